@@ -3,6 +3,8 @@
 // Everything is centred on the window: the header and footer items sit straight in the card's
 // column, each centred on its full width. The card is as tall as what it shows, and its window
 // takes that height.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -36,7 +38,8 @@ Rectangle {
             Layout.preferredWidth: 64
             Layout.preferredHeight: 64
             source: root.viewModel.iconSource
-            sourceSize: Qt.size(128, 128)
+            sourceSize.width: 128
+            sourceSize.height: 128
             smooth: true
         }
         Text {

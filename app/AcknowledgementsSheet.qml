@@ -1,5 +1,7 @@
 // The Acknowledgements sheet: the list of models and components with their licences, and the
 // licence text of one component. "Done" closes the sheet from either page.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -1,6 +1,8 @@
 // The History pane's "Labels" section: each tab's label series with their session counts, to
 // rename (merging into a series of the same tab), recolour and delete; a meeting series can show
 // what it still owes.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -1,6 +1,8 @@
 // The History pane's saved-session list: search, one page of rows with a pager, "Export…" and
 // "Clear All" in the header, the footnote for the retention, the question before "Clear All", and
 // the reason when an export failed.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -2,6 +2,8 @@
 // labels and search excerpt, with buttons to show the conversation and to delete the session;
 // expanded, every transcript line by speaker and every answer with its question. The texts the
 // row item brings are escaped rich text with the search term marked.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -1,6 +1,8 @@
 // The Assistant pane of the settings window: one grouped form of the introduction, the engine of
 // each mode (with a hint while one cannot run yet), the session templates, the setup new meetings
 // start from, the audio sources, the languages, automatic answers, session history and the panel.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

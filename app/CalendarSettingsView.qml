@@ -1,6 +1,8 @@
 // The Calendar pane of the settings window: access, the calendars that count, what happens before
 // a meeting and when a recording runs on, the recurring meetings the program has learned about,
 // and the two meeting switches. Sections that need the calendar show only while it is connected.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

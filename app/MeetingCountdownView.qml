@@ -2,6 +2,8 @@
 // in its middle) or the state's symbol, the headline over the detail, and the answer buttons.
 // Everything it shows comes from the view model; the pointer entering and leaving the card is
 // reported to it.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

@@ -1,4 +1,6 @@
 // The settings window: the list of panes on the leading side and the chosen pane's page beside it.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -136,7 +136,7 @@ Item {
             readonly property var block: parent.modelData
 
             width: column.width
-            height: item ? item.implicitHeight : 0
+            height: item ? (item as Item).implicitHeight : 0
             Component.onCompleted: setSource("AssistantDiagramView.qml", {viewModel: block.card})
         }
     }

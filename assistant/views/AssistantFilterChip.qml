@@ -1,5 +1,7 @@
 // One chip of the label filter row: a series with its colour dot and count, the outlined chip of
 // the sessions without a series, or the chip that clears the filter.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

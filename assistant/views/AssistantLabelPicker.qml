@@ -4,6 +4,8 @@
 // qmllint disable unqualified
 // Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
 // helper: the lines that use them turn its type check off.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

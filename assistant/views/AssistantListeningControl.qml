@@ -3,6 +3,8 @@
 // colours, help and key follow the coordinator: "Start listening", "Stop", "Continue listening",
 // or "Listening" to go back to a capture that goes on in another conversation. Used in the
 // transcript pane's bottom row and in the compact header.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Assistant

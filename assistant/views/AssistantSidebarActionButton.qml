@@ -1,6 +1,8 @@
 // An action button of the sessions sidebar's bottom bars ("Labels…", "Delete", "Cancel"): a symbol
 // and a semibold title on a rounded rectangle of the tint at 18% (white at 10% without one),
 // filling the width it is given.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Assistant
 import Korvane.Island

@@ -123,7 +123,7 @@ Item {
                 required property string placeholderTitle
 
                 width: list.width
-                height: row.item ? row.item.implicitHeight : 0
+                height: row.item ? (row.item as Item).implicitHeight : 0
 
                 Loader {
                     id: row

@@ -1,5 +1,7 @@
 // An answer of the chat: its Markdown in white at the chosen size, then the time it was made and
 // the model, and a copy button that shows a check mark for a moment after a press.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

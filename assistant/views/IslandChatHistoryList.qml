@@ -3,6 +3,8 @@
 // tint on the chat open now. Return in the field opens the first chat listed.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

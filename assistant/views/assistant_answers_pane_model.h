@@ -29,7 +29,8 @@ namespace korvane {
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 
-class AssistantAnswersPaneModel : public AssistantPanelBoundModel {
+// The base is named in full: QML's type tools find it by that name.
+class AssistantAnswersPaneModel : public korvane::AssistantPanelBoundModel {
     Q_OBJECT
     QML_ELEMENT
     // The header.

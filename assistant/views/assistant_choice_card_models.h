@@ -42,7 +42,8 @@ private:
     double maxHeight_ = 400;
 };
 
-class AssistantSetupCardModel : public AssistantChoiceCardModel {
+// The base is named in full: QML's type tools find it by that name.
+class AssistantSetupCardModel : public korvane::AssistantChoiceCardModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel header")
@@ -83,7 +84,8 @@ private:
     std::vector<Subscription> watches_;
 };
 
-class AssistantModelCardModel : public AssistantChoiceCardModel {
+// The base is named in full: QML's type tools find it by that name.
+class AssistantModelCardModel : public korvane::AssistantChoiceCardModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel header")
@@ -113,7 +115,8 @@ private:
     std::vector<Subscription> watches_;
 };
 
-class AssistantLanguageCardModel : public AssistantChoiceCardModel {
+// The base is named in full: QML's type tools find it by that name.
+class AssistantLanguageCardModel : public korvane::AssistantChoiceCardModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel header")

@@ -24,7 +24,8 @@ namespace korvane {
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 
-class AssistantPanelShortcutsModel : public AssistantPanelBoundModel {
+// The base is named in full: QML's type tools find it by that name.
+class AssistantPanelShortcutsModel : public korvane::AssistantPanelBoundModel {
     Q_OBJECT
     QML_ELEMENT
     // One map per action of the layer: action (its raw value), sequence, enabled.

@@ -15,7 +15,8 @@
 
 namespace korvane {
 
-class ChipFlowLayout : public FlowLayoutItem {
+// The base is named in full: QML's type tools find it by that name.
+class ChipFlowLayout : public korvane::FlowLayoutItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY layoutChanged)
@@ -48,6 +49,13 @@ private:
     qreal spacing_ = 0;
     bool stretchesLastChild_ = false;
     qreal lastChildMinWidth_ = 0;
+};
+
+// The layout's base as QML's tools read it: an item whose children are its default property.
+struct ChipFlowLayoutBase {
+    Q_GADGET
+    QML_FOREIGN(korvane::FlowLayoutItem)
+    QML_ANONYMOUS
 };
 
 }  // namespace korvane

@@ -1,6 +1,8 @@
 // The languages a speech model takes, opened from its row's chip: a header with the count, the
 // names in two columns (a spinner while the system's list loads, a sentence for a model that
 // detects any language) and a footnote.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

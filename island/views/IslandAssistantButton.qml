@@ -4,6 +4,8 @@
 // pointer and while the menu is open. The face's bounds go to the view model, where the menu
 // reads them, whenever the menu asks; the whole strip as high as the band's reach takes the
 // click.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

@@ -4,6 +4,8 @@
 // unless the menu is open and the button has published its bounds, and fades in and out.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Window
 import QtQml.Models

@@ -1,5 +1,7 @@
 // A band button drawn from its item: the item's symbol in a square of the band's button size,
 // dimmed at rest, brighter under the pointer and white while its page shows.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -1,6 +1,8 @@
 // The island's button style in each of its states, for the pictures of the views: one row per
 // kind (rounded, tool, tab, capsule, text) and one for surfaces, one column per state. Labels
 // whose colour follows the hover state turn from grey to white where the button is lit.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island

@@ -1,5 +1,7 @@
 // A capsule button of the island's cards: an optional symbol and a title in white on a faint
 // capsule. `clicked` is its action.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

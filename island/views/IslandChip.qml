@@ -1,6 +1,8 @@
 // A selectable chip of the island: an optional symbol (10 semibold) and a title (11.5 semibold) on
 // one line, 5 apart, in a 24-point capsule padded 10 on either side. Selected: black on the accent
 // fill; otherwise white at 85% on white at 10%. The caller decides in onClicked what a click means.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -2,6 +2,8 @@
 // only on the selected row but keeping its place on every row so the titles line up, then the
 // title on one line, truncated in the middle, white (80% when not selected); the selected row is
 // backed by white at 10%. The caller decides in onClicked what a click means.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

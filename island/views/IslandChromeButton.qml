@@ -2,6 +2,8 @@
 // settings gear): its symbol in 13-point semibold, in a square of `size`, over a circle of the
 // state's colour (none for the gear), in a frame as tall as its clickable strip, all of which
 // takes the click. The island's tab button style tracks the hover; the symbol's colour follows it.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

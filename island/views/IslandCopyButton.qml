@@ -23,7 +23,10 @@ IslandButton {
     ToolTip.visible: hovered && model.tooltip !== ""
     ToolTip.text: model.tooltip
     Accessible.name: help
-    onClicked: model.copy(button.textToCopy())
+    onClicked: {
+        const textNow = button.textToCopy
+        model.copy(textNow())
+    }
 
     Binding {
         target: button.model

@@ -61,9 +61,11 @@ IslandButton {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: button.dictation.buttonFill === "white" ? Theme.islandText
-                   : button.dictation.buttonFill === "tint" ? button.dictation.tint
-                   : "transparent"
+            color: button.dictation.buttonFill === IslandDictationViewModel.White
+                   ? Theme.islandText
+                   : button.dictation.buttonFill === IslandDictationViewModel.Tint
+                     ? button.dictation.tint
+                     : "transparent"
 
             Behavior on color {
                 enabled: !button.reduceMotion
@@ -76,7 +78,7 @@ IslandButton {
         }
         IslandVoiceBars {
             anchors.centerIn: parent
-            visible: button.dictation.buttonMark === "bars"
+            visible: button.dictation.buttonMark === IslandDictationViewModel.Bars
             tint: button.markColor
             count: 4
             tallest: Theme.dictateButtonBarsTallest
@@ -84,13 +86,13 @@ IslandButton {
         }
         IslandThinkingDots {
             anchors.centerIn: parent
-            visible: button.dictation.buttonMark === "dots"
+            visible: button.dictation.buttonMark === IslandDictationViewModel.Dots
             tint: button.markColor
             diameter: Theme.dictateButtonDot
         }
         SymbolIcon {
             anchors.centerIn: parent
-            visible: button.dictation.buttonMark === "checkmark"
+            visible: button.dictation.buttonMark === IslandDictationViewModel.Checkmark
             symbol: "checkmark"
             size: Theme.dictateButtonTick
             weight: Font.Bold
@@ -98,7 +100,7 @@ IslandButton {
         }
         IslandSymbol {
             anchors.centerIn: parent
-            visible: button.dictation.buttonMark === "waveform"
+            visible: button.dictation.buttonMark === IslandDictationViewModel.Waveform
             symbol: "waveform"
             size: Theme.dictateButtonWaveform
             weight: Font.DemiBold

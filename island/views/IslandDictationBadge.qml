@@ -14,7 +14,7 @@ Item {
     // The width it may take; it shrinks down to 80% and then cuts its text.
     property real availableWidth: implicitWidth
 
-    readonly property bool muted: dictation.badgeKind === "muted"
+    readonly property bool muted: dictation.badgeKind === IslandDictationViewModel.Muted
     readonly property color tone: muted ? Theme.stopRed : Theme.withAlpha(dictation.tint, 0.9)
     // The parts before the text, with their spacing, and everything at full size.
     readonly property real leadWidth: (symbol.visible ? symbol.width + row.spacing : 0)

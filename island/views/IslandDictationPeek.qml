@@ -68,7 +68,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Theme.dictationPeekSpacing
-                    visible: stack.dictation.phase === "recording"
+                    visible: stack.dictation.phase === IslandDictationViewModel.Recording
                     width: visible ? implicitWidth : 0
 
                     IslandRoundButton {

@@ -18,9 +18,9 @@ Item {
 
         sourceComponent: IslandDictationStrip {
             dictation: slot.viewModel.dictation
-            rowHeight: slot.height - Math.max(0, slot.viewModel.badgeRow)
-            badgeRow: slot.viewModel.badgeRow
-            showsBadge: slot.viewModel.stripShowsMiddle
+            rowHeight: slot.height - Math.max(0, slot.viewModel.strip.badgeRow)
+            badgeRow: slot.viewModel.strip.badgeRow
+            showsBadge: slot.viewModel.strip.showsMiddle
         }
     }
 }

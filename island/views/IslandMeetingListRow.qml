@@ -3,6 +3,8 @@
 // trailing mark (recording dot, blue dot of a meeting under way, green check of written notes).
 // The list draws the chosen row's fill under it (IslandMeetingListSelection), so that the fill can
 // slide between rows. Everything comes from the list column's view model.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island

@@ -1,6 +1,8 @@
 // The meeting session panel's header: the round icon (capturing or not), the session's name with
 // its in-place rename and the recordings stepper, the details line (time, guests, labels and the
 // label button), and at the right end the capture control the panel hands in.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -155,11 +155,16 @@ Item {
         Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: panel.viewModel.tab === "transcript" ? transcriptTab
-                           : panel.viewModel.tab === "setup" ? (panel.setupComponent ? panel.setupComponent
-                                                                : panel.viewModel.setup ? composedSetup
-                                                                                        : null)
-                                                             : panel.notesComponent
+            sourceComponent: {
+                switch (panel.viewModel.tab) {
+                case IslandMeetingSessionPanelModel.Transcript:
+                    return transcriptTab
+                case IslandMeetingSessionPanelModel.Setup:
+                    return panel.setupComponent ? panel.setupComponent
+                                                : panel.viewModel.setup ? composedSetup : null
+                }
+                return panel.notesComponent
+            }
             onLoaded: if (item && item.hasOwnProperty("viewModel")
                           && sourceComponent !== transcriptTab && sourceComponent !== composedSetup)
                           item.viewModel = panel.viewModel

@@ -3,6 +3,8 @@
 // trailing end: the write button for Notes, the transcript's tools for Transcript.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island
@@ -75,12 +77,12 @@ RowLayout {
     }
 
     IslandMeetingWriteButton {
-        visible: bar.viewModel.accessory === "write"
+        visible: bar.viewModel.accessory === IslandMeetingTabBarModel.Write
         viewModel: bar.viewModel
     }
 
     IslandMeetingTranscriptTools {
-        visible: bar.viewModel.accessory === "transcript"
+        visible: bar.viewModel.accessory === IslandMeetingTabBarModel.Transcript
         viewModel: bar.transcript
     }
 }

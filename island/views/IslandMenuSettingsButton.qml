@@ -1,5 +1,7 @@
 // The settings entry of an island menu: the link's title in small white text, brighter under the
 // pointer. `clicked` is its action.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

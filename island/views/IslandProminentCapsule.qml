@@ -2,6 +2,8 @@
 // optional symbol (11 bold) and `title` (12 semibold, shown as it stands, on one line) in black,
 // 6 apart with 12 on either side. It takes the capsule kind of the island's button style, which
 // lays the hover light over it and dims it while pressed; `clicked` is its action.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -4,6 +4,8 @@
 // while the clock runs. A click starts, cancels or stops a recording; holding the idle button
 // opens the record menu, whose place it publishes as its bounds whenever the menu asks.
 // Assistive tools press it like a click; its "More Options" opens the menu.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -19,7 +21,7 @@ IslandButton {
     readonly property real faceSize: Theme.islandToolButtonSize
     readonly property real idleSymbolSize: 13
     readonly property real capsuleFont: 12
-    readonly property bool hasCapsule: record.capsule !== "none"
+    readonly property bool hasCapsule: record.capsule !== IslandRecordViewModel.NoCapsule
 
     kind: IslandButtonStyle.Tab
     ToolTip.text: record.buttonHelp
@@ -81,8 +83,9 @@ IslandButton {
             anchors.fill: parent
             visible: button.hasCapsule
             radius: height / 2
-            color: button.record.capsule === "orange" ? Theme.islandOrange
-                                                      : Theme.islandRecordingRed
+            color: button.record.capsule === IslandRecordViewModel.Orange
+                   ? Theme.islandOrange
+                   : Theme.islandRecordingRed
 
             Row {
                 id: label

@@ -4,6 +4,8 @@
 // for 4 seconds; while saving, the saving row; after, the saved recording, the failure or the GIF.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -12,22 +14,22 @@ import Korvane.Ui
 Item {
     id: content
 
-    // An IslandRecordingCardViewModel.
-    required property var card
+    required property IslandRecordingCardViewModel card
     property bool confirmingDiscard: false
     readonly property color tint: card.paused ? Theme.islandOrange : Theme.islandRecordingRed
 
     // The red capsule stands 4 seconds, then the trash and Pause come back.
     Timer {
         interval: 4000
-        running: content.confirmingDiscard && content.card.content === "controls"
+        running: content.confirmingDiscard
+                 && content.card.content === IslandRecordingCardViewModel.Controls
         onTriggered: content.confirmingDiscard = false
     }
     // A new recording content starts without the question.
     Connections {
         target: content.card
         function onLookChanged() {
-            if (content.card.content !== "controls")
+            if (content.card.content !== IslandRecordingCardViewModel.Controls)
                 content.confirmingDiscard = false
         }
     }
@@ -53,7 +55,7 @@ Item {
     // While recording.
     Column {
         anchors.fill: parent
-        visible: content.card.content === "controls"
+        visible: content.card.content === IslandRecordingCardViewModel.Controls
         spacing: Theme.spacingL
 
         Row {
@@ -231,7 +233,7 @@ Item {
     // While the file is saved.
     Row {
         anchors.fill: parent
-        visible: content.card.content === "saving"
+        visible: content.card.content === IslandRecordingCardViewModel.Saving
         spacing: Theme.spacingL
 
         BusyIndicator {
@@ -253,18 +255,19 @@ Item {
     // After a recording.
     Loader {
         anchors.fill: parent
-        active: content.card.content === "result" || content.card.content === "gif"
+        active: content.card.content === IslandRecordingCardViewModel.Result
+                || content.card.content === IslandRecordingCardViewModel.Gif
 
         sourceComponent: IslandRecordingResultView {
             card: content.card
-            gif: content.card.content === "gif"
+            gif: content.card.content === IslandRecordingCardViewModel.Gif
         }
     }
 
     // A recording that could not start.
     Row {
         anchors.fill: parent
-        visible: content.card.content === "failure"
+        visible: content.card.content === IslandRecordingCardViewModel.Failure
         spacing: Theme.spacingXl
 
         Rectangle {

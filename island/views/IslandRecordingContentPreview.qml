@@ -7,7 +7,7 @@ import Korvane.Ui
 Rectangle {
     id: root
 
-    required property QtObject viewModel
+    required property IslandViewModel viewModel
     property bool confirmingDiscard: false
 
     implicitWidth: 420

@@ -18,6 +18,8 @@ Item {
         active: peek.viewModel !== null
 
         sourceComponent: Item {
+            id: shown
+
             readonly property var card: peek.viewModel.recordingCard
             readonly property bool atBottom: !peek.viewModel.attachedAtTop
 
@@ -31,7 +33,7 @@ Item {
 
                     IslandRecordingStrip {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: peek.viewModel.stripWidth
+                        width: peek.viewModel.strip.width
                         height: parent.height
                         visible: card.stripShown
                         card: peek.viewModel.recordingCard
@@ -54,7 +56,7 @@ Item {
                 border.width: 1
                 border.color: Theme.withAlpha(Theme.islandText, 0.1)
                 visible: opacity > 0
-                opacity: parent.card.toast !== "" ? 1 : 0
+                opacity: shown.card.toast !== "" ? 1 : 0
 
                 Behavior on opacity {
                     NumberAnimation {
@@ -66,7 +68,7 @@ Item {
                     id: toastText
 
                     anchors.centerIn: parent
-                    text: parent.parent.card.toast
+                    text: shown.card.toast
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.fontCallout
                     font.weight: Font.DemiBold

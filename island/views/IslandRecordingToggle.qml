@@ -1,6 +1,8 @@
 // One option of the record menu: a rounded button with the option's symbol and title, black on
 // white while on, white at 85 % on a faint fill while off; a click flips the option. Its tooltip
 // names the state ("Microphone: On").
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

@@ -5,6 +5,8 @@
 // opens the screenshots page (and swallows the click that ends the hold). It publishes its bounds
 // whenever the screenshot card asks. Assistive tools press it like a click; its "More Options"
 // opens the page.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -15,7 +17,7 @@ IslandButton {
 
     // An IslandScreenshotViewModel.
     required property var screenshot
-    readonly property bool dark: screenshot.fill !== "clear"
+    readonly property bool dark: screenshot.fill !== IslandScreenshotViewModel.Clear
     readonly property color content: dark ? Theme.islandOnAccent
                                           : Theme.withAlpha(Theme.islandText, 0.88)
 
@@ -65,9 +67,10 @@ IslandButton {
         implicitWidth: Theme.islandToolButtonSize
         implicitHeight: Theme.islandToolButtonSize
         radius: height / 2
-        color: button.screenshot.fill === "accent" ? Theme.screenshotAccent
-             : button.screenshot.fill === "white" ? Theme.islandText
-             : "transparent"
+        color: button.screenshot.fill === IslandScreenshotViewModel.Accent
+               ? Theme.screenshotAccent
+               : button.screenshot.fill === IslandScreenshotViewModel.White ? Theme.islandText
+                                                                            : "transparent"
 
         IslandSymbol {
             anchors.centerIn: parent

@@ -37,7 +37,7 @@ Item {
 
                     Item {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: peek.viewModel.stripWidth - 2 * Theme.spacingXl
+                        width: peek.viewModel.strip.width - 2 * Theme.spacingXl
                         height: parent.height
 
                         SymbolIcon {

@@ -32,10 +32,17 @@ Item {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: result.card.layout === "picture" ? pictureLayout
-                       : result.card.layout === "text" ? textLayout
-                       : result.card.layout === "message" ? messageLayout
-                       : null
+        sourceComponent: {
+            switch (result.card.layout) {
+            case IslandScreenshotCardViewModel.Picture:
+                return pictureLayout
+            case IslandScreenshotCardViewModel.Text:
+                return textLayout
+            case IslandScreenshotCardViewModel.Message:
+                return messageLayout
+            }
+            return null
+        }
     }
 
     Component {

@@ -7,7 +7,7 @@ import Korvane.Ui
 Rectangle {
     id: root
 
-    required property QtObject viewModel
+    required property IslandViewModel viewModel
 
     implicitWidth: 260
     implicitHeight: 80

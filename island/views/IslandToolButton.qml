@@ -1,5 +1,7 @@
 // A tool's button in its group's capsule: the tool's symbol, dimmed at rest and brighter under the
 // pointer.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -68,8 +68,8 @@ Item {
                     }
                     NumberAnimation {
                         properties: "opacity,scale"
-                        duration: root.viewModel.insertionDuration
-                        easing: root.viewModel.insertionEasing
+                        duration: root.viewModel.motion.insertionDuration
+                        easing: root.viewModel.motion.insertionEasing
                     }
                 }
             },
@@ -106,7 +106,7 @@ Item {
         property real standInTop: 0
         property real standInBottom: 0
         property bool drawsStandIn: true
-        readonly property bool built: source.toString() !== ""
+        readonly property bool built: String(source) !== ""
 
         Loader {
             id: view
@@ -136,8 +136,8 @@ Item {
     }
 
     component FrameMotion: NumberAnimation {
-        duration: root.viewModel.frameDuration
-        easing: root.viewModel.frameEasing
+        duration: root.viewModel.motion.frameDuration
+        easing: root.viewModel.motion.frameEasing
     }
 
     Item {
@@ -216,15 +216,15 @@ Item {
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: root.atTop ? 0 : body.height - height
-                width: root.viewModel.stripWidth
-                height: root.viewModel.stripHeight
-                source: root.viewModel.stripSource
-                symbol: root.viewModel.stripSymbol
-                leading: !root.viewModel.stripShowsMiddle
+                width: root.viewModel.strip.width
+                height: root.viewModel.strip.height
+                source: root.viewModel.strip.source
+                symbol: root.viewModel.strip.symbol
+                leading: !root.viewModel.strip.showsMiddle
                 // The wide strip's badge row lies below the strip's own row.
-                standInBottom: root.viewModel.badgeRow
+                standInBottom: root.viewModel.strip.badgeRow
                 visible: opacity > 0
-                opacity: root.viewModel.stripShown ? 1 : 0
+                opacity: root.viewModel.strip.shown ? 1 : 0
 
                 Behavior on opacity {
                     enabled: root.moving && !root.still
@@ -238,22 +238,24 @@ Item {
 
             // One slot per peek kind: a change of kind replaces one by the other.
             Repeater {
-                model: root.viewModel.peekKinds
+                model: root.viewModel.peek.kinds
 
                 EdgeSlot {
                     id: peek
 
-                    required property var modelData
+                    required property int kind
+                    required property url source
+                    required property string symbol
 
                     width: body.width
                     height: body.height
                     shown: root.viewModel.presentation === IslandViewModel.Peek
-                           && root.viewModel.peek === modelData.name
+                           && root.viewModel.peek.kind === kind
 
                     ViewSlot {
                         anchors.fill: parent
                         visible: peek.visible
-                        source: peek.modelData.source
+                        source: peek.source
                         drawsStandIn: false
 
                         // The stand-in of a peek: the strip at the edge, the card hanging from it.
@@ -265,14 +267,14 @@ Item {
                             strip: IslandStandIn {
                                 width: body.width
                                 height: root.viewModel.peekStripHeight
-                                symbol: peek.modelData.symbol
+                                symbol: peek.symbol
                                 leading: root.viewModel.ridudAtTop
                             }
                             content: IslandStandIn {
                                 width: body.width - 2 * Theme.spacingXl
-                                height: Math.max(0, root.viewModel.peekCardHeight
+                                height: Math.max(0, root.viewModel.peek.cardHeight
                                                     - Theme.spacingXs - Theme.spacingXl)
-                                symbol: peek.modelData.symbol
+                                symbol: peek.symbol
                                 card: true
                             }
                         }
@@ -309,13 +311,13 @@ Item {
                     readonly property real away: root.atTop ? height : -height
 
                     width: body.width
-                    height: root.viewModel.meetingRowHeight
+                    height: root.viewModel.meetingRow.height
                     y: root.atTop ? root.viewModel.contentHeight
                                   : expanded.height - root.viewModel.contentHeight - height
                     visible: opacity > 0
-                    opacity: root.viewModel.meetingRowShown ? 1 : 0
+                    opacity: root.viewModel.meetingRow.shown ? 1 : 0
                     transform: Translate {
-                        y: root.viewModel.meetingRowShown ? 0 : meetingRow.away
+                        y: root.viewModel.meetingRow.shown ? 0 : meetingRow.away
 
                         Behavior on y {
                             enabled: root.moving && !root.still
@@ -329,12 +331,12 @@ Item {
                     }
 
                     ViewSlot {
-                        x: root.viewModel.meetingRowSideInset
-                        y: root.atTop ? 0 : root.viewModel.meetingRowOuterInset
+                        x: root.viewModel.meetingRow.sideInset
+                        y: root.atTop ? 0 : root.viewModel.meetingRow.outerInset
                         width: parent.width - 2 * x
-                        height: parent.height - root.viewModel.meetingRowOuterInset
-                        source: root.viewModel.meetingRowSource
-                        symbol: root.viewModel.meetingRowSymbol
+                        height: parent.height - root.viewModel.meetingRow.outerInset
+                        source: root.viewModel.meetingRow.source
+                        symbol: root.viewModel.meetingRow.symbol
                         card: true
                     }
                 }
@@ -370,23 +372,24 @@ Item {
 
             // One slot per notice layout, as for the peeks.
             Repeater {
-                model: root.viewModel.noticeLayouts
+                model: root.viewModel.droppedNotice.layouts
 
                 EdgeSlot {
                     id: notice
 
-                    required property string modelData
+                    required property int kind
 
                     width: body.width
                     height: body.height
-                    shown: root.viewModel.noticeShown && root.viewModel.noticeLayout === modelData
+                    shown: root.viewModel.droppedNotice.shown
+                           && root.viewModel.droppedNotice.layout === kind
 
                     ViewSlot {
                         anchors.fill: parent
                         // Around the ridud the notice grows out of the compact strip.
                         standInTop: root.viewModel.ridudAtTop ? root.viewModel.peekStripHeight : 0
                         visible: notice.visible
-                        source: root.viewModel.noticeSource
+                        source: root.viewModel.droppedNotice.source
                         symbol: root.viewModel.notice.symbol
                         text: root.viewModel.notice.text
                     }

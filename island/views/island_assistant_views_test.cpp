@@ -141,8 +141,8 @@ TEST_F(IslandAssistantViewsTest, TheIslandPeeksWithTheAssistantCardAndItsStopBut
     activity.assistantListening = true;
     root.setActivity(activity);
     model.presentation.set(IslandPresentation::peek);
-    ASSERT_EQ(root.peek(), "assistant");
-    ASSERT_FALSE(root.peekSource().isEmpty()) << "the assistant's peek is built";
+    ASSERT_EQ(root.peek()->kind(), IslandRootPeek::Assistant);
+    ASSERT_FALSE(root.peek()->source().isEmpty()) << "the assistant's peek is built";
 
     testing::QmlScene scene;
     const auto problem = testing::showIslandView(scene, root);

@@ -74,18 +74,18 @@ IslandDictationViewModel::IslandDictationViewModel(IslandModel& model,
 
 IslandDictationViewModel::~IslandDictationViewModel() = default;
 
-QString IslandDictationViewModel::phase() const {
+IslandDictationViewModel::Phase IslandDictationViewModel::phase() const {
     switch (indicator_.phase.get().kind) {
         case DictationPhase::Kind::recording:
-            return QStringLiteral("recording");
+            return Recording;
         case DictationPhase::Kind::processing:
-            return QStringLiteral("processing");
+            return Processing;
         case DictationPhase::Kind::succeeded:
-            return QStringLiteral("succeeded");
+            return Succeeded;
         case DictationPhase::Kind::idle:
             break;
     }
-    return QStringLiteral("idle");
+    return Idle;
 }
 
 bool IslandDictationViewModel::idle() const {
@@ -126,32 +126,32 @@ IslandDictateButtonFace dictateButtonOf(const DictationIndicator& indicator,
 
 }  // namespace
 
-QString IslandDictationViewModel::buttonMark() const {
+IslandDictationViewModel::ButtonMark IslandDictationViewModel::buttonMark() const {
     using M = IslandDictateButtonFace::Mark;
     switch (dictateButtonOf(indicator_, model_).mark) {
         case M::bars:
-            return QStringLiteral("bars");
+            return Bars;
         case M::dots:
-            return QStringLiteral("dots");
+            return Dots;
         case M::checkmark:
-            return QStringLiteral("checkmark");
+            return Checkmark;
         case M::waveform:
             break;
     }
-    return QStringLiteral("waveform");
+    return Waveform;
 }
 
-QString IslandDictationViewModel::buttonFill() const {
+IslandDictationViewModel::ButtonFill IslandDictationViewModel::buttonFill() const {
     using F = IslandDictateButtonFace::Fill;
     switch (dictateButtonOf(indicator_, model_).fill) {
         case F::white:
-            return QStringLiteral("white");
+            return White;
         case F::tint:
-            return QStringLiteral("tint");
+            return Tint;
         case F::clear:
             break;
     }
-    return QStringLiteral("clear");
+    return Clear;
 }
 
 bool IslandDictationViewModel::buttonBlack() const {
@@ -178,19 +178,19 @@ IslandDictationBadgeFace dictationBadgeOf(const DictationIndicator& indicator, b
 
 }  // namespace
 
-QString IslandDictationViewModel::badgeKind() const {
+IslandDictationViewModel::BadgeKind IslandDictationViewModel::badgeKind() const {
     using K = IslandDictationBadgeFace::Kind;
     switch (dictationBadgeOf(indicator_, muted()).kind) {
         case K::muted:
-            return QStringLiteral("muted");
+            return Muted;
         case K::reminder:
-            return QStringLiteral("reminder");
+            return Reminder;
         case K::editing:
-            return QStringLiteral("editing");
+            return Editing;
         case K::plain:
             break;
     }
-    return QStringLiteral("plain");
+    return Plain;
 }
 
 QString IslandDictationViewModel::badgeSymbol() const {

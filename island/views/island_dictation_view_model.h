@@ -43,27 +43,40 @@ class IslandDictationViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model")
+public:
+    // The Dictate button's mark and disc, as QML compares them (IslandDictationViewModel.Bars,
+    // IslandDictationViewModel.Tint, ...).
+    enum ButtonMark { Waveform, Bars, Dots, Checkmark };
+    Q_ENUM(ButtonMark)
+    enum ButtonFill { Clear, White, Tint };
+    Q_ENUM(ButtonFill)
+    // The dictation's phase, as QML compares it (IslandDictationViewModel.Recording, ...).
+    enum Phase { Idle, Recording, Processing, Succeeded };
+    Q_ENUM(Phase)
+    // The badge's kind, as QML compares it (IslandDictationViewModel.Muted, ...).
+    enum BadgeKind { Plain, Muted, Reminder, Editing };
+    Q_ENUM(BadgeKind)
+
+private:
     Q_MOC_INCLUDE("island/views/island_voice_level.h")
     // Rises on every change, for bindings over strip().
     Q_PROPERTY(int revision READ revision NOTIFY changed)
-    // The phase: "recording", "processing", "succeeded" or "idle".
-    Q_PROPERTY(QString phase READ phase NOTIFY changed)
+    Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     Q_PROPERTY(bool idle READ idle NOTIFY changed)
     Q_PROPERTY(QDateTime since READ since NOTIFY changed)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
     Q_PROPERTY(bool muted READ muted NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(korvane::IslandVoiceLevel* recorder READ recorder CONSTANT)
-    // The Dictate button: its mark ("bars", "dots", "checkmark", "waveform"), disc ("clear",
-    // "white", "tint"), black symbol, selected, help and accessibility value.
-    Q_PROPERTY(QString buttonMark READ buttonMark NOTIFY changed)
-    Q_PROPERTY(QString buttonFill READ buttonFill NOTIFY changed)
+    // The Dictate button: its mark, disc, black symbol, selected, help and accessibility value.
+    Q_PROPERTY(ButtonMark buttonMark READ buttonMark NOTIFY changed)
+    Q_PROPERTY(ButtonFill buttonFill READ buttonFill NOTIFY changed)
     Q_PROPERTY(bool buttonBlack READ buttonBlack NOTIFY changed)
     Q_PROPERTY(bool buttonSelected READ buttonSelected NOTIFY changed)
     Q_PROPERTY(QString buttonHelp READ buttonHelp NOTIFY changed)
     Q_PROPERTY(QString buttonValue READ buttonValue NOTIFY changed)
-    // The badge: "muted", "reminder", "editing" or "plain"; its symbol, source label and text.
-    Q_PROPERTY(QString badgeKind READ badgeKind NOTIFY changed)
+    // The badge: its kind, symbol, source label and text.
+    Q_PROPERTY(BadgeKind badgeKind READ badgeKind NOTIFY changed)
     Q_PROPERTY(QString badgeSymbol READ badgeSymbol NOTIFY changed)
     Q_PROPERTY(QString badgeSource READ badgeSource NOTIFY changed)
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY changed)
@@ -76,20 +89,20 @@ public:
     ~IslandDictationViewModel() override;
 
     int revision() const { return revision_; }
-    QString phase() const;
+    Phase phase() const;
     bool idle() const;
     QDateTime since() const;
     QColor tint() const;
     bool muted() const;
     QString title() const;
     IslandVoiceLevel* recorder() const { return recorder_.get(); }
-    QString buttonMark() const;
-    QString buttonFill() const;
+    ButtonMark buttonMark() const;
+    ButtonFill buttonFill() const;
     bool buttonBlack() const;
     bool buttonSelected() const;
     QString buttonHelp() const;
     QString buttonValue() const;
-    QString badgeKind() const;
+    BadgeKind badgeKind() const;
     QString badgeSymbol() const;
     QString badgeSource() const;
     QString badgeText() const;

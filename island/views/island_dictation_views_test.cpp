@@ -18,8 +18,8 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_dictation_view_model.h"
-#include "island/views/island_voice_level.h"
 #include "island/views/island_view_model.h"
+#include "island/views/island_voice_level.h"
 #include "island/views/testing/island_view_scene.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "ui/testing/qml_scene.h"
@@ -60,9 +60,9 @@ protected:
 
 TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
     IslandDictationViewModel dictation(model, indicator, actions, {&microphone, &level});
-    EXPECT_EQ(dictation.phase(), "idle");
-    EXPECT_EQ(dictation.buttonMark(), "waveform");
-    EXPECT_EQ(dictation.buttonFill(), "clear");
+    EXPECT_EQ(dictation.phase(), IslandDictationViewModel::Idle);
+    EXPECT_EQ(dictation.buttonMark(), IslandDictationViewModel::Waveform);
+    EXPECT_EQ(dictation.buttonFill(), IslandDictationViewModel::Clear);
     microphone.isMuted.set(true);
     EXPECT_FALSE(dictation.muted()) << "the mute state shows only while recording";
 
@@ -72,9 +72,9 @@ TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
     style.label = "make it shorter";
     indicator.showRecording(style);
     EXPECT_FALSE(changed.isEmpty());
-    EXPECT_EQ(dictation.phase(), "recording");
+    EXPECT_EQ(dictation.phase(), IslandDictationViewModel::Recording);
     EXPECT_TRUE(dictation.muted());
-    EXPECT_EQ(dictation.badgeKind(), "muted");
+    EXPECT_EQ(dictation.badgeKind(), IslandDictationViewModel::Muted);
     EXPECT_EQ(dictation.badgeText(), "Your microphone is muted");
     EXPECT_EQ(dictation.strip(32).value("leading").toString(), "mutedMicrophone");
     EXPECT_EQ(
@@ -82,7 +82,7 @@ TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
         std::chrono::duration_cast<std::chrono::milliseconds>(scheduler.now().time_since_epoch())
             .count());
     EXPECT_EQ(dictation.tint(), QColor::fromRgbF(1.0f, 0.78f, 0.45f));
-    EXPECT_EQ(dictation.buttonFill(), "tint");
+    EXPECT_EQ(dictation.buttonFill(), IslandDictationViewModel::Tint);
     EXPECT_EQ(dictation.buttonHelp(), "Listening \u2014 click to stop");
 
     microphone.isMuted.set(false);
@@ -94,7 +94,7 @@ TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
 
     indicator.showProcessing();
     EXPECT_EQ(dictation.title(), "Editing\u2026");
-    EXPECT_EQ(dictation.buttonMark(), "dots");
+    EXPECT_EQ(dictation.buttonMark(), IslandDictationViewModel::Dots);
     EXPECT_EQ(dictation.strip(32).value("trailing").toString(), "none");
     EXPECT_FALSE(dictation.since().isValid());
 }
@@ -135,11 +135,12 @@ TEST_F(IslandDictationViewsTest, QuickControlsMakeTheIdleButtonAWhiteSelectedDis
     IslandDictationViewModel dictation(model, indicator, actions);
     model.show(IslandTab::quickControls);
     EXPECT_TRUE(dictation.buttonSelected());
-    EXPECT_EQ(dictation.buttonFill(), "white");
+    EXPECT_EQ(dictation.buttonFill(), IslandDictationViewModel::White);
     EXPECT_TRUE(dictation.buttonBlack());
     indicator.showRecording({});
     EXPECT_FALSE(dictation.buttonSelected());
-    EXPECT_EQ(dictation.buttonFill(), "tint") << "a running dictation takes the tint";
+    EXPECT_EQ(dictation.buttonFill(), IslandDictationViewModel::Tint)
+        << "a running dictation takes the tint";
 }
 
 // The first visible item under `item` (itself included) whose QML type starts with `type`.
@@ -162,8 +163,8 @@ TEST_F(IslandDictationViewsTest, ThePeekHangsFromItsEdgeAndItsButtonsStopAndCanc
         activity.ridudCarries = true;
         root.setActivity(activity);
         island.presentation.set(IslandPresentation::peek);
-        ASSERT_EQ(root.peek(), "dictation");
-        ASSERT_FALSE(root.peekSource().isEmpty()) << "the dictation's peek is built";
+        ASSERT_EQ(root.peek()->kind(), IslandRootPeek::Dictation);
+        ASSERT_FALSE(root.peek()->source().isEmpty()) << "the dictation's peek is built";
 
         testing::QmlScene scene;
         const auto problem = testing::showIslandView(scene, root);

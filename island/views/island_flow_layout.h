@@ -14,7 +14,8 @@
 
 namespace korvane {
 
-class IslandFlowLayout : public FlowLayoutItem {
+// The base is named in full: QML's type tools find it by that name.
+class IslandFlowLayout : public korvane::FlowLayoutItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)
@@ -33,6 +34,13 @@ protected:
 
 private:
     qreal spacing_ = 0;
+};
+
+// The flow's base as QML's tools read it: an item whose children are its default property.
+struct IslandFlowLayoutBase {
+    Q_GADGET
+    QML_FOREIGN(korvane::FlowLayoutItem)
+    QML_ANONYMOUS
 };
 
 }  // namespace korvane

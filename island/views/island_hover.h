@@ -20,7 +20,7 @@ class IslandHover : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Attached to items: IslandHover.lit, IslandHover.hovered")
-    QML_ATTACHED(IslandHover)
+    QML_ATTACHED(korvane::IslandHover)
     Q_PROPERTY(bool lit READ lit WRITE setLit NOTIFY hoveredChanged)
     Q_PROPERTY(int arrivals READ arrivals WRITE setArrivals NOTIFY bouncesChanged)
     Q_PROPERTY(int fadeMilliseconds READ fadeMilliseconds WRITE setFadeMilliseconds NOTIFY

@@ -126,11 +126,11 @@ TEST_F(IslandMeetingCaptureControlTest, ATabPickedByHandStoresThePairAndTheDotFo
     EXPECT_EQ(entry(1).value("title"), "Transcript");
     EXPECT_EQ(entry(2).value("title"), "Setup");
     EXPECT_TRUE(entry(0).value("selected").toBool());
-    EXPECT_EQ(bar.accessory(), "write");
+    EXPECT_EQ(bar.accessory(), IslandMeetingTabBarModel::Write);
 
     bar.choose(1);
     EXPECT_EQ(navigation.tab.get(), IslandMeetingTab::transcript);
-    EXPECT_EQ(bar.accessory(), "transcript");
+    EXPECT_EQ(bar.accessory(), IslandMeetingTabBarModel::Transcript);
     EXPECT_TRUE(entry(1).value("selected").toBool());
     ASSERT_TRUE(navigation.tabChosenFor.has_value());
     EXPECT_EQ(*navigation.tabChosenFor,
@@ -144,7 +144,7 @@ TEST_F(IslandMeetingCaptureControlTest, ATabPickedByHandStoresThePairAndTheDotFo
     EXPECT_TRUE(entry(1).value("showsDot").toBool());
     EXPECT_FALSE(entry(0).value("showsDot").toBool());
     bar.choose(2);
-    EXPECT_EQ(bar.accessory(), "");
+    EXPECT_EQ(bar.accessory(), IslandMeetingTabBarModel::NoAccessory);
     EXPECT_EQ(navigation.tabChosenFor->recording, true);
     EXPECT_TRUE(entry(1).value("showsDot").toBool()) << "whichever tab is selected";
     bar.choose(7);

@@ -80,16 +80,16 @@ void IslandMeetingSessionPanelModel::setParts(Parts parts) {
     emit partsChanged();
 }
 
-QString IslandMeetingSessionPanelModel::tab() const {
+IslandMeetingSessionPanelModel::Tab IslandMeetingSessionPanelModel::tab() const {
     switch (navigation_.tab.get()) {
         case IslandMeetingTab::transcript:
-            return QStringLiteral("transcript");
+            return Transcript;
         case IslandMeetingTab::setup:
-            return QStringLiteral("setup");
+            return Setup;
         case IslandMeetingTab::notes:
             break;
     }
-    return QStringLiteral("notes");
+    return Notes;
 }
 
 QString IslandMeetingSessionPanelModel::warning() const {

@@ -60,6 +60,12 @@ class IslandMeetingSessionPanelModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the meetings workspace")
+public:
+    // The chosen tab, as QML compares it (IslandMeetingSessionPanelModel.Transcript, ...).
+    enum Tab { Notes, Transcript, Setup };
+    Q_ENUM(Tab)
+
+private:
     Q_MOC_INCLUDE("island/views/island_meeting_capture_control_model.h")
     Q_MOC_INCLUDE("island/views/island_meeting_tab_bar_model.h")
     Q_MOC_INCLUDE("island/views/island_meeting_transcript_tab_model.h")
@@ -79,8 +85,7 @@ class IslandMeetingSessionPanelModel : public QObject {
         korvane::IslandMeetingNotesShapePickerModel* notesShape READ notesShape NOTIFY partsChanged)
     // False while the placeholder stands in for a target not opened yet.
     Q_PROPERTY(bool showsContent READ showsContent NOTIFY showsContentChanged)
-    // "notes", "transcript" or "setup".
-    Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
+    Q_PROPERTY(Tab tab READ tab NOTIFY tabChanged)
     // The coordinator's status message; "" for none.
     Q_PROPERTY(QString warning READ warning NOTIFY warningChanged)
     Q_PROPERTY(bool showsStartedByItself READ showsStartedByItself NOTIFY startedByItselfChanged)
@@ -113,7 +118,7 @@ public:
     };
     void setParts(Parts parts);
     bool showsContent() const;
-    QString tab() const;
+    Tab tab() const;
     QString warning() const;
     bool showsStartedByItself() const;
     QVariantList shortcuts() const;

@@ -166,29 +166,29 @@ TEST_F(IslandMeetingSessionPanelTest, TheCaptureTargetResumesAParkedCaptureAndEl
 TEST_F(IslandMeetingSessionPanelTest, TheTabFollowsTheCaptureUnlessSetupOrAHandPickHoldsIt) {
     const auto model = panel(std::nullopt);
     mainQueue.runPending();
-    EXPECT_EQ(model->tab(), "notes");
+    EXPECT_EQ(model->tab(), IslandMeetingSessionPanelModel::Notes);
 
     // A capture without answers: Transcript.
     coordinator->startCapture();
     run();
-    EXPECT_EQ(model->tab(), "transcript");
+    EXPECT_EQ(model->tab(), IslandMeetingSessionPanelModel::Transcript);
     // Answers arrive and the capture stops: Notes.
     addLine("Let's ship.");
     coordinator->answers.set({answer("Ship it.")});
     coordinator->stopCapture(AssistantMode::meetingNotes);
     run();
-    EXPECT_EQ(model->tab(), "notes");
+    EXPECT_EQ(model->tab(), IslandMeetingSessionPanelModel::Notes);
 
     // Transcript by hand while not capturing in a session with answers stays.
     model->tabBar()->choose(1);
     model->chooseTab();
-    EXPECT_EQ(model->tab(), "transcript");
+    EXPECT_EQ(model->tab(), IslandMeetingSessionPanelModel::Transcript);
 
     // Setup is never left by itself, and the new pair is stored meanwhile.
     model->tabBar()->choose(2);
     coordinator->startCapture();
     run();
-    EXPECT_EQ(model->tab(), "setup");
+    EXPECT_EQ(model->tab(), IslandMeetingSessionPanelModel::Setup);
     EXPECT_EQ(navigation.tabChosenFor,
               (IslandMeetingTabChoice{coordinator->activeSessionID.get(), true}));
     // A capture starting in a session that has answers leaves the tab alone.
@@ -197,7 +197,7 @@ TEST_F(IslandMeetingSessionPanelTest, TheTabFollowsTheCaptureUnlessSetupOrAHandP
     model->tabBar()->choose(0);
     coordinator->startCapture();
     run();
-    EXPECT_EQ(model->tab(), "notes");
+    EXPECT_EQ(model->tab(), IslandMeetingSessionPanelModel::Notes);
 }
 
 TEST_F(IslandMeetingSessionPanelTest, ASessionSwitchSavesThePendingEditAndStartsTheReadingAfresh) {

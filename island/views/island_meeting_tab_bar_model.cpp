@@ -52,16 +52,16 @@ QVariantList IslandMeetingTabBarModel::tabs() const {
     return entries;
 }
 
-QString IslandMeetingTabBarModel::accessory() const {
+IslandMeetingTabBarModel::Accessory IslandMeetingTabBarModel::accessory() const {
     switch (navigation_.tab.get()) {
         case IslandMeetingTab::notes:
-            return QStringLiteral("write");
+            return Write;
         case IslandMeetingTab::transcript:
-            return QStringLiteral("transcript");
+            return Transcript;
         case IslandMeetingTab::setup:
             break;
     }
-    return {};
+    return NoAccessory;
 }
 
 bool IslandMeetingTabBarModel::writeShowsStop() const {

@@ -3,9 +3,9 @@
 // IslandMeetingTabBarModel: the meeting session panel's tab bar and its write button as QML draws
 // them, over the meetings coordinator, the settings and the Meetings page's navigation: one entry
 // per tab ({title, selected, showsDot}: the Transcript tab's red dot while the shown conversation
-// is captured), the accessory of the chosen tab ("write", "transcript" or "" for none), and the
-// write button (Stop while a write-up runs, else the capsule of the write-up in force with its
-// tooltip, and the chooser toggle). Main thread.
+// is captured), the accessory of the chosen tab (the write button, the transcript's tools or
+// none), and the write button (Stop while a write-up runs, else the capsule of the write-up in
+// force with its tooltip, and the chooser toggle). Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -26,8 +26,14 @@ class IslandMeetingTabBarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the meeting session panel")
+public:
+    // The chosen tab's accessory, as QML compares it (IslandMeetingTabBarModel.Write, ...).
+    enum Accessory { NoAccessory, Write, Transcript };
+    Q_ENUM(Accessory)
+
+private:
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
-    Q_PROPERTY(QString accessory READ accessory NOTIFY tabsChanged)
+    Q_PROPERTY(Accessory accessory READ accessory NOTIFY tabsChanged)
     Q_PROPERTY(bool writeShowsStop READ writeShowsStop NOTIFY writeButtonChanged)
     Q_PROPERTY(QString writeTitle READ writeTitle NOTIFY writeButtonChanged)
     Q_PROPERTY(QString writeSymbol READ writeSymbol NOTIFY writeButtonChanged)
@@ -42,7 +48,7 @@ public:
     ~IslandMeetingTabBarModel() override;
 
     QVariantList tabs() const;
-    QString accessory() const;
+    Accessory accessory() const;
     bool writeShowsStop() const;
     QString writeTitle() const;
     QString writeSymbol() const;

@@ -127,16 +127,16 @@ QString IslandRecordViewModel::buttonText() const {
     return look_.text ? QString::fromStdString(*look_.text) : QString();
 }
 
-QString IslandRecordViewModel::capsule() const {
+IslandRecordViewModel::Capsule IslandRecordViewModel::capsule() const {
     switch (look_.capsule) {
         case IslandRecordCapsule::none:
-            return QStringLiteral("none");
+            return NoCapsule;
         case IslandRecordCapsule::recordingRed:
-            return QStringLiteral("recordingRed");
+            return RecordingRed;
         case IslandRecordCapsule::orange:
-            return QStringLiteral("orange");
+            return Orange;
     }
-    return QStringLiteral("none");
+    return NoCapsule;
 }
 
 QString IslandRecordViewModel::buttonHelp() const {

@@ -35,11 +35,17 @@ class IslandRecordViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model")
-    // The button: its symbol, its text (empty: none), its capsule ("none", "recordingRed",
-    // "orange"), help tag, accessibility value, the symbol's opacity and whether it pulses.
+public:
+    // The button's capsule, as QML compares it (IslandRecordViewModel.Orange, ...).
+    enum Capsule { NoCapsule, RecordingRed, Orange };
+    Q_ENUM(Capsule)
+
+private:
+    // The button: its symbol, its text (empty: none), its capsule, help tag, accessibility value,
+    // the symbol's opacity and whether it pulses.
     Q_PROPERTY(QString buttonSymbol READ buttonSymbol NOTIFY lookChanged)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY lookChanged)
-    Q_PROPERTY(QString capsule READ capsule NOTIFY lookChanged)
+    Q_PROPERTY(Capsule capsule READ capsule NOTIFY lookChanged)
     Q_PROPERTY(QString buttonHelp READ buttonHelp NOTIFY lookChanged)
     Q_PROPERTY(QString buttonValue READ buttonValue NOTIFY lookChanged)
     Q_PROPERTY(double symbolOpacity READ symbolOpacity NOTIFY lookChanged)
@@ -73,7 +79,7 @@ public:
     const IslandRecordButtonLook& look() const { return look_; }
     QString buttonSymbol() const;
     QString buttonText() const;
-    QString capsule() const;
+    Capsule capsule() const;
     QString buttonHelp() const;
     QString buttonValue() const;
     double symbolOpacity() const { return look_.symbolOpacity; }

@@ -64,13 +64,13 @@ protected:
 TEST_F(IslandRecordViewsTest, TheButtonFollowsTheStatusAndRedrawsOnItsSchedule) {
     IslandRecordViewModel record(model, &recorder, &settings, actions);
     EXPECT_EQ(record.buttonSymbol(), "record.circle");
-    EXPECT_EQ(record.capsule(), "none");
+    EXPECT_EQ(record.capsule(), IslandRecordViewModel::NoCapsule);
     EXPECT_EQ(record.buttonText(), "");
     EXPECT_TRUE(record.idle());
 
     // The countdown's number changes within a quarter second of each whole second.
     setStatus(Status::Kind::countingDown);
-    EXPECT_EQ(record.capsule(), "recordingRed");
+    EXPECT_EQ(record.capsule(), IslandRecordViewModel::RecordingRed);
     EXPECT_EQ(record.buttonText(), "3");
     EXPECT_EQ(record.buttonValue(), "3");
     EXPECT_FALSE(record.idle());
@@ -102,7 +102,7 @@ TEST_F(IslandRecordViewsTest, TheButtonFollowsTheStatusAndRedrawsOnItsSchedule) 
     Status paused = recorder.status.get();
     paused.clock.pause(scheduler.now());
     recorder.status.set(paused);
-    EXPECT_EQ(record.capsule(), "orange");
+    EXPECT_EQ(record.capsule(), IslandRecordViewModel::Orange);
     EXPECT_EQ(record.buttonSymbol(), "pause.fill");
     EXPECT_FALSE(record.pulses());
     scheduler.advanceBy(5s);

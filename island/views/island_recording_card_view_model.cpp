@@ -181,22 +181,9 @@ void IslandRecordingCardViewModel::redraw() {
     emit lookChanged();
 }
 
-QString IslandRecordingCardViewModel::content() const {
-    switch (kind_) {
-        case IslandRecordingContentKind::empty:
-            return QStringLiteral("empty");
-        case IslandRecordingContentKind::controls:
-            return QStringLiteral("controls");
-        case IslandRecordingContentKind::saving:
-            return QStringLiteral("saving");
-        case IslandRecordingContentKind::result:
-            return QStringLiteral("result");
-        case IslandRecordingContentKind::failure:
-            return QStringLiteral("failure");
-        case IslandRecordingContentKind::gif:
-            return QStringLiteral("gif");
-    }
-    return QStringLiteral("empty");
+IslandRecordingCardViewModel::Content IslandRecordingCardViewModel::content() const {
+    static_assert(int(IslandRecordingContentKind::gif) == IslandRecordingCardViewModel::Gif);
+    return static_cast<Content>(kind_);
 }
 
 bool IslandRecordingCardViewModel::cardShown() const {

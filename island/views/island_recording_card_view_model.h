@@ -36,8 +36,14 @@ class IslandRecordingCardViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model")
-    // "empty", "controls", "saving", "result", "failure" or "gif".
-    Q_PROPERTY(QString content READ content NOTIFY lookChanged)
+public:
+    // What the card shows, as QML compares it (IslandRecordingCardViewModel.Controls, ...): the
+    // cases of IslandRecordingContentKind in their order.
+    enum Content { Empty, Controls, Saving, Result, Failure, Gif };
+    Q_ENUM(Content)
+
+private:
+    Q_PROPERTY(Content content READ content NOTIFY lookChanged)
     Q_PROPERTY(bool cardShown READ cardShown NOTIFY lookChanged)
     // A click beside the card dismisses the preview (never during a recording).
     Q_PROPERTY(bool hasBackdrop READ hasBackdrop NOTIFY lookChanged)
@@ -93,7 +99,7 @@ public:
                                  QObject* parent = nullptr);
     ~IslandRecordingCardViewModel() override;
 
-    QString content() const;
+    Content content() const;
     bool cardShown() const;
     bool hasBackdrop() const;
     bool paused() const { return controls_.paused; }

@@ -30,6 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Status = ScreenRecordingService::Status;
+using Content = IslandRecordingCardViewModel::Content;
 
 IslandMetrics cardTopMetrics() {
     IslandDisplay display;
@@ -86,26 +87,29 @@ TEST_F(IslandRecordingCardViewsTest, EachStatusAndPreviewShowsItsContent) {
         Status::Kind status;
         std::optional<ScreenRecordingPreview> preview;
         bool menuOpen;
-        const char* content;
+        IslandRecordingCardViewModel::Content content;
         bool card;
         bool backdrop;
         bool strip;
         bool offersGif;
     } cases[] = {
-        {"idle", Status::Kind::idle, std::nullopt, false, "empty", false, false, false, false},
-        {"counting down", Status::Kind::countingDown, std::nullopt, false, "empty", false, false,
-         true, false},
-        {"recording", Status::Kind::recording, std::nullopt, false, "controls", true, false, true,
+        {"idle", Status::Kind::idle, std::nullopt, false, Content::Empty, false, false, false,
          false},
-        {"recording over a preview", Status::Kind::recording, saved, false, "controls", true, false,
+        {"counting down", Status::Kind::countingDown, std::nullopt, false, Content::Empty, false,
+         false, true, false},
+        {"recording", Status::Kind::recording, std::nullopt, false, Content::Controls, true, false,
          true, false},
-        {"saving", Status::Kind::finishing, std::nullopt, false, "saving", false, false, false,
+        {"recording over a preview", Status::Kind::recording, saved, false, Content::Controls, true,
+         false, true, false},
+        {"saving", Status::Kind::finishing, std::nullopt, false, Content::Saving, false, false,
+         false, false},
+        {"saved", Status::Kind::idle, saved, false, Content::Result, true, true, false, true},
+        {"saved, long", Status::Kind::idle, longOne, false, Content::Result, true, true, false,
          false},
-        {"saved", Status::Kind::idle, saved, false, "result", true, true, false, true},
-        {"saved, long", Status::Kind::idle, longOne, false, "result", true, true, false, false},
-        {"saved, menu open", Status::Kind::idle, saved, true, "result", false, false, false, true},
-        {"failed", Status::Kind::idle, failed, false, "failure", true, true, false, false},
-        {"GIF", Status::Kind::idle, gif, false, "gif", true, true, false, false},
+        {"saved, menu open", Status::Kind::idle, saved, true, Content::Result, false, false, false,
+         true},
+        {"failed", Status::Kind::idle, failed, false, Content::Failure, true, true, false, false},
+        {"GIF", Status::Kind::idle, gif, false, Content::Gif, true, true, false, false},
     };
     for (const auto& c : cases) {
         setStatus(c.status);

@@ -111,18 +111,18 @@ void IslandScreenshotCardViewModel::redrawStrip() {
     emit stripChanged();
 }
 
-QString IslandScreenshotCardViewModel::layout() const {
+IslandScreenshotCardViewModel::Layout IslandScreenshotCardViewModel::layout() const {
     if (!preview_)
-        return QStringLiteral("none");
+        return NoLayout;
     switch (layout_) {
         case IslandScreenshotLayout::picture:
-            return QStringLiteral("picture");
+            return Picture;
         case IslandScreenshotLayout::text:
-            return QStringLiteral("text");
+            return Text;
         case IslandScreenshotLayout::message:
-            return QStringLiteral("message");
+            return Message;
     }
-    return QStringLiteral("none");
+    return NoLayout;
 }
 
 QString IslandScreenshotCardViewModel::recordId() const {

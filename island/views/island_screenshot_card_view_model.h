@@ -41,9 +41,15 @@ class IslandScreenshotCardViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model")
+public:
+    // The result card's layout, as QML compares it (IslandScreenshotCardViewModel.Picture, ...);
+    // NoLayout without a preview.
+    enum Layout { NoLayout, Picture, Text, Message };
+    Q_ENUM(Layout)
+
+private:
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY lookChanged)
-    // "none", "picture", "text" or "message".
-    Q_PROPERTY(QString layout READ layout NOTIFY lookChanged)
+    Q_PROPERTY(Layout layout READ layout NOTIFY lookChanged)
     // The picture layout: the record's id, size line, status lines and the two rows of round
     // buttons (each a map: symbol, help).
     Q_PROPERTY(QString recordId READ recordId NOTIFY lookChanged)
@@ -81,7 +87,7 @@ public:
     ~IslandScreenshotCardViewModel() override;
 
     bool hasPreview() const { return preview_.has_value(); }
-    QString layout() const;
+    Layout layout() const;
     QString recordId() const;
     QString sizeText() const;
     bool copied() const { return picture_.copied; }

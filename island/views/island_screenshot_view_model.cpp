@@ -78,16 +78,16 @@ QString IslandScreenshotViewModel::buttonText() const {
     return look_.secondsLeft ? QString::fromStdString(*look_.secondsLeft) : QString();
 }
 
-QString IslandScreenshotViewModel::fill() const {
+IslandScreenshotViewModel::Fill IslandScreenshotViewModel::fill() const {
     switch (look_.fill) {
         case IslandScreenshotFill::clear:
-            return QStringLiteral("clear");
+            return Clear;
         case IslandScreenshotFill::white:
-            return QStringLiteral("white");
+            return White;
         case IslandScreenshotFill::accent:
-            return QStringLiteral("accent");
+            return Accent;
     }
-    return QStringLiteral("clear");
+    return Clear;
 }
 
 QString IslandScreenshotViewModel::buttonHelp() const {

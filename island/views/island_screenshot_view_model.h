@@ -35,11 +35,17 @@ class IslandScreenshotViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model")
+public:
+    // The button's fill, as QML compares it (IslandScreenshotViewModel.Accent, ...).
+    enum Fill { Clear, White, Accent };
+    Q_ENUM(Fill)
+
+private:
     // The button: its symbol (empty while the seconds show), the seconds left (empty: none), its
     // fill, busy and selected, help tag and accessibility value.
     Q_PROPERTY(QString buttonSymbol READ buttonSymbol NOTIFY lookChanged)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY lookChanged)
-    Q_PROPERTY(QString fill READ fill NOTIFY lookChanged)
+    Q_PROPERTY(Fill fill READ fill NOTIFY lookChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY lookChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY lookChanged)
     Q_PROPERTY(QString buttonHelp READ buttonHelp NOTIFY lookChanged)
@@ -64,7 +70,7 @@ public:
     const IslandScreenshotButtonLook& look() const { return look_; }
     QString buttonSymbol() const;
     QString buttonText() const;
-    QString fill() const;
+    Fill fill() const;
     bool busy() const { return look_.busy; }
     bool selected() const { return look_.selected; }
     QString buttonHelp() const;

@@ -90,15 +90,15 @@ protected:
 TEST_F(IslandScreenshotViewsTest, TheButtonFollowsTheStatusThePageAndTheCountdown) {
     IslandScreenshotViewModel button(model, &screenshots, actions);
     EXPECT_EQ(button.buttonSymbol(), "camera.viewfinder");
-    EXPECT_EQ(button.fill(), "clear");
+    EXPECT_EQ(button.fill(), IslandScreenshotViewModel::Clear);
     EXPECT_EQ(button.buttonHelp(), "Screenshot — hold for more options");
     model.tab.set(IslandTab::screenshots);
-    EXPECT_EQ(button.fill(), "white");
+    EXPECT_EQ(button.fill(), IslandScreenshotViewModel::White);
     EXPECT_TRUE(button.selected());
 
     // 2.3 seconds left shows 3; the number is drawn again four times a second.
     setStatus(ShotKind::countingDown, 2300ms);
-    EXPECT_EQ(button.fill(), "accent");
+    EXPECT_EQ(button.fill(), IslandScreenshotViewModel::Accent);
     EXPECT_EQ(button.buttonText(), "3");
     EXPECT_EQ(button.buttonSymbol(), "");
     EXPECT_EQ(button.buttonValue(), "3 seconds");
@@ -112,7 +112,7 @@ TEST_F(IslandScreenshotViewsTest, TheButtonFollowsTheStatusThePageAndTheCountdow
 
     setStatus(ShotKind::reading);
     EXPECT_TRUE(button.busy());
-    EXPECT_EQ(button.fill(), "accent");
+    EXPECT_EQ(button.fill(), IslandScreenshotViewModel::Accent);
     EXPECT_EQ(button.buttonHelp(), "Screenshot — hold for more options");
     EXPECT_EQ(button.buttonValue(), "");
 
@@ -188,13 +188,13 @@ TEST_F(IslandScreenshotViewsTest, TheModesRowCapturesAtOnceAndTheTimerRowTheWhol
 TEST_F(IslandScreenshotViewsTest, EachPreviewShowsItsLayoutAndItsCapsuleSendsItsRequest) {
     IslandScreenshotCardViewModel card(model, &screenshots, actions);
     EXPECT_FALSE(card.hasPreview());
-    EXPECT_EQ(card.layout(), "none");
+    EXPECT_EQ(card.layout(), IslandScreenshotCardViewModel::NoLayout);
     const std::string tryArea = "capture selection";
     const std::string tryText = "capture text";
     const struct {
         const char* name;
         ScreenshotPreview preview;
-        const char* layout;
+        IslandScreenshotCardViewModel::Layout layout;
         const char* title;
         const char* capsule;
         std::vector<std::string> sent;
@@ -202,26 +202,32 @@ TEST_F(IslandScreenshotViewsTest, EachPreviewShowsItsLayoutAndItsCapsuleSendsIts
     } cases[] = {
         {"failed",
          {ScreenshotPreview::Failure{ScreenshotFailure::failed}},
-         "message",
+         IslandScreenshotCardViewModel::Message,
          "Couldn't Take the Screenshot",
          "Try Again",
          {tryArea},
          0},
         {"permission",
          {ScreenshotPreview::Failure{ScreenshotFailure::permission}},
-         "message",
+         IslandScreenshotCardViewModel::Message,
          "Korvane Needs Screen Recording",
          "Open Privacy Settings…",
          {},
          1},
         {"no text",
          {ScreenshotPreview::NoText{}},
-         "message",
+         IslandScreenshotCardViewModel::Message,
          "No Text Found",
          "Try Again",
          {tryText},
          0},
-        {"text", {ScreenshotPreview::Text{"Hello <b>there</b>"}}, "text", "", "", {}, 0},
+        {"text",
+         {ScreenshotPreview::Text{"Hello <b>there</b>"}},
+         IslandScreenshotCardViewModel::Text,
+         "",
+         "",
+         {},
+         0},
     };
     for (const auto& c : cases) {
         requests.calls.clear();
@@ -247,7 +253,7 @@ TEST_F(IslandScreenshotViewsTest, ThePictureButtonsSendTheirUseAndFollowTheServi
     ScreenshotRecord record = shotRecord(2880, 1800);
     record.scale = 2;
     showPicture(record);
-    EXPECT_EQ(card.layout(), "picture");
+    EXPECT_EQ(card.layout(), IslandScreenshotCardViewModel::Picture);
     EXPECT_TRUE(card.checkmarkShown());
     EXPECT_EQ(card.sizeText(), "1440 × 900");
     EXPECT_FALSE(card.copied());

@@ -1,26 +1,20 @@
 #include "island/views/island_view_model.h"
 
-#include <QVariantMap>
-
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
 #include "assistant/unavailable_island_assistant_glance.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
-#include "island/layout/island_root_views.h"
 #include "island/meetings/island_meeting_requests.h"
-#include "island/presentation/island_spring_motion.h"
 #include "island/views/island_accessibility.h"
 #include "island/views/island_assistant_view_model.h"
 #include "island/views/island_band_view_model.h"
-#include "island/views/island_button_style_object.h"
 #include "island/views/island_content_view_model.h"
 #include "island/views/island_dictation_view_model.h"
 #include "island/views/island_inline_notice_view_model.h"
 #include "island/views/island_meeting_prompt_model.h"
 #include "island/views/island_meeting_soon_model.h"
-#include "island/views/island_module_view.h"
 #include "island/views/island_record_view_model.h"
 #include "island/views/island_recording_card_view_model.h"
 #include "island/views/island_screenshot_card_view_model.h"
@@ -31,9 +25,6 @@
 
 namespace korvane {
 namespace {
-
-// A peek, the expanded content or a notice scales up from the edge on this spring.
-constexpr IslandSpring kInsertionSpring{0.3, 1.0, 0};
 
 // For an island without a battery.
 class NoBattery final : public BatteryService {
@@ -52,14 +43,6 @@ IslandAssistantGlance& assistantOf(const IslandViewParts& parts) {
     return parts.assistant ? *parts.assistant : none;
 }
 
-int milliseconds(const IslandSpring& spring) {
-    return static_cast<int>(IslandSpringMotion(spring).settleSeconds() * 1000 + 0.5);
-}
-
-QString text(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 // The meeting prompt over the countdown: its buttons go through the island's meeting actions
 // (which fold the island as each asks), the pointer's hover to the countdown; without a countdown,
 // an idle prompt that nothing changes.
@@ -76,7 +59,14 @@ std::unique_ptr<IslandMeetingPromptModel> makeMeetingPrompt(MeetingCountdownCont
 }  // namespace
 
 IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObject* parent)
-    : QObject(parent), model_(model), parts_(parts), floatingLayer_(model.floating()) {
+    : QObject(parent),
+      model_(model),
+      parts_(parts),
+      floatingLayer_(model.floating()),
+      strip_(model_, layout_),
+      peek_(layout_),
+      meetingRow_(layout_),
+      droppedNotice_(model_, layout_) {
     actions_.setParent(this);
     assistant_ = std::make_unique<IslandAssistantViewModel>(
         model_, assistantOf(parts_), actions_,
@@ -194,97 +184,8 @@ IslandViewModel::Presentation IslandViewModel::presentation() const {
     return static_cast<Presentation>(model_.presentation.get());
 }
 
-bool IslandViewModel::stripShown() const {
-    return model_.presentation.get() == IslandPresentation::compact && layout_.strip.has_value();
-}
-
-QString IslandViewModel::stripContent() const {
-    return layout_.strip ? text(islandStripContentName(*layout_.strip)) : QString();
-}
-
-QUrl IslandViewModel::stripSource() const {
-    return layout_.strip ? islandModuleView(islandStripView(*layout_.strip).view) : QUrl();
-}
-
-QString IslandViewModel::stripSymbol() const {
-    return layout_.strip ? text(islandStripView(*layout_.strip).symbol) : QString();
-}
-
-QString IslandViewModel::peek() const {
-    return text(islandPeekName(layout_.peek));
-}
-
-QUrl IslandViewModel::peekSource() const {
-    return islandModuleView(islandPeekView(layout_.peek).view);
-}
-
-QString IslandViewModel::peekSymbol() const {
-    return text(islandPeekView(layout_.peek).symbol);
-}
-
-QVariantList IslandViewModel::peekKinds() const {
-    QVariantList kinds;
-    for (IslandPeek peek : kAllIslandPeeks) {
-        const IslandRootView view = islandPeekView(peek);
-        kinds.append(QVariantMap{{QStringLiteral("name"), text(islandPeekName(peek))},
-                                 {QStringLiteral("source"), islandModuleView(view.view)},
-                                 {QStringLiteral("symbol"), text(view.symbol)}});
-    }
-    return kinds;
-}
-
 double IslandViewModel::peekStripHeight() const {
     return model_.metrics.get().compactSize.height;
-}
-
-double IslandViewModel::meetingRowY() const {
-    return layout_.meetingRowSlot ? layout_.meetingRowSlot->y : 0;
-}
-
-QUrl IslandViewModel::meetingRowSource() const {
-    return islandModuleView(kIslandMeetingPromptRowView);
-}
-
-QString IslandViewModel::meetingRowSymbol() const {
-    return text(kIslandMeetingPromptRowSymbol);
-}
-
-bool IslandViewModel::noticeShown() const {
-    return model_.presentation.get() == IslandPresentation::notice &&
-           model_.notice.get().has_value();
-}
-
-QString IslandViewModel::noticeLayout() const {
-    return text(islandNoticeLayoutName(layout_.noticeLayout.kind));
-}
-
-QUrl IslandViewModel::noticeSource() const {
-    return islandModuleView(kIslandNoticeView);
-}
-
-QStringList IslandViewModel::noticeLayouts() const {
-    using Kind = IslandNoticeSize::Kind;
-    QStringList names;
-    for (Kind kind :
-         {Kind::card, Kind::notification, Kind::reminder, Kind::row, Kind::banner, Kind::message})
-        names.append(text(islandNoticeLayoutName(kind)));
-    return names;
-}
-
-int IslandViewModel::springDuration() const {
-    return milliseconds(kIslandSpringC);
-}
-
-QEasingCurve IslandViewModel::springEasing() const {
-    return islandSpringEasing(kIslandSpringC);
-}
-
-int IslandViewModel::insertionDuration() const {
-    return milliseconds(kInsertionSpring);
-}
-
-QEasingCurve IslandViewModel::insertionEasing() const {
-    return islandSpringEasing(kInsertionSpring);
 }
 
 void IslandViewModel::refresh() {
@@ -309,9 +210,7 @@ void IslandViewModel::refresh() {
     // The change's spring moves the frame; a change of the wide strip alone the island spring.
     const IslandAnimation& animation = model_.animation();
     const IslandAnimation motion = wideOnly ? IslandAnimation(kIslandSpringC) : animation;
-    frameDuration_ = motion ? milliseconds(*motion) : 0;
-    frameEasing_ = motion ? islandSpringEasing(*motion) : QEasingCurve();
-    Q_EMIT motionChanged();
+    motion_.setFrame(motion);
     layout_ = std::move(layout);
     const IslandMetrics& metrics = model_.metrics.get();
     frame_ = layout_.frameIn({metrics.windowFrame.width, metrics.windowFrame.height},
@@ -321,6 +220,10 @@ void IslandViewModel::refresh() {
     if (opened && parts_.battery)
         parts_.battery->refresh();
     presentationShown_ = presentation;
+    Q_EMIT strip_.changed();
+    Q_EMIT peek_.changed();
+    Q_EMIT meetingRow_.changed();
+    Q_EMIT droppedNotice_.changed();
     Q_EMIT layoutChanged();
 }
 

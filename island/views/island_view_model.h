@@ -2,11 +2,12 @@
 
 // IslandViewModel: the island's root view as QML sees it (IslandRootLayout): the presentation on
 // show; where the island's shape stands in the panel window, hugging the edge it hangs from, with
-// its outline numbers; the compact strip, the peek kind, the expanded content with the meeting
-// prompt row, the dropped notice and the inline notice, each with the view that stands for it;
-// the shadow; and how each change moves (the spring of the model's change, the island spring of
-// the wide strip, the insertion spring of a presentation's content). It owns the band's and the
-// page content's view models and the island's actions object and floating layer.
+// its outline numbers; the expanded content and the inline notice; the shadow; and the root view's
+// areas (island_root_areas.h): the compact strip, the peek kind, the meeting prompt row and the
+// dropped notice, each with the view that stands for it, and how each change moves (the spring of
+// the model's change, the island spring of the wide strip, the insertion spring of a
+// presentation's content). It owns the areas, the band's and the page content's view models and
+// the island's actions object and floating layer.
 //
 // It follows the model's presentation, metrics, page, notices, meeting prompt and music panel,
 // and, given them, the settings (the free position shows no strip; the weather and notifications
@@ -16,76 +17,34 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QEasingCurve>
 #include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QUrl>
-#include <QVariantList>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/layout/island_root_layout.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_floating_layer_object.h"
+#include "island/views/island_root_areas.h"
+#include "island/views/island_view_parts.h"
 
 namespace korvane {
 
-class AppSettings;
-class BatteryService;
-class IslandAssistantGlance;
+class DictationIndicator;
 class IslandAssistantViewModel;
 class IslandBandViewModel;
 class IslandContentViewModel;
 class IslandDictationViewModel;
-class DictationIndicator;
-class MicrophoneService;
 class IslandInlineNoticeViewModel;
 class IslandModel;
+class IslandMeetingPromptModel;
+class IslandMeetingSoonModel;
 class IslandRecordViewModel;
-struct ScreenRecordingTarget;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandScreenshotViewModel;
-class ScreenshotService;
-class ScreenRecordingService;
-class MeetingCountdownController;
-class IslandMeetingPromptModel;
-class IslandMeetingSoonModel;
-class MeetingSoonService;
-
-// What the root view reads besides the model; each outlives the view model.
-struct IslandViewParts {
-    // None: a computer without a battery.
-    BatteryService* battery = nullptr;
-    // None: no strip limits of the free position, every band offer on, no screen-sharing eye.
-    AppSettings* settings = nullptr;
-    // The island can be kept out of other programs' screen sharing (never on X11).
-    bool screenSharingAvailable = false;
-    // None: the assistant's strip, peek and band button show that nothing listens.
-    IslandAssistantGlance* assistant = nullptr;
-    // None: the meeting prompt shows nothing and answers nothing.
-    MeetingCountdownController* meetingCountdown = nullptr;
-    // None: the meeting-soon strip and peek announce nothing.
-    MeetingSoonService* meetingSoon = nullptr;
-    // None: the dictation surfaces show no dictation.
-    DictationIndicator* dictation = nullptr;
-    // None: the microphone is never shown muted.
-    MicrophoneService* microphone = nullptr;
-    // The dictation recorder's level, for the voice bars; none: the bars stand as in silence.
-    Observable<float>* dictationLevel = nullptr;
-    // None: the record button stays idle.
-    ScreenRecordingService* recorder = nullptr;
-    // None: the screenshot button stays idle and no screenshot card shows.
-    ScreenshotService* screenshot = nullptr;
-    // What the recording card names after a target's kind; none: the kind alone.
-    std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
-        describeRecordingTarget{};
-};
 
 class IslandViewModel : public QObject {
     Q_OBJECT
@@ -124,60 +83,25 @@ private:
     Q_PROPERTY(double freeRadius READ freeRadius NOTIFY layoutChanged)
     Q_PROPERTY(bool attachedAtTop READ attachedAtTop NOTIFY layoutChanged)
     Q_PROPERTY(double shadowOpacity READ shadowOpacity NOTIFY layoutChanged)
-    // The compact strip: shown in the compact presentation while there is strip content.
-    Q_PROPERTY(bool stripShown READ stripShown NOTIFY layoutChanged)
-    Q_PROPERTY(QString stripContent READ stripContent NOTIFY layoutChanged)
-    Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY layoutChanged)
-    Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY layoutChanged)
-    Q_PROPERTY(double stripWidth READ stripWidth NOTIFY layoutChanged)
-    Q_PROPERTY(double stripHeight READ stripHeight NOTIFY layoutChanged)
-    Q_PROPERTY(bool stripShowsMiddle READ stripShowsMiddle NOTIFY layoutChanged)
-    Q_PROPERTY(double badgeRow READ badgeRow NOTIFY layoutChanged)
-    Q_PROPERTY(bool wideStrip READ wideStrip NOTIFY layoutChanged)
-    // The peek: its kind, its view (empty where it is not built), its stand-in's symbol, and the
-    // strip and card it is made of.
-    Q_PROPERTY(QString peek READ peek NOTIFY layoutChanged)
-    Q_PROPERTY(QUrl peekSource READ peekSource NOTIFY layoutChanged)
-    Q_PROPERTY(QString peekSymbol READ peekSymbol NOTIFY layoutChanged)
-    Q_PROPERTY(double peekStripHeight READ peekStripHeight NOTIFY layoutChanged)
-    Q_PROPERTY(double peekCardHeight READ peekCardHeight NOTIFY layoutChanged)
-    // Every peek kind, each a map: name, source (its view, empty where not built), symbol; each
-    // has a slot of its own in the view, so that a change of kind replaces one by the other.
-    Q_PROPERTY(QVariantList peekKinds READ peekKinds CONSTANT)
     // The island hangs from the top edge at the ridud: the strip's and notice's top part is the
     // ridud's.
     Q_PROPERTY(bool ridudAtTop READ ridudAtTop NOTIFY layoutChanged)
-    // The expanded content and the meeting prompt row beside it, in the body's coordinates.
+    // The height of the strip a peek is made of (the compact island's).
+    Q_PROPERTY(double peekStripHeight READ peekStripHeight NOTIFY layoutChanged)
+    // The expanded content, in the body's coordinates.
     Q_PROPERTY(double contentY READ contentY NOTIFY layoutChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
-    Q_PROPERTY(bool meetingRowShown READ meetingRowShown NOTIFY layoutChanged)
-    Q_PROPERTY(double meetingRowY READ meetingRowY NOTIFY layoutChanged)
-    Q_PROPERTY(QUrl meetingRowSource READ meetingRowSource CONSTANT)
-    Q_PROPERTY(QString meetingRowSymbol READ meetingRowSymbol CONSTANT)
-    // The row's slot and the row's insets in it.
-    Q_PROPERTY(double meetingRowHeight READ meetingRowHeight CONSTANT)
-    Q_PROPERTY(double meetingRowSideInset READ meetingRowSideInset CONSTANT)
-    Q_PROPERTY(double meetingRowOuterInset READ meetingRowOuterInset CONSTANT)
-    // The dropped notice: shown in the notice presentation while the model has one.
-    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY layoutChanged)
-    Q_PROPERTY(QString noticeLayout READ noticeLayout NOTIFY layoutChanged)
-    Q_PROPERTY(QUrl noticeSource READ noticeSource CONSTANT)
-    // The names of every notice layout; each has a slot of its own, as the peek kinds do.
-    Q_PROPERTY(QStringList noticeLayouts READ noticeLayouts CONSTANT)
     // The inline notice over the peek or the expanded island, `inlineNoticeInset` from the side
     // away from the edge; the inset and the notice stay as they were while it leaves.
     Q_PROPERTY(bool inlineNoticeShown READ inlineNoticeShown NOTIFY layoutChanged)
     Q_PROPERTY(double inlineNoticeInset READ inlineNoticeInset NOTIFY layoutChanged)
-    // How the frame and outline move to the values of this change: the model change's spring
-    // (0 ms without animation). Told before the layout changes.
-    Q_PROPERTY(int frameDuration READ frameDuration NOTIFY motionChanged)
-    Q_PROPERTY(QEasingCurve frameEasing READ frameEasing NOTIFY motionChanged)
-    // The island spring, for a change of the wide strip alone.
-    Q_PROPERTY(int springDuration READ springDuration CONSTANT)
-    Q_PROPERTY(QEasingCurve springEasing READ springEasing CONSTANT)
-    // A peek, the expanded content or a notice coming in.
-    Q_PROPERTY(int insertionDuration READ insertionDuration CONSTANT)
-    Q_PROPERTY(QEasingCurve insertionEasing READ insertionEasing CONSTANT)
+    // The areas of the root view: the compact strip, the peek, the meeting prompt row, the
+    // dropped notice's slots, and how a change moves.
+    Q_PROPERTY(korvane::IslandRootStrip* strip READ strip CONSTANT)
+    Q_PROPERTY(korvane::IslandRootPeek* peek READ peek CONSTANT)
+    Q_PROPERTY(korvane::IslandRootMeetingRow* meetingRow READ meetingRow CONSTANT)
+    Q_PROPERTY(korvane::IslandRootNotice* droppedNotice READ droppedNotice CONSTANT)
+    Q_PROPERTY(korvane::IslandRootMotion* motion READ motion CONSTANT)
     Q_PROPERTY(korvane::IslandFloatingLayerObject* floatingLayer READ floatingLayer CONSTANT)
     // What the island's views act through.
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actionsObject CONSTANT)
@@ -233,43 +157,17 @@ public:
     double freeRadius() const { return layout_.outline.bottomRadius; }
     bool attachedAtTop() const { return layout_.atTop; }
     double shadowOpacity() const { return layout_.shadowOpacity; }
-    bool stripShown() const;
-    QString stripContent() const;
-    QUrl stripSource() const;
-    QString stripSymbol() const;
-    double stripWidth() const { return layout_.stripSize.width; }
-    double stripHeight() const { return layout_.stripSize.height; }
-    bool stripShowsMiddle() const { return layout_.stripShowsMiddle; }
-    double badgeRow() const { return layout_.badgeRow; }
-    bool wideStrip() const { return layout_.wideStrip; }
-    QString peek() const;
-    QUrl peekSource() const;
-    QString peekSymbol() const;
-    double peekStripHeight() const;
-    double peekCardHeight() const { return layout_.peekCardHeight; }
-    QVariantList peekKinds() const;
     bool ridudAtTop() const { return layout_.ridudAtTop; }
+    double peekStripHeight() const;
     double contentY() const { return layout_.content.y; }
     double contentHeight() const { return layout_.content.height; }
-    bool meetingRowShown() const { return layout_.meetingRowSlot.has_value(); }
-    double meetingRowY() const;
-    QUrl meetingRowSource() const;
-    QString meetingRowSymbol() const;
-    double meetingRowHeight() const { return IslandRootLayout::kMeetingRowHeight; }
-    double meetingRowSideInset() const { return IslandRootLayout::kMeetingRowSideInset; }
-    double meetingRowOuterInset() const { return IslandRootLayout::kMeetingRowOuterInset; }
-    bool noticeShown() const;
-    QString noticeLayout() const;
-    QUrl noticeSource() const;
-    QStringList noticeLayouts() const;
     bool inlineNoticeShown() const { return layout_.inlineNoticeInset.has_value(); }
     double inlineNoticeInset() const { return inlineNoticeInset_; }
-    int frameDuration() const { return frameDuration_; }
-    QEasingCurve frameEasing() const { return frameEasing_; }
-    int springDuration() const;
-    QEasingCurve springEasing() const;
-    int insertionDuration() const;
-    QEasingCurve insertionEasing() const;
+    IslandRootStrip* strip() { return &strip_; }
+    IslandRootPeek* peek() { return &peek_; }
+    IslandRootMeetingRow* meetingRow() { return &meetingRow_; }
+    IslandRootNotice* droppedNotice() { return &droppedNotice_; }
+    IslandRootMotion* motion() { return &motion_; }
     IslandFloatingLayerObject* floatingLayer() { return &floatingLayer_; }
     IslandActionsObject* actionsObject() { return &actions_; }
     IslandBandViewModel* band() const { return band_.get(); }
@@ -286,7 +184,7 @@ public:
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
 
 signals:
-    void motionChanged();
+    // The layout changed: the root's numbers and its areas' (each area tells its own too).
     void layoutChanged();
 
 private:
@@ -306,8 +204,12 @@ private:
     IslandRootLayout layout_;
     Rect frame_;
     double inlineNoticeInset_ = 0;
-    int frameDuration_ = 0;
-    QEasingCurve frameEasing_;
+    // The areas read layout_ and the model.
+    IslandRootStrip strip_;
+    IslandRootPeek peek_;
+    IslandRootMeetingRow meetingRow_;
+    IslandRootNotice droppedNotice_;
+    IslandRootMotion motion_;
     std::unique_ptr<IslandAssistantViewModel> assistant_;
     std::unique_ptr<IslandMeetingPromptModel> meetingPrompt_;
     std::unique_ptr<IslandMeetingSoonModel> meetingSoon_;

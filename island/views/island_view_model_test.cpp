@@ -77,12 +77,12 @@ TEST_F(IslandViewModelTest, TheIslandHugsTheEdgeItHangsFromInEachPresentation) {
             else
                 EXPECT_EQ(view.islandY() + view.islandHeight(),
                           view.windowHeight() - metrics.windowEdgeInset);
-            EXPECT_EQ(view.stripShown(), p == IslandPresentation::compact);
+            EXPECT_EQ(view.strip()->shown(), p == IslandPresentation::compact);
             EXPECT_EQ(
                 view.shadowOpacity(),
                 p == IslandPresentation::peek || p == IslandPresentation::expanded ? 0.45 : 0);
             // A notice frame without a notice shows nothing.
-            EXPECT_FALSE(view.noticeShown());
+            EXPECT_FALSE(view.droppedNotice()->shown());
         }
     }
 }
@@ -92,13 +92,13 @@ TEST_F(IslandViewModelTest, TheFreePositionLeavesTheCompactIslandEmpty) {
     IslandViewModel view(rig.model, {&rig.battery, &rig.settings, false});
     view.setActivity(stopwatchRuns());
     rig.model.presentation.set(IslandPresentation::compact);
-    EXPECT_TRUE(view.stripShown());
-    EXPECT_EQ(view.stripContent(), "stopwatch");
+    EXPECT_TRUE(view.strip()->shown());
+    EXPECT_EQ(view.strip()->content(), "stopwatch");
     QSignalSpy changes(&view, &IslandViewModel::layoutChanged);
     rig.settings.islandPosition.set(IslandPosition::free);
     EXPECT_GE(changes.count(), 1);
-    EXPECT_FALSE(view.stripShown());
-    EXPECT_EQ(view.stripContent(), "");
+    EXPECT_FALSE(view.strip()->shown());
+    EXPECT_EQ(view.strip()->content(), "");
     EXPECT_EQ(view.islandWidth(), rig.model.metrics.get().compactSize.width);
 }
 
@@ -108,20 +108,20 @@ TEST_F(IslandViewModelTest, PeekKindAndHeightFollowTheActivityAndTheMusicPanel) 
     rig.model.presentation.set(IslandPresentation::peek);
     view.setActivity(stopwatchRuns());
     const double compact = rig.model.metrics.get().compactSize.height;
-    EXPECT_EQ(view.peek(), "song");
+    EXPECT_EQ(view.peek()->kind(), IslandRootPeek::Song);
     EXPECT_EQ(view.islandHeight(), compact + 142);
     rig.model.musicPanel.set(IslandMusicPanel::playlists);
     EXPECT_EQ(view.islandHeight(), compact + 266);
-    EXPECT_EQ(view.peekCardHeight(), 266);
+    EXPECT_EQ(view.peek()->cardHeight(), 266);
     IslandActivity assistant;
     assistant.assistantEnabled = assistant.assistantListening = true;
     view.setActivity(assistant);
-    EXPECT_EQ(view.peek(), "assistant");
-    EXPECT_EQ(view.peekSymbol(), "sparkles");
+    EXPECT_EQ(view.peek()->kind(), IslandRootPeek::Assistant);
+    EXPECT_EQ(view.peek()->symbol(), "sparkles");
     // The assistant's own card, no stand-in.
-    EXPECT_EQ(view.peekSource(), QUrl("qrc:/qt/qml/Korvane/Island/IslandAssistantPeek.qml"));
+    EXPECT_EQ(view.peek()->source(), QUrl("qrc:/qt/qml/Korvane/Island/IslandAssistantPeek.qml"));
     rig.model.meetingPromptActive.set(true);
-    EXPECT_EQ(view.peek(), "meetingPrompt");
+    EXPECT_EQ(view.peek()->kind(), IslandRootPeek::MeetingPrompt);
     EXPECT_EQ(view.islandHeight(), compact + 100);
 }
 
@@ -138,9 +138,9 @@ TEST_F(IslandViewModelTest, TheMeetingRowGrowsTheOpenIslandAndLiftsTheInlineNoti
     EXPECT_TRUE(view.inlineNoticeShown());
     EXPECT_EQ(view.inlineNoticeInset(), 8);
     rig.model.meetingPromptActive.set(true);
-    EXPECT_TRUE(view.meetingRowShown());
+    EXPECT_TRUE(view.meetingRow()->shown());
     EXPECT_EQ(view.islandHeight(), 268 + m.edgeInset + 66 + 74);
-    EXPECT_EQ(view.meetingRowY(), view.contentHeight());
+    EXPECT_EQ(view.meetingRow()->y(), view.contentHeight());
     EXPECT_EQ(view.inlineNoticeInset(), 82);
     EXPECT_EQ(view.inlineNotice()->text(), "Caps Lock On");
 
@@ -170,15 +170,19 @@ TEST_F(IslandViewModelTest, FramesMoveWithTheSpringOfTheModelsChange) {
     Rig rig;
     IslandViewModel view(rig.model);
     std::vector<int> durations;
-    // The motion is told before the layout that moves with it.
+    std::vector<int> stripDurations;
+    // The motion is told before the layout that moves with it, the root's and the strip's.
     QObject::connect(&view, &IslandViewModel::layoutChanged,
-                     [&] { durations.push_back(view.frameDuration()); });
+                     [&] { durations.push_back(view.motion()->frameDuration()); });
+    QObject::connect(view.strip(), &IslandRootStrip::changed,
+                     [&] { stripDurations.push_back(view.motion()->frameDuration()); });
     rig.model.animate(kIslandSpringA,
                       [&] { rig.model.presentation.set(IslandPresentation::expanded); });
     rig.model.presentation.set(IslandPresentation::hidden);
     ASSERT_EQ(durations.size(), 2u);
     EXPECT_GT(durations[0], 300);
     EXPECT_EQ(durations[1], 0);
+    EXPECT_EQ(stripDurations, durations);
 
     // The wide strip coming alone moves on the island spring.
     rig.model.presentation.set(IslandPresentation::compact);
@@ -186,12 +190,12 @@ TEST_F(IslandViewModelTest, FramesMoveWithTheSpringOfTheModelsChange) {
     dictation.dictationPhase = DictationIndicator::Phase::Kind::recording;
     dictation.ridudCarries = true;
     view.setActivity(dictation);
-    EXPECT_EQ(view.frameDuration(), 0);
+    EXPECT_EQ(view.motion()->frameDuration(), 0);
     dictation.dictationNeedsRoom = true;
     view.setActivity(dictation);
-    EXPECT_TRUE(view.wideStrip());
-    EXPECT_EQ(view.frameDuration(), view.springDuration());
-    EXPECT_EQ(view.badgeRow(), 30);
+    EXPECT_TRUE(view.strip()->wide());
+    EXPECT_EQ(view.motion()->frameDuration(), view.motion()->springDuration());
+    EXPECT_EQ(view.strip()->badgeRow(), 30);
 }
 
 TEST_F(IslandViewModelTest, RefreshesTheBatteryOnceEachTimeTheIslandOpens) {

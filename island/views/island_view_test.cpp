@@ -12,6 +12,7 @@
 #include "island/views/island_floating_collector.h"
 #include "island/views/island_view_model.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -104,6 +105,26 @@ TEST_P(IslandViewTest, TheInlineNoticeStandsOnTheSideAwayFromTheEdge) {
     };
     EXPECT_TRUE(QTest::qWaitFor(inPlace, 3000))
         << capsule().top() << ".." << capsule().bottom() << " in " << bodyTop << ".." << bodyBottom;
+}
+
+// Each notice layout has a slot of its own; the notice on show stands in the slot of its layout.
+TEST_P(IslandViewTest, TheDroppedNoticeShowsInTheSlotOfItsLayout) {
+    ASSERT_TRUE(viewModel.droppedNotice()->source().isEmpty()) << "the notice's stand-in shows it";
+    scene.window.show();
+    const auto shownNotice = [&](const QString& line) {
+        return testing::shownItem(scene.root.get(), "IslandStandIn", [&](QQuickItem* item) {
+            return item->property("text").toString() == line;
+        });
+    };
+    model.notice.set(IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}});
+    model.presentation.set(IslandPresentation::notice);
+    ASSERT_TRUE(viewModel.droppedNotice()->shown());
+    const QString line = viewModel.notice()->text();
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNotice(line) != nullptr; }, 3000))
+        << line.toStdString();
+    model.presentation.set(IslandPresentation::compact);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNotice(line) == nullptr; }, 3000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, IslandViewTest,

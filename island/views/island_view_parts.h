@@ -1,0 +1,55 @@
+#pragma once
+
+// IslandViewParts: what the island's root view model (IslandViewModel) reads besides the island's
+// model: the services its strips, peeks, cards and band show, and the settings. Plain value, main
+// thread.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/observable.h"
+
+namespace korvane {
+
+class AppSettings;
+class BatteryService;
+class DictationIndicator;
+class IslandAssistantGlance;
+class MeetingCountdownController;
+class MeetingSoonService;
+class MicrophoneService;
+class ScreenRecordingService;
+class ScreenshotService;
+struct ScreenRecordingTarget;
+
+// What the root view reads besides the model; each outlives the view model.
+struct IslandViewParts {
+    // None: a computer without a battery.
+    BatteryService* battery = nullptr;
+    // None: no strip limits of the free position, every band offer on, no screen-sharing eye.
+    AppSettings* settings = nullptr;
+    // The island can be kept out of other programs' screen sharing (never on X11).
+    bool screenSharingAvailable = false;
+    // None: the assistant's strip, peek and band button show that nothing listens.
+    IslandAssistantGlance* assistant = nullptr;
+    // None: the meeting prompt shows nothing and answers nothing.
+    MeetingCountdownController* meetingCountdown = nullptr;
+    // None: the meeting-soon strip and peek announce nothing.
+    MeetingSoonService* meetingSoon = nullptr;
+    // None: the dictation surfaces show no dictation.
+    DictationIndicator* dictation = nullptr;
+    // None: the microphone is never shown muted.
+    MicrophoneService* microphone = nullptr;
+    // The dictation recorder's level, for the voice bars; none: the bars stand as in silence.
+    Observable<float>* dictationLevel = nullptr;
+    // None: the record button stays idle.
+    ScreenRecordingService* recorder = nullptr;
+    // None: the screenshot button stays idle and no screenshot card shows.
+    ScreenshotService* screenshot = nullptr;
+    // What the recording card names after a target's kind; none: the kind alone.
+    std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
+        describeRecordingTarget{};
+};
+
+}  // namespace korvane
