@@ -118,7 +118,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                 windows->settings().show(SettingsPane::calendar);
         };
         static ShortcutRouter router(
-            dictation.hotKeys(), AppSettings::shared(),
+            dictation.hotKeys(), root.settings(),
             programShortcutRoutes(assistantPanel(ports, engines), openSettings));
         dictation.start();
         // A polish model that arrives or goes changes which shortcuts its engine can serve.
@@ -131,7 +131,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         // of its Claude Code engine, the one engine set up inside the program. The coordinator
         // outlives the windows, which go with the application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        root.panelAssistant().onOpenSettings = [shownOn](SettingsDestination at) {
+        root.panelAssistant().onOpenSettings = [shownOn, &root](SettingsDestination at) {
             auto windows = shownOn.lock();
             if (windows && windows->settings().lists(at.pane)) {
                 windows->settings().show(at.pane);
@@ -139,7 +139,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
             }
             if (!windows || at.pane != SettingsPane::engineModels)
                 return;
-            if (auto engine = claudeCodeEngineToEdit(AppSettings::shared()))
+            if (auto engine = claudeCodeEngineToEdit(root.settings()))
                 windows->remoteModelEdit().show(*engine);
         };
         // The meeting services' notices and panels lead to their pane of the settings window.
@@ -163,10 +163,10 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.startMeetingStop = [&root] { root.meetingStop().start(); };
     services.startSessionRetention = [&root] { root.assistantSessions().startRetention(); };
     services.refreshConnectorDiscovery = [&root] {
-        refreshConnectorDiscoveryIfStale(AppSettings::shared(), root.claudeCode());
+        refreshConnectorDiscoveryIfStale(root.settings(), root.claudeCode());
     };
-    services.showOnboardingAtStartup = [] {
-        return AppSettings::shared().showOnboardingAtStartup.get();
+    services.showOnboardingAtStartup = [&root] {
+        return root.settings().showOnboardingAtStartup.get();
     };
     services.showOnboarding = [] { OnboardingWindowController::shared().show(); };
 
@@ -178,24 +178,6 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         root.localTextEngine().unload(std::move(released));
     };
     return services;
-}
-
-void installSharedSettings(const platform::PlatformPorts& ports) {
-    AppSettingsEnvironment environment;
-    environment.resolvePolishModelID = [](const std::optional<std::string>& id) {
-        return PolishModel::model(id).id;
-    };
-    environment.polishModelInstalled = [](std::string_view id) {
-        auto& manager = PolishModelManager::shared();
-        return manager.isInstalled(manager.model(id));
-    };
-    useSpeechModelCatalogue(environment);
-    environment.unloadPolishEngine = [](std::function<void()> done) {
-        LlamaPolishEngine::shared().unload(std::move(done));
-    };
-    environment.loadPolishEngine = [] { LlamaPolishEngine::shared().prepare(); };
-    AppSettings::installShared({ports.defaults, ports.paths, ports.mainQueue},
-                               std::move(environment));
 }
 
 void installSharedPolishModels(const platform::PlatformPorts& ports) {

@@ -2,7 +2,7 @@
 
 // The program's LaunchServices: every launch and quit step bound to the shared instance of the
 // subsystem it belongs to, over the installed platform ports. Main thread; call once the ports
-// are installed (ProgramPlatform::install) and the shared settings too.
+// are installed (ProgramPlatform::install) and the program's root is built.
 
 #include <memory>
 
@@ -25,20 +25,15 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                                      ProgramQmlEngines& engines,
                                      std::shared_ptr<ProgramWindows> windows);
 
-// Installs the shared settings over `ports`, with what they need of higher subsystems: the
-// speech- and polish-model catalogues, whether a polish model is installed, and the local polish
-// engine's unload. Call once, before the first launch step.
-void installSharedSettings(const platform::PlatformPorts& ports);
-
-// Installs what the shared polish-model manager works over: the settings, the Application
+// Installs what the shared polish-model manager works over: the root's settings, the Application
 // Support folder, the network path, the coordinator's state and the local engine. Call once,
-// after installSharedSettings(), before the first launch step.
+// before the first launch step.
 void installSharedPolishModels(const platform::PlatformPorts& ports);
 
 // Installs how the shared island controller is made: over the main queue, the screens, the
 // root's meeting services and the shared services (the in-memory forms of those whose desktop
-// side is not built yet), its windows drawing with `engines`. Call after installSharedSettings(),
-// before the first launch step.
+// side is not built yet), its windows drawing with `engines`. Call after the root is built, before
+// the first launch step.
 void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
                          ProgramQmlEngines& engines);
 

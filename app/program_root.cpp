@@ -1,5 +1,8 @@
 #include "app/program_root.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/program_qml_engines.h"
 #include "app/program_windows.h"
 #include "assistant/assistant_screenshot_store.h"
@@ -32,8 +35,10 @@
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/selection/selection_service.h"
+#include "dictation/speech_models/asr_model.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/speech_locale.h"
 #include "dictation/transcription/transcription_service.h"
@@ -60,6 +65,39 @@
 namespace korvane::app {
 
 namespace {
+
+// A family of the root reached before the root built it: a wiring fault of the program, which
+// stops with a line naming the family rather than reading an object that is not there.
+template <class Family>
+Family& built(const std::unique_ptr<Family>& family, const char* name) {
+    if (!family) {
+        std::fprintf(stderr, "korvane: the program's %s were used before its root built them\n",
+                     name);
+        std::fflush(stderr);
+        std::abort();
+    }
+    return *family;
+}
+
+// What the settings need of the subsystems above them: the polish models' ids and whether one is
+// installed, the speech models' catalogue, and the on-device engine's load and unload, which the
+// root builds after the settings.
+AppSettingsEnvironment settingsEnvironment(ProgramRoot& root) {
+    AppSettingsEnvironment environment;
+    environment.resolvePolishModelID = [](const std::optional<std::string>& id) {
+        return PolishModel::model(id).id;
+    };
+    environment.polishModelInstalled = [](std::string_view id) {
+        auto& manager = PolishModelManager::shared();
+        return manager.isInstalled(manager.model(id));
+    };
+    useSpeechModelCatalogue(environment);
+    environment.unloadPolishEngine = [&root](std::function<void()> done) {
+        root.localTextEngine().unload(std::move(done));
+    };
+    environment.loadPolishEngine = [&root] { root.localTextEngine().prepare(); };
+    return environment;
+}
 
 MeetingStopService::Settings meetingStopSettings(AppSettings& settings) {
     return {
@@ -176,6 +214,15 @@ AssistantCoordinatorEnvironment assistantEnvironment(
 }
 
 }  // namespace
+
+struct ProgramRoot::Settings {
+    Settings(const platform::PlatformPorts& ports, ProgramRoot& root)
+        : settings(ports.defaults.standard(), {ports.defaults, ports.paths, ports.mainQueue},
+                   settingsEnvironment(root)) {}
+
+    AppSettings settings;
+    ProgramInstance<AppSettings>::Registration accessor{settings, "AppSettings::shared()"};
+};
 
 struct ProgramRoot::TextEngines {
     TextEngines(const platform::PlatformPorts& ports, AppSettings& settings)
@@ -320,13 +367,13 @@ struct ProgramRoot::Meetings {
 };
 
 struct ProgramRoot::Media {
-    explicit Media(const platform::PlatformPorts& ports)
+    Media(const platform::PlatformPorts& ports, AppSettings& settings)
         : screenCapture(ports.pictureCodec, ports.screenGrabber, screenshotRendering,
                         ports.mainQueue),
           diagrams(ports.mermaidDrawer, ports.mainQueue, MermaidRenderer::Limits{},
                    MermaidRenderer::DiskStorage{
                        MermaidDiagramCache::inAppSupport(ports.paths),
-                       [] { return AppSettings::shared().assistantSessionHistoryEnabled.get(); },
+                       [&settings] { return settings.assistantSessionHistoryEnabled.get(); },
                        ports.mainQueue.clock(), ports.pictureCodec}),
           speechAssets({ports.speechAnalyzer, ports.mainQueue, speechAssetInstaller,
                         [] { return currentLocaleIdentifier(); }}),
@@ -421,23 +468,28 @@ struct ProgramRoot::Recording {
 
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                          std::weak_ptr<ProgramWindows> windows)
-    : textEngines_(std::make_unique<TextEngines>(ports, AppSettings::shared())),
-      dictation_(std::make_unique<Dictation>(ports, AppSettings::shared())),
+    : settings_(std::make_unique<Settings>(ports, *this)),
+      textEngines_(std::make_unique<TextEngines>(ports, settings_->settings)),
+      dictation_(std::make_unique<Dictation>(ports, settings_->settings)),
       usage_(std::make_unique<Usage>(ports)),
-      meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
-      media_(std::make_unique<Media>(ports)),
-      assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar,
+      meetings_(std::make_unique<Meetings>(ports, settings_->settings)),
+      media_(std::make_unique<Media>(ports, settings_->settings)),
+      assistant_(std::make_unique<Assistant>(ports, settings_->settings, meetings_->calendar,
                                              *media_, textEngines_->factory, dictation_->recorder)),
       recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_)) {}
 
 ProgramRoot::~ProgramRoot() = default;
+
+AppSettings& ProgramRoot::settings() {
+    return built(settings_, "settings").settings;
+}
 
 const ClaudeCodeServices& ProgramRoot::claudeCode() {
     return textEngines_->claudeCode;
 }
 
 LlamaPolishEngine& ProgramRoot::localTextEngine() {
-    return textEngines_->local;
+    return built(textEngines_, "text engines").local;
 }
 
 PolishEngineFactory& ProgramRoot::textEngines() {

@@ -6,15 +6,20 @@
 // is registered here for as long as the root lives (core/program_instance.h), so a service read
 // before the root built it stops the program with a line naming it, never a stand-in.
 //
-// Built once in main, after the ports, the shared settings and the polish models' factory are
-// installed, before the island's factory (which takes the root) and the first launch step; kept
-// until the process ends, since objects made later on first use still hold on to its services then.
-// Main thread.
+// The families are built in order, each over the ones before it; a family that needs one built
+// after it (the settings unload the on-device engine, the dictation coordinator shows on the
+// island) reaches it through the root when it is used, and a reach before that family is built
+// stops the program with a line naming it.
+//
+// Built once in main, after the ports and the polish models' factory are installed, before the
+// island's factory (which takes the root) and the first launch step; kept until the process ends,
+// since objects made later on first use still hold on to its services then. Main thread.
 
 #include <memory>
 
 namespace korvane {
 class AppNotificationService;
+class AppSettings;
 class AssistantCoordinator;
 class AssistantScreenshotStore;
 class AssistantSessionStore;
@@ -62,6 +67,10 @@ public:
     ~ProgramRoot();
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
+
+    // The settings over the standard defaults, with the speech models' catalogue and what they
+    // need of the polish models and the on-device engine.
+    AppSettings& settings();
 
     // The text engines: what the `claude` tool's runs need (child processes, the home, a private
     // folder for run pictures, the main queue), the on-device engine over a queue of its own, and
@@ -119,6 +128,7 @@ public:
     RecordingCoordinator& dictation();
 
 private:
+    struct Settings;
     struct TextEngines;
     struct Dictation;
     struct Usage;
@@ -126,6 +136,7 @@ private:
     struct Media;
     struct Assistant;
     struct Recording;
+    std::unique_ptr<Settings> settings_;
     std::unique_ptr<TextEngines> textEngines_;
     std::unique_ptr<Dictation> dictation_;
     std::unique_ptr<Usage> usage_;
