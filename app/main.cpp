@@ -79,7 +79,6 @@ int main(int argc, char* argv[]) {
     // The speech package works in the program's folders, reads this machine's facts and keeps its
     // shared services (model registry, hub session, array pool) for the life of the program.
     const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
-    korvane::app::installSharedPolishModels(ports);
     // The windows that open on request; they go with the launch services, so with the delegate.
     auto windows = std::make_shared<korvane::app::ProgramWindows>(ports);
     // The program's object graph, over the ports and what is installed above. Kept until the

@@ -109,8 +109,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         // The router's settings target outlives the windows, which go with the application
         // delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        // Made as dictation starts: it reads the disk and identifies files found there.
-        auto& polishModels = PolishModelManager::shared();
+        PolishModelManager& polishModels = root.polishModels();
         RecordingCoordinator& dictation = root.dictation();
         // The other features' shortcuts go through dictation's hot-key manager, the one key tap.
         const auto openSettings = [shownOn] {
@@ -180,26 +179,6 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     return services;
 }
 
-void installSharedPolishModels(const platform::PlatformPorts& ports) {
-    PolishModelManager::installShared([&ports] {
-        PolishModelManagerEnvironment environment{
-            .mainQueue = ports.mainQueue,
-            .defaults = ports.defaults.standard(),
-            .settings = AppSettings::shared(),
-            .applicationSupport = ports.paths.dataHome(),
-        };
-        environment.networkPath = &ports.networkPath;
-        environment.dictationIdle = [] {
-            return RecordingCoordinator::shared().state.get() == RecordingCoordinator::State::idle;
-        };
-        environment.dropLoadedModel = [](std::function<void()> done) {
-            LlamaPolishEngine::shared().unload(std::move(done));
-        };
-        environment.loadEngine = [] { LlamaPolishEngine::shared().prepare(); };
-        return environment;
-    });
-}
-
 namespace {
 
 // The island panel's window that the ask bar is a child of: the one whose view was loaded last,
@@ -234,8 +213,8 @@ AskBar& islandAskBar(const platform::PlatformPorts& ports, ProgramRoot& root, QQ
                                  .engine = engine,
                                  .islandWindow = [] { return islandPanelWindow().data(); },
                                  .downloadOnDeviceModel =
-                                     [] {
-                                         PolishModelManager& models = PolishModelManager::shared();
+                                     [&root] {
+                                         PolishModelManager& models = root.polishModels();
                                          models.download(models.selectedModel());
                                      }})
             .release();

@@ -25,11 +25,6 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                                      ProgramQmlEngines& engines,
                                      std::shared_ptr<ProgramWindows> windows);
 
-// Installs what the shared polish-model manager works over: the root's settings, the Application
-// Support folder, the network path, the coordinator's state and the local engine. Call once,
-// before the first launch step.
-void installSharedPolishModels(const platform::PlatformPorts& ports);
-
 // Installs how the shared island controller is made: over the main queue, the screens, the
 // root's meeting services and the shared services (the in-memory forms of those whose desktop
 // side is not built yet), its windows drawing with `engines`. Call after the root is built, before

@@ -87,8 +87,8 @@ AppSettingsEnvironment settingsEnvironment(ProgramRoot& root) {
     environment.resolvePolishModelID = [](const std::optional<std::string>& id) {
         return PolishModel::model(id).id;
     };
-    environment.polishModelInstalled = [](std::string_view id) {
-        auto& manager = PolishModelManager::shared();
+    environment.polishModelInstalled = [&root](std::string_view id) {
+        PolishModelManager& manager = root.polishModels();
         return manager.isInstalled(manager.model(id));
     };
     useSpeechModelCatalogue(environment);
@@ -96,6 +96,28 @@ AppSettingsEnvironment settingsEnvironment(ProgramRoot& root) {
         root.localTextEngine().unload(std::move(done));
     };
     environment.loadPolishEngine = [&root] { root.localTextEngine().prepare(); };
+    return environment;
+}
+
+// What the polish-model manager works over: the settings, the Application Support folder, the
+// network path, and the dictation coordinator's state and the on-device engine, which the root
+// builds after it.
+PolishModelManagerEnvironment polishModelsEnvironment(const platform::PlatformPorts& ports,
+                                                      AppSettings& settings, ProgramRoot& root) {
+    PolishModelManagerEnvironment environment{
+        .mainQueue = ports.mainQueue,
+        .defaults = ports.defaults.standard(),
+        .settings = settings,
+        .applicationSupport = ports.paths.dataHome(),
+    };
+    environment.networkPath = &ports.networkPath;
+    environment.dictationIdle = [&root] {
+        return root.dictation().state.get() == RecordingCoordinator::State::idle;
+    };
+    environment.dropLoadedModel = [&root](std::function<void()> done) {
+        root.localTextEngine().unload(std::move(done));
+    };
+    environment.loadEngine = [&root] { root.localTextEngine().prepare(); };
     return environment;
 }
 
@@ -121,13 +143,13 @@ ClaudeCodeServices claudeCodeServices(const platform::PlatformPorts& ports) {
 }
 
 // The on-device model: Linux reports no separate count of performance cores.
-LlamaPolishEngineEnvironment localEngineEnvironment(const platform::PlatformPorts& ports) {
+LlamaPolishEngineEnvironment localEngineEnvironment(const platform::PlatformPorts& ports,
+                                                    const PolishModelManager& polishModels) {
     LlamaPolishEngineEnvironment local;
     local.threadCount =
         localModelThreadCount(std::nullopt, ports.hostInfo.facts().activeProcessorCount);
-    local.selectedModel = [&ports] {
-        return selectedLocalModel(PolishModelManager::shared(),
-                                  ports.defaults.standard().textFor("polishModelID"));
+    local.selectedModel = [&ports, &polishModels] {
+        return selectedLocalModel(polishModels, ports.defaults.standard().textFor("polishModelID"));
     };
     return local;
 }
@@ -224,16 +246,35 @@ struct ProgramRoot::Settings {
     ProgramInstance<AppSettings>::Registration accessor{settings, "AppSettings::shared()"};
 };
 
+struct ProgramRoot::PolishModels {
+    PolishModels(const platform::PlatformPorts& ports, AppSettings& settings, ProgramRoot& root)
+        : manager(polishModelsEnvironment(ports, settings, root)) {
+        // Reads the disk and identifies the files found there once the event loop runs.
+        ports.mainQueue.post([alive = std::weak_ptr<PolishModelManager*>(lifeline)] {
+            if (auto manager = alive.lock())
+                (*manager)->refresh();
+        });
+    }
+
+    PolishModelManager manager;
+    ProgramInstance<PolishModelManager>::Registration accessor{manager,
+                                                               "PolishModelManager::shared()"};
+    // Held by the first refresh: it does nothing once the manager is gone.
+    std::shared_ptr<PolishModelManager*> lifeline = std::make_shared<PolishModelManager*>(&manager);
+};
+
 struct ProgramRoot::TextEngines {
-    TextEngines(const platform::PlatformPorts& ports, AppSettings& settings)
+    TextEngines(const platform::PlatformPorts& ports, AppSettings& settings,
+                PolishModelManager& polishModels)
         : claudeCode(claudeCodeServices(ports)),
-          local(localQueue, localEngineEnvironment(ports)),
-          factory(settings, factoryEnvironment(ports)) {}
+          local(localQueue, localEngineEnvironment(ports, polishModels)),
+          factory(settings, factoryEnvironment(ports, polishModels)) {}
 
     // The generator on this computer, the main queue, whether the selected on-device model is
     // installed, and the remote engines: OpenAI-compatible ones over an HTTP client whose jobs
     // block on their exchange, so run on a worker of their own, and Claude Code ones.
-    PolishEngineEnvironment factoryEnvironment(const platform::PlatformPorts& ports) {
+    PolishEngineEnvironment factoryEnvironment(const platform::PlatformPorts& ports,
+                                               PolishModelManager& polishModels) {
         remoteServices.transport = [this](const HttpRequest& request,
                                           const CancellationToken& token) {
             return remoteClient.perform(request, token);
@@ -244,9 +285,8 @@ struct ProgramRoot::TextEngines {
         PolishEngineEnvironment environment;
         environment.generator = &local;
         environment.mainQueue = &ports.mainQueue;
-        environment.builtinModelInstalled = [] {
-            auto& manager = PolishModelManager::shared();
-            return manager.isInstalled(manager.selectedModel());
+        environment.builtinModelInstalled = [&polishModels] {
+            return polishModels.isInstalled(polishModels.selectedModel());
         };
         environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(remoteServices),
                                         claude = claudeCodeEngineMaker(claudeCode)](
@@ -469,7 +509,9 @@ struct ProgramRoot::Recording {
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                          std::weak_ptr<ProgramWindows> windows)
     : settings_(std::make_unique<Settings>(ports, *this)),
-      textEngines_(std::make_unique<TextEngines>(ports, settings_->settings)),
+      polishModels_(std::make_unique<PolishModels>(ports, settings_->settings, *this)),
+      textEngines_(
+          std::make_unique<TextEngines>(ports, settings_->settings, polishModels_->manager)),
       dictation_(std::make_unique<Dictation>(ports, settings_->settings)),
       usage_(std::make_unique<Usage>(ports)),
       meetings_(std::make_unique<Meetings>(ports, settings_->settings)),
@@ -482,6 +524,10 @@ ProgramRoot::~ProgramRoot() = default;
 
 AppSettings& ProgramRoot::settings() {
     return built(settings_, "settings").settings;
+}
+
+PolishModelManager& ProgramRoot::polishModels() {
+    return built(polishModels_, "polish models").manager;
 }
 
 const ClaudeCodeServices& ProgramRoot::claudeCode() {
@@ -505,7 +551,7 @@ ModelManager& ProgramRoot::speechModels() {
 }
 
 RecordingCoordinator& ProgramRoot::dictation() {
-    return recording_->coordinator;
+    return built(recording_, "dictation coordinator").coordinator;
 }
 
 VocabularyStore& ProgramRoot::vocabulary() {

@@ -11,9 +11,9 @@
 // island) reaches it through the root when it is used, and a reach before that family is built
 // stops the program with a line naming it.
 //
-// Built once in main, after the ports and the polish models' factory are installed, before the
-// island's factory (which takes the root) and the first launch step; kept until the process ends,
-// since objects made later on first use still hold on to its services then. Main thread.
+// Built once in main, after the ports are installed, before the island's factory (which takes the
+// root) and the first launch step; kept until the process ends, since objects made later on first
+// use still hold on to its services then. Main thread.
 
 #include <memory>
 
@@ -35,6 +35,7 @@ class MeetingStopService;
 class MermaidRenderer;
 class ModelManager;
 class PolishEngineFactory;
+class PolishModelManager;
 class RecordingCoordinator;
 class ScreenshotCaptureService;
 class SpeechAssets;
@@ -71,6 +72,9 @@ public:
     // The settings over the standard defaults, with the speech models' catalogue and what they
     // need of the polish models and the on-device engine.
     AppSettings& settings();
+
+    // The on-device polish models: their downloads, the files on disk and the selected one.
+    PolishModelManager& polishModels();
 
     // The text engines: what the `claude` tool's runs need (child processes, the home, a private
     // folder for run pictures, the main queue), the on-device engine over a queue of its own, and
@@ -129,6 +133,7 @@ public:
 
 private:
     struct Settings;
+    struct PolishModels;
     struct TextEngines;
     struct Dictation;
     struct Usage;
@@ -137,6 +142,7 @@ private:
     struct Assistant;
     struct Recording;
     std::unique_ptr<Settings> settings_;
+    std::unique_ptr<PolishModels> polishModels_;
     std::unique_ptr<TextEngines> textEngines_;
     std::unique_ptr<Dictation> dictation_;
     std::unique_ptr<Usage> usage_;
