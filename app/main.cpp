@@ -86,7 +86,6 @@ int main(int argc, char* argv[]) {
     static korvane::app::ProgramRoot* const programRoot =
         new korvane::app::ProgramRoot(ports, engines, windows);
     korvane::app::ProgramRoot& root = *programRoot;
-    korvane::app::installSharedIsland(ports, root, engines);
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =

@@ -1,9 +1,6 @@
 #include "app/program_launch_services.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
@@ -11,14 +8,10 @@
 #include "app/about_window_controller.h"
 #include "app/assistant_panel_window.h"
 #include "app/assistant_template_edit_window.h"
-#include "app/island_ask_bar.h"
-#include "app/island_stand_in_window.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
-#include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
 #include "app/program_root.h"
-#include "app/program_screenshot_windows.h"
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
 #include "app/remote_model_edit_window.h"
@@ -33,7 +26,6 @@
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/logger.h"
-#include "core/notification_center.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
@@ -46,23 +38,14 @@
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
-#include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
-#include "dictation/speech_models/asr_model.h"
-#include "dictation/transcription/speech_locale.h"
 #include "dictation/views/recording_hud_panel.h"
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
-#include "island/island_components.h"
 #include "island/island_controller.h"
-#include "island/island_model.h"
-#include "island/meetings/island_meeting_notes_writer.h"
-#include "island/views/island_translation_card.h"
-#include "island/views/island_view_loader.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
 #include "platform/defaults_store.h"
-#include "platform/linux/island_panel_window_qt.h"
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
@@ -154,7 +137,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
             [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
             ports.desktopAppearance, RecordingCoordinator::shared().state);
     };
-    services.startIsland = [] { IslandController::shared().setUp(); };
+    services.startIsland = [&root] { root.island().setUp(); };
     services.startUpdater = [] { UpdaterManager::shared(); };
     services.startWeeklyReport = [&root] { root.weeklyReport().start(); };
     // The nudge records through the meetings assistant, which outlives it.
@@ -177,120 +160,6 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         root.localTextEngine().unload(std::move(released));
     };
     return services;
-}
-
-namespace {
-
-// The island panel's window that the ask bar is a child of: the one whose view was loaded last,
-// since a panel that replaces another is made before the other goes.
-QPointer<QQuickWindow>& islandPanelWindow() {
-    static QPointer<QQuickWindow> window;
-    return window;
-}
-
-// The island's window on the desktop, drawing the island's root view over the model and the
-// services.
-std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
-                                                             IslandActions actions,
-                                                             const IslandServices& services,
-                                                             QQmlEngine& engine) {
-    return std::make_unique<platform::IslandPanelWindowQt>(
-        model.metrics.get().windowFrame,
-        [&model, actions = std::move(actions), services, &engine](QQuickWindow& window) {
-            islandPanelWindow() = &window;
-            loadIslandView(engine, window, model, actions, services);
-        });
-}
-
-// The island's ask bar, made once and never destroyed: its window must not outlive the
-// application, which ends first.
-AskBar& islandAskBar(const platform::PlatformPorts& ports, ProgramRoot& root, QQmlEngine& engine) {
-    static AskBar* const bar =
-        makeIslandAskBar(ports, {.screenshots = ScreenshotCaptureService::shared(),
-                                 .settings = AppSettings::shared(),
-                                 .chat = root.chatAssistant(),
-                                 .sessions = root.assistantSessions(),
-                                 .engine = engine,
-                                 .islandWindow = [] { return islandPanelWindow().data(); },
-                                 .downloadOnDeviceModel =
-                                     [&root] {
-                                         PolishModelManager& models = root.polishModels();
-                                         models.download(models.selectedModel());
-                                     }})
-            .release();
-    return *bar;
-}
-
-}  // namespace
-
-void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
-                         ProgramQmlEngines& engines) {
-    IslandController::installShared([&ports, &root, &engines] {
-        // The services whose desktop side is not built yet take part through their product
-        // forms, which answer "not available"; they live as long as the controller.
-        static ProgramIslandServices products(ports, engines.islandWindows(),
-                                              [] { return islandPanelWindow().data(); });
-        // The markup editors and pins of shelf screenshots. Made once and never destroyed: their
-        // windows must not outlive the application, which ends first.
-        static ProgramScreenshotWindows& screenshotWindows =
-            *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot);
-        RecordingCoordinator& dictation = RecordingCoordinator::shared();
-        IslandServices services =
-            products.services(AppSettings::shared(), DictationIndicator::shared(),
-                              root.appNotifications(), root.assistantSessions(),
-                              {
-                                  .askBar = islandAskBar(ports, root, engines.islandWindows()),
-                                  .assistantPanel = assistantPanel(ports, engines),
-                                  .meetingsCoordinator = root.meetingsAssistant(),
-                                  .panelCoordinator = root.panelAssistant(),
-                                  .chatCoordinator = root.chatAssistant(),
-                              });
-        services.dictationLevel = &AudioRecorder::shared().level;
-        IslandEnvironment environment{
-            .mainQueue = ports.mainQueue,
-            .screens = ports.screens,
-            .eventMonitors = ports.eventMonitors,
-            .systemEvents = ports.systemEvents,
-            .desktopWindows = ports.desktopWindows,
-            .workspace = ports.workspace,
-            .pasteboard = ports.pasteboard,
-            .paths = ports.paths,
-            .fileChooser = ports.fileChooser,
-            .screenLock = ports.screenLock,
-            .notifications = NotificationCenter::defaultCenter(),
-            .observeDictation = [] { DictationIndicator::shared().observe(); },
-            .makePanel =
-                [services, &engines](IslandModel& model, IslandActions actions) {
-                    return makeIslandPanel(model, std::move(actions), services,
-                                           engines.islandWindows());
-                },
-            .makeStandIn =
-                [services, &engines](const IslandDisplay&, const IslandMetrics& metrics) {
-                    return makeIslandStandInWindow(metrics, services, engines.islandWindows());
-                },
-            .dictationControl =
-                {
-                    .dictationState = [&dictation] { return dictation.state.get(); },
-                    .beginPlainDictation = [&dictation] { dictation.beginPlainDictation(); },
-                    .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
-                    .currentLocale = [] { return currentLocaleIdentifier(); },
-                    .currentTimeZone = {},
-                },
-            .shortcutReady = &dictation.shortcutReady,
-            .translationCard = measuredTranslationCard,
-            .captureEffects = screenshotWindows.captureEffects(),
-        };
-        // The meeting-stop service reaches the island through the countdown's surface.
-        root.meetingStop().countdown = &products.meetingCountdown;
-        root.meetingNudge().setCountdown(&products.meetingCountdown);
-        auto controller = std::make_unique<IslandController>(environment, services);
-        // The Meetings page's notes editor saves into the meetings assistant's answers.
-        controller->model().meetings().editor.connect(
-            ports.mainQueue,
-            islandMeetingNotesWriter(root.meetingsAssistant(), root.assistantSessions(),
-                                     ports.mainQueue.clock()));
-        return controller;
-    });
 }
 
 }  // namespace korvane::app

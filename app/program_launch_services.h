@@ -25,11 +25,4 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                                      ProgramQmlEngines& engines,
                                      std::shared_ptr<ProgramWindows> windows);
 
-// Installs how the shared island controller is made: over the main queue, the screens, the
-// root's meeting services and the shared services (the in-memory forms of those whose desktop
-// side is not built yet), its windows drawing with `engines`. Call after the root is built, before
-// the first launch step.
-void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
-                         ProgramQmlEngines& engines);
-
 }  // namespace korvane::app

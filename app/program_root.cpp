@@ -1,10 +1,21 @@
 #include "app/program_root.h"
 
+#include <QPointer>
+#include <QQuickWindow>
 #include <cstdio>
 #include <cstdlib>
 
+// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
+#undef forever
+
+#include "app/assistant_panel_window.h"
+#include "app/island_ask_bar.h"
+#include "app/island_stand_in_window.h"
+#include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
+#include "app/program_screenshot_windows.h"
 #include "app/program_windows.h"
+#include "assistant/ask_bar.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/claude/claude_code_engine.h"
@@ -20,6 +31,7 @@
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
+#include "core/notification_center.h"
 #include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
@@ -47,13 +59,18 @@
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_components.h"
 #include "island/island_controller.h"
+#include "island/island_model.h"
+#include "island/meetings/island_meeting_notes_writer.h"
 #include "island/meetings/island_meeting_speech_languages.h"
+#include "island/views/island_translation_card.h"
+#include "island/views/island_view_loader.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
+#include "platform/linux/island_panel_window_qt.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
@@ -157,18 +174,18 @@ LlamaPolishEngineEnvironment localEngineEnvironment(const platform::PlatformPort
 // Where dictation's own results show: a translated selection in the windows' card while they
 // exist, a spoken reminder's receipt on the island, and the island's reminders page that a
 // reminder shortcut without access opens.
-ShortcutTargets dictationTargets(std::weak_ptr<ProgramWindows> windows) {
+// The island is built after the coordinator and reached through the root.
+ShortcutTargets dictationTargets(std::weak_ptr<ProgramWindows> windows, ProgramRoot& root) {
     ShortcutTargets targets;
     targets.showTranslationResult = [windows](const TranslationResult& card) {
         if (auto shown = windows.lock())
             shown->translationResult().show(card);
     };
-    targets.showReminderReceipt = [](const ReminderItem& reminder) {
-        return IslandController::shared().components().reminderNotices.confirmAddedReminder(
-            reminder);
+    targets.showReminderReceipt = [&root](const ReminderItem& reminder) {
+        return root.island().components().reminderNotices.confirmAddedReminder(reminder);
     };
-    targets.showRemindersPage = [] {
-        IslandController& island = IslandController::shared();
+    targets.showRemindersPage = [&root] {
+        IslandController& island = root.island();
         if (island.hasStarted())
             island.open(IslandTab::reminders);
     };
@@ -496,14 +513,133 @@ struct ProgramRoot::Assistant {
 
 struct ProgramRoot::Recording {
     Recording(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
-              std::weak_ptr<ProgramWindows> windows, Dictation& dictation)
+              std::weak_ptr<ProgramWindows> windows, Dictation& dictation, ProgramRoot& root)
         : coordinator(RecordingCoordinator::programEnvironment(
-              ports, dictation.insertion, dictationTargets(std::move(windows)),
+              ports, dictation.insertion, dictationTargets(std::move(windows), root),
               recordingHudPanel(ports, engines, dictation.recorder))) {}
 
     RecordingCoordinator coordinator;
     ProgramInstance<RecordingCoordinator>::Registration coordinatorAccessor{
         coordinator, "RecordingCoordinator::shared()"};
+};
+
+// The island: its services (the desktop ones built, the product forms of the others), the markup
+// windows of its screenshots, its ask bar and the controller over them, with its windows drawn by
+// the island's engine. Built last, over the families before it; the island's own windows (the
+// panel, the stand-ins) are made when the controller shows them.
+struct ProgramRoot::Island {
+    Island(const platform::PlatformPorts& ports, ProgramQmlEngines& engines, ProgramRoot& root)
+        : products(ports, engines.islandWindows(), [this] { return panelWindow.data(); }),
+          screenshotWindows(
+              *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot)),
+          askBar(*makeIslandAskBar(ports, {.screenshots = root.screenCapture(),
+                                           .settings = root.settings(),
+                                           .chat = root.chatAssistant(),
+                                           .sessions = root.assistantSessions(),
+                                           .engine = engines.islandWindows(),
+                                           .islandWindow = [this] { return panelWindow.data(); },
+                                           .downloadOnDeviceModel =
+                                               [&root] {
+                                                   PolishModelManager& models = root.polishModels();
+                                                   models.download(models.selectedModel());
+                                               }})
+                      .release()),
+          services(islandServices(ports, engines, root)),
+          controller(islandEnvironment(ports, engines, root), services) {
+        // The Meetings page's notes editor saves into the meetings assistant's answers.
+        controller.model().meetings().editor.connect(
+            ports.mainQueue,
+            islandMeetingNotesWriter(root.meetingsAssistant(), root.assistantSessions(),
+                                     ports.mainQueue.clock()));
+    }
+
+    // What the island shows and acts on; the meeting services reach the island through the
+    // countdown's surface.
+    IslandServices islandServices(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+                                  ProgramRoot& root) {
+        IslandServices made = products.services(
+            root.settings(), root.dictationIndicator(), root.appNotifications(),
+            root.assistantSessions(),
+            {
+                .askBar = askBar,
+                .assistantPanel = sharedAssistantPanelController(ports, engines.islandWindows()),
+                .meetingsCoordinator = root.meetingsAssistant(),
+                .panelCoordinator = root.panelAssistant(),
+                .chatCoordinator = root.chatAssistant(),
+            });
+        made.dictationLevel = &root.recorder().level;
+        root.meetingStop().countdown = &products.meetingCountdown;
+        root.meetingNudge().setCountdown(&products.meetingCountdown);
+        return made;
+    }
+
+    // The desktop the island runs on, its windows and how it drives dictation.
+    IslandEnvironment islandEnvironment(const platform::PlatformPorts& ports,
+                                        ProgramQmlEngines& engines, ProgramRoot& root) {
+        RecordingCoordinator& dictation = root.dictation();
+        DictationIndicator& indicator = root.dictationIndicator();
+        return IslandEnvironment{
+            .mainQueue = ports.mainQueue,
+            .screens = ports.screens,
+            .eventMonitors = ports.eventMonitors,
+            .systemEvents = ports.systemEvents,
+            .desktopWindows = ports.desktopWindows,
+            .workspace = ports.workspace,
+            .pasteboard = ports.pasteboard,
+            .paths = ports.paths,
+            .fileChooser = ports.fileChooser,
+            .screenLock = ports.screenLock,
+            .notifications = NotificationCenter::defaultCenter(),
+            .observeDictation = [&indicator] { indicator.observe(); },
+            .makePanel =
+                [this, &engines](IslandModel& model, IslandActions actions) {
+                    return makePanel(model, std::move(actions), engines.islandWindows());
+                },
+            .makeStandIn =
+                [this, &engines](const IslandDisplay&, const IslandMetrics& metrics) {
+                    return makeIslandStandInWindow(metrics, services, engines.islandWindows());
+                },
+            .dictationControl =
+                {
+                    .dictationState = [&dictation] { return dictation.state.get(); },
+                    .beginPlainDictation = [&dictation] { dictation.beginPlainDictation(); },
+                    .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
+                    .currentLocale = [] { return currentLocaleIdentifier(); },
+                    .currentTimeZone = {},
+                },
+            .shortcutReady = &dictation.shortcutReady,
+            .translationCard = measuredTranslationCard,
+            .captureEffects = screenshotWindows.captureEffects(),
+        };
+    }
+
+    // The island's window on the desktop, drawing the island's root view over the model and the
+    // services.
+    std::unique_ptr<platform::IslandPanelWindow> makePanel(IslandModel& model,
+                                                           IslandActions actions,
+                                                           QQmlEngine& engine) {
+        return std::make_unique<platform::IslandPanelWindowQt>(
+            model.metrics.get().windowFrame,
+            [this, &model, actions = std::move(actions), &engine](QQuickWindow& window) {
+                panelWindow = &window;
+                loadIslandView(engine, window, model, actions, services);
+            });
+    }
+
+    // The island panel's window that the ask bar is a child of: the one whose view was loaded
+    // last, since a panel that replaces another is made before the other goes.
+    QPointer<QQuickWindow> panelWindow;
+    // The services whose desktop side is not built yet take part through their product forms,
+    // which answer "not available".
+    ProgramIslandServices products;
+    // The markup editors and pins of shelf screenshots, and the ask bar. Made once and never
+    // destroyed: their windows must not outlive the application, which ends first.
+    ProgramScreenshotWindows& screenshotWindows;
+    AskBar& askBar;
+    IslandServices services;
+    IslandController controller;
+    ProgramInstance<IslandController>::Registration accessor{controller,
+                                                             "IslandController::shared()"};
 };
 
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
@@ -518,7 +654,9 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
       media_(std::make_unique<Media>(ports, settings_->settings)),
       assistant_(std::make_unique<Assistant>(ports, settings_->settings, meetings_->calendar,
                                              *media_, textEngines_->factory, dictation_->recorder)),
-      recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_)) {}
+      recording_(
+          std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_, *this)),
+      island_(std::make_unique<Island>(ports, engines, *this)) {}
 
 ProgramRoot::~ProgramRoot() = default;
 
@@ -640,6 +778,10 @@ AssistantCoordinator& ProgramRoot::chatAssistant() {
 
 AssistantCoordinator& ProgramRoot::meetingsAssistant() {
     return assistant_->meetings;
+}
+
+IslandController& ProgramRoot::island() {
+    return built(island_, "island").controller;
 }
 
 }  // namespace korvane::app

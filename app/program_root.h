@@ -11,9 +11,9 @@
 // island) reaches it through the root when it is used, and a reach before that family is built
 // stops the program with a line naming it.
 //
-// Built once in main, after the ports are installed, before the island's factory (which takes the
-// root) and the first launch step; kept until the process ends, since objects made later on first
-// use still hold on to its services then. Main thread.
+// Built once in main, after the QApplication (the island's services make windows) and the ports,
+// before the first launch step; kept until the process ends, since the island's ask bar and
+// screenshot windows, which are never destroyed, hold on to its services. Main thread.
 
 #include <memory>
 
@@ -28,6 +28,7 @@ class CalendarStore;
 struct ClaudeCodeServices;
 class DictationIndicator;
 class HistoryStore;
+class IslandController;
 class LlamaPolishEngine;
 class MeetingNotesCapture;
 class MeetingNudgeService;
@@ -60,9 +61,9 @@ class ProgramWindows;
 
 class ProgramRoot {
 public:
-    // Every port in `ports` and `engines` (which draw the recording HUD) outlive the root;
-    // `windows` show a translated selection while they exist (they go with the application
-    // delegate, before the root).
+    // Every port in `ports` and `engines` (which draw the recording HUD and the island) outlive
+    // the root; `windows` show a translated selection while they exist (they go with the
+    // application delegate, before the root).
     ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                 std::weak_ptr<ProgramWindows> windows);
     ~ProgramRoot();
@@ -131,6 +132,10 @@ public:
     // its reminders' receipts on the island.
     RecordingCoordinator& dictation();
 
+    // The island over its services (the desktop ones and the product forms of the rest) and the
+    // families above, its windows drawn with the island's engine.
+    IslandController& island();
+
 private:
     struct Settings;
     struct PolishModels;
@@ -141,6 +146,7 @@ private:
     struct Media;
     struct Assistant;
     struct Recording;
+    struct Island;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<PolishModels> polishModels_;
     std::unique_ptr<TextEngines> textEngines_;
@@ -150,6 +156,7 @@ private:
     std::unique_ptr<Media> media_;
     std::unique_ptr<Assistant> assistant_;
     std::unique_ptr<Recording> recording_;
+    std::unique_ptr<Island> island_;
 };
 
 }  // namespace korvane::app
