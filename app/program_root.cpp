@@ -47,6 +47,7 @@
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish/polish_passes.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/selection/selection_service.h"
@@ -54,6 +55,7 @@
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/speech_locale.h"
 #include "dictation/transcription/transcription_service.h"
+#include "dictation/translation/translation_pass.h"
 #include "dictation/views/recording_hud_panel.h"
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
@@ -285,7 +287,9 @@ struct ProgramRoot::TextEngines {
                 PolishModelManager& polishModels)
         : claudeCode(claudeCodeServices(ports)),
           local(localQueue, localEngineEnvironment(ports, polishModels)),
-          factory(settings, factoryEnvironment(ports, polishModels)) {}
+          factory(settings, factoryEnvironment(ports, polishModels)),
+          passes(settings, factory, NotificationCenter::defaultCenter()),
+          translation(settings, factory) {}
 
     // The generator on this computer, the main queue, whether the selected on-device model is
     // installed, and the remote engines: OpenAI-compatible ones over an HTTP client whose jobs
@@ -325,6 +329,10 @@ struct ProgramRoot::TextEngines {
     PolishEngineFactory factory;
     ProgramInstance<PolishEngineFactory>::Registration factoryAccessor{
         factory, "PolishEngineFactory::shared()"};
+    // Dictation's clean-up, the corrections and spoken edits of a selection, and its translation,
+    // each through the engine its setting names.
+    PolishPasses passes;
+    TranslationPass translation;
 };
 
 struct ProgramRoot::Dictation {
@@ -513,9 +521,11 @@ struct ProgramRoot::Assistant {
 
 struct ProgramRoot::Recording {
     Recording(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
-              std::weak_ptr<ProgramWindows> windows, Dictation& dictation, ProgramRoot& root)
+              std::weak_ptr<ProgramWindows> windows, Dictation& dictation, TextEngines& textEngines,
+              ProgramRoot& root)
         : coordinator(RecordingCoordinator::programEnvironment(
-              ports, dictation.insertion, dictationTargets(std::move(windows), root),
+              ports, dictation.insertion, textEngines.passes, textEngines.translation,
+              dictationTargets(std::move(windows), root),
               recordingHudPanel(ports, engines, dictation.recorder))) {}
 
     RecordingCoordinator coordinator;
@@ -654,8 +664,8 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
       media_(std::make_unique<Media>(ports, settings_->settings)),
       assistant_(std::make_unique<Assistant>(ports, settings_->settings, meetings_->calendar,
                                              *media_, textEngines_->factory, dictation_->recorder)),
-      recording_(
-          std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_, *this)),
+      recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_,
+                                             *textEngines_, *this)),
       island_(std::make_unique<Island>(ports, engines, *this)) {}
 
 ProgramRoot::~ProgramRoot() = default;

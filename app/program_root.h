@@ -78,9 +78,9 @@ public:
     PolishModelManager& polishModels();
 
     // The text engines: what the `claude` tool's runs need (child processes, the home, a private
-    // folder for run pictures, the main queue), the on-device engine over a queue of its own, and
-    // the factory of engines over it, the settings and the OpenAI-compatible and Claude Code
-    // remote engines.
+    // folder for run pictures, the main queue), the on-device engine over a queue of its own, the
+    // factory of engines over it, the settings and the OpenAI-compatible and Claude Code remote
+    // engines, and the polish and translation passes dictation runs through the factory.
     const ClaudeCodeServices& claudeCode();
     LlamaPolishEngine& localTextEngine();
     PolishEngineFactory& textEngines();
