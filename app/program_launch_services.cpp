@@ -138,7 +138,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
             ports.desktopAppearance, RecordingCoordinator::shared().state);
     };
     services.startIsland = [&root] { root.island().setUp(); };
-    services.startUpdater = [] { UpdaterManager::shared(); };
+    // The root made the manager, which logged that updates come from the package manager.
+    services.startUpdater = [&root] { root.updater(); };
     services.startWeeklyReport = [&root] { root.weeklyReport().start(); };
     // The nudge records through the meetings assistant, which outlives it.
     services.startMeetingNudge = [&root] { root.meetingNudge().start(); };
@@ -150,7 +151,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.showOnboardingAtStartup = [&root] {
         return root.settings().showOnboardingAtStartup.get();
     };
-    services.showOnboarding = [] { OnboardingWindowController::shared().show(); };
+    services.showOnboarding = [&root] { root.onboarding().show(); };
 
     services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };

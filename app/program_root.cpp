@@ -11,6 +11,7 @@
 #include "app/assistant_panel_window.h"
 #include "app/island_ask_bar.h"
 #include "app/island_stand_in_window.h"
+#include "app/onboarding_window_controller.h"
 #include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
 #include "app/program_screenshot_windows.h"
@@ -80,6 +81,8 @@
 #include "settings/statistics/stats_store.h"
 #include "settings/weekly_report_service.h"
 #include "tools/app_notification_service.h"
+#include "tools/updater_manager.h"
+#include "tools/weather/weather_store.h"
 
 namespace korvane::app {
 
@@ -393,6 +396,19 @@ struct ProgramRoot::Usage {
         appNotifications, "AppNotificationService::shared()"};
 };
 
+struct ProgramRoot::Tools {
+    explicit Tools(AppSettings& settings) : weather(settings) {}
+
+    WeatherStore weather;
+    ProgramInstance<WeatherStore>::Registration weatherAccessor{weather, "WeatherStore::shared()"};
+    UpdaterManager updater;
+    ProgramInstance<UpdaterManager>::Registration updaterAccessor{updater,
+                                                                  "UpdaterManager::shared()"};
+    OnboardingWindowController onboarding;
+    ProgramInstance<OnboardingWindowController>::Registration onboardingAccessor{
+        onboarding, "OnboardingWindowController::shared()"};
+};
+
 struct ProgramRoot::Meetings {
     Meetings(const platform::PlatformPorts& ports, AppSettings& settings)
         : calendar(ports.calendars,
@@ -660,6 +676,7 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
           std::make_unique<TextEngines>(ports, settings_->settings, polishModels_->manager)),
       dictation_(std::make_unique<Dictation>(ports, settings_->settings)),
       usage_(std::make_unique<Usage>(ports)),
+      tools_(std::make_unique<Tools>(settings_->settings)),
       meetings_(std::make_unique<Meetings>(ports, settings_->settings)),
       media_(std::make_unique<Media>(ports, settings_->settings)),
       assistant_(std::make_unique<Assistant>(ports, settings_->settings, meetings_->calendar,
@@ -740,6 +757,18 @@ WeeklyReportService& ProgramRoot::weeklyReport() {
 
 AppNotificationService& ProgramRoot::appNotifications() {
     return usage_->appNotifications;
+}
+
+WeatherStore& ProgramRoot::weather() {
+    return tools_->weather;
+}
+
+UpdaterManager& ProgramRoot::updater() {
+    return tools_->updater;
+}
+
+OnboardingWindowController& ProgramRoot::onboarding() {
+    return tools_->onboarding;
 }
 
 CalendarStore& ProgramRoot::calendar() {

@@ -42,7 +42,9 @@ class ScreenshotCaptureService;
 class SpeechAssets;
 class StatsStore;
 class TranscriptionService;
+class UpdaterManager;
 class VocabularyStore;
+class WeatherStore;
 class WeeklyReportService;
 namespace dictation {
 class InjectedTextInsertion;
@@ -56,6 +58,7 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
+class OnboardingWindowController;
 class ProgramQmlEngines;
 class ProgramWindows;
 
@@ -105,6 +108,12 @@ public:
     WeeklyReportService& weeklyReport();
     AppNotificationService& appNotifications();
 
+    // The weather store over the settings, the software-update manager (which only says that
+    // updates come from the system's package manager) and the welcome window's controller.
+    WeatherStore& weather();
+    UpdaterManager& updater();
+    OnboardingWindowController& onboarding();
+
     // The meetings: the calendar store, the meetings assistant's notes capture (one for the
     // nudge that starts it and the stop service that watches it), the nudge and the stop service.
     CalendarStore& calendar();
@@ -142,6 +151,7 @@ private:
     struct TextEngines;
     struct Dictation;
     struct Usage;
+    struct Tools;
     struct Meetings;
     struct Media;
     struct Assistant;
@@ -152,6 +162,7 @@ private:
     std::unique_ptr<TextEngines> textEngines_;
     std::unique_ptr<Dictation> dictation_;
     std::unique_ptr<Usage> usage_;
+    std::unique_ptr<Tools> tools_;
     std::unique_ptr<Meetings> meetings_;
     std::unique_ptr<Media> media_;
     std::unique_ptr<Assistant> assistant_;
