@@ -80,6 +80,7 @@
 #include "settings/remote_model.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/weekly_report_service.h"
+#include "speech/speech_services.h"
 #include "tools/app_notification_service.h"
 #include "tools/updater_manager.h"
 #include "tools/weather/weather_store.h"
@@ -670,7 +671,8 @@ struct ProgramRoot::Island {
 
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                          std::weak_ptr<ProgramWindows> windows)
-    : settings_(std::make_unique<Settings>(ports, *this)),
+    : speech_(std::make_unique<speech::SpeechServices>(ports.paths, ports.hostInfo)),
+      settings_(std::make_unique<Settings>(ports, *this)),
       polishModels_(std::make_unique<PolishModels>(ports, settings_->settings, *this)),
       textEngines_(
           std::make_unique<TextEngines>(ports, settings_->settings, polishModels_->manager)),

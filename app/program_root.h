@@ -54,6 +54,9 @@ class TextInjector;
 namespace platform {
 struct PlatformPorts;
 }
+namespace speech {
+class SpeechServices;
+}
 }  // namespace korvane
 
 namespace korvane::app {
@@ -157,6 +160,11 @@ private:
     struct Assistant;
     struct Recording;
     struct Island;
+    // The speech package's services (the model registry, the hub session, the model array pool
+    // and the host-line reporter) over the program's folders and host facts, installed as the
+    // package's environment for the root's life. First: the engines of the families below use
+    // them.
+    std::unique_ptr<speech::SpeechServices> speech_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<PolishModels> polishModels_;
     std::unique_ptr<TextEngines> textEngines_;
