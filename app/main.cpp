@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
     korvane::IslandCopyButtonModel::installProgram(&ports.pasteboard, &ports.continuousTimers);
 
     korvane::app::AppDelegate delegate(
-        ports, korvane::app::programLaunchServices(ports, root, engines, std::move(windows)),
+        ports, korvane::app::programLaunchServices(ports, root, std::move(windows)),
         [](int code) { QApplication::exit(code); });
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

@@ -10,7 +10,6 @@
 #include "app/assistant_template_edit_window.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
-#include "app/program_qml_engines.h"
 #include "app/program_root.h"
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
@@ -59,12 +58,6 @@ namespace korvane::app {
 
 namespace {
 
-// The assistant panel that the island and the global shortcuts show and hide.
-AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
-                                         ProgramQmlEngines& engines) {
-    return sharedAssistantPanelController(ports, engines.islandWindows());
-}
-
 // The Claude Code engine the assistant's engine settings open: the first one the assistant's modes
 // use, else the first one of the remote models; none without one.
 std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
@@ -81,14 +74,13 @@ std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
 }  // namespace
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
-                                     ProgramQmlEngines& engines,
                                      std::shared_ptr<ProgramWindows> windows) {
     LaunchServices services;
 
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
-    services.startDictation = [&ports, &engines, &root, windows] {
+    services.startDictation = [&root, windows] {
         // The router's settings target outlives the windows, which go with the application
         // delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
@@ -99,9 +91,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
             if (auto windows = shownOn.lock())
                 windows->settings().show(SettingsPane::calendar);
         };
-        static ShortcutRouter router(
-            dictation.hotKeys(), root.settings(),
-            programShortcutRoutes(assistantPanel(ports, engines), openSettings));
+        static ShortcutRouter router(dictation.hotKeys(), root.settings(),
+                                     programShortcutRoutes(root.assistantPanel(), openSettings));
         dictation.start();
         // A polish model that arrives or goes changes which shortcuts its engine can serve.
         static Subscription downloads = polishModels.states.subscribe(

@@ -14,15 +14,13 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
-class ProgramQmlEngines;
 class ProgramRoot;
 class ProgramWindows;
 
-// `root` holds the services the steps start; it and `engines`, which draw the windows the steps
-// open, outlive the services. `windows` open on request, for the menu bar and the shortcuts
+// `root` holds the services the steps start and the windows they open (the island, the assistant
+// panel); it outlives the services. `windows` open on request, for the menu bar and the shortcuts
 // alike; they go with the services.
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
-                                     ProgramQmlEngines& engines,
                                      std::shared_ptr<ProgramWindows> windows);
 
 }  // namespace korvane::app

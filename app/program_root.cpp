@@ -17,6 +17,7 @@
 #include "app/program_screenshot_windows.h"
 #include "app/program_windows.h"
 #include "assistant/ask_bar.h"
+#include "assistant/assistant_panel_window_controller.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/claude/claude_code_engine.h"
@@ -571,7 +572,9 @@ struct ProgramRoot::Island {
                                                    models.download(models.selectedModel());
                                                }})
                       .release()),
-          services(islandServices(ports, engines, root)),
+          assistantPanel(
+              makeProgramAssistantPanel(ports, engines.islandWindows(), root.settings())),
+          services(islandServices(root)),
           controller(islandEnvironment(ports, engines, root), services) {
         // The Meetings page's notes editor saves into the meetings assistant's answers.
         controller.model().meetings().editor.connect(
@@ -582,18 +585,16 @@ struct ProgramRoot::Island {
 
     // What the island shows and acts on; the meeting services reach the island through the
     // countdown's surface.
-    IslandServices islandServices(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
-                                  ProgramRoot& root) {
-        IslandServices made = products.services(
-            root.settings(), root.dictationIndicator(), root.appNotifications(),
-            root.assistantSessions(),
-            {
-                .askBar = askBar,
-                .assistantPanel = sharedAssistantPanelController(ports, engines.islandWindows()),
-                .meetingsCoordinator = root.meetingsAssistant(),
-                .panelCoordinator = root.panelAssistant(),
-                .chatCoordinator = root.chatAssistant(),
-            });
+    IslandServices islandServices(ProgramRoot& root) {
+        IslandServices made = products.services(root.settings(), root.dictationIndicator(),
+                                                root.appNotifications(), root.assistantSessions(),
+                                                {
+                                                    .askBar = askBar,
+                                                    .assistantPanel = *assistantPanel,
+                                                    .meetingsCoordinator = root.meetingsAssistant(),
+                                                    .panelCoordinator = root.panelAssistant(),
+                                                    .chatCoordinator = root.chatAssistant(),
+                                                });
         made.dictationLevel = &root.recorder().level;
         root.meetingStop().countdown = &products.meetingCountdown;
         root.meetingNudge().setCountdown(&products.meetingCountdown);
@@ -663,6 +664,8 @@ struct ProgramRoot::Island {
     // destroyed: their windows must not outlive the application, which ends first.
     ProgramScreenshotWindows& screenshotWindows;
     AskBar& askBar;
+    // The assistant panel that the island and the global shortcuts show and hide.
+    std::unique_ptr<AssistantPanelWindowController> assistantPanel;
     IslandServices services;
     IslandController controller;
     ProgramInstance<IslandController>::Registration accessor{controller,
@@ -823,6 +826,10 @@ AssistantCoordinator& ProgramRoot::meetingsAssistant() {
 
 IslandController& ProgramRoot::island() {
     return built(island_, "island").controller;
+}
+
+AssistantPanelController& ProgramRoot::assistantPanel() {
+    return *built(island_, "island").assistantPanel;
 }
 
 }  // namespace korvane::app

@@ -20,6 +20,7 @@
 namespace korvane {
 class AppNotificationService;
 class AppSettings;
+class AssistantPanelController;
 class AssistantCoordinator;
 class AssistantScreenshotStore;
 class AssistantSessionStore;
@@ -145,8 +146,10 @@ public:
     RecordingCoordinator& dictation();
 
     // The island over its services (the desktop ones and the product forms of the rest) and the
-    // families above, its windows drawn with the island's engine.
+    // families above, its windows drawn with the island's engine, and the assistant panel that
+    // the island and the shortcuts show and hide.
     IslandController& island();
+    AssistantPanelController& assistantPanel();
 
 private:
     struct Settings;
