@@ -95,8 +95,7 @@ namespace {
 template <class Family>
 Family& built(const std::unique_ptr<Family>& family, const char* name) {
     if (!family) {
-        std::fprintf(stderr, "korvane: the program's %s were used before its root built them\n",
-                     name);
+        std::fprintf(stderr, "korvane: the root's %s family was used before it was built\n", name);
         std::fflush(stderr);
         std::abort();
     }
