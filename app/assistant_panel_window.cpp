@@ -20,27 +20,27 @@
 
 namespace korvane::app {
 
-AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports,
-                                                         QQmlEngine& engine) {
-    static AssistantPanelWindowController* controller = nullptr;
-    if (controller)
-        return *controller;
-    controller = new AssistantPanelWindowController({
+std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
+    const platform::PlatformPorts& ports, QQmlEngine& engine, AppSettings& settings) {
+    // The panel whose layout its views reset; set once it is made, before any view loads.
+    auto made = std::make_shared<AssistantPanelWindowController*>(nullptr);
+    auto* controller = new AssistantPanelWindowController({
         .mainQueue = ports.mainQueue,
-        .settings = AppSettings::shared(),
+        .settings = settings,
         .screens = ports.screens,
         .notifications = NotificationCenter::defaultCenter(),
         .makeWindow =
-            [&ports, &engine](Size size, std::function<void()> onClose,
-                              std::function<std::optional<std::uint32_t>()> displayID) {
+            [&ports, &engine, &settings, made](
+                Size size, std::function<void()> onClose,
+                std::function<std::optional<std::uint32_t>()> displayID) {
                 return std::make_unique<platform::AssistantPanelWindowQt>(
-                    size, [&ports, &engine, onClose = std::move(onClose),
+                    size, [&ports, &engine, &settings, made, onClose = std::move(onClose),
                            displayID = std::move(displayID)](QQuickWindow& window) {
                         AssistantCoordinator& coordinator = AssistantCoordinator::panel();
                         loadAssistantPanelView(
                             engine, window,
                             {.coordinator = coordinator,
-                             .settings = AppSettings::shared(),
+                             .settings = settings,
                              .onClose = onClose,
                              .displayID = displayID,
                              .screens = &ports.screens,
@@ -71,13 +71,14 @@ AssistantPanelController& sharedAssistantPanelController(const platform::Platfor
                             },
                             {.pasteboard = &ports.pasteboard,
                              .mainQueue = &ports.mainQueue,
-                             .resetLayout = [] { controller->resetLayout(); }});
+                             .resetLayout = [made] { (*made)->resetLayout(); }});
                     });
             },
         .closeScreenshotViewer = [&ports,
                                   &engine] { programScreenshotViewer(ports, engine).close(); },
     });
-    return *controller;
+    *made = controller;
+    return std::unique_ptr<AssistantPanelWindowController>(controller);
 }
 
 }  // namespace korvane::app

@@ -1,13 +1,16 @@
 #pragma once
 
 // The program's assistant panel: one controller for the process, over the panel coordinator, the
-// shared settings and session store, the desktop's screens and a Qt Quick window per show.
+// settings and the shared session store, the desktop's screens and a Qt Quick window per show.
 // Main thread.
+
+#include <memory>
 
 class QQmlEngine;
 
 namespace korvane {
-class AssistantPanelController;
+class AppSettings;
+class AssistantPanelWindowController;
 }  // namespace korvane
 
 namespace korvane::platform {
@@ -16,9 +19,9 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
-// Made on first use over `ports`, whose panel windows load their views in `engine`; both outlive
-// it. Kept for the life of the process.
-AssistantPanelController& sharedAssistantPanelController(const platform::PlatformPorts& ports,
-                                                         QQmlEngine& engine);
+// The panel over `ports` and `settings`, whose windows load their views in `engine`; all three
+// outlive it. The program's composition root makes the one panel.
+std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
+    const platform::PlatformPorts& ports, QQmlEngine& engine, AppSettings& settings);
 
 }  // namespace korvane::app

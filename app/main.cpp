@@ -1,8 +1,8 @@
-// The program's composition root: it answers --help and --version (and refuses an unknown option)
-// before anything starts, then builds the main queue, makes the platform (every Linux
-// adapter and the model runtime, one record) once and installs it for the shared services and the
-// speech package, sets the interface language the instance was started with, and hands everything
-// to the app delegate.
+// The program's entry: it answers --help and --version (and refuses an unknown option) before
+// anything starts, then builds the main queue, makes the platform (every Linux adapter and the
+// model runtime, one record) once and installs it, sets the interface language the instance was
+// started with, has the composition root (ProgramRoot) build the program's object graph over the
+// ports, and hands everything to the app delegate.
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -34,7 +34,6 @@
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/quick_renderer_choice.h"
-#include "speech/speech_services.h"
 #include "ui/program_font.h"
 #include "ui/qt_localizer.h"
 
@@ -76,19 +75,13 @@ int main(int argc, char* argv[]) {
     platform->install();
     // The island's buttons follow the desktop's motion and contrast settings.
     korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
-    // The speech package works in the program's folders, reads this machine's facts and keeps its
-    // shared services (model registry, hub session, array pool) for the life of the program.
-    const korvane::speech::SpeechServices speechServices(ports.paths, ports.hostInfo);
-    korvane::app::installSharedSettings(ports);
-    korvane::app::installSharedPolishModels(ports);
     // The windows that open on request; they go with the launch services, so with the delegate.
     auto windows = std::make_shared<korvane::app::ProgramWindows>(ports);
-    // The program's object graph, over the ports and what is installed above. Kept until the
-    // process ends: objects made on first use, and never destroyed, hold on to its services.
+    // The program's object graph, the speech package's services first, over the ports. Kept until
+    // the process ends: the island's windows, never destroyed, hold on to its services.
     static korvane::app::ProgramRoot* const programRoot =
         new korvane::app::ProgramRoot(ports, engines, windows);
     korvane::app::ProgramRoot& root = *programRoot;
-    korvane::app::installSharedIsland(ports, root, engines);
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =
@@ -104,7 +97,7 @@ int main(int argc, char* argv[]) {
     korvane::IslandCopyButtonModel::installProgram(&ports.pasteboard, &ports.continuousTimers);
 
     korvane::app::AppDelegate delegate(
-        ports, korvane::app::programLaunchServices(ports, root, engines, std::move(windows)),
+        ports, korvane::app::programLaunchServices(ports, root, std::move(windows)),
         [](int code) { QApplication::exit(code); });
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

@@ -1,12 +1,12 @@
 #include "app/onboarding_window_controller.h"
 
 #include "core/logger.h"
+#include "core/program_instance.h"
 
 namespace korvane::app {
 
 OnboardingWindowController& OnboardingWindowController::shared() {
-    static auto* controller = new OnboardingWindowController();
-    return *controller;
+    return ProgramInstance<OnboardingWindowController>::get("OnboardingWindowController::shared()");
 }
 
 void OnboardingWindowController::show() {

@@ -1,8 +1,7 @@
 #pragma once
 
 // OnboardingWindowController: holds the welcome window shown to a new user; the onboarding
-// subsystem fills out the window and its pages. Main thread; the shared instance is never
-// released.
+// subsystem fills out the window and its pages. Main thread.
 
 #include <cstddef>
 
@@ -10,14 +9,17 @@ namespace korvane::app {
 
 class OnboardingWindowController {
 public:
+    // The program's controller, as its composition root built it; read before that, the program
+    // stops with a line naming this accessor.
     static OnboardingWindowController& shared();
+
+    OnboardingWindowController() = default;
 
     // Opens the welcome window afresh (closing one that is open) and brings it to the front.
     void show();
     std::size_t shownCount() const { return shown_; }
 
 private:
-    OnboardingWindowController() = default;
     std::size_t shown_ = 0;
 };
 

@@ -1,9 +1,6 @@
 #include "app/program_launch_services.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
@@ -11,14 +8,9 @@
 #include "app/about_window_controller.h"
 #include "app/assistant_panel_window.h"
 #include "app/assistant_template_edit_window.h"
-#include "app/island_ask_bar.h"
-#include "app/island_stand_in_window.h"
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
-#include "app/program_island_services.h"
-#include "app/program_qml_engines.h"
 #include "app/program_root.h"
-#include "app/program_screenshot_windows.h"
 #include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
 #include "app/remote_model_edit_window.h"
@@ -33,7 +25,6 @@
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/logger.h"
-#include "core/notification_center.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
@@ -46,23 +37,14 @@
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
-#include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
-#include "dictation/speech_models/asr_model.h"
-#include "dictation/transcription/speech_locale.h"
 #include "dictation/views/recording_hud_panel.h"
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
-#include "island/island_components.h"
 #include "island/island_controller.h"
-#include "island/island_model.h"
-#include "island/meetings/island_meeting_notes_writer.h"
-#include "island/views/island_translation_card.h"
-#include "island/views/island_view_loader.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
 #include "platform/defaults_store.h"
-#include "platform/linux/island_panel_window_qt.h"
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
@@ -75,12 +57,6 @@
 namespace korvane::app {
 
 namespace {
-
-// The assistant panel that the island and the global shortcuts show and hide.
-AssistantPanelController& assistantPanel(const platform::PlatformPorts& ports,
-                                         ProgramQmlEngines& engines) {
-    return sharedAssistantPanelController(ports, engines.islandWindows());
-}
 
 // The Claude Code engine the assistant's engine settings open: the first one the assistant's modes
 // use, else the first one of the remote models; none without one.
@@ -98,28 +74,25 @@ std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
 }  // namespace
 
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
-                                     ProgramQmlEngines& engines,
                                      std::shared_ptr<ProgramWindows> windows) {
     LaunchServices services;
 
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
-    services.startDictation = [&ports, &engines, &root, windows] {
+    services.startDictation = [&root, windows] {
         // The router's settings target outlives the windows, which go with the application
         // delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        // Made as dictation starts: it reads the disk and identifies files found there.
-        auto& polishModels = PolishModelManager::shared();
+        PolishModelManager& polishModels = root.polishModels();
         RecordingCoordinator& dictation = root.dictation();
         // The other features' shortcuts go through dictation's hot-key manager, the one key tap.
         const auto openSettings = [shownOn] {
             if (auto windows = shownOn.lock())
                 windows->settings().show(SettingsPane::calendar);
         };
-        static ShortcutRouter router(
-            dictation.hotKeys(), AppSettings::shared(),
-            programShortcutRoutes(assistantPanel(ports, engines), openSettings));
+        static ShortcutRouter router(dictation.hotKeys(), root.settings(),
+                                     programShortcutRoutes(root.assistantPanel(), openSettings));
         dictation.start();
         // A polish model that arrives or goes changes which shortcuts its engine can serve.
         static Subscription downloads = polishModels.states.subscribe(
@@ -131,7 +104,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         // of its Claude Code engine, the one engine set up inside the program. The coordinator
         // outlives the windows, which go with the application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        root.panelAssistant().onOpenSettings = [shownOn](SettingsDestination at) {
+        root.panelAssistant().onOpenSettings = [shownOn, &root](SettingsDestination at) {
             auto windows = shownOn.lock();
             if (windows && windows->settings().lists(at.pane)) {
                 windows->settings().show(at.pane);
@@ -139,7 +112,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
             }
             if (!windows || at.pane != SettingsPane::engineModels)
                 return;
-            if (auto engine = claudeCodeEngineToEdit(AppSettings::shared()))
+            if (auto engine = claudeCodeEngineToEdit(root.settings()))
                 windows->remoteModelEdit().show(*engine);
         };
         // The meeting services' notices and panels lead to their pane of the settings window.
@@ -155,20 +128,21 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
             [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
             ports.desktopAppearance, RecordingCoordinator::shared().state);
     };
-    services.startIsland = [] { IslandController::shared().setUp(); };
-    services.startUpdater = [] { UpdaterManager::shared(); };
+    services.startIsland = [&root] { root.island().setUp(); };
+    // The root made the manager, which logged that updates come from the package manager.
+    services.startUpdater = [&root] { root.updater(); };
     services.startWeeklyReport = [&root] { root.weeklyReport().start(); };
     // The nudge records through the meetings assistant, which outlives it.
     services.startMeetingNudge = [&root] { root.meetingNudge().start(); };
     services.startMeetingStop = [&root] { root.meetingStop().start(); };
     services.startSessionRetention = [&root] { root.assistantSessions().startRetention(); };
     services.refreshConnectorDiscovery = [&root] {
-        refreshConnectorDiscoveryIfStale(AppSettings::shared(), root.claudeCode());
+        refreshConnectorDiscoveryIfStale(root.settings(), root.claudeCode());
     };
-    services.showOnboardingAtStartup = [] {
-        return AppSettings::shared().showOnboardingAtStartup.get();
+    services.showOnboardingAtStartup = [&root] {
+        return root.settings().showOnboardingAtStartup.get();
     };
-    services.showOnboarding = [] { OnboardingWindowController::shared().show(); };
+    services.showOnboarding = [&root] { root.onboarding().show(); };
 
     services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };
@@ -178,158 +152,6 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         root.localTextEngine().unload(std::move(released));
     };
     return services;
-}
-
-void installSharedSettings(const platform::PlatformPorts& ports) {
-    AppSettingsEnvironment environment;
-    environment.resolvePolishModelID = [](const std::optional<std::string>& id) {
-        return PolishModel::model(id).id;
-    };
-    environment.polishModelInstalled = [](std::string_view id) {
-        auto& manager = PolishModelManager::shared();
-        return manager.isInstalled(manager.model(id));
-    };
-    useSpeechModelCatalogue(environment);
-    environment.unloadPolishEngine = [](std::function<void()> done) {
-        LlamaPolishEngine::shared().unload(std::move(done));
-    };
-    environment.loadPolishEngine = [] { LlamaPolishEngine::shared().prepare(); };
-    AppSettings::installShared({ports.defaults, ports.paths, ports.mainQueue},
-                               std::move(environment));
-}
-
-void installSharedPolishModels(const platform::PlatformPorts& ports) {
-    PolishModelManager::installShared([&ports] {
-        PolishModelManagerEnvironment environment{
-            .mainQueue = ports.mainQueue,
-            .defaults = ports.defaults.standard(),
-            .settings = AppSettings::shared(),
-            .applicationSupport = ports.paths.dataHome(),
-        };
-        environment.networkPath = &ports.networkPath;
-        environment.dictationIdle = [] {
-            return RecordingCoordinator::shared().state.get() == RecordingCoordinator::State::idle;
-        };
-        environment.dropLoadedModel = [](std::function<void()> done) {
-            LlamaPolishEngine::shared().unload(std::move(done));
-        };
-        environment.loadEngine = [] { LlamaPolishEngine::shared().prepare(); };
-        return environment;
-    });
-}
-
-namespace {
-
-// The island panel's window that the ask bar is a child of: the one whose view was loaded last,
-// since a panel that replaces another is made before the other goes.
-QPointer<QQuickWindow>& islandPanelWindow() {
-    static QPointer<QQuickWindow> window;
-    return window;
-}
-
-// The island's window on the desktop, drawing the island's root view over the model and the
-// services.
-std::unique_ptr<platform::IslandPanelWindow> makeIslandPanel(IslandModel& model,
-                                                             IslandActions actions,
-                                                             const IslandServices& services,
-                                                             QQmlEngine& engine) {
-    return std::make_unique<platform::IslandPanelWindowQt>(
-        model.metrics.get().windowFrame,
-        [&model, actions = std::move(actions), services, &engine](QQuickWindow& window) {
-            islandPanelWindow() = &window;
-            loadIslandView(engine, window, model, actions, services);
-        });
-}
-
-// The island's ask bar, made once and never destroyed: its window must not outlive the
-// application, which ends first.
-AskBar& islandAskBar(const platform::PlatformPorts& ports, ProgramRoot& root, QQmlEngine& engine) {
-    static AskBar* const bar =
-        makeIslandAskBar(ports, {.screenshots = ScreenshotCaptureService::shared(),
-                                 .settings = AppSettings::shared(),
-                                 .chat = root.chatAssistant(),
-                                 .sessions = root.assistantSessions(),
-                                 .engine = engine,
-                                 .islandWindow = [] { return islandPanelWindow().data(); },
-                                 .downloadOnDeviceModel =
-                                     [] {
-                                         PolishModelManager& models = PolishModelManager::shared();
-                                         models.download(models.selectedModel());
-                                     }})
-            .release();
-    return *bar;
-}
-
-}  // namespace
-
-void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
-                         ProgramQmlEngines& engines) {
-    IslandController::installShared([&ports, &root, &engines] {
-        // The services whose desktop side is not built yet take part through their product
-        // forms, which answer "not available"; they live as long as the controller.
-        static ProgramIslandServices products(ports, engines.islandWindows(),
-                                              [] { return islandPanelWindow().data(); });
-        // The markup editors and pins of shelf screenshots. Made once and never destroyed: their
-        // windows must not outlive the application, which ends first.
-        static ProgramScreenshotWindows& screenshotWindows =
-            *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot);
-        RecordingCoordinator& dictation = RecordingCoordinator::shared();
-        IslandServices services =
-            products.services(AppSettings::shared(), DictationIndicator::shared(),
-                              root.appNotifications(), root.assistantSessions(),
-                              {
-                                  .askBar = islandAskBar(ports, root, engines.islandWindows()),
-                                  .assistantPanel = assistantPanel(ports, engines),
-                                  .meetingsCoordinator = root.meetingsAssistant(),
-                                  .panelCoordinator = root.panelAssistant(),
-                                  .chatCoordinator = root.chatAssistant(),
-                              });
-        services.dictationLevel = &AudioRecorder::shared().level;
-        IslandEnvironment environment{
-            .mainQueue = ports.mainQueue,
-            .screens = ports.screens,
-            .eventMonitors = ports.eventMonitors,
-            .systemEvents = ports.systemEvents,
-            .desktopWindows = ports.desktopWindows,
-            .workspace = ports.workspace,
-            .pasteboard = ports.pasteboard,
-            .paths = ports.paths,
-            .fileChooser = ports.fileChooser,
-            .screenLock = ports.screenLock,
-            .notifications = NotificationCenter::defaultCenter(),
-            .observeDictation = [] { DictationIndicator::shared().observe(); },
-            .makePanel =
-                [services, &engines](IslandModel& model, IslandActions actions) {
-                    return makeIslandPanel(model, std::move(actions), services,
-                                           engines.islandWindows());
-                },
-            .makeStandIn =
-                [services, &engines](const IslandDisplay&, const IslandMetrics& metrics) {
-                    return makeIslandStandInWindow(metrics, services, engines.islandWindows());
-                },
-            .dictationControl =
-                {
-                    .dictationState = [&dictation] { return dictation.state.get(); },
-                    .beginPlainDictation = [&dictation] { dictation.beginPlainDictation(); },
-                    .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
-                    .currentLocale = [] { return currentLocaleIdentifier(); },
-                    .currentTimeZone = {},
-                },
-            .shortcutReady = &dictation.shortcutReady,
-            .translationCard = measuredTranslationCard,
-            .captureEffects = screenshotWindows.captureEffects(),
-        };
-        // The meeting-stop service reaches the island through the countdown's surface.
-        root.meetingStop().countdown = &products.meetingCountdown;
-        root.meetingNudge().setCountdown(&products.meetingCountdown);
-        auto controller = std::make_unique<IslandController>(environment, services);
-        // The Meetings page's notes editor saves into the meetings assistant's answers.
-        controller->model().meetings().editor.connect(
-            ports.mainQueue,
-            islandMeetingNotesWriter(root.meetingsAssistant(), root.assistantSessions(),
-                                     ports.mainQueue.clock()));
-        return controller;
-    });
 }
 
 }  // namespace korvane::app

@@ -2,7 +2,7 @@
 
 // The program's LaunchServices: every launch and quit step bound to the shared instance of the
 // subsystem it belongs to, over the installed platform ports. Main thread; call once the ports
-// are installed (ProgramPlatform::install) and the shared settings too.
+// are installed (ProgramPlatform::install) and the program's root is built.
 
 #include <memory>
 
@@ -14,32 +14,13 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
-class ProgramQmlEngines;
 class ProgramRoot;
 class ProgramWindows;
 
-// `root` holds the services the steps start; it and `engines`, which draw the windows the steps
-// open, outlive the services. `windows` open on request, for the menu bar and the shortcuts
+// `root` holds the services the steps start and the windows they open (the island, the assistant
+// panel); it outlives the services. `windows` open on request, for the menu bar and the shortcuts
 // alike; they go with the services.
 LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
-                                     ProgramQmlEngines& engines,
                                      std::shared_ptr<ProgramWindows> windows);
-
-// Installs the shared settings over `ports`, with what they need of higher subsystems: the
-// speech- and polish-model catalogues, whether a polish model is installed, and the local polish
-// engine's unload. Call once, before the first launch step.
-void installSharedSettings(const platform::PlatformPorts& ports);
-
-// Installs what the shared polish-model manager works over: the settings, the Application
-// Support folder, the network path, the coordinator's state and the local engine. Call once,
-// after installSharedSettings(), before the first launch step.
-void installSharedPolishModels(const platform::PlatformPorts& ports);
-
-// Installs how the shared island controller is made: over the main queue, the screens, the
-// root's meeting services and the shared services (the in-memory forms of those whose desktop
-// side is not built yet), its windows drawing with `engines`. Call after installSharedSettings(),
-// before the first launch step.
-void installSharedIsland(const platform::PlatformPorts& ports, ProgramRoot& root,
-                         ProgramQmlEngines& engines);
 
 }  // namespace korvane::app

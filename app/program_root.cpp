@@ -1,7 +1,23 @@
 #include "app/program_root.h"
 
+#include <QPointer>
+#include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
+
+// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
+#undef forever
+
+#include "app/assistant_panel_window.h"
+#include "app/island_ask_bar.h"
+#include "app/island_stand_in_window.h"
+#include "app/onboarding_window_controller.h"
+#include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
+#include "app/program_screenshot_windows.h"
 #include "app/program_windows.h"
+#include "assistant/ask_bar.h"
+#include "assistant/assistant_panel_window_controller.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/claude/claude_code_engine.h"
@@ -17,6 +33,7 @@
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
+#include "core/notification_center.h"
 #include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
@@ -32,34 +49,100 @@
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
+#include "dictation/polish/polish_passes.h"
+#include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/selection/selection_service.h"
+#include "dictation/speech_models/asr_model.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/speech_locale.h"
 #include "dictation/transcription/transcription_service.h"
+#include "dictation/translation/translation_pass.h"
 #include "dictation/views/recording_hud_panel.h"
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "island/island_components.h"
 #include "island/island_controller.h"
+#include "island/island_model.h"
+#include "island/meetings/island_meeting_notes_writer.h"
 #include "island/meetings/island_meeting_speech_languages.h"
+#include "island/views/island_translation_card.h"
+#include "island/views/island_view_loader.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
+#include "platform/linux/island_panel_window_qt.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
 #include "settings/remote_model.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/weekly_report_service.h"
+#include "speech/speech_services.h"
 #include "tools/app_notification_service.h"
+#include "tools/updater_manager.h"
+#include "tools/weather/weather_store.h"
 
 namespace korvane::app {
 
 namespace {
+
+// A family of the root reached before the root built it: a wiring fault of the program, which
+// stops with a line naming the family rather than reading an object that is not there.
+template <class Family>
+Family& built(const std::unique_ptr<Family>& family, const char* name) {
+    if (!family) {
+        std::fprintf(stderr, "korvane: the root's %s family was used before it was built\n", name);
+        std::fflush(stderr);
+        std::abort();
+    }
+    return *family;
+}
+
+// What the settings need of the subsystems above them: the polish models' ids and whether one is
+// installed, the speech models' catalogue, and the on-device engine's load and unload, which the
+// root builds after the settings.
+AppSettingsEnvironment settingsEnvironment(ProgramRoot& root) {
+    AppSettingsEnvironment environment;
+    environment.resolvePolishModelID = [](const std::optional<std::string>& id) {
+        return PolishModel::model(id).id;
+    };
+    environment.polishModelInstalled = [&root](std::string_view id) {
+        PolishModelManager& manager = root.polishModels();
+        return manager.isInstalled(manager.model(id));
+    };
+    useSpeechModelCatalogue(environment);
+    environment.unloadPolishEngine = [&root](std::function<void()> done) {
+        root.localTextEngine().unload(std::move(done));
+    };
+    environment.loadPolishEngine = [&root] { root.localTextEngine().prepare(); };
+    return environment;
+}
+
+// What the polish-model manager works over: the settings, the Application Support folder, the
+// network path, and the dictation coordinator's state and the on-device engine, which the root
+// builds after it.
+PolishModelManagerEnvironment polishModelsEnvironment(const platform::PlatformPorts& ports,
+                                                      AppSettings& settings, ProgramRoot& root) {
+    PolishModelManagerEnvironment environment{
+        .mainQueue = ports.mainQueue,
+        .defaults = ports.defaults.standard(),
+        .settings = settings,
+        .applicationSupport = ports.paths.dataHome(),
+    };
+    environment.networkPath = &ports.networkPath;
+    environment.dictationIdle = [&root] {
+        return root.dictation().state.get() == RecordingCoordinator::State::idle;
+    };
+    environment.dropLoadedModel = [&root](std::function<void()> done) {
+        root.localTextEngine().unload(std::move(done));
+    };
+    environment.loadEngine = [&root] { root.localTextEngine().prepare(); };
+    return environment;
+}
 
 MeetingStopService::Settings meetingStopSettings(AppSettings& settings) {
     return {
@@ -83,13 +166,13 @@ ClaudeCodeServices claudeCodeServices(const platform::PlatformPorts& ports) {
 }
 
 // The on-device model: Linux reports no separate count of performance cores.
-LlamaPolishEngineEnvironment localEngineEnvironment(const platform::PlatformPorts& ports) {
+LlamaPolishEngineEnvironment localEngineEnvironment(const platform::PlatformPorts& ports,
+                                                    const PolishModelManager& polishModels) {
     LlamaPolishEngineEnvironment local;
     local.threadCount =
         localModelThreadCount(std::nullopt, ports.hostInfo.facts().activeProcessorCount);
-    local.selectedModel = [&ports] {
-        return selectedLocalModel(PolishModelManager::shared(),
-                                  ports.defaults.standard().textFor("polishModelID"));
+    local.selectedModel = [&ports, &polishModels] {
+        return selectedLocalModel(polishModels, ports.defaults.standard().textFor("polishModelID"));
     };
     return local;
 }
@@ -97,18 +180,18 @@ LlamaPolishEngineEnvironment localEngineEnvironment(const platform::PlatformPort
 // Where dictation's own results show: a translated selection in the windows' card while they
 // exist, a spoken reminder's receipt on the island, and the island's reminders page that a
 // reminder shortcut without access opens.
-ShortcutTargets dictationTargets(std::weak_ptr<ProgramWindows> windows) {
+// The island is built after the coordinator and reached through the root.
+ShortcutTargets dictationTargets(std::weak_ptr<ProgramWindows> windows, ProgramRoot& root) {
     ShortcutTargets targets;
     targets.showTranslationResult = [windows](const TranslationResult& card) {
         if (auto shown = windows.lock())
             shown->translationResult().show(card);
     };
-    targets.showReminderReceipt = [](const ReminderItem& reminder) {
-        return IslandController::shared().components().reminderNotices.confirmAddedReminder(
-            reminder);
+    targets.showReminderReceipt = [&root](const ReminderItem& reminder) {
+        return root.island().components().reminderNotices.confirmAddedReminder(reminder);
     };
-    targets.showRemindersPage = [] {
-        IslandController& island = IslandController::shared();
+    targets.showRemindersPage = [&root] {
+        IslandController& island = root.island();
         if (island.hasStarted())
             island.open(IslandTab::reminders);
     };
@@ -177,16 +260,46 @@ AssistantCoordinatorEnvironment assistantEnvironment(
 
 }  // namespace
 
+struct ProgramRoot::Settings {
+    Settings(const platform::PlatformPorts& ports, ProgramRoot& root)
+        : settings(ports.defaults.standard(), {ports.defaults, ports.paths, ports.mainQueue},
+                   settingsEnvironment(root)) {}
+
+    AppSettings settings;
+    ProgramInstance<AppSettings>::Registration accessor{settings, "AppSettings::shared()"};
+};
+
+struct ProgramRoot::PolishModels {
+    PolishModels(const platform::PlatformPorts& ports, AppSettings& settings, ProgramRoot& root)
+        : manager(polishModelsEnvironment(ports, settings, root)) {
+        // Reads the disk and identifies the files found there once the event loop runs.
+        ports.mainQueue.post([alive = std::weak_ptr<PolishModelManager*>(lifeline)] {
+            if (auto manager = alive.lock())
+                (*manager)->refresh();
+        });
+    }
+
+    PolishModelManager manager;
+    ProgramInstance<PolishModelManager>::Registration accessor{manager,
+                                                               "PolishModelManager::shared()"};
+    // Held by the first refresh: it does nothing once the manager is gone.
+    std::shared_ptr<PolishModelManager*> lifeline = std::make_shared<PolishModelManager*>(&manager);
+};
+
 struct ProgramRoot::TextEngines {
-    TextEngines(const platform::PlatformPorts& ports, AppSettings& settings)
+    TextEngines(const platform::PlatformPorts& ports, AppSettings& settings,
+                PolishModelManager& polishModels)
         : claudeCode(claudeCodeServices(ports)),
-          local(localQueue, localEngineEnvironment(ports)),
-          factory(settings, factoryEnvironment(ports)) {}
+          local(localQueue, localEngineEnvironment(ports, polishModels)),
+          factory(settings, factoryEnvironment(ports, polishModels)),
+          passes(settings, factory, NotificationCenter::defaultCenter()),
+          translation(settings, factory) {}
 
     // The generator on this computer, the main queue, whether the selected on-device model is
     // installed, and the remote engines: OpenAI-compatible ones over an HTTP client whose jobs
     // block on their exchange, so run on a worker of their own, and Claude Code ones.
-    PolishEngineEnvironment factoryEnvironment(const platform::PlatformPorts& ports) {
+    PolishEngineEnvironment factoryEnvironment(const platform::PlatformPorts& ports,
+                                               PolishModelManager& polishModels) {
         remoteServices.transport = [this](const HttpRequest& request,
                                           const CancellationToken& token) {
             return remoteClient.perform(request, token);
@@ -197,9 +310,8 @@ struct ProgramRoot::TextEngines {
         PolishEngineEnvironment environment;
         environment.generator = &local;
         environment.mainQueue = &ports.mainQueue;
-        environment.builtinModelInstalled = [] {
-            auto& manager = PolishModelManager::shared();
-            return manager.isInstalled(manager.selectedModel());
+        environment.builtinModelInstalled = [&polishModels] {
+            return polishModels.isInstalled(polishModels.selectedModel());
         };
         environment.makeRemoteEngine = [openAI = openAICompatibleEngineMaker(remoteServices),
                                         claude = claudeCodeEngineMaker(claudeCode)](
@@ -221,6 +333,10 @@ struct ProgramRoot::TextEngines {
     PolishEngineFactory factory;
     ProgramInstance<PolishEngineFactory>::Registration factoryAccessor{
         factory, "PolishEngineFactory::shared()"};
+    // Dictation's clean-up, the corrections and spoken edits of a selection, and its translation,
+    // each through the engine its setting names.
+    PolishPasses passes;
+    TranslationPass translation;
 };
 
 struct ProgramRoot::Dictation {
@@ -281,6 +397,19 @@ struct ProgramRoot::Usage {
         appNotifications, "AppNotificationService::shared()"};
 };
 
+struct ProgramRoot::Tools {
+    explicit Tools(AppSettings& settings) : weather(settings) {}
+
+    WeatherStore weather;
+    ProgramInstance<WeatherStore>::Registration weatherAccessor{weather, "WeatherStore::shared()"};
+    UpdaterManager updater;
+    ProgramInstance<UpdaterManager>::Registration updaterAccessor{updater,
+                                                                  "UpdaterManager::shared()"};
+    OnboardingWindowController onboarding;
+    ProgramInstance<OnboardingWindowController>::Registration onboardingAccessor{
+        onboarding, "OnboardingWindowController::shared()"};
+};
+
 struct ProgramRoot::Meetings {
     Meetings(const platform::PlatformPorts& ports, AppSettings& settings)
         : calendar(ports.calendars,
@@ -320,13 +449,13 @@ struct ProgramRoot::Meetings {
 };
 
 struct ProgramRoot::Media {
-    explicit Media(const platform::PlatformPorts& ports)
+    Media(const platform::PlatformPorts& ports, AppSettings& settings)
         : screenCapture(ports.pictureCodec, ports.screenGrabber, screenshotRendering,
                         ports.mainQueue),
           diagrams(ports.mermaidDrawer, ports.mainQueue, MermaidRenderer::Limits{},
                    MermaidRenderer::DiskStorage{
                        MermaidDiagramCache::inAppSupport(ports.paths),
-                       [] { return AppSettings::shared().assistantSessionHistoryEnabled.get(); },
+                       [&settings] { return settings.assistantSessionHistoryEnabled.get(); },
                        ports.mainQueue.clock(), ports.pictureCodec}),
           speechAssets({ports.speechAnalyzer, ports.mainQueue, speechAssetInstaller,
                         [] { return currentLocaleIdentifier(); }}),
@@ -409,9 +538,11 @@ struct ProgramRoot::Assistant {
 
 struct ProgramRoot::Recording {
     Recording(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
-              std::weak_ptr<ProgramWindows> windows, Dictation& dictation)
+              std::weak_ptr<ProgramWindows> windows, Dictation& dictation, TextEngines& textEngines,
+              ProgramRoot& root)
         : coordinator(RecordingCoordinator::programEnvironment(
-              ports, dictation.insertion, dictationTargets(std::move(windows)),
+              ports, dictation.insertion, textEngines.passes, textEngines.translation,
+              dictationTargets(std::move(windows), root),
               recordingHudPanel(ports, engines, dictation.recorder))) {}
 
     RecordingCoordinator coordinator;
@@ -419,25 +550,161 @@ struct ProgramRoot::Recording {
         coordinator, "RecordingCoordinator::shared()"};
 };
 
+// The island: its services (the desktop ones built, the product forms of the others), the markup
+// windows of its screenshots, its ask bar and the controller over them, with its windows drawn by
+// the island's engine. Built last, over the families before it; the island's own windows (the
+// panel, the stand-ins) are made when the controller shows them.
+struct ProgramRoot::Island {
+    Island(const platform::PlatformPorts& ports, ProgramQmlEngines& engines, ProgramRoot& root)
+        : products(ports, engines.islandWindows(), [this] { return panelWindow.data(); }),
+          screenshotWindows(
+              *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot)),
+          askBar(*makeIslandAskBar(ports, {.screenshots = root.screenCapture(),
+                                           .settings = root.settings(),
+                                           .chat = root.chatAssistant(),
+                                           .sessions = root.assistantSessions(),
+                                           .engine = engines.islandWindows(),
+                                           .islandWindow = [this] { return panelWindow.data(); },
+                                           .downloadOnDeviceModel =
+                                               [&root] {
+                                                   PolishModelManager& models = root.polishModels();
+                                                   models.download(models.selectedModel());
+                                               }})
+                      .release()),
+          assistantPanel(
+              makeProgramAssistantPanel(ports, engines.islandWindows(), root.settings())),
+          services(islandServices(root)),
+          controller(islandEnvironment(ports, engines, root), services) {
+        // The Meetings page's notes editor saves into the meetings assistant's answers.
+        controller.model().meetings().editor.connect(
+            ports.mainQueue,
+            islandMeetingNotesWriter(root.meetingsAssistant(), root.assistantSessions(),
+                                     ports.mainQueue.clock()));
+    }
+
+    // What the island shows and acts on; the meeting services reach the island through the
+    // countdown's surface.
+    IslandServices islandServices(ProgramRoot& root) {
+        IslandServices made = products.services(root.settings(), root.dictationIndicator(),
+                                                root.appNotifications(), root.assistantSessions(),
+                                                {
+                                                    .askBar = askBar,
+                                                    .assistantPanel = *assistantPanel,
+                                                    .meetingsCoordinator = root.meetingsAssistant(),
+                                                    .panelCoordinator = root.panelAssistant(),
+                                                    .chatCoordinator = root.chatAssistant(),
+                                                });
+        made.dictationLevel = &root.recorder().level;
+        root.meetingStop().countdown = &products.meetingCountdown;
+        root.meetingNudge().setCountdown(&products.meetingCountdown);
+        return made;
+    }
+
+    // The desktop the island runs on, its windows and how it drives dictation.
+    IslandEnvironment islandEnvironment(const platform::PlatformPorts& ports,
+                                        ProgramQmlEngines& engines, ProgramRoot& root) {
+        RecordingCoordinator& dictation = root.dictation();
+        DictationIndicator& indicator = root.dictationIndicator();
+        return IslandEnvironment{
+            .mainQueue = ports.mainQueue,
+            .screens = ports.screens,
+            .eventMonitors = ports.eventMonitors,
+            .systemEvents = ports.systemEvents,
+            .desktopWindows = ports.desktopWindows,
+            .workspace = ports.workspace,
+            .pasteboard = ports.pasteboard,
+            .paths = ports.paths,
+            .fileChooser = ports.fileChooser,
+            .screenLock = ports.screenLock,
+            .notifications = NotificationCenter::defaultCenter(),
+            .observeDictation = [&indicator] { indicator.observe(); },
+            .makePanel =
+                [this, &engines](IslandModel& model, IslandActions actions) {
+                    return makePanel(model, std::move(actions), engines.islandWindows());
+                },
+            .makeStandIn =
+                [this, &engines](const IslandDisplay&, const IslandMetrics& metrics) {
+                    return makeIslandStandInWindow(metrics, services, engines.islandWindows());
+                },
+            .dictationControl =
+                {
+                    .dictationState = [&dictation] { return dictation.state.get(); },
+                    .beginPlainDictation = [&dictation] { dictation.beginPlainDictation(); },
+                    .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
+                    .currentLocale = [] { return currentLocaleIdentifier(); },
+                    .currentTimeZone = {},
+                },
+            .shortcutReady = &dictation.shortcutReady,
+            .translationCard = measuredTranslationCard,
+            .captureEffects = screenshotWindows.captureEffects(),
+        };
+    }
+
+    // The island's window on the desktop, drawing the island's root view over the model and the
+    // services.
+    std::unique_ptr<platform::IslandPanelWindow> makePanel(IslandModel& model,
+                                                           IslandActions actions,
+                                                           QQmlEngine& engine) {
+        return std::make_unique<platform::IslandPanelWindowQt>(
+            model.metrics.get().windowFrame,
+            [this, &model, actions = std::move(actions), &engine](QQuickWindow& window) {
+                panelWindow = &window;
+                loadIslandView(engine, window, model, actions, services);
+            });
+    }
+
+    // The island panel's window that the ask bar is a child of: the one whose view was loaded
+    // last, since a panel that replaces another is made before the other goes.
+    QPointer<QQuickWindow> panelWindow;
+    // The services whose desktop side is not built yet take part through their product forms,
+    // which answer "not available".
+    ProgramIslandServices products;
+    // The markup editors and pins of shelf screenshots, and the ask bar. Made once and never
+    // destroyed: their windows must not outlive the application, which ends first.
+    ProgramScreenshotWindows& screenshotWindows;
+    AskBar& askBar;
+    // The assistant panel that the island and the global shortcuts show and hide.
+    std::unique_ptr<AssistantPanelWindowController> assistantPanel;
+    IslandServices services;
+    IslandController controller;
+    ProgramInstance<IslandController>::Registration accessor{controller,
+                                                             "IslandController::shared()"};
+};
+
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                          std::weak_ptr<ProgramWindows> windows)
-    : textEngines_(std::make_unique<TextEngines>(ports, AppSettings::shared())),
-      dictation_(std::make_unique<Dictation>(ports, AppSettings::shared())),
+    : speech_(std::make_unique<speech::SpeechServices>(ports.paths, ports.hostInfo)),
+      settings_(std::make_unique<Settings>(ports, *this)),
+      polishModels_(std::make_unique<PolishModels>(ports, settings_->settings, *this)),
+      textEngines_(
+          std::make_unique<TextEngines>(ports, settings_->settings, polishModels_->manager)),
+      dictation_(std::make_unique<Dictation>(ports, settings_->settings)),
       usage_(std::make_unique<Usage>(ports)),
-      meetings_(std::make_unique<Meetings>(ports, AppSettings::shared())),
-      media_(std::make_unique<Media>(ports)),
-      assistant_(std::make_unique<Assistant>(ports, AppSettings::shared(), meetings_->calendar,
+      tools_(std::make_unique<Tools>(settings_->settings)),
+      meetings_(std::make_unique<Meetings>(ports, settings_->settings)),
+      media_(std::make_unique<Media>(ports, settings_->settings)),
+      assistant_(std::make_unique<Assistant>(ports, settings_->settings, meetings_->calendar,
                                              *media_, textEngines_->factory, dictation_->recorder)),
-      recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_)) {}
+      recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_,
+                                             *textEngines_, *this)),
+      island_(std::make_unique<Island>(ports, engines, *this)) {}
 
 ProgramRoot::~ProgramRoot() = default;
+
+AppSettings& ProgramRoot::settings() {
+    return built(settings_, "settings").settings;
+}
+
+PolishModelManager& ProgramRoot::polishModels() {
+    return built(polishModels_, "polish models").manager;
+}
 
 const ClaudeCodeServices& ProgramRoot::claudeCode() {
     return textEngines_->claudeCode;
 }
 
 LlamaPolishEngine& ProgramRoot::localTextEngine() {
-    return textEngines_->local;
+    return built(textEngines_, "text engines").local;
 }
 
 PolishEngineFactory& ProgramRoot::textEngines() {
@@ -453,7 +720,7 @@ ModelManager& ProgramRoot::speechModels() {
 }
 
 RecordingCoordinator& ProgramRoot::dictation() {
-    return recording_->coordinator;
+    return built(recording_, "dictation coordinator").coordinator;
 }
 
 VocabularyStore& ProgramRoot::vocabulary() {
@@ -494,6 +761,18 @@ WeeklyReportService& ProgramRoot::weeklyReport() {
 
 AppNotificationService& ProgramRoot::appNotifications() {
     return usage_->appNotifications;
+}
+
+WeatherStore& ProgramRoot::weather() {
+    return tools_->weather;
+}
+
+UpdaterManager& ProgramRoot::updater() {
+    return tools_->updater;
+}
+
+OnboardingWindowController& ProgramRoot::onboarding() {
+    return tools_->onboarding;
 }
 
 CalendarStore& ProgramRoot::calendar() {
@@ -542,6 +821,14 @@ AssistantCoordinator& ProgramRoot::chatAssistant() {
 
 AssistantCoordinator& ProgramRoot::meetingsAssistant() {
     return assistant_->meetings;
+}
+
+IslandController& ProgramRoot::island() {
+    return built(island_, "island").controller;
+}
+
+AssistantPanelController& ProgramRoot::assistantPanel() {
+    return *built(island_, "island").assistantPanel;
 }
 
 }  // namespace korvane::app

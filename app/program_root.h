@@ -6,15 +6,21 @@
 // is registered here for as long as the root lives (core/program_instance.h), so a service read
 // before the root built it stops the program with a line naming it, never a stand-in.
 //
-// Built once in main, after the ports, the shared settings and the polish models' factory are
-// installed, before the island's factory (which takes the root) and the first launch step; kept
-// until the process ends, since objects made later on first use still hold on to its services then.
-// Main thread.
+// The families are built in order, each over the ones before it; a family that needs one built
+// after it (the settings unload the on-device engine, the dictation coordinator shows on the
+// island) reaches it through the root when it is used, and a reach before that family is built
+// stops the program with a line naming it.
+//
+// Built once in main, after the QApplication (the island's services make windows) and the ports,
+// before the first launch step; kept until the process ends, since the island's ask bar and
+// screenshot windows, which are never destroyed, hold on to its services. Main thread.
 
 #include <memory>
 
 namespace korvane {
 class AppNotificationService;
+class AppSettings;
+class AssistantPanelController;
 class AssistantCoordinator;
 class AssistantScreenshotStore;
 class AssistantSessionStore;
@@ -23,6 +29,7 @@ class CalendarStore;
 struct ClaudeCodeServices;
 class DictationIndicator;
 class HistoryStore;
+class IslandController;
 class LlamaPolishEngine;
 class MeetingNotesCapture;
 class MeetingNudgeService;
@@ -30,12 +37,15 @@ class MeetingStopService;
 class MermaidRenderer;
 class ModelManager;
 class PolishEngineFactory;
+class PolishModelManager;
 class RecordingCoordinator;
 class ScreenshotCaptureService;
 class SpeechAssets;
 class StatsStore;
 class TranscriptionService;
+class UpdaterManager;
 class VocabularyStore;
+class WeatherStore;
 class WeeklyReportService;
 namespace dictation {
 class InjectedTextInsertion;
@@ -45,28 +55,39 @@ class TextInjector;
 namespace platform {
 struct PlatformPorts;
 }
+namespace speech {
+class SpeechServices;
+}
 }  // namespace korvane
 
 namespace korvane::app {
 
+class OnboardingWindowController;
 class ProgramQmlEngines;
 class ProgramWindows;
 
 class ProgramRoot {
 public:
-    // Every port in `ports` and `engines` (which draw the recording HUD) outlive the root;
-    // `windows` show a translated selection while they exist (they go with the application
-    // delegate, before the root).
+    // Every port in `ports` and `engines` (which draw the recording HUD and the island) outlive
+    // the root; `windows` show a translated selection while they exist (they go with the
+    // application delegate, before the root).
     ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                 std::weak_ptr<ProgramWindows> windows);
     ~ProgramRoot();
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
 
+    // The settings over the standard defaults, with the speech models' catalogue and what they
+    // need of the polish models and the on-device engine.
+    AppSettings& settings();
+
+    // The on-device polish models: their downloads, the files on disk and the selected one.
+    PolishModelManager& polishModels();
+
     // The text engines: what the `claude` tool's runs need (child processes, the home, a private
-    // folder for run pictures, the main queue), the on-device engine over a queue of its own, and
-    // the factory of engines over it, the settings and the OpenAI-compatible and Claude Code
-    // remote engines.
+    // folder for run pictures, the main queue), the on-device engine over a queue of its own, the
+    // factory of engines over it, the settings and the OpenAI-compatible and Claude Code remote
+    // engines, and the polish and translation passes dictation runs through the factory.
     const ClaudeCodeServices& claudeCode();
     LlamaPolishEngine& localTextEngine();
     PolishEngineFactory& textEngines();
@@ -90,6 +111,12 @@ public:
     StatsStore& stats();
     WeeklyReportService& weeklyReport();
     AppNotificationService& appNotifications();
+
+    // The weather store over the settings, the software-update manager (which only says that
+    // updates come from the system's package manager) and the welcome window's controller.
+    WeatherStore& weather();
+    UpdaterManager& updater();
+    OnboardingWindowController& onboarding();
 
     // The meetings: the calendar store, the meetings assistant's notes capture (one for the
     // nudge that starts it and the stop service that watches it), the nudge and the stop service.
@@ -118,21 +145,40 @@ public:
     // its reminders' receipts on the island.
     RecordingCoordinator& dictation();
 
+    // The island over its services (the desktop ones and the product forms of the rest) and the
+    // families above, its windows drawn with the island's engine, and the assistant panel that
+    // the island and the shortcuts show and hide.
+    IslandController& island();
+    AssistantPanelController& assistantPanel();
+
 private:
+    struct Settings;
+    struct PolishModels;
     struct TextEngines;
     struct Dictation;
     struct Usage;
+    struct Tools;
     struct Meetings;
     struct Media;
     struct Assistant;
     struct Recording;
+    struct Island;
+    // The speech package's services (the model registry, the hub session, the model array pool
+    // and the host-line reporter) over the program's folders and host facts, installed as the
+    // package's environment for the root's life. First: the engines of the families below use
+    // them.
+    std::unique_ptr<speech::SpeechServices> speech_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<PolishModels> polishModels_;
     std::unique_ptr<TextEngines> textEngines_;
     std::unique_ptr<Dictation> dictation_;
     std::unique_ptr<Usage> usage_;
+    std::unique_ptr<Tools> tools_;
     std::unique_ptr<Meetings> meetings_;
     std::unique_ptr<Media> media_;
     std::unique_ptr<Assistant> assistant_;
     std::unique_ptr<Recording> recording_;
+    std::unique_ptr<Island> island_;
 };
 
 }  // namespace korvane::app

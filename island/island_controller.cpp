@@ -1,9 +1,8 @@
 #include "island/island_controller.h"
 
-#include <cstdlib>
 #include <utility>
 
-#include "core/logger.h"
+#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "island/actions/make_island_actions.h"
 #include "island/island_components.h"
@@ -15,28 +14,8 @@
 
 namespace korvane {
 
-namespace {
-
-std::function<std::unique_ptr<IslandController>()>& sharedMaker() {
-    static std::function<std::unique_ptr<IslandController>()> maker;
-    return maker;
-}
-
-}  // namespace
-
-void IslandController::installShared(std::function<std::unique_ptr<IslandController>()> make) {
-    sharedMaker() = std::move(make);
-}
-
 IslandController& IslandController::shared() {
-    static IslandController* const controller = [] {
-        if (!sharedMaker()) {
-            Logger("app.korvane", "Island").fault("The island was used before it was installed");
-            std::abort();
-        }
-        return sharedMaker()().release();
-    }();
-    return *controller;
+    return ProgramInstance<IslandController>::get("IslandController::shared()");
 }
 
 IslandController::IslandController(IslandEnvironment environment, IslandServices services)

@@ -3,10 +3,10 @@
 // IslandController: the one object that owns the island: its model, its components (the
 // presentation engine, the panel, the pointer monitors, the notice queue, the page and tool
 // actions, the meeting components and the reactions; island_components.h) and the page actions
-// its views act through. It is made once (the program installs how, then the status-bar menu's
-// first use makes it) with the first metrics of the main screen, and set up once at launch: the
-// set-up connects the island to the services and settings it follows, sets the island's hooks on
-// them and starts them in a fixed order. It also opens the island from outside: the About window,
+// its views act through. It is made once (by the program's composition root) with the first
+// metrics of the main screen, and set up once at launch: the set-up connects the island to the
+// services and settings it follows, sets the island's hooks on them and starts them in a fixed
+// order. It also opens the island from outside: the About window,
 // the status-bar menu, the lock-screen widgets and the shortcuts.
 //
 // The components never see the controller: each depends on the narrow interfaces it needs, which
@@ -48,9 +48,8 @@ public:
     // outside the island; nothing in the program observes it.
     static constexpr const char* kQuickControlsDidShow = IslandOpener::kQuickControlsDidShow;
 
-    // How the shared controller is made; the program installs it before the first use.
-    static void installShared(std::function<std::unique_ptr<IslandController>()> make);
-    // Made on first use with the installed maker; kept for the life of the process.
+    // The program's controller, as its composition root built it; read before that, the program
+    // stops with a line naming this accessor.
     static IslandController& shared();
 
     IslandController(IslandEnvironment environment, IslandServices services);

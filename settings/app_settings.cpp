@@ -1,10 +1,9 @@
 #include "settings/app_settings.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <mutex>
 
 #include "core/logger.h"
+#include "core/program_instance.h"
 #include "settings/polish_engine_choice.h"
 #include "settings/settings_load.h"
 #include "settings/translation_language.h"
@@ -54,17 +53,6 @@ SettingsLoad loadFor(platform::DefaultsDomain& defaults, const AppSettingsPlatfo
                         std::move(polishModel)};
 }
 
-struct SharedPlatform {
-    std::mutex mutex;
-    std::optional<AppSettingsPlatform> platform;
-    AppSettingsEnvironment environment;
-};
-
-SharedPlatform& sharedPlatform() {
-    static SharedPlatform shared;
-    return shared;
-}
-
 }  // namespace
 
 AppSettings::AppSettings(platform::DefaultsDomain& defaults, AppSettingsPlatform platform,
@@ -90,25 +78,8 @@ AppSettings::AppSettings(platform::DefaultsDomain& defaults, AppSettingsPlatform
 
 AppSettings::~AppSettings() = default;
 
-void AppSettings::installShared(AppSettingsPlatform platform, AppSettingsEnvironment environment) {
-    auto& shared = sharedPlatform();
-    std::lock_guard lock(shared.mutex);
-    shared.platform.emplace(platform);
-    shared.environment = std::move(environment);
-}
-
 AppSettings& AppSettings::shared() {
-    static AppSettings* const instance = [] {
-        auto& shared = sharedPlatform();
-        std::lock_guard lock(shared.mutex);
-        if (!shared.platform) {
-            appSettingsLogger().fault("AppSettings::shared() was called before installShared()");
-            std::abort();
-        }
-        return new AppSettings(shared.platform->system.standard(), *shared.platform,
-                               shared.environment);
-    }();
-    return *instance;
+    return ProgramInstance<AppSettings>::get("AppSettings::shared()");
 }
 
 // The end-of-load corrections. Each assigns through the setting, so the corrected text is

@@ -91,11 +91,8 @@ public:
     AppSettings(const AppSettings&) = delete;
     AppSettings& operator=(const AppSettings&) = delete;
 
-    // The platform and environment of the shared instance; app/ calls it once at start-up, before
-    // the first shared().
-    static void installShared(AppSettingsPlatform platform, AppSettingsEnvironment environment);
-    // The one instance over the standard user defaults, created on first use and never
-    // released. Calling it before installShared() is a programming error and ends the process.
+    // The program's settings over the standard user defaults, as its composition root built them;
+    // read before that, the program stops with a line naming this accessor.
     static AppSettings& shared();
 
     // The store the settings were loaded from and are written to.

@@ -1,12 +1,12 @@
 #include "tools/updater_manager.h"
 
 #include "core/logger.h"
+#include "core/program_instance.h"
 
 namespace korvane {
 
 UpdaterManager& UpdaterManager::shared() {
-    static auto* manager = new UpdaterManager();
-    return *manager;
+    return ProgramInstance<UpdaterManager>::get("UpdaterManager::shared()");
 }
 
 UpdaterManager::UpdaterManager() {

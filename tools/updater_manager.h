@@ -2,8 +2,8 @@
 
 // UpdaterManager: the one software-update manager. Linux has no software-update framework for
 // this program (the distribution's package manager updates it), so the manager reports that
-// updates are not available: no update is ever found and nothing is checked. Creating the shared
-// instance is all the program does with it at launch. Main thread; never released.
+// updates are not available: no update is ever found and nothing is checked. Making it, which
+// says so in the log, is all the program does with it. Main thread.
 
 #include <optional>
 #include <string>
@@ -14,8 +14,12 @@ namespace korvane {
 
 class UpdaterManager {
 public:
-    // Created on first use, on the main thread.
+    // The program's manager, as its composition root built it; read before that, the program
+    // stops with a line naming this accessor.
     static UpdaterManager& shared();
+
+    // Logs that updates come from the system's package manager.
+    UpdaterManager();
 
     // Whether this platform can check for and install updates at all: never on Linux.
     bool available() const { return false; }
@@ -23,9 +27,6 @@ public:
     bool automaticallyChecksForUpdates() const { return false; }
     // The display version of an update found; always empty here.
     Observable<std::optional<std::string>> availableVersion;
-
-private:
-    UpdaterManager();
 };
 
 }  // namespace korvane

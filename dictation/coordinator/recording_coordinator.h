@@ -41,10 +41,12 @@ class DictationHotKeys;
 class EngineReadiness;
 class FinishPipeline;
 class HotKeyManager;
+class PolishPasses;
 class RecordingHUDController;
 class RecordingSession;
 class SpokenReminders;
 class TextInsertion;
+class TranslationPass;
 
 namespace platform {
 struct PlatformPorts;
@@ -72,13 +74,13 @@ public:
     // read before that, the program stops with a line naming this accessor. Main thread.
     static RecordingCoordinator& shared();
     // The program's environment over `ports` and the program's services (read by their
-    // accessors), typing through `insertion`; `targets` are where a translated selection and a
-    // reminder's receipt show, `makeHudPanel` makes the HUD's window (empty: the HUD shows no
-    // window of its own, the island still follows the dictation).
-    static RecordingCoordinatorEnvironment programEnvironment(const platform::PlatformPorts& ports,
-                                                              TextInsertion& insertion,
-                                                              ShortcutTargets targets,
-                                                              MakeHudPanel makeHudPanel);
+    // accessors), typing through `insertion` and polishing and translating through `passes` and
+    // `translation`; `targets` are where a translated selection and a reminder's receipt show,
+    // `makeHudPanel` makes the HUD's window (empty: the HUD shows no window of its own, the
+    // island still follows the dictation).
+    static RecordingCoordinatorEnvironment programEnvironment(
+        const platform::PlatformPorts& ports, TextInsertion& insertion, PolishPasses& passes,
+        const TranslationPass& translation, ShortcutTargets targets, MakeHudPanel makeHudPanel);
 
     // Every collaborator in `environment` outlives the coordinator.
     explicit RecordingCoordinator(RecordingCoordinatorEnvironment environment);

@@ -41,8 +41,8 @@ RecordingCoordinator& RecordingCoordinator::shared() {
 }
 
 RecordingCoordinatorEnvironment RecordingCoordinator::programEnvironment(
-    const platform::PlatformPorts& ports, TextInsertion& insertion, ShortcutTargets targets,
-    MakeHudPanel makeHudPanel) {
+    const platform::PlatformPorts& ports, TextInsertion& insertion, PolishPasses& passes,
+    const TranslationPass& translation, ShortcutTargets targets, MakeHudPanel makeHudPanel) {
     platform::Accessibility& accessibility = ports.accessibility;
     RecordingCoordinatorEnvironment environment{
         .mainQueue = ports.mainQueue,
@@ -66,22 +66,21 @@ RecordingCoordinatorEnvironment RecordingCoordinator::programEnvironment(
             return std::nullopt;
         },
         .cleanUpDictation =
-            [](std::string text, std::function<void(std::string)> done) {
-                PolishPasses::shared().cleanUpDictation(std::move(text), std::move(done));
+            [&passes](std::string text, std::function<void(std::string)> done) {
+                passes.cleanUpDictation(std::move(text), std::move(done));
             },
         .translateDictation =
-            [](std::string text, std::string code,
-               std::function<void(Result<std::optional<std::string>>)> done) {
-                TranslationPass::shared().translate(
-                    std::move(text), std::move(code),
-                    [done = std::move(done)](std::optional<PassOutcome> outcome) {
-                        if (!outcome)
-                            done(std::optional<std::string>());
-                        else if (outcome->kind == PassOutcome::Kind::failure)
-                            done(fail("translationFailed", outcome->text));
-                        else
-                            done(std::optional<std::string>(outcome->text));
-                    });
+            [&translation](std::string text, std::string code,
+                           std::function<void(Result<std::optional<std::string>>)> done) {
+                translation.translate(std::move(text), std::move(code),
+                                      [done = std::move(done)](std::optional<PassOutcome> outcome) {
+                                          if (!outcome)
+                                              done(std::optional<std::string>());
+                                          else if (outcome->kind == PassOutcome::Kind::failure)
+                                              done(fail("translationFailed", outcome->text));
+                                          else
+                                              done(std::optional<std::string>(outcome->text));
+                                      });
             },
         .engineReady =
             [](std::string_view engineID) {
@@ -101,14 +100,13 @@ RecordingCoordinatorEnvironment RecordingCoordinator::programEnvironment(
                 dictation::SelectionService::shared().readSelection(std::move(done));
             },
         .correctSelection =
-            [](std::string selection, std::function<void(std::optional<PassOutcome>)> done) {
-                PolishPasses::shared().correctSelection(std::move(selection), std::move(done));
+            [&passes](std::string selection, std::function<void(std::optional<PassOutcome>)> done) {
+                passes.correctSelection(std::move(selection), std::move(done));
             },
         .editSelection =
-            [](std::string selection, std::string instruction,
-               std::function<void(std::optional<PassOutcome>)> done) {
-                PolishPasses::shared().editSelection(std::move(selection), std::move(instruction),
-                                                     std::move(done));
+            [&passes](std::string selection, std::string instruction,
+                      std::function<void(std::optional<PassOutcome>)> done) {
+                passes.editSelection(std::move(selection), std::move(instruction), std::move(done));
             },
         // The program keeps no reminders yet: the reminder shortcut stays off.
         .reminders = nullptr,

@@ -8,7 +8,7 @@
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish/polish_guard.h"
 #include "dictation/polish/polish_prompts.h"
-#include "settings/app_settings.h"
+#include "settings/engine_settings.h"
 
 namespace korvane {
 namespace {
@@ -51,12 +51,6 @@ OuterWhitespace splitOuterWhitespace(std::string_view text) {
         std::string(text.substr(0, boundaries[first])),
         std::string(text.substr(boundaries[first], boundaries[end] - boundaries[first])),
         std::string(text.substr(boundaries[end]))};
-}
-
-PolishPasses& PolishPasses::shared() {
-    static auto* passes = new PolishPasses(AppSettings::shared(), PolishEngineFactory::shared(),
-                                           NotificationCenter::defaultCenter());
-    return *passes;
 }
 
 PolishPasses::PolishPasses(const EngineSettings& settings, const PolishEngineFactory& factory,

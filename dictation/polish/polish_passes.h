@@ -49,8 +49,6 @@ public:
     static constexpr Duration kCorrectionTimeout = std::chrono::seconds(30);
     static constexpr Duration kEditTimeout = std::chrono::seconds(60);
 
-    // The passes over the shared settings, engine factory and notification center.
-    static PolishPasses& shared();
     // All three outlive the passes.
     PolishPasses(const EngineSettings& settings, const PolishEngineFactory& factory,
                  NotificationCenter& notifications);

@@ -10,6 +10,7 @@
 #include "core/disk_usage.h"
 #include "core/http_client.h"
 #include "core/localized.h"
+#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "core/serial_queue.h"
 #include "core/sha256.h"
@@ -32,11 +33,6 @@ constexpr std::int64_t kFreeSpaceMargin = 1073741824;
 // One-second waits for a dictation to end before an update replaces the selected model.
 constexpr int kDictationWaits = 60;
 
-std::function<PolishModelManagerEnvironment()>& sharedManagerEnvironment() {
-    static std::function<PolishModelManagerEnvironment()> environment;
-    return environment;
-}
-
 }  // namespace
 
 struct PolishModelManager::Download {
@@ -51,25 +47,8 @@ struct PolishModelManager::Outcome {
     std::optional<Result<std::string>> verification;
 };
 
-void PolishModelManager::installShared(std::function<PolishModelManagerEnvironment()> environment) {
-    sharedManagerEnvironment() = std::move(environment);
-}
-
 PolishModelManager& PolishModelManager::shared() {
-    static PolishModelManager* manager = [] {
-        if (!sharedManagerEnvironment()) {
-            fmt::print(stderr, "PolishModelManager::shared() before installShared()\n");
-            std::abort();
-        }
-        auto* made = new PolishModelManager(sharedManagerEnvironment()());
-        std::weak_ptr<PolishModelManager*> alive = made->alive_;
-        made->environment_.mainQueue.post([alive] {
-            if (auto self = alive.lock())
-                (*self)->refresh();
-        });
-        return made;
-    }();
-    return *manager;
+    return ProgramInstance<PolishModelManager>::get("PolishModelManager::shared()");
 }
 
 PolishModelManager::PolishModelManager(PolishModelManagerEnvironment environment)

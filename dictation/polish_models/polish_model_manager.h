@@ -54,9 +54,8 @@ class SerialQueue;
 
 class PolishModelManager {
 public:
-    // The program's manager; installShared() gives its environment once at start-up, before the
-    // first shared(), which makes it and runs refresh().
-    static void installShared(std::function<PolishModelManagerEnvironment()> environment);
+    // The program's manager, as its composition root built it (and had it refresh once the event
+    // loop runs); read before that, the program stops with a line naming this accessor.
     static PolishModelManager& shared();
 
     // Watches the network path; call refresh() to read the disk.

@@ -4,7 +4,7 @@
 #include "core/logger.h"
 #include "core/text_characters.h"
 #include "dictation/polish/polish_engine_factory.h"
-#include "settings/app_settings.h"
+#include "settings/engine_settings.h"
 #include "settings/translation_language.h"
 
 namespace korvane {
@@ -16,11 +16,6 @@ const Logger& translationPassLogger() {
 }
 
 }  // namespace
-
-TranslationPass& TranslationPass::shared() {
-    static auto* pass = new TranslationPass(AppSettings::shared(), PolishEngineFactory::shared());
-    return *pass;
-}
 
 TranslationPass::TranslationPass(const EngineSettings& settings, const PolishEngineFactory& factory)
     : settings_(settings), factory_(factory) {}

@@ -32,8 +32,6 @@ public:
     static constexpr std::size_t kInputLimit = 4000;
     static constexpr Duration kTimeout = std::chrono::seconds(30);
 
-    // The pass over the shared settings and engine factory.
-    static TranslationPass& shared();
     // Both outlive the pass.
     TranslationPass(const EngineSettings& settings, const PolishEngineFactory& factory);
 

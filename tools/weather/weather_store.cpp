@@ -1,12 +1,11 @@
 #include "tools/weather/weather_store.h"
 
-#include "settings/app_settings.h"
+#include "core/program_instance.h"
 
 namespace korvane {
 
 WeatherStore& WeatherStore::shared() {
-    static auto* store = new WeatherStore(AppSettings::shared());
-    return *store;
+    return ProgramInstance<WeatherStore>::get("WeatherStore::shared()");
 }
 
 }  // namespace korvane

@@ -16,7 +16,8 @@ enum class WeatherAuthorization { notDetermined, granted, denied, restricted };
 
 class WeatherStore {
 public:
-    // Created on first use over AppSettings::shared(), on the main thread.
+    // The program's store, as its composition root built it over the settings; read before that,
+    // the program stops with a line naming this accessor. Main thread.
     static WeatherStore& shared();
 
     explicit WeatherStore(AppSettings& settings) : settings(settings) {}

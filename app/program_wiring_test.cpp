@@ -1,0 +1,51 @@
+// The program's objects that the rest of it reaches by an accessor are the ones its composition
+// root built: read before the root built them, each accessor stops the program at once with a line
+// naming it, rather than making an object of its own over whatever it finds.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/onboarding_window_controller.h"
+#include "dictation/polish_models/polish_model_manager.h"
+#include "island/island_controller.h"
+#include "settings/app_settings.h"
+#include "tools/updater_manager.h"
+#include "tools/weather/weather_store.h"
+
+namespace korvane::app {
+namespace {
+
+struct UnwiredAccessor {
+    std::string name;
+    std::function<void()> read;
+};
+
+TEST(ProgramWiringDeathTest, EveryAccessorReadBeforeTheRootBuiltItStopsTheProgramNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<UnwiredAccessor> accessors = {
+        {"AppSettings::shared()", [] { AppSettings::shared(); }},
+        {"PolishModelManager::shared()", [] { PolishModelManager::shared(); }},
+        {"IslandController::shared()", [] { IslandController::shared(); }},
+        {"WeatherStore::shared()", [] { WeatherStore::shared(); }},
+        {"UpdaterManager::shared()", [] { UpdaterManager::shared(); }},
+        {"OnboardingWindowController::shared()", [] { OnboardingWindowController::shared(); }},
+    };
+    for (const UnwiredAccessor& accessor : accessors) {
+        SCOPED_TRACE(accessor.name);
+        std::string expected = accessor.name + " was used before the program built its object";
+        // The name's parentheses, read as a pattern.
+        std::string pattern;
+        for (char c : expected) {
+            if (c == '(' || c == ')')
+                pattern += '\\';
+            pattern += c;
+        }
+        EXPECT_DEATH(accessor.read(), pattern);
+    }
+}
+
+}  // namespace
+}  // namespace korvane::app
