@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 
 #undef forever
 
 #include "assistant/testing/capture_fixture.h"
 #include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/views/island_chip_rows.h"
 #include "island/views/island_meeting_capture_control_model.h"
 #include "island/views/island_meeting_tab_bar_model.h"
 #include "meetings/island_meetings_navigation.h"
@@ -120,35 +124,44 @@ TEST_F(IslandMeetingCaptureControlTest, ARecordingInAnotherSessionIsReachedAgain
 
 TEST_F(IslandMeetingCaptureControlTest, ATabPickedByHandStoresThePairAndTheDotFollowsTheCapture) {
     IslandMeetingTabBarModel bar(*coordinator, settings, navigation);
-    const auto entry = [&](int index) { return bar.tabs()[index].toMap(); };
+    const auto entry = [&](int index) { return bar.tabs()[index].value<IslandMeetingTabRow>(); };
     ASSERT_EQ(bar.tabs().size(), 3);
-    EXPECT_EQ(entry(0).value("title"), "Notes");
-    EXPECT_EQ(entry(1).value("title"), "Transcript");
-    EXPECT_EQ(entry(2).value("title"), "Setup");
-    EXPECT_TRUE(entry(0).value("selected").toBool());
+    EXPECT_EQ(entry(0).title, "Notes");
+    EXPECT_EQ(entry(1).title, "Transcript");
+    EXPECT_EQ(entry(2).title, "Setup");
+    EXPECT_TRUE(entry(0).selected);
     EXPECT_EQ(bar.accessory(), IslandMeetingTabBarModel::Write);
 
     bar.choose(1);
     EXPECT_EQ(navigation.tab.get(), IslandMeetingTab::transcript);
     EXPECT_EQ(bar.accessory(), IslandMeetingTabBarModel::Transcript);
-    EXPECT_TRUE(entry(1).value("selected").toBool());
+    EXPECT_TRUE(entry(1).selected);
     ASSERT_TRUE(navigation.tabChosenFor.has_value());
     EXPECT_EQ(*navigation.tabChosenFor,
               (IslandMeetingTabChoice{coordinator->activeSessionID.get(), false}));
-    EXPECT_FALSE(entry(1).value("showsDot").toBool());
+    EXPECT_FALSE(entry(1).showsDot);
 
     QSignalSpy tabs(&bar, &IslandMeetingTabBarModel::tabsChanged);
     coordinator->startCapture();
     run();
     EXPECT_GE(tabs.count(), 1);
-    EXPECT_TRUE(entry(1).value("showsDot").toBool());
-    EXPECT_FALSE(entry(0).value("showsDot").toBool());
+    EXPECT_TRUE(entry(1).showsDot);
+    EXPECT_FALSE(entry(0).showsDot);
     bar.choose(2);
     EXPECT_EQ(bar.accessory(), IslandMeetingTabBarModel::NoAccessory);
     EXPECT_EQ(navigation.tabChosenFor->recording, true);
-    EXPECT_TRUE(entry(1).value("showsDot").toBool()) << "whichever tab is selected";
+    EXPECT_TRUE(entry(1).showsDot) << "whichever tab is selected";
     bar.choose(7);
     EXPECT_EQ(navigation.tab.get(), IslandMeetingTab::setup);
+
+    // QML reads the tabs' fields by name.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("bar"), &bar);
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("bar.tabs[2].title + '|' + bar.tabs[2].selected + '|' + "
+                                         "bar.tabs[1].selected + '|' + bar.tabs[1].showsDot"));
+    EXPECT_EQ(fields.evaluate().toString(), QStringLiteral("Setup|true|false|true"));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 }
 
 TEST_F(IslandMeetingCaptureControlTest, TheWriteCapsuleNamesTheOutputInForceAndWritesIt) {

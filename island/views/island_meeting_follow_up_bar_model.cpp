@@ -6,6 +6,7 @@
 #include "assistant/coordinator/assistant_workspace.h"
 #include "core/localized.h"
 #include "core/text_characters.h"
+#include "island/views/island_chip_rows.h"
 #include "meetings/island_meetings_navigation.h"
 #include "ui/qt_string.h"
 
@@ -52,10 +53,8 @@ std::vector<AssistantRefinement> IslandMeetingFollowUpBarModel::offered() const 
 QVariantList IslandMeetingFollowUpBarModel::refinements() const {
     QVariantList chips;
     for (const AssistantRefinement refinement : offered()) {
-        chips.append(QVariantMap{
-            {QStringLiteral("title"), ui::qtString(title(refinement))},
-            {QStringLiteral("help"), ui::qtString(help(refinement))},
-        });
+        chips.append(QVariant::fromValue(IslandChipRow{.title = ui::qtString(title(refinement)),
+                                                       .help = ui::qtString(help(refinement))}));
     }
     return chips;
 }

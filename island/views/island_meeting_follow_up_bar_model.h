@@ -27,7 +27,7 @@ class IslandMeetingFollowUpBarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Notes tab")
-    // Each: title, help; in the order offered. Empty: the chip row is absent.
+    // Each an IslandChipRow (title, help), in the order offered. Empty: the chip row is absent.
     Q_PROPERTY(QVariantList refinements READ refinements NOTIFY barChanged)
     Q_PROPERTY(bool refinementsEnabled READ refinementsEnabled NOTIFY barChanged)
     Q_PROPERTY(QString followUp READ followUp WRITE setFollowUp NOTIFY barChanged)

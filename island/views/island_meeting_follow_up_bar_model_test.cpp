@@ -7,6 +7,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
+#include "island/views/island_chip_rows.h"
 #include "meetings/island_meetings_navigation.h"
 
 namespace korvane {
@@ -35,7 +36,7 @@ protected:
     QStringList chipTitles() const {
         QStringList titles;
         for (const QVariant& chip : bar.refinements())
-            titles.append(chip.toMap()["title"].toString());
+            titles.append(chip.value<IslandChipRow>().title);
         return titles;
     }
 
@@ -74,7 +75,7 @@ TEST_F(IslandMeetingFollowUpBarModelTest, RewritesFollowTheAnswersKindAndTheNote
     }
     showWriteUp(Output::notes);
     meetings->setNotesFormat(AssistantNotesFormat::meeting);
-    EXPECT_EQ(bar.refinements().at(0).toMap()["help"].toString(),
+    EXPECT_EQ(bar.refinements().at(0).value<IslandChipRow>().help,
               "Keep only the action items, with owners and deadlines");
 }
 

@@ -1,9 +1,8 @@
 #include "island/views/island_meeting_notes_shape_picker_model.h"
 
-#include <QVariantMap>
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/views/island_chip_rows.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"
 
@@ -23,11 +22,10 @@ QVariantList IslandMeetingNotesShapePickerModel::chips() const {
     const AssistantNotesFormat chosen = effectiveMeetingSetup(coordinator_, settings_).notesFormat;
     QVariantList chips;
     for (const AssistantNotesFormat format : allAssistantNotesFormats) {
-        chips.append(QVariantMap{
-            {QStringLiteral("title"), ui::qtString(title(format))},
-            {QStringLiteral("symbol"), ui::qtString(std::string(notesShapeSymbol(format)))},
-            {QStringLiteral("marked"), format == chosen},
-        });
+        chips.append(QVariant::fromValue(
+            IslandChipRow{.title = ui::qtString(title(format)),
+                          .symbol = ui::qtString(std::string(notesShapeSymbol(format))),
+                          .marked = format == chosen}));
     }
     return chips;
 }

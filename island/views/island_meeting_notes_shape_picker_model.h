@@ -24,7 +24,7 @@ class IslandMeetingNotesShapePickerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the view that shows the notes shapes")
-    // Each: title, symbol, marked; in the shapes' order.
+    // Each an IslandChipRow (title, symbol, marked), in the shapes' order.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
 
 public:

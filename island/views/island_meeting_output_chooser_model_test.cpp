@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QVariantMap>
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
 #include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/views/island_chip_rows.h"
 #include "island/views/island_meeting_notes_shape_picker_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
@@ -197,15 +202,28 @@ TEST_F(IslandMeetingOutputChooserModelTest, TheShapePickerMarksTheChosenShapeAnd
     const char* symbols[] = {"wand.and.stars", "person.3",  "graduationcap",
                              "person.2",       "briefcase", "chart.line.uptrend.xyaxis"};
     for (int index = 0; index < 6; ++index) {
-        EXPECT_EQ(chips.at(index).toMap()["title"].toString(), titles[index]);
-        EXPECT_EQ(chips.at(index).toMap()["symbol"].toString(), symbols[index]);
-        EXPECT_EQ(chips.at(index).toMap()["marked"].toBool(), index == 2)
+        const auto chip = chips.at(index).value<IslandChipRow>();
+        EXPECT_EQ(chip.title, titles[index]);
+        EXPECT_EQ(chip.symbol, symbols[index]);
+        EXPECT_EQ(chip.marked, index == 2)
             << "a meeting without its own setup marks the settings' shape";
     }
+    // QML reads the chips' fields by name.
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("picker"), picker);
+    QQmlExpression fields(
+        engine.rootContext(), nullptr,
+        QStringLiteral("picker.chips[2].title + '|' + picker.chips[2].symbol + "
+                       "'|' + picker.chips[2].marked + '|' + picker.chips[1].marked"));
+    EXPECT_EQ(fields.evaluate().toString(),
+              QStringLiteral("Lecture or talk|graduationcap|true|false"));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
+
     navigation.choosingOutput.set(true);
     picker->choose(0);
     EXPECT_EQ(meetings->meetingSetup.get()->notesFormat, AssistantNotesFormat::automatic);
-    EXPECT_TRUE(picker->chips().at(0).toMap()["marked"].toBool())
+    EXPECT_TRUE(picker->chips().at(0).value<IslandChipRow>().marked)
         << "automatic is marked while the shape is left to detection";
     EXPECT_TRUE(navigation.choosingOutput.get()) << "the chooser stays open";
 }

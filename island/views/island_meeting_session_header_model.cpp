@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "assistant/views/assistant_label_palette.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -18,10 +19,9 @@ IslandMeetingSessionHeaderModel::IslandMeetingSessionHeaderModel(
 QVariantList IslandMeetingSessionHeaderModel::labelChips() const {
     QVariantList chips;
     for (const auto& chip : view().labelChips) {
-        chips.append(QVariantMap{
-            {QStringLiteral("name"), text(chip.name)},
-            {QStringLiteral("color"), AssistantLabelPalette::colorAt(chip.paletteIndex, true)},
-        });
+        chips.append(QVariant::fromValue(
+            IslandLabelChipRow{.name = text(chip.name),
+                               .color = AssistantLabelPalette::colorAt(chip.paletteIndex, true)}));
     }
     return chips;
 }

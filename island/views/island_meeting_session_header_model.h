@@ -30,7 +30,7 @@ class IslandMeetingSessionHeaderModel : public QObject {
     Q_PROPERTY(QString timeText READ timeText NOTIFY viewChanged)
     Q_PROPERTY(int guestCount READ guestCount NOTIFY viewChanged)
     Q_PROPERTY(QString guestsAccessibilityText READ guestsAccessibilityText NOTIFY viewChanged)
-    // One map per chip: name (text), color (the label's palette colour).
+    // One IslandLabelChipRow per chip: name, color (the label's palette colour).
     Q_PROPERTY(QVariantList labelChips READ labelChips NOTIFY viewChanged)
     Q_PROPERTY(QString moreLabelsText READ moreLabelsText NOTIFY viewChanged)
     Q_PROPERTY(bool canLabel READ canLabel NOTIFY viewChanged)

@@ -8,6 +8,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/attendee_chips_field_model.h"
 #include "core/testing/icu_defaults.h"
+#include "island/views/island_chip_rows.h"
 #include "island/views/island_meeting_session_header_model.h"
 #include "island/views/island_meeting_setup_tab_model.h"
 #include "ui/testing/test_application.h"
@@ -58,7 +59,9 @@ TEST_F(IslandMeetingSessionViewsTest, TheHeaderModelRedrawsAndRenamesThroughTheS
     meetings->sessionLabels.set({"Acme"});
     EXPECT_GE(viewChanged.count(), 1);
     ASSERT_EQ(model.labelChips().size(), 1);
-    EXPECT_EQ(model.labelChips()[0].toMap()["name"].toString(), "Acme");
+    const auto label = model.labelChips()[0].value<IslandLabelChipRow>();
+    EXPECT_EQ(label.name, "Acme");
+    EXPECT_TRUE(label.color.isValid()) << "the label's dot takes its palette colour";
 
     model.beginRename();
     EXPECT_TRUE(model.renaming());
@@ -94,12 +97,12 @@ TEST_F(IslandMeetingSessionViewsTest, TheSetupModelNamesTheStateAndMapsChipsToOu
     IslandMeetingSetupTabModel model(setupInputs());
     EXPECT_EQ(model.badgeText(), "My defaults");
     ASSERT_EQ(model.outputs().size(), 4);
-    EXPECT_EQ(model.outputs()[3].toMap()["title"].toString(), "Chapters");
+    EXPECT_EQ(model.outputs()[3].value<IslandChipRow>().title, "Chapters");
     model.chooseOutput(3);
     model.chooseOutput(4);  // no such chip
     EXPECT_EQ(meetings->meetingSetup.get()->output, AssistantMeetingOutput::chapters);
     EXPECT_EQ(model.badgeText(), "This meeting");
-    EXPECT_TRUE(model.outputs()[3].toMap()["marked"].toBool());
+    EXPECT_TRUE(model.outputs()[3].value<IslandChipRow>().marked);
 
     // The same text again stores nothing, so a field's echo never edits the setup.
     model.setRole("PM");

@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "core/localized.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -41,10 +42,10 @@ QString IslandMeetingSetupTabModel::badgeTooltip() const {
 QVariantList IslandMeetingSetupTabModel::outputs() const {
     QVariantList chips;
     for (const auto& chip : view().outputs) {
-        chips.append(QVariantMap{{QStringLiteral("title"), text(chip.title)},
-                                 {QStringLiteral("symbol"), text(chip.symbol)},
-                                 {QStringLiteral("help"), text(chip.help)},
-                                 {QStringLiteral("marked"), chip.marked}});
+        chips.append(QVariant::fromValue(IslandChipRow{.title = text(chip.title),
+                                                       .symbol = text(chip.symbol),
+                                                       .help = text(chip.help),
+                                                       .marked = chip.marked}));
     }
     return chips;
 }

@@ -27,7 +27,7 @@ class IslandMeetingSetupTabModel : public QObject {
     Q_PROPERTY(bool followsDefaults READ followsDefaults NOTIFY viewChanged)
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY viewChanged)
     Q_PROPERTY(QString badgeTooltip READ badgeTooltip NOTIFY viewChanged)
-    // One map per kind of write-up, in order: title, symbol, help (texts), marked (truth value).
+    // One IslandChipRow per kind of write-up, in order: title, symbol, help, marked.
     Q_PROPERTY(QVariantList outputs READ outputs NOTIFY viewChanged)
     Q_PROPERTY(QStringList guests READ guests NOTIFY viewChanged)
     // The participants as the attendee field edits them.

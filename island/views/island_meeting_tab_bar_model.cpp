@@ -8,6 +8,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/meetings/island_meeting_session_capture.h"
 #include "island/meetings/island_meeting_write_button.h"
+#include "island/views/island_chip_rows.h"
 #include "meetings/island_meetings_navigation.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"
@@ -44,11 +45,10 @@ IslandMeetingTabBarModel::~IslandMeetingTabBarModel() = default;
 QVariantList IslandMeetingTabBarModel::tabs() const {
     QVariantList entries;
     for (const IslandMeetingTab tab : allIslandMeetingTabs)
-        entries.push_back(QVariantMap{
-            {QStringLiteral("title"), ui::qtString(title(tab))},
-            {QStringLiteral("selected"), navigation_.tab.get() == tab},
-            {QStringLiteral("showsDot"), meetingTabShowsRecordingDot(tab, coordinator_)},
-        });
+        entries.push_back(QVariant::fromValue(
+            IslandMeetingTabRow{.title = ui::qtString(title(tab)),
+                                .selected = navigation_.tab.get() == tab,
+                                .showsDot = meetingTabShowsRecordingDot(tab, coordinator_)}));
     return entries;
 }
 

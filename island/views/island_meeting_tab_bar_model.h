@@ -2,7 +2,7 @@
 
 // IslandMeetingTabBarModel: the meeting session panel's tab bar and its write button as QML draws
 // them, over the meetings coordinator, the settings and the Meetings page's navigation: one entry
-// per tab ({title, selected, showsDot}: the Transcript tab's red dot while the shown conversation
+// per tab (an IslandMeetingTabRow: the Transcript tab's red dot while the shown conversation
 // is captured), the accessory of the chosen tab (the write button, the transcript's tools or
 // none), and the write button (Stop while a write-up runs, else the capsule of the write-up in
 // force with its tooltip, and the chooser toggle). Main thread.

@@ -1,0 +1,58 @@
+#pragma once
+
+// The rows the island's meeting views hand QML for their chips and tabs, each a gadget QML reads
+// by name: a chip (the notes shapes, the write-ups, the rewrites), a tab of the meeting session
+// panel's tab bar and a label of the session header.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+namespace korvane {
+
+// A chip: its title, symbol (empty for none), tooltip (empty for none) and whether it is marked.
+struct IslandChipRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString help MEMBER help)
+    Q_PROPERTY(bool marked MEMBER marked)
+
+public:
+    QString title;
+    QString symbol;
+    QString help;
+    bool marked = false;
+};
+
+// A tab of the meeting session panel: its title, whether it is chosen and whether it shows the
+// red dot of a capture.
+struct IslandMeetingTabRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(bool selected MEMBER selected)
+    Q_PROPERTY(bool showsDot MEMBER showsDot)
+
+public:
+    QString title;
+    bool selected = false;
+    bool showsDot = false;
+};
+
+// A label of the session header: its name and the colour of its dot.
+struct IslandLabelChipRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QColor color MEMBER color)
+
+public:
+    QString name;
+    QColor color;
+};
+
+}  // namespace korvane
