@@ -1,7 +1,8 @@
 #pragma once
 
 // The rows the island's meeting views hand QML for their chips and tabs, each a gadget QML reads
-// by name: a chip (the notes shapes, the write-ups, the rewrites), a tab of the meeting session
+// by name: a chip (the notes shapes, the write-ups, the rewrites), a kind of write-up in the
+// write-up chooser, a tab of the meeting session
 // panel's tab bar and a label of the session header.
 
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +27,28 @@ public:
     QString symbol;
     QString help;
     bool marked = false;
+};
+
+// A kind of write-up in the write-up chooser: its title, the line under it, its symbol (a checkmark
+// while it is marked), whether it is the meeting's, the badge of its passes (empty under two) and
+// its tooltip.
+struct IslandWriteUpRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString line MEMBER line)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(bool marked MEMBER marked)
+    Q_PROPERTY(QString badge MEMBER badge)
+    Q_PROPERTY(QString help MEMBER help)
+
+public:
+    QString title;
+    QString line;
+    QString symbol;
+    bool marked = false;
+    QString badge;
+    QString help;
 };
 
 // A tab of the meeting session panel: its title, whether it is chosen and whether it shows the

@@ -1,11 +1,10 @@
 #include "island/views/island_meeting_output_chooser_model.h"
 
-#include <QVariantMap>
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_workspace.h"
 #include "core/localized.h"
 #include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/views/island_chip_rows.h"
 #include "island/views/island_meeting_notes_shape_picker_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "settings/app_settings.h"
@@ -71,15 +70,15 @@ QVariantList IslandMeetingOutputChooserModel::rows() {
                       fmt::runtime(localized(kIslandMeetingOutputChooserContext, "{} passes")),
                       passes)
                 : std::string();
-        rows.append(QVariantMap{
-            {QStringLiteral("title"), ui::qtString(korvane::title(output))},
-            {QStringLiteral("line"), ui::qtString(help(output))},
-            {QStringLiteral("symbol"),
-             ui::qtString(std::string(marked ? "checkmark.circle.fill" : writeUpSymbol(output)))},
-            {QStringLiteral("marked"), marked},
-            {QStringLiteral("badge"), ui::qtString(badge)},
-            {QStringLiteral("help"), ui::qtString(writeUpHelp(output, passes))},
-        });
+        rows.append(QVariant::fromValue(IslandWriteUpRow{
+            .title = ui::qtString(korvane::title(output)),
+            .line = ui::qtString(help(output)),
+            .symbol =
+                ui::qtString(std::string(marked ? "checkmark.circle.fill" : writeUpSymbol(output))),
+            .marked = marked,
+            .badge = ui::qtString(badge),
+            .help = ui::qtString(writeUpHelp(output, passes)),
+        }));
     }
     return rows;
 }

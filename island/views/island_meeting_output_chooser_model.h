@@ -32,7 +32,7 @@ class IslandMeetingOutputChooserModel : public QObject {
     QML_UNCREATABLE("Made by the Notes tab")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString closeHelp READ closeHelp CONSTANT)
-    // Each: title, line, symbol, marked, badge ("" below two passes), help; in the kinds' order.
+    // Each an IslandWriteUpRow (badge empty below two passes), in the kinds' order.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool rowsEnabled READ rowsEnabled NOTIFY rowsChanged)
     Q_PROPERTY(bool showsNotesShape READ showsNotesShape NOTIFY rowsChanged)

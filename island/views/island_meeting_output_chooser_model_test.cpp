@@ -52,7 +52,9 @@ protected:
         settings.assistantMeetingEngineID.set("remote:" + model.id.toString());
     }
 
-    QVariantMap row(Output output) { return chooser.rows().at(static_cast<int>(output)).toMap(); }
+    IslandWriteUpRow row(Output output) {
+        return chooser.rows().at(static_cast<int>(output)).value<IslandWriteUpRow>();
+    }
 
     std::shared_ptr<testing::QueuedScriptedEngine> engine =
         std::make_shared<testing::QueuedScriptedEngine>(
@@ -73,28 +75,40 @@ TEST_F(IslandMeetingOutputChooserModelTest, RowsListTheFourKindsAndMarkTheMeetin
     const char* symbols[] = {"list.clipboard", "checkmark.circle.fill", "text.quote",
                              "list.bullet.indent"};
     for (int index = 0; index < 4; ++index) {
-        const QVariantMap shown = rows.at(index).toMap();
-        EXPECT_EQ(shown["title"].toString(), titles[index]);
-        EXPECT_EQ(shown["symbol"].toString(), symbols[index]);
-        EXPECT_EQ(shown["marked"].toBool(), index == 1);
-        EXPECT_EQ(shown["badge"].toString(), "") << "no lines: no passes";
+        const auto shown = rows.at(index).value<IslandWriteUpRow>();
+        EXPECT_EQ(shown.title, titles[index]);
+        EXPECT_EQ(shown.symbol, symbols[index]);
+        EXPECT_EQ(shown.marked, index == 1);
+        EXPECT_EQ(shown.badge, "") << "no lines: no passes";
     }
-    EXPECT_EQ(rows.at(0).toMap()["line"].toString(),
+    EXPECT_EQ(rows.at(0).value<IslandWriteUpRow>().line,
               "Summary, decisions and action items — the outcome of the session");
     EXPECT_FALSE(chooser.showsNotesShape()) << "the default kind is minutes";
 
+    // QML reads the rows' fields by name.
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("chooser"), &chooser);
+    QQmlExpression fields(
+        engine.rootContext(), nullptr,
+        QStringLiteral("chooser.rows[1].title + '|' + chooser.rows[1].symbol + "
+                       "'|' + chooser.rows[1].marked + '|' + chooser.rows[1].badge"));
+    EXPECT_EQ(fields.evaluate().toString(),
+              QStringLiteral("Full minutes|checkmark.circle.fill|true|"));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
+
     // The meeting's own setup wins over the settings, and notes bring the shape picker.
     meetings->setMeetingOutput(Output::notes);
-    EXPECT_TRUE(row(Output::notes)["marked"].toBool());
-    EXPECT_FALSE(row(Output::minutes)["marked"].toBool());
+    EXPECT_TRUE(row(Output::notes).marked);
+    EXPECT_FALSE(row(Output::minutes).marked);
     EXPECT_TRUE(chooser.showsNotesShape());
 }
 
 TEST_F(IslandMeetingOutputChooserModelTest, LongMeetingsShowTheirPassesInBadgeAndTooltip) {
     meetings->utterances.set(chooserMeetingLines(3, mainQueue.now()));
     for (const Output output : allAssistantMeetingOutputs) {
-        EXPECT_EQ(row(output)["badge"].toString(), "");
-        EXPECT_EQ(row(output)["help"].toString().toStdString(), request(output));
+        EXPECT_EQ(row(output).badge, "");
+        EXPECT_EQ(row(output).help.toStdString(), request(output));
     }
 
     useRemoteMeetingModel(2048);
@@ -102,13 +116,13 @@ TEST_F(IslandMeetingOutputChooserModelTest, LongMeetingsShowTheirPassesInBadgeAn
     const std::int64_t notesPasses = meetings->passCount(Output::notes);
     ASSERT_GE(notesPasses, 3) << "two parts or more and the merge";
     const QString passes = QString::number(notesPasses);
-    EXPECT_EQ(row(Output::notes)["badge"].toString(), passes + " passes");
-    EXPECT_EQ(row(Output::notes)["help"].toString().toStdString(),
+    EXPECT_EQ(row(Output::notes).badge, passes + " passes");
+    EXPECT_EQ(row(Output::notes).help.toStdString(),
               request(Output::notes) + " — read in " + passes.toStdString() +
                   " passes, because it's longer than this model's context. A model with a "
                   "larger window does it in one.");
     // Minutes have no merge pass: as many passes as parts.
-    EXPECT_EQ(row(Output::minutes)["badge"].toString(),
+    EXPECT_EQ(row(Output::minutes).badge,
               QString::number(meetings->passCount(Output::minutes)) + " passes");
 }
 
@@ -187,7 +201,7 @@ TEST_F(IslandMeetingOutputChooserModelTest, ChoosingAKindStoresItWritesANewThrea
     EXPECT_EQ(AssistantAnswer::threads(answers).size(), 3u);
     EXPECT_EQ(answers[2].meetingOutput, Output::minutes);
     EXPECT_EQ(meetings->meetingSetup.get()->output, Output::minutes);
-    EXPECT_TRUE(row(Output::minutes)["marked"].toBool());
+    EXPECT_TRUE(row(Output::minutes).marked);
     EXPECT_FALSE(chooser.showsNotesShape());
 }
 
