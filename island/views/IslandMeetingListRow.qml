@@ -14,6 +14,14 @@ IslandButton {
     id: row
 
     required property var entry
+
+    // The status words' colours by tone: quiet grey, live blue, ready green, missed orange.
+    function toneColor(tone: int): color {
+        return tone === IslandMeetingsListColumnModel.Live ? Theme.islandMeetingBlue
+             : tone === IslandMeetingsListColumnModel.Ready ? Theme.withAlpha(Theme.islandDoneGreen, 0.9)
+             : tone === IslandMeetingsListColumnModel.Missed ? Theme.withAlpha(Theme.islandOrange, 0.85)
+             : Theme.withAlpha(Theme.islandText, 0.5)
+    }
     required property real timeWidth
 
     kind: IslandButtonStyle.Rounded
@@ -67,8 +75,8 @@ IslandButton {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.pixelSize: Theme.islandMeetingsListDetailFont
-                    font.weight: row.entry.tone === "live" ? Font.DemiBold : Font.Normal
-                    color: Theme.islandMeetingsListTone(row.entry.tone)
+                    font.weight: row.entry.tone === IslandMeetingsListColumnModel.Live ? Font.DemiBold : Font.Normal
+                    color: row.toneColor(row.entry.tone)
                 }
 
                 Row {
@@ -106,12 +114,12 @@ IslandButton {
                     height: childrenRect.height
 
                     IslandRecordingDot {
-                        visible: row.entry.mark === "recordingDot"
+                        visible: row.entry.mark === IslandMeetingsListColumnModel.RecordingDot
                         diameter: Theme.islandMeetingsListRecordingDot
                     }
 
                     Rectangle {
-                        visible: row.entry.mark === "liveDot"
+                        visible: row.entry.mark === IslandMeetingsListColumnModel.LiveDot
                         width: Theme.islandMeetingsListLiveDot
                         height: width
                         radius: width / 2
@@ -119,7 +127,7 @@ IslandButton {
                     }
 
                     SymbolIcon {
-                        visible: row.entry.mark === "checkmark"
+                        visible: row.entry.mark === IslandMeetingsListColumnModel.Checkmark
                         symbol: "checkmark.circle.fill"
                         size: Theme.islandMeetingsListCheckmark
                         color: Theme.islandDoneGreen

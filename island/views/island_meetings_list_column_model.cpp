@@ -14,32 +14,32 @@
 namespace korvane {
 namespace {
 
-QString listColumnTone(IslandMeetingListRowLook::Tone tone) {
+IslandMeetingsListColumnModel::Tone listColumnTone(IslandMeetingListRowLook::Tone tone) {
     switch (tone) {
         case IslandMeetingListRowLook::Tone::quiet:
-            return QStringLiteral("quiet");
+            return IslandMeetingsListColumnModel::Quiet;
         case IslandMeetingListRowLook::Tone::live:
-            return QStringLiteral("live");
+            return IslandMeetingsListColumnModel::Live;
         case IslandMeetingListRowLook::Tone::ready:
-            return QStringLiteral("ready");
+            return IslandMeetingsListColumnModel::Ready;
         case IslandMeetingListRowLook::Tone::missed:
-            return QStringLiteral("missed");
+            return IslandMeetingsListColumnModel::Missed;
     }
-    return QStringLiteral("quiet");
+    return IslandMeetingsListColumnModel::Quiet;
 }
 
-QString listColumnMark(IslandMeetingListRowLook::Mark mark) {
+IslandMeetingsListColumnModel::Mark listColumnMark(IslandMeetingListRowLook::Mark mark) {
     switch (mark) {
         case IslandMeetingListRowLook::Mark::none:
-            return QStringLiteral("none");
+            return IslandMeetingsListColumnModel::NoMark;
         case IslandMeetingListRowLook::Mark::recordingDot:
-            return QStringLiteral("recordingDot");
+            return IslandMeetingsListColumnModel::RecordingDot;
         case IslandMeetingListRowLook::Mark::liveDot:
-            return QStringLiteral("liveDot");
+            return IslandMeetingsListColumnModel::LiveDot;
         case IslandMeetingListRowLook::Mark::checkmark:
-            return QStringLiteral("checkmark");
+            return IslandMeetingsListColumnModel::Checkmark;
     }
-    return QStringLiteral("none");
+    return IslandMeetingsListColumnModel::NoMark;
 }
 
 }  // namespace
@@ -123,19 +123,19 @@ QVariantList IslandMeetingsListColumnModel::rowMaps() const {
                                        look.recordingSince->time_since_epoch())
                                        .count()
                                  : 0;
-        maps.push_back(QVariantMap{
-            {QStringLiteral("id"), QString::fromStdString(row.id)},
-            {QStringLiteral("time"), QString::fromStdString(look.time)},
-            {QStringLiteral("timeOpacity"), look.timeOpacity},
-            {QStringLiteral("title"), QString::fromStdString(look.title)},
-            {QStringLiteral("titleOpacity"), look.titleOpacity},
-            {QStringLiteral("statusText"), QString::fromStdString(look.statusText)},
-            {QStringLiteral("tone"), listColumnTone(look.tone)},
-            {QStringLiteral("recording"), look.recordingSince.has_value()},
-            {QStringLiteral("recordingSince"), since},
-            {QStringLiteral("mark"), listColumnMark(look.mark)},
-            {QStringLiteral("selected"), selected_ == row.id},
-        });
+        maps.push_back(QVariant::fromValue(IslandMeetingsListRow{
+            .id = QString::fromStdString(row.id),
+            .time = QString::fromStdString(look.time),
+            .timeOpacity = look.timeOpacity,
+            .title = QString::fromStdString(look.title),
+            .titleOpacity = look.titleOpacity,
+            .statusText = QString::fromStdString(look.statusText),
+            .tone = listColumnTone(look.tone),
+            .recording = look.recordingSince.has_value(),
+            .recordingSince = since,
+            .mark = listColumnMark(look.mark),
+            .selected = selected_ == row.id,
+        }));
     }
     return maps;
 }

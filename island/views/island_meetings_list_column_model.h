@@ -40,13 +40,20 @@ class IslandMeetingsListColumnModel : public QObject {
     QML_UNCREATABLE("Made by the Meetings workspace and the pictures of the views")
     Q_MOC_INCLUDE("assistant/views/assistant_session_sidebar_model.h")
 
+public:
+    // A row's status words' tone and its trailing mark, as QML compares them
+    // (IslandMeetingsListColumnModel.Live, IslandMeetingsListColumnModel.Checkmark, ...).
+    enum Tone { Quiet, Live, Ready, Missed };
+    Q_ENUM(Tone)
+    enum Mark { NoMark, RecordingDot, LiveDot, Checkmark };
+    Q_ENUM(Mark)
+
+private:
     Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY headerChanged)
     Q_PROPERTY(QString dayTitle READ dayTitle NOTIFY headerChanged)
     Q_PROPERTY(bool showsRecordButton READ showsRecordButton NOTIFY headerChanged)
     Q_PROPERTY(bool isCalendarConnected READ isCalendarConnected NOTIFY rowsChanged)
-    // One map per row, in display order: id, time, timeOpacity, title, titleOpacity, statusText,
-    // tone ("quiet", "live", "ready", "missed"), recording (bool), recordingSince (ms since the
-    // epoch), mark ("none", "recordingDot", "liveDot", "checkmark"), selected.
+    // One IslandMeetingsListRow per row, in display order.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(QString selectedRowID READ selectedRowID NOTIFY rowsChanged)
     // The time column's width, measured once per run.
@@ -107,6 +114,41 @@ private:
     QVariantList rowMaps_;
     AssistantSessionSidebarModel* sidebar_ = nullptr;
     std::vector<Subscription> watches_;
+};
+
+// One row of the day's list as QML draws it: its id, time and title with their opacities, the
+// status line and its tone, whether it records and since when (ms since the epoch), the trailing
+// mark and whether it is the chosen row.
+struct IslandMeetingsListRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString time MEMBER time)
+    Q_PROPERTY(double timeOpacity MEMBER timeOpacity)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(double titleOpacity MEMBER titleOpacity)
+    Q_PROPERTY(QString statusText MEMBER statusText)
+    Q_PROPERTY(korvane::IslandMeetingsListColumnModel::Tone tone MEMBER tone)
+    Q_PROPERTY(bool recording MEMBER recording)
+    Q_PROPERTY(qint64 recordingSince MEMBER recordingSince)
+    Q_PROPERTY(korvane::IslandMeetingsListColumnModel::Mark mark MEMBER mark)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString id;
+    QString time;
+    double timeOpacity = 0;
+    QString title;
+    double titleOpacity = 0;
+    QString statusText;
+    IslandMeetingsListColumnModel::Tone tone = IslandMeetingsListColumnModel::Quiet;
+    bool recording = false;
+    qint64 recordingSince = 0;
+    IslandMeetingsListColumnModel::Mark mark = IslandMeetingsListColumnModel::NoMark;
+    bool selected = false;
+
+    // A redraw whose rows compare equal tells nobody.
+    bool operator==(const IslandMeetingsListRow&) const = default;
 };
 
 }  // namespace korvane

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QVariantMap>
 
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -9,6 +12,7 @@
 #include "assistant/views/assistant_session_sidebar_model.h"
 #include "island/actions/island_page_actions.h"
 #include "meetings/island_meetings_navigation.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
@@ -51,20 +55,34 @@ TEST_F(IslandMeetingsListColumnModelTest, RowsCarryTheirLooksAndTheChosenOne) {
                                           .startedByItself = false});
     const QVariantList rows = column.rows();
     ASSERT_EQ(rows.size(), 2);
-    const QVariantMap first = rows[0].toMap();
-    EXPECT_EQ(first["title"].toString(), "Untitled meeting");
-    EXPECT_EQ(first["statusText"].toString(), "Now");
-    EXPECT_EQ(first["tone"].toString(), "live");
-    EXPECT_EQ(first["mark"].toString(), "liveDot");
-    EXPECT_FALSE(first["selected"].toBool());
-    const QVariantMap second = rows[1].toMap();
-    EXPECT_TRUE(second["recording"].toBool());
-    EXPECT_EQ(second["recordingSince"].toLongLong(),
+    const auto first = rows[0].value<IslandMeetingsListRow>();
+    EXPECT_EQ(first.title, "Untitled meeting");
+    EXPECT_EQ(first.statusText, "Now");
+    EXPECT_EQ(first.tone, IslandMeetingsListColumnModel::Live);
+    EXPECT_EQ(first.mark, IslandMeetingsListColumnModel::LiveDot);
+    EXPECT_FALSE(first.selected);
+    const auto second = rows[1].value<IslandMeetingsListRow>();
+    EXPECT_TRUE(second.recording);
+    EXPECT_EQ(second.recordingSince,
               std::chrono::duration_cast<std::chrono::milliseconds>((now - 1min).time_since_epoch())
                   .count());
-    EXPECT_TRUE(second["selected"].toBool());
+    EXPECT_TRUE(second.selected);
+    EXPECT_EQ(second.mark, IslandMeetingsListColumnModel::RecordingDot);
     EXPECT_FALSE(column.showsRecordButton()) << "no second capture from here";
     EXPECT_EQ(column.selectedRowID(), "recording");
+
+    // QML reads the rows' fields by name, the tone and the mark as the model's enums.
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("column"), &column);
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("[column.rows[0].title, column.rows[0].tone, "
+                                         "column.rows[0].mark, column.rows[1].mark].join('|')"));
+    EXPECT_EQ(fields.evaluate().toString(), QStringLiteral("Untitled meeting|%1|%2|%3")
+                                                .arg(IslandMeetingsListColumnModel::Live)
+                                                .arg(IslandMeetingsListColumnModel::LiveDot)
+                                                .arg(IslandMeetingsListColumnModel::RecordingDot));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 
     column.selectRow("a");
     EXPECT_EQ(navigation.selection.get(), "a");

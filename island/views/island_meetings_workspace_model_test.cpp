@@ -158,8 +158,8 @@ TEST_F(IslandMeetingsWorkspaceModelTest, AClickAwayFromAPointedMeetingRedrawsThe
     navigation.show(IslandMeetingFocus{pointed}, navigation.day.get());
     const QVariantList rows = column.rows();
     ASSERT_EQ(rows.size(), 2);
-    const QString other = rows[0].toMap()["selected"].toBool() ? rows[1].toMap()["id"].toString()
-                                                               : rows[0].toMap()["id"].toString();
+    const auto row = [&rows](int index) { return rows[index].value<IslandMeetingsListRow>(); };
+    const QString other = row(0).selected ? row(1).id : row(0).id;
     QSignalSpy rowsTold(&column, &IslandMeetingsListColumnModel::rowsChanged);
 
     // The click sets the choice and drops the focus: two changes of the navigation, one redraw.

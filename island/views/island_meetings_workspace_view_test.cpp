@@ -246,7 +246,9 @@ TEST_F(IslandMeetingsListColumnMotionTest, TheChosenRowsFillSlidesToTheClickedRo
         << "a click's spring takes about 0.15 s";
     QQuickItem* chosen = korvane::testing::shownItem(
         list, "IslandMeetingListRow",
-        [](QQuickItem* row) { return row->property("entry").toMap()["id"].toString() == "r3"; });
+        [](QQuickItem* row) {
+            return row->property("entry").value<IslandMeetingsListRow>().id == "r3";
+        });
     ASSERT_NE(chosen, nullptr);
     EXPECT_NEAR(fill()->y(), chosen->y(), 0.5) << "the fill lies under the chosen row";
 
