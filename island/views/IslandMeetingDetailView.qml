@@ -12,7 +12,7 @@ IslandCardBackground {
     required property IslandMeetingDetailModel viewModel
     // Kind and content change together: the shown view is dropped before the next one is made,
     // so no view ever sees the other kind's model.
-    property string kind
+    property int kind: IslandMeetingDetailModel.Empty
     property QtObject content: null
 
     function showContent() {
@@ -20,9 +20,9 @@ IslandCardBackground {
         kind = viewModel.kind
         content = viewModel.content
         loader.sourceComponent = content === null ? unavailable
-                               : kind === "session" ? session
-                               : kind === "coming" ? coming
-                               : kind === "missed" ? missed
+                               : kind === IslandMeetingDetailModel.Session ? session
+                               : kind === IslandMeetingDetailModel.Coming ? coming
+                               : kind === IslandMeetingDetailModel.Missed ? missed
                                                    : empty
     }
 
@@ -42,7 +42,7 @@ IslandCardBackground {
         id: loader
 
         anchors.fill: parent
-        anchors.margins: column.kind === "session" ? 0 : Theme.spacingXl
+        anchors.margins: column.kind === IslandMeetingDetailModel.Session ? 0 : Theme.spacingXl
     }
 
     Component {

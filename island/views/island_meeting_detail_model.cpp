@@ -31,19 +31,19 @@ IslandMeetingDetailModel::IslandMeetingDetailModel(
 
 IslandMeetingDetailModel::~IslandMeetingDetailModel() = default;
 
-QString IslandMeetingDetailModel::kind() const {
+IslandMeetingDetailModel::DetailKind IslandMeetingDetailModel::kind() const {
     using Kind = IslandMeetingDetailChoice::Kind;
     switch (shown_ ? shown_->kind : Kind::empty) {
         case Kind::session:
-            return QStringLiteral("session");
+            return Session;
         case Kind::coming:
-            return QStringLiteral("coming");
+            return Coming;
         case Kind::missed:
-            return QStringLiteral("missed");
+            return Missed;
         case Kind::empty:
             break;
     }
-    return QStringLiteral("empty");
+    return Empty;
 }
 
 bool IslandMeetingDetailModel::showsSamePanel(const IslandMeetingDetailChoice& choice) const {

@@ -44,7 +44,13 @@ class IslandMeetingDetailModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Meetings page")
-    Q_PROPERTY(QString kind READ kind NOTIFY contentChanged)
+public:
+    // What the detail column shows, as QML compares it (IslandMeetingDetailModel.Session, ...).
+    enum DetailKind { Empty, Session, Coming, Missed };
+    Q_ENUM(DetailKind)
+
+private:
+    Q_PROPERTY(DetailKind kind READ kind NOTIFY contentChanged)
     Q_PROPERTY(QObject* content READ content NOTIFY contentChanged)
 
 public:
@@ -54,7 +60,7 @@ public:
                              Scheduler& mainQueue, QObject* parent = nullptr);
     ~IslandMeetingDetailModel() override;
 
-    QString kind() const;
+    DetailKind kind() const;
     QObject* content() const { return content_.get(); }
 
     // Shows `choice`, built at `now`.

@@ -120,17 +120,18 @@ TEST_F(IslandMeetingsWorkspaceModelTest, OnlyTheStandalonePageHasAWindowToClose)
 TEST_F(IslandMeetingsWorkspaceModelTest, TheDetailColumnFollowsTheChosenRowAndTheHistory) {
     const auto model = page(Placement::island);
     IslandMeetingDetailModel& detail = *model->detail();
-    EXPECT_EQ(detail.kind(), "empty");
+    EXPECT_EQ(detail.kind(), IslandMeetingDetailModel::Empty);
     EXPECT_NE(qobject_cast<IslandMeetingsEmptyDetailModel*>(detail.content()), nullptr);
 
     saveMeeting(9);
-    EXPECT_EQ(detail.kind(), "session");
+    EXPECT_EQ(detail.kind(), IslandMeetingDetailModel::Session);
     EXPECT_EQ(detail.content(), nullptr) << "no session panel without its source";
 
     navigation.select("no such row");
-    EXPECT_EQ(detail.kind(), "session") << "an unknown choice falls back to the default row";
+    EXPECT_EQ(detail.kind(), IslandMeetingDetailModel::Session)
+        << "an unknown choice falls back to the default row";
     navigation.showsHistory.set(true);
-    EXPECT_EQ(detail.kind(), "session");
+    EXPECT_EQ(detail.kind(), IslandMeetingDetailModel::Session);
 }
 
 TEST_F(IslandMeetingsWorkspaceModelTest, TheSessionPanelStaysWhileItShowsTheSameRecording) {
