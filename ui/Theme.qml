@@ -699,11 +699,4 @@ QtObject {
     readonly property real islandMeetingsListLiveDot: 7
     readonly property real islandMeetingsListRecordingDot: 8
     readonly property real islandMeetingsListCheckmark: 12
-    // The status words' colours by tone: quiet grey, live blue, ready green, missed orange.
-    function islandMeetingsListTone(tone) {
-        return tone === "live" ? islandMeetingBlue
-             : tone === "ready" ? withAlpha(islandDoneGreen, 0.9)
-             : tone === "missed" ? withAlpha(islandOrange, 0.85)
-             : withAlpha(islandText, 0.5)
-    }
 }
