@@ -1,12 +1,149 @@
 #include "platform/ml/runtime/ops/data_movement.h"
 
+#include <atomic>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
 
 namespace {
+
+// Set while a ScopedPlainTransposeRoad holds two-byte transposes to the plain road.
+std::atomic<bool> plainTransposeHeld{false};
+
+#if defined(__x86_64__)
+const bool kTransposeHasAvx512 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+}();
+
+constexpr std::int64_t kTileSourceRows = 16;
+constexpr std::int64_t kTileSourceColumns = 32;
+
+// Transposes a 16 x 32 tile of two-byte values: target[c * targetStride + r] =
+// source[r * sourceStride + c]. Each 128-bit lane runs the usual three unpack steps of an 8 x 8
+// transpose (rows 0-7 and rows 8-15 apart), which leaves in lane L of vector c column 8L + c;
+// one two-source permute per pair then joins the halves of rows 0-7 and 8-15 of two target rows.
+__attribute__((target("avx512f,avx512bw"))) void transposeTile16x32(const std::uint16_t* source,
+                                                                    std::int64_t sourceStride,
+                                                                    std::uint16_t* target,
+                                                                    std::int64_t targetStride) {
+    __m512i half[2][8];
+    for (int h = 0; h < 2; ++h) {
+        __m512i r[8];
+        for (int k = 0; k < 8; ++k) {
+            r[k] = _mm512_loadu_si512(source + (h * 8 + k) * sourceStride);
+        }
+        __m512i pairs[8];
+        for (int k = 0; k < 4; ++k) {
+            pairs[2 * k] = _mm512_unpacklo_epi16(r[2 * k], r[2 * k + 1]);
+            pairs[2 * k + 1] = _mm512_unpackhi_epi16(r[2 * k], r[2 * k + 1]);
+        }
+        // quads[q]: rows 0-3 (q < 4) or 4-7 of columns 2q', 2q'+1 of each lane.
+        __m512i quads[8];
+        for (int g = 0; g < 2; ++g) {
+            const __m512i* a = pairs + 4 * g;
+            quads[4 * g + 0] = _mm512_unpacklo_epi32(a[0], a[2]);  // columns 0, 1
+            quads[4 * g + 1] = _mm512_unpackhi_epi32(a[0], a[2]);  // columns 2, 3
+            quads[4 * g + 2] = _mm512_unpacklo_epi32(a[1], a[3]);  // columns 4, 5
+            quads[4 * g + 3] = _mm512_unpackhi_epi32(a[1], a[3]);  // columns 6, 7
+        }
+        for (int q = 0; q < 4; ++q) {
+            half[h][2 * q] = _mm512_unpacklo_epi64(quads[q], quads[4 + q]);
+            half[h][2 * q + 1] = _mm512_unpackhi_epi64(quads[q], quads[4 + q]);
+        }
+    }
+    const __m512i evenLanes = _mm512_set_epi64(13, 12, 5, 4, 9, 8, 1, 0);
+    const __m512i oddLanes = _mm512_set_epi64(15, 14, 7, 6, 11, 10, 3, 2);
+    for (int c = 0; c < 8; ++c) {
+        const __m512i low = _mm512_permutex2var_epi64(half[0][c], evenLanes, half[1][c]);
+        const __m512i high = _mm512_permutex2var_epi64(half[0][c], oddLanes, half[1][c]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + c * targetStride),
+                            _mm512_castsi512_si256(low));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + (16 + c) * targetStride),
+                            _mm512_extracti64x4_epi64(low, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + (8 + c) * targetStride),
+                            _mm512_castsi512_si256(high));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + (24 + c) * targetStride),
+                            _mm512_extracti64x4_epi64(high, 1));
+    }
+}
+
+// out[o, i, j] = source[base + outer offset of o + i + j * columnStride] for the target rows
+// [rowBegin, rowEnd) of one outer block, `columns` values a row: whole 32 x 16 target tiles by
+// transposeTile16x32, the edges value by value.
+void transposeRowsWide(const std::uint16_t* source, std::uint16_t* target, std::int64_t rowBegin,
+                       std::int64_t rowEnd, std::int64_t columns, std::int64_t columnStride) {
+    const std::int64_t wholeColumns = columns - columns % kTileSourceRows;
+    std::int64_t row = rowBegin;
+    for (; row + kTileSourceColumns <= rowEnd; row += kTileSourceColumns) {
+        for (std::int64_t j = 0; j < wholeColumns; j += kTileSourceRows) {
+            transposeTile16x32(source + row + j * columnStride, columnStride,
+                               target + row * columns + j, columns);
+        }
+        for (std::int64_t i = row; i < row + kTileSourceColumns; ++i) {
+            for (std::int64_t j = wholeColumns; j < columns; ++j) {
+                target[i * columns + j] = source[i + j * columnStride];
+            }
+        }
+    }
+    for (; row < rowEnd; ++row) {
+        for (std::int64_t j = 0; j < columns; ++j) {
+            target[row * columns + j] = source[row + j * columnStride];
+        }
+    }
+}
+
+// A two-byte copy whose last two axes read the source transposed (the next-to-last output axis
+// walks the source one value at a time, the last with a larger positive stride), in 32-row blocks
+// of each outer index spread over the threads. False when the copy is not of that form or the
+// processor lacks AVX-512.
+template <class Element>
+bool transposeWide(const Element* source, Element* target, const Shape& shape,
+                   const std::vector<std::int64_t>& strides, std::int64_t base) {
+    if constexpr (sizeof(Element) != 2) {
+        return false;
+    } else {
+        const std::size_t rank = shape.size();
+        if (!kTransposeHasAvx512 || plainTransposeHeld.load(std::memory_order_relaxed) ||
+            rank < 2 || strides[rank - 2] != 1 || strides[rank - 1] <= 1) {
+            return false;
+        }
+        const std::int64_t rows = shape[rank - 2];
+        const std::int64_t columns = shape[rank - 1];
+        if (rows < kTileSourceColumns || columns < kTileSourceRows) {
+            return false;
+        }
+        const std::int64_t outer = elementCount(shape) / (rows * columns);
+        const std::int64_t blocksPerOuter = (rows + kTileSourceColumns - 1) / kTileSourceColumns;
+        const auto* from = reinterpret_cast<const std::uint16_t*>(source);
+        auto* to = reinterpret_cast<std::uint16_t*>(target);
+        parallelFor(
+            outer * blocksPerOuter,
+            std::max<std::int64_t>(1, 16384 / (kTileSourceColumns * columns)),
+            [&](std::int64_t begin, std::int64_t end) {
+                for (std::int64_t block = begin; block < end; ++block) {
+                    std::int64_t o = block / blocksPerOuter;
+                    std::int64_t offset = base;
+                    for (std::size_t d = rank - 2; d-- > 0;) {
+                        offset += (o % shape[d]) * strides[d];
+                        o /= shape[d];
+                    }
+                    const std::int64_t first = (block % blocksPerOuter) * kTileSourceColumns;
+                    transposeRowsWide(from + offset, to + (block / blocksPerOuter) * rows * columns,
+                                      first, std::min(rows, first + kTileSourceColumns), columns,
+                                      strides[rank - 1]);
+                }
+            });
+        return true;
+    }
+}
+#endif
 
 template <class Element>
 void stridedLoop(const Element* source, Element* target, const Shape& shape,
@@ -19,39 +156,45 @@ void stridedLoop(const Element* source, Element* target, const Shape& shape,
         target[0] = source[base];
         return;
     }
+#if defined(__x86_64__)
+    if (transposeWide(source, target, shape, strides, base)) {
+        return;
+    }
+#endif
     const std::size_t rank = shape.size();
     const std::int64_t inner = shape.back();
     const std::int64_t innerStride = strides.back();
     const std::int64_t rows = total / inner;
     parallelFor(rows, std::max<std::int64_t>(1, 16384 / std::max<std::int64_t>(inner, 1)),
                 [&](std::int64_t begin, std::int64_t end) {
-        std::vector<std::int64_t> index(rank, 0);
-        std::int64_t rest = begin;
-        for (std::size_t d = rank - 1; d-- > 0;) {
-            index[d] = rest % shape[d];
-            rest /= shape[d];
-        }
-        for (std::int64_t row = begin; row < end; ++row) {
-            std::int64_t offset = base;
-            for (std::size_t d = 0; d + 1 < rank; ++d) {
-                offset += index[d] * strides[d];
-            }
-            Element* line = target + row * inner;
-            if (innerStride == 1) {
-                std::memcpy(line, source + offset, static_cast<std::size_t>(inner) * sizeof(Element));
-            } else {
-                for (std::int64_t j = 0; j < inner; ++j) {
-                    line[j] = source[offset + j * innerStride];
-                }
-            }
-            for (std::size_t d = rank - 1; d-- > 0;) {
-                if (++index[d] < shape[d]) {
-                    break;
-                }
-                index[d] = 0;
-            }
-        }
-    });
+                    std::vector<std::int64_t> index(rank, 0);
+                    std::int64_t rest = begin;
+                    for (std::size_t d = rank - 1; d-- > 0;) {
+                        index[d] = rest % shape[d];
+                        rest /= shape[d];
+                    }
+                    for (std::int64_t row = begin; row < end; ++row) {
+                        std::int64_t offset = base;
+                        for (std::size_t d = 0; d + 1 < rank; ++d) {
+                            offset += index[d] * strides[d];
+                        }
+                        Element* line = target + row * inner;
+                        if (innerStride == 1) {
+                            std::memcpy(line, source + offset,
+                                        static_cast<std::size_t>(inner) * sizeof(Element));
+                        } else {
+                            for (std::int64_t j = 0; j < inner; ++j) {
+                                line[j] = source[offset + j * innerStride];
+                            }
+                        }
+                        for (std::size_t d = rank - 1; d-- > 0;) {
+                            if (++index[d] < shape[d]) {
+                                break;
+                            }
+                            index[d] = 0;
+                        }
+                    }
+                });
 }
 
 template <class Element>
@@ -142,6 +285,13 @@ Result<Tensor> copyOffsets(const Tensor& x, const Shape& outShape,
                    fill ? reinterpret_cast<const Element*>(fill->bytes()) : nullptr);
     });
     return out;
+}
+
+ScopedPlainTransposeRoad::ScopedPlainTransposeRoad()
+    : previous_(plainTransposeHeld.exchange(true)) {}
+
+ScopedPlainTransposeRoad::~ScopedPlainTransposeRoad() {
+    plainTransposeHeld.store(previous_);
 }
 
 void copyElement(const Tensor& source, std::int64_t from, Tensor& target, std::int64_t to) {
