@@ -239,9 +239,9 @@ std::span<const std::uint16_t> halfBits(const Tensor& t) {
     return {reinterpret_cast<const std::uint16_t*>(t.bytes()), t.byteSize() / 2};
 }
 
-// Two-byte transposes whose last two axes swap take 16 x 32 tiles on AVX-512: every shape here,
-// with edges of every width and outer axes read at their own strides, gives the plain road's
-// values, and the plain road gives x[..., j, i] at out[..., i, j].
+// Two-byte transposes whose last two axes swap take 16 x 32 tiles on AVX-512, partial ones under
+// masks: every shape here, with edges of many widths and outer axes read at their own strides,
+// gives the plain road's values, and the plain road gives x[..., j, i] at out[..., i, j].
 TEST(ShapeOps, TwoByteTransposesAgreeWithThePlainRoad) {
     struct Case {
         Shape shape;
@@ -254,8 +254,10 @@ TEST(ShapeOps, TwoByteTransposesAgreeWithThePlainRoad) {
         {{1, 200, 1024}, {0, 2, 1}},  // the encoder's channels-to-time swap, shortened
         {{3, 31, 40}, {0, 2, 1}},     // several outer blocks, each with edges
         {{40, 3, 50}, {1, 2, 0}},     // the outer axis read at stride 50
-        {{2, 5, 64}, {0, 2, 1}},      // too few columns for a tile
-        {{2, 64, 20}, {0, 2, 1}},     // too few rows for a tile
+        {{2, 5, 64}, {0, 2, 1}},      // five columns: one partial tile a block
+        {{2, 64, 20}, {0, 2, 1}},     // 20 rows: one partial block
+        {{7, 9}, {1, 0}},             // smaller than a tile both ways
+        {{2, 40}, {1, 0}},            // two columns
     };
     std::mt19937 random(51);
     for (const auto& c : cases) {
