@@ -229,7 +229,7 @@ Result<Tensor> copyStrided(const Tensor& x, const Shape& outShape,
     if (isSubByte(x.dtype())) {
         return fail(Error{std::string(kInvalidInputError), "packed sub-byte data cannot be moved"});
     }
-    KORVANE_TRY(out, Tensor::zeros(x.dtype(), outShape));
+    KORVANE_TRY(out, Tensor::uninitialized(x.dtype(), outShape));
     if (x.dtype() == DType::String) {
         auto& target = out.mutableStrings();
         const auto& source = x.strings();
@@ -263,7 +263,7 @@ Result<Tensor> copyOffsets(const Tensor& x, const Shape& outShape,
     if (isSubByte(x.dtype())) {
         return fail(Error{std::string(kInvalidInputError), "packed sub-byte data cannot be moved"});
     }
-    KORVANE_TRY(out, Tensor::zeros(x.dtype(), outShape));
+    KORVANE_TRY(out, Tensor::uninitialized(x.dtype(), outShape));
     if (x.dtype() == DType::String) {
         auto& target = out.mutableStrings();
         for (std::size_t i = 0; i < target.size(); ++i) {

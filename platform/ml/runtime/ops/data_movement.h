@@ -2,6 +2,7 @@
 
 // Element copies for the data-movement kernels, for any whole-byte dtype and strings: a strided
 // view (transpose, slices, reversal) or an explicit list of source offsets (tile, pad, gathers).
+// Both write every element of a result whose memory they take uncleared.
 // Internal to the kernels.
 
 #include <cstdint>
