@@ -13,10 +13,12 @@
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 
+#include <optional>
 #include <random>
 
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/op_registry.h"
+#include "platform/ml/runtime/ops/data_movement.h"
 #include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/parallel.h"
 
@@ -158,6 +160,22 @@ void BM_Conv2dHalf(benchmark::State& state) {
           2.0 * 256 * 250 * 20 * 256 * 9);
 }
 
+// The encoder's half-precision swaps of time and channels, {frames, channels}: [1, frames,
+// channels] to [1, channels, frames] and back, on the tiled road (second argument 0) or held to the
+// value-by-value road (1). GFLOPS counts values moved.
+void BM_TransposeHalf(benchmark::State& state) {
+    const std::int64_t frames = state.range(0);
+    const std::int64_t channels = state.range(1);
+    std::optional<korvane::platform::ml::runtime::ops::ScopedPlainTransposeRoad> plain;
+    if (state.range(2) != 0) {
+        plain.emplace();
+    }
+    runOp(state, "transpose",
+          {{"x", randomTensor({1, frames, channels}).castTo(DType::Float16).value()},
+           {"perm", ints({0, 2, 1})}},
+          static_cast<double>(frames * channels));
+}
+
 std::vector<korvane::platform::ml::Float16> randomHalves(std::int64_t count) {
     std::vector<korvane::platform::ml::Float16> values(static_cast<std::size_t>(count));
     std::mt19937 random(11);
@@ -280,5 +298,12 @@ BENCHMARK(BM_SgemmConvPointwise)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmConv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2dHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TransposeHalf)
+    ->Args({250, 512, 0})
+    ->Args({250, 512, 1})
+    ->Args({512, 250, 0})
+    ->Args({512, 250, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -182,16 +182,21 @@ bool widensEveryOther() {
 // contiguous (or, with a stride, evenly spaced) run of the input row between zero padding.
 // Half-precision images are widened here, run by run, rather than copied to float32 whole first.
 // Rows [rowBegin, rowEnd) of the unfolded matrix only (all of them when rowEnd is negative), from
-// col's first row on.
+// col's first row on. With `panels` (p1 - p0 <= kHalfWeightColumnBlock) col takes the
+// half-weight kernel's packed form of those rows instead (see kHalfWeightPanelColumns): each row
+// is unfolded into a buffer in L1 and dealt out to the panels, so the kernel reads it as it stands
+// rather than packing a row-major copy again.
 template <class T>
 void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int64_t p0,
-            std::int64_t p1, float* col, std::int64_t rowBegin = 0, std::int64_t rowEnd = -1) {
+            std::int64_t p1, float* col, std::int64_t rowBegin = 0, std::int64_t rowEnd = -1,
+            bool panels = false) {
     const std::int64_t width = p1 - p0;
     const std::int64_t stride2 = g.stride[2];
     if (rowEnd < 0) {
         rowEnd = channels * g.kernelSize();
     }
     parallelFor(rowEnd - rowBegin, rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
+        float rowBuffer[kHalfWeightColumnBlock];
         for (std::int64_t row = rowBegin + begin; row < rowBegin + end; ++row) {
             const Tap tap = tapOf(row, g);
             const T* plane = image + tap.channel * g.inSize();
@@ -199,7 +204,7 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
             const std::int64_t offset1 = tap.k1 * g.dilation[1] - g.before[1];
             const std::int64_t offset2 = tap.k2 * g.dilation[2] - g.before[2];
             const Span inside = insideSpan(offset2, stride2, g.in[2], g.out[2]);
-            float* target = col + (row - rowBegin) * width;
+            float* target = panels ? rowBuffer : col + (row - rowBegin) * width;
             forEachLine(g, p0, p1,
                         [&](std::int64_t o0, std::int64_t o1, std::int64_t from, std::int64_t to,
                             std::int64_t at) {
@@ -257,6 +262,15 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
                                 }
                             }
                         });
+            if (panels) {
+                const std::int64_t depth = rowEnd - rowBegin;
+                for (std::int64_t j0 = 0; j0 < width; j0 += kHalfWeightPanelColumns) {
+                    float* panelRow = col + j0 * depth + (row - rowBegin) * kHalfWeightPanelColumns;
+                    const std::int64_t n = std::min(kHalfWeightPanelColumns, width - j0);
+                    std::copy_n(rowBuffer + j0, n, panelRow);
+                    std::fill(panelRow + n, panelRow + kHalfWeightPanelColumns, 0.0f);
+                }
+            }
         }
     });
 }
@@ -439,11 +453,21 @@ void multiplyHalfTile(const Float16* image, const float* weights, const Float16*
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
     if (halfWeights != nullptr) {
+        // The kernel's own panel form where the tile is one block of its columns (the packed
+        // part takes no more room than the row-major one: width rounded up to a panel).
+        const bool panels = halfWeightRoad() == HalfWeightInstructions::Avx512 &&
+                            width <= kHalfWeightColumnBlock && width % kHalfWeightPanelColumns == 0;
         for (std::int64_t r0 = 0; r0 < rows; r0 += kUnfoldedPart) {
             const std::int64_t r1 = std::min(rows, r0 + kUnfoldedPart);
-            im2col(image, groupIn, g, p0, p1, col, r0, r1);
-            gemmHalfWeightLeftPart(halfWeights + r0, rows, col, product, groupOut, r1 - r0, width,
-                                   r0 > 0);
+            if (panels) {
+                im2col(image, groupIn, g, p0, p1, col, r0, r1, true);
+                gemmHalfWeightLeftPanels(halfWeights + r0, rows, col, product, groupOut, r1 - r0,
+                                         width, r0 > 0);
+            } else {
+                im2col(image, groupIn, g, p0, p1, col, r0, r1);
+                gemmHalfWeightLeftPart(halfWeights + r0, rows, col, product, groupOut, r1 - r0,
+                                       width, r0 > 0);
+            }
         }
     } else {
         im2col(image, groupIn, g, p0, p1, col);

@@ -114,6 +114,30 @@ std::vector<OpCase> convHalfWeightCases(std::mt19937& random) {
                             ".astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // Tiles of at most 256 positions, whole panels of 32, are unfolded straight into the
+    // kernel's packed form on AVX-512: 128 positions over an inner dimension of 360 (a whole
+    // block and a part), and 160 positions of a stride-2 convolution over a batch.
+    cases.push_back({"fp16 weight, unfolded into packed panels over two blocks of the inner size",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 40, 16, 8})},
+                      {"weight", randomTensor(random, DType::Float16, {24, 40, 3, 3}, -0.1, 0.1)},
+                      {"bias", randomTensor(random, DType::Float16, {24})},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
+                            "bias.astype(np.float32), [1, 1], [1, 1], [(1, 1), (1, 1)], 1)"
+                            ".astype(np.float16)"),
+                     3e-3,
+                     3e-3});
+    cases.push_back({"fp16 weight, stride 2 unfolded into packed panels over a batch",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {2, 16, 20, 32})},
+                      {"weight", randomTensor(random, DType::Float16, {33, 16, 3, 3}, -0.2, 0.2)},
+                      {"strides", ints({2, 2})},
+                      {"pad_type", Tensor::stringScalar("same")}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), None, "
+                            "[2, 2], [1, 1], [(0, 1), (0, 1)], 1).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     cases.push_back({"fp16 weight, pointwise 2d over fp32 activations",
                      "conv",
                      {{"x", randomTensor(random, DType::Float32, {1, 5, 3, 4})},

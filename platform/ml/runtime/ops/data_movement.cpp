@@ -1,12 +1,144 @@
 #include "platform/ml/runtime/ops/data_movement.h"
 
+#include <atomic>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
 
 namespace {
+
+// Set while a ScopedPlainTransposeRoad holds two-byte transposes to the plain road.
+std::atomic<bool> plainTransposeHeld{false};
+
+#if defined(__x86_64__)
+const bool kTransposeHasAvx512 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vl");
+}();
+
+constexpr std::int64_t kTileSourceRows = 16;
+constexpr std::int64_t kTileSourceColumns = 32;
+
+// Transposes a tile of up to 16 x 32 two-byte values: target[c * targetStride + r] =
+// source[r * sourceStride + c] for r < sourceRows, c < sourceColumns. Each 128-bit lane runs the
+// usual three unpack steps of an 8 x 8 transpose (rows 0-7 and rows 8-15 apart), which leaves in
+// lane L of vector c column 8L + c; one two-source permute per pair then joins the halves of rows
+// 0-7 and 8-15 of two target rows. A partial tile reads and writes under masks, so it touches
+// nothing outside its values.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void transposeTile16x32(
+    const std::uint16_t* source, std::int64_t sourceStride, std::uint16_t* target,
+    std::int64_t targetStride, int sourceRows, int sourceColumns) {
+    const auto columnLanes = static_cast<__mmask32>(
+        sourceColumns >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << sourceColumns) - 1);
+    const auto rowLanes = static_cast<__mmask16>((std::uint32_t{1} << sourceRows) - 1);
+    __m512i half[2][8];
+    for (int h = 0; h < 2; ++h) {
+        __m512i r[8];
+        for (int k = 0; k < 8; ++k) {
+            const int row = h * 8 + k;
+            r[k] = row < sourceRows
+                       ? _mm512_maskz_loadu_epi16(columnLanes, source + row * sourceStride)
+                       : _mm512_setzero_si512();
+        }
+        __m512i pairs[8];
+        for (int k = 0; k < 4; ++k) {
+            pairs[2 * k] = _mm512_unpacklo_epi16(r[2 * k], r[2 * k + 1]);
+            pairs[2 * k + 1] = _mm512_unpackhi_epi16(r[2 * k], r[2 * k + 1]);
+        }
+        // quads[4g + q]: rows 4g to 4g + 3 of columns 2q, 2q + 1 of each lane.
+        __m512i quads[8];
+        for (int g = 0; g < 2; ++g) {
+            const __m512i* a = pairs + 4 * g;
+            quads[4 * g + 0] = _mm512_unpacklo_epi32(a[0], a[2]);
+            quads[4 * g + 1] = _mm512_unpackhi_epi32(a[0], a[2]);
+            quads[4 * g + 2] = _mm512_unpacklo_epi32(a[1], a[3]);
+            quads[4 * g + 3] = _mm512_unpackhi_epi32(a[1], a[3]);
+        }
+        for (int q = 0; q < 4; ++q) {
+            half[h][2 * q] = _mm512_unpacklo_epi64(quads[q], quads[4 + q]);
+            half[h][2 * q + 1] = _mm512_unpackhi_epi64(quads[q], quads[4 + q]);
+        }
+    }
+    const __m512i evenLanes = _mm512_set_epi64(13, 12, 5, 4, 9, 8, 1, 0);
+    const __m512i oddLanes = _mm512_set_epi64(15, 14, 7, 6, 11, 10, 3, 2);
+    // Target rows c, 8 + c, 16 + c and 24 + c; those past the tile's source columns stay unwritten.
+    for (int c = 0; c < 8; ++c) {
+        const __m512i low = _mm512_permutex2var_epi64(half[0][c], evenLanes, half[1][c]);
+        const __m512i high = _mm512_permutex2var_epi64(half[0][c], oddLanes, half[1][c]);
+        const __m256i rows[4] = {_mm512_castsi512_si256(low), _mm512_castsi512_si256(high),
+                                 _mm512_extracti64x4_epi64(low, 1),
+                                 _mm512_extracti64x4_epi64(high, 1)};
+        for (int part = 0; part < 4; ++part) {
+            const int row = 8 * part + c;
+            if (row < sourceColumns) {
+                _mm256_mask_storeu_epi16(target + row * targetStride, rowLanes, rows[part]);
+            }
+        }
+    }
+}
+
+// out[o, i, j] = source[base + outer offset of o + i + j * columnStride] for the target rows
+// [rowBegin, rowEnd) (at most 32) of one outer block, `columns` values a row, in tiles of 16
+// columns, the last one partial.
+void transposeRowsWide(const std::uint16_t* source, std::uint16_t* target, std::int64_t rowBegin,
+                       std::int64_t rowEnd, std::int64_t columns, std::int64_t columnStride) {
+    const auto width = static_cast<int>(rowEnd - rowBegin);
+    for (std::int64_t j = 0; j < columns; j += kTileSourceRows) {
+        transposeTile16x32(source + rowBegin + j * columnStride, columnStride,
+                           target + rowBegin * columns + j, columns,
+                           static_cast<int>(std::min(kTileSourceRows, columns - j)), width);
+    }
+}
+
+// A two-byte copy whose last two axes read the source transposed (the next-to-last output axis
+// walks the source one value at a time, the last with a larger positive stride), in 32-row blocks
+// of each outer index spread over the threads. False when the copy is not of that form or the
+// processor lacks AVX-512 (F, BW and VL).
+template <class Element>
+bool transposeWide(const Element* source, Element* target, const Shape& shape,
+                   const std::vector<std::int64_t>& strides, std::int64_t base) {
+    if constexpr (sizeof(Element) != 2) {
+        return false;
+    } else {
+        const std::size_t rank = shape.size();
+        if (!kTransposeHasAvx512 || plainTransposeHeld.load(std::memory_order_relaxed) ||
+            rank < 2 || strides[rank - 2] != 1 || strides[rank - 1] <= 1) {
+            return false;
+        }
+        const std::int64_t rows = shape[rank - 2];
+        const std::int64_t columns = shape[rank - 1];
+        const std::int64_t outer = elementCount(shape) / (rows * columns);
+        const std::int64_t blocksPerOuter = (rows + kTileSourceColumns - 1) / kTileSourceColumns;
+        const auto* from = reinterpret_cast<const std::uint16_t*>(source);
+        auto* to = reinterpret_cast<std::uint16_t*>(target);
+        parallelFor(
+            outer * blocksPerOuter,
+            std::max<std::int64_t>(1, 16384 / (kTileSourceColumns * columns)),
+            [&](std::int64_t begin, std::int64_t end) {
+                for (std::int64_t block = begin; block < end; ++block) {
+                    std::int64_t o = block / blocksPerOuter;
+                    std::int64_t offset = base;
+                    for (std::size_t d = rank - 2; d-- > 0;) {
+                        offset += (o % shape[d]) * strides[d];
+                        o /= shape[d];
+                    }
+                    const std::int64_t first = (block % blocksPerOuter) * kTileSourceColumns;
+                    transposeRowsWide(from + offset, to + (block / blocksPerOuter) * rows * columns,
+                                      first, std::min(rows, first + kTileSourceColumns), columns,
+                                      strides[rank - 1]);
+                }
+            });
+        return true;
+    }
+}
+#endif
 
 template <class Element>
 void stridedLoop(const Element* source, Element* target, const Shape& shape,
@@ -19,39 +151,45 @@ void stridedLoop(const Element* source, Element* target, const Shape& shape,
         target[0] = source[base];
         return;
     }
+#if defined(__x86_64__)
+    if (transposeWide(source, target, shape, strides, base)) {
+        return;
+    }
+#endif
     const std::size_t rank = shape.size();
     const std::int64_t inner = shape.back();
     const std::int64_t innerStride = strides.back();
     const std::int64_t rows = total / inner;
     parallelFor(rows, std::max<std::int64_t>(1, 16384 / std::max<std::int64_t>(inner, 1)),
                 [&](std::int64_t begin, std::int64_t end) {
-        std::vector<std::int64_t> index(rank, 0);
-        std::int64_t rest = begin;
-        for (std::size_t d = rank - 1; d-- > 0;) {
-            index[d] = rest % shape[d];
-            rest /= shape[d];
-        }
-        for (std::int64_t row = begin; row < end; ++row) {
-            std::int64_t offset = base;
-            for (std::size_t d = 0; d + 1 < rank; ++d) {
-                offset += index[d] * strides[d];
-            }
-            Element* line = target + row * inner;
-            if (innerStride == 1) {
-                std::memcpy(line, source + offset, static_cast<std::size_t>(inner) * sizeof(Element));
-            } else {
-                for (std::int64_t j = 0; j < inner; ++j) {
-                    line[j] = source[offset + j * innerStride];
-                }
-            }
-            for (std::size_t d = rank - 1; d-- > 0;) {
-                if (++index[d] < shape[d]) {
-                    break;
-                }
-                index[d] = 0;
-            }
-        }
-    });
+                    std::vector<std::int64_t> index(rank, 0);
+                    std::int64_t rest = begin;
+                    for (std::size_t d = rank - 1; d-- > 0;) {
+                        index[d] = rest % shape[d];
+                        rest /= shape[d];
+                    }
+                    for (std::int64_t row = begin; row < end; ++row) {
+                        std::int64_t offset = base;
+                        for (std::size_t d = 0; d + 1 < rank; ++d) {
+                            offset += index[d] * strides[d];
+                        }
+                        Element* line = target + row * inner;
+                        if (innerStride == 1) {
+                            std::memcpy(line, source + offset,
+                                        static_cast<std::size_t>(inner) * sizeof(Element));
+                        } else {
+                            for (std::int64_t j = 0; j < inner; ++j) {
+                                line[j] = source[offset + j * innerStride];
+                            }
+                        }
+                        for (std::size_t d = rank - 1; d-- > 0;) {
+                            if (++index[d] < shape[d]) {
+                                break;
+                            }
+                            index[d] = 0;
+                        }
+                    }
+                });
 }
 
 template <class Element>
@@ -91,7 +229,7 @@ Result<Tensor> copyStrided(const Tensor& x, const Shape& outShape,
     if (isSubByte(x.dtype())) {
         return fail(Error{std::string(kInvalidInputError), "packed sub-byte data cannot be moved"});
     }
-    KORVANE_TRY(out, Tensor::zeros(x.dtype(), outShape));
+    KORVANE_TRY(out, Tensor::uninitialized(x.dtype(), outShape));
     if (x.dtype() == DType::String) {
         auto& target = out.mutableStrings();
         const auto& source = x.strings();
@@ -125,7 +263,7 @@ Result<Tensor> copyOffsets(const Tensor& x, const Shape& outShape,
     if (isSubByte(x.dtype())) {
         return fail(Error{std::string(kInvalidInputError), "packed sub-byte data cannot be moved"});
     }
-    KORVANE_TRY(out, Tensor::zeros(x.dtype(), outShape));
+    KORVANE_TRY(out, Tensor::uninitialized(x.dtype(), outShape));
     if (x.dtype() == DType::String) {
         auto& target = out.mutableStrings();
         for (std::size_t i = 0; i < target.size(); ++i) {
@@ -142,6 +280,13 @@ Result<Tensor> copyOffsets(const Tensor& x, const Shape& outShape,
                    fill ? reinterpret_cast<const Element*>(fill->bytes()) : nullptr);
     });
     return out;
+}
+
+ScopedPlainTransposeRoad::ScopedPlainTransposeRoad()
+    : previous_(plainTransposeHeld.exchange(true)) {}
+
+ScopedPlainTransposeRoad::~ScopedPlainTransposeRoad() {
+    plainTransposeHeld.store(previous_);
 }
 
 void copyElement(const Tensor& source, std::int64_t from, Tensor& target, std::int64_t to) {

@@ -325,6 +325,20 @@ void gemmHalfWeightLeftPart(const Float16* w, std::int64_t ldw, const float* b, 
     });
 }
 
+void gemmHalfWeightLeftPanels(const Float16* w, std::int64_t ldw, const float* panels, float* c,
+                              std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
+                              bool accumulate) {
+    const HalfWeightInstructions instructions = halfWeightRoad();
+    if (columns <= 0 || outFeatures <= 0 || in <= 0 ||
+        instructions != HalfWeightInstructions::Avx512) {
+        return;
+    }
+    forEachBand(outFeatures, columns * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
+        multiplyHalfWeightLeftPanels(instructions, w + j0 * ldw, ldw, count, in, panels, columns,
+                                     c + j0 * columns, accumulate);
+    });
+}
+
 void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float* bias, Float16* out,
                                 std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
                                 FusedActivation activation) {

@@ -71,6 +71,13 @@ void gemmHalfWeightLeftPart(const Float16* w, std::int64_t ldw, const float* b, 
                             std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
                             bool accumulate);
 
+// The same with B already packed as the kernel's panels (kHalfWeightPanelColumns), for the
+// AVX-512 road only (halfWeightRoad() Avx512), in <= kHalfWeightDepthBlock and columns <=
+// kHalfWeightColumnBlock: an unfolded image written straight in that form.
+void gemmHalfWeightLeftPanels(const Float16* w, std::int64_t ldw, const float* panels, float* c,
+                              std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
+                              bool accumulate);
+
 // out[outFeatures, columns] = activation(fp16(W · B + bias)) for half-precision W, B and out (bias
 // float32 per row of W, or null): a unit-kernel convolution of a converted model, rounded band by
 // band in the thread that multiplied it, with the values of the product above.

@@ -391,9 +391,10 @@ void multiplyWith(const K& kernel, const T* a, std::int64_t rows, std::int64_t i
 // W's rows are `ldw` apart; with `accumulate` every sum is added to C.
 template <class K, class T>
 void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t ldw, std::int64_t rows,
-                      std::int64_t in, const T* b, std::int64_t columns, float* c,
-                      bool accumulate) {
+                      std::int64_t in, const T* b, std::int64_t columns, float* c, bool accumulate,
+                      const float* panels = nullptr) {
     static_assert(kRowBlock % K::kTileRows == 0 && kWeightBlock % K::kPanel == 0);
+    static_assert(K::kPanel == kHalfWeightPanelColumns && kWeightBlock == kHalfWeightColumnBlock);
     Buffers& buffers = threadBuffers();
     buffers.rows.resize(static_cast<std::size_t>(kRowBlock * kDepth));
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
@@ -403,6 +404,9 @@ void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t ldw, std::
     };
     const auto packColumnBlock = [&](std::int64_t j0, std::int64_t p0, std::int64_t width,
                                      std::int64_t depth) {
+        if (panels != nullptr) {
+            return;
+        }
         if constexpr (std::is_same_v<T, Float16>) {
             kernel.packHalfColumns(b + p0 * columns + j0, columns, width, depth,
                                    buffers.weight.data());
@@ -414,7 +418,7 @@ void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t ldw, std::
     const auto multiplyBlocks = [&](std::int64_t i0, std::int64_t j0, std::int64_t height,
                                     std::int64_t width, std::int64_t depth, Update update) {
         for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
-            const float* panel = buffers.weight.data() + jp * depth;
+            const float* panel = (panels != nullptr ? panels : buffers.weight.data()) + jp * depth;
             const std::int64_t panelColumns = std::min(K::kPanel, width - jp);
             for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
                 const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
@@ -555,6 +559,16 @@ void multiplyHalfWeightLeftPart(HalfWeightInstructions instructions, const Float
     }
 }
 
+void multiplyHalfWeightLeftPanels(HalfWeightInstructions instructions, const Float16* w,
+                                  std::int64_t ldw, std::int64_t rows, std::int64_t in,
+                                  const float* panels, std::int64_t columns, float* c,
+                                  bool accumulate) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyLeftWith(kAvx512, w, ldw, rows, in, panels, columns, c, accumulate, panels);
+    }
+}
+
 #else
 
 HalfWeightInstructions halfWeightInstructions() {
@@ -593,6 +607,10 @@ void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t
 
 void multiplyHalfWeightLeftPart(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                                 std::int64_t, const float*, std::int64_t, float*, bool) {}
+
+void multiplyHalfWeightLeftPanels(HalfWeightInstructions, const Float16*, std::int64_t,
+                                  std::int64_t, std::int64_t, const float*, std::int64_t, float*,
+                                  bool) {}
 
 #endif
 

@@ -20,6 +20,11 @@ enum class HalfWeightInstructions { None, Avx512 };
 // parts of the inner dimension at multiples of this, the first part written to C and the others
 // added to it, has the sums of the uncut product, bit for bit.
 inline constexpr std::int64_t kHalfWeightDepthBlock = 256;
+// B's packed form on the AVX-512 road, for callers that write it themselves: panels of this many
+// columns, panels[(j / 32 · 32) · depth + k · 32 + j % 32] = B[k, j], the last panel's columns
+// past B's filled with zeros; one block holds at most kHalfWeightColumnBlock columns.
+inline constexpr std::int64_t kHalfWeightPanelColumns = 32;
+inline constexpr std::int64_t kHalfWeightColumnBlock = 256;
 
 // The widest instructions this processor runs the kernel with (checked once).
 HalfWeightInstructions halfWeightInstructions();
@@ -74,5 +79,12 @@ void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* 
 void multiplyHalfWeightLeftPart(HalfWeightInstructions instructions, const Float16* w,
                                 std::int64_t ldw, std::int64_t rows, std::int64_t in,
                                 const float* b, std::int64_t columns, float* c, bool accumulate);
+
+// The same with B already packed as panels (see kHalfWeightPanelColumns), in <=
+// kHalfWeightDepthBlock and columns <= kHalfWeightColumnBlock: B is read as it stands.
+void multiplyHalfWeightLeftPanels(HalfWeightInstructions instructions, const Float16* w,
+                                  std::int64_t ldw, std::int64_t rows, std::int64_t in,
+                                  const float* panels, std::int64_t columns, float* c,
+                                  bool accumulate);
 
 }  // namespace korvane::platform::ml::runtime::ops

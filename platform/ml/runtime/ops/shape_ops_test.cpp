@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
+#include "platform/ml/runtime/ops/data_movement.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 #include "platform/ml/runtime/testing/tensor_literals.h"
 
@@ -229,6 +233,65 @@ TEST(ShapeOps, WorkedExamplesGiveTheDocumentedValues) {
     ASSERT_TRUE(interleaved.ok());
     EXPECT_EQ(interleaved->at(0).toFloatVector(),
               (std::vector<float>{1, 2, 7, 8, 3, 4, 9, 10, 5, 6, 11, 12}));
+}
+
+std::span<const std::uint16_t> halfBits(const Tensor& t) {
+    return {reinterpret_cast<const std::uint16_t*>(t.bytes()), t.byteSize() / 2};
+}
+
+// Two-byte transposes whose last two axes swap take 16 x 32 tiles on AVX-512, partial ones under
+// masks: every shape here, with edges of many widths and outer axes read at their own strides,
+// gives the plain road's values, and the plain road gives x[..., j, i] at out[..., i, j].
+TEST(ShapeOps, TwoByteTransposesAgreeWithThePlainRoad) {
+    struct Case {
+        Shape shape;
+        std::vector<std::int32_t> perm;
+    };
+    const Case cases[] = {
+        {{16, 32}, {1, 0}},           // one whole tile
+        {{17, 33}, {1, 0}},           // one tile and a row and a column of edge
+        {{47, 95}, {1, 0}},           // edges 15 and 31 wide
+        {{1, 200, 1024}, {0, 2, 1}},  // the encoder's channels-to-time swap, shortened
+        {{3, 31, 40}, {0, 2, 1}},     // several outer blocks, each with edges
+        {{40, 3, 50}, {1, 2, 0}},     // the outer axis read at stride 50
+        {{2, 5, 64}, {0, 2, 1}},      // five columns: one partial tile a block
+        {{2, 64, 20}, {0, 2, 1}},     // 20 rows: one partial block
+        {{7, 9}, {1, 0}},             // smaller than a tile both ways
+        {{2, 40}, {1, 0}},            // two columns
+    };
+    std::mt19937 random(51);
+    for (const auto& c : cases) {
+        const Tensor x = randomTensor(random, DType::Float16, c.shape);
+        const std::map<std::string, OpValue, std::less<>> inputs = {{"x", x},
+                                                                    {"perm", ints(c.perm)}};
+        const auto tiled = callOp("transpose", inputs);
+        ASSERT_TRUE(tiled.ok()) << tiled.error().message;
+        const auto plain = [&] {
+            const ops::ScopedPlainTransposeRoad plainRoad;
+            return callOp("transpose", inputs);
+        }();
+        ASSERT_TRUE(plain.ok()) << plain.error().message;
+        const Tensor& out = tiled.value().front();
+        ASSERT_EQ(out.shape(), plain.value().front().shape());
+        const auto got = halfBits(out);
+        const auto want = halfBits(plain.value().front());
+        const auto mismatch = std::mismatch(got.begin(), got.end(), want.begin());
+        EXPECT_EQ(mismatch.first, got.end())
+            << fmt::format("{} differs from the plain road at {}", fmt::join(c.shape, "x"),
+                           mismatch.first - got.begin());
+        if (c.perm.size() == 2) {
+            const auto source = halfBits(x);
+            const std::int64_t rows = c.shape[0];
+            const std::int64_t columns = c.shape[1];
+            for (std::int64_t i = 0; i < columns; ++i) {
+                for (std::int64_t j = 0; j < rows; ++j) {
+                    ASSERT_EQ(want[static_cast<std::size_t>(i * rows + j)],
+                              source[static_cast<std::size_t>(j * columns + i)])
+                        << i << ", " << j;
+                }
+            }
+        }
+    }
 }
 
 TEST(ShapeOps, BadArgumentsAreErrors) {
