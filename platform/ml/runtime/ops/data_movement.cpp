@@ -31,7 +31,12 @@ constexpr std::int64_t kTileSourceColumns = 32;
 // usual three unpack steps of an 8 x 8 transpose (rows 0-7 and rows 8-15 apart), which leaves in
 // lane L of vector c column 8L + c; one two-source permute per pair then joins the halves of rows
 // 0-7 and 8-15 of two target rows. A partial tile reads and writes under masks, so it touches
-// nothing outside its values.
+// nothing outside its values. GCC 12's AVX-512 unpack and extract intrinsics pass an undefined
+// vector through as the masked-off source, which its -Wuninitialized reports at every use.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void transposeTile16x32(
     const std::uint16_t* source, std::int64_t sourceStride, std::uint16_t* target,
     std::int64_t targetStride, int sourceRows, int sourceColumns) {
@@ -83,6 +88,9 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void transposeTile16x32(
         }
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // out[o, i, j] = source[base + outer offset of o + i + j * columnStride] for the target rows
 // [rowBegin, rowEnd) (at most 32) of one outer block, `columns` values a row, in tiles of 16
