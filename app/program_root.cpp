@@ -122,7 +122,7 @@ AppSettingsEnvironment settingsEnvironment(ProgramRoot& root) {
     return environment;
 }
 
-// What the polish-model manager works over: the settings, the Application Support folder, the
+// What the polish-model manager works over: the settings, the program's data folder, the
 // network path, and the dictation coordinator's state and the on-device engine, which the root
 // builds after it.
 PolishModelManagerEnvironment polishModelsEnvironment(const platform::PlatformPorts& ports,
