@@ -563,22 +563,35 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     // registry again which events are wanted, and focus events have been seen to go missing
     // after one. The listener that heard the first item hears the rest.
     std::vector<std::unique_ptr<testing::FocusListener>> listeners;
-    bool openedOnAbout = false;
-    for (int attempt = 0; attempt < 20 && !openedOnAbout; ++attempt) {
-        listeners.push_back(std::make_unique<testing::FocusListener>());
-        testing::tapKey(desktop.display(), "Escape");
-        panel = testing::windowCentre(desktop.display(), "panel");
-        ASSERT_TRUE(panel.has_value());
-        testing::clickAt(desktop.display(), *panel, 3);
-        QThread::msleep(300);
-        testing::tapKey(desktop.display(), "Down");
-        openedOnAbout =
-            listeners.back()->waitFor("menu item", "About Korvane", std::chrono::seconds(1));
-    }
-    ASSERT_TRUE(openedOnAbout) << "no menu item was heard";
+    const auto openOnAbout = [&] {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            listeners.push_back(std::make_unique<testing::FocusListener>());
+            testing::tapKey(desktop.display(), "Escape");
+            const auto panel = testing::windowCentre(desktop.display(), "panel");
+            if (!panel)
+                return false;
+            testing::clickAt(desktop.display(), *panel, 3);
+            QThread::msleep(300);
+            testing::tapKey(desktop.display(), "Down");
+            if (listeners.back()->waitFor("menu item", "About Korvane", std::chrono::seconds(1)))
+                return true;
+        }
+        return false;
+    };
 
     // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". The
     // program checks its leaks with the slow unwinder, which makes it slow to answer under load.
+    // Under load the first item heard can be a late word from a menu a later click has closed
+    // again: when Down is then not heard, the menu is opened anew.
+    bool onSettings = false;
+    for (int opening = 0; opening < 4 && !onSettings; ++opening) {
+        ASSERT_TRUE(openOnAbout()) << "no menu item was heard";
+        listeners.back()->clear();
+        testing::tapKey(desktop.display(), "Down");
+        onSettings =
+            listeners.back()->waitFor("menu item", "Settings\u2026", std::chrono::seconds(8));
+    }
+    ASSERT_TRUE(onSettings) << "Down in the menu was not heard";
     testing::FocusListener& listener = *listeners.back();
     const auto spoken = [&] {
         std::vector<std::string> items;
@@ -587,10 +600,6 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
                 items.push_back(object.name);
         return items;
     };
-    listener.clear();
-    testing::tapKey(desktop.display(), "Down");
-    ASSERT_TRUE(listener.waitFor("menu item", "Settings\u2026", std::chrono::seconds(15)))
-        << ::testing::PrintToString(spoken());
     testing::tapKey(desktop.display(), "Down");
     ASSERT_TRUE(listener.waitFor("menu item", "Quit Korvane", std::chrono::seconds(15)))
         << ::testing::PrintToString(spoken());
