@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 
+#include <chrono>
 #include <optional>
 #include <random>
 
@@ -25,6 +26,7 @@
 namespace {
 
 using korvane::platform::ml::runtime::DType;
+using korvane::platform::ml::runtime::FusedActivation;
 using korvane::platform::ml::runtime::OpCall;
 using korvane::platform::ml::runtime::OpRegistry;
 using korvane::platform::ml::runtime::Opset;
@@ -266,6 +268,86 @@ void BM_HalfWeightLeft(benchmark::State& state) {
     setWeightCounters(state);
 }
 
+// One feed-forward module of the encoder as a converted model runs it, op after op through the
+// registry, all in fp16: the layer norm of the residual stream, the 512 -> 2048 linear with its
+// bias and SiLU (folded into it, as the interpreter does), the 2048 -> 512 linear with its bias,
+// the halving and the residual sum. Arguments {sequence, cold}: with `sequence` 0 the two linears
+// alone, each call on the same input; with `cold` 1 every call takes the next of as many copies
+// of both weights as make 96 MB, as a pass over the encoder's 200 MB of weights meets them (the
+// last-level cache is at most 32 MB here). LinearGFLOPS counts the two products over the time
+// of the two linear calls only, so the four cases show what the ops around them and cold
+// weights cost the products.
+void BM_FeedForwardModule(benchmark::State& state) {
+    constexpr std::int64_t kFrames = 250, kModel = 512, kInner = 2048;
+    const bool sequence = state.range(0) != 0;
+    const bool cold = state.range(1) != 0;
+    const auto half = [](Tensor tensor) { return tensor.castTo(DType::Float16).value(); };
+    const std::int64_t copies = cold ? (std::int64_t{96} << 20) / (2 * 2 * kModel * kInner) : 1;
+    std::vector<Tensor> up, down;
+    for (std::int64_t i = 0; i < copies; ++i) {
+        up.push_back(half(randomTensor({kInner, kModel})));
+        down.push_back(half(randomTensor({kModel, kInner})));
+    }
+    const Tensor upBias = half(randomTensor({kInner}));
+    const Tensor downBias = half(randomTensor({kModel}));
+    const Tensor gamma = half(randomTensor({kModel}));
+    const Tensor beta = half(randomTensor({kModel}));
+    const Tensor residual = half(randomTensor({1, kFrames, kModel}));
+    const Tensor halfScale = half(Tensor::scalar(0.5f));
+    const auto& registry = OpRegistry::builtin();
+    const auto run = [&](const char* op, std::map<std::string, OpValue, std::less<>> inputs,
+                         FusedActivation activation = FusedActivation::none) {
+        OpCall call(op, Opset::iOS18, std::move(inputs));
+        call.setFusedActivation(activation);
+        auto out = registry.call(call);
+        return out ? std::optional<Tensor>(std::move(out->front())) : std::nullopt;
+    };
+    const auto normalized = [&] {
+        return run("layer_norm", {{"x", residual},
+                                  {"axes", ints({-1})},
+                                  {"gamma", gamma},
+                                  {"beta", beta},
+                                  {"epsilon", Tensor::scalar(1e-5f)}});
+    };
+    const std::optional<Tensor> fixedInput = normalized();
+    double linearSeconds = 0.0;
+    std::int64_t next = 0;
+    for (auto _ : state) {
+        const std::optional<Tensor> x = sequence ? normalized() : fixedInput;
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<Tensor> inner =
+            x ? run("linear", {{"x", *x}, {"weight", up[next]}, {"bias", upBias}},
+                    FusedActivation::silu)
+              : std::nullopt;
+        std::optional<Tensor> projected =
+            inner ? run("linear", {{"x", *inner}, {"weight", down[next]}, {"bias", downBias}})
+                  : std::nullopt;
+        linearSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!projected) {
+            state.SkipWithError("an op of the module failed");
+            break;
+        }
+        benchmark::DoNotOptimize(projected->bytes());
+        if (sequence) {
+            // The product dies at the halving, which may write into it, as in the model.
+            const auto halved = run("mul", {{"x", *std::move(projected)}, {"y", halfScale}});
+            const auto sum = halved ? run("add", {{"x", residual}, {"y", *halved}}) : std::nullopt;
+            if (!sum) {
+                state.SkipWithError("an op of the module failed");
+                break;
+            }
+            benchmark::DoNotOptimize(sum->bytes());
+        }
+        next = (next + 1) % copies;
+    }
+    const double flops = 2.0 * 2.0 * kFrames * kModel * kInner;
+    state.counters["GFLOPS"] = benchmark::Counter(
+        flops * static_cast<double>(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+    state.counters["LinearGFLOPS"] =
+        flops * static_cast<double>(state.iterations()) / 1e9 / std::max(linearSeconds, 1e-9);
+}
+
 // The same product as BM_HalfWeight with a float32 weight, by OpenBLAS on as many threads.
 void BM_SgemmWeight(benchmark::State& state) {
     runSgemm(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
@@ -283,6 +365,13 @@ BENCHMARK(BM_HalfWeightColdWeights)
     ->UseRealTime();
 BENCHMARK(BM_HalfWeightLeft)
     ->Apply(encoderWeightShapes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_FeedForwardModule)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_SgemmWeight)->Apply(encoderWeightShapes)->Unit(benchmark::kMillisecond)->UseRealTime();
