@@ -515,7 +515,7 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                     const std::int64_t p0 = index % tiles * tile;
                     multiplyHalfTile(
                         xd + (n * inChannels + group * groupIn) * g.inSize(),
-                        wd + group * groupOut * rows,
+                        wd != nullptr ? wd + group * groupOut * rows : nullptr,
                         halfWeights != nullptr ? halfWeights + group * groupOut * rows : nullptr,
                         bias != nullptr ? bias + group * groupOut : nullptr, groupIn, groupOut, g,
                         p0, std::min(outSize, p0 + tile), col, col + held * tile,
@@ -541,7 +541,8 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
     for (std::int64_t n = 0; n < batch; ++n) {
         for (std::int64_t group = 0; group < groups; ++group) {
             const T* image = xd + (n * inChannels + group * groupIn) * g.inSize();
-            const float* weights = wd + group * groupOut * rows;
+            // Null where the half-weight kernel reads the fp16 weight instead.
+            const float* weights = wd != nullptr ? wd + group * groupOut * rows : nullptr;
             T* result = target + (n * outChannels + group * groupOut) * outSize;
             for (std::int64_t p0 = 0; p0 < outSize; p0 += tile) {
                 const std::int64_t p1 = std::min(outSize, p0 + tile);
@@ -654,11 +655,17 @@ Result<Outputs> runConv(const OpCall& call) {
         KORVANE_TRY(narrowed, narrowActivated(std::move(out), x.dtype(), call.fusedActivation()));
         return Outputs{std::move(narrowed)};
     }
-    const Tensor kernels = weight.toFloat32();
-    const float* wd = kernels.data<float>().data();
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const bool depthwiseRoad = groupIn == 1 && groupOut == 1;
+    // The half-weight kernel widens an fp16 weight as it packs it; only the other roads read a
+    // float32 copy (the subsampling's 256-channel 3x3 weight was widened into 2.4 MB of fresh
+    // memory on every call).
+    const bool halfRoad = x.dtype() == DType::Float16 && !depthwiseRoad &&
+                          weight.dtype() == DType::Float16 &&
+                          halfWeightRoad() != HalfWeightInstructions::None;
+    const Tensor kernels = halfRoad ? Tensor() : weight.toFloat32();
+    const float* wd = halfRoad ? nullptr : kernels.data<float>().data();
     if (x.dtype() == DType::Float16) {
         // Both fp16 roads write every output value.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
@@ -671,8 +678,6 @@ Result<Outputs> runConv(const OpCall& call) {
                 depthwiseHalf(x.data<Float16>().data(), wd, biasData, batch, inChannels, g, result,
                               call.fusedActivation());
             } else {
-                const bool halfRoad = weight.dtype() == DType::Float16 &&
-                                      halfWeightRoad() != HalfWeightInstructions::None;
                 multiplyUnfolded(x.data<Float16>().data(), wd, biasData, batch, inChannels,
                                  outChannels, groups, g, result, call.fusedActivation(),
                                  halfRoad ? weight.data<Float16>().data() : nullptr);
