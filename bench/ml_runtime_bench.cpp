@@ -162,6 +162,32 @@ void BM_Conv2dHalf(benchmark::State& state) {
           2.0 * 256 * 250 * 20 * 256 * 9);
 }
 
+// The encoder's first subsampling convolution in half precision: one mel channel to 256, 3x3,
+// stride 2, over 1000 frames x 80 bins -> 500 x 40, with its bias and the ReLU folded in. The
+// inner dimension is 9, so the time goes to moving the 10 MB output, not to the products.
+void BM_Conv2dHalfFirst(benchmark::State& state) {
+    const OpCall call("conv", Opset::iOS18,
+                      {{"x", randomTensor({1, 1, 1000, 80}).castTo(DType::Float16).value()},
+                       {"weight", randomTensor({256, 1, 3, 3}).castTo(DType::Float16).value()},
+                       {"bias", randomTensor({256}).castTo(DType::Float16).value()},
+                       {"strides", ints({2, 2})},
+                       {"pad_type", Tensor::stringScalar("same")}});
+    OpCall fused = call;
+    fused.setFusedActivation(FusedActivation::relu);
+    const auto& registry = OpRegistry::builtin();
+    for (auto _ : state) {
+        auto out = registry.call(fused);
+        if (!out) {
+            state.SkipWithError(out.error().message.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(out->front().bytes());
+    }
+    state.counters["GFLOPS"] =
+        benchmark::Counter(2.0 * 256 * 500 * 40 * 9 * static_cast<double>(state.iterations()) / 1e9,
+                           benchmark::Counter::kIsRate);
+}
+
 // The encoder's half-precision swaps of time and channels, {frames, channels}: [1, frames,
 // channels] to [1, channels, frames] and back, on the tiled road (second argument 0) or held to the
 // value-by-value road (1). GFLOPS counts values moved.
@@ -387,6 +413,7 @@ BENCHMARK(BM_SgemmConvPointwise)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmConv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2dHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Conv2dHalfFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TransposeHalf)
     ->Args({250, 512, 0})
     ->Args({250, 512, 1})
