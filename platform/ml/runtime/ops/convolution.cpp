@@ -411,13 +411,9 @@ void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int
                         convertToFloat32(std::span(x + nc * g.inSize(), inSize),
                                          std::span(plane, inSize));
                         depthwisePlane(plane, w + (nc % channels) * g.kernelSize(), g, result);
-                        if (bias != nullptr) {
-                            const float b = bias[nc % channels];
-                            for (std::size_t i = 0; i < outSize; ++i) {
-                                result[i] += b;
-                            }
-                        }
-                        narrowActivated(result, out + nc * g.outSize(), outSize, activation);
+                        narrowBiasedActivated(result, nullptr,
+                                              bias != nullptr ? bias + nc % channels : nullptr,
+                                              out + nc * g.outSize(), outSize, activation);
                     }
                 });
 }
@@ -476,15 +472,9 @@ void multiplyHalfTile(const Float16* image, const float* weights, const Float16*
     }
     parallelFor(groupOut, rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
         for (std::int64_t r = begin; r < end; ++r) {
-            float* values = product + r * width;
-            if (bias != nullptr) {
-                const float b = bias[r];
-                for (std::int64_t j = 0; j < width; ++j) {
-                    values[j] += b;
-                }
-            }
-            narrowActivated(values, result + r * g.outSize() + p0, static_cast<std::size_t>(width),
-                            activation);
+            narrowBiasedActivated(
+                product + r * width, nullptr, bias != nullptr ? bias + r : nullptr,
+                result + r * g.outSize() + p0, static_cast<std::size_t>(width), activation);
         }
     });
 }

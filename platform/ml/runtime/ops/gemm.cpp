@@ -258,14 +258,10 @@ void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bia
         return;
     }
     // One row of the product (sums, then the bias) rounded to half precision, activated.
-    const auto narrowRow = [&](float* values, std::int64_t j0, std::int64_t count,
+    const auto narrowRow = [&](const float* values, std::int64_t j0, std::int64_t count,
                                Float16* target) {
-        if (bias != nullptr) {
-            for (std::int64_t j = 0; j < count; ++j) {
-                values[j] += bias[j0 + j];
-            }
-        }
-        narrowActivated(values, target, static_cast<std::size_t>(count), activation);
+        narrowBiasedActivated(values, bias != nullptr ? bias + j0 : nullptr, nullptr, target,
+                              static_cast<std::size_t>(count), activation);
     };
     if (const HalfWeightInstructions instructions = halfWeightRoad();
         instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
@@ -347,13 +343,9 @@ void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float*
     }
     const HalfWeightInstructions instructions = halfWeightRoad();
     // One row of the product (its sums, then the bias) rounded to half precision, activated.
-    const auto narrowRow = [&](float* values, std::int64_t row) {
-        if (bias != nullptr) {
-            for (std::int64_t j = 0; j < columns; ++j) {
-                values[j] += bias[row];
-            }
-        }
-        narrowActivated(values, out + row * columns, static_cast<std::size_t>(columns), activation);
+    const auto narrowRow = [&](const float* values, std::int64_t row) {
+        narrowBiasedActivated(values, nullptr, bias != nullptr ? bias + row : nullptr,
+                              out + row * columns, static_cast<std::size_t>(columns), activation);
     };
     if (instructions != HalfWeightInstructions::None && in > 0) {
         forEachBand(outFeatures, columns * outFeatures * in,

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <span>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/vector_math.h"
 #include "platform/ml/runtime/parallel.h"
@@ -92,18 +96,90 @@ void applyActivation(FusedActivation activation, float* values, std::size_t coun
 
 void narrowActivated(const float* values, Float16* target, std::size_t count,
                      FusedActivation activation) {
-    convertToFloat16(std::span(values, count), std::span(target, count));
-    if (activation == FusedActivation::none) {
+    narrowBiasedActivated(values, nullptr, nullptr, target, count, activation);
+}
+
+namespace {
+
+// block[i] = source[i] + perValue[i] (or + *common), then max(·, +0) when `relu` (NaN to +0, as
+// applyActivation does), for i < n: value by value.
+void biasAndReluPlain(const float* source, const float* perValue, const float* common, bool relu,
+                      float* block, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        float value = source[i];
+        if (perValue != nullptr) {
+            value += perValue[i];
+        } else if (common != nullptr) {
+            value += *common;
+        }
+        block[i] = relu ? (value > 0.0f ? value : 0.0f) : value;
+    }
+}
+
+#if defined(__x86_64__)
+// The same sixteen values an instruction, the tail under a mask.
+__attribute__((target("avx512f"))) void biasAndReluWide(const float* source, const float* perValue,
+                                                        const float* common, bool relu,
+                                                        float* block, std::size_t n) {
+    const __m512 shift = _mm512_set1_ps(common != nullptr ? *common : 0.0f);
+    const __m512 zero = _mm512_setzero_ps();
+    for (std::size_t i = 0; i < n; i += 16) {
+        const __mmask16 lanes =
+            n - i >= 16 ? __mmask16{0xffff} : static_cast<__mmask16>((1u << (n - i)) - 1u);
+        __m512 value = _mm512_maskz_loadu_ps(lanes, source + i);
+        if (perValue != nullptr) {
+            value = _mm512_add_ps(value, _mm512_maskz_loadu_ps(lanes, perValue + i));
+        } else if (common != nullptr) {
+            value = _mm512_add_ps(value, shift);
+        }
+        if (relu) {
+            // Ordered greater-than: NaN lanes are cleared like the others that are not above 0.
+            value = _mm512_maskz_mov_ps(_mm512_cmp_ps_mask(value, zero, _CMP_GT_OQ), value);
+        }
+        _mm512_mask_storeu_ps(block + i, lanes, value);
+    }
+}
+#endif
+
+void biasAndRelu(const float* source, const float* perValue, const float* common, bool relu,
+                 float* block, std::size_t n) {
+#if defined(__x86_64__)
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") != 0;
+    }();
+    if (wide) {
+        biasAndReluWide(source, perValue, common, relu, block, n);
         return;
     }
-    // The activation reads the rounded values, as it would as an op of its own.
+#endif
+    biasAndReluPlain(source, perValue, common, relu, block, n);
+}
+
+}  // namespace
+
+void narrowBiasedActivated(const float* values, const float* perValue, const float* common,
+                           Float16* target, std::size_t count, FusedActivation activation) {
     constexpr std::size_t kBlock = 512;
-    float block[kBlock];
+    alignas(64) float block[kBlock];
+    // Rounding keeps a value's sign and fp16 has every float's zero, so a ReLU of the rounded
+    // value is the rounding of the ReLU (NaN included: both give +0).
+    const bool relu = activation == FusedActivation::relu;
     for (std::size_t at = 0; at < count; at += kBlock) {
         const std::size_t n = std::min(kBlock, count - at);
-        convertToFloat32(std::span<const Float16>(target + at, n), std::span(block, n));
-        applyActivation(activation, block, n);
-        convertToFloat16(std::span<const float>(block, n), std::span(target + at, n));
+        const float* source = values + at;
+        if (perValue != nullptr || common != nullptr || relu) {
+            biasAndRelu(source, perValue != nullptr ? perValue + at : nullptr, common, relu, block,
+                        n);
+            source = block;
+        }
+        convertToFloat16(std::span(source, n), std::span(target + at, n));
+        if (activation == FusedActivation::sigmoid || activation == FusedActivation::silu) {
+            // The activation reads the rounded values, as it would as an op of its own.
+            convertToFloat32(std::span<const Float16>(target + at, n), std::span(block, n));
+            applyActivation(activation, block, n);
+            convertToFloat16(std::span<const float>(block, n), std::span(target + at, n));
+        }
     }
 }
 

@@ -57,6 +57,13 @@ void applyActivation(FusedActivation activation, float* values, std::size_t coun
 // float32 values narrowed into fp16, the rounded values passed through `activation`.
 void narrowActivated(const float* values, Float16* target, std::size_t count,
                      FusedActivation activation);
+// The same for sums plus a bias: values[i] + perValue[i] (perValue not null) or values[i] +
+// *common (common not null; with both null nothing is added), rounded into fp16, the rounded
+// values passed through `activation`. A block of a few hundred values at a time goes through
+// every step while it is in L1, so a product's sums are read once; a ReLU is applied before the
+// rounding, which gives it the same values with one conversion instead of three.
+void narrowBiasedActivated(const float* values, const float* perValue, const float* common,
+                           Float16* target, std::size_t count, FusedActivation activation);
 // A float32 result narrowed to `type` (fp16 or fp32) and passed through `activation`.
 Result<Tensor> narrowActivated(Tensor result, DType type, FusedActivation activation);
 
