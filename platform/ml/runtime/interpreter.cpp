@@ -165,8 +165,11 @@ public:
 private:
     Result<std::vector<OpValue>> runKernel(const Operation& operation, Scope& scope,
                                            const std::vector<std::string>* dying) {
-        auto inputs = self_.gatherInputs(
-            operation, [&](const std::string& name) { return lookup(scope, name); });
+        const auto scaled = self_.scales_.find(&operation);
+        const FoldedScale* folded = scaled == self_.scales_.end() ? nullptr : &scaled->second;
+        auto inputs = self_.gatherInputs(operation, [&](const std::string& name) {
+            return lookup(scope, folded && name == folded->product ? folded->input : name);
+        });
         if (!inputs)
             return fail(inputs.error());
         // Values that die here leave the scope before the kernel runs: the call then holds their
@@ -179,6 +182,8 @@ private:
         OpCall call(operation.type, self_.opset_, std::move(*inputs));
         if (const auto fusion = self_.fusions_.find(&operation); fusion != self_.fusions_.end())
             call.setFusedActivation(fusion->second.activation);
+        if (folded)
+            call.setFusedInputScale(folded->scale);
         auto produced = self_.registry_.call(call);
         if (!produced)
             return fail(produced.error());
@@ -434,6 +439,7 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
         return fail(prepared.error());
 
     interpreter->fuseActivations();
+    interpreter->fuseScales();
 
     // Release each value after the last op of the top block that reads it (or right after it is
     // made when nothing reads it); returned values and constants stay.
@@ -450,6 +456,10 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
         }
         for (const Block& nested : operation.blocks)
             collectUses(nested, used);
+        // A softmax with a scale folded into it reads the mul's input.
+        if (const auto scaled = interpreter->scales_.find(&operation);
+            scaled != interpreter->scales_.end())
+            used.push_back(scaled->second.input);
         for (const std::string& name : used)
             lastUse[name] = i;
         for (const NamedType& output : operation.outputs)
@@ -500,6 +510,65 @@ void Interpreter::fuseActivations() {
             continue;
         fusions_[&producer] = Fusion{kind->second, &activation};
         folded_.insert(&activation);
+    }
+}
+
+// A mul of an fp16 value by an fp16 constant of one value whose result only the next op reads, a
+// softmax: the softmax scales its input itself (OpCall::fusedInputScale), with the values of the
+// two ops apart and no pass over the product of its own (an attention's scores scaled before
+// their softmax). Only the built-in kernels know how.
+void Interpreter::fuseScales() {
+    if (&registry_ != &OpRegistry::builtin())
+        return;
+    const Block& block = function_->block;
+    std::vector<std::string> used;
+    collectUses(block, used);
+    std::unordered_map<std::string_view, int> readers;
+    for (const std::string& name : used)
+        ++readers[name];
+    // The value of a constant fp16 operand of one element, if `key` binds one.
+    const auto constantScale = [&](const Operation& operation,
+                                   std::string_view key) -> std::optional<float> {
+        const auto found = operation.inputs.find(key);
+        if (found == operation.inputs.end() || found->second.bindings.size() != 1)
+            return std::nullopt;
+        const Binding& binding = found->second.bindings.front();
+        const OpValue* value = nullptr;
+        if (binding.literal) {
+            const auto literal = literals_.find(&*binding.literal);
+            value = literal == literals_.end() ? nullptr : &literal->second;
+        } else if (const auto constant = constants_.find(binding.name);
+                   constant != constants_.end()) {
+            value = &constant->second;
+        }
+        const Tensor* tensor = value ? std::get_if<Tensor>(value) : nullptr;
+        if (!tensor || tensor->dtype() != DType::Float16 || tensor->count() != 1)
+            return std::nullopt;
+        return tensor->floatAt(0);
+    };
+    for (std::size_t i = 0; i + 1 < block.operations.size(); ++i) {
+        const Operation& mul = block.operations[i];
+        const Operation& softmax = block.operations[i + 1];
+        if (mul.type != "mul" || softmax.type != "softmax" || mul.outputs.size() != 1 ||
+            mul.outputs[0].type.dtype != DType::Float16 || folded_.count(&mul) ||
+            fusions_.count(&mul))
+            continue;
+        const std::string& product = mul.outputs[0].name;
+        const std::string* input = boundName(softmax, "x");
+        if (!input || *input != product || readers[product] != 1)
+            continue;
+        // The scaled value is the operand that is not the constant.
+        std::optional<float> scale = constantScale(mul, "y");
+        const char* scaledKey = "x";
+        if (!scale) {
+            scale = constantScale(mul, "x");
+            scaledKey = "y";
+        }
+        const std::string* scaled = boundName(mul, scaledKey);
+        if (!scale || !scaled || constants_.count(*scaled))
+            continue;
+        scales_[&softmax] = FoldedScale{product, *scaled, *scale};
+        folded_.insert(&mul);
     }
 }
 

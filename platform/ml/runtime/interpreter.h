@@ -75,8 +75,8 @@ public:
     // Runs the function. `states` may be null for a function without state inputs.
     Result<Values> run(const Values& inputs, StateAccess* states) const;
 
-    // Ops that run with an activation folded into them.
-    std::size_t fusedOpCountForTest() const { return fusions_.size(); }
+    // Ops that run with an activation or a scale folded into them.
+    std::size_t fusedOpCountForTest() const { return fusions_.size() + scales_.size(); }
 
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
@@ -119,8 +119,18 @@ private:
         const Operation* folded;
     };
     std::unordered_map<const Operation*, Fusion> fusions_;
+    // Scalings folded into the softmax after them (see OpCall::fusedInputScale): the softmax reads
+    // the mul's input `input` in place of the mul's result `product` and scales it itself; the
+    // mul is skipped (it is in folded_).
+    struct FoldedScale {
+        std::string product;
+        std::string input;
+        float scale;
+    };
+    std::unordered_map<const Operation*, FoldedScale> scales_;
     std::unordered_set<const Operation*> folded_;
     void fuseActivations();
+    void fuseScales();
 };
 
 }  // namespace korvane::platform::ml::runtime

@@ -209,6 +209,54 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
     EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](float v) { return v < 0; }));
 }
 
+// A mul by an fp16 constant of one value right before a softmax that alone reads its result runs
+// inside the softmax, with the values of the two ops apart (kept apart by returning the product
+// too): rows of odd length over the last axis, the constant on either side, and another axis.
+TEST_F(InterpreterTest, ScalesFoldedIntoTheSoftmaxAfterThemGiveTheSameValues) {
+    const std::string ops = R"(
+        fp16 scale = const()[name = string("scale"), val = fp16(0x1.7ap-2)];
+        tensor<fp16, [2, 3, 37]> p = mul(x = x, y = scale)[name = string("p")];
+        tensor<fp16, [2, 3, 37]> s = softmax(x = p, axis = int32(-1))[name = string("s")];
+        tensor<fp16, [2, 3, 37]> q = mul(x = scale, y = x)[name = string("q")];
+        tensor<fp16, [2, 3, 37]> t = softmax(x = q, axis = int32(1))[name = string("t")];
+    })";
+    auto prepareBuiltin = [&](const std::string& outputs) {
+        auto program =
+            parseMilProgram("program(1.3) {\n    func main<ios18>(tensor<fp16, [2, 3, 37]> x) {" +
+                            ops + " -> (" + outputs + ");\n}");
+        EXPECT_TRUE(program.ok()) << program.error().message;
+        auto interpreter =
+            Interpreter::prepare(std::make_shared<const Program>(std::move(*program)), "main",
+                                 OpRegistry::builtin(), {});
+        EXPECT_TRUE(interpreter.ok()) << interpreter.error().message;
+        return std::move(*interpreter);
+    };
+    const auto fused = prepareBuiltin("s, t");
+    const auto apart = prepareBuiltin("s, t, p, q");
+    EXPECT_EQ(fused->fusedOpCountForTest(), 2u);
+    EXPECT_EQ(apart->fusedOpCountForTest(), 0u);
+    std::vector<float> values(2 * 3 * 37);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = std::sin(0.7f * static_cast<float>(i)) * 9.0f;
+    const Tensor x = floats({2, 3, 37}, values).castTo(DType::Float16).value();
+    const auto together = fused->run({{"x", x}}, nullptr);
+    const auto separate = apart->run({{"x", x}}, nullptr);
+    ASSERT_TRUE(together.ok()) << together.error().message;
+    ASSERT_TRUE(separate.ok()) << separate.error().message;
+    // The caller's input keeps its values though the softmax reads it in place of the product.
+    EXPECT_EQ(x.toFloatVector(),
+              floats({2, 3, 37}, values).castTo(DType::Float16)->toFloatVector());
+    for (const char* name : {"s", "t"}) {
+        SCOPED_TRACE(name);
+        const Tensor& value = together->at(name);
+        EXPECT_EQ(value.dtype(), DType::Float16);
+        EXPECT_EQ(value.shape(), separate->at(name).shape());
+        EXPECT_EQ(value.toFloatVector(), separate->at(name).toFloatVector());
+    }
+    // The scale had something to change: a softmax that dropped it would differ.
+    EXPECT_NE(separate->at("p").toFloatVector(), x.toFloatVector());
+}
+
 TEST_F(InterpreterTest, PicksTheKernelOfTheFunctionsOpset) {
     const struct {
         const char* opset;

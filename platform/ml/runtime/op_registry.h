@@ -89,12 +89,19 @@ public:
     FusedActivation fusedActivation() const { return fusedActivation_; }
     void setFusedActivation(FusedActivation activation) { fusedActivation_ = activation; }
 
+    // A constant the interpreter folded into the op from a mul before it (softmax only: an
+    // attention's scale): the kernel multiplies x by it, each product rounded to x's dtype, before
+    // its own work, so the values are those of the two ops apart without a pass of the mul's own.
+    std::optional<float> fusedInputScale() const { return fusedInputScale_; }
+    void setFusedInputScale(float scale) { fusedInputScale_ = scale; }
+
 private:
     std::string op_;
     Opset opset_;
     // Mutable for takeTensor(): a call is made for one kernel run and read by that kernel alone.
     mutable std::map<std::string, OpValue, std::less<>> inputs_;
     FusedActivation fusedActivation_ = FusedActivation::none;
+    std::optional<float> fusedInputScale_;
 };
 
 using Kernel = std::function<Result<std::vector<Tensor>>(const OpCall& call)>;

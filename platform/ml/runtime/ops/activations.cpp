@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -188,10 +189,22 @@ void softmaxInto(const float* source, float* target, const Shape& shape, std::in
 
 namespace {
 
+// values[i] = fp16(values[i] · scale), rounded through `scratch` (count fp16 values, which may be
+// the storage the row was read from).
+void scaleRounded(float* values, std::size_t count, float scale, Float16* scratch) {
+    for (std::size_t i = 0; i < count; ++i) {
+        values[i] *= scale;
+    }
+    convertToFloat16(std::span<const float>(values, count), std::span(scratch, count));
+    convertToFloat32(std::span<const Float16>(scratch, count), std::span(values, count));
+}
+
 // Softmax over the last axis of an fp16 x (attention weights): each row is widened, normalised
 // and narrowed back by one thread, over x's own storage when x dies here. Widening the whole
 // tensor, the softmax and narrowing had been three passes over it, each a parallel loop.
-Result<Outputs> softmaxHalfRows(Tensor x) {
+// With `scale` each row is first multiplied by it and rounded to fp16, as a mul before the
+// softmax would have left it (OpCall::fusedInputScale).
+Result<Outputs> softmaxHalfRows(Tensor x, std::optional<float> scale) {
     const Shape shape = x.shape();
     const std::int64_t length = shape.back();
     const std::int64_t rows = length > 0 ? x.count() / length : 0;
@@ -208,6 +221,9 @@ Result<Outputs> softmaxHalfRows(Tensor x) {
                     for (std::int64_t r = begin; r < end; ++r) {
                         const std::size_t at = static_cast<std::size_t>(r) * size;
                         convertToFloat32(std::span(source + at, size), std::span(row.data(), size));
+                        if (scale) {
+                            scaleRounded(row.data(), size, *scale, target + at);
+                        }
                         softmaxRow(row.data(), row.data(), length);
                         convertToFloat16(std::span<const float>(row.data(), size),
                                          std::span(target + at, size));
@@ -223,10 +239,22 @@ Result<Outputs> runSoftmax(const OpCall& call) {
         return fail(call.invalid("x must have rank 1 or more"));
     }
     KORVANE_TRY(axis, axisInput(call, axisValue, x.rank()));
+    const std::optional<float> scale = call.fusedInputScale();
     if (x.dtype() == DType::Float16 && axis == x.rank() - 1) {
-        return softmaxHalfRows(std::move(x));
+        return softmaxHalfRows(std::move(x), scale);
     }
-    const Tensor input = x.toFloat32();
+    Tensor input = x.toFloat32();
+    if (scale) {
+        // Another axis: x scaled and rounded to its dtype in a pass of its own, then as unscaled.
+        KORVANE_TRY(scaled, uninitializedFloat(x.shape()));
+        const float* from = input.data<float>().data();
+        float* to = scaled.mutableData<float>().data();
+        for (std::int64_t i = 0; i < x.count(); ++i) {
+            const float product = from[i] * *scale;
+            to[i] = x.dtype() == DType::Float16 ? Float16::fromFloat(product).toFloat() : product;
+        }
+        input = std::move(scaled);
+    }
     KORVANE_TRY(out, uninitializedFloat(x.shape()));
     softmaxInto(input.data<float>().data(), out.mutableData<float>().data(), x.shape(), axis);
     KORVANE_TRY(narrowed, narrowTo(std::move(out), x.dtype()));
