@@ -14,7 +14,7 @@ namespace {
 namespace spec = CoreML::Specification;
 namespace mil = CoreML::Specification::MILSpec;
 
-Program parsed(std::string_view text) {
+Program parsedForWriting(std::string_view text) {
     auto program = parseMilProgram(text);
     EXPECT_TRUE(program.ok()) << (program.ok() ? "" : program.error().message);
     return program.ok() ? std::move(*program) : Program{};
@@ -124,7 +124,7 @@ constexpr std::string_view kEverything = R"(program(1.3)
 })";
 
 TEST(MlModelReader, ReadsBackEveryPartOfAProgram) {
-    const Program original = parsed(kEverything);
+    const Program original = parsedForWriting(kEverything);
     ASSERT_EQ(original.functions.size(), 2u);
     auto back = read(testing::serializeMlModel(original));
     ASSERT_TRUE(back.ok()) << back.error().message;
@@ -161,7 +161,7 @@ TEST(MlModelReader, ReadsInlineConstantsOfEveryElementType) {
     for (const char* literal : literals) {
         SCOPED_TRACE(literal);
         const std::string type = std::string(literal).substr(0, std::string(literal).find('('));
-        const Program original = parsed(fmt::format(
+        const Program original = parsedForWriting(fmt::format(
             "program(1.3) {{ func main<ios18>(tensor<fp32, [1]> x) {{ {} c = const()[name = "
             "string(\"c\"), val = {}]; }} -> (x); }}",
             type, literal));
@@ -192,7 +192,7 @@ mil::Value tensorValue(mil::DataType type, std::vector<std::optional<std::uint64
 
 // A model whose main function returns its input and holds one const with value `value`.
 spec::Model modelWithConstant(const mil::Value& value) {
-    spec::Model model = testing::mlModelFor(parsed(
+    spec::Model model = testing::mlModelFor(parsedForWriting(
         "program(1.3) { func main<ios18>(tensor<fp32, [1]> x) { tensor<fp32, [1]> c = const()[name "
         "= string(\"c\"), val = fp32(1)]; } -> (x); }"));
     auto& operation = *(*model.mutable_mlprogram()->mutable_functions())["main"]
@@ -355,7 +355,7 @@ TEST(MlModelReader, RefusesBrokenAndForeignModelsWithTheRightError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        spec::Model model = testing::mlModelFor(parsed(text));
+        spec::Model model = testing::mlModelFor(parsedForWriting(text));
         c.edit(model);
         auto result = read(model);
         ASSERT_FALSE(result.ok());
@@ -366,7 +366,7 @@ TEST(MlModelReader, RefusesBrokenAndForeignModelsWithTheRightError) {
 }
 
 TEST(MlModelReader, CutOffOrCorruptBytesAreADamagedFile) {
-    const std::string whole = testing::serializeMlModel(parsed(kEverything));
+    const std::string whole = testing::serializeMlModel(parsedForWriting(kEverything));
     ASSERT_TRUE(read(whole).ok());
     // The program is the message's last field, so every cut lands before or inside it and the
     // wire format catches it: no crash, no half program taken for a whole one. Every cut near the
@@ -395,7 +395,7 @@ TEST(MlModelReader, CutOffOrCorruptBytesAreADamagedFile) {
 }
 
 TEST(MlModelReader, ReadsTheDescriptionTheFileStates) {
-    spec::Model model = testing::mlModelFor(parsed(kEverything));
+    spec::Model model = testing::mlModelFor(parsedForWriting(kEverything));
     spec::ModelDescription& description = *model.mutable_description();
     auto addArray = [&](const char* name, spec::ArrayFeatureType::ArrayDataType type,
                         std::vector<std::int64_t> shape) -> spec::FeatureType& {
@@ -458,7 +458,7 @@ TEST(MlModelReader, ReadsTheDescriptionTheFileStates) {
 }
 
 TEST(MlModelReader, ReadsPerFunctionDescriptionsAndTheDefaultFunction) {
-    const Program program = parsed(kEverything);
+    const Program program = parsedForWriting(kEverything);
     ModelDescription flexible;
     flexible.inputs.push_back(FeatureDescription{
         "x", FeatureType::multiArray, MultiArrayDataType::Float32, {1, 3}, {}, {}, false});
