@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +38,7 @@
 #include "assistant/views/screenshot_viewer_controller.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
+#include "core/logger.h"
 #include "core/notification_center.h"
 #include "core/program_instance.h"
 #include "core/result.h"
@@ -63,6 +65,7 @@
 #include "dictation/selection/selection_service.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/speech_models/model_manager.h"
+#include "dictation/speech_models/speech_model_queues.h"
 #include "dictation/transcription/speech_locale.h"
 #include "dictation/transcription/transcription_service.h"
 #include "dictation/translation/translation_pass.h"
@@ -348,9 +351,14 @@ struct ProgramRoot::TextEngines {
 };
 
 struct ProgramRoot::Dictation {
-    Dictation(const platform::PlatformPorts& ports, AppSettings& settings)
+    Dictation(const platform::PlatformPorts& ports, AppSettings& settings, ProgramRoot& root)
         : transcription(TranscriptionService::programEnvironment(ports)),
-          speechModels(ModelManager::programEnvironment(ports, settings, transcription)),
+          speechModels(ModelManager::programEnvironment(
+              ports, settings, transcription, speechModelQueues,
+              // The dictation coordinator is built after this family.
+              [&root] {
+                  return root.dictation().state.get() == RecordingCoordinator::State::idle;
+              })),
           vocabulary(ports.paths, ports.mainQueue),
           history(ports.paths, settings.historyRetention, ports.mainQueue.clock()),
           recorder(ports.audio, ports.mainQueue),
@@ -363,6 +371,9 @@ struct ProgramRoot::Dictation {
     TranscriptionService transcription;
     ProgramInstance<TranscriptionService>::Registration transcriptionAccessor{
         transcription, "TranscriptionService::shared()"};
+    // The speech-model manager's file work and downloads, which it outlives at the end of the
+    // program only once finishBackgroundWork() has waited for them.
+    SpeechModelQueues speechModelQueues;
     ModelManager speechModels;
     ProgramInstance<ModelManager>::Registration speechModelsAccessor{speechModels,
                                                                      "ModelManager::shared()"};
@@ -485,6 +496,7 @@ struct ProgramRoot::Assistant {
           sessions(
               ports.paths.dataHome() / "Korvane", ports.mainQueue,
               AssistantSessionStoreEnvironment{
+                  .archiveQueue = &archiveWriting,
                   .settings = &settings,
                   // Retention never removes a session a coordinator still holds open.
                   .sessionIDsInUse =
@@ -517,6 +529,8 @@ struct ProgramRoot::Assistant {
     AssistantScreenshotStore screenshots;
     ProgramInstance<AssistantScreenshotStore>::Registration screenshotsAccessor{
         screenshots, "AssistantScreenshotStore::shared()"};
+    // The saved sessions' archive writes, in order, off the main thread.
+    SerialQueue archiveWriting{"app.korvane.assistant-archive"};
     AssistantSessionStore sessions;
     ProgramInstance<AssistantSessionStore>::Registration sessionsAccessor{
         sessions, "AssistantSessionStore::shared()"};
@@ -821,7 +835,7 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
       polishModels_(std::make_unique<PolishModels>(ports, settings_->settings, *this)),
       textEngines_(std::make_unique<TextEngines>(ports, settings_->settings, polishModels_->manager,
                                                  *notifications_)),
-      dictation_(std::make_unique<Dictation>(ports, settings_->settings)),
+      dictation_(std::make_unique<Dictation>(ports, settings_->settings, *this)),
       usage_(std::make_unique<Usage>(ports)),
       tools_(std::make_unique<Tools>(settings_->settings)),
       meetings_(std::make_unique<Meetings>(ports, settings_->settings)),
@@ -835,6 +849,18 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
       shortcuts_(std::make_unique<Shortcuts>(std::move(windows), *this)) {}
 
 ProgramRoot::~ProgramRoot() = default;
+
+void ProgramRoot::finishBackgroundWork() {
+    if (dictation_) {
+        // A download still running is stopped first, so quitting never waits for one to finish.
+        dictation_->speechModels.stopDownloadsForShutdown();
+        if (!dictation_->speechModelQueues.waitForQueuedTasks(std::chrono::seconds(5)))
+            Logger("app.korvane", "ModelManager")
+                .warning("Speech-model work still running at exit");
+    }
+    if (island_)
+        island_->products.finishBackgroundWork();
+}
 
 NotificationCenter& ProgramRoot::notifications() {
     return *notifications_;

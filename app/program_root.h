@@ -78,6 +78,12 @@ public:
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
 
+    // For the end of the program, once its event loop has returned and before the main queue
+    // goes: stops the speech models' downloads and waits (a few seconds at most) for the work
+    // already queued by the speech-model manager and the island's screenshots and recordings, so
+    // none of it posts to a main queue that is gone.
+    void finishBackgroundWork();
+
     // The program's one center of in-app notifications ("korvane.didEditSelection", ...).
     NotificationCenter& notifications();
 
