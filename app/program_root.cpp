@@ -86,6 +86,7 @@
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
+#include "platform/host_info.h"
 #include "platform/linux/island_panel_window_qt.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
