@@ -5,15 +5,12 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "app/program_screenshot_viewer.h"
 #include "assistant/assistant_panel_window_controller.h"
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/shared_speech_assets.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/views/assistant_panel_view_loader.h"
 #include "assistant/views/screenshot_viewer_controller.h"
-#include "core/notification_center.h"
 #include "platform/linux/assistant_panel_window_qt.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
@@ -21,20 +18,25 @@
 namespace korvane::app {
 
 std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
-    const platform::PlatformPorts& ports, QQmlEngine& engine, AppSettings& settings) {
+    const platform::PlatformPorts& ports, QQmlEngine& engine, ProgramAssistantPanelParts parts) {
     // The panel whose layout its views reset; set once it is made, before any view loads.
     auto made = std::make_shared<AssistantPanelWindowController*>(nullptr);
+    AppSettings& settings = parts.settings;
+    AssistantSessionStore& sessions = parts.sessions;
+    SpeechAssets& speechAssets = parts.speechAssets;
+    ScreenshotViewerController& viewer = parts.screenshotViewer;
     auto* controller = new AssistantPanelWindowController({
         .mainQueue = ports.mainQueue,
         .settings = settings,
         .screens = ports.screens,
-        .notifications = NotificationCenter::defaultCenter(),
+        .notifications = parts.notifications,
         .makeWindow =
-            [&ports, &engine, &settings, made](
+            [&ports, &engine, &settings, &sessions, &speechAssets, &viewer, made](
                 Size size, std::function<void()> onClose,
                 std::function<std::optional<std::uint32_t>()> displayID) {
                 return std::make_unique<platform::AssistantPanelWindowQt>(
-                    size, [&ports, &engine, &settings, made, onClose = std::move(onClose),
+                    size, [&ports, &engine, &settings, &sessions, &speechAssets, &viewer, made,
+                           onClose = std::move(onClose),
                            displayID = std::move(displayID)](QQuickWindow& window) {
                         AssistantCoordinator& coordinator = AssistantCoordinator::panel();
                         loadAssistantPanelView(
@@ -46,8 +48,8 @@ std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
                              .screens = &ports.screens,
                              .pasteboard = &ports.pasteboard,
                              .showScreenshot =
-                                 [&ports, &engine](const AssistantScreenshot& picture) {
-                                     programScreenshotViewer(ports, engine).show(picture);
+                                 [&viewer](const AssistantScreenshot& picture) {
+                                     viewer.show(picture);
                                  },
                              .sessionDeleted =
                                  [](Uuid id) { AssistantCoordinator::sessionDeleted(id); },
@@ -64,18 +66,17 @@ std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
                                  },
                              .openSavedSession = {},
                              .haptics = &ports.haptics},
-                            AssistantSessionStore::shared(),
-                            [](const std::string& code, auto done) {
+                            sessions,
+                            [&speechAssets](const std::string& code, auto done) {
                                 // Listed once per run by the speech assets, then kept.
-                                done(sharedSpeechAssets().supportedSpeechLanguages(code));
+                                done(speechAssets.supportedSpeechLanguages(code));
                             },
                             {.pasteboard = &ports.pasteboard,
                              .mainQueue = &ports.mainQueue,
                              .resetLayout = [made] { (*made)->resetLayout(); }});
                     });
             },
-        .closeScreenshotViewer = [&ports,
-                                  &engine] { programScreenshotViewer(ports, engine).close(); },
+        .closeScreenshotViewer = [&viewer] { viewer.close(); },
     });
     *made = controller;
     return std::unique_ptr<AssistantPanelWindowController>(controller);

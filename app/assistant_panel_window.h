@@ -1,8 +1,7 @@
 #pragma once
 
 // The program's assistant panel: one controller for the process, over the panel coordinator, the
-// settings and the shared session store, the desktop's screens and a Qt Quick window per show.
-// Main thread.
+// settings, the saved sessions, the desktop's screens and a Qt Quick window per show. Main thread.
 
 #include <memory>
 
@@ -11,6 +10,10 @@ class QQmlEngine;
 namespace korvane {
 class AppSettings;
 class AssistantPanelWindowController;
+class AssistantSessionStore;
+class NotificationCenter;
+class ScreenshotViewerController;
+class SpeechAssets;
 }  // namespace korvane
 
 namespace korvane::platform {
@@ -19,9 +22,20 @@ struct PlatformPorts;
 
 namespace korvane::app {
 
-// The panel over `ports` and `settings`, whose windows load their views in `engine`; all three
+// What the panel works with besides the ports: the settings, the program's notifications, the saved
+// sessions its sidebar lists, the speech assets that list the languages of speech, and the one
+// viewer its pictures open in.
+struct ProgramAssistantPanelParts {
+    AppSettings& settings;
+    NotificationCenter& notifications;
+    AssistantSessionStore& sessions;
+    SpeechAssets& speechAssets;
+    ScreenshotViewerController& screenshotViewer;
+};
+
+// The panel over `ports` and `parts`, whose windows load their views in `engine`; all of them
 // outlive it. The program's composition root makes the one panel.
 std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
-    const platform::PlatformPorts& ports, QQmlEngine& engine, AppSettings& settings);
+    const platform::PlatformPorts& ports, QQmlEngine& engine, ProgramAssistantPanelParts parts);
 
 }  // namespace korvane::app

@@ -19,7 +19,6 @@
 #include "app/launch_language.h"
 #include "app/process_setup.h"
 #include "app/program_diagram_viewer.h"
-#include "app/program_island_services.h"
 #include "app/program_launch_services.h"
 #include "app/program_platform.h"
 #include "app/program_qml_engines.h"
@@ -28,7 +27,6 @@
 #include "assistant/mermaid_renderer.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/diagram_viewer_controller.h"
-#include "dictation/speech_models/model_manager.h"
 #include "island/views/island_accessibility.h"
 #include "island/views/island_copy_button_model.h"
 #include "platform/defaults_store.h"
@@ -104,8 +102,7 @@ int main(int argc, char* argv[]) {
     const int code = QApplication::exec();
     // Work still queued on background queues posts its results to the main queue, which goes
     // when this function returns.
-    korvane::ModelManager::finishSharedWork();
-    korvane::app::ProgramIslandServices::finishBackgroundWork();
+    root.finishBackgroundWork();
     korvane::AssistantDiagrams::installProgram(nullptr);
     korvane::IslandCopyButtonModel::installProgram(nullptr, nullptr);
     return code;

@@ -12,13 +12,6 @@
 
 namespace korvane::app {
 
-namespace program_island_services {
-
-// The program's one set, for finishBackgroundWork().
-ProgramIslandServices* current = nullptr;
-
-}  // namespace program_island_services
-
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
                                              QQmlEngine& windows,
                                              std::function<QWindow*()> islandWindow)
@@ -55,21 +48,14 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .appearance = ports.desktopAppearance,
           .systemEvents = ports.systemEvents,
           .makePanel = MeetingCountdownPanelQt::maker(windows),
-      }) {
-    program_island_services::current = this;
-}
+      }) {}
 
-ProgramIslandServices::~ProgramIslandServices() {
-    program_island_services::current = nullptr;
-}
+ProgramIslandServices::~ProgramIslandServices() = default;
 
 void ProgramIslandServices::finishBackgroundWork() {
-    ProgramIslandServices* services = program_island_services::current;
-    if (!services)
-        return;
-    services->screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));
-    services->screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
-    services->recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
+    screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));
+    screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
+    recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

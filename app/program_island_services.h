@@ -77,10 +77,11 @@ struct ProgramIslandServices {
     ProgramIslandServices(const ProgramIslandServices&) = delete;
     ProgramIslandServices& operator=(const ProgramIslandServices&) = delete;
 
-    // Runs the screenshot work still queued in the background (thumbnails, text) while the main
-    // queue its answers are posted to is still there: main() calls it once the event loop has
-    // ended, since the services themselves live until the process exits.
-    static void finishBackgroundWork();
+    // Runs the screenshot and recording work still queued in the background (thumbnails, text)
+    // while the main queue its answers are posted to is still there: the composition root calls
+    // it once the event loop has ended, since the services themselves live until the process
+    // exits.
+    void finishBackgroundWork();
 
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications, AssistantSessionStore& sessions,

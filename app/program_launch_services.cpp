@@ -11,11 +11,9 @@
 #include "app/menu_bar_controller.h"
 #include "app/onboarding_window_controller.h"
 #include "app/program_root.h"
-#include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
 #include "app/remote_model_edit_window.h"
 #include "app/settings_window.h"
-#include "app/shortcut_router.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/assistant_session_store.h"
@@ -32,12 +30,10 @@
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/engines/local/local_model_selection.h"
 #include "dictation/engines/openai_compatible_engine.h"
-#include "dictation/hotkeys/hot_key_manager.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/polish/polish_engine_factory.h"
-#include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/views/recording_hud_panel.h"
 #include "dictation/views/translation_result_controller.h"
 #include "dictation/vocabulary/vocabulary_store.h"
@@ -80,24 +76,8 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
     // quit does.
     services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
-    services.startDictation = [&root, windows] {
-        // The router's settings target outlives the windows, which go with the application
-        // delegate.
-        std::weak_ptr<ProgramWindows> shownOn = windows;
-        PolishModelManager& polishModels = root.polishModels();
-        RecordingCoordinator& dictation = root.dictation();
-        // The other features' shortcuts go through dictation's hot-key manager, the one key tap.
-        const auto openSettings = [shownOn] {
-            if (auto windows = shownOn.lock())
-                windows->settings().show(SettingsPane::calendar);
-        };
-        static ShortcutRouter router(dictation.hotKeys(), root.settings(),
-                                     programShortcutRoutes(root.assistantPanel(), openSettings));
-        dictation.start();
-        // A polish model that arrives or goes changes which shortcuts its engine can serve.
-        static Subscription downloads = polishModels.states.subscribe(
-            [](const auto&) { RecordingCoordinator::shared().refreshEngineReadiness(); });
-    };
+    // The root built the coordinator and the shortcut router; starting installs the key tap.
+    services.startDictation = [&root] { root.dictation().start(); };
     services.makeMenuBar = [&ports, &root, windows](std::function<void()> quit) {
         // The settings window opens at the panes it has ("Manage Templates…" at the Assistant
         // pane); until it has the engine models, the assistant's way there opens the edit sheet
@@ -126,7 +106,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         return std::make_unique<MenuBarController>(
             [windows] { windows->about().show(); },
             [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
-            ports.desktopAppearance, RecordingCoordinator::shared().state);
+            ports.desktopAppearance, root.dictation().state);
     };
     services.startIsland = [&root] { root.island().setUp(); };
     // The root made the manager, which logged that updates come from the package manager.
@@ -145,9 +125,9 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.showOnboarding = [&root] { root.onboarding().show(); };
 
     services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
-    services.flushVocabulary = [] { VocabularyStore::shared().flushPendingSave(); };
+    services.flushVocabulary = [&root] { root.vocabulary().flushPendingSave(); };
     services.stopNotificationMirror = [&root] { root.appNotifications().stopWatching(); };
-    services.restoreClipboard = [] { dictation::TextInjector::shared().finishPendingRestore(); };
+    services.restoreClipboard = [&root] { root.textInjector().finishPendingRestore(); };
     services.unloadPolishEngine = [&root](std::function<void()> released) {
         root.localTextEngine().unload(std::move(released));
     };

@@ -154,11 +154,8 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
 
 ProgramPlatform::~ProgramPlatform() = default;
 
-bool ProgramPlatform::install() const {
-    if (!platform::installPlatformPorts(&ports_))
-        return false;
+void ProgramPlatform::install() const {
     platform::ml::setModelBackendFactory(ports_.modelBackendFactory);
-    return true;
 }
 
 std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue,

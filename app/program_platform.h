@@ -38,10 +38,8 @@ public:
 
     const platform::PlatformPorts& ports() const { return ports_; }
 
-    // Makes these the process's ports for the shared instances (platform::installPlatformPorts)
-    // and installs their model backend factory for Model::load. Once per process: false, and
-    // nothing changed, when ports were installed already.
-    bool install() const;
+    // Installs the ports' model backend factory for Model::load.
+    void install() const;
 
     // The adapters, owned in the order they are destroyed in reverse.
     struct Adapters;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,7 +16,10 @@
 #include "app/program_island_services.h"
 #include "app/program_qml_engines.h"
 #include "app/program_screenshot_windows.h"
+#include "app/program_shortcut_routes.h"
 #include "app/program_windows.h"
+#include "app/settings_window.h"
+#include "app/shortcut_router.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_panel_window_controller.h"
 #include "assistant/assistant_screenshot_store.h"
@@ -31,16 +35,20 @@
 #include "assistant/services/session_jobs_environment.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
+#include "assistant/views/screenshot_viewer_controller.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
+#include "core/logger.h"
 #include "core/notification_center.h"
 #include "core/program_instance.h"
+#include "core/result.h"
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/coordinator/shortcut_targets.h"
+#include "dictation/coordinator/speech_model_choice.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/engines/local/local_model_selection.h"
 #include "dictation/engines/openai_compatible_engine.h"
@@ -48,13 +56,16 @@
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
 #include "dictation/injection/text_injector.h"
+#include "dictation/polish/pass_outcome.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish/polish_passes.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
+#include "dictation/seam/caret_reader.h"
 #include "dictation/selection/selection_service.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/speech_models/model_manager.h"
+#include "dictation/speech_models/speech_model_queues.h"
 #include "dictation/transcription/speech_locale.h"
 #include "dictation/transcription/transcription_service.h"
 #include "dictation/translation/translation_pass.h"
@@ -71,14 +82,17 @@
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
+#include "platform/accessibility.h"
 #include "platform/audio_input_engine.h"
 #include "platform/audio_system.h"
 #include "platform/defaults_store.h"
+#include "platform/host_info.h"
 #include "platform/linux/island_panel_window_qt.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
 #include "settings/remote_model.h"
+#include "settings/settings_destination.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/weekly_report_service.h"
 #include "speech/speech_services.h"
@@ -288,11 +302,11 @@ struct ProgramRoot::PolishModels {
 
 struct ProgramRoot::TextEngines {
     TextEngines(const platform::PlatformPorts& ports, AppSettings& settings,
-                PolishModelManager& polishModels)
+                PolishModelManager& polishModels, NotificationCenter& notifications)
         : claudeCode(claudeCodeServices(ports)),
           local(localQueue, localEngineEnvironment(ports, polishModels)),
           factory(settings, factoryEnvironment(ports, polishModels)),
-          passes(settings, factory, NotificationCenter::defaultCenter()),
+          passes(settings, factory, notifications),
           translation(settings, factory) {}
 
     // The generator on this computer, the main queue, whether the selected on-device model is
@@ -331,8 +345,6 @@ struct ProgramRoot::TextEngines {
     SerialQueue remoteWorker{"app.korvane.remote-engine"};
     OpenAICompatibleServices remoteServices;
     PolishEngineFactory factory;
-    ProgramInstance<PolishEngineFactory>::Registration factoryAccessor{
-        factory, "PolishEngineFactory::shared()"};
     // Dictation's clean-up, the corrections and spoken edits of a selection, and its translation,
     // each through the engine its setting names.
     PolishPasses passes;
@@ -340,9 +352,14 @@ struct ProgramRoot::TextEngines {
 };
 
 struct ProgramRoot::Dictation {
-    Dictation(const platform::PlatformPorts& ports, AppSettings& settings)
+    Dictation(const platform::PlatformPorts& ports, AppSettings& settings, ProgramRoot& root)
         : transcription(TranscriptionService::programEnvironment(ports)),
-          speechModels(ModelManager::programEnvironment(ports, settings, transcription)),
+          speechModels(ModelManager::programEnvironment(
+              ports, settings, transcription, speechModelQueues,
+              // The dictation coordinator is built after this family.
+              [&root] {
+                  return root.dictation().state.get() == RecordingCoordinator::State::idle;
+              })),
           vocabulary(ports.paths, ports.mainQueue),
           history(ports.paths, settings.historyRetention, ports.mainQueue.clock()),
           recorder(ports.audio, ports.mainQueue),
@@ -355,6 +372,9 @@ struct ProgramRoot::Dictation {
     TranscriptionService transcription;
     ProgramInstance<TranscriptionService>::Registration transcriptionAccessor{
         transcription, "TranscriptionService::shared()"};
+    // The speech-model manager's file work and downloads, which it outlives at the end of the
+    // program only once finishBackgroundWork() has waited for them.
+    SpeechModelQueues speechModelQueues;
     ModelManager speechModels;
     ProgramInstance<ModelManager>::Registration speechModelsAccessor{speechModels,
                                                                      "ModelManager::shared()"};
@@ -370,15 +390,9 @@ struct ProgramRoot::Dictation {
     ProgramInstance<DictationIndicator>::Registration indicatorAccessor{
         indicator, "DictationIndicator::shared()"};
     dictation::TextInjector injector;
-    ProgramInstance<dictation::TextInjector>::Registration injectorAccessor{
-        injector, "TextInjector::shared()"};
     // Into the program's own focused text item, else as keys into the focused window.
     dictation::InjectedTextInsertion insertion;
-    ProgramInstance<dictation::InjectedTextInsertion>::Registration insertionAccessor{
-        insertion, "InjectedTextInsertion::shared()"};
     dictation::SelectionService selection;
-    ProgramInstance<dictation::SelectionService>::Registration selectionAccessor{
-        selection, "SelectionService::shared()"};
 };
 
 struct ProgramRoot::Usage {
@@ -464,15 +478,11 @@ struct ProgramRoot::Media {
 
     SerialQueue screenshotRendering{"AssistantScreenshots.render"};
     ScreenshotCaptureService screenCapture;
-    ProgramInstance<ScreenshotCaptureService>::Registration screenCaptureAccessor{
-        screenCapture, "ScreenshotCaptureService::shared()"};
     MermaidRenderer diagrams;
     ProgramInstance<MermaidRenderer>::Registration diagramsAccessor{diagrams,
                                                                     "MermaidRenderer::shared()"};
     SerialQueue speechAssetInstaller{"app.korvane.assistant.speech-assets"};
     SpeechAssets speechAssets;
-    ProgramInstance<SpeechAssets>::Registration speechAssetsAccessor{speechAssets,
-                                                                     "sharedSpeechAssets()"};
     SerialQueue speechLanguageReader{"app.korvane.island.speech-languages"};
     const LoadSpeechLanguages speechLanguages;
     ProgramInstance<const LoadSpeechLanguages>::Registration speechLanguagesAccessor{
@@ -487,6 +497,7 @@ struct ProgramRoot::Assistant {
           sessions(
               ports.paths.dataHome() / "Korvane", ports.mainQueue,
               AssistantSessionStoreEnvironment{
+                  .archiveQueue = &archiveWriting,
                   .settings = &settings,
                   // Retention never removes a session a coordinator still holds open.
                   .sessionIDsInUse =
@@ -519,6 +530,8 @@ struct ProgramRoot::Assistant {
     AssistantScreenshotStore screenshots;
     ProgramInstance<AssistantScreenshotStore>::Registration screenshotsAccessor{
         screenshots, "AssistantScreenshotStore::shared()"};
+    // The saved sessions' archive writes, in order, off the main thread.
+    SerialQueue archiveWriting{"app.korvane.assistant-archive"};
     AssistantSessionStore sessions;
     ProgramInstance<AssistantSessionStore>::Registration sessionsAccessor{
         sessions, "AssistantSessionStore::shared()"};
@@ -536,15 +549,116 @@ struct ProgramRoot::Assistant {
         meetingsAccessor{meetings, "AssistantCoordinator::meetings()"};
 };
 
+// The dictation coordinator over dictation's services, the usage statistics and the text engines,
+// typing through the program's insertion: every dictation shortcut enters through its hot-key
+// manager (dictation/hotkeys/hot_key_manager.h), whose dictation bindings DictationHotKeys turns
+// into actions; the recording session hands what it recorded to the finish pipeline, which puts
+// the text at the caret through the insertion.
 struct ProgramRoot::Recording {
     Recording(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
-              std::weak_ptr<ProgramWindows> windows, Dictation& dictation, TextEngines& textEngines,
+              std::weak_ptr<ProgramWindows> windows, AppSettings& settings, Dictation& dictation,
+              Usage& usage, TextEngines& textEngines, NotificationCenter& notifications,
               ProgramRoot& root)
-        : coordinator(RecordingCoordinator::programEnvironment(
-              ports, dictation.insertion, textEngines.passes, textEngines.translation,
-              dictationTargets(std::move(windows), root),
-              recordingHudPanel(ports, engines, dictation.recorder))) {}
+        : caretReader(ports.accessibility),
+          coordinator(environment(ports, settings, dictation, usage, textEngines, notifications,
+                                  dictationTargets(std::move(windows), root),
+                                  recordingHudPanel(ports, engines, dictation.recorder))) {}
 
+    // The ports, dictation's services, the statistics and the notifications; the speech model a
+    // stored id names and whether it and the text engines can run; the front application; the
+    // clean-up, translation, correction and spoken edit passes; the reading of the selection.
+    // The program keeps no reminders yet: the reminder shortcut stays off.
+    RecordingCoordinatorEnvironment environment(const platform::PlatformPorts& ports,
+                                                AppSettings& settings, Dictation& dictation,
+                                                Usage& usage, TextEngines& textEngines,
+                                                NotificationCenter& notifications,
+                                                ShortcutTargets targets,
+                                                MakeHudPanel makeHudPanel) {
+        platform::Accessibility& accessibility = ports.accessibility;
+        ModelManager& speechModels = dictation.speechModels;
+        PolishEngineFactory& engines = textEngines.factory;
+        PolishPasses& passes = textEngines.passes;
+        const TranslationPass& translation = textEngines.translation;
+        dictation::SelectionService& selection = dictation.selection;
+        return RecordingCoordinatorEnvironment{
+            .mainQueue = ports.mainQueue,
+            .settings = settings,
+            .recorder = dictation.recorder,
+            .transcription = dictation.transcription,
+            .keyEventTap = ports.keyEventTap,
+            .pasteboard = ports.pasteboard,
+            .caretReader = caretReader,
+            .insertion = dictation.insertion,
+            .history = dictation.history,
+            .stats = usage.stats,
+            .vocabulary = dictation.vocabulary,
+            .indicator = dictation.indicator,
+            .screens = ports.screens,
+            .notifications = notifications,
+            // It records only when the manager knows the model's files to be on disk.
+            .speechModel =
+                [&speechModels](std::string_view id) {
+                    const ASRModel model = ASRModel::model(id);
+                    const bool downloaded =
+                        speechModels.state(model).kind == ModelDownloadState::Kind::downloaded;
+                    return SpeechModelChoice{model.engine, model.name, downloaded,
+                                             model.supportsStreaming};
+                },
+            .frontmostApplication = [&accessibility]() -> std::optional<std::string> {
+                if (auto application = accessibility.frontmostApplication())
+                    return application->name;
+                return std::nullopt;
+            },
+            .cleanUpDictation =
+                [&passes](std::string text, std::function<void(std::string)> done) {
+                    passes.cleanUpDictation(std::move(text), std::move(done));
+                },
+            .translateDictation =
+                [&translation](std::string text, std::string code,
+                               std::function<void(Result<std::optional<std::string>>)> done) {
+                    translation.translate(
+                        std::move(text), std::move(code),
+                        [done = std::move(done)](std::optional<PassOutcome> outcome) {
+                            if (!outcome)
+                                done(std::optional<std::string>());
+                            else if (outcome->kind == PassOutcome::Kind::failure)
+                                done(fail("translationFailed", outcome->text));
+                            else
+                                done(std::optional<std::string>(outcome->text));
+                        });
+                },
+            .engineReady =
+                [&engines](std::string_view engineID) { return engines.isReady(engineID); },
+            .speechModelInstalled =
+                [&speechModels](ModelEngine engine) { return speechModels.isInstalled(engine); },
+            .keyboardAccessTrusted = {},
+            .playSound = {},
+            .frontmostProcess = [&accessibility]() -> std::optional<int> {
+                if (auto application = accessibility.frontmostApplication())
+                    return application->pid;
+                return std::nullopt;
+            },
+            .readSelection =
+                [&selection](std::function<void(dictation::SelectionRead)> done) {
+                    selection.readSelection(std::move(done));
+                },
+            .correctSelection =
+                [&passes](std::string text, std::function<void(std::optional<PassOutcome>)> done) {
+                    passes.correctSelection(std::move(text), std::move(done));
+                },
+            .editSelection =
+                [&passes](std::string text, std::string instruction,
+                          std::function<void(std::optional<PassOutcome>)> done) {
+                    passes.editSelection(std::move(text), std::move(instruction), std::move(done));
+                },
+            .reminders = nullptr,
+            .shortcutTargets = std::move(targets),
+            .makeHudPanel = std::move(makeHudPanel),
+        };
+    }
+
+    // The caret's surroundings in the focused text, for the seam rules.
+    CaretReader caretReader;
     RecordingCoordinator coordinator;
     ProgramInstance<RecordingCoordinator>::Registration coordinatorAccessor{
         coordinator, "RecordingCoordinator::shared()"};
@@ -571,8 +685,21 @@ struct ProgramRoot::Island {
                                                    models.download(models.selectedModel());
                                                }})
                       .release()),
-          assistantPanel(
-              makeProgramAssistantPanel(ports, engines.islandWindows(), root.settings())),
+          screenshotViewer(ScreenshotViewerEnvironment{
+              .engine = engines.islandWindows(),
+              .actions = {ports.pasteboard, ports.fileChooser, ports.pictureCodec,
+                          screenshotViewerDecoding, ports.mainQueue},
+              .screens = &ports.screens,
+              .windows = &ports.desktopWindows,
+              .hideFromScreenSharing = &root.settings().hideFromScreenSharing}),
+          assistantPanel(makeProgramAssistantPanel(ports, engines.islandWindows(),
+                                                   {
+                                                       .settings = root.settings(),
+                                                       .notifications = root.notifications(),
+                                                       .sessions = root.assistantSessions(),
+                                                       .speechAssets = root.speechAssets(),
+                                                       .screenshotViewer = screenshotViewer,
+                                                   })),
           services(islandServices(root)),
           controller(islandEnvironment(ports, engines, root), services) {
         // The Meetings page's notes editor saves into the meetings assistant's answers.
@@ -616,8 +743,12 @@ struct ProgramRoot::Island {
             .paths = ports.paths,
             .fileChooser = ports.fileChooser,
             .screenLock = ports.screenLock,
-            .notifications = NotificationCenter::defaultCenter(),
-            .observeDictation = [&indicator] { indicator.observe(); },
+            .notifications = root.notifications(),
+            .observeDictation =
+                [&indicator, &dictation, &notifications = root.notifications()] {
+                    indicator.observe(dictation.lastTranscription, dictation.statusMessage,
+                                      notifications);
+                },
             .makePanel =
                 [this, &engines](IslandModel& model, IslandActions actions) {
                     return makePanel(model, std::move(actions), engines.islandWindows());
@@ -663,6 +794,10 @@ struct ProgramRoot::Island {
     // destroyed: their windows must not outlive the application, which ends first.
     ProgramScreenshotWindows& screenshotWindows;
     AskBar& askBar;
+    // The one full-size viewer of the pictures of assistant conversations, which decodes them on
+    // a queue of its own; its window is made when it shows a picture.
+    SerialQueue screenshotViewerDecoding{"app.korvane.screenshot-viewer"};
+    ScreenshotViewerController screenshotViewer;
     // The assistant panel that the island and the global shortcuts show and hide.
     std::unique_ptr<AssistantPanelWindowController> assistantPanel;
     IslandServices services;
@@ -671,25 +806,66 @@ struct ProgramRoot::Island {
                                                              "IslandController::shared()"};
 };
 
+// The global shortcuts of the features other than dictation, routed through dictation's hot-key
+// manager, the one key tap, in the order key-downs are offered to them; and the readiness of the
+// shortcuts the on-device engine serves. Built last: the routes reach the assistant panel, and the
+// settings window while the windows exist. The key tap is installed when dictation starts.
+struct ProgramRoot::Shortcuts {
+    Shortcuts(std::weak_ptr<ProgramWindows> windows, ProgramRoot& root)
+        : router(root.dictation().hotKeys(), root.settings(),
+                 programShortcutRoutes(root.assistantPanel(),
+                                       [windows = std::move(windows)] {
+                                           if (auto shown = windows.lock())
+                                               shown->settings().show(SettingsPane::calendar);
+                                       })),
+          polishModelChanges(
+              root.polishModels().states.subscribe([&dictation = root.dictation()](const auto&) {
+                  dictation.refreshEngineReadiness();
+              })) {}
+
+    ShortcutRouter router;
+    // A polish model that arrives or goes changes which shortcuts its engine can serve.
+    Subscription polishModelChanges;
+};
+
 ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                          std::weak_ptr<ProgramWindows> windows)
     : speech_(std::make_unique<speech::SpeechServices>(ports.paths, ports.hostInfo)),
+      notifications_(std::make_unique<NotificationCenter>()),
       settings_(std::make_unique<Settings>(ports, *this)),
       polishModels_(std::make_unique<PolishModels>(ports, settings_->settings, *this)),
-      textEngines_(
-          std::make_unique<TextEngines>(ports, settings_->settings, polishModels_->manager)),
-      dictation_(std::make_unique<Dictation>(ports, settings_->settings)),
+      textEngines_(std::make_unique<TextEngines>(ports, settings_->settings, polishModels_->manager,
+                                                 *notifications_)),
+      dictation_(std::make_unique<Dictation>(ports, settings_->settings, *this)),
       usage_(std::make_unique<Usage>(ports)),
       tools_(std::make_unique<Tools>(settings_->settings)),
       meetings_(std::make_unique<Meetings>(ports, settings_->settings)),
       media_(std::make_unique<Media>(ports, settings_->settings)),
       assistant_(std::make_unique<Assistant>(ports, settings_->settings, meetings_->calendar,
                                              *media_, textEngines_->factory, dictation_->recorder)),
-      recording_(std::make_unique<Recording>(ports, engines, std::move(windows), *dictation_,
-                                             *textEngines_, *this)),
-      island_(std::make_unique<Island>(ports, engines, *this)) {}
+      recording_(std::make_unique<Recording>(ports, engines, windows, settings_->settings,
+                                             *dictation_, *usage_, *textEngines_, *notifications_,
+                                             *this)),
+      island_(std::make_unique<Island>(ports, engines, *this)),
+      shortcuts_(std::make_unique<Shortcuts>(std::move(windows), *this)) {}
 
 ProgramRoot::~ProgramRoot() = default;
+
+void ProgramRoot::finishBackgroundWork() {
+    if (dictation_) {
+        // A download still running is stopped first, so quitting never waits for one to finish.
+        dictation_->speechModels.stopDownloadsForShutdown();
+        if (!dictation_->speechModelQueues.waitForQueuedTasks(std::chrono::seconds(5)))
+            Logger("app.korvane", "ModelManager")
+                .warning("Speech-model work still running at exit");
+    }
+    if (island_)
+        island_->products.finishBackgroundWork();
+}
+
+NotificationCenter& ProgramRoot::notifications() {
+    return *notifications_;
+}
 
 AppSettings& ProgramRoot::settings() {
     return built(settings_, "settings").settings;

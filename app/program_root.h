@@ -35,6 +35,7 @@ class MeetingNotesCapture;
 class MeetingNudgeService;
 class MeetingStopService;
 class MermaidRenderer;
+class NotificationCenter;
 class ModelManager;
 class PolishEngineFactory;
 class PolishModelManager;
@@ -69,13 +70,22 @@ class ProgramWindows;
 class ProgramRoot {
 public:
     // Every port in `ports` and `engines` (which draw the recording HUD and the island) outlive
-    // the root; `windows` show a translated selection while they exist (they go with the
-    // application delegate, before the root).
+    // the root; `windows` show a translated selection, and the settings window a shortcut opens,
+    // while they exist (they go with the application delegate, before the root).
     ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                 std::weak_ptr<ProgramWindows> windows);
     ~ProgramRoot();
     ProgramRoot(const ProgramRoot&) = delete;
     ProgramRoot& operator=(const ProgramRoot&) = delete;
+
+    // For the end of the program, once its event loop has returned and before the main queue
+    // goes: stops the speech models' downloads and waits (a few seconds at most) for the work
+    // already queued by the speech-model manager and the island's screenshots and recordings, so
+    // none of it posts to a main queue that is gone.
+    void finishBackgroundWork();
+
+    // The program's one center of in-app notifications ("korvane.didEditSelection", ...).
+    NotificationCenter& notifications();
 
     // The settings over the standard defaults, with the speech models' catalogue and what they
     // need of the polish models and the on-device engine.
@@ -151,6 +161,10 @@ public:
     IslandController& island();
     AssistantPanelController& assistantPanel();
 
+    // Last, the global shortcuts of the other features, routed through the dictation
+    // coordinator's hot-key manager (app/program_shortcut_routes.h); they fire once dictation
+    // starts and installs the key tap.
+
 private:
     struct Settings;
     struct PolishModels;
@@ -163,11 +177,14 @@ private:
     struct Assistant;
     struct Recording;
     struct Island;
+    struct Shortcuts;
     // The speech package's services (the model registry, the hub session, the model array pool
     // and the host-line reporter) over the program's folders and host facts, installed as the
     // package's environment for the root's life. First: the engines of the families below use
     // them.
     std::unique_ptr<speech::SpeechServices> speech_;
+    // The program's in-app notifications, which every family below may post and observe.
+    std::unique_ptr<NotificationCenter> notifications_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<PolishModels> polishModels_;
     std::unique_ptr<TextEngines> textEngines_;
@@ -179,6 +196,7 @@ private:
     std::unique_ptr<Assistant> assistant_;
     std::unique_ptr<Recording> recording_;
     std::unique_ptr<Island> island_;
+    std::unique_ptr<Shortcuts> shortcuts_;
 };
 
 }  // namespace korvane::app

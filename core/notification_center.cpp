@@ -2,11 +2,6 @@
 
 namespace korvane {
 
-NotificationCenter& NotificationCenter::defaultCenter() {
-    static auto* center = new NotificationCenter();
-    return *center;
-}
-
 Subscription NotificationCenter::observe(std::string name, Observer observer) {
     return posted_.subscribe(
         [name = std::move(name), observer = std::move(observer)](const Notification& posted) {

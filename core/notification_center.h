@@ -6,7 +6,8 @@
 // name and are called, in the order they subscribed, inside post(); the returned token ends the
 // observation when destroyed.
 //
-// Main thread only, like the services that post and observe.
+// The program's composition root makes the program's one center and hands it to the services that
+// post and observe. Main thread only, like they are.
 
 #include <functional>
 #include <map>
@@ -25,9 +26,6 @@ struct Notification {
 class NotificationCenter {
 public:
     using Observer = std::function<void(const Notification&)>;
-
-    // The program's one center, made on first use and never released.
-    static NotificationCenter& defaultCenter();
 
     NotificationCenter() = default;
     NotificationCenter(const NotificationCenter&) = delete;

@@ -1,14 +1,11 @@
 #pragma once
 
 // PlatformPorts: the platform side the program runs over, one record of every port plus what
-// runs speech models, chosen once at start-up by the composition root (app/ProgramPlatform: the
-// Linux adapters in the program, sims in tests and tools). Shared service instances
-// (`X::shared()`) take their ports from here when they are first made, and view models are built
-// over the same record; tests build their own service instances over their own ports instead and
-// never install any.
-//
-// Install once, on the main thread, before any shared instance is made; the record and every
-// port it names must outlive the process's shared instances (in practice: live until exit).
+// runs speech models, chosen once at start-up (app/ProgramPlatform: the Linux adapters in the
+// program, sims in tests and tools). The program's composition root builds its services over the
+// record, and view models are built over the same record; tests build their own service
+// instances over their own ports. The record and every port it names outlive what is built over
+// them (in the program: they live until exit).
 
 #include "core/scheduler.h"
 #include "platform/ml/model_backend_factory.h"
@@ -96,12 +93,5 @@ struct PlatformPorts {
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;
 };
-
-// Makes `ports` the ports of this process. A second installation is refused (returns false):
-// shared instances already made over the first ports would otherwise run over two platforms.
-bool installPlatformPorts(const PlatformPorts* ports);
-// The installed ports; ends the process with a message when none were installed, since a shared
-// instance made without its platform would be a programming error with no sound way on.
-const PlatformPorts& platformPorts();
 
 }  // namespace korvane::platform

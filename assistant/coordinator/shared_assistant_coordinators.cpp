@@ -1,15 +1,9 @@
-// The program's three coordinators and the speech assets they share, as the program's composition
-// root built them.
+// The program's three coordinators, as the program's composition root built them.
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/speech/shared_speech_assets.h"
 #include "core/program_instance.h"
 
 namespace korvane {
-
-SpeechAssets& sharedSpeechAssets() {
-    return ProgramInstance<SpeechAssets>::get("sharedSpeechAssets()");
-}
 
 AssistantCoordinator& AssistantCoordinator::panel() {
     return ProgramInstance<AssistantCoordinator, Kind::panel>::get("AssistantCoordinator::panel()");

@@ -6,7 +6,6 @@
 #include "core/atomic_file.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "core/serial_queue.h"
 
@@ -210,10 +209,6 @@ void ScreenshotCaptureService::importPicture(
                 done(std::move(picture));
             });
         });
-}
-
-const ScreenshotCaptureService& ScreenshotCaptureService::shared() {
-    return ProgramInstance<ScreenshotCaptureService>::get("ScreenshotCaptureService::shared()");
 }
 
 std::string ScreenshotCaptureService::message(CaptureError error) {

@@ -65,11 +65,6 @@ public:
                              Executor& renderQueue, Scheduler& mainQueue)
         : codec_(codec), grabber_(&grabber), renderQueue_(&renderQueue), mainQueue_(&mainQueue) {}
 
-    // The program's one service over the platform's codec and screen grabber, its pictures
-    // rendered on a queue of its own, as the program's composition root built it; read before
-    // that, the program stops with a line naming this accessor. Main thread.
-    static const ScreenshotCaptureService& shared();
-
     // Grabs the target now and answers later on the main queue with the picture, or why there is
     // none (encodingFailed when it does not encode). A display's picture is always opaque; a
     // window's keeps its transparency unless every pixel is opaque. Its capture scale is the

@@ -1,5 +1,6 @@
 #include "dictation/coordinator/recording_coordinator.h"
 
+#include "core/program_instance.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/dictation_hot_keys.h"
 #include "dictation/coordinator/engine_readiness.h"
@@ -10,6 +11,10 @@
 #include "dictation/hud/recording_hud_controller.h"
 
 namespace korvane {
+
+RecordingCoordinator& RecordingCoordinator::shared() {
+    return ProgramInstance<RecordingCoordinator>::get("RecordingCoordinator::shared()");
+}
 
 RecordingCoordinator::RecordingCoordinator(RecordingCoordinatorEnvironment environment)
     : env_(std::move(environment)),

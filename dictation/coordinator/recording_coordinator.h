@@ -15,10 +15,10 @@
 // The other features' global shortcuts are routed by the program (app/shortcut_router.h) through
 // the same hot-key manager.
 //
-// At launch the program makes the shared instance first among the services and calls start()
-// once. Main thread only; never released. Every action reports a user-facing failure either as an
-// error (HUD hidden, statusMessage set, back to idle) or as a status (the same, but the text is
-// shown in the HUD for 2.6 seconds).
+// The program's composition root builds the one coordinator over the program's services, and the
+// launch calls start() once. Main thread only; never released. Every action reports a user-facing
+// failure either as an error (HUD hidden, statusMessage set, back to idle) or as a status (the
+// same, but the text is shown in the HUD for 2.6 seconds).
 
 #include <functional>
 #include <memory>
@@ -41,16 +41,9 @@ class DictationHotKeys;
 class EngineReadiness;
 class FinishPipeline;
 class HotKeyManager;
-class PolishPasses;
 class RecordingHUDController;
 class RecordingSession;
 class SpokenReminders;
-class TextInsertion;
-class TranslationPass;
-
-namespace platform {
-struct PlatformPorts;
-}
 
 class RecordingCoordinator {
 public:
@@ -70,17 +63,10 @@ public:
     static constexpr std::string_view kDidTranslateSelection =
         SelectionActions::kDidTranslateSelection;
 
-    // The program's coordinator, as its composition root built it over programEnvironment();
-    // read before that, the program stops with a line naming this accessor. Main thread.
+    // The program's coordinator, as its composition root (app/program_root.h) built it over the
+    // program's environment; read before that, the program stops with a line naming this
+    // accessor. Main thread.
     static RecordingCoordinator& shared();
-    // The program's environment over `ports` and the program's services (read by their
-    // accessors), typing through `insertion` and polishing and translating through `passes` and
-    // `translation`; `targets` are where a translated selection and a reminder's receipt show,
-    // `makeHudPanel` makes the HUD's window (empty: the HUD shows no window of its own, the
-    // island still follows the dictation).
-    static RecordingCoordinatorEnvironment programEnvironment(
-        const platform::PlatformPorts& ports, TextInsertion& insertion, PolishPasses& passes,
-        const TranslationPass& translation, ShortcutTargets targets, MakeHudPanel makeHudPanel);
 
     // Every collaborator in `environment` outlives the coordinator.
     explicit RecordingCoordinator(RecordingCoordinatorEnvironment environment);

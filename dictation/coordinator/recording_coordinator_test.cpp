@@ -14,6 +14,15 @@ namespace {
 
 class RecordingCoordinatorTest : public testing::CoordinatorFixture {};
 
+// The program's coordinator is the one its composition root built over the program's text
+// insertion: read before that, it stops the program at once, with an error line saying what is
+// missing, rather than making a coordinator that would leave every dictation on the clipboard.
+TEST(SharedRecordingCoordinatorDeathTest, ReadBeforeTheProgramBuiltItTheProgramStopsLoudly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(RecordingCoordinator::shared(),
+                 "RecordingCoordinator::shared\\(\\) was used before the program built its object");
+}
+
 TEST_F(RecordingCoordinatorTest, ADictationFromShortcutToCaretIsTypedOnceAndKeptInTheHistory) {
     settings_.voiceCommandsEnabled.set(true);
     coordinator_->start();

@@ -96,10 +96,4 @@ void DictationIndicator::observe(Observable<std::optional<std::string>>& lastTra
         /*callNow=*/true);
 }
 
-void DictationIndicator::observe() {
-    auto& coordinator = RecordingCoordinator::shared();
-    observe(coordinator.lastTranscription, coordinator.statusMessage,
-            NotificationCenter::defaultCenter());
-}
-
 }  // namespace korvane

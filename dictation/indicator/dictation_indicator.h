@@ -82,8 +82,6 @@ public:
     void observe(Observable<std::optional<std::string>>& lastTranscription,
                  Observable<std::optional<std::string>>& statusMessage,
                  NotificationCenter& notifications);
-    // The same over the shared coordinator and the default notification center.
-    void observe();
 
     std::int64_t generation() const { return generation_; }
     bool succeeded() const { return succeeded_; }

@@ -1,6 +1,5 @@
 #include "dictation/injection/injected_text_insertion.h"
 
-#include "core/program_instance.h"
 #include "dictation/injection/text_injector.h"
 #include "dictation/seam/caret_reader.h"
 #include "platform/own_text_focus.h"
@@ -10,10 +9,6 @@ namespace korvane::dictation {
 InjectedTextInsertion::InjectedTextInsertion(TextInjector& injector,
                                              platform::OwnTextFocus& ownText)
     : injector_(injector), ownText_(ownText) {}
-
-InjectedTextInsertion& InjectedTextInsertion::shared() {
-    return ProgramInstance<InjectedTextInsertion>::get("InjectedTextInsertion::shared()");
-}
 
 std::optional<CaretContext> InjectedTextInsertion::ownFieldCaretContext() {
     const auto selection = ownText_.focusedEditableText();

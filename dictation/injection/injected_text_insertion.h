@@ -21,10 +21,6 @@ class InjectedTextInsertion final : public TextInsertion {
 public:
     InjectedTextInsertion(TextInjector& injector, platform::OwnTextFocus& ownText);
 
-    // The program's insertion over its injector and the focus port, as its composition root built
-    // it; read before that, the program stops with a line naming this accessor.
-    static InjectedTextInsertion& shared();
-
     // Both windows absent when an own item has the focus but its text cannot be read.
     std::optional<CaretContext> ownFieldCaretContext() override;
     Result<void> insert(const std::string& text, int deleteBefore, bool directInput,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "core/unicode_text.h"
 #include "platform/own_text_focus.h"
@@ -35,10 +34,6 @@ TextInjector::TextInjector(platform::SyntheticKeyboard& keyboard, platform::Past
 
 TextInjector::~TextInjector() {
     finishPendingRestore();
-}
-
-TextInjector& TextInjector::shared() {
-    return ProgramInstance<TextInjector>::get("TextInjector::shared()");
 }
 
 Result<void> TextInjector::insert(std::string_view text, Options options) {

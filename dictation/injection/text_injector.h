@@ -82,11 +82,6 @@ public:
     TextInjector(const TextInjector&) = delete;
     TextInjector& operator=(const TextInjector&) = delete;
 
-    // The program's injector over the platform's keyboard, clipboard and focus, as its
-    // composition root built it; read before that, the program stops with a line naming this
-    // accessor.
-    static TextInjector& shared();
-
     // Inserts `text` (nothing for an empty one).
     Result<void> insert(std::string_view text, Options options);
 

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/logger.h"
-#include "core/program_instance.h"
 #include "core/unicode_text.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/builtin_polish_engine.h"
@@ -34,10 +33,6 @@ private:
 };
 
 }  // namespace
-
-PolishEngineFactory& PolishEngineFactory::shared() {
-    return ProgramInstance<PolishEngineFactory>::get("PolishEngineFactory::shared()");
-}
 
 PolishEngineFactory::PolishEngineFactory(const EngineSettings& settings,
                                          PolishEngineEnvironment environment)

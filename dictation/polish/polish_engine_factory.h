@@ -41,10 +41,6 @@ struct PolishEngineEnvironment {
 
 class PolishEngineFactory {
 public:
-    // The program's factory over the settings, as its composition root built it; read before
-    // that, the program stops with a line naming this accessor.
-    static PolishEngineFactory& shared();
-
     // `settings` (for the remote models) outlives the factory.
     PolishEngineFactory(const EngineSettings& settings, PolishEngineEnvironment environment);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "core/program_instance.h"
 #include "core/scheduler.h"
 #include "core/unicode_text.h"
 #include "dictation/injection/text_injector.h"
@@ -44,10 +43,6 @@ SelectionService::SelectionService(platform::Accessibility& accessibility,
       mainQueue_(mainQueue) {}
 
 SelectionService::~SelectionService() = default;
-
-SelectionService& SelectionService::shared() {
-    return ProgramInstance<SelectionService>::get("SelectionService::shared()");
-}
 
 void SelectionService::readSelection(Done done) {
     if (auto text = readViaAccessibility()) {

@@ -59,11 +59,6 @@ public:
     SelectionService(const SelectionService&) = delete;
     SelectionService& operator=(const SelectionService&) = delete;
 
-    // The program's service over the platform's accessibility, keyboard and clipboard, as its
-    // composition root built it; read before that, the program stops with a line naming this
-    // accessor.
-    static SelectionService& shared();
-
     using Done = std::function<void(SelectionRead)>;
     void readSelection(Done done);
     // The focused element's selected text; none when it cannot be read.

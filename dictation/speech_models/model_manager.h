@@ -38,6 +38,7 @@ class AppSettings;
 class Executor;
 class Scheduler;
 class TranscriptionService;
+struct SpeechModelQueues;
 
 namespace platform {
 struct PlatformPorts;
@@ -76,16 +77,13 @@ public:
     // before that, the program stops with a line naming this accessor.
     static ModelManager& shared();
     // The program's environment over `ports`, `settings` and `transcription` (which drops its
-    // loaded transcriber when a model goes), its file and download queues kept for the life of
-    // the process.
+    // loaded transcriber when a model goes), its work on `queues`, which outlive the manager;
+    // `dictationIdle` tells whether the dictation coordinator is idle.
     static ModelManagerEnvironment programEnvironment(const platform::PlatformPorts& ports,
                                                       AppSettings& settings,
-                                                      TranscriptionService& transcription);
-    // For the end of the program, once its event loop has returned and before the main queue
-    // goes: when the program's instance is built, stops its downloads and waits (a few seconds at
-    // most) for the work already on its file and download queues, so none of it posts to a main
-    // queue that is gone. Makes no instance.
-    static void finishSharedWork();
+                                                      TranscriptionService& transcription,
+                                                      SpeechModelQueues& queues,
+                                                      std::function<bool()> dictationIdle);
 
     // Starts with every model notDownloaded and a refresh from the disk under way.
     explicit ModelManager(ModelManagerEnvironment environment);
