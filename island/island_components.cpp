@@ -29,23 +29,9 @@ namespace {
 IslandNoticeEffects noticeEffects(IslandComponents& c, const IslandEnvironment& environment,
                                   const IslandServices& services, IslandModel& model) {
     IslandNoticeEffects effects;
-    effects.markNotificationRead = [&notifications =
-                                        services.notifications](const std::string& bannerID) {
-        auto history = notifications.history.get();
-        history.markRead(bannerID);
-        notifications.history.set(std::move(history));
-    };
-    effects.pressBanner = [&banners = services.banners](const std::string& bannerID,
-                                                        std::function<void(bool)> done) {
-        banners.press(bannerID, std::move(done));
-    };
-    effects.openNotificationApp = [&notifications = services.notifications](
-                                      bool pressed, const std::optional<std::string>& appURL) {
-        notifications.openApp(pressed, appURL);
-    };
-    effects.releaseBanner = [&banners = services.banners](const std::string& bannerID) {
-        banners.release(bannerID);
-    };
+    effects.notifications = &services.notifications;
+    effects.banners = &services.banners;
+    effects.displays = &c.displayActions;
     effects.ejectVolume = [&alerts = services.alerts](const std::string& url) {
         alerts.eject(url);
     };
@@ -59,8 +45,6 @@ IslandNoticeEffects noticeEffects(IslandComponents& c, const IslandEnvironment& 
     effects.copyText = [&pasteboard = environment.pasteboard](const std::string& text) {
         pasteboard.writeText(text);
     };
-    effects.keepDisplayOff = [&c](std::uint32_t displayID) { c.displayActions.keepOff(displayID); };
-    effects.turnDisplayOn = [&c](std::uint32_t displayID) { c.displayActions.turnOn(displayID); };
     effects.openTab = [&c](IslandTab tab, bool preferActiveDisplay) {
         c.opener.open(tab, preferActiveDisplay);
     };
