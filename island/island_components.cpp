@@ -92,9 +92,7 @@ IslandScreenSharing::Windows sharingWindows(IslandComponents& c,
                                             const IslandEnvironment& environment,
                                             const IslandServices& services) {
     return {
-        .panel = [&c] { return c.panel.window(); },
-        .replacePanel = [&c](platform::WindowSharingType type) { c.panel.replace(type); },
-        .dropPanel = [&c] { c.panel.release(); },
+        .panel = c.panel,
         .makeStandIn = [&environment](const IslandDisplay& display, const IslandMetrics& metrics)
             -> std::unique_ptr<platform::IslandPanelWindow> {
             const auto& make = environment.makeStandIn;
