@@ -38,16 +38,13 @@ IslandCaptureHandBack::IslandCaptureHandBack(IslandModel& model, const AppSettin
                                              IslandCaptureServices services)
     : model_(model), settings_(settings), stage_(stage), services_(services) {}
 
+IslandCaptureHandBack::~IslandCaptureHandBack() {
+    if (services_.screenshots.captureObserver == this)
+        services_.screenshots.captureObserver = nullptr;
+}
+
 void IslandCaptureHandBack::installHooks() {
-    ScreenshotService& screenshots = services_.screenshots;
-    screenshots.willCapture = whileAlive(
-        alive_, this,
-        [](IslandCaptureHandBack& self, ScreenshotMode) { self.screenshotWillCapture(); });
-    screenshots.didCapture =
-        whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.screenshotCaptured(); });
-    screenshots.didEndWithoutPicture = whileAlive(alive_, this, [](IslandCaptureHandBack& self) {
-        self.returnAfterCapture(IslandCaptureKind::screenshot);
-    });
+    services_.screenshots.captureObserver = this;
 
     ScreenRecordingService& recording = services_.recording;
     recording.willStart = whileAlive(
@@ -65,6 +62,18 @@ void IslandCaptureHandBack::installHooks() {
     colorPicker.didCancel = whileAlive(alive_, this, [](IslandCaptureHandBack& self) {
         self.returnAfterCapture(IslandCaptureKind::color);
     });
+}
+
+void IslandCaptureHandBack::willCapture(ScreenshotMode) {
+    screenshotWillCapture();
+}
+
+void IslandCaptureHandBack::didCapture() {
+    screenshotCaptured();
+}
+
+void IslandCaptureHandBack::didEndWithoutPicture() {
+    returnAfterCapture(IslandCaptureKind::screenshot);
 }
 
 std::optional<IslandDisplay>& IslandCaptureHandBack::field(IslandCaptureKind kind) {
