@@ -41,20 +41,13 @@ IslandCaptureHandBack::IslandCaptureHandBack(IslandModel& model, const AppSettin
 IslandCaptureHandBack::~IslandCaptureHandBack() {
     if (services_.screenshots.captureObserver == this)
         services_.screenshots.captureObserver = nullptr;
+    if (services_.recording.recordingObserver == this)
+        services_.recording.recordingObserver = nullptr;
 }
 
 void IslandCaptureHandBack::installHooks() {
     services_.screenshots.captureObserver = this;
-
-    ScreenRecordingService& recording = services_.recording;
-    recording.willStart = whileAlive(
-        alive_, this, [](IslandCaptureHandBack& self, const ScreenRecordingTarget& target) {
-            self.recordingWillStart(target);
-        });
-    recording.didEnd =
-        whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.recordingEnded(); });
-    recording.didFinish =
-        whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.recordingFinished(); });
+    services_.recording.recordingObserver = this;
 
     ColorPickerService& colorPicker = services_.colorPicker;
     colorPicker.didPick =
@@ -74,6 +67,18 @@ void IslandCaptureHandBack::didCapture() {
 
 void IslandCaptureHandBack::didEndWithoutPicture() {
     returnAfterCapture(IslandCaptureKind::screenshot);
+}
+
+void IslandCaptureHandBack::willStart(const ScreenRecordingTarget& target) {
+    recordingWillStart(target);
+}
+
+void IslandCaptureHandBack::didEnd() {
+    recordingEnded();
+}
+
+void IslandCaptureHandBack::didFinish() {
+    recordingFinished();
 }
 
 std::optional<IslandDisplay>& IslandCaptureHandBack::field(IslandCaptureKind kind) {

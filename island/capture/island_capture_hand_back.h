@@ -4,16 +4,18 @@
 // picks, and comes back afterwards: on the display it was pinned open on, or as a short peek of
 // the capture's preview on the display under the pointer. It keeps, per kind of capture, the
 // display to return to (set when a capture starts from a pinned open island, used once) and
-// answers the capture services' hooks; it is the screenshots' capture observer.
+// answers the capture services' hooks; it is the screenshots' capture observer and the
+// recording's observer.
 //
 // The island controller owns one over its model, the settings, its stage and the capture services,
 // and calls installHooks() once in its set-up. Main thread only. The hooks it installs do nothing
-// once it is gone, and it stops observing the screenshots.
+// once it is gone, and it stops observing the screenshots and the recording.
 
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "capture/recording/screen_recording_observer.h"
 #include "capture/screenshots/screenshot_capture_observer.h"
 #include "island/presentation/island_display.h"
 
@@ -39,7 +41,8 @@ struct IslandCaptureServices {
     ColorPickerService& colorPicker;
 };
 
-class IslandCaptureHandBack final : public ScreenshotCaptureObserver {
+class IslandCaptureHandBack final : public ScreenshotCaptureObserver,
+                                    public ScreenRecordingObserver {
 public:
     // How long each preview's peek lingers.
     static constexpr double kScreenshotLinger = 6;
@@ -53,14 +56,18 @@ public:
     IslandCaptureHandBack(const IslandCaptureHandBack&) = delete;
     IslandCaptureHandBack& operator=(const IslandCaptureHandBack&) = delete;
 
-    // Becomes the screenshots' capture observer and sets the hooks willStart, didEnd and
-    // didFinish of the recording and didPick and didCancel of the colour picker.
+    // Becomes the screenshots' capture observer and the recording's observer, and sets the hooks
+    // didPick and didCancel of the colour picker.
     void installHooks();
 
     // The screenshots' capture steps.
     void willCapture(ScreenshotMode mode) override;
     void didCapture() override;
     void didEndWithoutPicture() override;
+    // The recording's steps.
+    void willStart(const ScreenRecordingTarget& target) override;
+    void didEnd() override;
+    void didFinish() override;
 
     // A capture starts from the island: remembers the active display when the island is open
     // (peek or expanded) and pinned, else forgets any, and folds an open island at once.
