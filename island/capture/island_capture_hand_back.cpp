@@ -22,15 +22,6 @@ bool holdsPointer(const Rect& frame, Point pointer) {
            pointer.y <= frame.maxY();
 }
 
-// Calls `step` on the hand-back while it lives.
-template <class Step>
-auto whileAlive(std::weak_ptr<bool> alive, IslandCaptureHandBack* handBack, Step step) {
-    return [alive = std::move(alive), handBack, step](auto&&... arguments) {
-        if (alive.lock())
-            step(*handBack, std::forward<decltype(arguments)>(arguments)...);
-    };
-}
-
 }  // namespace
 
 IslandCaptureHandBack::IslandCaptureHandBack(IslandModel& model, const AppSettings& settings,
@@ -43,18 +34,14 @@ IslandCaptureHandBack::~IslandCaptureHandBack() {
         services_.screenshots.captureObserver = nullptr;
     if (services_.recording.recordingObserver == this)
         services_.recording.recordingObserver = nullptr;
+    if (services_.colorPicker.pickObserver == this)
+        services_.colorPicker.pickObserver = nullptr;
 }
 
 void IslandCaptureHandBack::installHooks() {
     services_.screenshots.captureObserver = this;
     services_.recording.recordingObserver = this;
-
-    ColorPickerService& colorPicker = services_.colorPicker;
-    colorPicker.didPick =
-        whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.colorPicked(); });
-    colorPicker.didCancel = whileAlive(alive_, this, [](IslandCaptureHandBack& self) {
-        self.returnAfterCapture(IslandCaptureKind::color);
-    });
+    services_.colorPicker.pickObserver = this;
 }
 
 void IslandCaptureHandBack::willCapture(ScreenshotMode) {
@@ -79,6 +66,14 @@ void IslandCaptureHandBack::didEnd() {
 
 void IslandCaptureHandBack::didFinish() {
     recordingFinished();
+}
+
+void IslandCaptureHandBack::didPick() {
+    colorPicked();
+}
+
+void IslandCaptureHandBack::didCancel() {
+    returnAfterCapture(IslandCaptureKind::color);
 }
 
 std::optional<IslandDisplay>& IslandCaptureHandBack::field(IslandCaptureKind kind) {
