@@ -121,24 +121,6 @@ IslandReminderNoticesHooks reminderHooks(IslandComponents& c, IslandModel& model
     };
 }
 
-IslandFinishedTimerPeek::Hooks timerPeekHooks(IslandComponents& c, const AppSettings& settings) {
-    return {
-        .isStarted = [&c] { return c.monitors.installed(); },
-        .presentation = [&c] { return c.engine.state(); },
-        .position = [&settings] { return settings.islandPosition.get(); },
-        .activeScreenDisplay = [&c] { return c.desktop.activeScreenDisplay(); },
-        .allowsAppearance =
-            [&c, &settings](const IslandDisplay& display) {
-                return c.fullScreen.allowsAppearance(display,
-                                                     settings.islandShowOverFullScreen.get());
-            },
-        .showPeek =
-            [&c](const IslandDisplay& display) {
-                c.engine.show(IslandPresentation::peek, display, false, true);
-            },
-    };
-}
-
 IslandSystemObservers::Reactions systemReactions(IslandComponents& c) {
     return {
         .screenParametersChanged = [&c] { c.reactions.screenParametersChanged(); },
@@ -271,7 +253,7 @@ IslandComponents::IslandComponents(
               noticeEffects(*this, environment, services, model)),
       reminderNotices(notices, stage, services.reminders, model.reminders(),
                       environment.mainQueue.clock(), reminderHooks(*this, model)),
-      timerPeek(timerPeekHooks(*this, services.settings)),
+      timerPeek(stage, services.settings),
       systemObservers(environment.systemEvents, environment.mainQueue, systemReactions(*this)),
       linger(stage, stage, services.screenshot, services.recorder, services.colorPicker,
              environment.mainQueue),
