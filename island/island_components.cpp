@@ -121,15 +121,6 @@ IslandReminderNoticesHooks reminderHooks(IslandComponents& c, IslandModel& model
     };
 }
 
-IslandSystemObservers::Reactions systemReactions(IslandComponents& c) {
-    return {
-        .screenParametersChanged = [&c] { c.reactions.screenParametersChanged(); },
-        .activeSpaceChanged = [&c] { c.reactions.activeSpaceChanged(); },
-        .scheduleMeetingAlertDelivery = [&c] { c.meetingAlerts.scheduleDelivery(); },
-        .menuDidBeginTracking = [&c] { c.reactions.menuDidBeginTracking(); },
-    };
-}
-
 IslandToolServices toolServices(const IslandEnvironment& environment, const IslandServices& s) {
     return {s.keepAwake,
             s.keyboardLock,
@@ -254,7 +245,7 @@ IslandComponents::IslandComponents(
       reminderNotices(notices, stage, services.reminders, model.reminders(),
                       environment.mainQueue.clock(), reminderHooks(*this, model)),
       timerPeek(stage, services.settings),
-      systemObservers(environment.systemEvents, environment.mainQueue, systemReactions(*this)),
+      systemObservers(environment.systemEvents, environment.mainQueue, reactions),
       linger(stage, stage, services.screenshot, services.recorder, services.colorPicker,
              environment.mainQueue),
       handBack(
