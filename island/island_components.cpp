@@ -156,9 +156,7 @@ IslandSettingsLinkEffects linkEffects(
 IslandShortcutEffects shortcutEffects(IslandComponents& c) {
     return {
         .post = [&c](const IslandNotice& notice) { c.notices.post(notice); },
-        .pressScreenRecording = [&c] { c.tools.pressScreenRecording(); },
-        .pickColor = [&c] { c.tools.pickColor(); },
-        .toggleCameraMirror = [&c] { c.tools.toggleCameraMirror(); },
+        .tools = &c.tools,
     };
 }
 
