@@ -48,10 +48,7 @@ IslandNoticeEffects noticeEffects(IslandComponents& c, const IslandEnvironment& 
     effects.openTab = [&c](IslandTab tab, bool preferActiveDisplay) {
         c.opener.open(tab, preferActiveDisplay);
     };
-    effects.openMeetings = [&c](const std::optional<IslandMeetingFocus>& focus,
-                                bool preferActiveDisplay) {
-        c.meetingOpenings.openMeetings(focus, preferActiveDisplay);
-    };
+    effects.meetings = &c.meetingOpenings;
     effects.highlightReminder = [&model](const std::string& reminderID) {
         model.reminders().highlighted.set(reminderID);
     };
@@ -187,11 +184,7 @@ IslandAssistantEffects assistantEffects(IslandComponents& c, const IslandEnviron
         .dictationState = dictation.dictationState,
         .beginPlainDictation = dictation.beginPlainDictation,
         .stopDictation = dictation.stopDictation,
-        .openMeetings =
-            [&c](const std::optional<IslandMeetingFocus>& focus, bool preferActive) {
-                c.meetingOpenings.openMeetings(focus, preferActive);
-            },
-        .startMeetingNotes = [&c] { c.meetingOpenings.startMeetingNotes(); },
+        .meetings = &c.meetingOpenings,
     };
 }
 
@@ -204,11 +197,7 @@ IslandMeetingActionServices meetingServices(const IslandEnvironment& environment
 
 IslandMeetingActionEffects meetingEffects(IslandComponents& c) {
     return {
-        .openMeetings =
-            [&c](const std::optional<IslandMeetingFocus>& focus, bool preferActive) {
-                c.meetingOpenings.openMeetings(focus, preferActive);
-            },
-        .startMeetingNotes = [&c] { c.meetingOpenings.startMeetingNotes(); },
+        .meetings = &c.meetingOpenings,
         .openCalendarSettings = [&c] { c.links.openCalendarSettings(); },
     };
 }

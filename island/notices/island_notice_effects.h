@@ -14,6 +14,7 @@
 
 #include "island/actions/island_display_requests.h"
 #include "island/island_tab.h"
+#include "island/meetings/island_meeting_opener.h"
 #include "meetings/island_meeting_alert.h"
 #include "tools/notification_banner_watcher.h"
 #include "tools/notification_mirror.h"
@@ -38,9 +39,8 @@ struct IslandNoticeEffects {
     std::function<void(const std::string& text)> copyText;
     // Opens the island on a page, preferring the active display when asked.
     std::function<void(IslandTab tab, bool preferActiveDisplay)> openTab;
-    // Opens the Meetings page pointed at the focus.
-    std::function<void(const std::optional<IslandMeetingFocus>& focus, bool preferActiveDisplay)>
-        openMeetings;
+    // The Meetings page's openings (IslandMeetingOpenings): opens the page pointed at a focus.
+    IslandMeetingOpener* meetings = nullptr;
     // Marks that reminder on the Reminders page.
     std::function<void(const std::string& reminderID)> highlightReminder;
     // Empties the reminders service's list of alerting reminders.

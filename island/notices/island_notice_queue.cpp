@@ -205,7 +205,8 @@ void IslandNoticeQueue::handle(const IslandNoticeAction& action) {
             },
             [&](const Action::OpenMeeting& open) {
                 clearPendingAndCancelExpiry();
-                run(effects_.openMeetings, std::optional(open.focus), true);
+                ask(effects_.meetings, &IslandMeetingOpener::openMeetings,
+                    std::optional(open.focus), true);
             },
             [&](const Action::CopyTranslation& copy) { run(effects_.copyText, copy.text); },
             [&](const Action::KeepDisplayOff& keep) {
@@ -238,45 +239,45 @@ void IslandNoticeQueue::noticeTapped() {
     };
     // Copied: the steps below may replace the notice on show.
     const auto content = onShow->content;
-    std::visit(Overloaded{
-                   [&](const IslandPowerEvent&) { openTab(IslandTab::battery); },
-                   [&](const VadoveZuvezeoryAlert&) { openTab(IslandTab::battery); },
-                   [&](const IslandDownloadAlert&) { openTab(IslandTab::downloads); },
-                   [&](const IslandReminderReceipt& receipt) {
-                       clearPendingAndCancelExpiry();
-                       run(effects_.highlightReminder, receipt.item.id);
-                       run(effects_.openTab, IslandTab::reminders, true);
-                   },
-                   [&](const IslandMeetingAlert& meeting) {
-                       clearPendingAndCancelExpiry();
-                       run(effects_.openMeetings, meeting.focus, true);
-                   },
-                   [&](const IslandDriveAlert& drive) {
-                       if (drive.state == IslandDriveAlert::State::mounted)
-                           run(effects_.openURL, drive.url);
-                       showNextNotice();
-                   },
-                   [&](const IslandAppNotification& mirrored) {
-                       ask(effects_.notifications, &NotificationMirror::markRead, mirrored.id);
-                       if (effects_.banners) {
-                           // The completion may come later, from the watcher: it holds only what it
-                           // needs.
-                           effects_.banners->press(
-                               mirrored.id, [mirror = effects_.notifications,
-                                             appURL = mirrored.appURL](bool pressed) {
-                                   ask(mirror, &NotificationMirror::openApp, pressed, appURL);
-                               });
-                       }
-                       showNextNotice();
-                   },
-                   // Answered by their buttons.
-                   [](const IslandTranslation&) {},
-                   [](const IslandDisplayAlert&) {},
-                   [](const IslandNotice::Reminders&) {},
-                   // Level, caps lock, microphone and message notices.
-                   [&](const auto&) { showNextNotice(); },
-               },
-               content);
+    std::visit(
+        Overloaded{
+            [&](const IslandPowerEvent&) { openTab(IslandTab::battery); },
+            [&](const VadoveZuvezeoryAlert&) { openTab(IslandTab::battery); },
+            [&](const IslandDownloadAlert&) { openTab(IslandTab::downloads); },
+            [&](const IslandReminderReceipt& receipt) {
+                clearPendingAndCancelExpiry();
+                run(effects_.highlightReminder, receipt.item.id);
+                run(effects_.openTab, IslandTab::reminders, true);
+            },
+            [&](const IslandMeetingAlert& meeting) {
+                clearPendingAndCancelExpiry();
+                ask(effects_.meetings, &IslandMeetingOpener::openMeetings, meeting.focus, true);
+            },
+            [&](const IslandDriveAlert& drive) {
+                if (drive.state == IslandDriveAlert::State::mounted)
+                    run(effects_.openURL, drive.url);
+                showNextNotice();
+            },
+            [&](const IslandAppNotification& mirrored) {
+                ask(effects_.notifications, &NotificationMirror::markRead, mirrored.id);
+                if (effects_.banners) {
+                    // The completion may come later, from the watcher: it holds only what it
+                    // needs.
+                    effects_.banners->press(mirrored.id, [mirror = effects_.notifications,
+                                                          appURL = mirrored.appURL](bool pressed) {
+                        ask(mirror, &NotificationMirror::openApp, pressed, appURL);
+                    });
+                }
+                showNextNotice();
+            },
+            // Answered by their buttons.
+            [](const IslandTranslation&) {},
+            [](const IslandDisplayAlert&) {},
+            [](const IslandNotice::Reminders&) {},
+            // Level, caps lock, microphone and message notices.
+            [&](const auto&) { showNextNotice(); },
+        },
+        content);
 }
 
 void IslandNoticeQueue::dropPendingNotices() {

@@ -82,11 +82,13 @@ IslandNotice receipt() {
                                         {"r7", {"Call Ana", std::nullopt, std::nullopt}}});
 }
 
-// The notification mirror, the banner watcher and the display actions in one, writing each call
-// into one log ("read b1", "press b1", "keep off 3"); a press answers `pressWorks` at once.
+// The notification mirror, the banner watcher, the display actions and the Meetings page's
+// openings in one, writing each call into one log ("read b1", "press b1", "keep off 3",
+// "meetings"); a press answers `pressWorks` at once.
 class CollaboratorLog final : public NotificationMirror,
                               public NotificationBannerWatcher,
-                              public IslandDisplayRequests {
+                              public IslandDisplayRequests,
+                              public IslandMeetingOpener {
 public:
     explicit CollaboratorLog(std::vector<std::string>& log) : log_(log) {}
 
@@ -106,7 +108,11 @@ public:
     void turnOn(std::uint32_t displayID) override {
         log_.push_back("turn on " + std::to_string(displayID));
     }
-    // The notices ask no other display request.
+    void openMeetings(const std::optional<IslandMeetingFocus>&, bool) override {
+        log_.push_back("meetings");
+    }
+    // The notices ask neither meeting notes nor any other display request.
+    void startMeetingNotes() override { log_.push_back("meeting notes"); }
     void setBrightness(std::uint32_t, double) override { log_.push_back("brightness"); }
     void turnOff(std::uint32_t) override { log_.push_back("turn off"); }
     void sleepDisplays() override { log_.push_back("sleep displays"); }
@@ -138,9 +144,7 @@ struct QueueHarness {
         effects.openTab = [note](IslandTab tab, bool preferActive) {
             note("tab " + tabName(tab) + (preferActive ? " active" : ""));
         };
-        effects.openMeetings = [note](const std::optional<IslandMeetingFocus>&, bool) {
-            note("meetings");
-        };
+        effects.meetings = &collaborators;
         effects.highlightReminder = [note](const std::string& id) { note("highlight " + id); };
         effects.silenceReminderAlerts = [note] { note("silence reminders"); };
         return effects;
