@@ -1,10 +1,11 @@
 #pragma once
 
 // AboutEnvironment: what the About window and its Acknowledgements sheet are built over. The
-// platform ports come from the composition root; the rest are the other subsystems' services,
-// reached through functions the program wires at start-up (tests pass their own). A function the
-// program leaves unset keeps its default, which reports the service's "nothing there" state and
-// does nothing. References outlive every view model built over the record. Main thread.
+// platform ports come from the composition root; the updater and the island are the services
+// themselves, behind the interfaces they implement; the rest are reached through functions the
+// program wires at start-up (tests pass their own). A service or function the program leaves
+// unset keeps its default, which reports the service's "nothing there" state and does nothing.
+// References outlive every view model built over the record. Main thread.
 
 #include <functional>
 #include <optional>
@@ -17,9 +18,11 @@
 #include "app/support_details.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
+#include "island/island_entry_points.h"
 #include "platform/host_info.h"
 #include "platform/pasteboard.h"
 #include "platform/workspace.h"
+#include "tools/update_source.h"
 
 namespace korvane::app {
 
@@ -36,16 +39,8 @@ struct AboutEnvironment {
     // Where the licence texts are: a folder holding "<component>.txt" (a Qt resource path too).
     std::string licenseFolder = ":/korvane/Licenses";
 
-    // Software updates: whether the platform can update the program at all, what the updater
-    // found and when it last checked, and a user-initiated check.
-    std::function<bool()> updatesSupported = [] { return false; };
-    std::function<std::optional<std::string>()> availableVersion = [] {
-        return std::optional<std::string>();
-    };
-    std::function<std::optional<WallTime>()> lastUpdateCheckDate = [] {
-        return std::optional<WallTime>();
-    };
-    std::function<void()> checkForUpdates = [] {};
+    // The software updater (UpdaterManager in the program); none: the platform cannot update.
+    UpdateSource* updater = nullptr;
 
     // The privacy report: one sentence on where text goes, the engine of each slot, and the
     // report of this moment for the details sheet, with what the platform offers and the locale
@@ -62,12 +57,11 @@ struct AboutEnvironment {
     std::function<std::string()> speechModelName = [] { return std::string(); };
     std::function<std::string()> interfaceLanguage = [] { return std::string("en"); };
 
-    // The island and the assistant panel, for the pillar rows.
-    std::function<bool()> songRecognitionOffered = [] { return false; };
-    std::function<bool()> islandRunning = [] { return false; };
-    std::function<void()> openQuickControls = [] {};  // opens the page and announces it
-    std::function<void()> openIsland = [] {};
+    // The island (IslandController in the program; none: it never runs) and the assistant
+    // panel, for the pillar rows, and whether the island offers song recognition.
+    IslandEntryPoints* island = nullptr;
     std::function<void()> showAssistantPanel = [] {};
+    std::function<bool()> songRecognitionOffered = [] { return false; };
 
     // The model catalogues, for the Acknowledgements.
     std::function<std::vector<SpeechModelCredit>()> speechModels = [] {

@@ -63,10 +63,12 @@ AboutViewModel::~AboutViewModel() = default;
 void AboutViewModel::refresh() {
     const Bundle& bundle = *environment_.bundle;
     versionText_ = qt(aboutVersionText(bundle));
-    updateLine_ = aboutUpdateLine(
-        environment_.updatesSupported(),
-        aboutUpdateStatus(environment_.availableVersion(), environment_.lastUpdateCheckDate()),
-        environment_.mainQueue.clock().now());
+    const UpdateSource* updater = environment_.updater;
+    updateLine_ = updater ? aboutUpdateLine(updater->available(),
+                                            aboutUpdateStatus(updater->foundVersion(),
+                                                              updater->lastUpdateCheckDate()),
+                                            environment_.mainQueue.clock().now())
+                          : AboutUpdateLine{};
     privacySummary_ = qt(environment_.privacySummary());
     pillars_ = pillarList(
         IslandFeatures{IslandFeatures::weatherEntitled(), environment_.songRecognitionOffered()});
@@ -129,9 +131,8 @@ void AboutViewModel::setCopied(bool copied) {
 }
 
 void AboutViewModel::checkForUpdates() {
-    if (!environment_.updatesSupported())
-        return;
-    environment_.checkForUpdates();
+    if (environment_.updater && environment_.updater->available())
+        environment_.updater->checkForUpdates();
 }
 
 void AboutViewModel::open(const QString& pillar) {
@@ -140,14 +141,15 @@ void AboutViewModel::open(const QString& pillar) {
         return;
     switch (*which) {
         case AboutPillar::voice:
-            if (environment_.islandRunning())
-                environment_.openQuickControls();
+            if (environment_.island && environment_.island->hasStarted())
+                environment_.island->openQuickControls();
             break;
         case AboutPillar::ai:
             environment_.showAssistantPanel();
             break;
         case AboutPillar::island:
-            environment_.openIsland();
+            if (environment_.island)
+                environment_.island->openIsland();
             break;
     }
 }

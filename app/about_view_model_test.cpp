@@ -1,7 +1,6 @@
 #include "app/about_view_model.h"
 
 #include <gtest/gtest.h>
-
 #include <unicode/locid.h>
 
 #include "core/manual_scheduler.h"
@@ -12,6 +11,32 @@
 
 namespace korvane::app {
 namespace {
+
+// An updater whose platform support the test sets; it counts the checks asked of it.
+class UpdaterFake final : public UpdateSource {
+public:
+    bool available() const override { return supported; }
+    std::optional<std::string> foundVersion() const override { return std::nullopt; }
+    std::optional<WallTime> lastUpdateCheckDate() const override { return std::nullopt; }
+    void checkForUpdates() override { ++checks; }
+
+    bool supported = false;
+    int checks = 0;
+};
+
+// An island whose running state the test sets; it names each opening asked of it.
+class IslandFake final : public IslandEntryPoints {
+public:
+    explicit IslandFake(std::vector<std::string>& calls) : calls_(calls) {}
+    bool hasStarted() const override { return running; }
+    void openIsland() override { calls_.push_back("island"); }
+    void openQuickControls() override { calls_.push_back("quickControls"); }
+
+    bool running = false;
+
+private:
+    std::vector<std::string>& calls_;
+};
 
 class AboutViewModelTest : public ::testing::Test {
 protected:
@@ -25,9 +50,7 @@ protected:
         env.engineUses = [] {
             return std::vector<SupportEngineUse>{{"Cleanup", "Gemma 4 E2B", "this Mac"}};
         };
-        env.islandRunning = [this] { return islandRunning; };
-        env.openQuickControls = [this] { calls.push_back("quickControls"); };
-        env.openIsland = [this] { calls.push_back("island"); };
+        env.island = &island;
         env.showAssistantPanel = [this] { calls.push_back("assistant"); };
         return env;
     }
@@ -38,8 +61,8 @@ protected:
     platform::PasteboardSim pasteboard;
     platform::WorkspaceSim workspace;
     platform::HostInfoSim host;
-    bool islandRunning = false;
     std::vector<std::string> calls;
+    IslandFake island{calls};
 };
 
 TEST_F(AboutViewModelTest, VersionTextAndMissingVersionDash) {
@@ -64,9 +87,15 @@ TEST(AboutUpdateTest, StatusAndLineByCase) {
     };
     const Case cases[] = {
         {"platform cannot update", false, "3.0", yesterday, {}},
-        {"update found wins over a check date", true, "3.0", yesterday,
+        {"update found wins over a check date",
+         true,
+         "3.0",
+         yesterday,
          {true, "", "Korvane 3.0 is ready to install."}},
-        {"checked", true, std::nullopt, yesterday,
+        {"checked",
+         true,
+         std::nullopt,
+         yesterday,
          {true, "Checked yesterday", "Check for Updates\u2026"}},
         {"never checked", true, std::nullopt, std::nullopt, {true, "", "Check for Updates\u2026"}},
     };
@@ -81,19 +110,19 @@ TEST(AboutUpdateTest, StatusAndLineByCase) {
 }
 
 TEST_F(AboutViewModelTest, LinuxOffersNoUpdateCheck) {
-    int checks = 0;
+    UpdaterFake updater;
     auto env = environment();
-    env.checkForUpdates = [&] { ++checks; };
+    env.updater = &updater;
     AboutViewModel model(env);
     EXPECT_FALSE(model.updateLineVisible());
     model.checkForUpdates();
-    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(updater.checks, 0);
 
-    env.updatesSupported = [] { return true; };
+    updater.supported = true;
     AboutViewModel updatable(env);
     EXPECT_TRUE(updatable.updateLineVisible());
     updatable.checkForUpdates();
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(updater.checks, 1);
 }
 
 TEST_F(AboutViewModelTest, CopiedMarkClearsOnePointSixSecondsAfterTheFirstCopy) {
@@ -136,7 +165,7 @@ TEST_F(AboutViewModelTest, PillarRowsRunTheirAction) {
     AboutViewModel model(environment());
     model.open(QStringLiteral("voice"));  // island not running: nothing at all
     EXPECT_TRUE(calls.empty());
-    islandRunning = true;
+    island.running = true;
     for (const char* pillar : {"voice", "ai", "island", "nonsense"}) {
         model.open(QString::fromLatin1(pillar));
     }

@@ -20,6 +20,7 @@
 #include "settings/app_settings.h"
 #include "settings/assistant_template.h"
 #include "settings/settings_destination.h"
+#include "tools/updater_manager.h"
 
 namespace korvane::app {
 
@@ -40,9 +41,8 @@ AboutEnvironment ProgramWindows::islandAboutEnvironment() const {
     environment.songRecognitionOffered = [] {
         return IslandController::shared().model().features.get().recognizeSong;
     };
-    environment.islandRunning = [] { return IslandController::shared().hasStarted(); };
-    environment.openQuickControls = [] { IslandController::shared().openQuickControls(); };
-    environment.openIsland = [] { IslandController::shared().openIsland(); };
+    environment.island = &IslandController::shared();
+    environment.updater = &UpdaterManager::shared();
     // Each reading builds the report afresh, so the card shows the set-up of that moment.
     const platform::PlatformPorts& ports = ports_;
     environment.locale = [] { return QLocale().name().toStdString(); };

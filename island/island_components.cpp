@@ -29,23 +29,9 @@ namespace {
 IslandNoticeEffects noticeEffects(IslandComponents& c, const IslandEnvironment& environment,
                                   const IslandServices& services, IslandModel& model) {
     IslandNoticeEffects effects;
-    effects.markNotificationRead = [&notifications =
-                                        services.notifications](const std::string& bannerID) {
-        auto history = notifications.history.get();
-        history.markRead(bannerID);
-        notifications.history.set(std::move(history));
-    };
-    effects.pressBanner = [&banners = services.banners](const std::string& bannerID,
-                                                        std::function<void(bool)> done) {
-        banners.press(bannerID, std::move(done));
-    };
-    effects.openNotificationApp = [&notifications = services.notifications](
-                                      bool pressed, const std::optional<std::string>& appURL) {
-        notifications.openApp(pressed, appURL);
-    };
-    effects.releaseBanner = [&banners = services.banners](const std::string& bannerID) {
-        banners.release(bannerID);
-    };
+    effects.notifications = &services.notifications;
+    effects.banners = &services.banners;
+    effects.displays = &c.displayActions;
     effects.ejectVolume = [&alerts = services.alerts](const std::string& url) {
         alerts.eject(url);
     };
@@ -59,15 +45,10 @@ IslandNoticeEffects noticeEffects(IslandComponents& c, const IslandEnvironment& 
     effects.copyText = [&pasteboard = environment.pasteboard](const std::string& text) {
         pasteboard.writeText(text);
     };
-    effects.keepDisplayOff = [&c](std::uint32_t displayID) { c.displayActions.keepOff(displayID); };
-    effects.turnDisplayOn = [&c](std::uint32_t displayID) { c.displayActions.turnOn(displayID); };
     effects.openTab = [&c](IslandTab tab, bool preferActiveDisplay) {
         c.opener.open(tab, preferActiveDisplay);
     };
-    effects.openMeetings = [&c](const std::optional<IslandMeetingFocus>& focus,
-                                bool preferActiveDisplay) {
-        c.meetingOpenings.openMeetings(focus, preferActiveDisplay);
-    };
+    effects.meetings = &c.meetingOpenings;
     effects.highlightReminder = [&model](const std::string& reminderID) {
         model.reminders().highlighted.set(reminderID);
     };
@@ -108,9 +89,7 @@ IslandScreenSharing::Windows sharingWindows(IslandComponents& c,
                                             const IslandEnvironment& environment,
                                             const IslandServices& services) {
     return {
-        .panel = [&c] { return c.panel.window(); },
-        .replacePanel = [&c](platform::WindowSharingType type) { c.panel.replace(type); },
-        .dropPanel = [&c] { c.panel.release(); },
+        .panel = c.panel,
         .makeStandIn = [&environment](const IslandDisplay& display, const IslandMetrics& metrics)
             -> std::unique_ptr<platform::IslandPanelWindow> {
             const auto& make = environment.makeStandIn;
@@ -136,33 +115,6 @@ IslandReminderNoticesHooks reminderHooks(IslandComponents& c, IslandModel& model
                        model.tab.get() == IslandTab::reminders;
             },
         .openRemindersPage = [&c] { c.opener.open(IslandTab::reminders, true); },
-    };
-}
-
-IslandFinishedTimerPeek::Hooks timerPeekHooks(IslandComponents& c, const AppSettings& settings) {
-    return {
-        .isStarted = [&c] { return c.monitors.installed(); },
-        .presentation = [&c] { return c.engine.state(); },
-        .position = [&settings] { return settings.islandPosition.get(); },
-        .activeScreenDisplay = [&c] { return c.desktop.activeScreenDisplay(); },
-        .allowsAppearance =
-            [&c, &settings](const IslandDisplay& display) {
-                return c.fullScreen.allowsAppearance(display,
-                                                     settings.islandShowOverFullScreen.get());
-            },
-        .showPeek =
-            [&c](const IslandDisplay& display) {
-                c.engine.show(IslandPresentation::peek, display, false, true);
-            },
-    };
-}
-
-IslandSystemObservers::Reactions systemReactions(IslandComponents& c) {
-    return {
-        .screenParametersChanged = [&c] { c.reactions.screenParametersChanged(); },
-        .activeSpaceChanged = [&c] { c.reactions.activeSpaceChanged(); },
-        .scheduleMeetingAlertDelivery = [&c] { c.meetingAlerts.scheduleDelivery(); },
-        .menuDidBeginTracking = [&c] { c.reactions.menuDidBeginTracking(); },
     };
 }
 
@@ -201,9 +153,7 @@ IslandSettingsLinkEffects linkEffects(
 IslandShortcutEffects shortcutEffects(IslandComponents& c) {
     return {
         .post = [&c](const IslandNotice& notice) { c.notices.post(notice); },
-        .pressScreenRecording = [&c] { c.tools.pressScreenRecording(); },
-        .pickColor = [&c] { c.tools.pickColor(); },
-        .toggleCameraMirror = [&c] { c.tools.toggleCameraMirror(); },
+        .tools = &c.tools,
     };
 }
 
@@ -234,11 +184,7 @@ IslandAssistantEffects assistantEffects(IslandComponents& c, const IslandEnviron
         .dictationState = dictation.dictationState,
         .beginPlainDictation = dictation.beginPlainDictation,
         .stopDictation = dictation.stopDictation,
-        .openMeetings =
-            [&c](const std::optional<IslandMeetingFocus>& focus, bool preferActive) {
-                c.meetingOpenings.openMeetings(focus, preferActive);
-            },
-        .startMeetingNotes = [&c] { c.meetingOpenings.startMeetingNotes(); },
+        .meetings = &c.meetingOpenings,
     };
 }
 
@@ -251,11 +197,7 @@ IslandMeetingActionServices meetingServices(const IslandEnvironment& environment
 
 IslandMeetingActionEffects meetingEffects(IslandComponents& c) {
     return {
-        .openMeetings =
-            [&c](const std::optional<IslandMeetingFocus>& focus, bool preferActive) {
-                c.meetingOpenings.openMeetings(focus, preferActive);
-            },
-        .startMeetingNotes = [&c] { c.meetingOpenings.startMeetingNotes(); },
+        .meetings = &c.meetingOpenings,
         .openCalendarSettings = [&c] { c.links.openCalendarSettings(); },
     };
 }
@@ -289,8 +231,8 @@ IslandComponents::IslandComponents(
               noticeEffects(*this, environment, services, model)),
       reminderNotices(notices, stage, services.reminders, model.reminders(),
                       environment.mainQueue.clock(), reminderHooks(*this, model)),
-      timerPeek(timerPeekHooks(*this, services.settings)),
-      systemObservers(environment.systemEvents, environment.mainQueue, systemReactions(*this)),
+      timerPeek(stage, services.settings),
+      systemObservers(environment.systemEvents, environment.mainQueue, reactions),
       linger(stage, stage, services.screenshot, services.recorder, services.colorPicker,
              environment.mainQueue),
       handBack(

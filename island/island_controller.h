@@ -21,6 +21,7 @@
 
 #include "core/observable.h"
 #include "island/actions/island_actions.h"
+#include "island/island_entry_points.h"
 #include "island/island_environment.h"
 #include "island/island_services.h"
 #include "island/island_tab.h"
@@ -42,7 +43,7 @@ enum class WindowSharingType;
 class IslandPanelWindow;
 }  // namespace platform
 
-class IslandController {
+class IslandController final : public IslandEntryPoints {
 public:
     // Posted (no object, no user information) once the Quick Controls page has been opened from
     // outside the island; nothing in the program observes it.
@@ -53,7 +54,7 @@ public:
     static IslandController& shared();
 
     IslandController(IslandEnvironment environment, IslandServices services);
-    ~IslandController();
+    ~IslandController() override;
     IslandController(const IslandController&) = delete;
     IslandController& operator=(const IslandController&) = delete;
 
@@ -62,16 +63,16 @@ public:
     void setUp();
     bool isSetUp() const { return !cancellables_.empty(); }
     // Whether the island runs: its pointer monitors are installed.
-    bool hasStarted() const;
+    bool hasStarted() const override;
 
     // Expands the island on the display under the pointer (else the active screen's).
-    void openIsland();
+    void openIsland() override;
     // Opens the island on `tab`; on an open island only the page changes, in spring C. With
     // `preferActiveDisplay`, the display the island shows on is kept.
     void open(IslandTab tab, bool preferActiveDisplay = false);
     // Opens the Quick Controls page from outside the island (the About window's voice entry and
     // the shortcuts) and tells "korvane.quickControlsDidShow"; only while the island runs.
-    void openQuickControls();
+    void openQuickControls() override;
     // Opens the Chat page; only while the island runs.
     void openChat(bool animated);
     // Opens the Meetings page, pointed at `focus` when given.

@@ -150,6 +150,10 @@ void IslandReactions::presentationLeftExpanded() {
     services_.apps.closePicker();
 }
 
+void IslandReactions::scheduleMeetingAlertDelivery() {
+    components_.meetingAlerts.scheduleDelivery();
+}
+
 void IslandReactions::screenParametersChanged() {
     components_.engine.refreshDisplays();
     components_.screenSharing.rebuildRidudWindows();

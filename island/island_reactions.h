@@ -9,6 +9,7 @@
 
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_tab.h"
+#include "island/monitors/island_system_reactions.h"
 
 namespace korvane {
 
@@ -23,7 +24,7 @@ struct IslandActions;
 struct IslandServices;
 struct IslandWidgetContext;
 
-class IslandReactions {
+class IslandReactions final : public IslandSystemReactions {
 public:
     // The components the reactions reach; all outlive them.
     struct Components {
@@ -48,9 +49,11 @@ public:
     void dictationPhaseChanged(const DictationIndicator::Phase& phase);
     void pageChanged(IslandTab tab);
     void presentationLeftExpanded();
-    void screenParametersChanged();
-    void activeSpaceChanged();
-    void menuDidBeginTracking();
+    // The desktop's system events.
+    void screenParametersChanged() override;
+    void activeSpaceChanged() override;
+    void scheduleMeetingAlertDelivery() override;
+    void menuDidBeginTracking() override;
     // The calculator, emoji and app-launcher pages let go of the keyboard.
     void endKeyboardCaptures();
 

@@ -123,6 +123,14 @@ void IslandStage::endKeyboardCaptures() {
     carriers_.reactions.endKeyboardCaptures();
 }
 
+bool IslandStage::allowsAppearance(const IslandDisplay& display, bool showOverFullScreen) {
+    return island_.fullScreen.allowsAppearance(display, showOverFullScreen);
+}
+
+void IslandStage::showTimerPeek(const IslandDisplay& display) {
+    island_.engine.show(IslandPresentation::peek, display, false, true);
+}
+
 void IslandStage::showPromptPeek(const IslandDisplay& display) {
     island_.engine.show(IslandPresentation::peek, display, false, true);
 }

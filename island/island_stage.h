@@ -1,10 +1,10 @@
 #pragma once
 
 // IslandStage: the island as its components see it. Every component of the island (notice queue,
-// tool and page actions, capture hand-back, meeting components, mover) asks the island around it
-// for a few steps through a narrow interface of its own; this one class answers all of them, so
-// each step has one meaning wherever it is asked. It answers over the presentation engine, the
-// desktop, the panel, the opener and the few components that carry a step out themselves; it
+// timer peek, tool and page actions, capture hand-back, meeting components, mover) asks the island
+// around it for a few steps through a narrow interface of its own; this one class answers all of
+// them, so each step has one meaning wherever it is asked. It answers over the presentation engine,
+// the desktop, the panel, the opener and the few components that carry a step out themselves; it
 // knows neither the controller nor the record of components. Owned by IslandComponents; main
 // thread only.
 
@@ -12,6 +12,7 @@
 #include "island/capture/island_capture_stage.h"
 #include "island/meetings/island_meeting_stage.h"
 #include "island/notices/island_model_notice_stage.h"
+#include "island/notices/island_timer_peek_stage.h"
 #include "island/pages/island_companion_stage.h"
 #include "island/presentation/island_move_stage.h"
 #include "island/strip/island_strip_stage.h"
@@ -45,7 +46,8 @@ class IslandStage final : public IslandModelNoticeStage,
                           public IslandMeetingStage,
                           public IslandMoveStage,
                           public IslandCompanionStage,
-                          public IslandStripStage {
+                          public IslandStripStage,
+                          public IslandTimerPeekStage {
 public:
     // The island's own pieces, made before the stage.
     struct Island {
@@ -109,6 +111,10 @@ public:
                     bool animated) override;
     void linger(double seconds) override;
     void endKeyboardCaptures() override;
+
+    // The finished timer's peek.
+    bool allowsAppearance(const IslandDisplay& display, bool showOverFullScreen) override;
+    void showTimerPeek(const IslandDisplay& display) override;
 
     // Meetings.
     void showPromptPeek(const IslandDisplay& display) override;

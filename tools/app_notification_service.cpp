@@ -36,6 +36,12 @@ void AppNotificationService::stopWatching() {
     watching_ = false;
 }
 
+void AppNotificationService::markRead(const std::string& bannerID) {
+    auto changed = history.get();
+    changed.markRead(bannerID);
+    history.set(std::move(changed));
+}
+
 void AppNotificationService::openApp(bool pressSucceeded,
                                      const std::optional<std::string>& appURL) {
     if (pressSucceeded || !appURL)

@@ -13,6 +13,7 @@
 #include "core/observable.h"
 #include "tools/app_notification_history.h"
 #include "tools/island_app_notification.h"
+#include "tools/notification_mirror.h"
 
 namespace korvane {
 
@@ -22,7 +23,7 @@ namespace platform {
 class Workspace;
 }
 
-class AppNotificationService {
+class AppNotificationService final : public NotificationMirror {
 public:
     // The program's service over the main queue and the workspace, as its composition root built
     // it (not watching); read before that, the program stops with a line naming this accessor.
@@ -53,7 +54,9 @@ public:
 
     // After a press on a mirrored banner: unless the press reached the banner, opens `appURL` (the
     // program that sent it), on a later turn of the main queue; nothing without a URL.
-    void openApp(bool pressSucceeded, const std::optional<std::string>& appURL);
+    void openApp(bool pressSucceeded, const std::optional<std::string>& appURL) override;
+    // Marks the history record of that banner read and publishes the history.
+    void markRead(const std::string& bannerID) override;
 
 private:
     Executor& mainQueue_;

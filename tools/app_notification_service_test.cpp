@@ -66,5 +66,17 @@ TEST_F(AppNotificationServiceTest, OpensTheSendingProgramOnlyWhenThePressDidNotR
               std::vector<std::string>{"file:///usr/share/applications/chat.desktop"});
 }
 
+// Marking read publishes the history, so the Notifications page follows it.
+TEST_F(AppNotificationServiceTest, MarkReadPublishesTheHistoryWithThatBannerRead) {
+    service.history.set(AppNotificationHistory{{{banner("a", "one"), false}}});
+    int published = 0;
+    const auto subscription = service.history.subscribe([&](const auto&) { ++published; });
+    const int before = published;
+
+    service.markRead("a");
+    EXPECT_TRUE(service.history.get().records[0].isRead);
+    EXPECT_EQ(published, before + 1);
+}
+
 }  // namespace
 }  // namespace korvane

@@ -43,15 +43,22 @@ TEST(KeyboardToolServicesTest, SimsHoldTheKeyboardBetweenStartAndStopOrReset) {
     EXPECT_EQ(emoji.calls, (std::vector<std::string>{"startTyping", "reset"}));
 }
 
+// Counts the picks the picker tells ended, by how they ended.
+struct PickEndCount final : ColorPickObserver {
+    void didPick() override { ++picks; }
+    void didCancel() override { ++cancels; }
+
+    int picks = 0;
+    int cancels = 0;
+};
+
 TEST(ColorPickerServiceTest, PickStartsOnceClearsTheCardAndEndsThroughTheHooks) {
     testing::ColorPickerServiceSim picker;
     const PickedColor earlier{Uuid::random(), {}, false};
     const PickedColor picked{Uuid::random(), {}, true};
     picker.preview.set(earlier);
-    int didPick = 0;
-    int didCancel = 0;
-    picker.didPick = [&] { ++didPick; };
-    picker.didCancel = [&] { ++didCancel; };
+    PickEndCount ends;
+    picker.pickObserver = &ends;
 
     picker.pick();
     EXPECT_TRUE(picker.isPicking.get());
@@ -69,8 +76,8 @@ TEST(ColorPickerServiceTest, PickStartsOnceClearsTheCardAndEndsThroughTheHooks) 
 
     picker.pick();
     picker.cancelPick();
-    EXPECT_EQ(didPick, 1);
-    EXPECT_EQ(didCancel, 1);
+    EXPECT_EQ(ends.picks, 1);
+    EXPECT_EQ(ends.cancels, 1);
 }
 
 }  // namespace

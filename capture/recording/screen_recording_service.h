@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "capture/recording/screen_recording_observer.h"
 #include "capture/recording/screen_recording_values.h"
 #include "core/observable.h"
 #include "platform/picture_codec.h"
@@ -49,10 +50,8 @@ public:
 
     // Installed by the island. The windows a recording leaves out (32-bit window ids).
     std::function<std::vector<std::uint32_t>()> windowsToLeaveOut;
-    // When a recording is about to start, with its target.
-    std::function<void(const ScreenRecordingTarget&)> willStart;
-    std::function<void()> didEnd;
-    std::function<void()> didFinish;
+    // Installed by the island: hears each recording begin and end; none: nobody is told.
+    ScreenRecordingObserver* recordingObserver = nullptr;
     std::function<void(const ScreenRecordingReport&)> report;
 
     // When idle: checks the permission, a writable folder and microphone access as the options

@@ -203,8 +203,8 @@ void SegmentedScreenRecordingService::finishSaved(std::shared_ptr<const Recorded
             poster.set(std::move(picture));
             resetToIdle();
             preview.set(ScreenRecordingPreview{std::move(result)});
-            if (didFinish)
-                didFinish();
+            if (recordingObserver)
+                recordingObserver->didFinish();
             if (folder != recorded->options.folder && report)
                 report({ScreenRecordingReport::Kind::savedElsewhere, displayName(folder),
                         displayName(recorded->options.folder)});

@@ -144,8 +144,8 @@ void SegmentedScreenRecordingService::start(const ScreenRecordingTarget& target)
 
 void SegmentedScreenRecordingService::showFailure(ScreenRecordingFailure failure) {
     preview.set(ScreenRecordingPreview{std::move(failure)});
-    if (didFinish)
-        didFinish();
+    if (recordingObserver)
+        recordingObserver->didFinish();
 }
 
 void SegmentedScreenRecordingService::start(const ScreenRecordingTarget& target,
@@ -205,8 +205,8 @@ void SegmentedScreenRecordingService::start(const ScreenRecordingTarget& target,
                       .endsAt = environment_.now() + seconds(options.countdown),
                       .clock = {},
                       .target = target});
-    if (willStart)
-        willStart(target);
+    if (recordingObserver)
+        recordingObserver->willStart(target);
     countdownTask_ = environment_.sleep(
         seconds(options.countdown), [this, weak = std::weak_ptr(lifeline_), target, options, run] {
             if (!weak.lock())
@@ -244,8 +244,8 @@ void SegmentedScreenRecordingService::beginCapture(const ScreenRecordingTarget& 
     status.set(Status{.kind = Kind::recording,
                       .clock = ScreenRecordingClock{.runningSince = startedAt_, .banked = 0},
                       .target = target});
-    if (!announced && willStart)
-        willStart(target);
+    if (!announced && recordingObserver)
+        recordingObserver->willStart(target);
 
     std::vector<std::uint32_t> leavingOut =
         windowsToLeaveOut ? windowsToLeaveOut() : std::vector<std::uint32_t>{};
@@ -274,8 +274,8 @@ void SegmentedScreenRecordingService::engineStartFailed(std::int64_t run,
         fs::remove_all(*workFolder_, ignored);
     }
     resetToIdle();
-    if (didEnd)
-        didEnd();
+    if (recordingObserver)
+        recordingObserver->didEnd();
     showFailure({ScreenRecordingFailure::Kind::failed});
 }
 
@@ -352,8 +352,8 @@ void SegmentedScreenRecordingService::cancelCountdown() {
     ++run_;
     countdownTask_.reset();
     status.set(Status{});
-    if (didEnd)
-        didEnd();
+    if (recordingObserver)
+        recordingObserver->didEnd();
 }
 
 void SegmentedScreenRecordingService::stop() {
@@ -368,8 +368,8 @@ void SegmentedScreenRecordingService::stop() {
             break;
     }
     status.set(Status{.kind = Kind::finishing, .endsAt = {}, .clock = {}, .target = {}});
-    if (didEnd)
-        didEnd();
+    if (recordingObserver)
+        recordingObserver->didEnd();
     Recorded recorded{
         .segments = segments_,
         .workFolder = workFolder_,
@@ -406,8 +406,8 @@ void SegmentedScreenRecordingService::discard() {
     std::shared_ptr<EngineLine> line = engineCalls_;
     ++run_;
     resetToIdle();
-    if (didEnd)
-        didEnd();
+    if (recordingObserver)
+        recordingObserver->didEnd();
     if (line && engine) {
         // Behind the calls already queued; the work folder goes once the engine let go of it.
         EngineLine::enqueue(line, [engine, folder](std::function<void()> finished) {

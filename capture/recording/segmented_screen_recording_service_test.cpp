@@ -131,6 +131,21 @@ const ScreenRecordingTarget kWindow{ScreenRecordingTarget::Window{77}};
 // The service over fakes and a temporary folder: "Chosen" is the chosen folder, "Videos" the
 // fallback, "work" the folder of work folders. Folders are tested with folderIsUsable unless a
 // test answers itself.
+// Writes each step the service tells its recording observer into `events` ("willStart screen 1",
+// "didEnd", "didFinish").
+class RecordingObserverLog final : public ScreenRecordingObserver {
+public:
+    explicit RecordingObserverLog(std::vector<std::string>& events) : events_(events) {}
+    void willStart(const ScreenRecordingTarget& target) override {
+        events_.push_back("willStart " + testing::ScreenRecordingServiceSim::describe(target));
+    }
+    void didEnd() override { events_.push_back("didEnd"); }
+    void didFinish() override { events_.push_back("didFinish"); }
+
+private:
+    std::vector<std::string>& events_;
+};
+
 struct RecordingRig {
     korvane::testing::TempFolder temp;
     ManualScheduler main;
@@ -150,6 +165,7 @@ struct RecordingRig {
     std::vector<fs::path> checkedFolders;
     std::function<void(bool)> pendingCheck;
     std::vector<std::string> events;
+    RecordingObserverLog observer{events};
     std::vector<fs::path> recycled, revealed;
     // Where the work folders go; "work" in the temporary folder unless a test moves it.
     fs::path workRoot;
@@ -161,11 +177,7 @@ struct RecordingRig {
         options.folder = temp.path() / "Chosen";
         fallback = temp.path() / "Videos";
         service = std::make_unique<SegmentedScreenRecordingService>(environment());
-        service->willStart = [this](const ScreenRecordingTarget& target) {
-            events.push_back("willStart " + testing::ScreenRecordingServiceSim::describe(target));
-        };
-        service->didEnd = [this] { events.push_back("didEnd"); };
-        service->didFinish = [this] { events.push_back("didFinish"); };
+        service->recordingObserver = &observer;
         service->report = [this](const ScreenRecordingReport& report) {
             events.push_back("report " + std::to_string(static_cast<int>(report.kind)) + " " +
                              report.fallback + " " + report.folder);

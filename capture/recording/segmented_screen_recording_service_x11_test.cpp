@@ -35,6 +35,15 @@ namespace segmented_screen_recording_service_x11_test {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// Counts the recordings the service tells finished.
+struct FinishCount final : ScreenRecordingObserver {
+    void willStart(const ScreenRecordingTarget&) override {}
+    void didEnd() override {}
+    void didFinish() override { ++count; }
+
+    int count = 0;
+};
+
 // A segment as libavformat reads it: its video codec and length.
 struct SegmentRead {
     AVCodecID codec = AV_CODEC_ID_NONE;
@@ -92,6 +101,7 @@ TEST(SegmentedScreenRecordingServiceX11Test, APausedRecordingOfADisplayBecomesOn
     options.countdown = 0;
     options.folder = folder.path() / "Chosen";
 
+    FinishCount finishes;
     SegmentedScreenRecordingService service(ScreenRecordingEnvironment{
         .makeEngine = [&]() -> std::unique_ptr<ScreenRecordingEngine> {
             return std::make_unique<ScreenRecorder>(
@@ -122,8 +132,8 @@ TEST(SegmentedScreenRecordingServiceX11Test, APausedRecordingOfADisplayBecomesOn
         .movieWork = work,
         .mainQueue = main,
     });
-    int finished = 0;
-    service.didFinish = [&] { ++finished; };
+    service.recordingObserver = &finishes;
+    const int& finished = finishes.count;
     const auto runFor = [&](std::chrono::milliseconds length) {
         const auto end = std::chrono::steady_clock::now() + length;
         korvane::testing::runQueueUntil(main, [&] {

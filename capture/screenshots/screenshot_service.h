@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "capture/screenshots/screenshot_capture_observer.h"
 #include "capture/screenshots/screenshot_card.h"
 #include "capture/screenshots/screenshot_mode.h"
 #include "capture/screenshots/screenshot_preview.h"
@@ -57,10 +58,8 @@ public:
 
     // Installed by the island. The windows a capture leaves out (32-bit window ids).
     std::function<std::vector<std::uint32_t>()> windowsToLeaveOut;
-    // Right before a capture, with its mode.
-    std::function<void(ScreenshotMode)> willCapture;
-    std::function<void()> didCapture;
-    std::function<void()> didEndWithoutPicture;
+    // Installed by the island: hears each capture begin and end; none: nobody is told.
+    ScreenshotCaptureObserver* captureObserver = nullptr;
     std::function<void(const ScreenshotReport&)> report;
 
     // The shelf as the service's store holds it.

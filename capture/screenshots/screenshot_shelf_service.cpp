@@ -70,8 +70,8 @@ void ScreenshotShelfService::take(ScreenshotMode mode, std::optional<ScreenshotD
     if (!environment_.hasPermission()) {
         environment_.requestPermission();
         preview.set(ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::permission}});
-        if (didCapture)
-            didCapture();
+        if (captureObserver)
+            captureObserver->didCapture();
         return;
     }
     preview.set(std::nullopt);
@@ -90,8 +90,8 @@ void ScreenshotShelfService::beginCountdown(ScreenshotDelay delay) {
     status.set(Status{
         .kind = Status::Kind::countingDown, .endsAt = deadline, .mode = ScreenshotMode::screen});
     stripState.set(ScreenshotStripState{deadline});
-    if (willCapture)
-        willCapture(ScreenshotMode::screen);
+    if (captureObserver)
+        captureObserver->willCapture(ScreenshotMode::screen);
     countdownTask_ = environment_.sleep(wait, [this, current = runIsCurrent(run)] {
         if (!current())
             return;
@@ -114,8 +114,8 @@ void ScreenshotShelfService::cancel() {
             status.set(Status{});
             // The island stepped aside for the countdown: it comes back, as after a cancelled
             // area.
-            if (didEndWithoutPicture)
-                didEndWithoutPicture();
+            if (captureObserver)
+                captureObserver->didEndWithoutPicture();
             return;
         case Status::Kind::capturing:
             // The late answer of the interrupted capture is dropped by the run number; no callback.
@@ -129,8 +129,8 @@ void ScreenshotShelfService::cancel() {
 void ScreenshotShelfService::beginCapture(ScreenshotMode mode, bool tell) {
     const std::uint64_t run = ++run_;
     status.set(Status{.kind = Status::Kind::capturing, .mode = mode});
-    if (tell && willCapture)
-        willCapture(mode);
+    if (tell && captureObserver)
+        captureObserver->willCapture(mode);
     const ScreenshotPreferences preferences = environment_.preferences();
     if (mode == ScreenshotMode::screen) {
         captureScreen(run, preferences);
@@ -152,15 +152,15 @@ void ScreenshotShelfService::beginCapture(ScreenshotMode mode, bool tell) {
                     return;
                 case ScreenshotShooting::Outcome::Kind::cancelled:
                     status.set(Status{});
-                    if (didEndWithoutPicture)
-                        didEndWithoutPicture();
+                    if (captureObserver)
+                        captureObserver->didEndWithoutPicture();
                     return;
                 case ScreenshotShooting::Outcome::Kind::copiedBySystem:
                     status.set(Status{});
                     environment_.playShutter();
                     sendReport(ScreenshotReport{.kind = ScreenshotReport::Kind::copiedBySystem});
-                    if (didEndWithoutPicture)
-                        didEndWithoutPicture();
+                    if (captureObserver)
+                        captureObserver->didEndWithoutPicture();
                     return;
             }
         });
@@ -191,8 +191,8 @@ void ScreenshotShelfService::endWithFailure(const std::string& reason) {
     screenshot_shelf_service::log().error("Screenshot failed: {}", reason);
     status.set(Status{});
     preview.set(ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::failed}});
-    if (didCapture)
-        didCapture();
+    if (captureObserver)
+        captureObserver->didCapture();
 }
 
 void ScreenshotShelfService::handleShot(ScreenshotShot shot, ScreenshotMode mode,
@@ -263,8 +263,8 @@ void ScreenshotShelfService::finishPicture(const ScreenshotRecord& taken,
     status.set(Status{});
     // The record as it stands now: an action while the thumbnail was made may have changed it.
     preview.set(ScreenshotPreview{ScreenshotPreview::Picture{record(taken.id).value_or(taken)}});
-    if (didCapture)
-        didCapture();
+    if (captureObserver)
+        captureObserver->didCapture();
     if (saveReport)
         sendReport(*saveReport);
 }
@@ -282,8 +282,8 @@ void ScreenshotShelfService::recogniseText(std::string png, std::uint64_t run) {
                               } else {
                                   preview.set(ScreenshotPreview{ScreenshotPreview::NoText{}});
                               }
-                              if (didCapture)
-                                  didCapture();
+                              if (captureObserver)
+                                  captureObserver->didCapture();
                           });
 }
 

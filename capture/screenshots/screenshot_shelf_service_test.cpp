@@ -86,6 +86,18 @@ std::string readFile(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Writes each capture step the service tells into `hooks` by its name.
+class CaptureObserverLog final : public ScreenshotCaptureObserver {
+public:
+    explicit CaptureObserverLog(std::vector<std::string>& hooks) : hooks_(hooks) {}
+    void willCapture(ScreenshotMode) override { hooks_.push_back("willCapture"); }
+    void didCapture() override { hooks_.push_back("didCapture"); }
+    void didEndWithoutPicture() override { hooks_.push_back("didEndWithoutPicture"); }
+
+private:
+    std::vector<std::string>& hooks_;
+};
+
 class ScreenshotShelfServiceTest : public ::testing::Test {
 protected:
     ScreenshotShelfServiceTest() { service = makeService(store); }
@@ -129,9 +141,7 @@ protected:
                     },
             },
             codec, pictureWork, mainQueue);
-        made->willCapture = [this](ScreenshotMode) { hooks.push_back("willCapture"); };
-        made->didCapture = [this] { hooks.push_back("didCapture"); };
-        made->didEndWithoutPicture = [this] { hooks.push_back("didEndWithoutPicture"); };
+        made->captureObserver = &observer;
         made->report = [this](const ScreenshotReport& report) { reports.push_back(report); };
         return made;
     }
@@ -191,6 +201,7 @@ protected:
     std::vector<fs::path> recycled;
     std::vector<fs::path> revealed;
     std::vector<std::string> hooks;
+    CaptureObserverLog observer{hooks};
     std::vector<ScreenshotReport> reports;
     std::unique_ptr<ScreenshotShelfService> service;
 };

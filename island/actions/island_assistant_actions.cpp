@@ -81,9 +81,10 @@ void IslandAssistantActions::assistant(const IslandAssistantAction& action) {
             if (!action.mode)
                 return;
             if (*action.mode == AssistantMode::meetingNotes) {
-                if (effects_.openMeetings)
-                    effects_.openMeetings(IslandMeetingFocus{IslandMeetingFocus::Recording{}},
-                                          /*preferActiveDisplay=*/true);
+                if (effects_.meetings)
+                    effects_.meetings->openMeetings(
+                        IslandMeetingFocus{IslandMeetingFocus::Recording{}},
+                        /*preferActiveDisplay=*/true);
                 return;
             }
             return showPanelAndFold();
@@ -91,8 +92,8 @@ void IslandAssistantActions::assistant(const IslandAssistantAction& action) {
             if (!action.mode)
                 return;
             if (*action.mode == AssistantMode::meetingNotes) {
-                if (effects_.startMeetingNotes)
-                    effects_.startMeetingNotes();
+                if (effects_.meetings)
+                    effects_.meetings->startMeetingNotes();
                 return;
             }
             services_.panel.show();

@@ -19,6 +19,7 @@
 #include "dictation/coordinator/recording_coordinator.h"
 #include "island/actions/island_assistant_requests.h"
 #include "island/actions/island_page_actions.h"
+#include "island/meetings/island_meeting_opener.h"
 
 namespace korvane {
 
@@ -46,11 +47,8 @@ struct IslandAssistantEffects {
     std::function<RecordingCoordinator::State()> dictationState;
     std::function<void()> beginPlainDictation;
     std::function<void(bool finish)> stopDictation;
-    // Opens the Meetings page pointed at the focus (IslandMeetingOpenings::openMeetings).
-    std::function<void(const std::optional<IslandMeetingFocus>& focus, bool preferActiveDisplay)>
-        openMeetings;
-    // Starts meeting notes and shows the live recording (IslandMeetingOpenings::startMeetingNotes).
-    std::function<void()> startMeetingNotes;
+    // The Meetings page's openings (IslandMeetingOpenings); none: nothing opens.
+    IslandMeetingOpener* meetings = nullptr;
 };
 
 class IslandAssistantActions final : public IslandAssistantRequests {

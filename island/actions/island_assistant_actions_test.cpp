@@ -24,6 +24,22 @@ using Presentation = IslandPresentation;
 using AssistantKind = IslandAssistantAction::Kind;
 using RecordingCoordinatorState = RecordingCoordinator::State;
 
+// The Meetings page's openings, written into `outside` ("openMeetings recording kept").
+class AssistantMeetingOpenerLog final : public IslandMeetingOpener {
+public:
+    explicit AssistantMeetingOpenerLog(std::vector<std::string>& outside) : outside_(outside) {}
+    void openMeetings(const std::optional<IslandMeetingFocus>& focus, bool kept) override {
+        const bool recording =
+            focus && std::holds_alternative<IslandMeetingFocus::Recording>(focus->value);
+        outside_.push_back(std::string("openMeetings ") + (recording ? "recording" : "?") +
+                           (kept ? " kept" : ""));
+    }
+    void startMeetingNotes() override { outside_.push_back("startMeetingNotes"); }
+
+private:
+    std::vector<std::string>& outside_;
+};
+
 // The assistant actions over sims; the outside steps write into `outside`.
 struct AssistantActionsHarness {
     IslandAssistantEffects effects() {
@@ -33,13 +49,7 @@ struct AssistantActionsHarness {
         made.stopDictation = [this](bool finish) {
             outside.push_back(finish ? "stop finish" : "stop throw away");
         };
-        made.openMeetings = [this](const std::optional<IslandMeetingFocus>& focus, bool kept) {
-            const bool recording =
-                focus && std::holds_alternative<IslandMeetingFocus::Recording>(focus->value);
-            outside.push_back(std::string("openMeetings ") + (recording ? "recording" : "?") +
-                              (kept ? " kept" : ""));
-        };
-        made.startMeetingNotes = [this] { outside.push_back("startMeetingNotes"); };
+        made.meetings = &meetings;
         return made;
     }
     void islandIs(Presentation presentation, bool pinned) {
@@ -60,6 +70,7 @@ struct AssistantActionsHarness {
     testing::MicrophoneServiceSim microphone;
     RecordingCoordinatorState dictation = RecordingCoordinatorState::idle;
     Log outside;
+    AssistantMeetingOpenerLog meetings{outside};
     IslandAssistantActions actions{model, stage, settings,
                                    IslandAssistantServices{panel, panelCoordinator, chatCoordinator,
                                                            meetingsCoordinator, glance, microphone},

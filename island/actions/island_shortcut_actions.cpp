@@ -11,15 +11,6 @@
 
 namespace korvane {
 
-namespace {
-
-void callIfSet(const std::function<void()>& step) {
-    if (step)
-        step();
-}
-
-}  // namespace
-
 IslandShortcutActions::IslandShortcutActions(IslandModel& model, IslandActionStage& stage,
                                              AskBarController& askBar,
                                              ScreenshotService& screenshots,
@@ -64,13 +55,16 @@ void IslandShortcutActions::handle(IslandShortcut shortcut) {
                               std::nullopt);
             return;
         case IslandShortcut::screenRecording:
-            callIfSet(effects_.pressScreenRecording);
+            if (effects_.tools)
+                effects_.tools->pressScreenRecording();
             return;
         case IslandShortcut::colorPicker:
-            callIfSet(effects_.pickColor);
+            if (effects_.tools)
+                effects_.tools->pickColor();
             return;
         case IslandShortcut::cameraMirror:
-            callIfSet(effects_.toggleCameraMirror);
+            if (effects_.tools)
+                effects_.tools->toggleCameraMirror();
             return;
         case IslandShortcut::microphoneMute:
             toggleMicrophoneMute();

@@ -14,6 +14,7 @@
 
 #include "island/actions/island_shortcut.h"
 #include "island/island_tab.h"
+#include "island/tools/island_shortcut_tools.h"
 
 namespace korvane {
 
@@ -29,10 +30,9 @@ struct IslandNotice;
 struct IslandShortcutEffects {
     // Enters a notice through the island's notice queue.
     std::function<void(const IslandNotice&)> post;
-    // The tool presses of the recording, colour-picker and camera-mirror tools.
-    std::function<void()> pressScreenRecording;
-    std::function<void()> pickColor;
-    std::function<void()> toggleCameraMirror;
+    // The tools that carry out the recording, colour-picker and camera-mirror presses
+    // (IslandToolActions in the island).
+    IslandShortcutTools* tools = nullptr;
 };
 
 class IslandShortcutActions {

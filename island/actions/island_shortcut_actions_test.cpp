@@ -22,6 +22,18 @@ constexpr IslandShortcut kAllShortcuts[] = {
     IslandShortcut::colorPicker, IslandShortcut::microphoneMute, IslandShortcut::cameraMirror,
 };
 
+// Writes each tool press the shortcuts make into `effects` by its name.
+class ShortcutToolsLog final : public IslandShortcutTools {
+public:
+    explicit ShortcutToolsLog(std::vector<std::string>& effects) : effects_(effects) {}
+    void pressScreenRecording() override { effects_.push_back("pressScreenRecording"); }
+    void pickColor() override { effects_.push_back("pickColor"); }
+    void toggleCameraMirror() override { effects_.push_back("toggleCameraMirror"); }
+
+private:
+    std::vector<std::string>& effects_;
+};
+
 class IslandShortcutActionsTest : public ::testing::Test {
 protected:
     ManualScheduler scheduler;
@@ -32,16 +44,11 @@ protected:
     testing::MicrophoneServiceSim microphone;
     std::vector<std::string> effects;
     std::vector<IslandNotice> posted;
+    ShortcutToolsLog tools{effects};
     IslandShortcutActions actions{
-        model,
-        stage,
-        askBar,
-        screenshots,
-        microphone,
-        {[this](const IslandNotice& notice) { posted.push_back(notice); },
-         [this] { effects.push_back("pressScreenRecording"); },
-         [this] { effects.push_back("pickColor"); },
-         [this] { effects.push_back("toggleCameraMirror"); }},
+        model,      stage,
+        askBar,     screenshots,
+        microphone, {[this](const IslandNotice& notice) { posted.push_back(notice); }, &tools},
     };
 };
 

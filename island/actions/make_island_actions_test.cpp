@@ -54,6 +54,23 @@ std::string lastCall(const std::vector<std::string>& calls) {
     return calls.empty() ? "" : calls.back().substr(0, calls.back().find(' '));
 }
 
+// Display requests that write "turnDisplayOn" and the like into `calls`, for the notices' buttons.
+class DisplayRequestsLog final : public IslandDisplayRequests {
+public:
+    explicit DisplayRequestsLog(std::vector<std::string>& calls) : calls_(calls) {}
+
+    void setBrightness(std::uint32_t, double) override { calls_.push_back("setBrightness"); }
+    void turnOff(std::uint32_t) override { calls_.push_back("turnDisplayOff"); }
+    void turnOn(std::uint32_t) override { calls_.push_back("turnDisplayOn"); }
+    void keepOff(std::uint32_t) override { calls_.push_back("keepDisplayOff"); }
+    void sleepDisplays() override { calls_.push_back("sleepDisplays"); }
+    void setNightShift(bool) override { calls_.push_back("setNightShift"); }
+    void setTrueTone(bool) override { calls_.push_back("setTrueTone"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
 // Every island component the record reaches, over sims and in-memory stages, with the island
 // compact on the laptop display of the capture stage, one reminder alerting, a preview of each
 // capture waiting and a keep-off question about display 1. Outside steps write into `outside`.
@@ -143,11 +160,10 @@ struct ActionsRig {
     IslandRemindersPageActions remindersPage{sims.reminders, model.reminders(),
                                              sims.remindersWindow, scheduler,
                                              [this] { ++dictationToggles; }};
+    DisplayRequestsLog displaysTurnedOn{notified};
     IslandNoticeQueue notices{noticeStage, settings, scheduler, [this] {
                                   IslandNoticeEffects effects;
-                                  effects.turnDisplayOn = [this](std::uint32_t) {
-                                      notified.push_back("turnDisplayOn");
-                                  };
+                                  effects.displays = &displaysTurnedOn;
                                   return effects;
                               }()};
     IslandReminderNotices reminderNotices{notices,           noticeStage, sims.reminders,

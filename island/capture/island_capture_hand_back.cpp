@@ -22,15 +22,6 @@ bool holdsPointer(const Rect& frame, Point pointer) {
            pointer.y <= frame.maxY();
 }
 
-// Calls `step` on the hand-back while it lives.
-template <class Step>
-auto whileAlive(std::weak_ptr<bool> alive, IslandCaptureHandBack* handBack, Step step) {
-    return [alive = std::move(alive), handBack, step](auto&&... arguments) {
-        if (alive.lock())
-            step(*handBack, std::forward<decltype(arguments)>(arguments)...);
-    };
-}
-
 }  // namespace
 
 IslandCaptureHandBack::IslandCaptureHandBack(IslandModel& model, const AppSettings& settings,
@@ -38,33 +29,51 @@ IslandCaptureHandBack::IslandCaptureHandBack(IslandModel& model, const AppSettin
                                              IslandCaptureServices services)
     : model_(model), settings_(settings), stage_(stage), services_(services) {}
 
+IslandCaptureHandBack::~IslandCaptureHandBack() {
+    if (services_.screenshots.captureObserver == this)
+        services_.screenshots.captureObserver = nullptr;
+    if (services_.recording.recordingObserver == this)
+        services_.recording.recordingObserver = nullptr;
+    if (services_.colorPicker.pickObserver == this)
+        services_.colorPicker.pickObserver = nullptr;
+}
+
 void IslandCaptureHandBack::installHooks() {
-    ScreenshotService& screenshots = services_.screenshots;
-    screenshots.willCapture = whileAlive(
-        alive_, this,
-        [](IslandCaptureHandBack& self, ScreenshotMode) { self.screenshotWillCapture(); });
-    screenshots.didCapture =
-        whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.screenshotCaptured(); });
-    screenshots.didEndWithoutPicture = whileAlive(alive_, this, [](IslandCaptureHandBack& self) {
-        self.returnAfterCapture(IslandCaptureKind::screenshot);
-    });
+    services_.screenshots.captureObserver = this;
+    services_.recording.recordingObserver = this;
+    services_.colorPicker.pickObserver = this;
+}
 
-    ScreenRecordingService& recording = services_.recording;
-    recording.willStart = whileAlive(
-        alive_, this, [](IslandCaptureHandBack& self, const ScreenRecordingTarget& target) {
-            self.recordingWillStart(target);
-        });
-    recording.didEnd =
-        whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.recordingEnded(); });
-    recording.didFinish =
-        whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.recordingFinished(); });
+void IslandCaptureHandBack::willCapture(ScreenshotMode) {
+    screenshotWillCapture();
+}
 
-    ColorPickerService& colorPicker = services_.colorPicker;
-    colorPicker.didPick =
-        whileAlive(alive_, this, [](IslandCaptureHandBack& self) { self.colorPicked(); });
-    colorPicker.didCancel = whileAlive(alive_, this, [](IslandCaptureHandBack& self) {
-        self.returnAfterCapture(IslandCaptureKind::color);
-    });
+void IslandCaptureHandBack::didCapture() {
+    screenshotCaptured();
+}
+
+void IslandCaptureHandBack::didEndWithoutPicture() {
+    returnAfterCapture(IslandCaptureKind::screenshot);
+}
+
+void IslandCaptureHandBack::willStart(const ScreenRecordingTarget& target) {
+    recordingWillStart(target);
+}
+
+void IslandCaptureHandBack::didEnd() {
+    recordingEnded();
+}
+
+void IslandCaptureHandBack::didFinish() {
+    recordingFinished();
+}
+
+void IslandCaptureHandBack::didPick() {
+    colorPicked();
+}
+
+void IslandCaptureHandBack::didCancel() {
+    returnAfterCapture(IslandCaptureKind::color);
 }
 
 std::optional<IslandDisplay>& IslandCaptureHandBack::field(IslandCaptureKind kind) {

@@ -4,17 +4,21 @@
 // picks, and comes back afterwards: on the display it was pinned open on, or as a short peek of
 // the capture's preview on the display under the pointer. It keeps, per kind of capture, the
 // display to return to (set when a capture starts from a pinned open island, used once) and
-// answers the capture services' hooks.
+// observes the capture services: the screenshots, the recording and the colour picker tell it
+// when their captures begin and end.
 //
 // The island controller owns one over its model, the settings, its stage and the capture services,
-// and calls installHooks() once in its set-up. Main thread only. The hooks it installs do nothing
-// once it is gone.
+// and calls installHooks() once in its set-up. Main thread only. Once it is gone the
+// services tell nobody.
 
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "capture/recording/screen_recording_observer.h"
+#include "capture/screenshots/screenshot_capture_observer.h"
 #include "island/presentation/island_display.h"
+#include "tools/color_picker/color_pick_observer.h"
 
 namespace korvane {
 
@@ -38,22 +42,36 @@ struct IslandCaptureServices {
     ColorPickerService& colorPicker;
 };
 
-class IslandCaptureHandBack {
+class IslandCaptureHandBack final : public ScreenshotCaptureObserver,
+                                    public ScreenRecordingObserver,
+                                    public ColorPickObserver {
 public:
     // How long each preview's peek lingers.
     static constexpr double kScreenshotLinger = 6;
     static constexpr double kRecordingLinger = 10;
     static constexpr double kColorLinger = 5;
 
-    IslandCaptureHandBack(IslandModel& model, const AppSettings& settings, IslandCaptureStage& stage,
-                          IslandCaptureServices services);
+    IslandCaptureHandBack(IslandModel& model, const AppSettings& settings,
+                          IslandCaptureStage& stage, IslandCaptureServices services);
+    // Stops hearing the services it listens to.
+    ~IslandCaptureHandBack() override;
     IslandCaptureHandBack(const IslandCaptureHandBack&) = delete;
     IslandCaptureHandBack& operator=(const IslandCaptureHandBack&) = delete;
 
-    // Sets the hooks willCapture, didCapture and didEndWithoutPicture of the screenshots,
-    // willStart, didEnd and didFinish of the recording and didPick and didCancel of the colour
-    // picker.
+    // Becomes the observer of the screenshots, the recording and the colour picker.
     void installHooks();
+
+    // The screenshots' capture steps.
+    void willCapture(ScreenshotMode mode) override;
+    void didCapture() override;
+    void didEndWithoutPicture() override;
+    // The recording's steps.
+    void willStart(const ScreenRecordingTarget& target) override;
+    void didEnd() override;
+    void didFinish() override;
+    // The colour picker's ends.
+    void didPick() override;
+    void didCancel() override;
 
     // A capture starts from the island: remembers the active display when the island is open
     // (peek or expanded) and pinned, else forgets any, and folds an open island at once.
@@ -96,7 +114,6 @@ private:
     std::optional<IslandDisplay> screenshotReturnsTo_;
     std::optional<IslandDisplay> recordingReturnsTo_;
     std::optional<IslandDisplay> colorReturnsTo_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace korvane

@@ -69,16 +69,16 @@ void IslandMeetingActions::meeting(const IslandMeetingAction& action) {
                     manualSnapshot(*action.event, services_.clock.now()), *action.session);
             return;
         case Kind::showPage:
-            if (effects_.openMeetings)
-                effects_.openMeetings(action.focus, /*preferActiveDisplay=*/true);
+            if (effects_.meetings)
+                effects_.meetings->openMeetings(action.focus, /*preferActiveDisplay=*/true);
             return;
         case Kind::answer:
             if (action.countdownAnswer)
                 services_.countdown.answer(*action.countdownAnswer);
             return;
         case Kind::recordUnscheduled:
-            if (effects_.startMeetingNotes)
-                effects_.startMeetingNotes();
+            if (effects_.meetings)
+                effects_.meetings->startMeetingNotes();
             return;
         case Kind::connectCalendar:
             // The calendar follows the access by itself; the island needs nothing of the answer.

@@ -15,6 +15,7 @@
 
 #include "core/clock.h"
 #include "island/actions/island_page_actions.h"
+#include "island/meetings/island_meeting_opener.h"
 #include "island/meetings/island_meeting_requests.h"
 
 namespace korvane {
@@ -46,11 +47,8 @@ struct IslandMeetingActionServices {
 
 // The steps outside these actions; an empty field does nothing.
 struct IslandMeetingActionEffects {
-    // Opens the Meetings page pointed at the focus (IslandMeetingOpenings::openMeetings).
-    std::function<void(const std::optional<IslandMeetingFocus>& focus, bool preferActiveDisplay)>
-        openMeetings;
-    // Starts meeting notes and shows the live recording (IslandMeetingOpenings::startMeetingNotes).
-    std::function<void()> startMeetingNotes;
+    // The Meetings page's openings (IslandMeetingOpenings); none: nothing opens.
+    IslandMeetingOpener* meetings = nullptr;
     // The calendar settings link (IslandSettingsLinks::openCalendarSettings).
     std::function<void()> openCalendarSettings;
 };

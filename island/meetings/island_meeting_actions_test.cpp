@@ -40,18 +40,32 @@ CalendarEvent standup() {
     return event;
 }
 
+// The Meetings page's openings, written into `outside` ("openMeetings focus kept"); the focuses
+// asked for are kept in `focuses`.
+class MeetingActionsOpenerLog final : public IslandMeetingOpener {
+public:
+    MeetingActionsOpenerLog(std::vector<std::string>& outside,
+                            std::vector<std::optional<IslandMeetingFocus>>& focuses)
+        : outside_(outside), focuses_(focuses) {}
+    void openMeetings(const std::optional<IslandMeetingFocus>& focus, bool kept) override {
+        outside_.push_back(std::string("openMeetings ") + (focus ? "focus" : "none") +
+                           (kept ? " kept" : ""));
+        focuses_.push_back(focus);
+    }
+    void startMeetingNotes() override { outside_.push_back("startMeetingNotes"); }
+
+private:
+    std::vector<std::string>& outside_;
+    std::vector<std::optional<IslandMeetingFocus>>& focuses_;
+};
+
 // The meeting actions over sims; the outside steps write into `outside`.
 struct MeetingActionsHarness {
     MeetingActionsHarness() { meetingSoon.event.set(standup()); }
 
     IslandMeetingActionEffects effects() {
         IslandMeetingActionEffects made;
-        made.openMeetings = [this](const std::optional<IslandMeetingFocus>& focus, bool kept) {
-            outside.push_back(std::string("openMeetings ") + (focus ? "focus" : "none") +
-                              (kept ? " kept" : ""));
-            focuses.push_back(focus);
-        };
-        made.startMeetingNotes = [this] { outside.push_back("startMeetingNotes"); };
+        made.meetings = &meetings;
         made.openCalendarSettings = [this] { outside.push_back("openCalendarSettings"); };
         return made;
     }
@@ -72,6 +86,7 @@ struct MeetingActionsHarness {
     platform::WorkspaceSim workspace;
     Log outside;
     std::vector<std::optional<IslandMeetingFocus>> focuses;
+    MeetingActionsOpenerLog meetings{outside, focuses};
     IslandMeetingActions actions{
         model, stage,
         IslandMeetingActionServices{meetingsCoordinator, sessions, meetingSoon, countdown, calendar,

@@ -16,6 +16,7 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
+#include "island/meetings/island_meeting_opener.h"
 #include "meetings/island_meeting_agenda.h"
 #include "meetings/island_meeting_alert.h"
 #include "settings/settings_destination.h"
@@ -42,7 +43,7 @@ struct IslandMeetingOpeningsEffects {
     std::function<std::optional<WallTime>(Uuid)> sessionDate{};
 };
 
-class IslandMeetingOpenings {
+class IslandMeetingOpenings final : public IslandMeetingOpener {
 public:
     IslandMeetingOpenings(IslandModel& model, IslandNoticeStage& stage,
                           IslandMeetingStage& meetingStage,
@@ -57,9 +58,10 @@ public:
     // The meeting-record shortcut: stops a running meeting capture, else starts one and shows it.
     void toggleMeetingRecording();
     // Starts meeting notes and shows the live recording on the Meetings page.
-    void startMeetingNotes();
+    void startMeetingNotes() override;
     // Opens the Meetings page (pointed at `focus`, when given); nothing before the island started.
-    void openMeetings(const std::optional<IslandMeetingFocus>& focus, bool preferActiveDisplay);
+    void openMeetings(const std::optional<IslandMeetingFocus>& focus,
+                      bool preferActiveDisplay) override;
     // Opens the Meetings page in the island, or the Meetings window while the island is not
     // running.
     void showMeetings(const std::optional<IslandMeetingFocus>& focus);

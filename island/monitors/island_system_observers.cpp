@@ -7,8 +7,8 @@ namespace korvane {
 using platform::SystemEvent;
 
 IslandSystemObservers::IslandSystemObservers(platform::SystemEvents& events, Scheduler& mainQueue,
-                                             Reactions reactions)
-    : events_(events), mainQueue_(mainQueue), reactions_(std::move(reactions)) {}
+                                             IslandSystemReactions& reactions)
+    : events_(events), mainQueue_(mainQueue), reactions_(reactions) {}
 
 void IslandSystemObservers::registerObservers() {
     if (unlockWatcher_)

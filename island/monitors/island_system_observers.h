@@ -14,6 +14,7 @@
 
 #include "core/observable.h"
 #include "core/scheduler.h"
+#include "island/monitors/island_system_reactions.h"
 #include "island/monitors/screen_unlock_watcher.h"
 
 namespace korvane {
@@ -24,15 +25,9 @@ class SystemEvents;
 
 class IslandSystemObservers {
 public:
-    struct Reactions {
-        std::function<void()> screenParametersChanged;
-        std::function<void()> activeSpaceChanged;
-        std::function<void()> scheduleMeetingAlertDelivery;
-        std::function<void()> menuDidBeginTracking;
-    };
-
+    // `reactions` (the island's, IslandReactions) outlives the observers.
     IslandSystemObservers(platform::SystemEvents& events, Scheduler& mainQueue,
-                          Reactions reactions);
+                          IslandSystemReactions& reactions);
 
     // The four workspace observers, then the unlock watcher.
     void registerObservers();
@@ -46,7 +41,7 @@ public:
 private:
     platform::SystemEvents& events_;
     Scheduler& mainQueue_;
-    Reactions reactions_;
+    IslandSystemReactions& reactions_;
     std::vector<Subscription> observers_;
     std::unique_ptr<ScreenUnlockWatcher> unlockWatcher_;
     bool menuRegistered_ = false;

@@ -13,11 +13,21 @@ namespace {
 
 using platform::SystemEvent;
 
+// Writes each reaction the observers ask for into `heard` by a short name.
+class SystemReactionsLog final : public IslandSystemReactions {
+public:
+    explicit SystemReactionsLog(std::vector<std::string>& heard) : heard_(heard) {}
+    void screenParametersChanged() override { heard_.push_back("screens"); }
+    void activeSpaceChanged() override { heard_.push_back("space"); }
+    void scheduleMeetingAlertDelivery() override { heard_.push_back("deliver alerts"); }
+    void menuDidBeginTracking() override { heard_.push_back("menu"); }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
 class IslandSystemObserversTest : public ::testing::Test {
 protected:
-    std::function<void()> note(std::string what) {
-        return [this, what] { heard.push_back(what); };
-    }
     // What the island did for `event`, the main queue run after it.
     std::vector<std::string> after(SystemEvent event) {
         heard.clear();
@@ -29,8 +39,8 @@ protected:
     platform::SystemEventsSim events;
     ManualScheduler mainQueue;
     std::vector<std::string> heard;
-    IslandSystemObservers observers{
-        events, mainQueue, {note("screens"), note("space"), note("deliver alerts"), note("menu")}};
+    SystemReactionsLog reactions{heard};
+    IslandSystemObservers observers{events, mainQueue, reactions};
 };
 
 TEST_F(IslandSystemObserversTest, EachEventReachesItsReaction) {

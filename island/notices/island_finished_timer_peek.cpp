@@ -1,20 +1,24 @@
 #include "island/notices/island_finished_timer_peek.h"
 
+#include "settings/island_settings.h"
+
 namespace korvane {
 
-IslandFinishedTimerPeek::IslandFinishedTimerPeek(Hooks hooks) : hooks_(std::move(hooks)) {}
+IslandFinishedTimerPeek::IslandFinishedTimerPeek(IslandTimerPeekStage& stage,
+                                                 const IslandSettings& settings)
+    : stage_(stage), settings_(settings) {}
 
 bool IslandFinishedTimerPeek::timerFinished(bool stale) {
-    if (stale || !hooks_.isStarted())
+    if (stale || !stage_.started())
         return false;
-    if (hooks_.presentation() == IslandPresentation::expanded)
+    if (stage_.presentation() == IslandPresentation::expanded)
         return true;
-    if (hooks_.position() == IslandPosition::free)
+    if (settings_.islandPosition.get() == IslandPosition::free)
         return false;
-    const std::optional<IslandDisplay> display = hooks_.activeScreenDisplay();
-    if (!display || !hooks_.allowsAppearance(*display))
+    const std::optional<IslandDisplay> display = stage_.activeScreenDisplay();
+    if (!display || !stage_.allowsAppearance(*display, settings_.islandShowOverFullScreen.get()))
         return false;
-    hooks_.showPeek(*display);
+    stage_.showTimerPeek(*display);
     return true;
 }
 

@@ -7,37 +7,24 @@
 // away from all answer false; an island already open answers true without a peek, since it shows
 // the timer. Main thread.
 
-#include <functional>
-#include <optional>
-
-#include "island/presentation/island_display.h"
-#include "island/presentation/island_presentation.h"
-#include "settings/island_position.h"
+#include "island/notices/island_timer_peek_stage.h"
 
 namespace korvane {
 
+struct IslandSettings;
+
 class IslandFinishedTimerPeek {
 public:
-    // What the answer reads of the island, asked only as far as the decision needs.
-    struct Hooks {
-        std::function<bool()> isStarted;
-        std::function<IslandPresentation()> presentation;
-        std::function<IslandPosition()> position;
-        // The island display for the active screen.
-        std::function<std::optional<IslandDisplay>()> activeScreenDisplay;
-        // The full-screen rule (IslandFullScreenCheck::allowsAppearance with the setting).
-        std::function<bool(const IslandDisplay&)> allowsAppearance;
-        // Shows the timer peek on that display.
-        std::function<void(const IslandDisplay&)> showPeek;
-    };
-
-    explicit IslandFinishedTimerPeek(Hooks hooks);
+    // The island and its settings are asked only as far as the decision needs; both outlive the
+    // peek.
+    IslandFinishedTimerPeek(IslandTimerPeekStage& stage, const IslandSettings& settings);
 
     // `stale`: the finish was noticed more than a minute after the deadline.
     bool timerFinished(bool stale);
 
 private:
-    Hooks hooks_;
+    IslandTimerPeekStage& stage_;
+    const IslandSettings& settings_;
 };
 
 }  // namespace korvane

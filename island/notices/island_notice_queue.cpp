@@ -6,9 +6,9 @@
 
 #include "core/overloaded.h"
 #include "core/scheduler.h"
-#include "island/presentation/island_display.h"
 #include "island/notices/island_notice_groups.h"
 #include "island/notices/island_notice_stage.h"
+#include "island/presentation/island_display.h"
 #include "settings/island_settings.h"
 
 namespace korvane {
@@ -21,6 +21,13 @@ template <class Function, class... Arguments>
 void run(const Function& effect, Arguments&&... arguments) {
     if (effect)
         effect(std::forward<Arguments>(arguments)...);
+}
+
+// Asks a collaborator the controller gave; none does nothing.
+template <class Collaborator, class Member, class... Arguments>
+void ask(Collaborator* collaborator, Member member, Arguments&&... arguments) {
+    if (collaborator)
+        (collaborator->*member)(std::forward<Arguments>(arguments)...);
 }
 
 bool isOpenOrPeeking(IslandPresentation presentation) {
@@ -181,7 +188,7 @@ void IslandNoticeQueue::hover(bool inside) {
     hovered_ = true;
     if (onShow) {
         if (const auto* mirrored = std::get_if<IslandAppNotification>(&onShow->content))
-            run(effects_.markNotificationRead, mirrored->id);
+            ask(effects_.notifications, &NotificationMirror::markRead, mirrored->id);
     }
     expiry_.reset();
 }
@@ -198,20 +205,21 @@ void IslandNoticeQueue::handle(const IslandNoticeAction& action) {
             },
             [&](const Action::OpenMeeting& open) {
                 clearPendingAndCancelExpiry();
-                run(effects_.openMeetings, std::optional(open.focus), true);
+                ask(effects_.meetings, &IslandMeetingOpener::openMeetings,
+                    std::optional(open.focus), true);
             },
             [&](const Action::CopyTranslation& copy) { run(effects_.copyText, copy.text); },
             [&](const Action::KeepDisplayOff& keep) {
-                run(effects_.keepDisplayOff, keep.displayID);
+                ask(effects_.displays, &IslandDisplayRequests::keepOff, keep.displayID);
             },
             [&](const Action::TurnDisplayOn& turnOn) {
-                run(effects_.turnDisplayOn, turnOn.displayID);
+                ask(effects_.displays, &IslandDisplayRequests::turnOn, turnOn.displayID);
             },
             [&](const Action::Tapped&) { noticeTapped(); },
             [&](const Action::Dismiss&) {
                 if (const auto& onShow = stage_.notice()) {
                     if (const auto* mirrored = std::get_if<IslandAppNotification>(&onShow->content))
-                        run(effects_.markNotificationRead, mirrored->id);
+                        ask(effects_.notifications, &NotificationMirror::markRead, mirrored->id);
                 }
                 showNextNotice();
             },
@@ -231,50 +239,51 @@ void IslandNoticeQueue::noticeTapped() {
     };
     // Copied: the steps below may replace the notice on show.
     const auto content = onShow->content;
-    std::visit(Overloaded{
-                   [&](const IslandPowerEvent&) { openTab(IslandTab::battery); },
-                   [&](const VadoveZuvezeoryAlert&) { openTab(IslandTab::battery); },
-                   [&](const IslandDownloadAlert&) { openTab(IslandTab::downloads); },
-                   [&](const IslandReminderReceipt& receipt) {
-                       clearPendingAndCancelExpiry();
-                       run(effects_.highlightReminder, receipt.item.id);
-                       run(effects_.openTab, IslandTab::reminders, true);
-                   },
-                   [&](const IslandMeetingAlert& meeting) {
-                       clearPendingAndCancelExpiry();
-                       run(effects_.openMeetings, meeting.focus, true);
-                   },
-                   [&](const IslandDriveAlert& drive) {
-                       if (drive.state == IslandDriveAlert::State::mounted)
-                           run(effects_.openURL, drive.url);
-                       showNextNotice();
-                   },
-                   [&](const IslandAppNotification& mirrored) {
-                       run(effects_.markNotificationRead, mirrored.id);
-                       if (effects_.pressBanner) {
-                           // The completion may come later, from the watcher: it holds only what it
-                           // needs.
-                           effects_.pressBanner(
-                               mirrored.id,
-                               [open = effects_.openNotificationApp, appURL = mirrored.appURL](
-                                   bool pressed) { run(open, pressed, appURL); });
-                       }
-                       showNextNotice();
-                   },
-                   // Answered by their buttons.
-                   [](const IslandTranslation&) {},
-                   [](const IslandDisplayAlert&) {},
-                   [](const IslandNotice::Reminders&) {},
-                   // Level, caps lock, microphone and message notices.
-                   [&](const auto&) { showNextNotice(); },
-               },
-               content);
+    std::visit(
+        Overloaded{
+            [&](const IslandPowerEvent&) { openTab(IslandTab::battery); },
+            [&](const VadoveZuvezeoryAlert&) { openTab(IslandTab::battery); },
+            [&](const IslandDownloadAlert&) { openTab(IslandTab::downloads); },
+            [&](const IslandReminderReceipt& receipt) {
+                clearPendingAndCancelExpiry();
+                run(effects_.highlightReminder, receipt.item.id);
+                run(effects_.openTab, IslandTab::reminders, true);
+            },
+            [&](const IslandMeetingAlert& meeting) {
+                clearPendingAndCancelExpiry();
+                ask(effects_.meetings, &IslandMeetingOpener::openMeetings, meeting.focus, true);
+            },
+            [&](const IslandDriveAlert& drive) {
+                if (drive.state == IslandDriveAlert::State::mounted)
+                    run(effects_.openURL, drive.url);
+                showNextNotice();
+            },
+            [&](const IslandAppNotification& mirrored) {
+                ask(effects_.notifications, &NotificationMirror::markRead, mirrored.id);
+                if (effects_.banners) {
+                    // The completion may come later, from the watcher: it holds only what it
+                    // needs.
+                    effects_.banners->press(mirrored.id, [mirror = effects_.notifications,
+                                                          appURL = mirrored.appURL](bool pressed) {
+                        ask(mirror, &NotificationMirror::openApp, pressed, appURL);
+                    });
+                }
+                showNextNotice();
+            },
+            // Answered by their buttons.
+            [](const IslandTranslation&) {},
+            [](const IslandDisplayAlert&) {},
+            [](const IslandNotice::Reminders&) {},
+            // Level, caps lock, microphone and message notices.
+            [&](const auto&) { showNextNotice(); },
+        },
+        content);
 }
 
 void IslandNoticeQueue::dropPendingNotices() {
     for (const auto& waiting : pending_) {
         if (const auto* mirrored = std::get_if<IslandAppNotification>(&waiting.content))
-            run(effects_.releaseBanner, mirrored->id);
+            ask(effects_.banners, &NotificationBannerWatcher::release, mirrored->id);
     }
     pending_.clear();
 }

@@ -82,6 +82,49 @@ IslandNotice receipt() {
                                         {"r7", {"Call Ana", std::nullopt, std::nullopt}}});
 }
 
+// The notification mirror, the banner watcher, the display actions and the Meetings page's
+// openings in one, writing each call into one log ("read b1", "press b1", "keep off 3",
+// "meetings"); a press answers `pressWorks` at once.
+class CollaboratorLog final : public NotificationMirror,
+                              public NotificationBannerWatcher,
+                              public IslandDisplayRequests,
+                              public IslandMeetingOpener {
+public:
+    explicit CollaboratorLog(std::vector<std::string>& log) : log_(log) {}
+
+    void markRead(const std::string& bannerID) override { log_.push_back("read " + bannerID); }
+    void openApp(bool pressed, const std::optional<std::string>& appURL) override {
+        if (!pressed)
+            log_.push_back("open app " + appURL.value_or("-"));
+    }
+    void press(const std::string& bannerID, std::function<void(bool)> completion) override {
+        log_.push_back("press " + bannerID);
+        completion(pressWorks);
+    }
+    void release(const std::string& bannerID) override { log_.push_back("release " + bannerID); }
+    void keepOff(std::uint32_t displayID) override {
+        log_.push_back("keep off " + std::to_string(displayID));
+    }
+    void turnOn(std::uint32_t displayID) override {
+        log_.push_back("turn on " + std::to_string(displayID));
+    }
+    void openMeetings(const std::optional<IslandMeetingFocus>&, bool) override {
+        log_.push_back("meetings");
+    }
+    // The notices ask neither meeting notes nor any other display request.
+    void startMeetingNotes() override { log_.push_back("meeting notes"); }
+    void setBrightness(std::uint32_t, double) override { log_.push_back("brightness"); }
+    void turnOff(std::uint32_t) override { log_.push_back("turn off"); }
+    void sleepDisplays() override { log_.push_back("sleep displays"); }
+    void setNightShift(bool) override { log_.push_back("night shift"); }
+    void setTrueTone(bool) override { log_.push_back("true tone"); }
+
+    bool pressWorks = false;
+
+private:
+    std::vector<std::string>& log_;
+};
+
 // A notice queue over an in-memory stage and settings, recording the effects it asks for.
 struct QueueHarness {
     QueueHarness() { stage.queue = &queue; }
@@ -91,30 +134,17 @@ struct QueueHarness {
     IslandNoticeEffects recordingEffects() {
         IslandNoticeEffects effects;
         auto note = [this](std::string line) { effectLog.push_back(std::move(line)); };
-        effects.markNotificationRead = [note](const std::string& id) { note("read " + id); };
-        effects.pressBanner = [this, note](const std::string& id, std::function<void(bool)> done) {
-            note("press " + id);
-            done(bannerPressWorks);
-        };
-        effects.openNotificationApp = [note](bool pressed, const std::optional<std::string>& url) {
-            if (!pressed)
-                note("open app " + url.value_or("-"));
-        };
-        effects.releaseBanner = [note](const std::string& id) { note("release " + id); };
+        effects.notifications = &collaborators;
+        effects.banners = &collaborators;
+        effects.displays = &collaborators;
         effects.ejectVolume = [note](const std::string& url) { note("eject " + url); };
         effects.revealFile = [note](const std::string& url) { note("reveal " + url); };
         effects.openURL = [note](const std::string& url) { note("open " + url); };
         effects.copyText = [note](const std::string& text) { note("copy " + text); };
-        effects.keepDisplayOff = [note](std::uint32_t id) {
-            note("keep off " + std::to_string(id));
-        };
-        effects.turnDisplayOn = [note](std::uint32_t id) { note("turn on " + std::to_string(id)); };
         effects.openTab = [note](IslandTab tab, bool preferActive) {
             note("tab " + tabName(tab) + (preferActive ? " active" : ""));
         };
-        effects.openMeetings = [note](const std::optional<IslandMeetingFocus>&, bool) {
-            note("meetings");
-        };
+        effects.meetings = &collaborators;
         effects.highlightReminder = [note](const std::string& id) { note("highlight " + id); };
         effects.silenceReminderAlerts = [note] { note("silence reminders"); };
         return effects;
@@ -132,7 +162,7 @@ struct QueueHarness {
     ManualScheduler scheduler;
     testing::IslandNoticeStageFake stage;
     std::vector<std::string> effectLog;
-    bool bannerPressWorks = false;
+    CollaboratorLog collaborators{effectLog};
     IslandNoticeQueue queue{stage, settings, scheduler, recordingEffects()};
 };
 
@@ -421,7 +451,7 @@ TEST_F(IslandNoticeQueueTest, ClicksAnswerByKind) {
 }
 
 TEST_F(IslandNoticeQueueTest, APressedBannerOpensNoApp) {
-    bannerPressWorks = true;
+    collaborators.pressWorks = true;
     queue.post(mirrored("b6", "app://chat"));
     queue.noticeTapped();
     EXPECT_EQ(effectLog, (std::vector<std::string>{"read b6", "press b6"}));

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/geometry.h"
+#include "island/presentation/replaceable_island_panel.h"
 
 namespace korvane {
 
@@ -23,7 +24,7 @@ enum class WindowSharingType;
 class IslandPanelWindow;
 }  // namespace platform
 
-class IslandPanel {
+class IslandPanel final : public ReplaceableIslandPanel {
 public:
     // Makes the island's window around its root view, at the model's window frame, not yet shown.
     using MakeWindow = std::function<std::unique_ptr<platform::IslandPanelWindow>(
@@ -32,18 +33,18 @@ public:
     // `actions` is read each time a window is made.
     IslandPanel(IslandModel& model, const IslandActions& actions, MakeWindow make,
                 Scheduler& mainQueue);
-    ~IslandPanel();
+    ~IslandPanel() override;
     IslandPanel(const IslandPanel&) = delete;
     IslandPanel& operator=(const IslandPanel&) = delete;
 
     // The window, made on first use; none without a maker.
     platform::IslandPanelWindow* prepare();
-    platform::IslandPanelWindow* window() const { return window_.get(); }
-    void release();
+    platform::IslandPanelWindow* window() const override { return window_.get(); }
+    void release() override;
     // Builds a fresh window with that sharing type in place of the one on show, at its frame and
     // input area, ordered front. The old window goes on the next turn: it may be the one whose
     // event is being handled.
-    void replace(platform::WindowSharingType type);
+    void replace(platform::WindowSharingType type) override;
 
     bool isVisible() const;
     // None while there is no window.

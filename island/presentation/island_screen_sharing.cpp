@@ -76,7 +76,7 @@ bool IslandScreenSharing::anyStandInHidden() const {
 
 void IslandScreenSharing::hideFromCapture() {
     ++sharingGeneration_;
-    if (auto* panel = windows_.panel())
+    if (auto* panel = windows_.panel.window())
         panel->setSharingType(WindowSharingType::none);
     if (shouldHideFromScreenSharing()) {
         for (auto& window : standIns_)
@@ -92,7 +92,7 @@ void IslandScreenSharing::updateSharing() {
     const int generation = ++sharingGeneration_;
     if (!shouldHideFromScreenSharing() && anyStandInHidden())
         rebuildRidudWindows();
-    platform::IslandPanelWindow* panel = windows_.panel();
+    platform::IslandPanelWindow* panel = windows_.panel.window();
     if (!panel || panel->sharingType() != WindowSharingType::none)
         return;
     switch (island_.inputs().presentation) {
@@ -106,7 +106,7 @@ void IslandScreenSharing::updateSharing() {
             return;
         case IslandPresentation::hidden:
             if (!panel->isVisible())
-                windows_.dropPanel();
+                windows_.panel.release();
             return;
         case IslandPresentation::peek:
         case IslandPresentation::expanded:
@@ -123,7 +123,7 @@ void IslandScreenSharing::hideFromScreenSharingChanged() {
     } else if (anyStandInHidden()) {
         rebuildRidudWindows();
     }
-    platform::IslandPanelWindow* panel = windows_.panel();
+    platform::IslandPanelWindow* panel = windows_.panel.window();
     if (!panel)
         return;
     if (holdsPrivateContent()) {
@@ -133,21 +133,21 @@ void IslandScreenSharing::hideFromScreenSharingChanged() {
         if (panel->isVisible())
             replacePanel();
         else
-            windows_.dropPanel();
+            windows_.panel.release();
     }
 }
 
 void IslandScreenSharing::replacePanel() {
-    if (!windows_.panel())
+    if (!windows_.panel.window())
         return;
-    windows_.replacePanel(holdsPrivateContent() ? WindowSharingType::none
-                                                : WindowSharingType::readOnly);
+    windows_.panel.replace(holdsPrivateContent() ? WindowSharingType::none
+                                                 : WindowSharingType::readOnly);
 }
 
 void IslandScreenSharing::islandTornDown() {
-    platform::IslandPanelWindow* panel = windows_.panel();
+    platform::IslandPanelWindow* panel = windows_.panel.window();
     if (panel && panel->sharingType() == WindowSharingType::none && !holdsPrivateContent())
-        windows_.dropPanel();
+        windows_.panel.release();
 }
 
 std::vector<std::uint32_t> IslandScreenSharing::windowsToLeaveOut() const {
@@ -156,7 +156,7 @@ std::vector<std::uint32_t> IslandScreenSharing::windowsToLeaveOut() const {
         if (number > 0)
             numbers.push_back(number);
     };
-    if (const auto* panel = windows_.panel())
+    if (const auto* panel = windows_.panel.window())
         add(windows_.windowNumber(*panel));
     for (const auto& window : standIns_)
         add(windows_.windowNumber(*window.panel));

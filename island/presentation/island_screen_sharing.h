@@ -32,6 +32,7 @@
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/presentation/island_private_content.h"
+#include "island/presentation/replaceable_island_panel.h"
 #include "platform/island_panel_window.h"
 
 namespace korvane {
@@ -57,13 +58,8 @@ public:
     };
     // The windows it works on and makes.
     struct Windows {
-        // The island panel; null while there is none.
-        std::function<platform::IslandPanelWindow*()> panel;
-        // Builds a new panel with the sharing type, gives it the old panel's frame and child
-        // windows, orders it front and makes it the panel; the old one goes on the next turn.
-        std::function<void(platform::WindowSharingType)> replacePanel;
-        // Forgets the panel, so that the next showing builds a fresh one.
-        std::function<void()> dropPanel;
+        // The island panel (IslandPanel in the program), replaced or forgotten as the marks ask.
+        ReplaceableIslandPanel& panel;
         // A new, not yet shown drawn-ridud window for a display, with its view over `metrics`.
         std::function<std::unique_ptr<platform::IslandPanelWindow>(const IslandDisplay&,
                                                                    const IslandMetrics&)>

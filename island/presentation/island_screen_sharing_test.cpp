@@ -17,6 +17,28 @@ using platform::IslandPanelWindowSim;
 using platform::WindowSharingType;
 using P = IslandPresentation;
 
+// The island panel in memory: a replacement takes the old window's frame and shows in front; the
+// fake counts replacements by sharing type and drops.
+class ReplaceableIslandPanelFake final : public ReplaceableIslandPanel {
+public:
+    IslandPanelWindow* window() const override { return current.get(); }
+    void replace(WindowSharingType type) override {
+        replacements.push_back(type);
+        auto fresh = std::make_unique<IslandPanelWindowSim>(current->frame());
+        fresh->setSharingType(type);
+        fresh->orderFront();
+        current = std::move(fresh);
+    }
+    void release() override {
+        ++drops;
+        current.reset();
+    }
+
+    std::unique_ptr<IslandPanelWindowSim> current;
+    std::vector<WindowSharingType> replacements;
+    int drops = 0;
+};
+
 class IslandScreenSharingTest : public ::testing::Test {
 protected:
     IslandScreenSharingTest() {
@@ -56,9 +78,10 @@ protected:
     std::optional<IslandDisplay> activeDisplay;
     IslandSharingInputs inputs;
     const IslandNotice meetingNotice{Uuid::random(), IslandMeetingAlert{}};
-    std::unique_ptr<IslandPanelWindowSim> panel;
-    std::vector<WindowSharingType> replacements;
-    int drops = 0;
+    ReplaceableIslandPanelFake panelFake;
+    std::unique_ptr<IslandPanelWindowSim>& panel = panelFake.current;
+    std::vector<WindowSharingType>& replacements = panelFake.replacements;
+    int& drops = panelFake.drops;
     std::optional<std::uint32_t> recordingFrame;
     std::map<const IslandPanelWindow*, std::uint32_t> numbers;
     std::uint32_t nextNumber = 100;
@@ -73,20 +96,7 @@ protected:
             .shape = [this] { return shape; },
         },
         {
-            .panel = [this]() -> IslandPanelWindow* { return panel.get(); },
-            .replacePanel =
-                [this](WindowSharingType type) {
-                    replacements.push_back(type);
-                    auto fresh = std::make_unique<IslandPanelWindowSim>(panel->frame());
-                    fresh->setSharingType(type);
-                    fresh->orderFront();
-                    panel = std::move(fresh);
-                },
-            .dropPanel =
-                [this] {
-                    ++drops;
-                    panel.reset();
-                },
+            .panel = panelFake,
             .makeStandIn = [](const IslandDisplay&,
                               const IslandMetrics&) -> std::unique_ptr<IslandPanelWindow> {
                 return std::make_unique<IslandPanelWindowSim>();

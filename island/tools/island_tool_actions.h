@@ -16,6 +16,7 @@
 #include <string>
 
 #include "dictation/coordinator/recording_coordinator.h"
+#include "island/tools/island_shortcut_tools.h"
 #include "island/tools/island_tool.h"
 #include "island/tools/island_tool_requests.h"
 #include "tools/focus_mode.h"
@@ -85,7 +86,7 @@ struct IslandToolEffects {
     std::function<std::string()> currentTimeZone;
 };
 
-class IslandToolActions final : public IslandToolRequests {
+class IslandToolActions final : public IslandToolRequests, public IslandShortcutTools {
 public:
     IslandToolActions(IslandModel& model, IslandSettings& settings, IslandToolServices services,
                       IslandToolStage& stage, IslandToolEffects effects);
@@ -113,8 +114,9 @@ public:
     // "Timer set for ..." for a running countdown, unless the Timer page is shown.
     void showTimerSetMessage();
 
-    void toggleCameraMirror();
-    void pressScreenRecording();
+    // Also the shortcuts' presses.
+    void toggleCameraMirror() override;
+    void pressScreenRecording() override;
     void pickColor() override;
 
 private:

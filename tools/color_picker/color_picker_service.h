@@ -1,16 +1,17 @@
 #pragma once
 
 // ColorPickerService: samples a colour from the screen and keeps the history of picked colours.
-// The island starts picks, steps aside through the hooks it installs and shows the picked colour
-// as a card until it is dismissed. The colour-picker subsystem provides the implementation;
+// The island starts picks, steps aside, hears each pick end as its observer and shows the picked
+// colour as a card until it is dismissed. The colour-picker subsystem provides the implementation;
 // callers take the service by reference, so tests use the sim in testing/.
 //
-// Main thread: called there; hooks come there.
+// Main thread: called there; the observer is told there.
 
 #include <functional>
 #include <optional>
 
 #include "core/observable.h"
+#include "tools/color_picker/color_pick_observer.h"
 #include "tools/color_picker/picked_color.h"
 
 namespace korvane {
@@ -27,9 +28,8 @@ public:
     // The colour just picked, while its card waits.
     Observable<std::optional<PickedColor>> preview;
 
-    // Installed by the island.
-    std::function<void()> didPick;
-    std::function<void()> didCancel;
+    // Installed by the island: hears each pick end; none: nobody is told.
+    ColorPickObserver* pickObserver = nullptr;
 
     // The picked colours as the picker's store holds them (empty when missing or unreadable).
     virtual ColorHistory storedHistory() = 0;

@@ -3,6 +3,8 @@
 // ScreenRecordingServiceSim: a ScreenRecordingService for tests that records every call, in
 // order, as a line in `calls` ("start screen 2", "stop", "copy /tmp/a.mp4", ...). The published
 // values are the base class's: a test sets them as the service would. Acts on nothing.
+// willStart(), didEnd() and didFinish() tell the recording observer as the service would (nobody
+// while none is set).
 
 #include <string>
 #include <vector>
@@ -13,6 +15,19 @@ namespace korvane::testing {
 
 class ScreenRecordingServiceSim final : public ScreenRecordingService {
 public:
+    void willStart(const ScreenRecordingTarget& target) {
+        if (recordingObserver)
+            recordingObserver->willStart(target);
+    }
+    void didEnd() {
+        if (recordingObserver)
+            recordingObserver->didEnd();
+    }
+    void didFinish() {
+        if (recordingObserver)
+            recordingObserver->didFinish();
+    }
+
     void start(const ScreenRecordingTarget& target) override {
         calls.push_back("start " + describe(target));
     }
@@ -21,7 +36,9 @@ public:
     void discard() override { calls.push_back("discard"); }
     void cancelCountdown() override { calls.push_back("cancelCountdown"); }
 
-    void copy(const std::filesystem::path& url) override { calls.push_back("copy " + url.string()); }
+    void copy(const std::filesystem::path& url) override {
+        calls.push_back("copy " + url.string());
+    }
     void reveal(const std::filesystem::path& url) override {
         calls.push_back("reveal " + url.string());
     }
@@ -42,7 +59,8 @@ public:
         }
         if (const auto* window = std::get_if<ScreenRecordingTarget::Window>(&target.value))
             return "window " + std::to_string(window->id);
-        return "screen " + std::to_string(std::get<ScreenRecordingTarget::Screen>(target.value).display);
+        return "screen " +
+               std::to_string(std::get<ScreenRecordingTarget::Screen>(target.value).display);
     }
 
     std::vector<std::string> calls;

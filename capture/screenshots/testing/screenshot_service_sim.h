@@ -5,7 +5,8 @@
 // published values are the base class's: a test sets them as the service would. The pictures are
 // the ones the test puts into `thumbnails` and `cards`; a request for a missing one is held in
 // `pendingThumbnails` / `pendingCards` until the test answers it. Answers at once, on the
-// calling thread.
+// calling thread. willCapture(), didCapture() and didEndWithoutPicture() tell the capture observer
+// as the service would (nobody while none is set).
 
 #include <map>
 #include <string>
@@ -18,6 +19,19 @@ namespace korvane::testing {
 
 class ScreenshotServiceSim final : public ScreenshotService {
 public:
+    void willCapture(ScreenshotMode mode) {
+        if (captureObserver)
+            captureObserver->willCapture(mode);
+    }
+    void didCapture() {
+        if (captureObserver)
+            captureObserver->didCapture();
+    }
+    void didEndWithoutPicture() {
+        if (captureObserver)
+            captureObserver->didEndWithoutPicture();
+    }
+
     ScreenshotShelf storedShelf() override {
         calls.push_back("storedShelf");
         return shelfInStore;

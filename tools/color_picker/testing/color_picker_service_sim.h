@@ -2,7 +2,7 @@
 
 // ColorPickerServiceSim: a ColorPickerService for tests. pick() behaves as the service's own
 // start of a pick (it sets `isPicking` and clears the preview unless a pick runs) and counts;
-// finishPick() and cancelPick() end it as the sampler would, calling the island's hooks.
+// finishPick() and cancelPick() end it as the sampler would, telling the pick observer.
 
 #include "tools/color_picker/color_picker_service.h"
 
@@ -16,7 +16,8 @@ public:
     }
     void pick() override {
         ++picks;
-        if (isPicking.get()) return;
+        if (isPicking.get())
+            return;
         isPicking.set(true);
         clearPreview();
     }
@@ -27,11 +28,13 @@ public:
         updated.colors.insert(updated.colors.begin(), color);
         history.set(std::move(updated));
         preview.set(color);
-        if (didPick) didPick();
+        if (pickObserver)
+            pickObserver->didPick();
     }
     void cancelPick() {
         isPicking.set(false);
-        if (didCancel) didCancel();
+        if (pickObserver)
+            pickObserver->didCancel();
     }
 
     ColorHistory historyInStore;
