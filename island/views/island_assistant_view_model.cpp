@@ -19,6 +19,7 @@
 #include "island/strip/island_recording_dot.h"
 #include "island/tools/duration_text.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_button_rows.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {
@@ -164,9 +165,10 @@ bool IslandAssistantViewModel::menuOpen() const {
 QVariantList IslandAssistantViewModel::modeButtons() const {
     QVariantList buttons;
     for (const IslandAssistantModeButton& button : islandAssistantModeButtons(glance_.modes.get()))
-        buttons.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(button.title)},
-                                   {QStringLiteral("symbol"), qText(button.symbol)},
-                                   {QStringLiteral("active"), button.active}});
+        buttons.append(
+            QVariant::fromValue(IslandModeButtonRow{.title = QString::fromStdString(button.title),
+                                                    .symbol = qText(button.symbol),
+                                                    .active = button.active}));
     return buttons;
 }
 

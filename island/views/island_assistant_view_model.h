@@ -55,6 +55,7 @@ class IslandAssistantViewModel : public QObject {
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuChanged)
     Q_PROPERTY(bool hasAnchor READ hasAnchor NOTIFY menuChanged)
     Q_PROPERTY(int anchorRevision READ anchorRevision NOTIFY menuChanged)
+    // The menu's mode buttons, IslandModeButtonRows.
     Q_PROPERTY(QVariantList modeButtons READ modeButtons NOTIFY changed)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
     Q_PROPERTY(int menuFadeDuration READ menuFadeDuration CONSTANT)

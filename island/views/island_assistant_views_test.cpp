@@ -18,6 +18,7 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_assistant_view_model.h"
+#include "island/views/island_button_rows.h"
 #include "island/views/island_view_model.h"
 #include "island/views/testing/island_view_scene.h"
 #include "ui/testing/qml_scene.h"
@@ -207,9 +208,10 @@ TEST_F(IslandAssistantViewsTest, TheMenuStartsStopsAndOpensTheSettingsClosingIts
     glance.modes.set({meetingNotes});
     const QVariantList buttons = assistant.modeButtons();
     ASSERT_EQ(buttons.size(), 2);
-    EXPECT_EQ(buttons[0].toMap().value("title").toString(), "Assist");
-    EXPECT_EQ(buttons[1].toMap().value("title").toString(), "Stop Meeting Notes");
-    EXPECT_TRUE(buttons[1].toMap().value("active").toBool());
+    EXPECT_EQ(buttons[0].value<IslandModeButtonRow>().title, "Assist");
+    EXPECT_FALSE(buttons[0].value<IslandModeButtonRow>().active);
+    EXPECT_EQ(buttons[1].value<IslandModeButtonRow>().title, "Stop Meeting Notes");
+    EXPECT_TRUE(buttons[1].value<IslandModeButtonRow>().active);
 
     assistant.openMenu();
     assistant.chooseMode(1);
@@ -256,7 +258,7 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
     // A mode button starts listening and closes the menu.
     QTest::qWait(300);
     QQuickItem* live = testing::shownItem(scene.root.get(), "IslandButton", [](QQuickItem* item) {
-        return item->property("modelData").toMap().value("title").toString() == "Assist";
+        return item->property("modelData").value<IslandModeButtonRow>().title == "Assist";
     });
     ASSERT_NE(live, nullptr);
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},

@@ -14,6 +14,7 @@
 #include "island/presentation/island_spring_motion.h"
 #include "island/tools/island_tool.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_button_rows.h"
 #include "settings/capture_settings.h"
 
 namespace korvane {
@@ -170,9 +171,9 @@ double IslandRecordViewModel::menuHeight() const {
 QVariantList IslandRecordViewModel::modeTiles() const {
     QVariantList tiles;
     for (const IslandRecordModeTile& tile : islandRecordModeTiles())
-        tiles.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(tile.title)},
-                                 {QStringLiteral("symbol"), recordText(tile.symbol)},
-                                 {QStringLiteral("help"), QString::fromStdString(tile.help)}});
+        tiles.append(QVariant::fromValue(IslandTileRow{.title = QString::fromStdString(tile.title),
+                                                       .symbol = recordText(tile.symbol),
+                                                       .help = QString::fromStdString(tile.help)}));
     return tiles;
 }
 
@@ -180,13 +181,12 @@ QVariantList IslandRecordViewModel::toggles() const {
     QVariantList toggles;
     for (const IslandRecordingToggleLook& toggle : islandRecordingToggles()) {
         const bool on = settings_ && recordingOptionSetting(*settings_, toggle.option).get();
-        toggles.append(QVariantMap{
-            {QStringLiteral("title"), QString::fromStdString(toggle.title)},
-            {QStringLiteral("symbol"), recordText(on ? toggle.on : toggle.off)},
-            {QStringLiteral("isOn"), on},
-            {QStringLiteral("help"),
-             QString::fromStdString(islandRecordingToggleHelp(toggle.title, on))},
-            {QStringLiteral("value"), QString::fromStdString(islandRecordingToggleValue(on))}});
+        toggles.append(QVariant::fromValue(IslandToggleRow{
+            .title = QString::fromStdString(toggle.title),
+            .symbol = recordText(on ? toggle.on : toggle.off),
+            .isOn = on,
+            .help = QString::fromStdString(islandRecordingToggleHelp(toggle.title, on)),
+            .value = QString::fromStdString(islandRecordingToggleValue(on))}));
     }
     return toggles;
 }

@@ -54,7 +54,7 @@ private:
     Q_PROPERTY(bool idle READ idle NOTIFY lookChanged)
     Q_PROPERTY(int pulseDuration READ pulseDuration CONSTANT)
     // The menu: open, the button's bounds published (bumping the revision), its size, its tiles
-    // (title, symbol, help), its toggles (title, symbol, isOn, help, value), the settings entry.
+    // (IslandTileRows), its toggles (IslandToggleRows), the settings entry.
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuChanged)
     Q_PROPERTY(bool hasAnchor READ hasAnchor NOTIFY menuChanged)
     Q_PROPERTY(int anchorRevision READ anchorRevision NOTIFY menuChanged)

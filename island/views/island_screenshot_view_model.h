@@ -56,7 +56,7 @@ private:
     // The screenshot card's size.
     Q_PROPERTY(double cardWidth READ cardWidth CONSTANT)
     Q_PROPERTY(double cardHeight READ cardHeight CONSTANT)
-    // The modes row's tiles (title, symbol, help) and the timer row's buttons (title, help).
+    // The modes row's tiles and the timer row's buttons (without symbols), IslandTileRows.
     Q_PROPERTY(QVariantList modeTiles READ modeTiles CONSTANT)
     Q_PROPERTY(QVariantList delayButtons READ delayButtons CONSTANT)
 
