@@ -216,24 +216,10 @@ void IslandAssistantViewModel::closeMenus() {
     model_.animate(std::nullopt, [this] { model_.closeMenus(); });
 }
 
-QVariantMap IslandAssistantViewModel::placeMenu(double originX, double originY, double width,
-                                                double height) const {
-    // Without the button's bounds the menu draws nothing; the card waits at the corner.
-    if (!anchor_)
-        return {{QStringLiteral("x"), 0.0},
-                {QStringLiteral("y"), 0.0},
-                {QStringLiteral("pointsUp"), true},
-                {QStringLiteral("pointerX"), 0.0},
-                {QStringLiteral("showsPointer"), false}};
-    const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
-                      anchor_->height()};
-    const IslandPopOutPlacement placed = placeIslandPopOut(
-        anchor, {width, height}, kIslandAssistantMenuSize, model_.metrics.get().edge);
-    return {{QStringLiteral("x"), placed.x},
-            {QStringLiteral("y"), placed.y},
-            {QStringLiteral("pointsUp"), placed.pointsUp},
-            {QStringLiteral("pointerX"), placed.pointerX},
-            {QStringLiteral("showsPointer"), placed.showsPointer}};
+IslandPopOutPlace IslandAssistantViewModel::placeMenu(double originX, double originY, double width,
+                                                      double height) const {
+    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height},
+                                 kIslandAssistantMenuSize, model_.metrics.get().edge);
 }
 
 void IslandAssistantViewModel::chooseMode(int index) {

@@ -14,13 +14,13 @@
 #include <QRectF>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/actions/island_page_actions.h"
+#include "island/views/island_pop_out_place.h"
 
 namespace korvane {
 
@@ -112,9 +112,9 @@ public:
     // Closes every tool menu of the island at once.
     Q_INVOKABLE void closeMenus();
     // The card of a menu `width` x `height` whose top-left stands at (originX, originY) in the
-    // window: x, y, pointsUp, pointerX, showsPointer; at (0, 0) without the button's bounds.
-    Q_INVOKABLE QVariantMap placeMenu(double originX, double originY, double width,
-                                      double height) const;
+    // window; at (0, 0) without the button's bounds.
+    Q_INVOKABLE korvane::IslandPopOutPlace placeMenu(double originX, double originY, double width,
+                                                     double height) const;
     // The mode button at `index` of modeButtons: closes the menus, then starts or stops.
     Q_INVOKABLE void chooseMode(int index);
     // The settings entry: closes the menus, then opens the assistant's settings.

@@ -199,11 +199,11 @@ TEST_F(IslandAssistantViewsTest, TheMenuStartsStopsAndOpensTheSettingsClosingIts
     EXPECT_FALSE(assistant.hasAnchor()) << "no bounds, no card";
     assistant.setAnchor(400, 50, 28, 28);
     // The overlay starts at (100, 40) in the window.
-    const QVariantMap placed = assistant.placeMenu(100, 40, 700, 300);
-    EXPECT_DOUBLE_EQ(placed.value("x").toDouble(), 314 - 172);
-    EXPECT_DOUBLE_EQ(placed.value("y").toDouble(), 10 + 28 + 8);
-    EXPECT_TRUE(placed.value("pointsUp").toBool());
-    EXPECT_DOUBLE_EQ(placed.value("pointerX").toDouble(), 172);
+    const IslandPopOutPlace placed = assistant.placeMenu(100, 40, 700, 300);
+    EXPECT_DOUBLE_EQ(placed.x, 314 - 172);
+    EXPECT_DOUBLE_EQ(placed.y, 10 + 28 + 8);
+    EXPECT_TRUE(placed.pointsUp);
+    EXPECT_DOUBLE_EQ(placed.pointerX, 172);
 
     glance.modes.set({meetingNotes});
     const QVariantList buttons = assistant.modeButtons();

@@ -248,13 +248,13 @@ void IslandRecordViewModel::closeMenus() {
     model_.animate(std::nullopt, [this] { model_.closeMenus(); });
 }
 
-QVariantMap IslandRecordViewModel::placeMenu(double originX, double originY, double width,
-                                             double height) const {
+IslandPopOutPlace IslandRecordViewModel::placeMenu(double originX, double originY, double width,
+                                                   double height) const {
     return placePopOut(originX, originY, width, height, kIslandRecordMenuSize);
 }
 
-QVariantMap IslandRecordViewModel::placeCard(double originX, double originY, double width,
-                                             double height) const {
+IslandPopOutPlace IslandRecordViewModel::placeCard(double originX, double originY, double width,
+                                                   double height) const {
     return placePopOut(originX, originY, width, height, kIslandRecordingCardSize);
 }
 
@@ -262,24 +262,10 @@ double IslandRecordViewModel::cardWidth() const {
     return kIslandRecordingCardSize.width;
 }
 
-QVariantMap IslandRecordViewModel::placePopOut(double originX, double originY, double width,
-                                               double height, Size popOut) const {
-    // Without the button's bounds the menu draws nothing; the card waits at the corner.
-    if (!anchor_)
-        return {{QStringLiteral("x"), 0.0},
-                {QStringLiteral("y"), 0.0},
-                {QStringLiteral("pointsUp"), true},
-                {QStringLiteral("pointerX"), 0.0},
-                {QStringLiteral("showsPointer"), false}};
-    const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
-                      anchor_->height()};
-    const IslandPopOutPlacement placed =
-        placeIslandPopOut(anchor, {width, height}, popOut, model_.metrics.get().edge);
-    return {{QStringLiteral("x"), placed.x},
-            {QStringLiteral("y"), placed.y},
-            {QStringLiteral("pointsUp"), placed.pointsUp},
-            {QStringLiteral("pointerX"), placed.pointerX},
-            {QStringLiteral("showsPointer"), placed.showsPointer}};
+IslandPopOutPlace IslandRecordViewModel::placePopOut(double originX, double originY, double width,
+                                                     double height, Size popOut) const {
+    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height}, popOut,
+                                 model_.metrics.get().edge);
 }
 
 void IslandRecordViewModel::chooseMode(int index) {

@@ -240,12 +240,15 @@ TEST_F(IslandRecordViewsTest, TheTogglesWriteTheSettingsAtOnceAndFollowThem) {
 TEST_F(IslandRecordViewsTest, TheMenuStartsARecordingOrOpensTheSettingsClosingItselfFirst) {
     IslandRecordViewModel record(model, &recorder, &settings, actions);
     EXPECT_FALSE(record.hasAnchor());
+    const IslandPopOutPlace waiting = record.placeMenu(100, 30, 500, 300);
+    EXPECT_EQ(QPointF(waiting.x, waiting.y), QPointF(0, 0)) << "no anchor: at the corner";
+    EXPECT_FALSE(waiting.showsPointer);
     record.setAnchor(466 + 100, 40 + 30, 28, 28);
-    const QVariantMap placed = record.placeMenu(100, 30, 500, 300);
-    EXPECT_DOUBLE_EQ(placed.value("x").toDouble(), 130);
-    EXPECT_DOUBLE_EQ(placed.value("pointerX").toDouble(), 350);
-    EXPECT_DOUBLE_EQ(placed.value("y").toDouble(), 76);
-    EXPECT_TRUE(placed.value("showsPointer").toBool());
+    const IslandPopOutPlace placed = record.placeMenu(100, 30, 500, 300);
+    EXPECT_DOUBLE_EQ(placed.x, 130);
+    EXPECT_DOUBLE_EQ(placed.pointerX, 350);
+    EXPECT_DOUBLE_EQ(placed.y, 76);
+    EXPECT_TRUE(placed.showsPointer);
 
     const QVariantList tiles = record.modeTiles();
     ASSERT_EQ(tiles.size(), 3);

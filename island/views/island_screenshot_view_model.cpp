@@ -162,23 +162,10 @@ void IslandScreenshotViewModel::showPage() {
         show();
 }
 
-QVariantMap IslandScreenshotViewModel::placeCard(double originX, double originY, double width,
-                                                 double height) const {
-    if (!anchor_)
-        return {{QStringLiteral("x"), 0.0},
-                {QStringLiteral("y"), 0.0},
-                {QStringLiteral("pointsUp"), true},
-                {QStringLiteral("pointerX"), 0.0},
-                {QStringLiteral("showsPointer"), false}};
-    const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
-                      anchor_->height()};
-    const IslandPopOutPlacement placed = placeIslandPopOut(
-        anchor, {width, height}, kIslandScreenshotCardSize, model_.metrics.get().edge);
-    return {{QStringLiteral("x"), placed.x},
-            {QStringLiteral("y"), placed.y},
-            {QStringLiteral("pointsUp"), placed.pointsUp},
-            {QStringLiteral("pointerX"), placed.pointerX},
-            {QStringLiteral("showsPointer"), placed.showsPointer}};
+IslandPopOutPlace IslandScreenshotViewModel::placeCard(double originX, double originY, double width,
+                                                       double height) const {
+    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height},
+                                 kIslandScreenshotCardSize, model_.metrics.get().edge);
 }
 
 void IslandScreenshotViewModel::chooseMode(int index) {
