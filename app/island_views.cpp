@@ -22,6 +22,7 @@
 #include "island/views/island_content_view_model.h"
 #include "island/views/island_copy_button_model.h"
 #include "island/views/island_drag_offer.h"
+#include "island/views/island_drag_pictures.h"
 #include "island/views/island_floating_layer_object.h"
 #include "island/views/island_inline_notice_view_model.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
@@ -83,14 +84,7 @@ QImage screenshotPicture(QColor desktop, QColor window) {
 // The pictures a drag shows: one screenshot, and three clips as a pile, with where the pointer
 // holds each. They are written to a folder of the preview's own, whose files an Image loads at
 // once (a picture is taken before anything loads in the background).
-class DragPicturesPreview : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QUrl screenshot MEMBER screenshot_ CONSTANT)
-    Q_PROPERTY(QUrl single MEMBER single_ CONSTANT)
-    Q_PROPERTY(QPoint singleHotSpot MEMBER singleHotSpot_ CONSTANT)
-    Q_PROPERTY(QUrl pile MEMBER pile_ CONSTANT)
-    Q_PROPERTY(QPoint pileHotSpot MEMBER pileHotSpot_ CONSTANT)
-
+class DragPicturesPreview : public IslandDragPictures {
 public:
     DragPicturesPreview() {
         const QImage shot = screenshotPicture(QColor(0x3d, 0x7e, 0xd8), QColor(0xf2, 0xf2, 0xf7));
@@ -119,11 +113,6 @@ private:
     }
 
     QTemporaryDir folder_;
-    QUrl screenshot_;
-    QUrl single_;
-    QPoint singleHotSpot_;
-    QUrl pile_;
-    QPoint pileHotSpot_;
 };
 
 // A battery for the pictures of the views: there, or not.

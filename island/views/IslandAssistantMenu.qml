@@ -193,7 +193,7 @@ Item {
             x: (menu.Window.window ? menu.Window.window.x : 0) + origin.x + menu.placement.x
             y: (menu.Window.window ? menu.Window.window.y : 0) + origin.y + menu.placement.y
             width: Theme.assistantMenuWidth
-            height: Math.max(1, windowCard.item ? windowCard.item.implicitHeight : 1)
+            height: Math.max(1, windowCard.item ? (windowCard.item as Item).implicitHeight : 1)
             visible: true
             opacity: menu.opacity
             Component.onCompleted: raise()

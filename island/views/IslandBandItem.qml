@@ -10,7 +10,7 @@ import Korvane.Island
 Loader {
     id: slot
 
-    // A band item of the view model: id, tab, tool, symbol, title, selected, view.
+    // An IslandBandItemRow of the view model: id, tab, tool, symbol, title, selected, view.
     required property var item
     required property real size
     // The band's height, handed to the buttons that reach for it.
@@ -19,9 +19,10 @@ Loader {
     required property var band
 
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    sourceComponent: item.view === "tab" ? tabButton
-                     : item.view === "assistant" && band.assistant ? assistantButton
-                     : statusButton
+    sourceComponent: item.view === IslandBandViewModel.TabView ? tabButton
+                     : item.view === IslandBandViewModel.AssistantView && band.assistant
+                       ? assistantButton
+                       : statusButton
 
     Component {
         id: tabButton

@@ -65,7 +65,7 @@ Item {
 
             Mark {
                 still: strip.reduceMotion
-                shown: strip.face.leading === "mutedMicrophone"
+                shown: strip.face.leading === IslandDictationViewModel.LeadingMutedMicrophone
                 width: muted.width
                 height: muted.height
 
@@ -73,14 +73,15 @@ Item {
                     id: muted
 
                     symbol: "mic.slash.fill"
-                    size: strip.face.leading === "mutedMicrophone" ? strip.face.leadingSize : 0
+                    size: strip.face.leading === IslandDictationViewModel.LeadingMutedMicrophone
+                          ? strip.face.leadingSize : 0
                     weight: Font.DemiBold
                     color: Theme.stopRed
                 }
             }
             Mark {
                 still: strip.reduceMotion
-                shown: strip.face.leading === "bars"
+                shown: strip.face.leading === IslandDictationViewModel.LeadingBars
                 width: bars.implicitWidth
                 height: bars.height
 
@@ -90,14 +91,15 @@ Item {
                     visible: parent.shown
                     tint: strip.dictation.tint
                     count: Theme.dictationStripBars
-                    tallest: strip.face.leading === "bars" ? strip.face.leadingSize : 0
+                    tallest: strip.face.leading === IslandDictationViewModel.LeadingBars
+                             ? strip.face.leadingSize : 0
                     recorder: strip.dictation.recorder
                     reduceMotion: strip.reduceMotion
                 }
             }
             Mark {
                 still: strip.reduceMotion
-                shown: strip.face.leading === "dots"
+                shown: strip.face.leading === IslandDictationViewModel.LeadingDots
                 width: dots.implicitWidth
                 height: dots.implicitHeight
 
@@ -112,7 +114,7 @@ Item {
             }
             Mark {
                 still: strip.reduceMotion
-                shown: strip.face.leading === "checkmark"
+                shown: strip.face.leading === IslandDictationViewModel.LeadingCheckmark
                 width: tick.width
                 height: tick.height
                 // It grows in from nothing about its centre as it fades in, and leaves the same way.
@@ -131,7 +133,8 @@ Item {
                     id: tick
 
                     symbol: "checkmark.circle.fill"
-                    size: strip.face.leading === "checkmark" ? strip.face.leadingSize : 0
+                    size: strip.face.leading === IslandDictationViewModel.LeadingCheckmark
+                          ? strip.face.leadingSize : 0
                     weight: Font.DemiBold
                     color: strip.dictation.tint
                 }
@@ -161,7 +164,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                visible: strip.face.trailing === "elapsed"
+                visible: strip.face.trailing === IslandDictationViewModel.TrailingElapsed
                 since: strip.dictation.since
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: Theme.dictationStripClockFont
@@ -174,9 +177,11 @@ Item {
             SymbolIcon {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                visible: (strip.face.trailing === "globe" || strip.face.trailing === "sparkles")
+                visible: (strip.face.trailing === IslandDictationViewModel.TrailingGlobe
+                          || strip.face.trailing === IslandDictationViewModel.TrailingSparkles)
                          && strip.face.trailingSize > 0
-                symbol: strip.face.trailing === "globe" ? "globe" : "sparkles"
+                symbol: strip.face.trailing === IslandDictationViewModel.TrailingGlobe ? "globe"
+                                                                                      : "sparkles"
                 size: strip.face.trailingSize
                 weight: Font.Bold
                 color: strip.dictation.tint

@@ -8,7 +8,7 @@ import Korvane.Ui
 Rectangle {
     id: root
 
-    required property QtObject viewModel
+    required property IslandDragPictures viewModel
 
     implicitWidth: 620
     implicitHeight: 260

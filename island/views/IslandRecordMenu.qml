@@ -205,7 +205,7 @@ Item {
             x: (menu.Window.window ? menu.Window.window.x : 0) + origin.x + menu.placement.x
             y: (menu.Window.window ? menu.Window.window.y : 0) + origin.y + menu.placement.y
             width: menu.record.menuWidth
-            height: Math.max(1, windowCard.item ? windowCard.item.implicitHeight : 1)
+            height: Math.max(1, windowCard.item ? (windowCard.item as Item).implicitHeight : 1)
             visible: true
             opacity: menu.opacity
             Component.onCompleted: raise()

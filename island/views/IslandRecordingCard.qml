@@ -95,7 +95,7 @@ Item {
             x: (popOut.Window.window ? popOut.Window.window.x : 0) + origin.x + popOut.placement.x
             y: (popOut.Window.window ? popOut.Window.window.y : 0) + origin.y + popOut.placement.y
             width: popOut.record.cardWidth
-            height: Math.max(1, windowCard.item ? windowCard.item.implicitHeight : 1)
+            height: Math.max(1, windowCard.item ? (windowCard.item as Item).implicitHeight : 1)
             visible: true
             opacity: popOut.opacity
             Component.onCompleted: raise()

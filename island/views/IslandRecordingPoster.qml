@@ -24,7 +24,7 @@ Item {
 
     IslandRecordingPicture {
         anchors.fill: parent
-        image: poster.card.poster
+        card: poster.card
         hovered: poster.isHovered
         Accessible.ignored: true
     }

@@ -11,7 +11,7 @@ import Korvane.Ui
 IslandButton {
     id: toggle
 
-    // A toggle of IslandRecordViewModel.toggles: title, symbol, isOn, help, value.
+    // An IslandToggleRow of IslandRecordViewModel.toggles: title, symbol, isOn, help, value.
     required property var option
 
     readonly property real radiusSize: 10

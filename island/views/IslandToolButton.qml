@@ -9,7 +9,7 @@ import Korvane.Ui
 IslandButton {
     id: button
 
-    // A tool of IslandContentViewModel.toolGroups: id, symbol, title.
+    // An IslandToolRow of IslandContentViewModel.toolGroups: id, symbol, title, view.
     required property var tool
 
     kind: IslandButtonStyle.Tool

@@ -8,7 +8,7 @@ import Korvane.Ui
 Rectangle {
     id: row
 
-    // A tool group of IslandContentViewModel.toolGroups: id and tools.
+    // An IslandToolGroupRow of IslandContentViewModel.toolGroups: id and tools.
     required property var group
     // The island's IslandActionsObject.
     required property var actions
@@ -39,9 +39,12 @@ Rectangle {
                 required property var modelData
 
                 anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: modelData.id === "dictate" && row.dictation ? dictate
-                                 : modelData.id === "screenRecording" && row.record ? recordButton
-                                 : modelData.id === "screenshot" && row.screenshot ? screenshotButton
+                sourceComponent: modelData.view === IslandContentViewModel.DictateView
+                                 && row.dictation ? dictate
+                                 : modelData.view === IslandContentViewModel.RecordView
+                                 && row.record ? recordButton
+                                 : modelData.view === IslandContentViewModel.ScreenshotView
+                                 && row.screenshot ? screenshotButton
                                  : plain
 
                 Component {

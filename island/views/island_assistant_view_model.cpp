@@ -19,6 +19,7 @@
 #include "island/strip/island_recording_dot.h"
 #include "island/tools/duration_text.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_button_rows.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {
@@ -164,9 +165,10 @@ bool IslandAssistantViewModel::menuOpen() const {
 QVariantList IslandAssistantViewModel::modeButtons() const {
     QVariantList buttons;
     for (const IslandAssistantModeButton& button : islandAssistantModeButtons(glance_.modes.get()))
-        buttons.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(button.title)},
-                                   {QStringLiteral("symbol"), qText(button.symbol)},
-                                   {QStringLiteral("active"), button.active}});
+        buttons.append(
+            QVariant::fromValue(IslandModeButtonRow{.title = QString::fromStdString(button.title),
+                                                    .symbol = qText(button.symbol),
+                                                    .active = button.active}));
     return buttons;
 }
 
@@ -214,24 +216,10 @@ void IslandAssistantViewModel::closeMenus() {
     model_.animate(std::nullopt, [this] { model_.closeMenus(); });
 }
 
-QVariantMap IslandAssistantViewModel::placeMenu(double originX, double originY, double width,
-                                                double height) const {
-    // Without the button's bounds the menu draws nothing; the card waits at the corner.
-    if (!anchor_)
-        return {{QStringLiteral("x"), 0.0},
-                {QStringLiteral("y"), 0.0},
-                {QStringLiteral("pointsUp"), true},
-                {QStringLiteral("pointerX"), 0.0},
-                {QStringLiteral("showsPointer"), false}};
-    const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
-                      anchor_->height()};
-    const IslandPopOutPlacement placed = placeIslandPopOut(
-        anchor, {width, height}, kIslandAssistantMenuSize, model_.metrics.get().edge);
-    return {{QStringLiteral("x"), placed.x},
-            {QStringLiteral("y"), placed.y},
-            {QStringLiteral("pointsUp"), placed.pointsUp},
-            {QStringLiteral("pointerX"), placed.pointerX},
-            {QStringLiteral("showsPointer"), placed.showsPointer}};
+IslandPopOutPlace IslandAssistantViewModel::placeMenu(double originX, double originY, double width,
+                                                      double height) const {
+    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height},
+                                 kIslandAssistantMenuSize, model_.metrics.get().edge);
 }
 
 void IslandAssistantViewModel::chooseMode(int index) {

@@ -14,13 +14,13 @@
 #include <QRectF>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/actions/island_page_actions.h"
+#include "island/views/island_pop_out_place.h"
 
 namespace korvane {
 
@@ -55,6 +55,7 @@ class IslandAssistantViewModel : public QObject {
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuChanged)
     Q_PROPERTY(bool hasAnchor READ hasAnchor NOTIFY menuChanged)
     Q_PROPERTY(int anchorRevision READ anchorRevision NOTIFY menuChanged)
+    // The menu's mode buttons, IslandModeButtonRows.
     Q_PROPERTY(QVariantList modeButtons READ modeButtons NOTIFY changed)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
     Q_PROPERTY(int menuFadeDuration READ menuFadeDuration CONSTANT)
@@ -111,9 +112,9 @@ public:
     // Closes every tool menu of the island at once.
     Q_INVOKABLE void closeMenus();
     // The card of a menu `width` x `height` whose top-left stands at (originX, originY) in the
-    // window: x, y, pointsUp, pointerX, showsPointer; at (0, 0) without the button's bounds.
-    Q_INVOKABLE QVariantMap placeMenu(double originX, double originY, double width,
-                                      double height) const;
+    // window; at (0, 0) without the button's bounds.
+    Q_INVOKABLE korvane::IslandPopOutPlace placeMenu(double originX, double originY, double width,
+                                                     double height) const;
     // The mode button at `index` of modeButtons: closes the menus, then starts or stops.
     Q_INVOKABLE void chooseMode(int index);
     // The settings entry: closes the menus, then opens the assistant's settings.

@@ -18,6 +18,7 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/island_assistant_view_model.h"
+#include "island/views/island_button_rows.h"
 #include "island/views/island_view_model.h"
 #include "island/views/testing/island_view_scene.h"
 #include "ui/testing/qml_scene.h"
@@ -198,18 +199,19 @@ TEST_F(IslandAssistantViewsTest, TheMenuStartsStopsAndOpensTheSettingsClosingIts
     EXPECT_FALSE(assistant.hasAnchor()) << "no bounds, no card";
     assistant.setAnchor(400, 50, 28, 28);
     // The overlay starts at (100, 40) in the window.
-    const QVariantMap placed = assistant.placeMenu(100, 40, 700, 300);
-    EXPECT_DOUBLE_EQ(placed.value("x").toDouble(), 314 - 172);
-    EXPECT_DOUBLE_EQ(placed.value("y").toDouble(), 10 + 28 + 8);
-    EXPECT_TRUE(placed.value("pointsUp").toBool());
-    EXPECT_DOUBLE_EQ(placed.value("pointerX").toDouble(), 172);
+    const IslandPopOutPlace placed = assistant.placeMenu(100, 40, 700, 300);
+    EXPECT_DOUBLE_EQ(placed.x, 314 - 172);
+    EXPECT_DOUBLE_EQ(placed.y, 10 + 28 + 8);
+    EXPECT_TRUE(placed.pointsUp);
+    EXPECT_DOUBLE_EQ(placed.pointerX, 172);
 
     glance.modes.set({meetingNotes});
     const QVariantList buttons = assistant.modeButtons();
     ASSERT_EQ(buttons.size(), 2);
-    EXPECT_EQ(buttons[0].toMap().value("title").toString(), "Assist");
-    EXPECT_EQ(buttons[1].toMap().value("title").toString(), "Stop Meeting Notes");
-    EXPECT_TRUE(buttons[1].toMap().value("active").toBool());
+    EXPECT_EQ(buttons[0].value<IslandModeButtonRow>().title, "Assist");
+    EXPECT_FALSE(buttons[0].value<IslandModeButtonRow>().active);
+    EXPECT_EQ(buttons[1].value<IslandModeButtonRow>().title, "Stop Meeting Notes");
+    EXPECT_TRUE(buttons[1].value<IslandModeButtonRow>().active);
 
     assistant.openMenu();
     assistant.chooseMode(1);
@@ -256,7 +258,7 @@ TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
     // A mode button starts listening and closes the menu.
     QTest::qWait(300);
     QQuickItem* live = testing::shownItem(scene.root.get(), "IslandButton", [](QQuickItem* item) {
-        return item->property("modelData").toMap().value("title").toString() == "Assist";
+        return item->property("modelData").value<IslandModeButtonRow>().title == "Assist";
     });
     ASSERT_NE(live, nullptr);
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
-#include <QVariantMap>
 #include <cmath>
 
 #include "island/actions/island_actions.h"
@@ -18,30 +17,50 @@
 namespace korvane {
 namespace {
 
-QVariantMap fields(const IslandBandItem& item, IslandTab current) {
-    const QString tab = QString::fromUtf8(islandTabRawValue(item.tab));
-    if (item.tool) {
-        return {{QStringLiteral("id"), QString::fromUtf8(islandToolRawValue(*item.tool))},
-                {QStringLiteral("tab"), tab},
-                {QStringLiteral("tool"), QString::fromUtf8(islandToolRawValue(*item.tool))},
-                {QStringLiteral("symbol"), QString::fromUtf8(islandToolSymbol(*item.tool))},
-                {QStringLiteral("title"), QString::fromStdString(islandToolTitle(*item.tool))},
-                {QStringLiteral("selected"), false}};
+IslandBandViewModel::ItemView itemView(IslandBandButtonView view) {
+    using V = IslandBandViewModel;
+    switch (view) {
+        case IslandBandButtonView::tab:
+            return V::TabView;
+        case IslandBandButtonView::reminders:
+            return V::RemindersView;
+        case IslandBandButtonView::battery:
+            return V::BatteryView;
+        case IslandBandButtonView::weather:
+            return V::WeatherView;
+        case IslandBandButtonView::downloads:
+            return V::DownloadsView;
+        case IslandBandButtonView::notifications:
+            return V::NotificationsView;
+        case IslandBandButtonView::assistant:
+            return V::AssistantView;
     }
-    return {{QStringLiteral("id"), tab},
-            {QStringLiteral("tab"), tab},
-            {QStringLiteral("tool"), QString()},
-            {QStringLiteral("symbol"), QString::fromUtf8(islandTabSymbol(item.tab))},
-            {QStringLiteral("title"), QString::fromStdString(islandTabTitle(item.tab))},
-            {QStringLiteral("selected"), item.tab == current}};
+    return V::TabView;
 }
 
 // The item as QML reads it, with the view that stands for it.
-QVariantMap shownItem(const IslandBandItem& item, IslandTab current) {
-    QVariantMap shown = fields(item, current);
-    shown.insert(QStringLiteral("view"),
-                 QString::fromUtf8(islandBandButtonViewName(islandBandButtonView(item))));
-    return shown;
+QVariant shownItem(const IslandBandItem& item, IslandTab current) {
+    const QString tab = QString::fromUtf8(islandTabRawValue(item.tab));
+    const IslandBandViewModel::ItemView view = itemView(islandBandButtonView(item));
+    if (item.tool) {
+        const QString tool = QString::fromUtf8(islandToolRawValue(*item.tool));
+        return QVariant::fromValue(
+            IslandBandItemRow{.id = tool,
+                              .tab = tab,
+                              .tool = tool,
+                              .symbol = QString::fromUtf8(islandToolSymbol(*item.tool)),
+                              .title = QString::fromStdString(islandToolTitle(*item.tool)),
+                              .selected = false,
+                              .view = view});
+    }
+    return QVariant::fromValue(
+        IslandBandItemRow{.id = tab,
+                          .tab = tab,
+                          .tool = QString(),
+                          .symbol = QString::fromUtf8(islandTabSymbol(item.tab)),
+                          .title = QString::fromStdString(islandTabTitle(item.tab)),
+                          .selected = item.tab == current,
+                          .view = view});
 }
 
 }  // namespace

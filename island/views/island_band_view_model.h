@@ -31,16 +31,29 @@ class IslandBandViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's page content")
+public:
+    // The view that stands for a band item, as QML compares it (IslandBandViewModel.TabView, ...).
+    enum ItemView {
+        TabView,
+        RemindersView,
+        BatteryView,
+        WeatherView,
+        DownloadsView,
+        NotificationsView,
+        AssistantView
+    };
+    Q_ENUM(ItemView)
+
+private:
     Q_MOC_INCLUDE("island/views/island_chrome_button_model.h")
     Q_PROPERTY(double sideWidth READ sideWidth NOTIFY layoutChanged)
     Q_PROPERTY(double reach READ reach NOTIFY layoutChanged)
-    // Groups of items; each item a map: id (the tab's or tool's stored name), tab, tool ("" for
-    // a tab), symbol, title, selected.
+    // Groups of items, each a list of IslandBandItemRow.
     Q_PROPERTY(QVariantList groups READ groups NOTIFY layoutChanged)
     Q_PROPERTY(double leadingButtonSize READ leadingButtonSize NOTIFY layoutChanged)
     Q_PROPERTY(double leadingSpacing READ leadingSpacing NOTIFY layoutChanged)
     Q_PROPERTY(double groupSpacing READ groupSpacing NOTIFY layoutChanged)
-    // The trailing tabs, items as above.
+    // The trailing tabs, each an IslandBandItemRow.
     Q_PROPERTY(QVariantList trailingTabs READ trailingTabs NOTIFY layoutChanged)
     Q_PROPERTY(double trailingButtonSize READ trailingButtonSize NOTIFY layoutChanged)
     Q_PROPERTY(double trailingSpacing READ trailingSpacing NOTIFY layoutChanged)
@@ -134,6 +147,29 @@ private:
     std::map<IslandTab, IslandChromeButtonModel*> tabButtons_;
     IslandBandLayout layout_;
     std::vector<Subscription> watches_;
+};
+
+// An item of the band: id (the tab's or tool's stored name), tab, tool (empty for a tab), symbol,
+// title, whether it is the page on show and the view that stands for it.
+struct IslandBandItemRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString tab MEMBER tab)
+    Q_PROPERTY(QString tool MEMBER tool)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(bool selected MEMBER selected)
+    Q_PROPERTY(korvane::IslandBandViewModel::ItemView view MEMBER view)
+
+public:
+    QString id;
+    QString tab;
+    QString tool;
+    QString symbol;
+    QString title;
+    bool selected = false;
+    IslandBandViewModel::ItemView view = IslandBandViewModel::TabView;
 };
 
 }  // namespace korvane

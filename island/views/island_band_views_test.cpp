@@ -14,6 +14,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
+#include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/manual_scheduler.h"
 #include "island/actions/island_settings_link.h"
 #include "island/island_controller.h"
@@ -24,6 +25,7 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/testing/island_test_screens.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_assistant_view_model.h"
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_chrome_button_model.h"
 #include "island/views/island_content_view_model.h"
@@ -147,11 +149,18 @@ struct ModelRig {
     IslandActionsObject actions{requests.record()};
 };
 
-QStringList ids(const QVariantList& items) {
+// The ids of a list of rows of type `Row`.
+template <typename Row>
+QStringList rowIds(const QVariantList& rows) {
     QStringList out;
-    for (const QVariant& item : items)
-        out << item.toMap().value(QStringLiteral("id")).toString();
+    for (const QVariant& row : rows)
+        out << row.value<Row>().id;
     return out;
+}
+
+// The ids of the tools of a tool group.
+QStringList toolIds(const QVariant& group) {
+    return rowIds<IslandToolRow>(group.value<IslandToolGroupRow>().tools);
 }
 
 class IslandBandViewModelTest : public ::testing::Test {
@@ -164,28 +173,67 @@ TEST_F(IslandBandViewModelTest, ShowsTheGroupsMarksThePageOnShowAndSwitchesPages
     IslandBandViewModel band(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
     const QVariantList groups = band.groups();
     ASSERT_EQ(groups.size(), 3);
-    EXPECT_EQ(ids(groups[0].toList()),
+    EXPECT_EQ(rowIds<IslandBandItemRow>(groups[0].toList()),
               QStringList({"home", "chat", "meetings", "assistant", "reminders"}));
-    const QVariantMap assistant = groups[0].toList()[3].toMap();
-    EXPECT_EQ(assistant.value("view").toString(), "assistant");
-    EXPECT_EQ(assistant.value("tool").toString(), "assistant");
-    EXPECT_EQ(ids(band.trailingTabs()),
+    const auto assistant = groups[0].toList()[3].value<IslandBandItemRow>();
+    EXPECT_EQ(assistant.view, IslandBandViewModel::AssistantView);
+    EXPECT_EQ(assistant.tool, "assistant");
+    EXPECT_EQ(rowIds<IslandBandItemRow>(band.trailingTabs()),
               QStringList({"apps", "downloads", "system", "displays", "battery", "notifications"}));
-    EXPECT_TRUE(groups[0].toList()[0].toMap().value("selected").toBool());
+    EXPECT_TRUE(groups[0].toList()[0].value<IslandBandItemRow>().selected);
 
     QSignalSpy changed(&band, &IslandBandViewModel::layoutChanged);
     band.show(QStringLiteral("downloads"));
     EXPECT_EQ(rig.model.tab.get(), IslandTab::downloads);
     EXPECT_EQ(band.tab(), "downloads");
     EXPECT_FALSE(changed.isEmpty());
-    EXPECT_FALSE(band.groups()[0].toList()[0].toMap().value("selected").toBool());
-    EXPECT_TRUE(band.trailingTabs()[1].toMap().value("selected").toBool());
+    EXPECT_FALSE(band.groups()[0].toList()[0].value<IslandBandItemRow>().selected);
+    EXPECT_TRUE(band.trailingTabs()[1].value<IslandBandItemRow>().selected);
     band.show(QStringLiteral("nowhere"));
     EXPECT_EQ(rig.model.tab.get(), IslandTab::downloads);
 
     // Weather leaves the band when the features lose it.
     rig.model.features.set(IslandFeatures{false, true});
-    EXPECT_EQ(ids(band.groups()[1].toList()), QStringList({"music", "wallpaper"}));
+    EXPECT_EQ(rowIds<IslandBandItemRow>(band.groups()[1].toList()),
+              QStringList({"music", "wallpaper"}));
+}
+
+// Each band item loads the view its kind names: a page tab its chrome button, the assistant's
+// item the assistant's button where the band has the assistant's surfaces (else the plain
+// status button), a status item the status button.
+TEST_F(IslandBandViewModelTest, EachItemLoadsTheViewItsKindNames) {
+    ModelRig rig;
+    IslandBandViewModel band(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
+    testing::IslandAssistantGlanceSim glance;
+    IslandAssistantViewModel assistant(rig.model, glance, rig.actions, false);
+    const QVariantList leading = band.groups()[0].toList();
+    const QVariantList trailing = band.trailingTabs();
+    ASSERT_EQ(trailing[4].value<IslandBandItemRow>().view, IslandBandViewModel::BatteryView);
+    const struct {
+        QVariant item;
+        IslandAssistantViewModel* assistant;
+        const char* view;
+    } cases[] = {
+        {leading[0], nullptr, "IslandChromeButton"},
+        {leading[3], nullptr, "IslandBandButton"},
+        {trailing[4], nullptr, "IslandBandButton"},
+        {leading[3], &assistant, "IslandAssistantButton"},
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.item.value<IslandBandItemRow>().id.toStdString());
+        band.setAssistant(shown.assistant);
+        testing::QmlScene scene;
+        const auto problem =
+            scene.load("import Korvane.Island\nIslandBandItem { reach: 36; size: 26 }\n", {40, 40},
+                       {{"item", shown.item}, {"band", QVariant::fromValue(&band)}});
+        ASSERT_TRUE(problem.empty()) << problem;
+        // The loader's own `item` is the row it is handed: the loaded view is its one child.
+        ASSERT_EQ(scene.root->childItems().size(), 1);
+        const QQuickItem* loaded = scene.root->childItems().first();
+        EXPECT_TRUE(QString::fromUtf8(loaded->metaObject()->className()).startsWith(shown.view))
+            << loaded->metaObject()->className();
+    }
+    band.setAssistant(nullptr);
 }
 
 // A click on the Chat tab opens the page through the assistant's ask action, as its shortcut
@@ -244,12 +292,12 @@ class IslandContentViewsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
-    // A map property of `item` as C++ reads it (QML hands its objects over as JS values).
-    static QVariantMap mapOf(const QQuickItem* item, const char* property) {
-        QVariant value = item->property(property);
+    // The tool a tool button of a scene stands for; empty for other items.
+    static IslandToolRow toolOf(const QQuickItem* item) {
+        QVariant value = item->property("tool");
         if (value.canConvert<QJSValue>())
             value = value.value<QJSValue>().toVariant();
-        return value.toMap();
+        return value.value<IslandToolRow>();
     }
 };
 
@@ -260,8 +308,7 @@ TEST_F(IslandContentViewsTest, AFreshIslandOffersNoSongRecognition) {
     IslandContentViewModel content(rig.model, rig.actions);
     const QVariantList groups = content.toolGroups();
     ASSERT_FALSE(groups.isEmpty());
-    EXPECT_EQ(ids(groups[0].toMap().value("tools").toList()),
-              QStringList({"dictate", "microphone"}));
+    EXPECT_EQ(toolIds(groups[0]), QStringList({"dictate", "microphone"}));
 }
 
 TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
@@ -270,12 +317,28 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
     IslandContentViewModel content(rig.model, rig.actions);
     const QVariantList groups = content.toolGroups();
     ASSERT_EQ(groups.size(), 4);
-    EXPECT_EQ(ids(groups[0].toMap().value("tools").toList()),
-              QStringList({"dictate", "microphone"}));
-    EXPECT_EQ(ids(groups[2].toMap().value("tools").toList()),
+    EXPECT_EQ(toolIds(groups[0]), QStringList({"dictate", "microphone"}));
+    EXPECT_EQ(toolIds(groups[2]),
               QStringList({"screenshot", "screenRecording", "colorPicker", "cameraMirror"}));
-    EXPECT_EQ(ids(groups[3].toMap().value("tools").toList()),
+    EXPECT_EQ(toolIds(groups[3]),
               QStringList({"keepAwake", "keyboardLock", "focus", "lockScreen"}));
+    // The Dictate, record and screenshot tools have buttons of their own.
+    const struct {
+        int group;
+        int tool;
+        IslandContentViewModel::ToolView view;
+    } views[] = {
+        {0, 0, IslandContentViewModel::DictateView},
+        {0, 1, IslandContentViewModel::PlainToolView},
+        {2, 0, IslandContentViewModel::ScreenshotView},
+        {2, 1, IslandContentViewModel::RecordView},
+        {2, 2, IslandContentViewModel::PlainToolView},
+    };
+    for (const auto& shown : views) {
+        const auto tool = groups[shown.group].value<IslandToolGroupRow>().tools[shown.tool];
+        EXPECT_EQ(tool.value<IslandToolRow>().view, shown.view)
+            << tool.value<IslandToolRow>().id.toStdString();
+    }
 
     // Goes before the view models its view reads.
     testing::QmlScene scene;
@@ -288,7 +351,7 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
     EXPECT_DOUBLE_EQ(scene.root->height(), 34) << "28-point buttons inset by 3";
     QQuickItem* second = nullptr;
     std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
-        if (mapOf(item, "tool").value("id") == "timer")
+        if (toolOf(item).id == "timer")
             second = item;
         for (QQuickItem* child : item->childItems())
             look(child);

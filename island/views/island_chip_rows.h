@@ -1,9 +1,10 @@
 #pragma once
 
-// The rows the island's meeting views hand QML for their chips and tabs, each a gadget QML reads
-// by name: a chip (the notes shapes, the write-ups, the rewrites), a kind of write-up in the
-// write-up chooser, a tab of the meeting session
-// panel's tab bar and a label of the session header.
+// The rows the island's meeting views hand QML for their chips, tabs and lists, each a gadget QML
+// reads by name: a chip (the notes shapes, the write-ups, the rewrites), a kind of write-up in the
+// write-up chooser, a tab of the meeting session panel's tab bar, a label of the session header,
+// a choice of the Setup tab's pickers, a shortcut of the session panel's keyboard layer, an answer
+// of the Notes tab and a saved recording a missed meeting can take.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -76,6 +77,64 @@ struct IslandLabelChipRow {
 public:
     QString name;
     QColor color;
+};
+
+// A choice of a picker: its stored key, title and whether it is the one chosen.
+struct IslandSetupChoiceRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(bool marked MEMBER marked)
+
+public:
+    QString key;
+    QString title;
+    bool marked = false;
+};
+
+// A shortcut of the keyboard layer: the action's stored name, its key sequence (empty for none)
+// and whether the action can run now.
+struct IslandShortcutRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString action MEMBER action)
+    Q_PROPERTY(QString sequence MEMBER sequence)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+
+public:
+    QString action;
+    QString sequence;
+    bool enabled = false;
+};
+
+// An answer of a thread: its id, text and the symbol and words of the line telling where it came
+// from.
+struct IslandNotesAnswerRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString originSymbol MEMBER originSymbol)
+    Q_PROPERTY(QString originText MEMBER originText)
+
+public:
+    QString id;
+    QString text;
+    QString originSymbol;
+    QString originText;
+};
+
+// A saved recording: its title and the line under it.
+struct IslandAttachableRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString detail MEMBER detail)
+
+public:
+    QString title;
+    QString detail;
 };
 
 }  // namespace korvane

@@ -1,6 +1,5 @@
 #include "island/views/island_content_view_model.h"
 
-#include <QVariantMap>
 #include <array>
 
 #include "island/island_model.h"
@@ -12,6 +11,19 @@ namespace korvane {
 namespace {
 
 constexpr std::array<const char*, 4> kGroupNames = {"sound", "time", "capture", "mac"};
+
+IslandContentViewModel::ToolView toolView(IslandTool tool) {
+    switch (tool) {
+        case IslandTool::dictate:
+            return IslandContentViewModel::DictateView;
+        case IslandTool::screenRecording:
+            return IslandContentViewModel::RecordView;
+        case IslandTool::screenshot:
+            return IslandContentViewModel::ScreenshotView;
+        default:
+            return IslandContentViewModel::PlainToolView;
+    }
+}
 
 }  // namespace
 
@@ -35,7 +47,8 @@ void IslandContentViewModel::refresh() {
 
 void IslandContentViewModel::showToast(const std::optional<std::string>& toast) {
     toastShown_ = toast.has_value();
-    if (toast) toastText_ = QString::fromStdString(*toast);
+    if (toast)
+        toastText_ = QString::fromStdString(*toast);
     Q_EMIT toastChanged();
 }
 
@@ -46,14 +59,17 @@ QVariantList IslandContentViewModel::toolGroups() const {
     for (IslandToolGroup group : kAllIslandToolGroups) {
         QVariantList tools;
         for (IslandTool tool : islandToolsOf(group, model_.features.get())) {
-            tools.append(QVariantMap{
-                {QStringLiteral("id"), QString::fromUtf8(islandToolRawValue(tool))},
-                {QStringLiteral("symbol"), QString::fromUtf8(islandToolSymbol(tool))},
-                {QStringLiteral("title"), QString::fromStdString(islandToolTitle(tool))}});
+            tools.append(QVariant::fromValue(IslandToolRow{
+                .id = QString::fromUtf8(islandToolRawValue(tool)),
+                .symbol = QString::fromUtf8(islandToolSymbol(tool)),
+                .title = QString::fromStdString(islandToolTitle(tool)),
+                .view = toolView(tool),
+            }));
         }
-        groups.append(QVariantMap{
-            {QStringLiteral("id"), QLatin1String(kGroupNames[static_cast<std::size_t>(group)])},
-            {QStringLiteral("tools"), tools}});
+        groups.append(QVariant::fromValue(IslandToolGroupRow{
+            .id = QLatin1String(kGroupNames[static_cast<std::size_t>(group)]),
+            .tools = tools,
+        }));
     }
     return groups;
 }

@@ -31,8 +31,14 @@ class IslandContentViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's root view")
-    // Each group a map: id (the group's name) and tools, a list of maps: id (the tool's stored
-    // name), symbol, title.
+public:
+    // The button that stands for a tool, as QML compares it (IslandContentViewModel.DictateView,
+    // ...): the Dictate button, the record button, the screenshot button or the plain tool button.
+    enum ToolView { PlainToolView, DictateView, RecordView, ScreenshotView };
+    Q_ENUM(ToolView)
+
+private:
+    // Each an IslandToolGroupRow, its tools IslandToolRows.
     Q_PROPERTY(QVariantList toolGroups READ toolGroups NOTIFY contentChanged)
     // The page on show: its stored name, its view's name, the file the slot loads, and the title
     // and symbol the placeholder shows.
@@ -103,6 +109,35 @@ private:
     bool toastShown_ = false;
     QString toastText_;
     std::vector<Subscription> watches_;
+};
+
+// A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for
+// it.
+struct IslandToolRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(korvane::IslandContentViewModel::ToolView view MEMBER view)
+
+public:
+    QString id;
+    QString symbol;
+    QString title;
+    IslandContentViewModel::ToolView view = IslandContentViewModel::PlainToolView;
+};
+
+// A tool group: id (the group's name) and its tools, each an IslandToolRow.
+struct IslandToolGroupRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QVariantList tools MEMBER tools)
+
+public:
+    QString id;
+    QVariantList tools;
 };
 
 }  // namespace korvane

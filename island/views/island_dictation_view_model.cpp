@@ -20,36 +20,36 @@ QString dictationText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString dictationStripLeadingName(IslandDictationStripFace::Leading leading) {
+IslandDictationViewModel::StripLeading stripLeading(IslandDictationStripFace::Leading leading) {
     using L = IslandDictationStripFace::Leading;
     switch (leading) {
         case L::mutedMicrophone:
-            return QStringLiteral("mutedMicrophone");
+            return IslandDictationViewModel::LeadingMutedMicrophone;
         case L::bars:
-            return QStringLiteral("bars");
+            return IslandDictationViewModel::LeadingBars;
         case L::dots:
-            return QStringLiteral("dots");
+            return IslandDictationViewModel::LeadingDots;
         case L::checkmark:
-            return QStringLiteral("checkmark");
+            return IslandDictationViewModel::LeadingCheckmark;
         case L::none:
             break;
     }
-    return QStringLiteral("none");
+    return IslandDictationViewModel::LeadingNone;
 }
 
-QString dictationStripTrailingName(IslandDictationStripFace::Trailing trailing) {
+IslandDictationViewModel::StripTrailing stripTrailing(IslandDictationStripFace::Trailing trailing) {
     using T = IslandDictationStripFace::Trailing;
     switch (trailing) {
         case T::elapsed:
-            return QStringLiteral("elapsed");
+            return IslandDictationViewModel::TrailingElapsed;
         case T::globe:
-            return QStringLiteral("globe");
+            return IslandDictationViewModel::TrailingGlobe;
         case T::sparkles:
-            return QStringLiteral("sparkles");
+            return IslandDictationViewModel::TrailingSparkles;
         case T::none:
             break;
     }
-    return QStringLiteral("none");
+    return IslandDictationViewModel::TrailingNone;
 }
 
 }  // namespace
@@ -205,15 +205,15 @@ QString IslandDictationViewModel::badgeText() const {
     return dictationText(dictationBadgeOf(indicator_, muted()).text);
 }
 
-QVariantMap IslandDictationViewModel::strip(double height) const {
+IslandDictationStripRow IslandDictationViewModel::strip(double height) const {
     const IslandDictationStripFace face =
         islandDictationStripFace(indicator_.phase.get(), indicator_.style.get(),
                                  sources_.microphone && sources_.microphone->isMuted.get(), height);
-    return {{QStringLiteral("leading"), dictationStripLeadingName(face.leading)},
-            {QStringLiteral("leadingSize"), face.leadingSize},
-            {QStringLiteral("trailing"), dictationStripTrailingName(face.trailing)},
-            {QStringLiteral("trailingSize"), face.trailingSize},
-            {QStringLiteral("badgeInRow"), face.badgeInRow}};
+    return {.leading = stripLeading(face.leading),
+            .leadingSize = face.leadingSize,
+            .trailing = stripTrailing(face.trailing),
+            .trailingSize = face.trailingSize,
+            .badgeInRow = face.badgeInRow};
 }
 
 void IslandDictationViewModel::click() {

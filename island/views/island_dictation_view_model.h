@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,6 +29,7 @@ class IslandActionsObject;
 class IslandModel;
 class IslandVoiceLevel;
 class MicrophoneService;
+struct IslandDictationStripRow;
 
 // What the surfaces read besides the indicator; each outlives the view model.
 struct IslandDictationSources {
@@ -56,6 +56,18 @@ public:
     // The badge's kind, as QML compares it (IslandDictationViewModel.Muted, ...).
     enum BadgeKind { Plain, Muted, Reminder, Editing };
     Q_ENUM(BadgeKind)
+    // The strip's marks before and after its middle, as QML compares them
+    // (IslandDictationViewModel.LeadingBars, IslandDictationViewModel.TrailingGlobe, ...).
+    enum StripLeading {
+        LeadingNone,
+        LeadingMutedMicrophone,
+        LeadingBars,
+        LeadingDots,
+        LeadingCheckmark
+    };
+    Q_ENUM(StripLeading)
+    enum StripTrailing { TrailingNone, TrailingElapsed, TrailingGlobe, TrailingSparkles };
+    Q_ENUM(StripTrailing)
 
 private:
     Q_MOC_INCLUDE("island/views/island_voice_level.h")
@@ -107,10 +119,8 @@ public:
     QString badgeSource() const;
     QString badgeText() const;
 
-    // The strip's main row at `height`: leading ("none", "mutedMicrophone", "bars", "dots",
-    // "checkmark") with leadingSize, trailing ("none", "elapsed", "globe", "sparkles") with
-    // trailingSize, and badgeInRow.
-    Q_INVOKABLE QVariantMap strip(double height) const;
+    // The strip's main row at `height`.
+    Q_INVOKABLE korvane::IslandDictationStripRow strip(double height) const;
 
     // The Dictate button: a click toggles dictation unless it ends a long press; a long press
     // opens Quick Controls.
@@ -135,6 +145,25 @@ private:
     std::optional<WallTime> longPressedAt_;
     int revision_ = 0;
     std::vector<Subscription> watches_;
+};
+
+// The strip's main row: its leading mark with its size, its trailing mark with its size, and
+// whether the badge stands in the row.
+struct IslandDictationStripRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(korvane::IslandDictationViewModel::StripLeading leading MEMBER leading)
+    Q_PROPERTY(double leadingSize MEMBER leadingSize)
+    Q_PROPERTY(korvane::IslandDictationViewModel::StripTrailing trailing MEMBER trailing)
+    Q_PROPERTY(double trailingSize MEMBER trailingSize)
+    Q_PROPERTY(bool badgeInRow MEMBER badgeInRow)
+
+public:
+    IslandDictationViewModel::StripLeading leading = IslandDictationViewModel::LeadingNone;
+    double leadingSize = 0;
+    IslandDictationViewModel::StripTrailing trailing = IslandDictationViewModel::TrailingNone;
+    double trailingSize = 0;
+    bool badgeInRow = false;
 };
 
 }  // namespace korvane

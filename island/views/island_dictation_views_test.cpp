@@ -12,6 +12,7 @@
 
 #include "core/manual_scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
+#include "dictation/indicator/hud_style.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/strip/island_activity.h"
@@ -76,7 +77,7 @@ TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
     EXPECT_TRUE(dictation.muted());
     EXPECT_EQ(dictation.badgeKind(), IslandDictationViewModel::Muted);
     EXPECT_EQ(dictation.badgeText(), "Your microphone is muted");
-    EXPECT_EQ(dictation.strip(32).value("leading").toString(), "mutedMicrophone");
+    EXPECT_EQ(dictation.strip(32).leading, IslandDictationViewModel::LeadingMutedMicrophone);
     EXPECT_EQ(
         dictation.since().toMSecsSinceEpoch(),
         std::chrono::duration_cast<std::chrono::milliseconds>(scheduler.now().time_since_epoch())
@@ -86,7 +87,7 @@ TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
     EXPECT_EQ(dictation.buttonHelp(), "Listening \u2014 click to stop");
 
     microphone.isMuted.set(false);
-    EXPECT_EQ(dictation.strip(32).value("leading").toString(), "bars");
+    EXPECT_EQ(dictation.strip(32).leading, IslandDictationViewModel::LeadingBars);
     EXPECT_EQ(dictation.badgeText(), "\u201Cmake it shorter\u201D");
     ASSERT_NE(dictation.recorder(), nullptr);
     level.set(0.6f);
@@ -95,8 +96,67 @@ TEST_F(IslandDictationViewsTest, TheSurfacesFollowADictationFromStartToEnd) {
     indicator.showProcessing();
     EXPECT_EQ(dictation.title(), "Editing\u2026");
     EXPECT_EQ(dictation.buttonMark(), IslandDictationViewModel::Dots);
-    EXPECT_EQ(dictation.strip(32).value("trailing").toString(), "none");
+    EXPECT_EQ(dictation.strip(32).trailing, IslandDictationViewModel::TrailingNone);
     EXPECT_FALSE(dictation.since().isValid());
+}
+
+// The strip shows the mark and the trailing item the view model names for each step of a
+// dictation: the muted microphone or the voice bars and the clock while recording, the thinking
+// dots while processing, with the mode's symbol for a clean-up or a translation.
+TEST_F(IslandDictationViewsTest, TheStripShowsTheMarksOfEachStep) {
+    IslandDictationViewModel dictation(model, indicator, actions, {&microphone, &level});
+    testing::QmlScene scene;
+    const auto problem =
+        scene.load("import Korvane.Island\nIslandDictationStrip { reduceMotion: true }\n",
+                   {240, 32}, {{"dictation", QVariant::fromValue(&dictation)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.root->setWidth(240);
+    // The names of the marks shown on the left and of the items visible on the right.
+    auto shown = [&] {
+        QStringList names;
+        for (QQuickItem* item : scene.root->findChildren<QQuickItem*>()) {
+            const QString type = QString::fromUtf8(item->metaObject()->className());
+            const QString symbol = item->property("symbol").toString();
+            if (type.startsWith("IslandVoiceBars") || type.startsWith("IslandThinkingDots") ||
+                symbol == "mic.slash.fill" || symbol == "checkmark.circle.fill") {
+                if (item->parentItem()->property("shown").toBool())
+                    names << (symbol.isEmpty() ? type.section('_', 0, 0) : symbol);
+            } else if ((type.startsWith("IslandElapsed") || symbol == "globe" ||
+                        symbol == "sparkles") &&
+                       item->isVisible()) {
+                names << (symbol.isEmpty() ? type.section('_', 0, 0) : symbol);
+            }
+        }
+        names.sort();
+        return names;
+    };
+    HUDStyle cleanup;
+    cleanup.cleanup = true;
+    HUDStyle translating;
+    translating.translating = true;
+    const struct {
+        const char* step;
+        std::function<void()> take;
+        QStringList marks;
+    } steps[] = {
+        {"muted",
+         [&] {
+             microphone.isMuted.set(true);
+             indicator.showRecording({});
+         },
+         {"IslandElapsed", "mic.slash.fill"}},
+        {"recording", [&] { microphone.isMuted.set(false); }, {"IslandElapsed", "IslandVoiceBars"}},
+        {"processing", [&] { indicator.showProcessing(); }, {"IslandThinkingDots"}},
+        {"cleanup", [&] { indicator.showProcessing(cleanup); }, {"IslandThinkingDots", "sparkles"}},
+        {"translating",
+         [&] { indicator.showProcessing(translating); },
+         {"IslandThinkingDots", "globe"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.take();
+        EXPECT_EQ(shown(), step.marks);
+    }
 }
 
 TEST_F(IslandDictationViewsTest, TheButtonSwallowsTheClickThatEndsALongPress) {

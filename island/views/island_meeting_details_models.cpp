@@ -1,9 +1,9 @@
 #include "island/views/island_meeting_details_models.h"
 
-#include <QVariantMap>
 #include <utility>
 
 #include "island/actions/island_page_actions.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 namespace {
@@ -57,8 +57,9 @@ IslandMeetingMissedDetailModel::IslandMeetingMissedDetailModel(
 QVariantList IslandMeetingMissedDetailModel::recordings() const {
     QVariantList list;
     for (const IslandMeetingAttachable& recording : content_.recordings)
-        list.push_back(QVariantMap{{"title", QString::fromStdString(recording.title)},
-                                   {"detail", QString::fromStdString(recording.detail)}});
+        list.push_back(QVariant::fromValue(
+            IslandAttachableRow{.title = QString::fromStdString(recording.title),
+                                .detail = QString::fromStdString(recording.detail)}));
     return list;
 }
 

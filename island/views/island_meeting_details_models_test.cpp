@@ -10,6 +10,7 @@
 
 #include "assistant/assistant_session_record.h"
 #include "island/actions/island_page_actions.h"
+#include "island/views/island_chip_rows.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -75,6 +76,9 @@ TEST_F(IslandMeetingDetailsModelsTest, AttachFilesTheChosenRecordingUnderTheMeet
         },
         actions());
     ASSERT_EQ(missed.recordings().size(), 1);
+    const auto shown = missed.recordings()[0].value<IslandAttachableRow>();
+    EXPECT_EQ(shown.title.toStdString(), recording.displayTitle().first);
+    EXPECT_TRUE(shown.detail.contains(QStringLiteral("\u00B7"))) << "its start, a dot, its length";
     missed.attach(1);
     EXPECT_TRUE(sent.empty()) << "no recording there";
     missed.attach(0);

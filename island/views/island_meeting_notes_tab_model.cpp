@@ -1,8 +1,9 @@
 #include "island/views/island_meeting_notes_tab_model.h"
 
-#include <QVariantMap>
 #include <algorithm>
 #include <variant>
+
+#include "island/views/island_chip_rows.h"
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -204,12 +205,12 @@ QVariantList IslandMeetingNotesTabModel::answers() const {
     if (const std::vector<AssistantAnswer>* thread = shownThread()) {
         for (const AssistantAnswer& answer : *thread) {
             const auto [symbol, text] = originLine(answer.origin);
-            shown.append(QVariantMap{
-                {QStringLiteral("id"), ui::qtString(answer.id.toString())},
-                {QStringLiteral("text"), ui::qtString(answer.text)},
-                {QStringLiteral("originSymbol"), symbol},
-                {QStringLiteral("originText"), text},
-            });
+            shown.append(QVariant::fromValue(IslandNotesAnswerRow{
+                .id = ui::qtString(answer.id.toString()),
+                .text = ui::qtString(answer.text),
+                .originSymbol = symbol,
+                .originText = text,
+            }));
         }
     }
     return shown;

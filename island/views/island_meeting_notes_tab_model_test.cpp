@@ -13,6 +13,7 @@
 #include "core/localized.h"
 #include "core/testing/temp_folder.h"
 #include "island/meetings/island_meeting_notes_writer.h"
+#include "island/views/island_chip_rows.h"
 #include "meetings/island_meetings_navigation.h"
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -129,9 +130,10 @@ TEST_F(IslandMeetingNotesTabModelTest, ARewriteBringsItsThreadIntoViewAndANewWri
     EXPECT_EQ(tab.counterText(), QStringLiteral("1/2"));
     const QVariantList shown = tab.answers();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1].toMap()["originSymbol"].toString(),
+    EXPECT_EQ(shown[1].value<IslandNotesAnswerRow>().originSymbol,
               QStringLiteral("arrow.triangle.2.circlepath"));
-    EXPECT_EQ(shown[1].toMap()["originText"].toString(), QStringLiteral("Shorter"));
+    EXPECT_EQ(shown[1].value<IslandNotesAnswerRow>().originText, QStringLiteral("Shorter"));
+    EXPECT_EQ(shown[1].value<IslandNotesAnswerRow>().text, QStringLiteral("Shorter notes"));
     EXPECT_EQ(tab.shownAnswer()->text, "Shorter notes") << "the tools act on the rewrite";
 
     // A new write-up while the older thread is browsed: the newest is followed again.

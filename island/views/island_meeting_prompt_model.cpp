@@ -1,12 +1,12 @@
 #include "island/views/island_meeting_prompt_model.h"
 
-#include <QVariantMap>
 #include <utility>
 
 #include "core/localized.h"
 #include "core/url.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
+#include "island/views/island_button_rows.h"
 #include "meetings/meeting_countdown_controller.h"
 
 namespace korvane {
@@ -126,12 +126,11 @@ void IslandMeetingPromptModel::follow(const MeetingCountdownView::State& state) 
             buttons_.clear();
             for (const IslandMeetingPromptButton& button : look_.buttons) {
                 const std::string label(button.label);
-                buttons_.append(QVariantMap{
-                    {QStringLiteral("label"),
-                     QString::fromStdString(localized(kIslandMeetingPromptContext, label.c_str()))},
-                    {QStringLiteral("symbol"), islandMeetingPromptText(button.symbol)},
-                    {QStringLiteral("prominent"),
-                     button.style == IslandMeetingPromptButton::Style::prominent}});
+                buttons_.append(QVariant::fromValue(IslandLabelButtonRow{
+                    .label = QString::fromStdString(
+                        localized(kIslandMeetingPromptContext, label.c_str())),
+                    .symbol = islandMeetingPromptText(button.symbol),
+                    .prominent = button.style == IslandMeetingPromptButton::Style::prominent}));
             }
             emit lookChanged();
         }

@@ -42,7 +42,7 @@ class IslandMeetingPromptModel : public QObject {
     Q_PROPERTY(QString symbol READ symbol NOTIFY lookChanged)
     Q_PROPERTY(QString iconColour READ iconColour NOTIFY lookChanged)
     Q_PROPERTY(QString borderColour READ borderColour NOTIFY lookChanged)
-    // One map per answer button, in order: label, symbol (empty: none), prominent.
+    // One IslandLabelButtonRow per answer button, in order.
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY lookChanged)
     Q_PROPERTY(bool joinShown READ joinShown NOTIFY lookChanged)
     Q_PROPERTY(QString joinSymbol READ joinSymbol CONSTANT)

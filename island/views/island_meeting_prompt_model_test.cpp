@@ -13,6 +13,7 @@
 #include "core/localized.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
+#include "island/views/island_button_rows.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
@@ -39,7 +40,7 @@ protected:
     QStringList labels() const {
         QStringList result;
         for (const QVariant& button : model.buttons())
-            result << button.toMap().value(QStringLiteral("label")).toString();
+            result << button.value<IslandLabelButtonRow>().label;
         return result;
     }
 

@@ -1,6 +1,6 @@
 #include "island/views/island_meeting_session_panel_model.h"
 
-#include <QVariantMap>
+#include "island/views/island_chip_rows.h"
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -104,12 +104,11 @@ QVariantList IslandMeetingSessionPanelModel::shortcuts() const {
     const MeetingShortcutContext context = shortcutContext();
     QVariantList entries;
     for (const AssistantPanelAction action : meetingShortcutActions())
-        entries.push_back(QVariantMap{
-            {QStringLiteral("action"), ui::qtString(std::string(rawValue(action)))},
-            {QStringLiteral("sequence"),
-             ui::keySequenceText(panelShortcut(inputs_.settings, action))},
-            {QStringLiteral("enabled"), meetingShortcutEnabled(action, context)},
-        });
+        entries.push_back(QVariant::fromValue(IslandShortcutRow{
+            .action = ui::qtString(std::string(rawValue(action))),
+            .sequence = ui::keySequenceText(panelShortcut(inputs_.settings, action)),
+            .enabled = meetingShortcutEnabled(action, context),
+        }));
     return entries;
 }
 

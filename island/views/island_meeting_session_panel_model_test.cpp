@@ -14,6 +14,7 @@
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/capture_fixture.h"
 #include "island/actions/island_page_actions.h"
+#include "island/views/island_chip_rows.h"
 #include "island/views/island_meeting_session_header_model.h"
 #include "island/views/island_meeting_session_panel.h"
 #include "island/views/island_meeting_session_panel_factory.h"
@@ -242,12 +243,13 @@ TEST_F(IslandMeetingSessionPanelTest, TheLayerListsElevenActionsWithTheirKeyLabe
     const auto model = panel(std::nullopt);
     const QVariantList entries = model->shortcuts();
     ASSERT_EQ(entries.size(), 11);
-    EXPECT_EQ(entries[0].toMap().value("action"), "answer");
-    EXPECT_EQ(entries[1].toMap().value("action"), "listen");
-    EXPECT_EQ(entries[10].toMap().value("action"), "resetTextSize");
-    EXPECT_FALSE(entries[1].toMap().value("sequence").toString().isEmpty());
-    EXPECT_FALSE(entries[0].toMap().value("enabled").toBool()) << "nothing to write up";
-    EXPECT_FALSE(entries[5].toMap().value("enabled").toBool()) << "no answer to copy";
+    const auto entry = [&](int index) { return entries[index].value<IslandShortcutRow>(); };
+    EXPECT_EQ(entry(0).action, "answer");
+    EXPECT_EQ(entry(1).action, "listen");
+    EXPECT_EQ(entry(10).action, "resetTextSize");
+    EXPECT_FALSE(entry(1).sequence.isEmpty());
+    EXPECT_FALSE(entry(0).enabled) << "nothing to write up";
+    EXPECT_FALSE(entry(5).enabled) << "no answer to copy";
 }
 
 TEST_F(IslandMeetingSessionPanelTest, TextSizeStepsStayWithinTheirBounds) {
@@ -321,7 +323,7 @@ TEST_F(IslandMeetingSessionPanelTest, ListenRecordsStopsOrGoesBackAndAnswerWrite
     coordinator->setMeetingOutput(AssistantMeetingOutput::chapters);
     perform(*model, Action::answer);
     EXPECT_TRUE(coordinator->answering.get().contains(AssistantMode::meetingNotes));
-    EXPECT_FALSE(model->shortcuts()[0].toMap().value("enabled").toBool())
+    EXPECT_FALSE(model->shortcuts()[0].value<IslandShortcutRow>().enabled)
         << "disabled while the mode answers";
 
     perform(*model, Action::labelSession);

@@ -1,7 +1,5 @@
 #include "island/views/island_meeting_setup_tab_model.h"
 
-#include <QVariantMap>
-
 #include "core/localized.h"
 #include "island/views/island_chip_rows.h"
 
@@ -61,9 +59,8 @@ QVariantList IslandMeetingSetupTabModel::rows(
     const std::vector<IslandMeetingSetupTab::ChoiceRow>& rows) {
     QVariantList shown;
     for (const auto& row : rows) {
-        shown.append(QVariantMap{{QStringLiteral("key"), text(row.key)},
-                                 {QStringLiteral("title"), text(row.title)},
-                                 {QStringLiteral("marked"), row.marked}});
+        shown.append(QVariant::fromValue(IslandSetupChoiceRow{
+            .key = text(row.key), .title = text(row.title), .marked = row.marked}));
     }
     return shown;
 }

@@ -131,11 +131,12 @@ bool IslandMeetingTranscriptTabModel::canCopy() const {
 QVariantList IslandMeetingTranscriptTabModel::captureButtons() const {
     QVariantList buttons;
     for (const MeetingCaptureButton& button : meetingCaptureButtons())
-        buttons.push_back(QVariantMap{
-            {QStringLiteral("kind"), button.kind == ScreenshotTargetKind::screen ? 0 : 1},
-            {QStringLiteral("symbol"), ui::qtString(button.symbol)},
-            {QStringLiteral("help"), ui::qtString(button.help)},
-        });
+        buttons.push_back(QVariant::fromValue(IslandCaptureButtonRow{
+            .kind =
+                button.kind == ScreenshotTargetKind::screen ? CaptureScreen : CaptureFrontWindow,
+            .symbol = ui::qtString(button.symbol),
+            .help = ui::qtString(button.help),
+        }));
     return buttons;
 }
 
@@ -173,13 +174,13 @@ QString IslandMeetingTranscriptTabModel::transcriptTextToCopy() const {
     return ui::qtString(AssistantCoordinator::transcriptText(inputs_.coordinator.utterances.get()));
 }
 
-void IslandMeetingTranscriptTabModel::capture(int kind) {
+void IslandMeetingTranscriptTabModel::capture(CaptureKind kind) {
     if (!captureEnabled())
         return;
-    captureForMeetingTranscript(
-        inputs_.coordinator,
-        kind == 1 ? ScreenshotTargetKind::frontWindow : ScreenshotTargetKind::screen,
-        inputs_.screens, windowScreenNumber());
+    captureForMeetingTranscript(inputs_.coordinator,
+                                kind == CaptureFrontWindow ? ScreenshotTargetKind::frontWindow
+                                                           : ScreenshotTargetKind::screen,
+                                inputs_.screens, windowScreenNumber());
 }
 
 void IslandMeetingTranscriptTabModel::removeScreenshot(int row) {

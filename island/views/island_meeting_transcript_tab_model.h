@@ -37,6 +37,13 @@ class IslandMeetingTranscriptTabModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the meeting session panel")
+public:
+    // What a capture button takes, as QML hands it back
+    // (IslandMeetingTranscriptTabModel.CaptureScreen, ...).
+    enum CaptureKind { CaptureScreen, CaptureFrontWindow };
+    Q_ENUM(CaptureKind)
+
+private:
     Q_PROPERTY(QAbstractListModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString themLiveText READ themLiveText NOTIFY themLiveTextChanged)
     Q_PROPERTY(QString youLiveText READ youLiveText NOTIFY youLiveTextChanged)
@@ -49,7 +56,7 @@ class IslandMeetingTranscriptTabModel : public QObject {
     Q_PROPERTY(qreal speakerColumnWidth READ speakerColumnWidth CONSTANT)
     // The tools.
     Q_PROPERTY(bool canCopy READ canCopy NOTIFY canCopyChanged)
-    // Screen, then front window: {kind, symbol, help}.
+    // Screen, then front window, each an IslandCaptureButtonRow.
     Q_PROPERTY(QVariantList captureButtons READ captureButtons CONSTANT)
     Q_PROPERTY(bool captureEnabled READ captureEnabled NOTIFY captureEnabledChanged)
     // The window showing the tab, whose display a screen capture takes; set by the view.
@@ -86,8 +93,8 @@ public:
     // The text Copy Transcript puts on the clipboard, for the copy button that writes it itself;
     // "" without lines.
     Q_INVOKABLE QString transcriptTextToCopy() const;
-    // `kind`: 0 the screen, 1 the front window; nothing while a capture runs.
-    Q_INVOKABLE void capture(int kind);
+    // A capture of the screen or the front window; nothing while a capture runs.
+    Q_INVOKABLE void capture(korvane::IslandMeetingTranscriptTabModel::CaptureKind kind);
     // Row actions, by row of `rows`; a row that is gone does nothing.
     Q_INVOKABLE void removeScreenshot(int row);
     Q_INVOKABLE void openScreenshot(int row);
@@ -112,6 +119,21 @@ private:
     QPointer<QWindow> window_;
     bool hadLines_ = false;
     std::vector<Subscription> watches_;
+};
+
+// A capture button: what it takes, its symbol and its tooltip.
+struct IslandCaptureButtonRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(korvane::IslandMeetingTranscriptTabModel::CaptureKind kind MEMBER kind)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString help MEMBER help)
+
+public:
+    IslandMeetingTranscriptTabModel::CaptureKind kind =
+        IslandMeetingTranscriptTabModel::CaptureScreen;
+    QString symbol;
+    QString help;
 };
 
 }  // namespace korvane

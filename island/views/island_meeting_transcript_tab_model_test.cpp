@@ -215,17 +215,19 @@ TEST_F(IslandMeetingTranscriptTabTest, TheToolsCaptureOnceAtATimeWithTheirToolti
     IslandMeetingTranscriptTabModel tab(inputs());
     const QVariantList buttons = tab.captureButtons();
     ASSERT_EQ(buttons.size(), 2);
-    EXPECT_EQ(buttons[0].toMap().value("symbol"), "camera.viewfinder");
-    EXPECT_EQ(buttons[0].toMap().value("help"),
-              "Capture the screen so the assistant can see the task on it");
-    EXPECT_EQ(buttons[1].toMap().value("symbol"), "camera.on.rectangle");
-    EXPECT_EQ(buttons[1].toMap().value("help"),
+    const auto button = [&](int index) { return buttons[index].value<IslandCaptureButtonRow>(); };
+    EXPECT_EQ(button(0).kind, IslandMeetingTranscriptTabModel::CaptureScreen);
+    EXPECT_EQ(button(0).symbol, "camera.viewfinder");
+    EXPECT_EQ(button(0).help, "Capture the screen so the assistant can see the task on it");
+    EXPECT_EQ(button(1).kind, IslandMeetingTranscriptTabModel::CaptureFrontWindow);
+    EXPECT_EQ(button(1).symbol, "camera.on.rectangle");
+    EXPECT_EQ(button(1).help,
               "Capture the window in front so the assistant can see the task in it");
 
     QSignalSpy enabled(&tab, &IslandMeetingTranscriptTabModel::captureEnabledChanged);
-    tab.capture(0);
+    tab.capture(IslandMeetingTranscriptTabModel::CaptureScreen);
     EXPECT_FALSE(tab.captureEnabled());
-    tab.capture(0);
+    tab.capture(IslandMeetingTranscriptTabModel::CaptureScreen);
     renderQueue.runAll();
     mainQueue.runPending();
     EXPECT_EQ(screenGrabber.grabs, 1);

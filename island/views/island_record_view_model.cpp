@@ -14,6 +14,7 @@
 #include "island/presentation/island_spring_motion.h"
 #include "island/tools/island_tool.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_button_rows.h"
 #include "settings/capture_settings.h"
 
 namespace korvane {
@@ -170,9 +171,9 @@ double IslandRecordViewModel::menuHeight() const {
 QVariantList IslandRecordViewModel::modeTiles() const {
     QVariantList tiles;
     for (const IslandRecordModeTile& tile : islandRecordModeTiles())
-        tiles.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(tile.title)},
-                                 {QStringLiteral("symbol"), recordText(tile.symbol)},
-                                 {QStringLiteral("help"), QString::fromStdString(tile.help)}});
+        tiles.append(QVariant::fromValue(IslandTileRow{.title = QString::fromStdString(tile.title),
+                                                       .symbol = recordText(tile.symbol),
+                                                       .help = QString::fromStdString(tile.help)}));
     return tiles;
 }
 
@@ -180,13 +181,12 @@ QVariantList IslandRecordViewModel::toggles() const {
     QVariantList toggles;
     for (const IslandRecordingToggleLook& toggle : islandRecordingToggles()) {
         const bool on = settings_ && recordingOptionSetting(*settings_, toggle.option).get();
-        toggles.append(QVariantMap{
-            {QStringLiteral("title"), QString::fromStdString(toggle.title)},
-            {QStringLiteral("symbol"), recordText(on ? toggle.on : toggle.off)},
-            {QStringLiteral("isOn"), on},
-            {QStringLiteral("help"),
-             QString::fromStdString(islandRecordingToggleHelp(toggle.title, on))},
-            {QStringLiteral("value"), QString::fromStdString(islandRecordingToggleValue(on))}});
+        toggles.append(QVariant::fromValue(IslandToggleRow{
+            .title = QString::fromStdString(toggle.title),
+            .symbol = recordText(on ? toggle.on : toggle.off),
+            .isOn = on,
+            .help = QString::fromStdString(islandRecordingToggleHelp(toggle.title, on)),
+            .value = QString::fromStdString(islandRecordingToggleValue(on))}));
     }
     return toggles;
 }
@@ -248,13 +248,13 @@ void IslandRecordViewModel::closeMenus() {
     model_.animate(std::nullopt, [this] { model_.closeMenus(); });
 }
 
-QVariantMap IslandRecordViewModel::placeMenu(double originX, double originY, double width,
-                                             double height) const {
+IslandPopOutPlace IslandRecordViewModel::placeMenu(double originX, double originY, double width,
+                                                   double height) const {
     return placePopOut(originX, originY, width, height, kIslandRecordMenuSize);
 }
 
-QVariantMap IslandRecordViewModel::placeCard(double originX, double originY, double width,
-                                             double height) const {
+IslandPopOutPlace IslandRecordViewModel::placeCard(double originX, double originY, double width,
+                                                   double height) const {
     return placePopOut(originX, originY, width, height, kIslandRecordingCardSize);
 }
 
@@ -262,24 +262,10 @@ double IslandRecordViewModel::cardWidth() const {
     return kIslandRecordingCardSize.width;
 }
 
-QVariantMap IslandRecordViewModel::placePopOut(double originX, double originY, double width,
-                                               double height, Size popOut) const {
-    // Without the button's bounds the menu draws nothing; the card waits at the corner.
-    if (!anchor_)
-        return {{QStringLiteral("x"), 0.0},
-                {QStringLiteral("y"), 0.0},
-                {QStringLiteral("pointsUp"), true},
-                {QStringLiteral("pointerX"), 0.0},
-                {QStringLiteral("showsPointer"), false}};
-    const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
-                      anchor_->height()};
-    const IslandPopOutPlacement placed =
-        placeIslandPopOut(anchor, {width, height}, popOut, model_.metrics.get().edge);
-    return {{QStringLiteral("x"), placed.x},
-            {QStringLiteral("y"), placed.y},
-            {QStringLiteral("pointsUp"), placed.pointsUp},
-            {QStringLiteral("pointerX"), placed.pointerX},
-            {QStringLiteral("showsPointer"), placed.showsPointer}};
+IslandPopOutPlace IslandRecordViewModel::placePopOut(double originX, double originY, double width,
+                                                     double height, Size popOut) const {
+    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height}, popOut,
+                                 model_.metrics.get().edge);
 }
 
 void IslandRecordViewModel::chooseMode(int index) {

@@ -16,13 +16,13 @@
 #include <QRectF>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/layout/island_record_button.h"
+#include "island/views/island_pop_out_place.h"
 
 namespace korvane {
 
@@ -54,7 +54,7 @@ private:
     Q_PROPERTY(bool idle READ idle NOTIFY lookChanged)
     Q_PROPERTY(int pulseDuration READ pulseDuration CONSTANT)
     // The menu: open, the button's bounds published (bumping the revision), its size, its tiles
-    // (title, symbol, help), its toggles (title, symbol, isOn, help, value), the settings entry.
+    // (IslandTileRows), its toggles (IslandToggleRows), the settings entry.
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuChanged)
     Q_PROPERTY(bool hasAnchor READ hasAnchor NOTIFY menuChanged)
     Q_PROPERTY(int anchorRevision READ anchorRevision NOTIFY menuChanged)
@@ -111,12 +111,12 @@ public:
     // Closes every tool menu of the island at once (the backdrop).
     Q_INVOKABLE void closeMenus();
     // The card of a menu whose top-left stands at (originX, originY) in the window, over an area
-    // `width` x `height`: x, y, pointsUp, pointerX, showsPointer; at (0, 0) without an anchor.
-    Q_INVOKABLE QVariantMap placeMenu(double originX, double originY, double width,
-                                      double height) const;
+    // `width` x `height`; at (0, 0) without an anchor.
+    Q_INVOKABLE korvane::IslandPopOutPlace placeMenu(double originX, double originY, double width,
+                                                     double height) const;
     // The same for the recording card, which pops out of the button as the menu does.
-    Q_INVOKABLE QVariantMap placeCard(double originX, double originY, double width,
-                                      double height) const;
+    Q_INVOKABLE korvane::IslandPopOutPlace placeCard(double originX, double originY, double width,
+                                                     double height) const;
     // The mode tile at `index` of modeTiles: closes the menus, then starts that recording.
     Q_INVOKABLE void chooseMode(int index);
     // The toggle at `index` of toggles: flips its setting (stored at once).
@@ -136,8 +136,8 @@ private:
     void scheduleClock();
     void openMenuFromHold();
     void pressTool() const;
-    QVariantMap placePopOut(double originX, double originY, double width, double height,
-                            Size popOut) const;
+    IslandPopOutPlace placePopOut(double originX, double originY, double width, double height,
+                                  Size popOut) const;
     ScreenRecordingService::Status status() const;
 
     IslandModel& model_;

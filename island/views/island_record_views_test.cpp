@@ -15,6 +15,7 @@
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_button_rows.h"
 #include "island/views/island_record_view_model.h"
 #include "island/views/island_view_model.h"
 #include "island/views/testing/island_view_scene.h"
@@ -201,26 +202,28 @@ TEST_F(IslandRecordViewsTest, TheTogglesWriteTheSettingsAtOnceAndFollowThem) {
     };
     for (int index = 0; index < 3; ++index) {
         const auto& item = cases[index];
-        const auto toggle = [&] { return record.toggles()[index].toMap(); };
-        EXPECT_FALSE(toggle().value("isOn").toBool()) << item.title;
-        EXPECT_EQ(toggle().value("symbol").toString(), item.off);
-        EXPECT_EQ(toggle().value("help").toString(), QString("%1: Off").arg(item.title));
-        EXPECT_EQ(toggle().value("value").toString(), "Off");
+        const auto toggle = [&] { return record.toggles()[index].value<IslandToggleRow>(); };
+        EXPECT_FALSE(toggle().isOn) << item.title;
+        EXPECT_EQ(toggle().title, item.title);
+        EXPECT_EQ(toggle().symbol, item.off);
+        EXPECT_EQ(toggle().help, QString("%1: Off").arg(item.title));
+        EXPECT_EQ(toggle().value, "Off");
 
         QSignalSpy changed(&record, &IslandRecordViewModel::togglesChanged);
         record.flipToggle(index);
         EXPECT_TRUE(item.setting->get()) << item.title;
         EXPECT_EQ(harness.stored(item.key), platform::PlistValue(true)) << "stored at once";
         EXPECT_FALSE(changed.isEmpty());
-        EXPECT_EQ(toggle().value("symbol").toString(), item.on);
-        EXPECT_EQ(toggle().value("help").toString(), QString("%1: On").arg(item.title));
-        EXPECT_EQ(toggle().value("value").toString(), "On");
+        EXPECT_TRUE(toggle().isOn);
+        EXPECT_EQ(toggle().symbol, item.on);
+        EXPECT_EQ(toggle().help, QString("%1: On").arg(item.title));
+        EXPECT_EQ(toggle().value, "On");
 
         // A change made elsewhere shows too.
         changed.clear();
         item.setting->set(false);
         EXPECT_FALSE(changed.isEmpty());
-        EXPECT_FALSE(toggle().value("isOn").toBool());
+        EXPECT_FALSE(toggle().isOn);
     }
     // Only the three options flip.
     const std::size_t writes = harness.writes().size();
@@ -231,23 +234,26 @@ TEST_F(IslandRecordViewsTest, TheTogglesWriteTheSettingsAtOnceAndFollowThem) {
     // Without settings every toggle is off and flips nothing.
     IslandRecordViewModel bare(model, &recorder, nullptr, actions);
     bare.flipToggle(0);
-    EXPECT_FALSE(bare.toggles()[0].toMap().value("isOn").toBool());
+    EXPECT_FALSE(bare.toggles()[0].value<IslandToggleRow>().isOn);
 }
 
 TEST_F(IslandRecordViewsTest, TheMenuStartsARecordingOrOpensTheSettingsClosingItselfFirst) {
     IslandRecordViewModel record(model, &recorder, &settings, actions);
     EXPECT_FALSE(record.hasAnchor());
+    const IslandPopOutPlace waiting = record.placeMenu(100, 30, 500, 300);
+    EXPECT_EQ(QPointF(waiting.x, waiting.y), QPointF(0, 0)) << "no anchor: at the corner";
+    EXPECT_FALSE(waiting.showsPointer);
     record.setAnchor(466 + 100, 40 + 30, 28, 28);
-    const QVariantMap placed = record.placeMenu(100, 30, 500, 300);
-    EXPECT_DOUBLE_EQ(placed.value("x").toDouble(), 130);
-    EXPECT_DOUBLE_EQ(placed.value("pointerX").toDouble(), 350);
-    EXPECT_DOUBLE_EQ(placed.value("y").toDouble(), 76);
-    EXPECT_TRUE(placed.value("showsPointer").toBool());
+    const IslandPopOutPlace placed = record.placeMenu(100, 30, 500, 300);
+    EXPECT_DOUBLE_EQ(placed.x, 130);
+    EXPECT_DOUBLE_EQ(placed.pointerX, 350);
+    EXPECT_DOUBLE_EQ(placed.y, 76);
+    EXPECT_TRUE(placed.showsPointer);
 
     const QVariantList tiles = record.modeTiles();
     ASSERT_EQ(tiles.size(), 3);
-    EXPECT_EQ(tiles[1].toMap().value("title").toString(), "Window");
-    EXPECT_EQ(tiles[1].toMap().value("symbol").toString(), "macwindow.badge.plus");
+    EXPECT_EQ(tiles[1].value<IslandTileRow>().title, "Window");
+    EXPECT_EQ(tiles[1].value<IslandTileRow>().symbol, "macwindow.badge.plus");
 
     // The menu is closed by the time the recording starts.
     bool openAtStart = true;
@@ -302,7 +308,7 @@ TEST_F(IslandRecordViewsTest, HoldingTheRecordToolShowsTheMenuUnderItAndItsTiles
     QTest::qWait(300);
     QQuickItem* microphone =
         testing::shownItem(scene.root.get(), "IslandRecordingToggle", [](QQuickItem* item) {
-            return item->property("option").toMap().value("title").toString() == "Microphone";
+            return item->property("option").value<IslandToggleRow>().title == "Microphone";
         });
     ASSERT_NE(microphone, nullptr);
     QTest::mouseClick(
@@ -313,7 +319,7 @@ TEST_F(IslandRecordViewsTest, HoldingTheRecordToolShowsTheMenuUnderItAndItsTiles
 
     // A mode tile starts that recording and closes the menu.
     QQuickItem* window = testing::shownItem(scene.root.get(), "IslandButton", [](QQuickItem* item) {
-        return item->property("modelData").toMap().value("title").toString() == "Window";
+        return item->property("modelData").value<IslandTileRow>().title == "Window";
     });
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},

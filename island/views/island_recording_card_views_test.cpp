@@ -268,32 +268,40 @@ TEST_F(IslandRecordingCardViewsTest, ThePosterShowsTheServicesPictureAndDragsAnE
 }
 
 TEST_F(IslandRecordingCardViewsTest, ThePosterDrawsThePictureFittedOrThePlaceholder) {
-    QImage picture(160, 90, QImage::Format_RGB32);
-    picture.fill(QColor(0, 200, 0));
+    // A 160 x 90 grab in green, its four bytes a pixel blue, green, red and unused.
+    platform::OpaquePixels green;
+    green.size = {160, 90};
+    green.bytesPerRow = 160 * 4;
+    for (int pixel = 0; pixel < 160 * 90; ++pixel)
+        green.bytes += std::string{'\0', '\xc8', '\0', '\0'};
+    recorder.preview.set(ScreenRecordingPreview{savedRecording(movie, 30)});
     const struct {
         const char* name;
-        QImage image;
+        std::optional<platform::OpaquePixels> poster;
         QColor centre;
     } cases[] = {
-        {"a picture", picture, QColor(0, 200, 0)},
+        {"a picture", green, QColor(0, 200, 0)},
         // White at 6 % over the black ground.
-        {"no picture", QImage(), QColor(15, 15, 15)},
+        {"no picture", std::nullopt, QColor(15, 15, 15)},
     };
+    IslandRecordingCardViewModel card(model, &recorder, &settings, actions, false);
+    testing::QmlScene scene;
+    const auto problem = scene.load(
+        "import QtQuick\nimport Korvane.Island\nRectangle { color: 'black'; width: 188; "
+        "height: 124\n"
+        "property alias card: p.card\n"
+        "IslandRecordingPicture { id: p; x: 0; y: 0; width: 188; height: 124 } }",
+        {188, 124}, {{"card", QVariant::fromValue(&card)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    // The picture follows the card's poster as it changes.
     for (const auto& c : cases) {
-        testing::QmlScene scene;
-        const auto problem = scene.load(
-            "import QtQuick\nimport Korvane.Island\nRectangle { color: 'black'; width: 188; "
-            "height: 124\n"
-            "property alias picture: p.image\n"
-            "IslandRecordingPicture { id: p; x: 0; y: 0; width: 188; height: 124 } }",
-            {188, 124}, {{"picture", c.image}});
-        ASSERT_TRUE(problem.empty()) << problem;
+        recorder.poster.set(c.poster);
         const QImage shown = scene.window.grabWindow();
         const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
         EXPECT_NEAR(centre.red(), c.centre.red(), 3) << c.name;
         EXPECT_NEAR(centre.green(), c.centre.green(), 3) << c.name;
         // Above and below a 16:9 picture the box stays clear.
-        if (!c.image.isNull()) {
+        if (c.poster) {
             EXPECT_EQ(shown.pixelColor(shown.width() / 2, 2), QColor(0, 0, 0)) << c.name;
         }
     }

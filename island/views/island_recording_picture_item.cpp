@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "island/layout/island_recording_card.h"
+#include "island/views/island_recording_card_view_model.h"
 
 namespace korvane {
 namespace {
@@ -25,11 +26,22 @@ IslandRecordingPictureItem::IslandRecordingPictureItem(QQuickItem* parent)
     connect(this, &QQuickItem::heightChanged, this, resized);
 }
 
+void IslandRecordingPictureItem::setCard(IslandRecordingCardViewModel* card) {
+    if (card_ == card)
+        return;
+    disconnect(follows_);
+    card_ = card;
+    if (card)
+        follows_ = connect(card, &IslandRecordingCardViewModel::lookChanged, this,
+                           [this] { setImage(card_ ? card_->poster() : QImage()); });
+    setImage(card ? card->poster() : QImage());
+    emit cardChanged();
+}
+
 void IslandRecordingPictureItem::setImage(const QImage& image) {
     if (image_ == image)
         return;
     image_ = image;
-    emit imageChanged();
     emit shownSizeChanged();
     update();
 }

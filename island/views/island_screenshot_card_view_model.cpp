@@ -11,6 +11,7 @@
 #include "island/island_model.h"
 #include "island/layout/island_screenshot_button.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_button_rows.h"
 
 namespace korvane {
 namespace {
@@ -22,8 +23,9 @@ QString screenshotCardQText(std::string_view text) {
 QVariantList buttonRow(const std::vector<IslandScreenshotRoundButton>& row) {
     QVariantList buttons;
     for (const IslandScreenshotRoundButton& button : row)
-        buttons.append(QVariantMap{{QStringLiteral("symbol"), screenshotCardQText(button.symbol)},
-                                   {QStringLiteral("help"), QString::fromStdString(button.help)}});
+        buttons.append(
+            QVariant::fromValue(IslandRoundButtonRow{.symbol = screenshotCardQText(button.symbol),
+                                                     .help = QString::fromStdString(button.help)}));
     return buttons;
 }
 

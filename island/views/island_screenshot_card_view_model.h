@@ -51,7 +51,7 @@ private:
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY lookChanged)
     Q_PROPERTY(Layout layout READ layout NOTIFY lookChanged)
     // The picture layout: the record's id, size line, status lines and the two rows of round
-    // buttons (each a map: symbol, help).
+    // buttons (IslandRoundButtonRows).
     Q_PROPERTY(QString recordId READ recordId NOTIFY lookChanged)
     Q_PROPERTY(QString sizeText READ sizeText NOTIFY lookChanged)
     Q_PROPERTY(bool copied READ copied NOTIFY lookChanged)

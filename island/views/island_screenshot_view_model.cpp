@@ -11,6 +11,7 @@
 #include "island/layout/island_screenshot_card.h"
 #include "island/tools/island_tool.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_button_rows.h"
 
 namespace korvane {
 namespace {
@@ -109,9 +110,9 @@ double IslandScreenshotViewModel::cardHeight() const {
 QVariantList IslandScreenshotViewModel::modeTiles() const {
     QVariantList tiles;
     for (const IslandScreenshotModeTile& tile : islandScreenshotModeTiles())
-        tiles.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(tile.title)},
-                                 {QStringLiteral("symbol"), screenshotButtonText(tile.symbol)},
-                                 {QStringLiteral("help"), QString::fromStdString(tile.help)}});
+        tiles.append(QVariant::fromValue(IslandTileRow{.title = QString::fromStdString(tile.title),
+                                                       .symbol = screenshotButtonText(tile.symbol),
+                                                       .help = QString::fromStdString(tile.help)}));
     return tiles;
 }
 
@@ -119,8 +120,10 @@ QVariantList IslandScreenshotViewModel::delayButtons() const {
     QVariantList buttons;
     for (const IslandScreenshotDelayButton& button :
          islandScreenshotDelayButtons(screenshotLocale()))
-        buttons.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(button.title)},
-                                   {QStringLiteral("help"), QString::fromStdString(button.help)}});
+        buttons.append(
+            QVariant::fromValue(IslandTileRow{.title = QString::fromStdString(button.title),
+                                              .symbol = QString(),
+                                              .help = QString::fromStdString(button.help)}));
     return buttons;
 }
 
@@ -159,23 +162,10 @@ void IslandScreenshotViewModel::showPage() {
         show();
 }
 
-QVariantMap IslandScreenshotViewModel::placeCard(double originX, double originY, double width,
-                                                 double height) const {
-    if (!anchor_)
-        return {{QStringLiteral("x"), 0.0},
-                {QStringLiteral("y"), 0.0},
-                {QStringLiteral("pointsUp"), true},
-                {QStringLiteral("pointerX"), 0.0},
-                {QStringLiteral("showsPointer"), false}};
-    const Rect anchor{anchor_->x() - originX, anchor_->y() - originY, anchor_->width(),
-                      anchor_->height()};
-    const IslandPopOutPlacement placed = placeIslandPopOut(
-        anchor, {width, height}, kIslandScreenshotCardSize, model_.metrics.get().edge);
-    return {{QStringLiteral("x"), placed.x},
-            {QStringLiteral("y"), placed.y},
-            {QStringLiteral("pointsUp"), placed.pointsUp},
-            {QStringLiteral("pointerX"), placed.pointerX},
-            {QStringLiteral("showsPointer"), placed.showsPointer}};
+IslandPopOutPlace IslandScreenshotViewModel::placeCard(double originX, double originY, double width,
+                                                       double height) const {
+    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height},
+                                 kIslandScreenshotCardSize, model_.metrics.get().edge);
 }
 
 void IslandScreenshotViewModel::chooseMode(int index) {

@@ -17,13 +17,13 @@
 #include <QRectF>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/layout/island_screenshot_button.h"
+#include "island/views/island_pop_out_place.h"
 
 namespace korvane {
 
@@ -56,7 +56,7 @@ private:
     // The screenshot card's size.
     Q_PROPERTY(double cardWidth READ cardWidth CONSTANT)
     Q_PROPERTY(double cardHeight READ cardHeight CONSTANT)
-    // The modes row's tiles (title, symbol, help) and the timer row's buttons (title, help).
+    // The modes row's tiles and the timer row's buttons (without symbols), IslandTileRows.
     Q_PROPERTY(QVariantList modeTiles READ modeTiles CONSTANT)
     Q_PROPERTY(QVariantList delayButtons READ delayButtons CONSTANT)
 
@@ -94,9 +94,9 @@ public:
     // "More Options": opens the screenshots page.
     Q_INVOKABLE void showPage();
     // The screenshot card over an area `width` x `height` whose top-left stands at (originX,
-    // originY) in the window: x, y, pointsUp, pointerX, showsPointer; at (0, 0) without an anchor.
-    Q_INVOKABLE QVariantMap placeCard(double originX, double originY, double width,
-                                      double height) const;
+    // originY) in the window; at (0, 0) without an anchor.
+    Q_INVOKABLE korvane::IslandPopOutPlace placeCard(double originX, double originY, double width,
+                                                     double height) const;
     // The tile at `index` of modeTiles: a screenshot in that mode, at once.
     Q_INVOKABLE void chooseMode(int index);
     // The button at `index` of delayButtons: the whole screen after that delay.

@@ -20,6 +20,7 @@
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/island_button_rows.h"
 #include "island/views/island_screenshot_card_view_model.h"
 #include "island/views/island_screenshot_view_model.h"
 #include "island/views/island_view_model.h"
@@ -172,9 +173,9 @@ TEST_F(IslandScreenshotViewsTest, AHoldOpensThePageAndSwallowsTheClickThatEndsIt
 TEST_F(IslandScreenshotViewsTest, TheModesRowCapturesAtOnceAndTheTimerRowTheWholeScreenLater) {
     IslandScreenshotViewModel rows(model, &screenshots, actions);
     ASSERT_EQ(rows.modeTiles().size(), 4);
-    EXPECT_EQ(rows.modeTiles()[3].toMap().value("title").toString(), "Text");
+    EXPECT_EQ(rows.modeTiles()[3].value<IslandTileRow>().title, "Text");
     ASSERT_EQ(rows.delayButtons().size(), 3);
-    EXPECT_EQ(rows.delayButtons()[0].toMap().value("title").toString(), "3 sec");
+    EXPECT_EQ(rows.delayButtons()[0].value<IslandTileRow>().title, "3 sec");
     for (int index = -1; index <= 4; ++index)
         rows.chooseMode(index);
     for (int index = -1; index <= 3; ++index)
@@ -287,19 +288,19 @@ TEST_F(IslandScreenshotViewsTest, ThePictureButtonsSendTheirUseAndFollowTheServi
     screenshots.shelf.set(ScreenshotShelf({record}));
     EXPECT_EQ(card.folderName(), "Pictures");
     EXPECT_EQ(card.folderHelp(), "Saved to Pictures");
-    EXPECT_EQ(card.firstRow()[1].toMap().value("help").toString(), "Show in Finder");
-    EXPECT_EQ(card.secondRow()[2].toMap().value("help").toString(),
+    EXPECT_EQ(card.firstRow()[1].value<IslandRoundButtonRow>().help, "Show in Finder");
+    EXPECT_EQ(card.secondRow()[2].value<IslandRoundButtonRow>().help,
               "Delete — the saved file goes to the Trash");
     requests.calls.clear();
     card.useButton(0, 1);
     EXPECT_EQ(requests.calls, std::vector<std::string>{use(4)});
     // Reading its text turns Copy Text into an ellipsis that still sends.
     screenshots.readingText.set({record.id});
-    EXPECT_EQ(card.secondRow()[0].toMap().value("symbol").toString(), "ellipsis");
+    EXPECT_EQ(card.secondRow()[0].value<IslandRoundButtonRow>().symbol, "ellipsis");
     // The saved file deleted: Save again, but the folder line stays.
     std::filesystem::remove(saved);
     screenshots.readingText.set({});
-    EXPECT_EQ(card.firstRow()[1].toMap().value("help").toString(), "Save");
+    EXPECT_EQ(card.firstRow()[1].value<IslandRoundButtonRow>().help, "Save");
     EXPECT_EQ(card.folderName(), "Pictures");
     // Another program took the clipboard: no "Copied" from the next look.
     screenshots.copied = std::nullopt;

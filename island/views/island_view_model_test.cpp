@@ -218,9 +218,9 @@ TEST_F(IslandViewModelTest, TheBandOffersWeatherAndNotificationsOnlyWhenBothOfTh
         QStringList tabs;
         for (const QVariant& group : view.band()->groups())
             for (const QVariant& item : group.toList())
-                tabs << item.toMap().value(QStringLiteral("id")).toString();
+                tabs << item.value<IslandBandItemRow>().id;
         for (const QVariant& item : view.band()->trailingTabs())
-            tabs << item.toMap().value(QStringLiteral("id")).toString();
+            tabs << item.value<IslandBandItemRow>().id;
         return tabs;
     };
     rig.settings.islandWeatherEnabled.set(true);

@@ -1,9 +1,9 @@
 #include "island/views/meeting_countdown_view_model.h"
 
-#include <QVariantMap>
 #include <utility>
 
 #include "core/url.h"
+#include "island/views/island_button_rows.h"
 
 namespace korvane {
 namespace {
@@ -74,8 +74,10 @@ QString MeetingCountdownViewModel::tint() const {
 QVariantList MeetingCountdownViewModel::buttons() const {
     QVariantList list;
     for (const MeetingCountdownView::Button& button : look_.buttons)
-        list.append(QVariantMap{{QStringLiteral("label"), QString::fromStdString(button.label)},
-                                {QStringLiteral("prominent"), button.prominent}});
+        list.append(
+            QVariant::fromValue(IslandLabelButtonRow{.label = QString::fromStdString(button.label),
+                                                     .symbol = QString(),
+                                                     .prominent = button.prominent}));
     return list;
 }
 

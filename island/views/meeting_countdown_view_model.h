@@ -35,7 +35,7 @@ class MeetingCountdownViewModel : public QObject {
     Q_PROPERTY(double symbolSize READ symbolSize NOTIFY changed)
     // "accent", "red" or "secondary".
     Q_PROPERTY(QString tint READ tint NOTIFY changed)
-    // One map per button, in order: label (text), prominent (truth value).
+    // One IslandLabelButtonRow per button (without symbols), in order.
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
     // The meeting's web link to offer for joining (http or https only); empty for none.
     Q_PROPERTY(QString joinURL READ joinURL NOTIFY changed)
