@@ -74,12 +74,13 @@ int main(int argc, char* argv[]) {
     // The island's buttons follow the desktop's motion and contrast settings.
     korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
     // The windows that open on request; they go with the launch services, so with the delegate.
-    auto windows = std::make_shared<korvane::app::ProgramWindows>(ports);
+    auto windows = std::make_shared<korvane::app::ProgramWindows>(ports, language);
     // The program's object graph, the speech package's services first, over the ports. Kept until
     // the process ends: the island's windows, never destroyed, hold on to its services.
     static korvane::app::ProgramRoot* const programRoot =
         new korvane::app::ProgramRoot(ports, engines, windows);
     korvane::app::ProgramRoot& root = *programRoot;
+    windows->useAssistantPanel(root.assistantPanel());
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =

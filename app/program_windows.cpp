@@ -10,8 +10,12 @@
 #include "app/remote_model_edit_window.h"
 #include "app/settings_window.h"
 #include "app/view_loader.h"
+#include "assistant/assistant_panel_controller.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/privacy/privacy_report.h"
+#include "dictation/polish_models/polish_model.h"
+#include "dictation/polish_models/polish_model_manager.h"
+#include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
@@ -24,7 +28,35 @@
 
 namespace korvane::app {
 
-ProgramWindows::ProgramWindows(const platform::PlatformPorts& ports) : ports_(ports) {}
+namespace {
+
+// The Acknowledgements' rows of the speech-model catalogue.
+std::vector<SpeechModelCredit> speechModelCredits() {
+    std::vector<SpeechModelCredit> credits;
+    for (const ASRModel& model : ASRModel::all())
+        credits.push_back(
+            {model.name, model.vendor, model.basedOn, model.license, model.licenseURL});
+    return credits;
+}
+
+// The Acknowledgements' rows of the language-model catalogue, with the revision of each
+// installed copy.
+std::vector<PolishModelCredit> polishModelCredits(const PolishModelManager& manager) {
+    const InstalledModelRecords installed = manager.installedModelRecords();
+    std::vector<PolishModelCredit> credits;
+    for (const PolishModel& model : PolishModel::all()) {
+        const auto record = installed.find(model.id);
+        credits.push_back(
+            {model.symbol, model.name, model.vendor, model.license, model.licenseURL,
+             record == installed.end() ? std::nullopt : std::optional(record->second.revision)});
+    }
+    return credits;
+}
+
+}  // namespace
+
+ProgramWindows::ProgramWindows(const platform::PlatformPorts& ports, std::string interfaceLanguage)
+    : ports_(ports), interfaceLanguage_(std::move(interfaceLanguage)) {}
 
 ProgramWindows::~ProgramWindows() = default;
 
@@ -43,6 +75,14 @@ AboutEnvironment ProgramWindows::islandAboutEnvironment() const {
     };
     environment.island = &IslandController::shared();
     environment.updater = &UpdaterManager::shared();
+    environment.interfaceLanguage = [language = interfaceLanguage_] { return language; };
+    environment.speechModelName = [] {
+        return ASRModel::model(AppSettings::shared().selectedModelID.get()).name;
+    };
+    environment.speechModels = [] { return speechModelCredits(); };
+    environment.polishModels = [] { return polishModelCredits(PolishModelManager::shared()); };
+    if (AssistantPanelController* panel = assistantPanel_)
+        environment.showAssistantPanel = [panel] { panel->show(); };
     // Each reading builds the report afresh, so the card shows the set-up of that moment.
     const platform::PlatformPorts& ports = ports_;
     environment.locale = [] { return QLocale().name().toStdString(); };

@@ -8,6 +8,7 @@
 // QApplication. Main thread.
 
 #include <memory>
+#include <string>
 
 class QQmlEngine;
 
@@ -16,8 +17,9 @@ struct PlatformPorts;
 }
 
 namespace korvane {
+class AssistantPanelController;
 class TranslationResultController;
-}
+}  // namespace korvane
 
 namespace korvane::app {
 
@@ -29,8 +31,8 @@ struct AboutEnvironment;
 
 class ProgramWindows {
 public:
-    // `ports` outlive the windows.
-    explicit ProgramWindows(const platform::PlatformPorts& ports);
+    // `ports` outlive the windows; `interfaceLanguage` is the tag the program's texts are read in.
+    ProgramWindows(const platform::PlatformPorts& ports, std::string interfaceLanguage);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -41,12 +43,18 @@ public:
     AssistantTemplateEditWindow& templateEditor();
     SettingsWindow& settings();
 
+    // The assistant panel the About window's pillar row opens; built after the windows, it
+    // outlives them.
+    void useAssistantPanel(AssistantPanelController& panel) { assistantPanel_ = &panel; }
+
 private:
     // The About window's environment with its island entries.
     AboutEnvironment islandAboutEnvironment() const;
     QQmlEngine& engine();
 
     const platform::PlatformPorts& ports_;
+    const std::string interfaceLanguage_;
+    AssistantPanelController* assistantPanel_ = nullptr;
     std::unique_ptr<QQmlEngine> engine_;
     // After engine_: their windows use the engine.
     std::unique_ptr<AboutWindowController> about_;
