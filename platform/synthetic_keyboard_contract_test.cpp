@@ -177,7 +177,8 @@ TYPED_TEST(SyntheticKeyboardContractTest, ItsKeysReachTheKeyTapAsTheProgramsOwn)
     ASSERT_TRUE(keyboard.begin().ok());
     ASSERT_TRUE(keyboard.type("a\u00E9").ok());
     ASSERT_TRUE(keyboard.deleteBackward(1).ok());
-    EXPECT_TRUE(backend.eventually([&] { return backend.fieldText() == "a"; }));
+    EXPECT_TRUE(backend.eventually([&] { return backend.fieldText() == "a"; }))
+        << "got \"" << backend.fieldText() << "\"";
     EXPECT_TRUE(backend.eventually([&] { return seen.size() >= 2; }));
     for (const auto& event : seen)
         EXPECT_EQ(event.userData, kSyntheticEventTag) << "key " << event.keyCode;
