@@ -79,12 +79,17 @@ Item {
                                                   : card === "model" ? layer.viewModel.modelCard
                                                   : card === "language" ? layer.viewModel.languageCard
                                                   : null
+            // The open card's model when it is one of the choice cards, which fit the room below.
+            readonly property AssistantChoiceCardModel choiceCard: card === "setup" ? layer.viewModel.setupCard
+                                                                   : card === "model" ? layer.viewModel.modelCard
+                                                                   : card === "language" ? layer.viewModel.languageCard
+                                                                   : null
             readonly property real maxHeight: layer.shown ? layer.placement.maxHeight : 0
 
             width: parent.width
             // The tallest the card may be follows the room below its chip.
-            onMaxHeightChanged: if (item && card !== "more") item.viewModel.maxHeight = maxHeight
-            onLoaded: if (card !== "more") item.viewModel.maxHeight = maxHeight
+            onMaxHeightChanged: if (item && choiceCard) choiceCard.maxHeight = maxHeight
+            onLoaded: if (choiceCard) choiceCard.maxHeight = maxHeight
             sourceComponent: card === "more" ? moreCard
                              : card === "setup" ? setupCard
                              : card === "model" ? modelCard

@@ -26,7 +26,8 @@ struct AssistantPanelInputs;
 // What the three cards share: the room their host leaves (`maxHeight`) and one change signal.
 class AssistantChoiceCardModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the panel header")
     Q_PROPERTY(double maxHeight READ maxHeight WRITE setMaxHeight NOTIFY viewChanged)
 
 public:
