@@ -260,18 +260,16 @@ TEST_F(AssistantPanelHeader, TheMoreCardsEntriesCarryTheKindsAndActionsItsRunTak
                                        coordinator->activeSessionID.get().has_value(),
                                        !coordinator->utterances.get().empty()};
     const std::vector<AssistantMoreCardEntry> entries = assistantMoreCardEntries(settings, facts);
-    const QVariantList shown = more->entries();
+    const QList<AssistantMoreCardEntryRow> shown = more->entries();
     ASSERT_EQ(shown.size(), static_cast<qsizetype>(entries.size()));
     const std::map<AssistantMoreCardEntry::Kind, Model::EntryKind> kinds{
         {AssistantMoreCardEntry::Kind::row, Model::EntryKind::Row},
         {AssistantMoreCardEntry::Kind::divider, Model::EntryKind::Divider},
         {AssistantMoreCardEntry::Kind::textSize, Model::EntryKind::TextSize}};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const QVariantMap entry = shown[static_cast<qsizetype>(i)].toMap();
-        EXPECT_EQ(entry["kind"].toInt(), static_cast<int>(kinds.at(entries[i].kind))) << i;
-        EXPECT_EQ(entry["action"].toInt(),
-                  entries[i].action ? static_cast<int>(*entries[i].action) : -1)
-            << i;
+        const AssistantMoreCardEntryRow& entry = shown[static_cast<qsizetype>(i)];
+        EXPECT_EQ(entry.kind, static_cast<int>(kinds.at(entries[i].kind))) << i;
+        EXPECT_EQ(entry.action, entries[i].action ? static_cast<int>(*entries[i].action) : -1) << i;
     }
 
     state.openCard.set(AssistantPanelCard::more);
