@@ -176,10 +176,10 @@ TEST_F(AssistantPanelHeader, TogglingOpensSwitchesAndClosesAtOnceAndClosesTheLab
     Subscription watch = state.openCard.subscribe(
         [&](const auto& card) { seen.emplace_back(card, state.cardChangeIsImmediate); });
     state.labelPickerTarget.set(AssistantLabelTarget::liveConversation());
-    header->toggleCard("model");
+    header->toggleCard(AssistantPanelHeaderModel::Card::Model);
     EXPECT_FALSE(state.labelPickerTarget.get());
-    header->toggleCard("setup");
-    header->toggleCard("setup");
+    header->toggleCard(AssistantPanelHeaderModel::Card::Setup);
+    header->toggleCard(AssistantPanelHeaderModel::Card::Setup);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], std::make_pair(std::optional(AssistantPanelCard::model), false));
     EXPECT_EQ(seen[1], std::make_pair(std::optional(AssistantPanelCard::setup), false));
@@ -187,14 +187,14 @@ TEST_F(AssistantPanelHeader, TogglingOpensSwitchesAndClosesAtOnceAndClosesTheLab
 }
 
 TEST_F(AssistantPanelHeader, PlacesTheOpenCardOnlyOnceItsControlReportedWhereItSits) {
-    header->toggleCard("language");
-    EXPECT_TRUE(header->cardPlacement(0, 0, 500, 600).isEmpty());
+    header->toggleCard(AssistantPanelHeaderModel::Card::Language);
+    EXPECT_EQ(header->cardPlacement(0, 0, 500, 600).card, AssistantPanelHeaderModel::Card::NoCard);
     // Reported in the window; the overlay sits at (20, 30) in it.
-    header->reportCardAnchor("language", 470, 42, 510, 66);
-    const QVariantMap placement = header->cardPlacement(20, 30, 500, 600);
-    EXPECT_EQ(placement.value("card").toString(), "language");
-    EXPECT_EQ(placement.value("x").toDouble(), 256);
-    EXPECT_EQ(placement.value("maxHeight").toDouble(), 520);
+    header->reportCardAnchor(AssistantPanelHeaderModel::Card::Language, 470, 42, 510, 66);
+    const AssistantCardPlace placement = header->cardPlacement(20, 30, 500, 600);
+    EXPECT_EQ(placement.card, AssistantPanelHeaderModel::Card::Language);
+    EXPECT_EQ(placement.x, 256);
+    EXPECT_EQ(placement.maxHeight, 520);
 }
 
 TEST_F(AssistantPanelHeader, TextSizeStepsStayInRangeKeepTheCardOpenAndMendANonFiniteSize) {
