@@ -61,7 +61,7 @@ Item {
             width: column.width
             text: block.richText
             Accessible.name: getText(0, length)
-            font.weight: block.kind === "heading" ? Font.DemiBold : Font.Normal
+            font.weight: block.kind === AssistantAnswerModel.Heading ? Font.DemiBold : Font.Normal
         }
     }
     Component {
@@ -152,10 +152,11 @@ Item {
 
             delegate: AssistantAnswerBlockLoader {
                 width: column.width
-                sourceComponent: modelData.kind === "code" ? codeBlock
-                               : modelData.kind === "table" ? tableBlock
-                               : modelData.kind === "diagram" ? diagramBlock
-                               : modelData.kind === "bullets" || modelData.kind === "numbered" ? listBlock
+                sourceComponent: modelData.kind === AssistantAnswerModel.Code ? codeBlock
+                               : modelData.kind === AssistantAnswerModel.Table ? tableBlock
+                               : modelData.kind === AssistantAnswerModel.Diagram ? diagramBlock
+                               : modelData.kind === AssistantAnswerModel.Bullets
+                                 || modelData.kind === AssistantAnswerModel.Numbered ? listBlock
                                : textBlock
             }
         }
