@@ -3,6 +3,8 @@
 // what it still owes.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
+// Qt 6.4's qmllint does not find the roles DialogButtonBox takes from its dialog helper: the lines
+// that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -307,12 +309,12 @@ SettingsSection {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Delete")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
                 onClicked: section.model.confirmDelete()
             }
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: section.model.dismissDelete()
             }
         }

@@ -3,6 +3,8 @@
 // the reason when an export failed.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
+// Qt 6.4's qmllint does not find the roles DialogButtonBox takes from its dialog helper: the lines
+// that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -113,12 +115,12 @@ ColumnLayout {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Clear All")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
                 onClicked: section.model.clearAll()
             }
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: section.model.dismissClear()
             }
         }
@@ -143,7 +145,7 @@ ColumnLayout {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("OK")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
                 onClicked: section.model.dismissExportError()
             }
         }

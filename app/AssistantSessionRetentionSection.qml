@@ -1,5 +1,7 @@
 // The History pane's first section: whether assistant sessions are saved, and the "Keep Sessions
 // For" picker, which asks "Delete older sessions now?" before a choice that deletes sessions.
+// Qt 6.4's qmllint does not find the roles DialogButtonBox takes from its dialog helper: the lines
+// that use them turn its type check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -96,12 +98,12 @@ SettingsSection {
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Delete Sessions")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
                 onClicked: section.model.applyPending()
             }
             PushButton {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
                 onClicked: section.model.dismiss()
             }
         }

@@ -76,7 +76,7 @@ class AssistantSettingsViewModel : public QObject {
     Q_PROPERTY(QString seriesLabel READ seriesLabel WRITE setSeriesLabel NOTIFY changed)
     Q_PROPERTY(QString meetingRole READ meetingRole WRITE setMeetingRole NOTIFY changed)
     Q_PROPERTY(QString meetingContext READ meetingContext WRITE setMeetingContext NOTIFY changed)
-    Q_PROPERTY(AttendeeNames* attendees READ attendees CONSTANT)
+    Q_PROPERTY(korvane::AttendeeNames* attendees READ attendees CONSTANT)
     // The guest badge: the number of names (0 hides it), as shown and as read aloud.
     Q_PROPERTY(int guestCount READ guestCount NOTIFY changed)
     Q_PROPERTY(QString guestCountText READ guestCountText NOTIFY changed)

@@ -19,7 +19,8 @@ Item {
         anchors.centerIn: parent
         width: icon.size
         height: icon.size
-        sourceSize: Qt.size(Math.ceil(icon.size * 2), Math.ceil(icon.size * 2))
+        sourceSize.width: Math.ceil(icon.size * 2)
+        sourceSize.height: Math.ceil(icon.size * 2)
         // The colour as "rrggbb" (its last six digits, whether or not it has an alpha part); the
         // alpha goes into the opacity.
         source: icon.symbol === "" ? "" : "image://symbol/" + icon.symbol + "/"

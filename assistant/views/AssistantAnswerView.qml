@@ -56,12 +56,12 @@ Item {
 
         AnswerText {
             // The block of the Loader that shows it.
-            readonly property var block: parent.modelData
+            readonly property var block: (parent as AssistantAnswerBlockLoader).modelData
 
             width: column.width
             text: block.richText
             Accessible.name: getText(0, length)
-            font.weight: block.kind === "heading" ? Font.DemiBold : Font.Normal
+            font.weight: block.kind === AssistantAnswerModel.Heading ? Font.DemiBold : Font.Normal
         }
     }
     Component {
@@ -71,7 +71,7 @@ Item {
             id: list
 
             // The block of the Loader that shows it.
-            readonly property var block: parent.modelData
+            readonly property var block: (parent as AssistantAnswerBlockLoader).modelData
 
             width: column.width
             spacing: Theme.spacingXs
@@ -108,7 +108,7 @@ Item {
 
         AssistantCodeBlockView {
             // The block of the Loader that shows it.
-            readonly property var block: parent.modelData
+            readonly property var block: (parent as AssistantAnswerBlockLoader).modelData
 
             width: column.width
             viewModel: block.code
@@ -121,7 +121,7 @@ Item {
 
         AssistantTableView {
             // The block of the Loader that shows it.
-            readonly property var block: parent.modelData
+            readonly property var block: (parent as AssistantAnswerBlockLoader).modelData
 
             availableWidth: column.width
             viewModel: block.table
@@ -133,7 +133,7 @@ Item {
 
         Loader {
             // The block of the Loader that shows it.
-            readonly property var block: parent.modelData
+            readonly property var block: (parent as AssistantAnswerBlockLoader).modelData
 
             width: column.width
             height: item ? (item as Item).implicitHeight : 0
@@ -150,14 +150,13 @@ Item {
         Repeater {
             model: answer.blocks
 
-            delegate: Loader {
-                required property var modelData
-
+            delegate: AssistantAnswerBlockLoader {
                 width: column.width
-                sourceComponent: modelData.kind === "code" ? codeBlock
-                               : modelData.kind === "table" ? tableBlock
-                               : modelData.kind === "diagram" ? diagramBlock
-                               : modelData.kind === "bullets" || modelData.kind === "numbered" ? listBlock
+                sourceComponent: modelData.kind === AssistantAnswerModel.Code ? codeBlock
+                               : modelData.kind === AssistantAnswerModel.Table ? tableBlock
+                               : modelData.kind === AssistantAnswerModel.Diagram ? diagramBlock
+                               : modelData.kind === AssistantAnswerModel.Bullets
+                                 || modelData.kind === AssistantAnswerModel.Numbered ? listBlock
                                : textBlock
             }
         }

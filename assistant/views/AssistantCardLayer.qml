@@ -25,13 +25,13 @@ Item {
         viewModel.openCard
         return viewModel.cardPlacement(origin.x, origin.y, width, height)
     }
-    readonly property bool shown: placement.card !== undefined
+    readonly property bool shown: placement.card !== AssistantPanelHeaderModel.NoCard
 
     visible: shown
 
-    // The card shown, or "" while none is: each new card fades in; closing is instant.
-    readonly property string shownCard: shown ? placement.card : ""
-    onShownCardChanged: if (shownCard !== "") fadeIn.restart()
+    // The card shown, or NoCard while none is: each new card fades in; closing is instant.
+    readonly property int shownCard: shown ? placement.card : AssistantPanelHeaderModel.NoCard
+    onShownCardChanged: if (shownCard !== AssistantPanelHeaderModel.NoCard) fadeIn.restart()
 
     NumberAnimation {
         id: fadeIn
@@ -73,22 +73,27 @@ Item {
             id: content
 
             // The open card's model and the tallest it may be, read by the card made below.
-            readonly property string card: layer.shown ? layer.placement.card : ""
-            readonly property QtObject cardModel: card === "more" ? layer.viewModel.moreCard
-                                                  : card === "setup" ? layer.viewModel.setupCard
-                                                  : card === "model" ? layer.viewModel.modelCard
-                                                  : card === "language" ? layer.viewModel.languageCard
+            readonly property int card: layer.shown ? layer.placement.card : AssistantPanelHeaderModel.NoCard
+            readonly property QtObject cardModel: card === AssistantPanelHeaderModel.More ? layer.viewModel.moreCard
+                                                  : card === AssistantPanelHeaderModel.Setup ? layer.viewModel.setupCard
+                                                  : card === AssistantPanelHeaderModel.Model ? layer.viewModel.modelCard
+                                                  : card === AssistantPanelHeaderModel.Language ? layer.viewModel.languageCard
                                                   : null
+            // The open card's model when it is one of the choice cards, which fit the room below.
+            readonly property AssistantChoiceCardModel choiceCard: card === AssistantPanelHeaderModel.Setup ? layer.viewModel.setupCard
+                                                                   : card === AssistantPanelHeaderModel.Model ? layer.viewModel.modelCard
+                                                                   : card === AssistantPanelHeaderModel.Language ? layer.viewModel.languageCard
+                                                                   : null
             readonly property real maxHeight: layer.shown ? layer.placement.maxHeight : 0
 
             width: parent.width
             // The tallest the card may be follows the room below its chip.
-            onMaxHeightChanged: if (item && card !== "more") item.viewModel.maxHeight = maxHeight
-            onLoaded: if (card !== "more") item.viewModel.maxHeight = maxHeight
-            sourceComponent: card === "more" ? moreCard
-                             : card === "setup" ? setupCard
-                             : card === "model" ? modelCard
-                             : card === "language" ? languageCard : null
+            onMaxHeightChanged: if (item && choiceCard) choiceCard.maxHeight = maxHeight
+            onLoaded: if (choiceCard) choiceCard.maxHeight = maxHeight
+            sourceComponent: card === AssistantPanelHeaderModel.More ? moreCard
+                             : card === AssistantPanelHeaderModel.Setup ? setupCard
+                             : card === AssistantPanelHeaderModel.Model ? modelCard
+                             : card === AssistantPanelHeaderModel.Language ? languageCard : null
         }
     }
 

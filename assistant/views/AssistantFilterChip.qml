@@ -11,8 +11,8 @@ import Korvane.Ui
 IslandButton {
     id: button
 
-    // The chip as the row's view model describes it: id, kind, name, countText, selected, color,
-    // width.
+    // The chip as the row's view model describes it (its kind an
+    // AssistantLabelFilterRowModel.ChipKind).
     required property var chip
     property real maximumWidth: 10000
 
@@ -23,11 +23,11 @@ IslandButton {
     kind: IslandButtonStyle.Capsule
     ToolTip.visible: hovered && help.length > 0
     ToolTip.text: help
-    Accessible.name: chip.kind === "unlabeled" ? qsTr("Unlabeled")
-                   : chip.kind === "clear" ? qsTr("Show all sessions") : chip.name
-    readonly property string help: chip.kind === "unlabeled"
+    Accessible.name: chip.kind === AssistantLabelFilterRowModel.Unlabeled ? qsTr("Unlabeled")
+                   : chip.kind === AssistantLabelFilterRowModel.Clear ? qsTr("Show all sessions") : chip.name
+    readonly property string help: chip.kind === AssistantLabelFilterRowModel.Unlabeled
                                    ? qsTr("Sessions you haven't filed under a series yet")
-                                   : chip.kind === "clear" ? qsTr("Show all sessions") : ""
+                                   : chip.kind === AssistantLabelFilterRowModel.Clear ? qsTr("Show all sessions") : ""
 
     // The width the row's layout gave the chip, never wider than the row.
     contentItem: Rectangle {
@@ -45,18 +45,18 @@ IslandButton {
             spacing: AssistantLabelLook.chipSpacing
 
             Rectangle {
-                visible: button.chip.kind !== "clear"
+                visible: button.chip.kind !== AssistantLabelFilterRowModel.Clear
                 anchors.verticalCenter: parent.verticalCenter
                 width: AssistantLabelLook.chipDot
                 height: width
                 radius: width / 2
-                color: button.chip.kind === "series" ? button.chip.color : "transparent"
-                border.width: button.chip.kind === "unlabeled" ? 1 : 0
+                color: button.chip.kind === AssistantLabelFilterRowModel.Series ? button.chip.color : "transparent"
+                border.width: button.chip.kind === AssistantLabelFilterRowModel.Unlabeled ? 1 : 0
                 border.color: button.selected ? Theme.assistantAccent
                                               : Theme.withAlpha(Theme.islandText, 0.55)
             }
             Text {
-                visible: button.chip.kind === "series"
+                visible: button.chip.kind === AssistantLabelFilterRowModel.Series
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, button.width - 2 * AssistantLabelLook.chipPadding
                                 - AssistantLabelLook.chipDot - AssistantLabelLook.chipSpacing
@@ -82,7 +82,7 @@ IslandButton {
                                        : Theme.withAlpha(Theme.islandText, 0.35)
             }
             SymbolIcon {
-                visible: button.chip.kind === "clear"
+                visible: button.chip.kind === AssistantLabelFilterRowModel.Clear
                 anchors.verticalCenter: parent.verticalCenter
                 width: AssistantLabelLook.chipSymbolWidth
                 symbol: "xmark"

@@ -54,7 +54,7 @@ Item {
                     spacing: AssistantLabelLook.chipRowSpacing
 
                     Repeater {
-                        model: chipRow.modelData
+                        model: chipRow.modelData.chips
 
                         delegate: AssistantFilterChip {
                             required property var modelData

@@ -207,7 +207,7 @@ Item {
     component SetupChip: CardChip {
         id: setupChip
 
-        card: "setup"
+        card: AssistantPanelHeaderModel.Setup
 
         // The title gives way first: the chip never narrows past its symbols.
         Layout.minimumWidth: 20 + scenarioSymbol.implicitWidth + chevron.implicitWidth
@@ -233,7 +233,7 @@ Item {
             implicitHeight: 24
             radius: height / 2
             color: Theme.withAlpha(Theme.islandText,
-                                   header.viewModel.openCard === "setup" ? 0.18 : 0.1)
+                                   header.viewModel.openCard === AssistantPanelHeaderModel.Setup ? 0.18 : 0.1)
 
             Row {
                 id: setupRow
@@ -282,7 +282,7 @@ Item {
     }
 
     component ModelChip: CardChip {
-        card: "model"
+        card: AssistantPanelHeaderModel.Model
         Layout.minimumWidth: implicitWidth
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Model for this mode")
@@ -291,7 +291,7 @@ Item {
 
         contentItem: ChipFace {
             implicitWidth: modelRow.implicitWidth + 18
-            isOpen: header.viewModel.openCard === "model"
+            isOpen: header.viewModel.openCard === AssistantPanelHeaderModel.Model
 
             Row {
                 id: modelRow
@@ -331,7 +331,7 @@ Item {
     }
 
     component LanguageChip: CardChip {
-        card: "language"
+        card: AssistantPanelHeaderModel.Language
         Layout.minimumWidth: implicitWidth
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Conversation language")
@@ -340,7 +340,7 @@ Item {
 
         contentItem: ChipFace {
             implicitWidth: languageRow.implicitWidth + 18
-            isOpen: header.viewModel.openCard === "language"
+            isOpen: header.viewModel.openCard === AssistantPanelHeaderModel.Language
 
             Row {
                 id: languageRow
@@ -393,7 +393,7 @@ Item {
     }
 
     component MoreControl: CardChip {
-        card: "more"
+        card: AssistantPanelHeaderModel.More
         kind: IslandButtonStyle.Tool
         Layout.minimumWidth: implicitWidth
         ToolTip.visible: hovered
@@ -404,7 +404,7 @@ Item {
             implicitWidth: 26
             implicitHeight: 24
             radius: height / 2
-            color: header.viewModel.openCard === "more" ? Theme.withAlpha(Theme.islandText, 0.16)
+            color: header.viewModel.openCard === AssistantPanelHeaderModel.More ? Theme.withAlpha(Theme.islandText, 0.16)
                                                          : "transparent"
 
             IslandSymbol {
@@ -427,7 +427,8 @@ Item {
     component CardChip: IslandButton {
         id: cardChip
 
-        required property string card
+        // An AssistantPanelHeaderModel.Card.
+        required property int card
 
         kind: IslandButtonStyle.Capsule
         onClicked: header.toggle(card)

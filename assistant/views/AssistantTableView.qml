@@ -69,7 +69,7 @@ Item {
 
                 function naturalWidth(column) {
                     const cell = cells.itemAt(column)
-                    return cell ? cell.naturalWidth : 0
+                    return cell ? cell.implicitWidth : 0
                 }
 
                 width: root.gridWidth
@@ -99,11 +99,11 @@ Item {
 
                             required property string modelData
                             required property int index
-                            readonly property real naturalWidth: label.implicitWidth + 2 * root.cellInsetSide
-
-                            width: root.widths.length > index ? root.widths[index] : naturalWidth
+                            // The width the cell's text asks for, unwrapped.
+                            implicitWidth: label.implicitWidth + 2 * root.cellInsetSide
+                            width: root.widths.length > index ? root.widths[index] : implicitWidth
                             implicitHeight: label.implicitHeight + 2 * root.cellInsetVertical
-                            onNaturalWidthChanged: Qt.callLater(root.layOut) // qmllint disable type
+                            onImplicitWidthChanged: Qt.callLater(root.layOut) // qmllint disable type
 
                             Text {
                                 id: label

@@ -22,25 +22,33 @@ const std::string& answerMarkOpening() {
     return opening;
 }
 
-QString answerKindName(AssistantMarkdown::Block::Kind kind) {
+int answerBlockKind(AssistantMarkdown::Block::Kind kind) {
     using Kind = AssistantMarkdown::Block::Kind;
+    using Shown = AssistantAnswerModel::BlockKind;
+    Shown shown = Shown::Table;
     switch (kind) {
         case Kind::paragraph:
-            return QStringLiteral("paragraph");
+            shown = Shown::Paragraph;
+            break;
         case Kind::heading:
-            return QStringLiteral("heading");
+            shown = Shown::Heading;
+            break;
         case Kind::bullets:
-            return QStringLiteral("bullets");
+            shown = Shown::Bullets;
+            break;
         case Kind::numbered:
-            return QStringLiteral("numbered");
+            shown = Shown::Numbered;
+            break;
         case Kind::code:
-            return QStringLiteral("code");
+            shown = Shown::Code;
+            break;
         case Kind::diagram:
-            return QStringLiteral("diagram");
+            shown = Shown::Diagram;
+            break;
         case Kind::table:
             break;
     }
-    return QStringLiteral("table");
+    return static_cast<int>(shown);
 }
 
 }  // namespace
@@ -121,44 +129,39 @@ void AssistantAnswerModel::rebuild() {
     std::multimap<std::string, AssistantDiagramViewModel*> kept;
     std::vector<AssistantCodeBlockModel*> codeBlocks;
     std::vector<QObject*> tables;
-    QVariantList blocks;
+    QList<AssistantAnswerBlock> blocks;
     const std::vector<AssistantMarkdown::Block> parsed = markdown_->read(text_.toStdString());
     for (std::size_t position = 0; position < parsed.size(); ++position) {
         const AssistantMarkdown::Block& block = parsed[position];
         using Kind = AssistantMarkdown::Block::Kind;
         const bool drawn = block.kind == Kind::diagram && diagrams;
-        QVariantMap shown{{QStringLiteral("kind"), answerKindName(block.kind)},
-                          {QStringLiteral("diagram"), drawn},
-                          {QStringLiteral("text"), QString::fromStdString(block.text)}};
+        AssistantAnswerBlock shown;
+        shown.kind = answerBlockKind(block.kind);
+        shown.diagram = drawn;
+        shown.text = QString::fromStdString(block.text);
         codeBlocks.push_back(nullptr);
         switch (block.kind) {
             case Kind::paragraph:
             case Kind::heading:
-                shown.insert(QStringLiteral("richText"), rich(block.text));
+                shown.richText = rich(block.text);
                 break;
             case Kind::bullets:
             case Kind::numbered: {
-                QVariantList items;
                 for (const auto& item : block.bullets)
-                    items.append(
-                        QVariantMap{{QStringLiteral("marker"), QStringLiteral("\u2022")},
-                                    {QStringLiteral("indent"), item.level * kBulletIndentPerLevel},
-                                    {QStringLiteral("richText"), rich(item.text)}});
+                    shown.items.append({QStringLiteral("\u2022"),
+                                        static_cast<int>(item.level) * kBulletIndentPerLevel,
+                                        rich(item.text)});
                 // Whatever followed the number in the answer, "." shows after it.
                 for (const auto& item : block.numbered)
-                    items.append(
-                        QVariantMap{{QStringLiteral("marker"),
-                                     QString::fromStdString(item.number) + QLatin1Char('.')},
-                                    {QStringLiteral("indent"), 0},
-                                    {QStringLiteral("richText"), rich(item.text)}});
-                shown.insert(QStringLiteral("items"), items);
+                    shown.items.append({QString::fromStdString(item.number) + QLatin1Char('.'), 0,
+                                        rich(item.text)});
                 break;
             }
             case Kind::table: {
                 auto* table = new AssistantTableModel(
                     block.table, {textSize_, mono, term, answerMarkOpening()}, this);
                 tables.push_back(table);
-                shown.insert(QStringLiteral("table"), QVariant::fromValue(table));
+                shown.table = table;
                 break;
             }
             case Kind::diagram:
@@ -174,7 +177,7 @@ void AssistantAnswerModel::rebuild() {
                         card->setHighlightTerm(highlightTerm_);
                     }
                     kept.emplace(block.text, card);
-                    shown.insert(QStringLiteral("card"), QVariant::fromValue(card));
+                    shown.card = card;
                     break;
                 }
                 [[fallthrough]];
@@ -192,8 +195,8 @@ void AssistantAnswerModel::rebuild() {
                                                              : block.language,
                                  term);
                 codeBlocks.back() = code;
-                shown.insert(QStringLiteral("kind"), QStringLiteral("code"));
-                shown.insert(QStringLiteral("code"), QVariant::fromValue(code));
+                shown.kind = static_cast<int>(BlockKind::Code);
+                shown.code = code;
                 break;
             }
         }

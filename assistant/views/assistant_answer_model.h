@@ -10,10 +10,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +25,55 @@ namespace korvane {
 
 class AssistantCodeBlockModel;
 class AssistantMarkdownStream;
+class AssistantTableModel;
+
+// An item of a list block: its marker ("•" or the number and "."), its indent and its text as
+// rich text.
+struct AssistantAnswerListItem {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString marker MEMBER marker)
+    Q_PROPERTY(int indent MEMBER indent)
+    Q_PROPERTY(QString richText MEMBER richText)
+
+public:
+    QString marker;
+    int indent = 0;
+    QString richText;
+
+    bool operator==(const AssistantAnswerListItem&) const = default;
+};
+
+// A block of an answer: its kind (an AssistantAnswerModel::BlockKind), whether it is a diagram
+// drawn as a card, its text, and by kind: richText (paragraph, heading: the text as
+// Text.RichText, escaped but for its own tags), items (lists), code, card (a drawn diagram) or
+// table; null or empty where the kind has none.
+struct AssistantAnswerBlock {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_MOC_INCLUDE("assistant/views/assistant_code_block_model.h")
+    Q_MOC_INCLUDE("assistant/views/assistant_table_model.h")
+    Q_PROPERTY(int kind MEMBER kind)
+    Q_PROPERTY(bool diagram MEMBER diagram)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString richText MEMBER richText)
+    Q_PROPERTY(QList<korvane::AssistantAnswerListItem> items MEMBER items)
+    Q_PROPERTY(korvane::AssistantCodeBlockModel* code MEMBER code)
+    Q_PROPERTY(korvane::AssistantDiagramViewModel* card MEMBER card)
+    Q_PROPERTY(korvane::AssistantTableModel* table MEMBER table)
+
+public:
+    int kind = 0;
+    bool diagram = false;
+    QString text;
+    QString richText;
+    QList<AssistantAnswerListItem> items;
+    AssistantCodeBlockModel* code = nullptr;
+    AssistantDiagramViewModel* card = nullptr;
+    AssistantTableModel* table = nullptr;
+
+    bool operator==(const AssistantAnswerBlock&) const = default;
+};
 
 class AssistantAnswerModel : public QObject {
     Q_OBJECT
@@ -39,14 +88,13 @@ class AssistantAnswerModel : public QObject {
     // The family code spans are drawn in.
     Q_PROPERTY(
         QString monospaceFamily READ monospaceFamily WRITE setMonospaceFamily NOTIFY blocksChanged)
-    // Each block: {kind: "paragraph" | "heading" | "bullets" | "numbered" | "code" | "diagram" |
-    // "table", diagram: bool, text: string, and by kind: richText (paragraph, heading: the text
-    // as Text.RichText, escaped but for its own tags), items (lists: [{marker, indent,
-    // richText}]), code (AssistantCodeBlockModel), card (AssistantDiagramViewModel), table
-    // (AssistantTableModel)}.
-    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
+    Q_PROPERTY(QList<korvane::AssistantAnswerBlock> blocks READ blocks NOTIFY blocksChanged)
 
 public:
+    // What a block is; a Mermaid block without diagrams to draw with is code.
+    enum class BlockKind { Paragraph, Heading, Bullets, Numbered, Code, Diagram, Table };
+    Q_ENUM(BlockKind)
+
     explicit AssistantAnswerModel(QObject* parent = nullptr);
     ~AssistantAnswerModel() override;
 
@@ -62,7 +110,7 @@ public:
     void setDiagrams(AssistantDiagrams* diagrams);
     QString monospaceFamily() const { return monospaceFamily_; }
     void setMonospaceFamily(const QString& family);
-    QVariantList blocks() const { return blocks_; }
+    QList<AssistantAnswerBlock> blocks() const { return blocks_; }
 
 signals:
     void blocksChanged();
@@ -80,7 +128,7 @@ private:
     bool dark_ = true;
     QPointer<AssistantDiagrams> diagrams_;
     QString monospaceFamily_ = QStringLiteral("monospace");
-    QVariantList blocks_;
+    QList<AssistantAnswerBlock> blocks_;
     // The text as it grew: a streamed answer is read again only from its last blocks.
     std::unique_ptr<AssistantMarkdownStream> markdown_;
     std::multimap<std::string, AssistantDiagramViewModel*> cards_;

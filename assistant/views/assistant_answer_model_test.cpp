@@ -21,8 +21,8 @@ protected:
     // The card of each diagram block, null for text blocks.
     static std::vector<QObject*> cards(const AssistantAnswerModel& model) {
         std::vector<QObject*> found;
-        for (const QVariant& block : model.blocks())
-            found.push_back(block.toMap().value("card").value<QObject*>());
+        for (const AssistantAnswerBlock& block : model.blocks())
+            found.push_back(block.card);
         return found;
     }
 
@@ -47,8 +47,8 @@ TEST_F(AssistantAnswerModelTest, DiagramCardsKeepTheirIdentityWhileTheAnswerGrow
     const auto grown = cards(model);
     ASSERT_EQ(grown.size(), 3u);
     EXPECT_EQ(grown[1], first[1]) << "a streaming answer must not redraw its diagrams";
-    EXPECT_EQ(model.blocks()[2].toMap().value("text").toString(), "Then the <b>review</b>.");
-    EXPECT_EQ(model.blocks()[2].toMap().value("richText").toString(), "Then the <b>review</b>.")
+    EXPECT_EQ(model.blocks()[2].text, "Then the <b>review</b>.");
+    EXPECT_EQ(model.blocks()[2].richText, "Then the <b>review</b>.")
         << "the answer's emphasis is shown, not its tags";
 
     model.setTextSize(18);
@@ -66,7 +66,7 @@ TEST_F(AssistantAnswerModelTest, TextBlocksAreStyledWithOnlyTheMarkupsOwnTags) {
     model.setMonospaceFamily(QStringLiteral("JetBrains Mono"));
     model.setText("Use **`make test`** <img src=x> & wait.");
     ASSERT_EQ(model.blocks().size(), 1);
-    EXPECT_EQ(model.blocks()[0].toMap().value("richText").toString(),
+    EXPECT_EQ(model.blocks()[0].richText,
               "Use <b><span style=\"font-family:'JetBrains Mono'\">make test</span></b> "
               "&lt;img src=x&gt; &amp; wait.");
 }
@@ -75,9 +75,9 @@ TEST_F(AssistantAnswerModelTest, WithoutDiagramsToDrawWithMermaidBlocksShowAsTex
     AssistantAnswerModel model;
     model.setText("```mermaid\npie\n```");
     ASSERT_EQ(model.blocks().size(), 1);
-    EXPECT_FALSE(model.blocks()[0].toMap().value("diagram").toBool());
-    EXPECT_EQ(model.blocks()[0].toMap().value("text").toString(), "pie");
-    EXPECT_EQ(model.blocks()[0].toMap().value("kind").toString(), "code");
+    EXPECT_FALSE(model.blocks()[0].diagram);
+    EXPECT_EQ(model.blocks()[0].text, "pie");
+    EXPECT_EQ(model.blocks()[0].kind, static_cast<int>(AssistantAnswerModel::BlockKind::Code));
 }
 
 TEST_F(AssistantAnswerModelTest, EveryBlockKindReachesItsView) {
@@ -86,26 +86,26 @@ TEST_F(AssistantAnswerModelTest, EveryBlockKindReachesItsView) {
     model.setText(
         "# Plan\nFirst **this**.\n\n- a\n  * b\n\t\t\t+ c\n3) x\n02. y\n"
         "```JSON\n{}\n```\n| A | B |\n|---|:-:|\n| 1 | 2 |\n```mermaid\npie\n```");
-    QStringList kinds;
-    for (const QVariant& block : model.blocks())
-        kinds << block.toMap().value("kind").toString();
-    EXPECT_EQ(kinds, (QStringList{"heading", "paragraph", "bullets", "numbered", "code", "table",
-                                  "diagram"}));
+    using Kind = AssistantAnswerModel::BlockKind;
+    std::vector<Kind> kinds;
+    for (const AssistantAnswerBlock& block : model.blocks())
+        kinds.push_back(static_cast<Kind>(block.kind));
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Heading, Kind::Paragraph, Kind::Bullets,
+                                        Kind::Numbered, Kind::Code, Kind::Table, Kind::Diagram}));
     const auto items = [&](int block) {
         QStringList shown;
-        for (const QVariant& item : model.blocks()[block].toMap().value("items").toList())
-            shown << item.toMap().value("marker").toString() + "|" +
-                         item.toMap().value("indent").toString() + "|" +
-                         item.toMap().value("richText").toString();
+        const QList<AssistantAnswerBlock> blocks = model.blocks();
+        for (const AssistantAnswerListItem& item : blocks[block].items)
+            shown << item.marker + "|" + QString::number(item.indent) + "|" + item.richText;
         return shown;
     };
     EXPECT_EQ(items(2), (QStringList{"\u2022|0|a", "\u2022|14|b", "\u2022|42|c"}));
     EXPECT_EQ(items(3), (QStringList{"3.|0|x", "02.|0|y"}));
-    auto* code = model.blocks()[4].toMap().value("code").value<AssistantCodeBlockModel*>();
+    auto* code = model.blocks()[4].code;
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->language(), "JSON") << "the language word as written";
     EXPECT_EQ(code->code(), "{}");
-    auto* table = model.blocks()[5].toMap().value("table").value<AssistantTableModel*>();
+    auto* table = model.blocks()[5].table;
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->columns(), 2);
 }
@@ -114,7 +114,7 @@ TEST_F(AssistantAnswerModelTest, CopyingCodePutsExactlyTheCodeOnThePasteboard) {
     AssistantAnswerModel model;
     model.setDiagrams(&diagrams);
     model.setText("Run:\n  ```sh\n    make test\n  ```\n");
-    auto* code = model.blocks()[1].toMap().value("code").value<AssistantCodeBlockModel*>();
+    auto* code = model.blocks()[1].code;
     ASSERT_NE(code, nullptr);
     ASSERT_TRUE(code->canCopy());
     code->copyCode();
@@ -125,7 +125,7 @@ TEST_F(AssistantAnswerModelTest, CopyingCodePutsExactlyTheCodeOnThePasteboard) {
     code->copyCode();
     // The state stays with the block's place while the answer grows.
     model.setText("Run:\n  ```sh\n    make test\n  ```\nThen wait.");
-    EXPECT_EQ(model.blocks()[1].toMap().value("code").value<AssistantCodeBlockModel*>(), code);
+    EXPECT_EQ(model.blocks()[1].code, code);
     mainQueue.advanceBy(seconds(0.6));
     EXPECT_FALSE(code->copied()) << "the first press ends the look 1.5 s after it";
 }
@@ -135,9 +135,9 @@ TEST_F(AssistantAnswerModelTest, TheSearchTermIsMarkedInTextAndCode) {
     model.setDiagrams(&diagrams);
     model.setText("The plan.\n```\nplan()\n```");
     model.setHighlightTerm("PLAN");
-    const QString paragraph = model.blocks()[0].toMap().value("richText").toString();
+    const QString paragraph = model.blocks()[0].richText;
     EXPECT_TRUE(paragraph.contains(">plan</span>")) << paragraph.toStdString();
-    auto* code = model.blocks()[1].toMap().value("code").value<AssistantCodeBlockModel*>();
+    auto* code = model.blocks()[1].code;
     ASSERT_NE(code, nullptr);
     EXPECT_TRUE(code->richCode().contains(">plan</span>")) << code->richCode().toStdString();
     EXPECT_EQ(code->code(), "plan()");

@@ -1,7 +1,5 @@
 #include "assistant/views/assistant_answers_pane_model.h"
 
-#include <QVariantMap>
-
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include <fmt/format.h>
@@ -263,14 +261,11 @@ QString AssistantAnswersPaneModel::question() const {
                                  : qtString(shown_.thread.front().question.value_or(""));
 }
 
-QVariantList AssistantAnswersPaneModel::answers() const {
-    QVariantList rows;
+QList<AssistantAnswerRow> AssistantAnswersPaneModel::answers() const {
+    QList<AssistantAnswerRow> rows;
     for (const AssistantAnswer& answer : shown_.thread) {
         const auto [symbol, text] = badge(answer.origin);
-        rows.push_back(QVariantMap{{QStringLiteral("id"), qtString(answer.id.toString())},
-                                   {QStringLiteral("text"), qtString(answer.text)},
-                                   {QStringLiteral("badgeSymbol"), symbol},
-                                   {QStringLiteral("badgeText"), text}});
+        rows.push_back({qtString(answer.id.toString()), qtString(answer.text), symbol, text});
     }
     return rows;
 }
@@ -294,11 +289,10 @@ qreal AssistantAnswersPaneModel::textSize() const {
     return drawnAssistantAnswerTextSize(inputs_->settings.assistantAnswerTextSize.get());
 }
 
-QVariantList AssistantAnswersPaneModel::refinements() const {
-    QVariantList chips;
+QList<AssistantRefinementChip> AssistantAnswersPaneModel::refinements() const {
+    QList<AssistantRefinementChip> chips;
     for (AssistantRefinement refinement : paneRefinements())
-        chips.push_back(QVariantMap{{QStringLiteral("title"), qtString(title(refinement))},
-                                    {QStringLiteral("help"), qtString(help(refinement))}});
+        chips.push_back({qtString(title(refinement)), qtString(help(refinement))});
     return chips;
 }
 

@@ -12,9 +12,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +28,39 @@ namespace korvane {
 
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
+
+// An answer of the shown thread: its id, its text and the badge of its origin (symbol and text,
+// "" without an origin).
+struct AssistantAnswerRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString badgeSymbol MEMBER badgeSymbol)
+    Q_PROPERTY(QString badgeText MEMBER badgeText)
+
+public:
+    QString id;
+    QString text;
+    QString badgeSymbol;
+    QString badgeText;
+
+    bool operator==(const AssistantAnswerRow&) const = default;
+};
+
+// A refinement chip: its title and its tooltip.
+struct AssistantRefinementChip {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString help MEMBER help)
+
+public:
+    QString title;
+    QString help;
+
+    bool operator==(const AssistantRefinementChip&) const = default;
+};
 
 // The base is named in full: QML's type tools find it by that name.
 class AssistantAnswersPaneModel : public korvane::AssistantPanelBoundModel {
@@ -56,10 +89,10 @@ class AssistantAnswersPaneModel : public korvane::AssistantPanelBoundModel {
         korvane::AssistantAnswersPaneModel::Content content READ content NOTIFY threadChanged)
     Q_PROPERTY(QString placeholderText READ placeholderText NOTIFY threadChanged)
     // The shown thread: its view's identity (its first answer's id), its question ("" for
-    // none) and one map per answer: id, text, badgeSymbol, badgeText ("" without an origin).
+    // none) and its answers.
     Q_PROPERTY(QString threadViewID READ threadViewID NOTIFY threadChanged)
     Q_PROPERTY(QString question READ question NOTIFY threadChanged)
-    Q_PROPERTY(QVariantList answers READ answers NOTIFY threadChanged)
+    Q_PROPERTY(QList<korvane::AssistantAnswerRow> answers READ answers NOTIFY threadChanged)
     // The running answer: whether it has progress, its line ("Thinking…", an activity or a retry)
     // and its streamed text, and whether the shown thread ends in its thinking block.
     Q_PROPERTY(bool hasProgress READ hasProgress NOTIFY progressChanged)
@@ -68,9 +101,9 @@ class AssistantAnswersPaneModel : public korvane::AssistantPanelBoundModel {
     Q_PROPERTY(bool showsThinking READ showsThinking NOTIFY progressChanged)
     // The answer text's point size.
     Q_PROPERTY(qreal textSize READ textSize NOTIFY textSizeChanged)
-    // The follow-up block: refinement chips (title, help), whether they and the send button
+    // The follow-up block: refinement chips, whether they and the send button
     // act, and the field's text.
-    Q_PROPERTY(QVariantList refinements READ refinements CONSTANT)
+    Q_PROPERTY(QList<korvane::AssistantRefinementChip> refinements READ refinements CONSTANT)
     Q_PROPERTY(bool refinementsEnabled READ refinementsEnabled NOTIFY followUpChanged)
     Q_PROPERTY(QString followUpText READ followUpText WRITE setFollowUpText NOTIFY followUpChanged)
     Q_PROPERTY(bool canSendFollowUp READ canSendFollowUp NOTIFY followUpChanged)
@@ -107,13 +140,13 @@ public:
     QString placeholderText() const;
     QString threadViewID() const;
     QString question() const;
-    QVariantList answers() const;
+    QList<AssistantAnswerRow> answers() const;
     bool hasProgress() const { return shown_.progress.has_value(); }
     QString progressLine() const;
     QString progressText() const;
     bool showsThinking() const { return shown_.showsThinking; }
     qreal textSize() const;
-    QVariantList refinements() const;
+    QList<AssistantRefinementChip> refinements() const;
     bool refinementsEnabled() const { return !shown_.answering; }
     QString followUpText() const;
     void setFollowUpText(const QString& text);

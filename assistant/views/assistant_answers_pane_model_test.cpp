@@ -20,7 +20,7 @@ using EngineActivityEventKind = EngineActivityEvent::Kind;
 class AssistantAnswersPaneModelTest : public testing::AssistantPanelFixture {
 protected:
     QString answerText(const AssistantAnswersPaneModel& pane, int row) {
-        return pane.answers().at(row).toMap().value("text").toString();
+        return pane.answers().at(row).text;
     }
 };
 
@@ -128,7 +128,7 @@ TEST_F(AssistantAnswersPaneModelTest, AnswersNameAnotherEngineAndCarryTheirOrigi
     AssistantAnswersPaneModel pane(*inputs, state);
     EXPECT_EQ(pane.answeredBy(), "Answered by Some Other Model");
     EXPECT_EQ(pane.question(), "") << "no question line without a question";
-    const QVariantList rows = pane.answers();
+    const QList<AssistantAnswerRow> rows = pane.answers();
     ASSERT_EQ(rows.size(), 4);
     const std::pair<QString, QString> badges[] = {
         {"", ""},
@@ -137,8 +137,8 @@ TEST_F(AssistantAnswersPaneModelTest, AnswersNameAnotherEngineAndCarryTheirOrigi
         {"clock.arrow.circlepath", "Recap email"},
     };
     for (int row = 0; row < rows.size(); ++row) {
-        EXPECT_EQ(rows[row].toMap().value("badgeSymbol").toString(), badges[row].first);
-        EXPECT_EQ(rows[row].toMap().value("badgeText").toString(), badges[row].second);
+        EXPECT_EQ(rows[row].badgeSymbol, badges[row].first);
+        EXPECT_EQ(rows[row].badgeText, badges[row].second);
     }
 }
 
@@ -180,27 +180,27 @@ TEST_F(AssistantAnswersPaneModelTest, AFollowUpGoesAsTypedIntoTheShownThreadAndS
     EXPECT_EQ(state.browsedThreadIndex.get(), 0) << "the panel keeps the first thread";
     EXPECT_FALSE(pane.showsThinking());
     ASSERT_EQ(pane.answers().size(), 2);
-    EXPECT_EQ(pane.answers()[1].toMap().value("badgeText").toString(), "And in March?");
+    EXPECT_EQ(pane.answers()[1].badgeText, "And in March?");
     ASSERT_EQ(toAnswer.count(), 1);
-    EXPECT_EQ(toAnswer.at(0).at(0).toString(), pane.answers()[1].toMap().value("id").toString());
+    EXPECT_EQ(toAnswer.at(0).at(0).toString(), pane.answers()[1].id);
 }
 
 TEST_F(AssistantAnswersPaneModelTest, RefinementsRewriteTheShownAnswerInItsThread) {
     showAnswers({answerBy("A long answer.")});
     AssistantAnswersPaneModel pane(*inputs, state);
-    const QVariantList chips = pane.refinements();
+    const QList<AssistantRefinementChip> chips = pane.refinements();
     ASSERT_EQ(chips.size(), 4);
     const char* titles[] = {"Shorter", "More detail", "Example", "Simpler"};
     for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(chips[index].toMap().value("title").toString(), titles[index]);
-    EXPECT_EQ(chips[0].toMap().value("help").toString(), "Make this shorter");
+        EXPECT_EQ(chips[index].title, titles[index]);
+    EXPECT_EQ(chips[0].help, "Make this shorter");
 
     pane.refine(3);
     pane.refine(0);  // while the first rewrite runs: nothing
     settle();
     ASSERT_EQ(calls().size(), 1u);
     ASSERT_EQ(pane.answers().size(), 2);
-    EXPECT_EQ(pane.answers()[1].toMap().value("badgeText").toString(), "Simpler");
+    EXPECT_EQ(pane.answers()[1].badgeText, "Simpler");
 }
 
 TEST_F(AssistantAnswersPaneModelTest, StopDiscardsTheRunAndAnAnswerElsewhereLeavesTheShownThread) {

@@ -1,7 +1,5 @@
 #include "assistant/views/assistant_choice_card_models.h"
 
-#include <QVariantMap>
-
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
@@ -95,15 +93,11 @@ void AssistantSetupCardModel::manageTemplates() {
 void AssistantSetupCardModel::redraw() {
     templates_.clear();
     for (const AssistantTemplateChoice& choice : assistantTemplateChoices(inputs_.settings))
-        templates_.push_back(QVariantMap{{QStringLiteral("id"), qtString(choice.id)},
-                                         {QStringLiteral("title"), qtString(choice.title)},
-                                         {QStringLiteral("selected"), choice.selected}});
+        templates_.push_back({qtString(choice.id), qtString(choice.title), choice.selected});
     scenarios_.clear();
     for (const AssistantScenarioChoice& choice :
          assistantScenarioChoices(inputs_.coordinator.sessionSetup.get().scenario))
-        scenarios_.push_back(QVariantMap{{QStringLiteral("title"), qtString(choice.title)},
-                                         {QStringLiteral("symbol"), qtString(choice.symbol)},
-                                         {QStringLiteral("selected"), choice.selected}});
+        scenarios_.push_back({qtString(choice.title), qtString(choice.symbol), choice.selected});
     emit viewChanged();
 }
 
@@ -140,9 +134,7 @@ void AssistantModelCardModel::manageModels() {
 void AssistantModelCardModel::redraw() {
     rows_.clear();
     for (const AssistantModelChoice& choice : assistantModelChoices(settings_))
-        rows_.push_back(QVariantMap{{QStringLiteral("engineID"), qtString(choice.engineID)},
-                                    {QStringLiteral("title"), qtString(choice.title)},
-                                    {QStringLiteral("selected"), choice.selected}});
+        rows_.push_back({qtString(choice.engineID), qtString(choice.title), choice.selected});
     emit viewChanged();
 }
 
@@ -174,9 +166,7 @@ void AssistantLanguageCardModel::redraw() {
     rows_.clear();
     for (const AssistantLanguageChoice& choice :
          assistantLanguageChoices(languages_.get(), settings_.assistantLanguage.get()))
-        rows_.push_back(QVariantMap{{QStringLiteral("code"), qtString(choice.code)},
-                                    {QStringLiteral("title"), qtString(choice.title)},
-                                    {QStringLiteral("selected"), choice.selected}});
+        rows_.push_back({qtString(choice.code), qtString(choice.title), choice.selected});
     emit viewChanged();
 }
 

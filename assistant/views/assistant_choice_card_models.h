@@ -9,9 +9,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 #include <vector>
 
@@ -23,10 +23,75 @@ namespace korvane {
 class AppSettings;
 struct AssistantPanelInputs;
 
+// A template the setup card offers: its id, title and whether it is the one in use.
+struct AssistantTemplateChoiceRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString id;
+    QString title;
+    bool selected = false;
+
+    bool operator==(const AssistantTemplateChoiceRow&) const = default;
+};
+
+// A scenario the setup card offers: its title, symbol and whether it is the one in use.
+struct AssistantScenarioChoiceRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString title;
+    QString symbol;
+    bool selected = false;
+
+    bool operator==(const AssistantScenarioChoiceRow&) const = default;
+};
+
+// A model the model card offers: its engine id, title and whether it is the one in use.
+struct AssistantModelChoiceRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString engineID MEMBER engineID)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString engineID;
+    QString title;
+    bool selected = false;
+
+    bool operator==(const AssistantModelChoiceRow&) const = default;
+};
+
+// A language the language card offers: its code, title and whether it is the one in use.
+struct AssistantLanguageChoiceRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString code;
+    QString title;
+    bool selected = false;
+
+    bool operator==(const AssistantLanguageChoiceRow&) const = default;
+};
+
 // What the three cards share: the room their host leaves (`maxHeight`) and one change signal.
 class AssistantChoiceCardModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the panel header")
     Q_PROPERTY(double maxHeight READ maxHeight WRITE setMaxHeight NOTIFY viewChanged)
 
 public:
@@ -47,10 +112,11 @@ class AssistantSetupCardModel : public korvane::AssistantChoiceCardModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel header")
-    // Each: id, title, selected.
-    Q_PROPERTY(QVariantList templates READ templates NOTIFY viewChanged)
-    // Each: title, symbol, selected (in the scenarios' order).
-    Q_PROPERTY(QVariantList scenarios READ scenarios NOTIFY viewChanged)
+    Q_PROPERTY(
+        QList<korvane::AssistantTemplateChoiceRow> templates READ templates NOTIFY viewChanged)
+    // In the scenarios' order.
+    Q_PROPERTY(
+        QList<korvane::AssistantScenarioChoiceRow> scenarios READ scenarios NOTIFY viewChanged)
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY viewChanged)
     Q_PROPERTY(QString context READ context WRITE setContext NOTIFY viewChanged)
     Q_PROPERTY(double scrollHeight READ scrollHeight NOTIFY viewChanged)
@@ -60,8 +126,8 @@ public:
     AssistantSetupCardModel(AssistantPanelInputs& inputs, std::function<void()> onClose,
                             std::function<void()> onManageTemplates, QObject* parent = nullptr);
 
-    QVariantList templates() const { return templates_; }
-    QVariantList scenarios() const { return scenarios_; }
+    QList<AssistantTemplateChoiceRow> templates() const { return templates_; }
+    QList<AssistantScenarioChoiceRow> scenarios() const { return scenarios_; }
     QString role() const;
     void setRole(const QString& role);
     QString context() const;
@@ -79,8 +145,8 @@ private:
     AssistantPanelInputs& inputs_;
     std::function<void()> onClose_;
     std::function<void()> onManageTemplates_;
-    QVariantList templates_;
-    QVariantList scenarios_;
+    QList<AssistantTemplateChoiceRow> templates_;
+    QList<AssistantScenarioChoiceRow> scenarios_;
     std::vector<Subscription> watches_;
 };
 
@@ -89,8 +155,7 @@ class AssistantModelCardModel : public korvane::AssistantChoiceCardModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel header")
-    // Each: engineID, title, selected.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY viewChanged)
+    Q_PROPERTY(QList<korvane::AssistantModelChoiceRow> rows READ rows NOTIFY viewChanged)
     Q_PROPERTY(double listHeight READ listHeight NOTIFY viewChanged)
 
 public:
@@ -98,7 +163,7 @@ public:
     AssistantModelCardModel(AppSettings& settings, std::function<void()> onPick,
                             std::function<void()> onManageModels, QObject* parent = nullptr);
 
-    QVariantList rows() const { return rows_; }
+    QList<AssistantModelChoiceRow> rows() const { return rows_; }
     double listHeight() const;
 
     // Sets assistantEngineID to the row's engine id, then calls `onPick`.
@@ -111,7 +176,7 @@ private:
     AppSettings& settings_;
     std::function<void()> onPick_;
     std::function<void()> onManageModels_;
-    QVariantList rows_;
+    QList<AssistantModelChoiceRow> rows_;
     std::vector<Subscription> watches_;
 };
 
@@ -120,8 +185,7 @@ class AssistantLanguageCardModel : public korvane::AssistantChoiceCardModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel header")
-    // Each: code, title, selected.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY viewChanged)
+    Q_PROPERTY(QList<korvane::AssistantLanguageChoiceRow> rows READ rows NOTIFY viewChanged)
     Q_PROPERTY(double listHeight READ listHeight NOTIFY viewChanged)
 
 public:
@@ -130,7 +194,7 @@ public:
                                Observable<std::vector<TranslationLanguage>>& languages,
                                std::function<void()> onPick, QObject* parent = nullptr);
 
-    QVariantList rows() const { return rows_; }
+    QList<AssistantLanguageChoiceRow> rows() const { return rows_; }
     double listHeight() const;
 
     // Sets assistantLanguage to the code, then calls `onPick`.
@@ -142,7 +206,7 @@ private:
     AppSettings& settings_;
     Observable<std::vector<TranslationLanguage>>& languages_;
     std::function<void()> onPick_;
-    QVariantList rows_;
+    QList<AssistantLanguageChoiceRow> rows_;
     std::vector<Subscription> watches_;
 };
 

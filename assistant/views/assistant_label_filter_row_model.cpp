@@ -1,7 +1,6 @@
 #include "assistant/views/assistant_label_filter_row_model.h"
 
 #include <QLocale>
-#include <QVariantMap>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -17,16 +16,17 @@ namespace {
 
 namespace Row = AssistantLabelFilterRow;
 
-QString kindName(AssistantFilterChip::Kind kind) {
+AssistantLabelFilterRowModel::ChipKind chipKind(AssistantFilterChip::Kind kind) {
+    using ChipKind = AssistantLabelFilterRowModel::ChipKind;
     switch (kind) {
         case AssistantFilterChip::Kind::series:
-            return QStringLiteral("series");
+            return ChipKind::Series;
         case AssistantFilterChip::Kind::unlabeled:
-            return QStringLiteral("unlabeled");
+            return ChipKind::Unlabeled;
         case AssistantFilterChip::Kind::clear:
             break;
     }
-    return QStringLiteral("clear");
+    return ChipKind::Clear;
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ AssistantLabelFilterRowModel::AssistantLabelFilterRowModel(AppSettings& settings
                                                            std::string locale, QObject* parent)
     : QObject(parent),
       settings_(settings),
-      measurer_(measurer ? std::move(measurer)
-                         : std::make_unique<FontTextMeasurer>(
-                               FontTextMeasurer::systemFont(10, 600))),
+      measurer_(measurer
+                    ? std::move(measurer)
+                    : std::make_unique<FontTextMeasurer>(FontTextMeasurer::systemFont(10, 600))),
       locale_(locale.empty() ? QLocale().name().toStdString() : std::move(locale)) {
     colors_ = settings_.assistantLabelColors.subscribe([this](const auto&) { relayout(); });
 }
@@ -88,10 +88,9 @@ QString AssistantLabelFilterRowModel::expandText() const {
 }
 
 QString AssistantLabelFilterRowModel::expandHelp() const {
-    return QString::fromStdString(expanded_
-                                      ? localized("AssistantLabelFilterRow", "Show fewer series")
-                                      : localized("AssistantLabelFilterRow",
-                                                  "Show the other series"));
+    return QString::fromStdString(
+        expanded_ ? localized("AssistantLabelFilterRow", "Show fewer series")
+                  : localized("AssistantLabelFilterRow", "Show the other series"));
 }
 
 void AssistantLabelFilterRowModel::click(const QString& chipID) {
@@ -109,30 +108,31 @@ void AssistantLabelFilterRowModel::toggleExpanded() {
 
 void AssistantLabelFilterRowModel::relayout() {
     const bool wasOverflowing = layout_.overflowing;
-    const std::vector<AssistantFilterChip> chips = Row::chips(filter_, vocabulary_, unlabeledCount_);
+    const std::vector<AssistantFilterChip> chips =
+        Row::chips(filter_, vocabulary_, unlabeledCount_);
     layout_ = Row::layout(chips, expanded_, measured_.value_or(seedWidth_), *measurer_, locale_);
     if (wasOverflowing && !layout_.overflowing)
         expanded_ = false;
 
     rows_.clear();
     for (const auto& row : layout_.rows) {
-        QVariantList shown;
+        AssistantFilterChipLine shown;
         for (const AssistantFilterChip& chip : row) {
-            QVariantMap entry;
-            entry[QStringLiteral("id")] = QString::fromStdString(chip.id());
-            entry[QStringLiteral("kind")] = kindName(chip.kind);
-            entry[QStringLiteral("name")] = QString::fromStdString(chip.name);
-            entry[QStringLiteral("countText")] =
-                chip.count >= 1 ? QString::fromStdString(formatInteger(chip.count, locale_))
-                                : QString();
-            entry[QStringLiteral("selected")] = Row::isSelected(chip, filter_);
-            entry[QStringLiteral("width")] = Row::chipWidth(chip, *measurer_, locale_);
+            AssistantFilterChipView entry;
+            entry.id = QString::fromStdString(chip.id());
+            entry.kind = static_cast<int>(chipKind(chip.kind));
+            entry.name = QString::fromStdString(chip.name);
+            entry.countText = chip.count >= 1
+                                  ? QString::fromStdString(formatInteger(chip.count, locale_))
+                                  : QString();
+            entry.selected = Row::isSelected(chip, filter_);
+            entry.width = Row::chipWidth(chip, *measurer_, locale_);
             if (chip.kind == AssistantFilterChip::Kind::series)
-                entry[QStringLiteral("color")] = AssistantLabelPalette::colorAt(
+                entry.color = AssistantLabelPalette::colorAt(
                     labelColorIndex(settings_, chip.name, mode_), true);
-            shown.append(QVariant(entry));
+            shown.chips.append(entry);
         }
-        rows_.append(QVariant(shown));
+        rows_.append(shown);
     }
     emit layoutChanged();
 }

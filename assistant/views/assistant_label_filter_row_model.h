@@ -9,30 +9,68 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "settings/assistant_label_filter.h"
 #include "assistant/assistant_label_filter_row.h"
 #include "assistant/assistant_session_record.h"
 #include "core/observable.h"
 #include "core/text_measurer.h"
+#include "settings/assistant_label_filter.h"
 #include "settings/assistant_mode.h"
 
 namespace korvane {
 
 class AppSettings;
 
+// A chip of the filter row: its id, kind (an AssistantLabelFilterRowModel::ChipKind), name, count
+// ("" without one), whether it is selected, its colour (a series') and its width.
+struct AssistantFilterChipView {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(int kind MEMBER kind)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(bool selected MEMBER selected)
+    Q_PROPERTY(QColor color MEMBER color)
+    Q_PROPERTY(double width MEMBER width)
+
+public:
+    QString id;
+    int kind = 0;
+    QString name;
+    QString countText;
+    bool selected = false;
+    QColor color;
+    double width = 0;
+
+    bool operator==(const AssistantFilterChipView&) const = default;
+};
+
+// A line of the filter row: its chips in order.
+struct AssistantFilterChipLine {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QList<korvane::AssistantFilterChipView> chips MEMBER chips)
+
+public:
+    QList<AssistantFilterChipView> chips;
+
+    bool operator==(const AssistantFilterChipLine&) const = default;
+};
+
 class AssistantLabelFilterRowModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the sessions sidebar")
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY layoutChanged)
+    Q_PROPERTY(QList<korvane::AssistantFilterChipLine> rows READ rows NOTIFY layoutChanged)
     Q_PROPERTY(bool overflowing READ overflowing NOTIFY layoutChanged)
     Q_PROPERTY(bool expanded READ expanded NOTIFY layoutChanged)
     Q_PROPERTY(QString expandText READ expandText NOTIFY layoutChanged)
@@ -42,6 +80,10 @@ class AssistantLabelFilterRowModel : public QObject {
     Q_PROPERTY(double measuredWidth READ measuredWidth WRITE setMeasuredWidth NOTIFY layoutChanged)
 
 public:
+    // What a chip is: a series, the sessions without one, or the chip that clears the filter.
+    enum class ChipKind { Series, Unlabeled, Clear };
+    Q_ENUM(ChipKind)
+
     // `settings` (the label colours) outlives the model. The measurer sets text in the row's font;
     // none: Noto Sans 10 semibold. `locale` formats the counts; empty: the interface locale.
     AssistantLabelFilterRowModel(AppSettings& settings,
@@ -57,7 +99,7 @@ public:
     const AssistantLabelFilter& filter() const { return filter_; }
     const AssistantLabelFilterRow::ChipRows& layout() const { return layout_; }
 
-    QVariantList rows() const { return rows_; }
+    QList<AssistantFilterChipLine> rows() const { return rows_; }
     bool overflowing() const { return layout_.overflowing; }
     bool expanded() const { return expanded_; }
     QString expandText() const;
@@ -89,7 +131,7 @@ private:
     bool expanded_ = false;
     AssistantLabelFilter filter_;
     AssistantLabelFilterRow::ChipRows layout_;
-    QVariantList rows_;
+    QList<AssistantFilterChipLine> rows_;
     Subscription colors_;
 };
 

@@ -72,17 +72,17 @@ TEST_F(AssistantLabelFilterRowModelTest, ExpandsAndCollapsesAgainOnceEverythingF
 TEST_F(AssistantLabelFilterRowModelTest, ClicksChangeOnlyTheFilter) {
     QSignalSpy changes(&row, &AssistantLabelFilterRowModel::filterChanged);
     const auto chipAt = [&](int rowIndex, int chipIndex) {
-        return row.rows()[rowIndex].toList()[chipIndex].toMap();
+        return row.rows()[rowIndex].chips[chipIndex];
     };
-    row.click(chipAt(0, 1).value("id").toString());
+    row.click(chipAt(0, 1).id);
     EXPECT_EQ(row.filter(), AssistantLabelFilter::named("b"));
-    EXPECT_EQ(chipAt(0, 0).value("kind"), "clear");
-    EXPECT_TRUE(chipAt(0, 2).value("selected").toBool()) << "b, after the clear chip";
-    EXPECT_FALSE(chipAt(0, 1).value("selected").toBool());
+    EXPECT_EQ(chipAt(0, 0).kind, static_cast<int>(AssistantLabelFilterRowModel::ChipKind::Clear));
+    EXPECT_TRUE(chipAt(0, 2).selected) << "b, after the clear chip";
+    EXPECT_FALSE(chipAt(0, 1).selected);
 
-    row.click(chipAt(0, 2).value("id").toString());
+    row.click(chipAt(0, 2).id);
     EXPECT_EQ(row.filter(), AssistantLabelFilter::all());
-    EXPECT_EQ(chipAt(0, 0).value("name"), "a") << "the clear chip is gone";
+    EXPECT_EQ(chipAt(0, 0).name, "a") << "the clear chip is gone";
     row.click(QStringLiteral("no such chip"));
     EXPECT_EQ(changes.count(), 2);
 }

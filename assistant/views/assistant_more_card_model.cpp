@@ -36,12 +36,9 @@ static_assert(
     sameMoreCardNumbers(MoreCardAction::AssistantSettings,
                         AssistantMoreCardAction::assistantSettings));
 
-QVariantMap button(const AssistantTextSizeStepper::Button& button) {
-    return {{QStringLiteral("action"), static_cast<int>(button.action)},
-            {QStringLiteral("symbol"), qtString(button.symbol)},
-            {QStringLiteral("enabled"), button.enabled},
-            {QStringLiteral("help"), qtString(button.help)},
-            {QStringLiteral("label"), qtString(button.label)}};
+AssistantTextSizeButton button(const AssistantTextSizeStepper::Button& button) {
+    return {static_cast<int>(button.action), qtString(button.symbol), button.enabled,
+            qtString(button.help), qtString(button.label)};
 }
 
 AssistantMoreCardModel::EntryKind moreCardEntryKind(AssistantMoreCardEntry::Kind kind) {
@@ -89,19 +86,14 @@ void AssistantMoreCardModel::redraw() {
                                        !coordinator.utterances.get().empty()};
     entries_.clear();
     for (const AssistantMoreCardEntry& entry : assistantMoreCardEntries(inputs_.settings, facts)) {
-        entries_.push_back(QVariantMap{
-            {QStringLiteral("kind"), static_cast<int>(moreCardEntryKind(entry.kind))},
-            {QStringLiteral("action"), entry.action ? static_cast<int>(*entry.action) : -1},
-            {QStringLiteral("title"), qtString(entry.title)},
-            {QStringLiteral("symbol"), qtString(entry.symbol)},
-            {QStringLiteral("keyHint"), qtString(entry.keyHint)},
-            {QStringLiteral("enabled"), entry.enabled}});
+        entries_.push_back({static_cast<int>(moreCardEntryKind(entry.kind)),
+                            entry.action ? static_cast<int>(*entry.action) : -1,
+                            qtString(entry.title), qtString(entry.symbol), qtString(entry.keyHint),
+                            entry.enabled});
     }
     const AssistantTextSizeStepper stepper = assistantTextSizeStepper(inputs_.settings);
-    textSize_ = {{QStringLiteral("value"), QLocale().toString(stepper.value)},
-                 {QStringLiteral("minus"), button(stepper.minus)},
-                 {QStringLiteral("plus"), button(stepper.plus)},
-                 {QStringLiteral("reset"), button(stepper.reset)}};
+    textSize_ = {QLocale().toString(stepper.value), button(stepper.minus), button(stepper.plus),
+                 button(stepper.reset)};
     emit viewChanged();
 }
 

@@ -8,9 +8,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
-#include <QVariantList>
-#include <QVariantMap>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -21,16 +21,73 @@ namespace korvane {
 
 struct AssistantPanelInputs;
 
+// An entry of the card: its kind (an AssistantMoreCardModel::EntryKind), its action (an
+// AssistantMoreCardModel::Action, -1 but on rows), title, symbol, key hint and whether it acts.
+struct AssistantMoreCardEntryRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(int kind MEMBER kind)
+    Q_PROPERTY(int action MEMBER action)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString keyHint MEMBER keyHint)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+
+public:
+    int kind = 0;
+    int action = -1;
+    QString title;
+    QString symbol;
+    QString keyHint;
+    bool enabled = false;
+
+    bool operator==(const AssistantMoreCardEntryRow&) const = default;
+};
+
+// A button of the text size stepper: its action, symbol, whether it acts, tooltip and label.
+struct AssistantTextSizeButton {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(int action MEMBER action)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(QString help MEMBER help)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    int action = 0;
+    QString symbol;
+    bool enabled = false;
+    QString help;
+    QString label;
+
+    bool operator==(const AssistantTextSizeButton&) const = default;
+};
+
+// The text size stepper: the size as the locale writes an integer and its three buttons.
+struct AssistantTextSizeRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(korvane::AssistantTextSizeButton minus MEMBER minus)
+    Q_PROPERTY(korvane::AssistantTextSizeButton plus MEMBER plus)
+    Q_PROPERTY(korvane::AssistantTextSizeButton reset MEMBER reset)
+
+public:
+    QString value;
+    AssistantTextSizeButton minus;
+    AssistantTextSizeButton plus;
+    AssistantTextSizeButton reset;
+
+    bool operator==(const AssistantTextSizeRow&) const = default;
+};
+
 class AssistantMoreCardModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel header")
-    // Each entry: kind (an EntryKind), action (an Action, -1 but on rows), title, symbol, keyHint,
-    // enabled.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY viewChanged)
-    // value (the size as the locale writes an integer) and minus, plus, reset, each with action,
-    // symbol, enabled, help and label.
-    Q_PROPERTY(QVariantMap textSize READ textSize NOTIFY viewChanged)
+    Q_PROPERTY(QList<korvane::AssistantMoreCardEntryRow> entries READ entries NOTIFY viewChanged)
+    Q_PROPERTY(korvane::AssistantTextSizeRow textSize READ textSize NOTIFY viewChanged)
 
 public:
     // AssistantMoreCardAction as QML names it, in the same order.
@@ -58,8 +115,8 @@ public:
     // `inputs` outlive the model.
     AssistantMoreCardModel(AssistantPanelInputs& inputs, Run run, QObject* parent = nullptr);
 
-    QVariantList entries() const { return entries_; }
-    QVariantMap textSize() const { return textSize_; }
+    QList<AssistantMoreCardEntryRow> entries() const { return entries_; }
+    AssistantTextSizeRow textSize() const { return textSize_; }
 
     // Hands `action` to the host; a number that names no action does nothing.
     Q_INVOKABLE void run(korvane::AssistantMoreCardModel::Action action);
@@ -72,8 +129,8 @@ private:
 
     AssistantPanelInputs& inputs_;
     Run run_;
-    QVariantList entries_;
-    QVariantMap textSize_;
+    QList<AssistantMoreCardEntryRow> entries_;
+    AssistantTextSizeRow textSize_;
     std::vector<Subscription> watches_;
 };
 

@@ -33,24 +33,27 @@ constexpr AssistantPanelCard kCards[] = {AssistantPanelCard::more, AssistantPane
 
 }  // namespace
 
-QString assistantPanelCardName(AssistantPanelCard card) {
-    switch (card) {
+AssistantPanelHeaderModel::Card assistantPanelHeaderCard(std::optional<AssistantPanelCard> card) {
+    using Card = AssistantPanelHeaderModel::Card;
+    if (!card)
+        return Card::NoCard;
+    switch (*card) {
         case AssistantPanelCard::more:
-            return QStringLiteral("more");
+            return Card::More;
         case AssistantPanelCard::setup:
-            return QStringLiteral("setup");
+            return Card::Setup;
         case AssistantPanelCard::model:
-            return QStringLiteral("model");
+            return Card::Model;
         case AssistantPanelCard::language:
             break;
     }
-    return QStringLiteral("language");
+    return Card::Language;
 }
 
-std::optional<AssistantPanelCard> assistantPanelCardNamed(const QString& name) {
-    for (AssistantPanelCard card : kCards)
-        if (assistantPanelCardName(card) == name)
-            return card;
+std::optional<AssistantPanelCard> assistantPanelCardOf(AssistantPanelHeaderModel::Card card) {
+    for (AssistantPanelCard panelCard : kCards)
+        if (assistantPanelHeaderCard(panelCard) == card)
+            return panelCard;
     return std::nullopt;
 }
 
@@ -134,9 +137,8 @@ AssistantPanelHeaderModel::Fit AssistantPanelHeaderModel::fit() const {
     return Fit::Words;
 }
 
-QString AssistantPanelHeaderModel::openCard() const {
-    const auto card = state_.openCard.get();
-    return card ? assistantPanelCardName(*card) : QString();
+AssistantPanelHeaderModel::Card AssistantPanelHeaderModel::openCard() const {
+    return assistantPanelHeaderCard(state_.openCard.get());
 }
 
 QString AssistantPanelHeaderModel::closeHelp() const {
@@ -280,8 +282,8 @@ AssistantLanguageCardModel* AssistantPanelHeaderModel::languageCard() const {
 
 // ---- Cards.
 
-void AssistantPanelHeaderModel::toggleCard(const QString& card) {
-    if (const auto named = assistantPanelCardNamed(card))
+void AssistantPanelHeaderModel::toggleCard(Card card) {
+    if (const auto named = assistantPanelCardOf(card))
         toggle(*named);
 }
 
@@ -297,9 +299,9 @@ void AssistantPanelHeaderModel::closeCard() {
     state_.closeCardWithoutAnimation();
 }
 
-void AssistantPanelHeaderModel::reportCardAnchor(const QString& card, double left, double top,
-                                                 double right, double bottom) {
-    const auto named = assistantPanelCardNamed(card);
+void AssistantPanelHeaderModel::reportCardAnchor(Card card, double left, double top, double right,
+                                                 double bottom) {
+    const auto named = assistantPanelCardOf(card);
     if (!named)
         return;
     const AssistantCardAnchor anchor{left, top, right, bottom};
@@ -310,9 +312,9 @@ void AssistantPanelHeaderModel::reportCardAnchor(const QString& card, double lef
     state_.cardAnchors.set(std::move(anchors));
 }
 
-QVariantMap AssistantPanelHeaderModel::cardPlacement(double overlayX, double overlayY,
-                                                     double overlayWidth,
-                                                     double overlayHeight) const {
+AssistantCardPlace AssistantPanelHeaderModel::cardPlacement(double overlayX, double overlayY,
+                                                            double overlayWidth,
+                                                            double overlayHeight) const {
     const auto card = state_.openCard.get();
     if (!card)
         return {};
@@ -325,12 +327,12 @@ QVariantMap AssistantPanelHeaderModel::cardPlacement(double overlayX, double ove
         assistantCardPlacement(*card, overlayWidth, overlayHeight,
                                {inWindow.left - overlayX, inWindow.top - overlayY,
                                 inWindow.right - overlayX, inWindow.bottom - overlayY});
-    return {{QStringLiteral("card"), assistantPanelCardName(*card)},
-            {QStringLiteral("x"), placement.x},
-            {QStringLiteral("y"), placement.y},
-            {QStringLiteral("width"), placement.width},
-            {QStringLiteral("maxHeight"), placement.maxHeight},
-            {QStringLiteral("pointerX"), placement.pointerX}};
+    return {assistantPanelHeaderCard(*card),
+            placement.x,
+            placement.y,
+            placement.width,
+            placement.maxHeight,
+            placement.pointerX};
 }
 
 void AssistantPanelHeaderModel::perform(AssistantMoreCardAction action) {

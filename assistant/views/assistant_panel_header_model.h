@@ -53,13 +53,14 @@ struct AssistantPanelHeaderEnvironment {
     AssistantHeaderWidths* widths = nullptr;
 };
 
+struct AssistantCardPlace;
+
 class AssistantPanelHeaderModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the panel")
     Q_PROPERTY(korvane::AssistantPanelHeaderModel::Fit fit READ fit NOTIFY viewChanged)
-    // "", "more", "setup", "model" or "language".
-    Q_PROPERTY(QString openCard READ openCard NOTIFY viewChanged)
+    Q_PROPERTY(korvane::AssistantPanelHeaderModel::Card openCard READ openCard NOTIFY viewChanged)
     Q_PROPERTY(QString closeHelp READ closeHelp NOTIFY viewChanged)
     Q_PROPERTY(QString closeSequence READ closeSequence NOTIFY viewChanged)
     Q_PROPERTY(bool sidebarVisible READ sidebarVisible NOTIFY viewChanged)
@@ -102,6 +103,10 @@ public:
     enum class Fit { Words, Glyphs, TwoRows };
     Q_ENUM(Fit)
 
+    // The header's cards as QML names them; NoCard while none is open.
+    enum class Card { NoCard, More, Setup, Model, Language };
+    Q_ENUM(Card)
+
     // `inputs`, `state` and the environment's references outlive the model.
     AssistantPanelHeaderModel(AssistantPanelInputs& inputs, AssistantPanelViewState& state,
                               AssistantPanelHeaderEnvironment environment,
@@ -110,7 +115,7 @@ public:
 
     Fit fit() const;
     AssistantHeaderFit headerFit() const { return fit_; }
-    QString openCard() const;
+    Card openCard() const;
     QString closeHelp() const;
     QString closeSequence() const;
     bool sidebarVisible() const;
@@ -143,17 +148,18 @@ public:
 
     // Opens the card, switches to it from another, or closes it when it is the open one; the
     // label picker closes either way.
-    Q_INVOKABLE void toggleCard(const QString& card);
+    Q_INVOKABLE void toggleCard(korvane::AssistantPanelHeaderModel::Card card);
     void toggle(AssistantPanelCard card);
     Q_INVOKABLE void closeCard();
     // Where a control that opens `card` sits, in window coordinates.
-    Q_INVOKABLE void reportCardAnchor(const QString& card, double left, double top, double right,
-                                      double bottom);
+    Q_INVOKABLE void reportCardAnchor(korvane::AssistantPanelHeaderModel::Card card, double left,
+                                      double top, double right, double bottom);
     // The open card's place in an overlay at (overlayX, overlayY) in the window with that size,
-    // in the overlay's coordinates: card, x, y, width, maxHeight, pointerX; empty while no card is
-    // open or its control has not reported where it sits.
-    Q_INVOKABLE QVariantMap cardPlacement(double overlayX, double overlayY, double overlayWidth,
-                                          double overlayHeight) const;
+    // in the overlay's coordinates; its card is NoCard while no card is open or its control has not
+    // reported where it sits.
+    Q_INVOKABLE korvane::AssistantCardPlace cardPlacement(double overlayX, double overlayY,
+                                                          double overlayWidth,
+                                                          double overlayHeight) const;
     // Runs one more-card action: all but the three text-size steps close the card first.
     void perform(AssistantMoreCardAction action);
 
@@ -185,8 +191,30 @@ private:
     std::vector<Subscription> watches_;
 };
 
-// The card's name as the header's QML names it, and back.
-QString assistantPanelCardName(AssistantPanelCard card);
-std::optional<AssistantPanelCard> assistantPanelCardNamed(const QString& name);
+// Where the open card sits in the overlay that shows it, and which card it is.
+struct AssistantCardPlace {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(korvane::AssistantPanelHeaderModel::Card card MEMBER card)
+    Q_PROPERTY(double x MEMBER x)
+    Q_PROPERTY(double y MEMBER y)
+    Q_PROPERTY(double width MEMBER width)
+    Q_PROPERTY(double maxHeight MEMBER maxHeight)
+    Q_PROPERTY(double pointerX MEMBER pointerX)
+
+public:
+    AssistantPanelHeaderModel::Card card = AssistantPanelHeaderModel::Card::NoCard;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double maxHeight = 0;
+    double pointerX = 0;
+
+    bool operator==(const AssistantCardPlace&) const = default;
+};
+
+// The card as the header's QML names it, and back (none for NoCard).
+AssistantPanelHeaderModel::Card assistantPanelHeaderCard(std::optional<AssistantPanelCard> card);
+std::optional<AssistantPanelCard> assistantPanelCardOf(AssistantPanelHeaderModel::Card card);
 
 }  // namespace korvane

@@ -176,10 +176,10 @@ TEST_F(AssistantPanelHeader, TogglingOpensSwitchesAndClosesAtOnceAndClosesTheLab
     Subscription watch = state.openCard.subscribe(
         [&](const auto& card) { seen.emplace_back(card, state.cardChangeIsImmediate); });
     state.labelPickerTarget.set(AssistantLabelTarget::liveConversation());
-    header->toggleCard("model");
+    header->toggleCard(AssistantPanelHeaderModel::Card::Model);
     EXPECT_FALSE(state.labelPickerTarget.get());
-    header->toggleCard("setup");
-    header->toggleCard("setup");
+    header->toggleCard(AssistantPanelHeaderModel::Card::Setup);
+    header->toggleCard(AssistantPanelHeaderModel::Card::Setup);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0], std::make_pair(std::optional(AssistantPanelCard::model), false));
     EXPECT_EQ(seen[1], std::make_pair(std::optional(AssistantPanelCard::setup), false));
@@ -187,14 +187,14 @@ TEST_F(AssistantPanelHeader, TogglingOpensSwitchesAndClosesAtOnceAndClosesTheLab
 }
 
 TEST_F(AssistantPanelHeader, PlacesTheOpenCardOnlyOnceItsControlReportedWhereItSits) {
-    header->toggleCard("language");
-    EXPECT_TRUE(header->cardPlacement(0, 0, 500, 600).isEmpty());
+    header->toggleCard(AssistantPanelHeaderModel::Card::Language);
+    EXPECT_EQ(header->cardPlacement(0, 0, 500, 600).card, AssistantPanelHeaderModel::Card::NoCard);
     // Reported in the window; the overlay sits at (20, 30) in it.
-    header->reportCardAnchor("language", 470, 42, 510, 66);
-    const QVariantMap placement = header->cardPlacement(20, 30, 500, 600);
-    EXPECT_EQ(placement.value("card").toString(), "language");
-    EXPECT_EQ(placement.value("x").toDouble(), 256);
-    EXPECT_EQ(placement.value("maxHeight").toDouble(), 520);
+    header->reportCardAnchor(AssistantPanelHeaderModel::Card::Language, 470, 42, 510, 66);
+    const AssistantCardPlace placement = header->cardPlacement(20, 30, 500, 600);
+    EXPECT_EQ(placement.card, AssistantPanelHeaderModel::Card::Language);
+    EXPECT_EQ(placement.x, 256);
+    EXPECT_EQ(placement.maxHeight, 520);
 }
 
 TEST_F(AssistantPanelHeader, TextSizeStepsStayInRangeKeepTheCardOpenAndMendANonFiniteSize) {
@@ -260,18 +260,16 @@ TEST_F(AssistantPanelHeader, TheMoreCardsEntriesCarryTheKindsAndActionsItsRunTak
                                        coordinator->activeSessionID.get().has_value(),
                                        !coordinator->utterances.get().empty()};
     const std::vector<AssistantMoreCardEntry> entries = assistantMoreCardEntries(settings, facts);
-    const QVariantList shown = more->entries();
+    const QList<AssistantMoreCardEntryRow> shown = more->entries();
     ASSERT_EQ(shown.size(), static_cast<qsizetype>(entries.size()));
     const std::map<AssistantMoreCardEntry::Kind, Model::EntryKind> kinds{
         {AssistantMoreCardEntry::Kind::row, Model::EntryKind::Row},
         {AssistantMoreCardEntry::Kind::divider, Model::EntryKind::Divider},
         {AssistantMoreCardEntry::Kind::textSize, Model::EntryKind::TextSize}};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const QVariantMap entry = shown[static_cast<qsizetype>(i)].toMap();
-        EXPECT_EQ(entry["kind"].toInt(), static_cast<int>(kinds.at(entries[i].kind))) << i;
-        EXPECT_EQ(entry["action"].toInt(),
-                  entries[i].action ? static_cast<int>(*entries[i].action) : -1)
-            << i;
+        const AssistantMoreCardEntryRow& entry = shown[static_cast<qsizetype>(i)];
+        EXPECT_EQ(entry.kind, static_cast<int>(kinds.at(entries[i].kind))) << i;
+        EXPECT_EQ(entry.action, entries[i].action ? static_cast<int>(*entries[i].action) : -1) << i;
     }
 
     state.openCard.set(AssistantPanelCard::more);

@@ -49,7 +49,7 @@ AssistantTableModel::AssistantTableModel(const AssistantMarkdown::Table& table, 
     const QFont bodyFont = assistantTableCellFont(fontSize_, false);
     std::vector<double> longest(table_.header.size(), 0.0);
     for (std::size_t r = 0; r < all.size(); ++r) {
-        QVariantList cells;
+        QStringList cells;
         for (std::size_t c = 0; c < all[r]->size(); ++c) {
             const std::string& text = (*all[r])[c];
             cells.append(QString::fromStdString(
@@ -61,10 +61,7 @@ AssistantTableModel::AssistantTableModel(const AssistantMarkdown::Table& table, 
         const bool last = r + 1 == all.size();
         const double fill = r == 0 ? kHeaderTint : (r % 2 == 1 ? 0.0 : kEvenRowTint);
         const double rule = last ? 0.0 : (r == 0 ? kHeaderRule : kBodyRule);
-        rows_.append(QVariantMap{{QStringLiteral("fill"), fill},
-                                 {QStringLiteral("rule"), rule},
-                                 {QStringLiteral("header"), r == 0},
-                                 {QStringLiteral("cells"), cells}});
+        rows_.append({fill, rule, r == 0, cells});
     }
     for (std::size_t c = 0; c < table_.header.size(); ++c) {
         minimums_.push_back(AnswerTableLayout::minimumWidth(longest[c]));

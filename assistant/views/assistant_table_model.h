@@ -8,8 +8,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <string>
 #include <vector>
@@ -20,17 +22,35 @@ class QFont;
 
 namespace korvane {
 
+// One row of a table, the header first: the opacity of its tint, the opacity of the rule under it
+// (0: none), whether it is the header, and its cells' rich text.
+struct AssistantTableRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(double fill MEMBER fill)
+    Q_PROPERTY(double rule MEMBER rule)
+    Q_PROPERTY(bool header MEMBER header)
+    Q_PROPERTY(QStringList cells MEMBER cells)
+
+public:
+    double fill = 0;
+    double rule = 0;
+    bool header = false;
+    QStringList cells;
+
+    bool operator==(const AssistantTableRow&) const = default;
+};
+
 class AssistantTableModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by AssistantAnswerModel")
     Q_PROPERTY(int columns READ columns CONSTANT)
-    // Each row, the header first: {fill: opacity of its tint, rule: opacity of the rule under
-    // it (0: none), header: bool, cells: [rich text]}.
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    // Each row, the header first.
+    Q_PROPERTY(QList<korvane::AssistantTableRow> rows READ rows CONSTANT)
     // Per column, a Qt horizontal alignment flag.
-    Q_PROPERTY(QVariantList alignments READ alignments CONSTANT)
-    Q_PROPERTY(QVariantList minimumWidths READ minimumWidths CONSTANT)
+    Q_PROPERTY(QList<int> alignments READ alignments CONSTANT)
+    Q_PROPERTY(QList<double> minimumWidths READ minimumWidths CONSTANT)
     // The cells' font size in pixels: one below the answer's, at least 10.
     Q_PROPERTY(double fontSize READ fontSize CONSTANT)
 
@@ -47,9 +67,9 @@ public:
                         QObject* parent = nullptr);
 
     int columns() const { return static_cast<int>(table_.header.size()); }
-    QVariantList rows() const { return rows_; }
-    QVariantList alignments() const { return alignments_; }
-    QVariantList minimumWidths() const { return minimumWidths_; }
+    QList<AssistantTableRow> rows() const { return rows_; }
+    QList<int> alignments() const { return alignments_; }
+    QList<double> minimumWidths() const { return minimumWidths_; }
     double fontSize() const { return fontSize_; }
 
     // The width of each column given the cells' natural widths per column (insets included)
@@ -65,9 +85,9 @@ public:
 private:
     AssistantMarkdown::Table table_;
     double fontSize_;
-    QVariantList rows_;
-    QVariantList alignments_;
-    QVariantList minimumWidths_;
+    QList<AssistantTableRow> rows_;
+    QList<int> alignments_;
+    QList<double> minimumWidths_;
     std::vector<double> minimums_;
 };
 

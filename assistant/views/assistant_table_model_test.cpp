@@ -35,18 +35,18 @@ TEST_F(AssistantTableModelTest, RowsAreTintedAndRuledByTheirPlace) {
         bool header;
     } expected[] = {{0.07, 0.16, true}, {0, 0.09, false}, {0.03, 0, false}};
     for (int r = 0; r < 3; ++r) {
-        const QVariantMap row = model.rows()[r].toMap();
-        EXPECT_DOUBLE_EQ(row.value("fill").toDouble(), expected[r].fill) << r;
-        EXPECT_DOUBLE_EQ(row.value("rule").toDouble(), expected[r].rule) << r;
-        EXPECT_EQ(row.value("header").toBool(), expected[r].header) << r;
+        const AssistantTableRow row = model.rows()[r];
+        EXPECT_DOUBLE_EQ(row.fill, expected[r].fill) << r;
+        EXPECT_DOUBLE_EQ(row.rule, expected[r].rule) << r;
+        EXPECT_EQ(row.header, expected[r].header) << r;
     }
-    EXPECT_EQ(model.alignments(), (QVariantList{int(Qt::AlignHCenter), int(Qt::AlignRight)}));
+    EXPECT_EQ(model.alignments(), (QList<int>{Qt::AlignHCenter, Qt::AlignRight}));
     EXPECT_EQ(model.fontSize(), 13);
 
     // A header alone is the last row: tinted, without a rule.
     const AssistantTableModel alone({{"Only"}, {Alignment::leading}, {}}, {11, "mono", "", ""});
     ASSERT_EQ(alone.rows().size(), 1);
-    EXPECT_DOUBLE_EQ(alone.rows()[0].toMap().value("rule").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(alone.rows()[0].rule, 0);
     EXPECT_EQ(alone.fontSize(), 10) << "never below 10 points";
 }
 
@@ -62,16 +62,16 @@ TEST_F(AssistantTableModelTest, MinimumWidthsFollowTheLongestShownWord) {
         {{"h", "x"}, {Alignment::leading, Alignment::leading}, {{"a", longWord}}},
         {13, "mono", "", ""});
     ASSERT_EQ(model.minimumWidths().size(), 2);
-    EXPECT_EQ(model.minimumWidths()[1].toDouble(), 176) << "the longest word is capped at 160";
-    EXPECT_GT(model.minimumWidths()[0].toDouble(), 16);
-    EXPECT_LT(model.minimumWidths()[0].toDouble(), 40);
+    EXPECT_EQ(model.minimumWidths()[1], 176) << "the longest word is capped at 160";
+    EXPECT_GT(model.minimumWidths()[0], 16);
+    EXPECT_LT(model.minimumWidths()[0], 40);
 }
 
 TEST_F(AssistantTableModelTest, CellsShowTheirMarkupAndTheSearchTerm) {
     const AssistantTableModel model(
         {{"Name"}, {Alignment::leading}, {{"the **Plan** <img src=x>"}}},
         {13, "mono", "plan", "<span class=\"m\">"});
-    const QString cell = model.rows()[1].toMap().value("cells").toList()[0].toString();
+    const QString cell = model.rows()[1].cells[0];
     EXPECT_EQ(cell, "the <b><span class=\"m\">Plan</span></b> &lt;img src=x&gt;");
     EXPECT_EQ(AssistantTableModel::hairline(2), 0.5);
     EXPECT_EQ(AssistantTableModel::hairline(0.5), 1);

@@ -20,15 +20,10 @@
 namespace korvane {
 namespace {
 
-QVariantMap liveLook(AssistantUtterance::Speaker speaker) {
+TranscriptLiveLook liveLook(AssistantUtterance::Speaker speaker) {
     const TranscriptLineLook look = transcriptLineLook(speaker, true, false, false);
-    return {
-        {QStringLiteral("ownSide"), look.ownSide},
-        {QStringLiteral("textColour"), panelColourValue(look.textColour)},
-        {QStringLiteral("bubbleFill"), panelColourValue(look.bubbleFill)},
-        {QStringLiteral("minimumSpacer"), look.minimumSpacer},
-        {QStringLiteral("accessibilityLabel"), QString::fromStdString(look.accessibilityLabel)},
-    };
+    return {look.ownSide, panelColour(look.textColour), panelColour(look.bubbleFill),
+            look.minimumSpacer, QString::fromStdString(look.accessibilityLabel)};
 }
 
 using ui::qtString;
@@ -156,19 +151,19 @@ bool AssistantTranscriptPaneModel::answerDisabled() const {
     return coordinator.answering.get().contains(coordinator.mode.get());
 }
 
-QVariantMap AssistantTranscriptPaneModel::answerSymbolColour() const {
-    return panelColourValue(transcriptAnswerButtonLook(true, answerDisabled(), {}).symbolColour);
+PanelColour AssistantTranscriptPaneModel::answerSymbolColour() const {
+    return panelColour(transcriptAnswerButtonLook(true, answerDisabled(), {}).symbolColour);
 }
 
-QVariantMap AssistantTranscriptPaneModel::themLiveLook() const {
+TranscriptLiveLook AssistantTranscriptPaneModel::themLiveLook() const {
     return liveLook(AssistantUtterance::Speaker::them);
 }
 
-QVariantMap AssistantTranscriptPaneModel::youLiveLook() const {
+TranscriptLiveLook AssistantTranscriptPaneModel::youLiveLook() const {
     return liveLook(AssistantUtterance::Speaker::you);
 }
 
-QVariantMap AssistantTranscriptPaneModel::listening() const {
+TranscriptListeningLook AssistantTranscriptPaneModel::listening() const {
     if (inputs_ == nullptr)
         return {};
     const AssistantCoordinator& coordinator = inputs_->coordinator;
@@ -176,16 +171,14 @@ QVariantMap AssistantTranscriptPaneModel::listening() const {
         listeningState(coordinator.parkedCaptureModes.get().contains(coordinator.mode.get()),
                        coordinator.isCapturing(), !coordinator.utterances.get().empty()));
     const Shortcut shortcut = panelShortcut(inputs_->settings, AssistantPanelAction::listen);
-    return {
-        {QStringLiteral("title"), qtString(look.title)},
-        {QStringLiteral("symbol"), qtString(look.symbol)},
-        {QStringLiteral("symbolColour"), panelColourValue(look.symbolColour)},
-        {QStringLiteral("titleColour"), panelColourValue(look.titleColour)},
-        {QStringLiteral("capsuleFill"), panelColourValue(look.capsuleFill)},
-        {QStringLiteral("help"), qtString(assistantPanelHelpText(inputs_->settings, look.help,
-                                                                 AssistantPanelAction::listen))},
-        {QStringLiteral("shortcut"), ui::keySequenceText(shortcut)},
-    };
+    return {qtString(look.title),
+            qtString(look.symbol),
+            panelColour(look.symbolColour),
+            panelColour(look.titleColour),
+            panelColour(look.capsuleFill),
+            qtString(
+                assistantPanelHelpText(inputs_->settings, look.help, AssistantPanelAction::listen)),
+            ui::keySequenceText(shortcut)};
 }
 
 bool AssistantTranscriptPaneModel::showsElapsed() const {
@@ -214,22 +207,18 @@ QString AssistantTranscriptPaneModel::elapsedText(const QDateTime& since,
     return qtString(korvane::elapsedText(std::chrono::milliseconds(since.msecsTo(now))));
 }
 
-QVariantList AssistantTranscriptPaneModel::captureButtons() const {
+QList<TranscriptCaptureButton> AssistantTranscriptPaneModel::captureButtons() const {
     if (inputs_ == nullptr)
         return {};
-    QVariantList buttons;
+    QList<TranscriptCaptureButton> buttons;
     for (const CaptureButtonLook& look :
          captureButtonLooks(inputs_->settings.assistantCaptureTarget.get())) {
         const std::string help = look.carriesShortcutHint
                                      ? assistantPanelHelpText(inputs_->settings, look.help,
                                                               AssistantPanelAction::captureScreen)
                                      : look.help;
-        buttons.push_back(QVariantMap{
-            {QStringLiteral("kind"), look.kind == ScreenshotTargetKind::screen ? 0 : 1},
-            {QStringLiteral("symbol"), qtString(look.symbol)},
-            {QStringLiteral("help"), qtString(help)},
-            {QStringLiteral("accessibilityLabel"), qtString(look.accessibilityLabel)},
-        });
+        buttons.push_back({look.kind == ScreenshotTargetKind::screen ? 0 : 1, qtString(look.symbol),
+                           qtString(help), qtString(look.accessibilityLabel)});
     }
     return buttons;
 }

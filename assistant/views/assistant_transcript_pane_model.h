@@ -17,15 +17,78 @@
 
 #include <QAbstractListModel>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 #include <vector>
 
+#include "assistant/views/panel_colour_value.h"
 #include "core/observable.h"
 
 namespace korvane {
+
+// A live line's look: on the user's side or the other's, its colours, the least room left beside
+// the bubble and what a screen reader calls it.
+struct TranscriptLiveLook {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(bool ownSide MEMBER ownSide)
+    Q_PROPERTY(korvane::PanelColour textColour MEMBER textColour)
+    Q_PROPERTY(korvane::PanelColour bubbleFill MEMBER bubbleFill)
+    Q_PROPERTY(double minimumSpacer MEMBER minimumSpacer)
+    Q_PROPERTY(QString accessibilityLabel MEMBER accessibilityLabel)
+
+public:
+    bool ownSide = false;
+    PanelColour textColour;
+    PanelColour bubbleFill;
+    double minimumSpacer = 0;
+    QString accessibilityLabel;
+
+    bool operator==(const TranscriptLiveLook&) const = default;
+};
+
+// The listening control's face: title, symbol and colours, its help and its key ("" for none).
+struct TranscriptListeningLook {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(korvane::PanelColour symbolColour MEMBER symbolColour)
+    Q_PROPERTY(korvane::PanelColour titleColour MEMBER titleColour)
+    Q_PROPERTY(korvane::PanelColour capsuleFill MEMBER capsuleFill)
+    Q_PROPERTY(QString help MEMBER help)
+    Q_PROPERTY(QString shortcut MEMBER shortcut)
+
+public:
+    QString title;
+    QString symbol;
+    PanelColour symbolColour;
+    PanelColour titleColour;
+    PanelColour capsuleFill;
+    QString help;
+    QString shortcut;
+
+    bool operator==(const TranscriptListeningLook&) const = default;
+};
+
+// A capture button: `kind` 0 the screen, 1 the front window (what `capture` takes).
+struct TranscriptCaptureButton {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(int kind MEMBER kind)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString help MEMBER help)
+    Q_PROPERTY(QString accessibilityLabel MEMBER accessibilityLabel)
+
+public:
+    int kind = 0;
+    QString symbol;
+    QString help;
+    QString accessibilityLabel;
+
+    bool operator==(const TranscriptCaptureButton&) const = default;
+};
 
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
@@ -48,16 +111,18 @@ class AssistantTranscriptPaneModel : public QObject {
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
     Q_PROPERTY(bool answerDisabled READ answerDisabled NOTIFY answerDisabledChanged)
     // The answer buttons' symbol colour: the accent, greyed while answers are disabled.
-    Q_PROPERTY(QVariantMap answerSymbolColour READ answerSymbolColour NOTIFY answerDisabledChanged)
-    // The live lines' looks ({ownSide, textColour, bubbleFill, minimumSpacer, accessibilityLabel}).
-    Q_PROPERTY(QVariantMap themLiveLook READ themLiveLook CONSTANT)
-    Q_PROPERTY(QVariantMap youLiveLook READ youLiveLook CONSTANT)
+    Q_PROPERTY(korvane::PanelColour answerSymbolColour READ answerSymbolColour NOTIFY
+                   answerDisabledChanged)
+    // The live lines' looks.
+    Q_PROPERTY(korvane::TranscriptLiveLook themLiveLook READ themLiveLook CONSTANT)
+    Q_PROPERTY(korvane::TranscriptLiveLook youLiveLook READ youLiveLook CONSTANT)
     // The listening control.
-    Q_PROPERTY(QVariantMap listening READ listening NOTIFY listeningChanged)
+    Q_PROPERTY(korvane::TranscriptListeningLook listening READ listening NOTIFY listeningChanged)
     Q_PROPERTY(bool showsElapsed READ showsElapsed NOTIFY listeningChanged)
     Q_PROPERTY(QDateTime elapsedSince READ elapsedSince NOTIFY listeningChanged)
-    // The capture buttons, screen then front window: {kind, symbol, help, accessibilityLabel}.
-    Q_PROPERTY(QVariantList captureButtons READ captureButtons NOTIFY captureButtonsChanged)
+    // The capture buttons, screen then front window.
+    Q_PROPERTY(QList<korvane::TranscriptCaptureButton> captureButtons READ captureButtons NOTIFY
+                   captureButtonsChanged)
     Q_PROPERTY(bool captureEnabled READ captureEnabled NOTIFY captureEnabledChanged)
 
 public:
@@ -78,13 +143,13 @@ public:
     QString emptyText() const;
     QString statusMessage() const;
     bool answerDisabled() const;
-    QVariantMap answerSymbolColour() const;
-    QVariantMap themLiveLook() const;
-    QVariantMap youLiveLook() const;
-    QVariantMap listening() const;
+    PanelColour answerSymbolColour() const;
+    TranscriptLiveLook themLiveLook() const;
+    TranscriptLiveLook youLiveLook() const;
+    TranscriptListeningLook listening() const;
     bool showsElapsed() const;
     QDateTime elapsedSince() const;
-    QVariantList captureButtons() const;
+    QList<TranscriptCaptureButton> captureButtons() const;
     bool captureEnabled() const;
 
     // The time since `since` as the elapsed indicator shows it ("12:34", "1:02:03").

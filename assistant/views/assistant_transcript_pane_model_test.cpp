@@ -162,9 +162,9 @@ TEST_F(AssistantTranscriptPaneModelTest, LiveTextTouchesOnlyItsOwnLineAndTheEmpt
     panel->setVolatileText("Is it", AssistantUtteranceSpeaker::them);
     EXPECT_EQ(model.themLiveText(), "Is it");
     EXPECT_EQ(rowsChanged.count() + inserted.count(), 0);
-    EXPECT_EQ(model.youLiveLook().value("ownSide"), true);
-    EXPECT_EQ(model.themLiveLook().value("ownSide"), false);
-    EXPECT_EQ(model.themLiveLook().value("minimumSpacer"), 64.0) << "a live line has no button";
+    EXPECT_EQ(model.youLiveLook().ownSide, true);
+    EXPECT_EQ(model.themLiveLook().ownSide, false);
+    EXPECT_EQ(model.themLiveLook().minimumSpacer, 64.0) << "a live line has no button";
 
     panel->youVolatile.set("");
     panel->themVolatile.set("");
@@ -173,21 +173,20 @@ TEST_F(AssistantTranscriptPaneModelTest, LiveTextTouchesOnlyItsOwnLineAndTheEmpt
 }
 
 TEST_F(AssistantTranscriptPaneModelTest, TheListeningControlFollowsTheCoordinator) {
-    const auto title = [&] { return model.listening().value("title").toString().toStdString(); };
+    const auto title = [&] { return model.listening().title.toStdString(); };
     QSignalSpy moved(&model, &AssistantTranscriptPaneModel::listeningChanged);
     EXPECT_EQ(title(), "Start listening");
     EXPECT_FALSE(model.showsElapsed());
 
     addLine(AssistantUtteranceSpeaker::them, "Hello");
     EXPECT_EQ(title(), "Continue listening");
-    EXPECT_TRUE(model.listening().value("help").toString().startsWith(
-        "Carry on where this transcript left off"));
+    EXPECT_TRUE(model.listening().help.startsWith("Carry on where this transcript left off"));
 
     panel->captureModes.set({AssistantMode::liveAnswers});
     panel->captureStartedAt.set({{AssistantMode::liveAnswers, mainQueue.now()}});
     panel->refreshCaptureIndexes();
     EXPECT_EQ(title(), "Stop");
-    EXPECT_EQ(model.listening().value("capsuleFill").toMap().value("base"), "stopRed");
+    EXPECT_EQ(model.listening().capsuleFill.base, "stopRed");
     EXPECT_TRUE(model.showsElapsed());
     EXPECT_EQ(
         model.elapsedSince().toMSecsSinceEpoch(),
@@ -204,9 +203,7 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListeningControlFollowsTheCoordinato
 
 TEST_F(AssistantTranscriptPaneModelTest,
        CaptureButtonsStoreTheirKindAndCarryTheHintOfTheStoredOne) {
-    const auto help = [&](int i) {
-        return model.captureButtons().at(i).toMap().value("help").toString().toStdString();
-    };
+    const auto help = [&](int i) { return model.captureButtons().at(i).help.toStdString(); };
     settings.assistantCaptureTarget.set(ScreenshotTargetKind::screen);
     const std::string plainWindow =
         "Capture the window in front so the assistant can see the task in it";
@@ -255,7 +252,7 @@ TEST_F(AssistantTranscriptPaneModelTest, RowActionsAnswerOpenRemoveAndCopy) {
     QSignalSpy disabled(&model, &AssistantTranscriptPaneModel::answerDisabledChanged);
     model.answerRow(0);
     EXPECT_TRUE(model.answerDisabled()) << "the run of the line has started";
-    EXPECT_EQ(model.answerSymbolColour().value("opacity"), 0.3);
+    EXPECT_EQ(model.answerSymbolColour().opacity, 0.3);
     EXPECT_GE(disabled.count(), 1);
     const auto tokens = panel->answeringTokens.get();
     model.answerRow(1);  // nothing while an answer runs

@@ -2,7 +2,7 @@
 
 namespace korvane {
 
-QVariantMap panelColourValue(AssistantPanelColour colour) {
+PanelColour panelColour(AssistantPanelColour colour) {
     using Base = AssistantPanelColour::Base;
     QString base;
     switch (colour.base) {
@@ -19,7 +19,12 @@ QVariantMap panelColourValue(AssistantPanelColour colour) {
             base = QStringLiteral("stopRed");
             break;
     }
-    return {{QStringLiteral("base"), base}, {QStringLiteral("opacity"), colour.opacity}};
+    return {base, colour.opacity};
+}
+
+QVariantMap panelColourValue(AssistantPanelColour colour) {
+    const PanelColour typed = panelColour(colour);
+    return {{QStringLiteral("base"), typed.base}, {QStringLiteral("opacity"), typed.opacity}};
 }
 
 }  // namespace korvane

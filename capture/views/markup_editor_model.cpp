@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QPointer>
-#include <QVariantMap>
 #include <cctype>
 #include <utility>
 
@@ -61,37 +60,34 @@ MarkupEditorModel::Shown MarkupEditorModel::shownNow() const {
             .canRedo = canRedo()};
 }
 
-QVariantList MarkupEditorModel::tools() const {
-    QVariantList list;
+QList<MarkupToolRow> MarkupEditorModel::tools() const {
+    QList<MarkupToolRow> list;
     for (const MarkupTool tool : kAllMarkupTools)
-        list.append(QVariantMap{{"title", markup_editor_model::text(title(tool))},
-                                {"symbol", markup_editor_model::text(std::string(symbol(tool)))},
-                                {"help", markup_editor_model::toolHelp(tool)},
-                                {"selected", tool == session_.tool()}});
+        list.append({markup_editor_model::text(title(tool)),
+                     markup_editor_model::text(std::string(symbol(tool))),
+                     markup_editor_model::toolHelp(tool), tool == session_.tool()});
     return list;
 }
 
-QVariantList MarkupEditorModel::colors() const {
-    QVariantList list;
+QList<MarkupColorRow> MarkupEditorModel::colors() const {
+    QList<MarkupColorRow> list;
     for (const MarkupColor color : kAllMarkupColors) {
         const MarkupRgb rgb = components(color);
-        list.append(QVariantMap{
-            {"title", markup_editor_model::text(title(color))},
-            {"color", QColor::fromRgbF(static_cast<float>(rgb.red), static_cast<float>(rgb.green),
-                                       static_cast<float>(rgb.blue))},
-            {"selected", color == session_.style().color}});
+        list.append({markup_editor_model::text(title(color)),
+                     QColor::fromRgbF(static_cast<float>(rgb.red), static_cast<float>(rgb.green),
+                                      static_cast<float>(rgb.blue)),
+                     color == session_.style().color});
     }
     return list;
 }
 
-QVariantList MarkupEditorModel::weights() const {
-    QVariantList list;
+QList<MarkupWeightRow> MarkupEditorModel::weights() const {
+    QList<MarkupWeightRow> list;
     int position = 0;
     for (const MarkupWeight weight : kAllMarkupWeights) {
         // Thin 2, regular 3.5, bold 5 points high.
-        list.append(QVariantMap{{"title", markup_editor_model::text(title(weight))},
-                                {"barHeight", (position + 1) * 1.5 + 0.5},
-                                {"selected", weight == session_.style().weight}});
+        list.append({markup_editor_model::text(title(weight)), (position + 1) * 1.5 + 0.5,
+                     weight == session_.style().weight});
         ++position;
     }
     return list;

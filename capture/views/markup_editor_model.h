@@ -8,10 +8,11 @@
 
 #include <qqmlintegration.h>
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QVariantList>
 #include <functional>
 
 #include "capture/markup/markup_style.h"
@@ -25,17 +26,65 @@ class MarkupExport;
 class MarkupSession;
 enum class MarkupRenderFailure;
 
+// A tool of the editor's tool row: its title, symbol, tooltip and whether it is the one in use.
+struct MarkupToolRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString help MEMBER help)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString title;
+    QString symbol;
+    QString help;
+    bool selected = false;
+
+    bool operator==(const MarkupToolRow&) const = default;
+};
+
+// A colour of the editor's colour row: its title, the colour and whether it is the one in use.
+struct MarkupColorRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QColor color MEMBER color)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString title;
+    QColor color;
+    bool selected = false;
+
+    bool operator==(const MarkupColorRow&) const = default;
+};
+
+// A weight of the editor's weight row: its title, the sample bar's height and whether it is the
+// one in use.
+struct MarkupWeightRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(double barHeight MEMBER barHeight)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString title;
+    double barHeight = 0;
+    bool selected = false;
+
+    bool operator==(const MarkupWeightRow&) const = default;
+};
+
 class MarkupEditorModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++ over a markup session")
     Q_PROPERTY(korvane::MarkupCanvasModel* canvas READ canvas CONSTANT)
-    // One map per tool: "title", "symbol", "help" (its tooltip), "selected".
-    Q_PROPERTY(QVariantList tools READ tools NOTIFY changed)
-    // One map per colour: "title", "color", "selected".
-    Q_PROPERTY(QVariantList colors READ colors NOTIFY changed)
-    // One map per weight: "title", "barHeight" (the sample bar's height), "selected".
-    Q_PROPERTY(QVariantList weights READ weights NOTIFY changed)
+    Q_PROPERTY(QList<korvane::MarkupToolRow> tools READ tools NOTIFY changed)
+    Q_PROPERTY(QList<korvane::MarkupColorRow> colors READ colors NOTIFY changed)
+    Q_PROPERTY(QList<korvane::MarkupWeightRow> weights READ weights NOTIFY changed)
     Q_PROPERTY(bool colorsDimmed READ colorsDimmed NOTIFY changed)
     Q_PROPERTY(bool cropHintShown READ cropHintShown NOTIFY changed)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
@@ -55,9 +104,9 @@ public:
     ~MarkupEditorModel() override;
 
     MarkupCanvasModel* canvas() const { return canvas_; }
-    QVariantList tools() const;
-    QVariantList colors() const;
-    QVariantList weights() const;
+    QList<MarkupToolRow> tools() const;
+    QList<MarkupColorRow> colors() const;
+    QList<MarkupWeightRow> weights() const;
     bool colorsDimmed() const;
     bool cropHintShown() const;
     bool canUndo() const;

@@ -123,7 +123,7 @@ TEST_F(MarkupEditorViewTest, LoadsWithoutWarningsAndUndoRedoFollowTheHistory) {
         EXPECT_EQ(model->tools().size(), 11);
         EXPECT_EQ(model->colors().size(), 8);
         EXPECT_EQ(model->weights().size(), 3);
-        EXPECT_EQ(model->tools().front().toMap().value("help").toString(), "Select (V)");
+        EXPECT_EQ(model->tools().front().help, "Select (V)");
         EXPECT_FALSE(model->shareAvailable());
 
         session->add({.id = Uuid::random(), .kind = MarkupLine{{10, 10}, {90, 90}}});
@@ -187,7 +187,7 @@ TEST_F(MarkupEditorViewTest, TheBarsHearOfWhatTheyShowAndNotOfEveryDragStep) {
 
     model->selectColor(4);
     EXPECT_EQ(changes, 4);
-    EXPECT_TRUE(model->colors()[4].toMap().value("selected").toBool());
+    EXPECT_TRUE(model->colors()[4].selected);
     session->changeHistory(MarkupHistoryStep::undo);
     EXPECT_EQ(changes, 5) << "Redo became available";
 }
@@ -204,9 +204,9 @@ TEST_F(MarkupEditorViewTest, AColourRestylesTheSelectionAndIsTheNextEditorsDefau
     model->selectWeight(2);  // bold
     EXPECT_EQ(session->history().current.items[0].style,
               (MarkupStyle{MarkupColor::blue, MarkupWeight::bold}));
-    EXPECT_TRUE(model->colors()[4].toMap().value("selected").toBool());
-    EXPECT_FALSE(model->colors()[0].toMap().value("selected").toBool());
-    EXPECT_DOUBLE_EQ(model->weights()[2].toMap().value("barHeight").toDouble(), 5);
+    EXPECT_TRUE(model->colors()[4].selected);
+    EXPECT_FALSE(model->colors()[0].selected);
+    EXPECT_DOUBLE_EQ(model->weights()[2].barHeight, 5);
 
     const auto next = makeSession();
     EXPECT_EQ(next->style(), (MarkupStyle{MarkupColor::blue, MarkupWeight::bold}));

@@ -57,14 +57,12 @@ TEST_F(DictationViewModelsTest, VocabularyPageSwitchesCommandsAndListsThem) {
 
     const auto commands = page.commands();
     ASSERT_EQ(commands.size(), 9);
-    EXPECT_EQ(commands[0].value<VocabularyCommandRow>().phrase,
-              QStringLiteral("\u201Cnew line\u201D"));
-    EXPECT_EQ(commands[1].value<VocabularyCommandRow>().result, QStringLiteral("\u23CE\u23CE"));
-    EXPECT_EQ(commands[8].value<VocabularyCommandRow>().result,
-              QStringLiteral("discards the dictation"));
+    EXPECT_EQ(commands[0].phrase, QStringLiteral("\u201Cnew line\u201D"));
+    EXPECT_EQ(commands[1].result, QStringLiteral("\u23CE\u23CE"));
+    EXPECT_EQ(commands[8].result, QStringLiteral("discards the dictation"));
     const auto examples = page.examples();
     ASSERT_EQ(examples.size(), 4);
-    EXPECT_EQ(examples[2].value<VocabularyExampleRow>().written, QStringLiteral("Dr. Smith"));
+    EXPECT_EQ(examples[2].written, QStringLiteral("Dr. Smith"));
 
     // QML reads the rows' fields by name.
     QQmlEngine engine;

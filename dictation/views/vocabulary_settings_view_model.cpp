@@ -42,12 +42,10 @@ void VocabularySettingsViewModel::setVoiceCommandsEnabled(bool enabled) {
         settings_.voiceCommandsEnabled.set(enabled);
 }
 
-QVariantList VocabularySettingsViewModel::commands() const {
-    QVariantList list;
-    for (const auto& command : VoiceCommands::all()) {
-        list.append(QVariant::fromValue(
-            VocabularyCommandRow{quoted(command.phrase), QString::fromStdString(command.result)}));
-    }
+QList<VocabularyCommandRow> VocabularySettingsViewModel::commands() const {
+    QList<VocabularyCommandRow> list;
+    for (const auto& command : VoiceCommands::all())
+        list.append({quoted(command.phrase), QString::fromStdString(command.result)});
     return list;
 }
 
@@ -55,18 +53,16 @@ bool VocabularySettingsViewModel::showsEmptyState() const {
     return store_.rules.get().empty();
 }
 
-QVariantList VocabularySettingsViewModel::examples() const {
+QList<VocabularyExampleRow> VocabularySettingsViewModel::examples() const {
     static const std::pair<const char*, const char*> kExamples[] = {
         {"i phone", "iPhone"},
         {"git hub", "GitHub"},
         {"doctor smith", "Dr. Smith"},
         {"a s a p", "ASAP"},
     };
-    QVariantList list;
-    for (const auto& [spoken, written] : kExamples) {
-        list.append(
-            QVariant::fromValue(VocabularyExampleRow{quoted(spoken), QString::fromUtf8(written)}));
-    }
+    QList<VocabularyExampleRow> list;
+    for (const auto& [spoken, written] : kExamples)
+        list.append({quoted(spoken), QString::fromUtf8(written)});
     return list;
 }
 

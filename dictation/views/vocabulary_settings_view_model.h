@@ -7,9 +7,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include "core/observable.h"
 #include "dictation/views/vocabulary_rules_model.h"
@@ -29,6 +29,8 @@ struct VocabularyCommandRow {
 public:
     QString phrase;
     QString result;
+
+    bool operator==(const VocabularyCommandRow&) const = default;
 };
 
 // One example of a rule: the spoken form in typographic quotes and what is written for it.
@@ -41,6 +43,8 @@ struct VocabularyExampleRow {
 public:
     QString spoken;
     QString written;
+
+    bool operator==(const VocabularyExampleRow&) const = default;
 };
 
 class VocabularySettingsViewModel : public QObject {
@@ -50,13 +54,12 @@ class VocabularySettingsViewModel : public QObject {
 
     Q_PROPERTY(bool voiceCommandsEnabled READ voiceCommandsEnabled WRITE setVoiceCommandsEnabled
                    NOTIFY voiceCommandsEnabledChanged)
-    // The commands in display order, each a VocabularyCommandRow.
-    Q_PROPERTY(QVariantList commands READ commands CONSTANT)
+    // The commands in display order.
+    Q_PROPERTY(QList<korvane::VocabularyCommandRow> commands READ commands CONSTANT)
     Q_PROPERTY(QAbstractItemModel* rules READ rules CONSTANT)
     // No rule at all (blank rules count as rules): the page shows its empty state.
     Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY showsEmptyStateChanged)
-    // The examples, each a VocabularyExampleRow.
-    Q_PROPERTY(QVariantList examples READ examples CONSTANT)
+    Q_PROPERTY(QList<korvane::VocabularyExampleRow> examples READ examples CONSTANT)
 
 public:
     // `settings` and `store` outlive the view model.
@@ -65,10 +68,10 @@ public:
 
     bool voiceCommandsEnabled() const;
     void setVoiceCommandsEnabled(bool enabled);
-    QVariantList commands() const;
+    QList<VocabularyCommandRow> commands() const;
     QAbstractItemModel* rules() { return &rules_; }
     bool showsEmptyState() const;
-    QVariantList examples() const;
+    QList<VocabularyExampleRow> examples() const;
 
     // A blank rule at the end of the list.
     Q_INVOKABLE void addRule();
