@@ -59,6 +59,26 @@ void collectUses(const Block& block, std::vector<std::string>& names) {
     names.insert(names.end(), block.outputs.begin(), block.outputs.end());
 }
 
+// How many times each value name is read in a block (nested blocks and returned names
+// included): a fusion may fold an op only into the one op that reads its result.
+class ReaderCounts {
+public:
+    explicit ReaderCounts(const Block& block) {
+        collectUses(block, names_);
+        for (const std::string& name : names_)
+            ++counts_[name];
+    }
+    int of(std::string_view name) const {
+        const auto found = counts_.find(name);
+        return found == counts_.end() ? 0 : found->second;
+    }
+
+private:
+    std::vector<std::string> names_;
+    // Keys view names_, which never changes after construction.
+    std::unordered_map<std::string_view, int> counts_;
+};
+
 Result<Tensor> stackTensors(const std::vector<Tensor>& items, const Tensor& prototype) {
     Shape shape{static_cast<std::int64_t>(items.size())};
     shape.insert(shape.end(), prototype.shape().begin(), prototype.shape().end());
@@ -489,11 +509,7 @@ void Interpreter::fuseActivations() {
         {"silu", FusedActivation::silu},
     };
     const Block& block = function_->block;
-    std::vector<std::string> used;
-    collectUses(block, used);
-    std::unordered_map<std::string_view, int> readers;
-    for (const std::string& name : used)
-        ++readers[name];
+    const ReaderCounts readers(block);
     for (std::size_t i = 0; i + 1 < block.operations.size(); ++i) {
         const Operation& producer = block.operations[i];
         const Operation& activation = block.operations[i + 1];
@@ -506,7 +522,7 @@ void Interpreter::fuseActivations() {
              producer.outputs[0].type.dtype != DType::Float32))
             continue;
         const std::string* input = boundName(activation, "x");
-        if (!input || *input != producer.outputs[0].name || readers[*input] != 1)
+        if (!input || *input != producer.outputs[0].name || readers.of(*input) != 1)
             continue;
         fusions_[&producer] = Fusion{kind->second, &activation};
         folded_.insert(&activation);
@@ -521,11 +537,7 @@ void Interpreter::fuseScales() {
     if (&registry_ != &OpRegistry::builtin())
         return;
     const Block& block = function_->block;
-    std::vector<std::string> used;
-    collectUses(block, used);
-    std::unordered_map<std::string_view, int> readers;
-    for (const std::string& name : used)
-        ++readers[name];
+    const ReaderCounts readers(block);
     // The value of a constant fp16 operand of one element, if `key` binds one.
     const auto constantScale = [&](const Operation& operation,
                                    std::string_view key) -> std::optional<float> {
@@ -555,7 +567,7 @@ void Interpreter::fuseScales() {
             continue;
         const std::string& product = mul.outputs[0].name;
         const std::string* input = boundName(softmax, "x");
-        if (!input || *input != product || readers[product] != 1)
+        if (!input || *input != product || readers.of(product) != 1)
             continue;
         // The scaled value is the operand that is not the constant.
         std::optional<float> scale = constantScale(mul, "y");

@@ -97,6 +97,24 @@ protected:
                                     test_.registry, std::move(loader));
     }
 
+    // A main function over `input` running `ops` and returning `outputs`, prepared on the
+    // built-in kernels (which fuse what they can); null when it does not prepare.
+    static std::shared_ptr<const Interpreter> builtinMain(std::string_view input,
+                                                          const std::string& ops,
+                                                          const std::string& outputs) {
+        auto program =
+            parseMilProgram("program(1.3) {\n    func main<ios18>(" + std::string(input) + ") {" +
+                            ops + " -> (" + outputs + ");\n}");
+        EXPECT_TRUE(program.ok()) << program.error().message;
+        if (!program)
+            return nullptr;
+        auto interpreter =
+            Interpreter::prepare(std::make_shared<const Program>(std::move(*program)), "main",
+                                 OpRegistry::builtin(), {});
+        EXPECT_TRUE(interpreter.ok()) << interpreter.error().message;
+        return interpreter ? std::move(*interpreter) : nullptr;
+    }
+
     static Tensor floats(Shape shape, std::vector<float> values) {
         return *Tensor::fromValues<float>(std::move(shape), values);
     }
@@ -175,19 +193,12 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
         tensor<fp16, [1, 2, 4]> d = conv(x = x, weight = dw, bias = b, groups = channels)[name = string("d")];
         tensor<fp16, [1, 2, 4]> q = silu(x = d)[name = string("q")];
     })";
-    auto prepareBuiltin = [&](const std::string& outputs) {
-        auto program =
-            parseMilProgram("program(1.3) {\n    func main<ios18>(tensor<fp16, [1, 2, 6]> x) {" +
-                            ops + " -> (" + outputs + ");\n}");
-        EXPECT_TRUE(program.ok()) << program.error().message;
-        auto interpreter =
-            Interpreter::prepare(std::make_shared<const Program>(std::move(*program)), "main",
-                                 OpRegistry::builtin(), {});
-        EXPECT_TRUE(interpreter.ok()) << interpreter.error().message;
-        return std::move(*interpreter);
+    const auto prepareBuiltin = [&](const std::string& outputs) {
+        return builtinMain("tensor<fp16, [1, 2, 6]> x", ops, outputs);
     };
     const auto fused = prepareBuiltin("r, s, g, q");
     const auto apart = prepareBuiltin("r, s, g, q, c, l, m, d");
+    ASSERT_TRUE(fused && apart);
     EXPECT_EQ(fused->fusedOpCountForTest(), 4u);
     EXPECT_EQ(apart->fusedOpCountForTest(), 0u);
     const Tensor x = floats({1, 2, 6}, {-2, -1.5, -0.5, 0.25, 1, 2.5, 3, -0.75, 0.5, -3, 1.25, -1})
@@ -220,19 +231,12 @@ TEST_F(InterpreterTest, ScalesFoldedIntoTheSoftmaxAfterThemGiveTheSameValues) {
         tensor<fp16, [2, 3, 37]> q = mul(x = scale, y = x)[name = string("q")];
         tensor<fp16, [2, 3, 37]> t = softmax(x = q, axis = int32(1))[name = string("t")];
     })";
-    auto prepareBuiltin = [&](const std::string& outputs) {
-        auto program =
-            parseMilProgram("program(1.3) {\n    func main<ios18>(tensor<fp16, [2, 3, 37]> x) {" +
-                            ops + " -> (" + outputs + ");\n}");
-        EXPECT_TRUE(program.ok()) << program.error().message;
-        auto interpreter =
-            Interpreter::prepare(std::make_shared<const Program>(std::move(*program)), "main",
-                                 OpRegistry::builtin(), {});
-        EXPECT_TRUE(interpreter.ok()) << interpreter.error().message;
-        return std::move(*interpreter);
+    const auto prepareBuiltin = [&](const std::string& outputs) {
+        return builtinMain("tensor<fp16, [2, 3, 37]> x", ops, outputs);
     };
     const auto fused = prepareBuiltin("s, t");
     const auto apart = prepareBuiltin("s, t, p, q");
+    ASSERT_TRUE(fused && apart);
     EXPECT_EQ(fused->fusedOpCountForTest(), 2u);
     EXPECT_EQ(apart->fusedOpCountForTest(), 0u);
     std::vector<float> values(2 * 3 * 37);
