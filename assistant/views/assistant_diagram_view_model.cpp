@@ -51,7 +51,7 @@ void AssistantDiagramViewModel::setHighlightTerm(const QString& term) {
     emit changed();
 }
 
-QImage AssistantDiagramViewModel::picture() const {
+Picture AssistantDiagramViewModel::picture() const {
     const auto shown = card_.displayed();
     if (!shown || !card_.showsPicture())
         return {};

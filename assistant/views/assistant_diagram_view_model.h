@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "assistant/assistant_diagram_card.h"
+#include "ui/picture.h"
 
 namespace korvane {
 
@@ -52,7 +53,7 @@ class AssistantDiagramViewModel : public QObject {
     Q_PROPERTY(bool showsPlaceholder READ showsPlaceholder NOTIFY changed)
     Q_PROPERTY(bool copied READ copied NOTIFY changed)
     Q_PROPERTY(bool canOpenFullSize READ canOpenFullSize NOTIFY changed)
-    Q_PROPERTY(QImage picture READ picture NOTIFY changed)
+    Q_PROPERTY(korvane::Picture picture READ picture NOTIFY changed)
     Q_PROPERTY(double pictureWidth READ pictureWidth NOTIFY changed)
     Q_PROPERTY(double pictureHeight READ pictureHeight NOTIFY changed)
     Q_PROPERTY(QString code READ code NOTIFY changed)
@@ -78,7 +79,7 @@ public:
     bool showsPlaceholder() const { return card_.showsPlaceholder(); }
     bool copied() const { return card_.copied(); }
     bool canOpenFullSize() const { return showsPicture() && static_cast<bool>(openFullSize_); }
-    QImage picture() const;
+    Picture picture() const;
     double pictureWidth() const { return fitted().width; }
     double pictureHeight() const { return fitted().height; }
     QString code() const;

@@ -1,27 +1,29 @@
 #pragma once
 
 // PictureThumbnailItem: draws a picture's preview filling the item, cropped to keep its
-// proportions, with rounded corners. The preview comes as a QImage (a view model decodes the PNG
+// proportions, with rounded corners. The preview comes as a Picture (a view model decodes the PNG
 // it holds). Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QImage>
 #include <QQuickPaintedItem>
+
+#include "ui/picture.h"
 
 namespace korvane {
 
 class PictureThumbnailItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
-    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
+    Q_PROPERTY(korvane::Picture image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(
+        qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
 
 public:
     explicit PictureThumbnailItem(QQuickItem* parent = nullptr);
 
-    QImage image() const { return image_; }
-    void setImage(const QImage& image);
+    Picture image() const { return image_; }
+    void setImage(const Picture& image);
     qreal cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(qreal radius);
 
@@ -32,7 +34,7 @@ signals:
     void cornerRadiusChanged();
 
 private:
-    QImage image_;
+    Picture image_;
     qreal cornerRadius_ = 0;
 };
 

@@ -157,7 +157,7 @@ TEST_F(ScreenshotViewerControllerTest, APictureThatDoesNotDecodeShowsItsPreview)
     QQuickWindow* window = showAndWait(shot("not a picture"));
     ASSERT_NE(window, nullptr);
     ASSERT_NE(viewer.viewModel(), nullptr);
-    EXPECT_EQ(viewer.viewModel()->picture().size(), QSize(30, 20));
+    EXPECT_EQ(viewer.viewModel()->picture().image().size(), QSize(30, 20));
     EXPECT_EQ(viewer.viewModel()->pictureSize(), QSizeF(30, 20));
 }
 

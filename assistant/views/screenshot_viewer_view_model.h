@@ -13,6 +13,8 @@
 #include <QString>
 #include <memory>
 
+#include "ui/picture.h"
+
 namespace korvane {
 
 class ImageZoomModel;
@@ -25,7 +27,7 @@ class ScreenshotViewerViewModel : public QObject {
     QML_UNCREATABLE("Made by the picture viewer.")
     Q_MOC_INCLUDE("assistant/views/image_zoom_model.h")
     Q_PROPERTY(korvane::ImageZoomModel* zoom READ zoom CONSTANT)
-    Q_PROPERTY(QImage picture READ picture CONSTANT)
+    Q_PROPERTY(korvane::Picture picture READ picture CONSTANT)
     Q_PROPERTY(QSizeF pictureSize READ pictureSize CONSTANT)
     Q_PROPERTY(QSize textureSize READ textureSize CONSTANT)
     Q_PROPERTY(bool showsPixelSize READ showsPixelSize CONSTANT)
@@ -39,7 +41,7 @@ public:
     ~ScreenshotViewerViewModel() override;
 
     ImageZoomModel* zoom() const { return zoom_.get(); }
-    QImage picture() const { return picture_; }
+    Picture picture() const { return picture_; }
     QSizeF pictureSize() const { return pictureSize_; }
     // The picture is drawn once at its pixel size, at most 8192 pixels on its longer side.
     QSize textureSize() const;

@@ -88,9 +88,10 @@ void ScreenshotPinModel::endDrag() {
 
 ScreenshotPinPictureItem::ScreenshotPinPictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    Picture::registerConversion();
 }
 
-void ScreenshotPinPictureItem::setImage(const QImage& image) {
+void ScreenshotPinPictureItem::setImage(const Picture& image) {
     image_ = image;
     emit imageChanged();
     update();
@@ -113,7 +114,7 @@ void ScreenshotPinPictureItem::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(rounded);
-    painter->drawImage(bounds, image_);
+    painter->drawImage(bounds, image_.image());
 }
 
 // The panel: keys and the wheel act on the pin; a close runs `closed` once.

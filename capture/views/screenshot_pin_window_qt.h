@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "capture/screenshots/screenshot_pin_controller.h"
+#include "ui/picture.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -33,7 +34,7 @@ class ScreenshotPinModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++ for a pin")
-    Q_PROPERTY(QImage picture READ picture CONSTANT)
+    Q_PROPERTY(korvane::Picture picture READ picture CONSTANT)
     Q_PROPERTY(bool hovered READ hovered WRITE setHovered NOTIFY changed)
     Q_PROPERTY(bool faded READ faded NOTIFY changed)
     Q_PROPERTY(bool copied READ copied NOTIFY changed)
@@ -48,7 +49,7 @@ public:
     ScreenshotPinModel(QImage picture, ScreenshotPinActions actions, std::function<void()> close,
                        std::function<QPointF()> origin, std::function<void(QPointF)> move);
 
-    QImage picture() const { return picture_; }
+    Picture picture() const { return picture_; }
     bool hovered() const { return hovered_; }
     bool faded() const { return faded_; }
     bool copied() const { return copied_; }
@@ -90,13 +91,13 @@ private:
 class ScreenshotPinPictureItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(korvane::Picture image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
     explicit ScreenshotPinPictureItem(QQuickItem* parent = nullptr);
-    QImage image() const { return image_; }
-    void setImage(const QImage& image);
+    Picture image() const { return image_; }
+    void setImage(const Picture& image);
     double radius() const { return radius_; }
     void setRadius(double radius);
     void paint(QPainter* painter) override;
@@ -106,7 +107,7 @@ signals:
     void radiusChanged();
 
 private:
-    QImage image_;
+    Picture image_;
     double radius_ = 0;
 };
 
