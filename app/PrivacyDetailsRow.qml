@@ -2,12 +2,13 @@
 // engine's detail lines), and the status at the trailing edge, all on the first text line.
 import QtQuick
 import QtQuick.Layouts
+import Korvane.App
 import Korvane.Ui
 
 RowLayout {
     id: entry
 
-    // {symbol, title, text, detail: [text], status, statusTone}
+    // A PrivacyDetailsRowItem.
     required property var row
 
     spacing: Theme.spacingXl
@@ -68,7 +69,7 @@ RowLayout {
         text: entry.row.status
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontCaption
-        color: entry.row.statusTone === "leaves" ? Theme.leavesComputer
-             : entry.row.statusTone === "stays" ? Theme.success : Theme.textSecondary
+        color: entry.row.statusTone === PrivacyDetailsViewModel.Leaves ? Theme.leavesComputer
+             : entry.row.statusTone === PrivacyDetailsViewModel.Stays ? Theme.success : Theme.textSecondary
     }
 }

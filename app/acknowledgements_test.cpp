@@ -52,10 +52,9 @@ TEST(AcknowledgementsTest, SectionsFromTheCatalogues) {
 
     EXPECT_EQ(sections[0].title, "Speech Recognition Models");
     ASSERT_EQ(sections[0].rows.size(), 2u);  // the model without a licence is not listed
-    EXPECT_EQ(sections[0].rows[0],
-              (AcknowledgementRow{"waveform", "Parakeet Ultra", "NVIDIA",
-                                  "Based on Parakeet TDT 0.6B", "CC-BY-4.0",
-                                  "https://example.org/l", std::nullopt}));
+    EXPECT_EQ(sections[0].rows[0], (AcknowledgementRow{"waveform", "Parakeet Ultra", "NVIDIA",
+                                                       "Based on Parakeet TDT 0.6B", "CC-BY-4.0",
+                                                       "https://example.org/l", std::nullopt}));
     EXPECT_EQ(sections[0].rows[1].licenseUrl, "");  // no "View license"
     EXPECT_FALSE(sections[0].footnote.empty());
 
@@ -198,13 +197,11 @@ TEST_F(AcknowledgementsViewModelTest, ViewLicenseRunsTheActionOfItsRow) {
         };
     };
     AcknowledgementsViewModel sheet(env, [] {});
-    const auto rows = [&](int section) {
-        return sheet.sections()[section].toMap()[QStringLiteral("rows")].toList();
-    };
+    const auto rows = [&](int section) { return sheet.sections()[section].rows; };
     ASSERT_EQ(sheet.sections().size(), 2);
-    EXPECT_TRUE(rows(0)[0].toMap()[QStringLiteral("hasLicenseLink")].toBool());
-    EXPECT_FALSE(rows(0)[1].toMap()[QStringLiteral("hasLicenseLink")].toBool());
-    EXPECT_TRUE(rows(1)[0].toMap()[QStringLiteral("hasLicenseLink")].toBool());
+    EXPECT_TRUE(rows(0)[0].hasLicenseLink);
+    EXPECT_FALSE(rows(0)[1].hasLicenseLink);
+    EXPECT_TRUE(rows(1)[0].hasLicenseLink);
 
     sheet.openLicense(0, 1);  // no licence address: nothing happens
     sheet.openLicense(0, 0);

@@ -4,10 +4,11 @@
 // the list and the licence text of one component; it always starts on the list. "Done" on either
 // page calls the dismiss action the presenter gave it. Main thread.
 
+#include <QtQml/qqmlregistration.h>
+
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,14 +19,52 @@
 
 namespace korvane::app {
 
+// A row of the sheet: its symbol, name, detail, what it is based on, its licence's name, and
+// whether it shows "View license".
+struct AcknowledgementRowItem {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString basedOn MEMBER basedOn)
+    Q_PROPERTY(QString licenseName MEMBER licenseName)
+    Q_PROPERTY(bool hasLicenseLink MEMBER hasLicenseLink)
+
+public:
+    QString symbol;
+    QString name;
+    QString detail;
+    QString basedOn;
+    QString licenseName;
+    bool hasLicenseLink = false;
+
+    bool operator==(const AcknowledgementRowItem&) const = default;
+};
+
+// A section of the sheet: its title, its rows and its footnote.
+struct AcknowledgementSectionItem {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString footnote MEMBER footnote)
+    Q_PROPERTY(QList<korvane::app::AcknowledgementRowItem> rows MEMBER rows)
+
+public:
+    QString title;
+    QString footnote;
+    QList<AcknowledgementRowItem> rows;
+
+    bool operator==(const AcknowledgementSectionItem&) const = default;
+};
+
 class AcknowledgementsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the About window")
 
-    // [{title, footnote, rows: [{symbol, name, detail, basedOn, licenseName, hasLicenseLink}]}];
-    // a row with hasLicenseLink shows "View license", which runs openLicense() with its place.
-    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    // A row with hasLicenseLink shows "View license", which runs openLicense() with its place.
+    Q_PROPERTY(QList<korvane::app::AcknowledgementSectionItem> sections READ sections CONSTANT)
     Q_PROPERTY(bool showingLicense READ showingLicense NOTIFY pageChanged)
     Q_PROPERTY(QString licenseTitle READ licenseTitle NOTIFY pageChanged)
     Q_PROPERTY(QString licenseText READ licenseText NOTIFY pageChanged)
@@ -37,7 +76,7 @@ public:
     AcknowledgementsViewModel(AboutEnvironment environment, std::function<void()> dismiss,
                               QObject* parent = nullptr);
 
-    QVariantList sections() const { return sectionList_; }
+    QList<AcknowledgementSectionItem> sections() const { return sectionList_; }
     bool showingLicense() const { return shownLicense_.has_value(); }
     QString licenseTitle() const;
     QString licenseText() const { return licenseText_; }
@@ -65,7 +104,7 @@ private:
     AboutEnvironment environment_;
     std::function<void()> dismiss_;
     std::vector<AcknowledgementSection> sections_;
-    QVariantList sectionList_;
+    QList<AcknowledgementSectionItem> sectionList_;
     std::optional<BundledLicense> shownLicense_;
     QString licenseText_;
 };

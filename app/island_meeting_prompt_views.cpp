@@ -66,11 +66,12 @@ class IslandMeetingSoonPreview : public QObject {
     Q_PROPERTY(QObject* meetingSoon READ meetingSoon CONSTANT)
     Q_PROPERTY(bool attachedAtTop READ attachedAtTop CONSTANT)
     Q_PROPERTY(double peekStripHeight READ peekStripHeight CONSTANT)
-    Q_PROPERTY(QString form READ form CONSTANT)
+    Q_PROPERTY(korvane::IslandMeetingSoonModel::Form form READ form CONSTANT)
 
 public:
-    IslandMeetingSoonPreview(const platform::PlatformPorts& ports, int startsIn, QString form)
-        : form_(std::move(form)) {
+    IslandMeetingSoonPreview(const platform::PlatformPorts& ports, int startsIn,
+                             IslandMeetingSoonModel::Form form)
+        : form_(form) {
         CalendarEvent event;
         event.seriesID = "weekly-design-review";
         event.title = "Weekly design review";
@@ -86,21 +87,20 @@ public:
     QObject* meetingSoon() const { return soon_.get(); }
     bool attachedAtTop() const { return true; }
     double peekStripHeight() const { return 32; }
-    QString form() const { return form_; }
+    IslandMeetingSoonModel::Form form() const { return form_; }
 
 private:
-    QString form_;
+    IslandMeetingSoonModel::Form form_;
     PreviewMeetingSoon service_;
     std::unique_ptr<IslandMeetingSoonModel> soon_;
 };
 
-void addIslandMeetingSoonView(ViewRegistry& registry, const char* name, const char* form,
-                              int startsIn, QSize size) {
+void addIslandMeetingSoonView(ViewRegistry& registry, const char* name,
+                              IslandMeetingSoonModel::Form form, int startsIn, QSize size) {
     auto added = registry.add(
         {std::string("IslandMeetingSoon") + name,
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMeetingSoonPreview.qml")),
-         [startsIn, form = QString::fromUtf8(form)](
-             const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+         [startsIn, form](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              return std::make_unique<IslandMeetingSoonPreview>(ports, startsIn, form);
          },
          size});
@@ -141,9 +141,10 @@ void registerIslandMeetingPromptViews(ViewRegistry& registry) {
         addIslandMeetingPromptView(registry, "Peek", name, shown, QSize(380, 132));
         addIslandMeetingPromptView(registry, "Row", name, shown, QSize(600, 60));
     }
-    addIslandMeetingSoonView(registry, "Strip", "Strip", 190, QSize(200, 32));
-    addIslandMeetingSoonView(registry, "Strip-started", "Strip", -20, QSize(200, 32));
-    addIslandMeetingSoonView(registry, "Peek", "Peek", 190, QSize(380, 124));
+    using Form = IslandMeetingSoonModel::Form;
+    addIslandMeetingSoonView(registry, "Strip", Form::Strip, 190, QSize(200, 32));
+    addIslandMeetingSoonView(registry, "Strip-started", Form::Strip, -20, QSize(200, 32));
+    addIslandMeetingSoonView(registry, "Peek", Form::Peek, 190, QSize(380, 124));
 }
 
 }  // namespace korvane::app

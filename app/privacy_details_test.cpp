@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QVariantMap>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -279,13 +278,12 @@ TEST_F(PrivacyDetailsSheetTest, TheAboutWindowOpensAFreshReportEachTimeAndDoneCl
     ASSERT_NE(sheet, nullptr);
     const auto sections = sheet->sections();
     ASSERT_EQ(sections.size(), 4);
-    const auto engineRows = sections[1].toMap()[QStringLiteral("rows")].toList();
+    const auto& engineRows = sections[1].rows;
     ASSERT_EQ(engineRows.size(), 5);
-    const auto cleanup = engineRows[0].toMap();
-    EXPECT_TRUE(
-        cleanup[QStringLiteral("text")].toString().endsWith(QStringLiteral("Build\u00a01")));
-    EXPECT_EQ(cleanup[QStringLiteral("statusTone")].toString(), QStringLiteral("stays"));
-    EXPECT_EQ(cleanup[QStringLiteral("detail")].toStringList().size(), 1);
+    const auto& cleanup = engineRows[0];
+    EXPECT_TRUE(cleanup.text.endsWith(QStringLiteral("Build\u00a01")));
+    EXPECT_EQ(cleanup.statusTone, PrivacyDetailsViewModel::Stays);
+    EXPECT_EQ(cleanup.detail.size(), 1);
 
     sheet->done();
     EXPECT_EQ(about.privacyDetails(), nullptr);
@@ -294,8 +292,8 @@ TEST_F(PrivacyDetailsSheetTest, TheAboutWindowOpensAFreshReportEachTimeAndDoneCl
     about.showPrivacyDetails();
     sheet = qobject_cast<PrivacyDetailsViewModel*>(about.privacyDetails());
     ASSERT_NE(sheet, nullptr);
-    const auto again = sheet->sections()[1].toMap()[QStringLiteral("rows")].toList()[0].toMap();
-    EXPECT_TRUE(again[QStringLiteral("text")].toString().endsWith(QStringLiteral("Build\u00a02")))
+    const auto again = sheet->sections()[1].rows[0];
+    EXPECT_TRUE(again.text.endsWith(QStringLiteral("Build\u00a02")))
         << "each opening shows a report built for it";
 }
 

@@ -1,7 +1,5 @@
 #include "app/privacy_details_view_model.h"
 
-#include <QVariantMap>
-
 namespace korvane::app {
 namespace {
 
@@ -9,30 +7,27 @@ QString privacyQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString toneName(PrivacyStatusTone tone) {
+PrivacyDetailsViewModel::Tone privacyTone(PrivacyStatusTone tone) {
     switch (tone) {
         case PrivacyStatusTone::leaves:
-            return QStringLiteral("leaves");
+            return PrivacyDetailsViewModel::Leaves;
         case PrivacyStatusTone::stays:
-            return QStringLiteral("stays");
+            return PrivacyDetailsViewModel::Stays;
         case PrivacyStatusTone::secondary:
             break;
     }
-    return QStringLiteral("secondary");
+    return PrivacyDetailsViewModel::Secondary;
 }
 
-QVariantMap privacyRowMap(const PrivacyDetailsRow& row) {
-    QStringList detail;
+PrivacyDetailsRowItem privacyRowItem(const PrivacyDetailsRow& row) {
+    PrivacyDetailsRowItem item{.symbol = privacyQt(row.symbol),
+                               .title = privacyQt(row.title),
+                               .text = privacyQt(row.text),
+                               .status = privacyQt(row.status.value_or("")),
+                               .statusTone = privacyTone(row.statusTone)};
     for (const auto& line : row.detail)
-        detail.append(privacyQt(line));
-    return {
-        {QStringLiteral("symbol"), privacyQt(row.symbol)},
-        {QStringLiteral("title"), privacyQt(row.title)},
-        {QStringLiteral("text"), privacyQt(row.text)},
-        {QStringLiteral("detail"), detail},
-        {QStringLiteral("status"), privacyQt(row.status.value_or(""))},
-        {QStringLiteral("statusTone"), toneName(row.statusTone)},
-    };
+        item.detail.append(privacyQt(line));
+    return item;
 }
 
 }  // namespace
@@ -43,14 +38,11 @@ PrivacyDetailsViewModel::PrivacyDetailsViewModel(const PrivacyReport& report,
                                                  std::function<void()> dismiss, QObject* parent)
     : QObject(parent), dismiss_(std::move(dismiss)) {
     for (const auto& section : privacyDetailsSections(report, facts, locale)) {
-        QVariantList rows;
+        PrivacyDetailsSectionItem item{.title = privacyQt(section.title),
+                                       .footnote = privacyQt(section.footnote.value_or(""))};
         for (const auto& row : section.rows)
-            rows.append(privacyRowMap(row));
-        sections_.append(QVariantMap{
-            {QStringLiteral("title"), privacyQt(section.title)},
-            {QStringLiteral("footnote"), privacyQt(section.footnote.value_or(""))},
-            {QStringLiteral("rows"), rows},
-        });
+            item.rows.append(privacyRowItem(row));
+        sections_.append(item);
     }
 }
 

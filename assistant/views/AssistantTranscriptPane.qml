@@ -108,7 +108,7 @@ Item {
                 id: entry
 
                 required property int index
-                required property string kind
+                required property int kind
                 required property bool ownSide
                 required property string text
                 required property var textColour
@@ -130,8 +130,9 @@ Item {
 
                     x: pane.listPadding
                     width: parent.width - 2 * pane.listPadding
-                    sourceComponent: entry.kind === "picture" ? pictureRow
-                                   : entry.kind === "placeholder" ? placeholderRow : lineRow
+                    sourceComponent: entry.kind === AssistantTranscriptRowsModel.Picture ? pictureRow
+                                   : entry.kind === AssistantTranscriptRowsModel.Placeholder
+                                     ? placeholderRow : lineRow
                 }
 
                 Component {

@@ -97,12 +97,14 @@ TEST_F(AssistantTranscriptPaneModelTest, RowsFollowTheUtterancesInPlaceAndTellWh
     ASSERT_EQ(rows.rowCount(), 3);
     EXPECT_EQ(inserted.count(), 3);
     EXPECT_EQ(last.count(), 3);
-    EXPECT_EQ(role(0, AssistantTranscriptRowsModelRole::KindRole), "line");
+    EXPECT_EQ(role(0, AssistantTranscriptRowsModelRole::KindRole).toInt(),
+              AssistantTranscriptRowsModel::Line);
     EXPECT_EQ(role(0, AssistantTranscriptRowsModelRole::OwnSideRole), false);
     EXPECT_EQ(role(1, AssistantTranscriptRowsModelRole::OwnSideRole), true);
     EXPECT_EQ(role(1, AssistantTranscriptRowsModelRole::TextRole), "With the budget.");
     EXPECT_EQ(role(1, AssistantTranscriptRowsModelRole::AnswerLabelRole), "Answer this question");
-    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole), "picture");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole).toInt(),
+              AssistantTranscriptRowsModel::Picture);
     EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::CaptionRole), "Image");
     EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::AnswerLabelRole),
               "Answer what's in this image");
@@ -126,7 +128,8 @@ TEST_F(AssistantTranscriptPaneModelTest, RowsFollowTheUtterancesInPlaceAndTellWh
     placeholder.restoredScreenshotID = Uuid::random();
     panel->loadingScreenshotIDs.set({*placeholder.restoredScreenshotID});
     add(placeholder);
-    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole), "placeholder");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole).toInt(),
+              AssistantTranscriptRowsModel::Placeholder);
     EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::PlaceholderTitleRole), "Screenshot");
     const int changesBefore = static_cast<int>(changed.count());
     panel->loadingScreenshotIDs.set({});
@@ -136,7 +139,8 @@ TEST_F(AssistantTranscriptPaneModelTest, RowsFollowTheUtterancesInPlaceAndTellWh
     lines = panel->utterances.get();
     lines[2].screenshot = picture(AssistantScreenshot::Source::screen).screenshot;
     panel->utterances.set(lines);
-    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole), "picture");
+    EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::KindRole).toInt(),
+              AssistantTranscriptRowsModel::Picture);
     EXPECT_EQ(role(2, AssistantTranscriptRowsModelRole::CaptionRole), "Screenshot");
     EXPECT_EQ(last.count(), 5) << "the last row was replaced";
     EXPECT_EQ(reset.count(), 0) << "rows are never rebuilt wholesale";

@@ -12,16 +12,16 @@
 namespace korvane {
 namespace {
 
-QString kindName(TranscriptRowKind kind) {
+AssistantTranscriptRowsModel::Kind rowKind(TranscriptRowKind kind) {
     switch (kind) {
         case TranscriptRowKind::picture:
-            return QStringLiteral("picture");
+            return AssistantTranscriptRowsModel::Picture;
         case TranscriptRowKind::placeholder:
-            return QStringLiteral("placeholder");
+            return AssistantTranscriptRowsModel::Placeholder;
         case TranscriptRowKind::line:
             break;
     }
-    return QStringLiteral("line");
+    return AssistantTranscriptRowsModel::Line;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ QVariant AssistantTranscriptRowsModel::data(const QModelIndex& index, int role) 
     const TranscriptLineLook line = transcriptLineLook(utterance.speaker, false, true, false);
     switch (role) {
         case KindRole:
-            return kindName(kind);
+            return rowKind(kind);
         case RowIdRole:
             return QString::fromStdString(utterance.id.toString());
         case OwnSideRole:

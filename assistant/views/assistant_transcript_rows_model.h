@@ -7,6 +7,8 @@
 // told as the rows inserted, removed or changed, so that the rows kept keep their delegates (and
 // their hover). The live, unfinished text is not here: the pane model carries it. Main thread.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QImage>
 #include <cstddef>
@@ -23,10 +25,17 @@ struct AssistantUtterance;
 
 class AssistantTranscriptRowsModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the transcript pane's view model")
 
 public:
+    // What a row shows, as QML compares its kind (AssistantTranscriptRowsModel.Picture, ...):
+    // a spoken line, a picture, or the placeholder of a picture that is not at hand.
+    enum Kind { Line, Picture, Placeholder };
+    Q_ENUM(Kind)
+
     enum Role {
-        KindRole = Qt::UserRole + 1,  // "line", "picture" or "placeholder"
+        KindRole = Qt::UserRole + 1,  // a Kind
         RowIdRole,
         OwnSideRole,
         TextRole,

@@ -1,5 +1,6 @@
 // The meeting-soon strip or peek on the island's black, for the pictures of the views.
-// `viewModel` stands in for the island's view model and names the form ("Strip" or "Peek").
+// `viewModel` stands in for the island's view model and names the form
+// (IslandMeetingSoonModel.Strip or IslandMeetingSoonModel.Peek).
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -15,7 +16,8 @@ Rectangle {
 
     Loader {
         anchors.fill: parent
-        active: preview.viewModel !== null && preview.viewModel.form === "Strip"
+        active: preview.viewModel !== null
+                && preview.viewModel.form === IslandMeetingSoonModel.Strip
 
         sourceComponent: IslandMeetingSoonStrip {
             soon: preview.viewModel.meetingSoon
@@ -23,7 +25,8 @@ Rectangle {
     }
     Loader {
         anchors.fill: parent
-        active: preview.viewModel !== null && preview.viewModel.form === "Peek"
+        active: preview.viewModel !== null
+                && preview.viewModel.form === IslandMeetingSoonModel.Peek
 
         sourceComponent: IslandMeetingSoonPeek {
             viewModel: preview.viewModel

@@ -6,6 +6,7 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
+import Korvane.Assistant
 import Korvane.Island
 import Korvane.Ui
 
@@ -87,7 +88,7 @@ Item {
             id: entry
 
             required property int index
-            required property string kind
+            required property int kind
             required property bool ownSide
             required property string text
             required property string caption
@@ -105,8 +106,9 @@ Item {
                 id: row
 
                 width: parent.width
-                sourceComponent: entry.kind === "picture" ? pictureRow
-                               : entry.kind === "placeholder" ? missingRow : spokenRow
+                sourceComponent: entry.kind === AssistantTranscriptRowsModel.Picture ? pictureRow
+                               : entry.kind === AssistantTranscriptRowsModel.Placeholder ? missingRow
+                               : spokenRow
             }
 
             Component {

@@ -30,7 +30,13 @@ class IslandMeetingSoonModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model and the pictures of the views")
+public:
+    // The two views that show the model, the island's strip and its peek, as a picture of the
+    // views names the one it draws (IslandMeetingSoonModel.Strip, ...).
+    enum Form { Strip, Peek };
+    Q_ENUM(Form)
 
+private:
     Q_PROPERTY(bool hasEvent READ hasEvent NOTIFY eventChanged)
     Q_PROPERTY(QString symbol READ symbol NOTIFY eventChanged)
     Q_PROPERTY(QString title READ title NOTIFY eventChanged)

@@ -124,14 +124,14 @@ TEST_F(IslandMeetingTranscriptTabTest, RowsAreSpokenLinesScreenshotsOrMissingPic
     IslandMeetingTranscriptTabModel tab(inputs());
     ASSERT_EQ(tab.rows()->rowCount(), 4);
     EXPECT_FALSE(tab.showsEmptyState());
-    EXPECT_EQ(role(tab, 0, Rows::KindRole), "line");
+    EXPECT_EQ(role(tab, 0, Rows::KindRole).toInt(), Rows::Line);
     EXPECT_EQ(role(tab, 0, Rows::SpeakerLabelRole), "THEM");
     EXPECT_EQ(role(tab, 0, Rows::TimeRole).toString().toStdString(),
               shortTimeText(lines[0].date, {}));
     EXPECT_FALSE(role(tab, 0, Rows::TimeRole).toString().isEmpty());
-    EXPECT_EQ(role(tab, 1, Rows::KindRole), "picture");
+    EXPECT_EQ(role(tab, 1, Rows::KindRole).toInt(), Rows::Picture);
     EXPECT_EQ(role(tab, 1, Rows::CaptionRole), "Screenshot");
-    EXPECT_EQ(role(tab, 2, Rows::KindRole), "placeholder");
+    EXPECT_EQ(role(tab, 2, Rows::KindRole).toInt(), Rows::Placeholder);
     EXPECT_EQ(role(tab, 2, Rows::PlaceholderTitleRole), "Screenshot (not saved)");
     EXPECT_EQ(role(tab, 3, Rows::PlaceholderTitleRole), "Screenshot");
 
@@ -273,14 +273,14 @@ TEST_F(IslandMeetingTranscriptTabTest, AStoredScreenshotThatCannotBeReadShowsIts
 
     IslandMeetingTranscriptTabModel tab(inputs());
     ASSERT_EQ(tab.rows()->rowCount(), 2);
-    EXPECT_EQ(role(tab, 1, Rows::KindRole), "placeholder");
+    EXPECT_EQ(role(tab, 1, Rows::KindRole).toInt(), Rows::Placeholder);
     for (int round = 0; round < 4; ++round) {
         decodeQueue.runAll();
         mainQueue.runPending();
     }
     // No picture file for it: the row says so and never shows an empty thumbnail.
     EXPECT_TRUE(coordinator->loadingScreenshotIDs.get().empty());
-    EXPECT_EQ(role(tab, 1, Rows::KindRole), "placeholder");
+    EXPECT_EQ(role(tab, 1, Rows::KindRole).toInt(), Rows::Placeholder);
     EXPECT_EQ(role(tab, 1, Rows::PlaceholderTitleRole), "Screenshot (not saved)");
     tab.removeScreenshot(1);
     EXPECT_EQ(tab.rows()->rowCount(), 1) << "the missing picture's row can be removed";
