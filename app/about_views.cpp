@@ -3,6 +3,7 @@
 #include "app/about_card.h"
 #include "app/about_view_model.h"
 #include "app/acknowledgements_view_model.h"
+#include "app/model_credits.h"
 #include "app/privacy_details_view_model.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
@@ -57,6 +58,14 @@ std::unique_ptr<QObject> samplePrivacyDetails() {
     return std::make_unique<PrivacyDetailsViewModel>(PrivacyReport(inputs), facts, "en", [] {});
 }
 
+// The sheet lists the catalogues' models, none of them installed.
+AboutEnvironment acknowledgementsEnvironment(const platform::PlatformPorts& ports) {
+    AboutEnvironment environment = aboutEnvironment(ports);
+    environment.speechModels = [] { return speechModelCredits(); };
+    environment.polishModels = [] { return polishModelCredits({}); };
+    return environment;
+}
+
 }  // namespace
 
 AboutEnvironment aboutEnvironment(const platform::PlatformPorts& ports) {
@@ -73,7 +82,7 @@ void registerAboutViews(ViewRegistry& registry) {
     addAboutView(registry, {"AcknowledgementsSheet", appView("AcknowledgementsSheet.qml"),
                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                                 return std::make_unique<AcknowledgementsViewModel>(
-                                    aboutEnvironment(ports), [] {});
+                                    acknowledgementsEnvironment(ports), [] {});
                             },
                             QSize(460, 540)});
     addAboutView(registry, {"PrivacyDetailsSheet", appView("PrivacyDetailsSheet.qml"),
@@ -87,7 +96,7 @@ void registerAboutViews(ViewRegistry& registry) {
     addAboutView(registry, {"AcknowledgementsLicense", appView("AcknowledgementsSheet.qml"),
                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                                 auto sheet = std::make_unique<AcknowledgementsViewModel>(
-                                    aboutEnvironment(ports), [] {});
+                                    acknowledgementsEnvironment(ports), [] {});
                                 sheet->viewLicense(static_cast<int>(BundledLicense::qt));
                                 return sheet;
                             },

@@ -6,6 +6,7 @@
 #include "app/about_views.h"
 #include "app/about_window_controller.h"
 #include "app/assistant_template_edit_window.h"
+#include "app/model_credits.h"
 #include "app/program_privacy.h"
 #include "app/remote_model_edit_window.h"
 #include "app/settings_window.h"
@@ -13,7 +14,6 @@
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/privacy/privacy_report.h"
-#include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation_result_controller.h"
@@ -27,33 +27,6 @@
 #include "tools/updater_manager.h"
 
 namespace korvane::app {
-
-namespace {
-
-// The Acknowledgements' rows of the speech-model catalogue.
-std::vector<SpeechModelCredit> speechModelCredits() {
-    std::vector<SpeechModelCredit> credits;
-    for (const ASRModel& model : ASRModel::all())
-        credits.push_back(
-            {model.name, model.vendor, model.basedOn, model.license, model.licenseURL});
-    return credits;
-}
-
-// The Acknowledgements' rows of the language-model catalogue, with the revision of each
-// installed copy.
-std::vector<PolishModelCredit> polishModelCredits(const PolishModelManager& manager) {
-    const InstalledModelRecords installed = manager.installedModelRecords();
-    std::vector<PolishModelCredit> credits;
-    for (const PolishModel& model : PolishModel::all()) {
-        const auto record = installed.find(model.id);
-        credits.push_back(
-            {model.symbol, model.name, model.vendor, model.license, model.licenseURL,
-             record == installed.end() ? std::nullopt : std::optional(record->second.revision)});
-    }
-    return credits;
-}
-
-}  // namespace
 
 ProgramWindows::ProgramWindows(const platform::PlatformPorts& ports, std::string interfaceLanguage)
     : ports_(ports), interfaceLanguage_(std::move(interfaceLanguage)) {}
@@ -80,7 +53,9 @@ AboutEnvironment ProgramWindows::islandAboutEnvironment() const {
         return ASRModel::model(AppSettings::shared().selectedModelID.get()).name;
     };
     environment.speechModels = [] { return speechModelCredits(); };
-    environment.polishModels = [] { return polishModelCredits(PolishModelManager::shared()); };
+    environment.polishModels = [] {
+        return polishModelCredits(PolishModelManager::shared().installedModelRecords());
+    };
     if (AssistantPanelController* panel = assistantPanel_)
         environment.showAssistantPanel = [panel] { panel->show(); };
     // Each reading builds the report afresh, so the card shows the set-up of that moment.
