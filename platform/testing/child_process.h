@@ -60,11 +60,20 @@ public:
         std::swap(pid_, other.pid_);
         return *this;
     }
+    // Asks the group to end, and kills it when its leader has not ended within five seconds: an
+    // application that answers the signal by asking to save its document would otherwise hold
+    // the test until its time limit.
     ~ChildProcess() {
         if (pid_ <= 0)
             return;
         ::kill(-pid_, SIGCONT);
         ::kill(-pid_, SIGTERM);
+        for (int waited = 0; waited < 500; ++waited) {
+            if (::waitpid(pid_, nullptr, WNOHANG) != 0)
+                return;
+            ::usleep(10'000);
+        }
+        ::kill(-pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
 
