@@ -4,10 +4,13 @@
 // "image://symbol/<name>/<rrggbb>[/<weight>]": the symbol's Tabler SVG (see SymbolMap) stroked in
 // the given colour at the requested size (24 pixels when none is asked), its strokes as heavy as
 // the font weight asks (Qt's 100...900; 400, the regular weight, when none is given). An unknown
-// symbol draws as a transparent image, so a view never shows a broken picture. Qt calls it from
-// its image loading threads; it only reads.
+// symbol draws as a transparent image, so a view never shows a broken picture, and is logged once
+// as a warning, so a name missing from the table shows in the log. Qt calls it from its image
+// loading threads.
 
 #include <QQuickImageProvider>
+#include <QSet>
+#include <mutex>
 
 #include "ui/symbol_map.h"
 
@@ -28,8 +31,12 @@ public:
     static double strokeWidthForWeight(int weight);
 
 private:
+    void warnOfUnknownSymbol(const QString& name);
+
     SymbolMap map_;
     QString iconFolder_;
+    std::mutex unknownMutex_;
+    QSet<QString> unknownSymbols_;
 };
 
 }  // namespace korvane::ui
