@@ -162,11 +162,10 @@ TEST_F(DictationViewModelsTest, TranslationPagePicksTheLanguageAndListsEveryEngi
     settings.remoteModels.set(models);
     const auto options = page.enginePicker()->options();
     ASSERT_EQ(options.size(), 3);
-    EXPECT_EQ(options[0].toMap()["value"].toString(), QStringLiteral("builtin"));
-    EXPECT_EQ(options[1].toMap()["label"].toString(), QStringLiteral("Ollama"));
-    EXPECT_EQ(options[2].toMap()["label"].toString(),
-              QStringLiteral("Ollama \u00B7 seconds to minutes"));
-    EXPECT_NE(options[1].toMap()["value"], options[2].toMap()["value"]);
+    EXPECT_EQ(options[0].value, QStringLiteral("builtin"));
+    EXPECT_EQ(options[1].label, QStringLiteral("Ollama"));
+    EXPECT_EQ(options[2].label, QStringLiteral("Ollama \u00B7 seconds to minutes"));
+    EXPECT_NE(options[1].value, options[2].value);
     page.enginePicker()->choose(2);
     EXPECT_EQ(settings.translationEngineID.get(), "remote:" + claude.id.toString());
     EXPECT_EQ(page.enginePicker()->selectedIndex(), 2);
@@ -179,11 +178,9 @@ TEST_F(DictationViewModelsTest, TranslationPagePicksTheLanguageAndListsEveryEngi
                      [&] { ++optionChanges; });
     settings.polishModelID.set(catalogue[1].id);
     EXPECT_EQ(optionChanges, 1);
-    EXPECT_EQ(page.enginePicker()->options()[0].toMap()["label"].toString(),
-              QString::fromStdString(catalogue[1].name));
+    EXPECT_EQ(page.enginePicker()->options()[0].label, QString::fromStdString(catalogue[1].name));
     settings.polishModelID.set("no-such-model");
-    EXPECT_EQ(page.enginePicker()->options()[0].toMap()["label"].toString(),
-              QString::fromStdString(catalogue[0].name));
+    EXPECT_EQ(page.enginePicker()->options()[0].label, QString::fromStdString(catalogue[0].name));
 }
 
 // Switching translation off keeps the user's shortcut; switching on brings it back.
