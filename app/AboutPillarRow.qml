@@ -9,7 +9,7 @@ import Korvane.Ui
 Rectangle {
     id: row
 
-    // {pillar, title, subtitle, symbol, tint, features: [{id, title, symbol}]}
+    // An AboutPillarItem.
     required property var pillar
     readonly property int badgeSize: 28
     // Where the row's text starts: the dividers between rows are indented to it.

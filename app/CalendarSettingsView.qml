@@ -129,13 +129,13 @@ Rectangle {
                 footer: qsTr("Korvane matches each recording to the meeting it belongs to, and fills in who else was there. Everything is read from the calendars already set up on this computer — Google, Outlook, Exchange and iCloud all work without a separate sign-in.")
 
                 PushButton {
-                    visible: page.viewModel.accessRows === "connect"
+                    visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectButton
                     enabled: !page.viewModel.isRequesting
                     text: qsTr("Connect my calendar…")
                     onClicked: page.viewModel.askToConnect()
                 }
                 StatusLine {
-                    visible: page.viewModel.accessRows === "refused"
+                    visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
                     symbol: "exclamationmark.triangle.fill"
                     text: qsTr("Calendar access is turned off for Korvane.")
                     tint: Theme.warning
@@ -147,7 +147,7 @@ Rectangle {
                     tint: Theme.success
                 }
                 SwitchRow {
-                    visible: page.viewModel.accessRows === "toggle"
+                    visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectionToggle
                     label: qsTr("Connect my calendar")
                     on: page.viewModel.calendarEnabled
                     onFlipped: on => page.viewModel.calendarEnabled = on

@@ -1,7 +1,6 @@
 #include "app/about_view_model.h"
 
 #include <QColor>
-#include <QVariantMap>
 
 #include "app/about_card.h"
 #include "core/localized.h"
@@ -17,26 +16,23 @@ QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QVariantList pillarList(const IslandFeatures& available) {
-    QVariantList pillars;
+QList<AboutPillarItem> pillarList(const IslandFeatures& available) {
+    QList<AboutPillarItem> pillars;
     for (AboutPillar pillar : kAllAboutPillars) {
-        QVariantList features;
-        for (const auto& feature : aboutPillarFeatures(pillar, available)) {
-            features.append(QVariantMap{{QStringLiteral("id"), qt(feature.id())},
-                                        {QStringLiteral("title"), qt(feature.title)},
-                                        {QStringLiteral("symbol"), qt(feature.symbol)}});
-        }
         const AboutTint tint = aboutPillarTint(pillar);
-        pillars.append(QVariantMap{
-            {QStringLiteral("pillar"), qt(aboutPillarRawValue(pillar))},
-            {QStringLiteral("title"), qt(aboutPillarTitle(pillar))},
-            {QStringLiteral("subtitle"), qt(aboutPillarSubtitle(pillar))},
-            {QStringLiteral("symbol"), qt(aboutPillarSymbol(pillar))},
-            {QStringLiteral("tint"),
-             QColor::fromRgbF(static_cast<float>(tint.red), static_cast<float>(tint.green),
-                              static_cast<float>(tint.blue), static_cast<float>(tint.opacity))},
-            {QStringLiteral("features"), features},
-        });
+        AboutPillarItem item{.pillar = qt(aboutPillarRawValue(pillar)),
+                             .title = qt(aboutPillarTitle(pillar)),
+                             .subtitle = qt(aboutPillarSubtitle(pillar)),
+                             .symbol = qt(aboutPillarSymbol(pillar)),
+                             .tint = QColor::fromRgbF(
+                                 static_cast<float>(tint.red), static_cast<float>(tint.green),
+                                 static_cast<float>(tint.blue), static_cast<float>(tint.opacity)),
+                             .features = {}};
+        for (const auto& feature : aboutPillarFeatures(pillar, available)) {
+            item.features.append(
+                {.id = qt(feature.id()), .title = qt(feature.title), .symbol = qt(feature.symbol)});
+        }
+        pillars.append(item);
     }
     return pillars;
 }

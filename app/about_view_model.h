@@ -8,10 +8,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,45 @@
 #include "core/observable.h"
 
 namespace korvane::app {
+
+// A feature under a pillar: its id (equal for equal features), title and symbol.
+struct AboutFeatureItem {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+
+public:
+    QString id;
+    QString title;
+    QString symbol;
+
+    bool operator==(const AboutFeatureItem&) const = default;
+};
+
+// A pillar of the card: its raw text ("voice", "ai", "island"), which open() takes, its title,
+// description, badge symbol and tint, and its features in display order.
+struct AboutPillarItem {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString pillar MEMBER pillar)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QColor tint MEMBER tint)
+    Q_PROPERTY(QList<korvane::app::AboutFeatureItem> features MEMBER features)
+
+public:
+    QString pillar;
+    QString title;
+    QString subtitle;
+    QString symbol;
+    QColor tint;
+    QList<AboutFeatureItem> features;
+
+    bool operator==(const AboutPillarItem&) const = default;
+};
 
 class AboutViewModel : public QObject {
     Q_OBJECT
@@ -38,8 +78,7 @@ class AboutViewModel : public QObject {
     Q_PROPERTY(QString updateButtonText READ updateButtonText NOTIFY cardChanged)
     Q_PROPERTY(QString privacySummary READ privacySummary NOTIFY cardChanged)
     Q_PROPERTY(bool privacyDetailsAvailable READ privacyDetailsAvailable CONSTANT)
-    // [{pillar, title, subtitle, symbol, tint, features: [{id, title, symbol}]}]
-    Q_PROPERTY(QVariantList pillars READ pillars NOTIFY cardChanged)
+    Q_PROPERTY(QList<korvane::app::AboutPillarItem> pillars READ pillars NOTIFY cardChanged)
     Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
     Q_PROPERTY(QString copySymbol READ copySymbol NOTIFY copiedChanged)
     Q_PROPERTY(QString copyTooltip READ copyTooltip NOTIFY copiedChanged)
@@ -65,7 +104,7 @@ public:
     QString updateButtonText() const { return QString::fromStdString(updateLine_.buttonText); }
     QString privacySummary() const { return privacySummary_; }
     bool privacyDetailsAvailable() const { return static_cast<bool>(environment_.privacyReport); }
-    QVariantList pillars() const { return pillars_; }
+    QList<AboutPillarItem> pillars() const { return pillars_; }
     bool copied() const { return copied_; }
     QString copySymbol() const;
     QString copyTooltip() const;
@@ -113,7 +152,7 @@ private:
     QString versionText_;
     AboutUpdateLine updateLine_;
     QString privacySummary_;
-    QVariantList pillars_;
+    QList<AboutPillarItem> pillars_;
     QString supportMailUrl_;
     bool copied_ = false;
     // One wait per copy; the first to end clears the mark.

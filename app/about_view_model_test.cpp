@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+
 #include "core/manual_scheduler.h"
 #include "platform/sim/host_info_sim.h"
 #include "platform/sim/pasteboard_sim.h"
@@ -173,16 +177,26 @@ TEST_F(AboutViewModelTest, PillarRowsRunTheirAction) {
 }
 
 TEST_F(AboutViewModelTest, PillarStripsFollowSongRecognition) {
-    auto featureCount = [](const QVariantList& pillars, int index) {
-        return pillars[index].toMap()[QStringLiteral("features")].toList().size();
+    auto featureCount = [](const QList<AboutPillarItem>& pillars, int index) {
+        return pillars[index].features.size();
     };
     auto env = environment();
     AboutViewModel withoutSongs(env);
     ASSERT_EQ(withoutSongs.pillars().size(), 3);
-    EXPECT_EQ(withoutSongs.pillars()[0].toMap()[QStringLiteral("pillar")], "voice");
+    EXPECT_EQ(withoutSongs.pillars()[0].pillar, "voice");
     EXPECT_EQ(featureCount(withoutSongs.pillars(), 0), 6);
     EXPECT_EQ(featureCount(withoutSongs.pillars(), 1), 3);
     EXPECT_EQ(featureCount(withoutSongs.pillars(), 2), 24);  // weather on Linux, no songs
+    // QML reads the pillars' and the features' fields by name.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("about"), &withoutSongs);
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("about.pillars[1].pillar + '|' + "
+                                         "about.pillars[2].features.length + '|' + "
+                                         "about.pillars[0].features[0].symbol"));
+    EXPECT_EQ(fields.evaluate().toString(),
+              QStringLiteral("ai|24|") + withoutSongs.pillars()[0].features[0].symbol);
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 
     env.songRecognitionOffered = [] { return true; };
     EXPECT_EQ(featureCount(AboutViewModel(env).pillars(), 2), 25);

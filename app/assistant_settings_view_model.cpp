@@ -1,6 +1,5 @@
 #include "app/assistant_settings_view_model.h"
 
-#include <QVariantMap>
 #include <algorithm>
 #include <utility>
 
@@ -211,16 +210,13 @@ void AssistantSettingsViewModel::openHistory() {
         environment_.openHistory();
 }
 
-QVariantList AssistantSettingsViewModel::templates() const {
-    QVariantList rows;
+QList<AssistantTemplateListRow> AssistantSettingsViewModel::templates() const {
+    QList<AssistantTemplateListRow> rows;
     for (const AssistantTemplate& stored : environment_.settings.assistantTemplates.get())
-        rows.append(QVariantMap{
-            {QStringLiteral("name"), ui::qtString(stored.name)},
-            {QStringLiteral("subtitle"),
-             ui::qtString(assistant_settings::templateSubtitle(stored))},
-            {QStringLiteral("symbol"),
-             ui::qtString(std::string(assistantScenarioSymbolName(stored.scenario)))},
-        });
+        rows.append(
+            {.name = ui::qtString(stored.name),
+             .subtitle = ui::qtString(assistant_settings::templateSubtitle(stored)),
+             .symbol = ui::qtString(std::string(assistantScenarioSymbolName(stored.scenario)))});
     return rows;
 }
 

@@ -13,10 +13,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,6 +51,22 @@ struct AssistantSettingsEnvironment {
     std::function<void(const AssistantTemplate&, bool isNew)> editTemplate;
 };
 
+// One session template of the page's list: its name, the line under it and its scenario's symbol.
+struct AssistantTemplateListRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+
+public:
+    QString name;
+    QString subtitle;
+    QString symbol;
+
+    bool operator==(const AssistantTemplateListRow&) const = default;
+};
+
 class AssistantSettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,8 +80,9 @@ class AssistantSettingsViewModel : public QObject {
     Q_PROPERTY(bool showsEngineHint READ showsEngineHint NOTIFY engineHintChanged)
     Q_PROPERTY(QString engineHintSymbol READ engineHintSymbol NOTIFY engineHintChanged)
     Q_PROPERTY(QString engineHintMessage READ engineHintMessage NOTIFY engineHintChanged)
-    // [{name, subtitle, symbol}] in stored order.
-    Q_PROPERTY(QVariantList templates READ templates NOTIFY choicesChanged)
+    // In stored order.
+    Q_PROPERTY(
+        QList<korvane::AssistantTemplateListRow> templates READ templates NOTIFY choicesChanged)
     Q_PROPERTY(QStringList meetingOutputLabels READ meetingOutputLabels CONSTANT)
     Q_PROPERTY(
         int meetingOutputIndex READ meetingOutputIndex WRITE setMeetingOutputIndex NOTIFY changed)
@@ -112,7 +129,7 @@ public:
     bool showsEngineHint() const;
     QString engineHintSymbol() const;
     QString engineHintMessage() const;
-    QVariantList templates() const;
+    QList<AssistantTemplateListRow> templates() const;
     QStringList meetingOutputLabels() const;
     int meetingOutputIndex() const;
     void setMeetingOutputIndex(int index);

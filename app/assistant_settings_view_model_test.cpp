@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 #include "settings/assistant_scenario.h"
 #include "settings/assistant_template.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
@@ -176,16 +180,25 @@ TEST(AssistantSettingsViewModel, TemplatesAreListedEditedAddedAndDeletedAtOnce) 
     saveTemplate(fixture.settings, sync);
     fixture.settings.assistantTemplateID.set(sync.id.toString());
 
-    const QVariantList rows = fixture.page->templates();
+    const QList<AssistantTemplateListRow> rows = fixture.page->templates();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].toMap().value("name").toString(), "Northwind");
-    EXPECT_EQ(rows[0].toMap().value("subtitle").toString().toStdString(),
+    EXPECT_EQ(rows[0].name, "Northwind");
+    EXPECT_EQ(rows[0].subtitle.toStdString(),
               assistantScenarioTitle(AssistantScenario::interview) + " \u00B7 Backend candidate");
-    EXPECT_EQ(rows[0].toMap().value("symbol").toString().toStdString(),
+    EXPECT_EQ(rows[0].symbol.toStdString(),
               assistantScenarioSymbolName(AssistantScenario::interview));
     // A role of blanks only shows the scenario alone.
-    EXPECT_EQ(rows[1].toMap().value("subtitle").toString().toStdString(),
-              assistantScenarioTitle(AssistantScenario::general));
+    EXPECT_EQ(rows[1].subtitle.toStdString(), assistantScenarioTitle(AssistantScenario::general));
+    // QML reads the rows' fields by name.
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("page"), fixture.page.get());
+    QQmlExpression fields(
+        engine.rootContext(), nullptr,
+        QStringLiteral("page.templates[0].name + '|' + page.templates[1].symbol"));
+    EXPECT_EQ(fields.evaluate().toString().toStdString(),
+              "Northwind|" + std::string(assistantScenarioSymbolName(AssistantScenario::general)));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 
     fixture.page->editTemplate(0);
     fixture.page->addTemplate();

@@ -1,6 +1,5 @@
 #include "app/calendar_settings_view_model.h"
 
-#include <QVariantMap>
 #include <utility>
 
 #include "app/calendar_settings_page.h"
@@ -75,16 +74,16 @@ bool CalendarSettingsViewModel::anySeriesTaught() const {
     return false;
 }
 
-QString CalendarSettingsViewModel::accessRows() const {
+CalendarSettingsViewModel::Access CalendarSettingsViewModel::accessRows() const {
     switch (accessRowsFor(calendar_.authorization.get())) {
         case AccessRows::connectButton:
-            return QStringLiteral("connect");
+            return Access::ConnectButton;
         case AccessRows::refusedWarning:
-            return QStringLiteral("refused");
+            return Access::RefusedWarning;
         case AccessRows::connectionToggle:
             break;
     }
-    return QStringLiteral("toggle");
+    return Access::ConnectionToggle;
 }
 
 bool CalendarSettingsViewModel::calendarEnabled() const {
@@ -127,15 +126,13 @@ bool CalendarSettingsViewModel::showsPrivacy() const {
     return visibility().privacy;
 }
 
-QVariantList CalendarSettingsViewModel::calendars() const {
-    QVariantList rows;
+QList<CalendarChoiceRow> CalendarSettingsViewModel::calendars() const {
+    QList<CalendarChoiceRow> rows;
     for (const CalendarStore::SelectableCalendar& calendar : calendar_.selectableCalendars()) {
-        rows.append(QVariantMap{
-            {QStringLiteral("id"), ui::qtString(calendar.id)},
-            {QStringLiteral("title"), ui::qtString(calendar.title)},
-            {QStringLiteral("source"), ui::qtString(calendar.source)},
-            {QStringLiteral("watched"), calendar_.isWatched(calendar.id)},
-        });
+        rows.append({.id = ui::qtString(calendar.id),
+                     .title = ui::qtString(calendar.title),
+                     .source = ui::qtString(calendar.source),
+                     .watched = calendar_.isWatched(calendar.id)});
     }
     return rows;
 }
@@ -218,20 +215,18 @@ void CalendarSettingsViewModel::setSendNamesToRemote(bool on) {
         settings_.calendarSendNamesToRemote.set(on);
 }
 
-QVariantList CalendarSettingsViewModel::series() const {
+QList<CalendarSeriesRow> CalendarSettingsViewModel::series() const {
     const CalendarSeriesPreferences& preferences = settings_.calendarSeriesPreferences.get();
     const CalendarNudgeMode globalMode = settings_.calendarNudgeMode.get();
-    QVariantList rows;
+    QList<CalendarSeriesRow> rows;
     for (const std::string& key : taughtSeriesKeys(preferences)) {
         const CalendarSeriesPreference& preference = preferences.at(key);
         const std::optional<std::string> title = seriesTitle(sessions_.get(), key);
-        rows.append(QVariantMap{
-            {QStringLiteral("key"), ui::qtString(key)},
-            {QStringLiteral("title"), title ? ui::qtString(*title) : pageText("A meeting")},
-            {QStringLiteral("status"), pageText(seriesStatus(preference))},
-            {QStringLiteral("modeIndex"),
-             choiceIndex(seriesModeChoices(), preference.mode.value_or(globalMode))},
-        });
+        rows.append(
+            {.key = ui::qtString(key),
+             .title = title ? ui::qtString(*title) : pageText("A meeting"),
+             .status = pageText(seriesStatus(preference)),
+             .modeIndex = choiceIndex(seriesModeChoices(), preference.mode.value_or(globalMode))});
     }
     return rows;
 }

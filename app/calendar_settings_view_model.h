@@ -10,10 +10,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -26,13 +26,49 @@ class AppSettings;
 class CalendarStore;
 struct AssistantSessionRecord;
 
+// One calendar of the page's list: its id, title, source ("" for none) and whether it counts.
+struct CalendarChoiceRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString source MEMBER source)
+    Q_PROPERTY(bool watched MEMBER watched)
+
+public:
+    QString id;
+    QString title;
+    QString source;
+    bool watched = false;
+
+    bool operator==(const CalendarChoiceRow&) const = default;
+};
+
+// One learned recurring meeting: its key, title, status line and the row of its mode in
+// seriesModeLabels.
+struct CalendarSeriesRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(int modeIndex MEMBER modeIndex)
+
+public:
+    QString key;
+    QString title;
+    QString status;
+    int modeIndex = -1;
+
+    bool operator==(const CalendarSeriesRow&) const = default;
+};
+
 class CalendarSettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
 
-    // "connect" (not asked yet), "refused" (denied or restricted) or "toggle" (granted).
-    Q_PROPERTY(QString accessRows READ accessRows NOTIFY changed)
+    Q_PROPERTY(korvane::CalendarSettingsViewModel::Access accessRows READ accessRows NOTIFY changed)
     Q_PROPERTY(bool calendarEnabled READ calendarEnabled WRITE setCalendarEnabled NOTIFY changed)
     Q_PROPERTY(bool showingExplainer READ showingExplainer NOTIFY changed)
     Q_PROPERTY(bool isRequesting READ isRequesting NOTIFY changed)
@@ -44,8 +80,8 @@ class CalendarSettingsViewModel : public QObject {
     Q_PROPERTY(bool showsIndividualMeetings READ showsIndividualMeetings NOTIFY changed)
     Q_PROPERTY(bool showsMeetings READ showsMeetings NOTIFY changed)
     Q_PROPERTY(bool showsPrivacy READ showsPrivacy NOTIFY changed)
-    // [{id, title, source, watched}] in the store's order.
-    Q_PROPERTY(QVariantList calendars READ calendars NOTIFY changed)
+    // In the store's order.
+    Q_PROPERTY(QList<korvane::CalendarChoiceRow> calendars READ calendars NOTIFY changed)
     // The pickers: their labels, and the index of the stored value (-1: a value not offered).
     Q_PROPERTY(QStringList nudgeModeLabels READ nudgeModeLabels CONSTANT)
     Q_PROPERTY(int nudgeModeIndex READ nudgeModeIndex WRITE setNudgeModeIndex NOTIFY changed)
@@ -59,18 +95,24 @@ class CalendarSettingsViewModel : public QObject {
     Q_PROPERTY(bool attachOnStop READ attachOnStop WRITE setAttachOnStop NOTIFY changed)
     Q_PROPERTY(
         bool sendNamesToRemote READ sendNamesToRemote WRITE setSendNamesToRemote NOTIFY changed)
-    // [{key, title, status, modeIndex}] for the learned meetings, by key.
-    Q_PROPERTY(QVariantList series READ series NOTIFY changed)
+    // The learned meetings, by key.
+    Q_PROPERTY(QList<korvane::CalendarSeriesRow> series READ series NOTIFY changed)
     Q_PROPERTY(QStringList seriesModeLabels READ seriesModeLabels CONSTANT)
 
 public:
+    // What the Access section shows, as QML compares it (CalendarSettingsViewModel.ConnectButton,
+    // ...): the connect button (not asked yet), the warning (denied or restricted) or the switch
+    // (granted).
+    enum class Access { ConnectButton, RefusedWarning, ConnectionToggle };
+    Q_ENUM(Access)
+
     // `settings`, `calendar` and `sessions` outlive the view model.
     CalendarSettingsViewModel(AppSettings& settings, CalendarStore& calendar,
                               const Observable<std::vector<AssistantSessionRecord>>& sessions,
                               QObject* parent = nullptr);
     ~CalendarSettingsViewModel() override;
 
-    QString accessRows() const;
+    Access accessRows() const;
     bool calendarEnabled() const;
     void setCalendarEnabled(bool enabled);
     bool showingExplainer() const { return showingExplainer_; }
@@ -83,7 +125,7 @@ public:
     bool showsIndividualMeetings() const;
     bool showsMeetings() const;
     bool showsPrivacy() const;
-    QVariantList calendars() const;
+    QList<CalendarChoiceRow> calendars() const;
     QStringList nudgeModeLabels() const;
     int nudgeModeIndex() const;
     void setNudgeModeIndex(int index);
@@ -101,7 +143,7 @@ public:
     void setAttachOnStop(bool on);
     bool sendNamesToRemote() const;
     void setSendNamesToRemote(bool on);
-    QVariantList series() const;
+    QList<CalendarSeriesRow> series() const;
     QStringList seriesModeLabels() const;
 
     // The page came on screen: the authorization is read again, so a change made outside shows.

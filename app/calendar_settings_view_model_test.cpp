@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -12,6 +15,7 @@
 #include "platform/sim/calendar_source_sim.h"
 #include "settings/app_settings_targets.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
@@ -101,7 +105,7 @@ TEST(CalendarSettingsViewModel, notAskedShowsTheConnectButtonAndTheLongSessionPi
     CalendarSettingsPageFixture fixture(CalendarAuthorization::notDetermined);
     CalendarSettingsViewModel& page = *fixture.page;
 
-    EXPECT_EQ(page.accessRows(), "connect");
+    EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectButton);
     EXPECT_EQ(fixture.shownSections(),
               (std::vector<std::string>{"Access", "When a recording runs on"}));
     EXPECT_FALSE(page.showsMeetingEnd());
@@ -121,7 +125,7 @@ TEST(CalendarSettingsViewModel, connectingGoesThroughTheExplainerAndOneRequest) 
     page.closeExplainer();
     EXPECT_FALSE(page.showingExplainer());
     EXPECT_EQ(fixture.store->requests, 0);
-    EXPECT_EQ(page.accessRows(), "connect");
+    EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectButton);
 
     page.askToConnect();
     page.continueConnecting();
@@ -137,7 +141,7 @@ TEST(CalendarSettingsViewModel, connectingGoesThroughTheExplainerAndOneRequest) 
     fixture.store->answerHeldRequest();
     EXPECT_FALSE(page.isRequesting());
     EXPECT_GT(fixture.redraws, redrawsBefore);
-    EXPECT_EQ(page.accessRows(), "toggle");
+    EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectionToggle);
     EXPECT_TRUE(page.calendarEnabled());
     EXPECT_TRUE(page.showsReadsCalendarLine());
     EXPECT_EQ(fixture.shownSections(),
@@ -151,7 +155,7 @@ TEST(CalendarSettingsViewModel, aRefusedRequestReturnsToIdleAndARequestOutliving
     fixture.page->askToConnect();
     fixture.page->continueConnecting();
     EXPECT_FALSE(fixture.page->isRequesting());
-    EXPECT_EQ(fixture.page->accessRows(), "refused");
+    EXPECT_EQ(fixture.page->accessRows(), CalendarSettingsViewModel::Access::RefusedWarning);
     EXPECT_FALSE(fixture.page->calendarEnabled());
 
     CalendarSettingsPageFixture closed(CalendarAuthorization::notDetermined);
@@ -167,7 +171,7 @@ TEST(CalendarSettingsViewModel, aRefusedRequestReturnsToIdleAndARequestOutliving
 TEST(CalendarSettingsViewModel, theSwitchHidesAndShowsTheConnectedSectionsAtOnce) {
     CalendarSettingsPageFixture fixture(CalendarAuthorization::granted);
     CalendarSettingsViewModel& page = *fixture.page;
-    EXPECT_EQ(page.accessRows(), "toggle");
+    EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectionToggle);
     EXPECT_FALSE(page.showsReadsCalendarLine());
     EXPECT_EQ(fixture.shownSections(),
               (std::vector<std::string>{"Access", "When a recording runs on"}));
@@ -180,7 +184,7 @@ TEST(CalendarSettingsViewModel, theSwitchHidesAndShowsTheConnectedSectionsAtOnce
 
     page.setCalendarEnabled(false);
     EXPECT_EQ(fixture.shownSections().size(), 2u);
-    EXPECT_EQ(page.accessRows(), "toggle");
+    EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectionToggle);
 }
 
 TEST(CalendarSettingsViewModel, refusedAccessShowsTheWarningAndKeepsLearnedMeetingsStored) {
@@ -188,7 +192,7 @@ TEST(CalendarSettingsViewModel, refusedAccessShowsTheWarningAndKeepsLearnedMeeti
          {CalendarAuthorization::denied, CalendarAuthorization::restricted}) {
         CalendarSettingsPageFixture fixture(refused, {{"calendarEnabled", PlistValue(true)}});
         fixture.settings.calendarSeriesPreferences.set({{"standup", {std::nullopt, 1, 0, false}}});
-        EXPECT_EQ(fixture.page->accessRows(), "refused");
+        EXPECT_EQ(fixture.page->accessRows(), CalendarSettingsViewModel::Access::RefusedWarning);
         EXPECT_EQ(fixture.shownSections(),
                   (std::vector<std::string>{"Access", "When a recording runs on"}));
         EXPECT_EQ(fixture.settings.calendarSeriesPreferences.get().size(), 1u);
@@ -264,11 +268,8 @@ TEST(CalendarSettingsViewModel, calendarRowsTickEveryCalendarOfAnEmptyListAndUnt
     using Rows = std::vector<std::tuple<std::string, std::string, bool>>;
     const auto rows = [&page] {
         Rows shown;
-        for (const QVariant& row : page.calendars()) {
-            const QVariantMap map = row.toMap();
-            shown.emplace_back(map["id"].toString().toStdString(),
-                               map["source"].toString().toStdString(), map["watched"].toBool());
-        }
+        for (const CalendarChoiceRow& row : page.calendars())
+            shown.emplace_back(row.id.toStdString(), row.source.toStdString(), row.watched);
         return shown;
     };
     const auto expected = [&fixture](const std::string& unticked) {
@@ -279,6 +280,16 @@ TEST(CalendarSettingsViewModel, calendarRowsTickEveryCalendarOfAnEmptyListAndUnt
     };
     ASSERT_EQ(page.calendars().size(), 3);
     EXPECT_EQ(rows(), expected(""));
+    // QML reads the rows' fields by name.
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("page"), &page);
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("page.calendars[1].id + '|' + page.calendars[1].title + "
+                                         "'|' + page.calendars[1].watched"));
+    const auto second = fixture.store->selectableCalendars().at(1);
+    EXPECT_EQ(fields.evaluate().toString().toStdString(), second.id + "|" + second.title + "|true");
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 
     page.setWatched("holidays", false);
     EXPECT_EQ(rows(), expected("holidays"));
@@ -307,11 +318,9 @@ TEST(CalendarSettingsViewModel, learnedMeetingsListByKeyWithTheirTitlesStatusesA
 
     const auto rows = [&page] {
         std::vector<std::vector<std::string>> shown;
-        for (const QVariant& row : page.series()) {
-            const QVariantMap map = row.toMap();
-            shown.push_back(
-                {map["key"].toString().toStdString(), map["title"].toString().toStdString(),
-                 map["status"].toString().toStdString(), std::to_string(map["modeIndex"].toInt())});
+        for (const CalendarSeriesRow& row : page.series()) {
+            shown.push_back({row.key.toStdString(), row.title.toStdString(),
+                             row.status.toStdString(), std::to_string(row.modeIndex)});
         }
         return shown;
     };
@@ -365,7 +374,7 @@ TEST(CalendarSettingsViewModel, aChangeMadeElsewhereRedrawsThePage) {
     fixture.source.setAuthorization(CalendarAuthorization::denied);
     fixture.page->pageShown();
     EXPECT_GT(fixture.redraws, before);
-    EXPECT_EQ(fixture.page->accessRows(), "refused");
+    EXPECT_EQ(fixture.page->accessRows(), CalendarSettingsViewModel::Access::RefusedWarning);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/settings_window_view_model.h"
 
-#include <QVariantMap>
 #include <utility>
 
 #include "core/localized.h"
@@ -16,13 +15,11 @@ SettingsWindowViewModel::SettingsWindowViewModel(std::vector<Pane> panes, QObjec
 
 SettingsWindowViewModel::~SettingsWindowViewModel() = default;
 
-QVariantList SettingsWindowViewModel::panes() const {
-    QVariantList rows;
+QList<SettingsPaneRow> SettingsWindowViewModel::panes() const {
+    QList<SettingsPaneRow> rows;
     for (const Pane& pane : panes_)
-        rows.append(QVariantMap{
-            {QStringLiteral("title"), ui::qtString(localized("SettingsWindow", pane.title))},
-            {QStringLiteral("symbol"), QString::fromUtf8(pane.symbol)},
-        });
+        rows.append({.title = ui::qtString(localized("SettingsWindow", pane.title)),
+                     .symbol = QString::fromUtf8(pane.symbol)});
     return rows;
 }
 

@@ -6,9 +6,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,13 +17,27 @@
 
 namespace korvane {
 
+// One pane of the window's list: its title and its symbol.
+struct SettingsPaneRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+
+public:
+    QString title;
+    QString symbol;
+
+    bool operator==(const SettingsPaneRow&) const = default;
+};
+
 class SettingsWindowViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
 
-    // [{title, symbol}] in list order.
-    Q_PROPERTY(QVariantList panes READ panes CONSTANT)
+    // In list order.
+    Q_PROPERTY(QList<korvane::SettingsPaneRow> panes READ panes CONSTANT)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY pageChanged)
     // The chosen pane's page, for its QML file ("CalendarSettingsView.qml").
     Q_PROPERTY(QObject* page READ page NOTIFY pageChanged)
@@ -43,7 +57,7 @@ public:
     explicit SettingsWindowViewModel(std::vector<Pane> panes, QObject* parent = nullptr);
     ~SettingsWindowViewModel() override;
 
-    QVariantList panes() const;
+    QList<SettingsPaneRow> panes() const;
     int currentIndex() const { return current_; }
     void setCurrentIndex(int index);
     QObject* page() const { return page_.get(); }

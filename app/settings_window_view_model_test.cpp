@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QVariantMap>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <memory>
 #include <vector>
 
@@ -37,10 +39,18 @@ struct SettingsWindowFixture {
 
 TEST(SettingsWindowViewModel, listsItsPanesAndOpensOnTheFirst) {
     SettingsWindowFixture fixture;
-    const QVariantList panes = fixture.window->panes();
+    const QList<SettingsPaneRow> panes = fixture.window->panes();
     ASSERT_EQ(panes.size(), 2);
-    EXPECT_EQ(panes[0].toMap()["title"].toString(), "Calendar");
-    EXPECT_EQ(panes[1].toMap()["symbol"].toString(), "clock");
+    EXPECT_EQ(panes[0].title, "Calendar");
+    EXPECT_EQ(panes[1].symbol, "clock");
+    // QML reads the panes' fields by name.
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("window"), fixture.window.get());
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("window.panes[0].title + '|' + window.panes[1].symbol"));
+    EXPECT_EQ(fields.evaluate().toString(), QStringLiteral("Calendar|clock"));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
     EXPECT_EQ(fixture.window->currentIndex(), 0);
     EXPECT_EQ(fixture.window->page()->objectName(), "calendar");
     EXPECT_EQ(fixture.window->pageSource(), "qrc:/Calendar.qml");

@@ -1,7 +1,7 @@
 // One speech model on the "Speech Model" page: its tile, name (with the "Active" badge), detail
 // and maker line with the languages chip, the controls its state allows, the download's progress
 // and the messages of a failed download or a refused reinstall. Everything it shows comes from
-// one row map of the view model.
+// one row of the view model.
 // Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
 // helper: the lines that use them turn its type check off.
 // The content items it gives its controls carry ids and so are made at once, not deferred.

@@ -2,7 +2,7 @@
 // update badges), detail, maker line and installed version, the controls its download state
 // allows, the download's progress, the messages of a failed download or update and the release
 // note of an offered update. Update and delete ask first. Everything it shows comes from one row
-// map of the view model.
+// of the view model.
 // Qt 6.4's qmllint finds neither Qt.callLater nor the roles DialogButtonBox takes from its dialog
 // helper: the lines that use them turn its type check off.
 import QtQuick

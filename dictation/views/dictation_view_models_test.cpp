@@ -24,6 +24,7 @@
 #include "platform/testing/temp_folder.h"
 #include "settings/default_shortcuts.h"
 #include "settings/settings_router.h"
+#include "settings/translation_language.h"
 #include "ui/font_text_measurer.h"
 #include "ui/symbol_map.h"
 #include "ui/testing/test_application.h"
@@ -147,7 +148,8 @@ TEST_F(DictationViewModelsTest, TranslationPagePicksTheLanguageAndListsEveryEngi
     TranslationSettingsViewModel page(settings, fixture.factory, router);
     const auto languages = page.languages();
     ASSERT_EQ(languages.size(), 29);
-    EXPECT_EQ(languages[3].toMap()["code"].toString(), QStringLiteral("de"));
+    EXPECT_EQ(languages[3].code, QStringLiteral("de"));
+    EXPECT_EQ(languages[3].label, QString::fromStdString(TranslationLanguage::all()[3].label()));
     EXPECT_EQ(page.targetLanguageIndex(), 0);
     page.chooseTargetLanguage(3);
     EXPECT_EQ(settings.translationTargetLanguage.get(), "de");
@@ -162,14 +164,24 @@ TEST_F(DictationViewModelsTest, TranslationPagePicksTheLanguageAndListsEveryEngi
     settings.remoteModels.set(models);
     const auto options = page.enginePicker()->options();
     ASSERT_EQ(options.size(), 3);
-    EXPECT_EQ(options[0].toMap()["value"].toString(), QStringLiteral("builtin"));
-    EXPECT_EQ(options[1].toMap()["label"].toString(), QStringLiteral("Ollama"));
-    EXPECT_EQ(options[2].toMap()["label"].toString(),
-              QStringLiteral("Ollama \u00B7 seconds to minutes"));
-    EXPECT_NE(options[1].toMap()["value"], options[2].toMap()["value"]);
+    EXPECT_EQ(options[0].value, QStringLiteral("builtin"));
+    EXPECT_EQ(options[1].label, QStringLiteral("Ollama"));
+    EXPECT_EQ(options[2].label, QStringLiteral("Ollama \u00B7 seconds to minutes"));
+    EXPECT_NE(options[1].value, options[2].value);
     page.enginePicker()->choose(2);
     EXPECT_EQ(settings.translationEngineID.get(), "remote:" + claude.id.toString());
     EXPECT_EQ(page.enginePicker()->selectedIndex(), 2);
+
+    // QML reads the languages' and the options' fields by name.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("page"), &page);
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("page.languages[3].code + '|' + "
+                                         "page.enginePicker.options[2].label + '|' + "
+                                         "page.enginePicker.options[0].value"));
+    EXPECT_EQ(fields.evaluate().toString(),
+              QStringLiteral("de|Ollama \u00B7 seconds to minutes|builtin"));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 
     // The on-device option bears the name of the selected polish model, and follows it.
     const auto& catalogue = PolishModel::all();
@@ -179,11 +191,9 @@ TEST_F(DictationViewModelsTest, TranslationPagePicksTheLanguageAndListsEveryEngi
                      [&] { ++optionChanges; });
     settings.polishModelID.set(catalogue[1].id);
     EXPECT_EQ(optionChanges, 1);
-    EXPECT_EQ(page.enginePicker()->options()[0].toMap()["label"].toString(),
-              QString::fromStdString(catalogue[1].name));
+    EXPECT_EQ(page.enginePicker()->options()[0].label, QString::fromStdString(catalogue[1].name));
     settings.polishModelID.set("no-such-model");
-    EXPECT_EQ(page.enginePicker()->options()[0].toMap()["label"].toString(),
-              QString::fromStdString(catalogue[0].name));
+    EXPECT_EQ(page.enginePicker()->options()[0].label, QString::fromStdString(catalogue[0].name));
 }
 
 // Switching translation off keeps the user's shortcut; switching on brings it back.

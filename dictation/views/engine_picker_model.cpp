@@ -36,12 +36,10 @@ std::vector<std::pair<QString, std::string>> EnginePickerModel::entries() const 
     return list;
 }
 
-QVariantList EnginePickerModel::options() const {
-    QVariantList list;
-    for (const auto& [label, value] : entries()) {
-        list.append(QVariantMap{{QStringLiteral("label"), label},
-                                {QStringLiteral("value"), QString::fromStdString(value)}});
-    }
+QList<EnginePickerOptionRow> EnginePickerModel::options() const {
+    QList<EnginePickerOptionRow> list;
+    for (const auto& [label, value] : entries())
+        list.append({.label = label, .value = QString::fromStdString(value)});
     return list;
 }
 

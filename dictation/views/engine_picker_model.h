@@ -9,9 +9,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <string>
 
 #include "core/observable.h"
@@ -21,13 +21,26 @@ namespace korvane {
 
 struct EngineSettings;
 
+// One option of the picker: what it shows and the engine setting's value it stands for.
+struct EnginePickerOptionRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString value MEMBER value)
+
+public:
+    QString label;
+    QString value;
+
+    bool operator==(const EnginePickerOptionRow&) const = default;
+};
+
 class EnginePickerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by a settings page")
 
-    // [{label, value}]
-    Q_PROPERTY(QVariantList options READ options NOTIFY optionsChanged)
+    Q_PROPERTY(QList<korvane::EnginePickerOptionRow> options READ options NOTIFY optionsChanged)
     // The option holding the setting's value; -1 when none does (a remote model that is gone).
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
 
@@ -36,7 +49,7 @@ public:
     EnginePickerModel(EngineSettings& settings, Setting<std::string>& engineID,
                       QObject* parent = nullptr);
 
-    QVariantList options() const;
+    QList<EnginePickerOptionRow> options() const;
     int selectedIndex() const;
     Q_INVOKABLE void choose(int index);
 

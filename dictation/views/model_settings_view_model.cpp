@@ -43,9 +43,9 @@ ModelSettingsViewModel::ModelSettingsViewModel(DictationSettings& settings, Mode
 
 ModelSettingsViewModel::~ModelSettingsViewModel() = default;
 
-QVariantList ModelSettingsViewModel::rows() const {
+QList<SpeechModelRow> ModelSettingsViewModel::rows() const {
     using Kind = ModelDownloadState::Kind;
-    QVariantList list;
+    QList<SpeechModelRow> list;
     const auto& errors = models_.reinstallErrors.get();
     for (const ASRModel& model : ASRModel::all()) {
         const ModelDownloadState state = models_.state(model);
@@ -55,53 +55,49 @@ QVariantList ModelSettingsViewModel::rows() const {
         const double progress = state.kind == Kind::downloading ? state.fraction : 0.0;
         // Truncated: 99.9 % is not done yet.
         const int percent = static_cast<int>(std::floor(std::clamp(progress, 0.0, 1.0) * 100));
-        list.append(QVariantMap{
-            {QStringLiteral("id"), qtString(model.id)},
-            {QStringLiteral("name"), qtString(model.name)},
-            {QStringLiteral("detail"), qtString(model.localizedDetail())},
-            {QStringLiteral("vendorLine"),
-             qtString(model.vendor + " \u00B7 " + model.sizeDescription)},
-            {QStringLiteral("symbol"), qtString(model.symbol)},
-            {QStringLiteral("chip"), qtString(languagesChipLabel(model))},
-            {QStringLiteral("active"), active},
-            {QStringLiteral("downloading"), state.kind == Kind::downloading},
-            {QStringLiteral("progress"), progress},
-            {QStringLiteral("percent"), QString::number(percent) + QStringLiteral("%")},
-            {QStringLiteral("failure"),
-             state.kind == Kind::failed ? qtString(state.message) : QString()},
-            {QStringLiteral("reinstallError"),
-             reinstallError == errors.end() ? QString() : qtString(reinstallError->second)},
-            {QStringLiteral("showDownload"), state.kind == Kind::notDownloaded},
-            {QStringLiteral("showCancel"), state.kind == Kind::downloading},
-            {QStringLiteral("showRetry"), state.kind == Kind::failed},
-            {QStringLiteral("showSelect"), downloaded && !active},
-            {QStringLiteral("showReinstall"), downloaded && model.canDelete},
-            {QStringLiteral("showDelete"), downloaded && model.canDelete},
-            {QStringLiteral("deleteTitle"), formatted("ModelRow", "Delete {}?", model.name)},
-            {QStringLiteral("deleteMessage"),
-             formatted("ModelRow",
-                       "This frees {} of disk space. You can download it again anytime.",
-                       model.sizeDescription)},
-            {QStringLiteral("reinstallTitle"), formatted("ModelRow", "Reinstall {}?", model.name)},
-            {QStringLiteral("reinstallMessage"),
-             formatted("ModelRow",
-                       "This removes the current files first, then downloads {} again. Speech "
-                       "recognition won't be available until it finishes.",
-                       model.sizeDescription)},
+        list.append({
+            .id = qtString(model.id),
+            .name = qtString(model.name),
+            .detail = qtString(model.localizedDetail()),
+            .vendorLine = qtString(model.vendor + " \u00B7 " + model.sizeDescription),
+            .symbol = qtString(model.symbol),
+            .chip = qtString(languagesChipLabel(model)),
+            .active = active,
+            .downloading = state.kind == Kind::downloading,
+            .progress = progress,
+            .percent = QString::number(percent) + QStringLiteral("%"),
+            .failure = state.kind == Kind::failed ? qtString(state.message) : QString(),
+            .reinstallError =
+                reinstallError == errors.end() ? QString() : qtString(reinstallError->second),
+            .showDownload = state.kind == Kind::notDownloaded,
+            .showCancel = state.kind == Kind::downloading,
+            .showRetry = state.kind == Kind::failed,
+            .showSelect = downloaded && !active,
+            .showReinstall = downloaded && model.canDelete,
+            .showDelete = downloaded && model.canDelete,
+            .deleteTitle = formatted("ModelRow", "Delete {}?", model.name),
+            .deleteMessage = formatted(
+                "ModelRow", "This frees {} of disk space. You can download it again anytime.",
+                model.sizeDescription),
+            .reinstallTitle = formatted("ModelRow", "Reinstall {}?", model.name),
+            .reinstallMessage =
+                formatted("ModelRow",
+                          "This removes the current files first, then downloads {} again. Speech "
+                          "recognition won't be available until it finishes.",
+                          model.sizeDescription),
         });
     }
     return list;
 }
 
-QVariantList ModelSettingsViewModel::retiredInstalls() const {
-    QVariantList list;
+QList<RetiredInstallRow> ModelSettingsViewModel::retiredInstalls() const {
+    QList<RetiredInstallRow> list;
     for (const StrayInstall& install : models_.retiredInstalls.get()) {
         const std::string size = formatFileSize(install.bytes);
-        list.append(QVariantMap{
-            {QStringLiteral("id"), qtString(install.id)},
-            {QStringLiteral("reclaimTitle"), formatted("StrayInstallRow", "Reclaim {}", size)},
-            {QStringLiteral("confirmMessage"),
-             formatted("StrayInstallRow", "This frees {} of disk space.", size)},
+        list.append({
+            .id = qtString(install.id),
+            .reclaimTitle = formatted("StrayInstallRow", "Reclaim {}", size),
+            .confirmMessage = formatted("StrayInstallRow", "This frees {} of disk space.", size),
         });
     }
     return list;

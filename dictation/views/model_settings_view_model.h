@@ -9,10 +9,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,19 +26,90 @@ namespace korvane {
 struct DictationSettings;
 class ModelManager;
 
+// One speech model of the page: its id, name, detail, maker line, symbol and languages chip,
+// whether it is active and downloading, the download's progress (0...1) and percent ("42%"), the
+// messages of a failed download and a refused reinstall (empty: none), the controls its state
+// allows, and the texts of its two confirmations.
+struct SpeechModelRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString vendorLine MEMBER vendorLine)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString chip MEMBER chip)
+    Q_PROPERTY(bool active MEMBER active)
+    Q_PROPERTY(bool downloading MEMBER downloading)
+    Q_PROPERTY(double progress MEMBER progress)
+    Q_PROPERTY(QString percent MEMBER percent)
+    Q_PROPERTY(QString failure MEMBER failure)
+    Q_PROPERTY(QString reinstallError MEMBER reinstallError)
+    Q_PROPERTY(bool showDownload MEMBER showDownload)
+    Q_PROPERTY(bool showCancel MEMBER showCancel)
+    Q_PROPERTY(bool showRetry MEMBER showRetry)
+    Q_PROPERTY(bool showSelect MEMBER showSelect)
+    Q_PROPERTY(bool showReinstall MEMBER showReinstall)
+    Q_PROPERTY(bool showDelete MEMBER showDelete)
+    Q_PROPERTY(QString deleteTitle MEMBER deleteTitle)
+    Q_PROPERTY(QString deleteMessage MEMBER deleteMessage)
+    Q_PROPERTY(QString reinstallTitle MEMBER reinstallTitle)
+    Q_PROPERTY(QString reinstallMessage MEMBER reinstallMessage)
+
+public:
+    QString id;
+    QString name;
+    QString detail;
+    QString vendorLine;
+    QString symbol;
+    QString chip;
+    bool active = false;
+    bool downloading = false;
+    double progress = 0;
+    QString percent;
+    QString failure;
+    QString reinstallError;
+    bool showDownload = false;
+    bool showCancel = false;
+    bool showRetry = false;
+    bool showSelect = false;
+    bool showReinstall = false;
+    bool showDelete = false;
+    QString deleteTitle;
+    QString deleteMessage;
+    QString reinstallTitle;
+    QString reinstallMessage;
+
+    bool operator==(const SpeechModelRow&) const = default;
+};
+
+// The leftover folder of a retired model: its id, the button's title ("Reclaim 3.2 GB") and the
+// confirmation's message.
+struct RetiredInstallRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString reclaimTitle MEMBER reclaimTitle)
+    Q_PROPERTY(QString confirmMessage MEMBER confirmMessage)
+
+public:
+    QString id;
+    QString reclaimTitle;
+    QString confirmMessage;
+
+    bool operator==(const RetiredInstallRow&) const = default;
+};
+
 class ModelSettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
 
-    // One map per catalogue model, in catalogue order: id, name, detail, vendorLine, symbol, chip,
-    // active, downloading, progress (0...1), percent ("42%"), failure and reinstallError (empty:
-    // none), the controls showDownload, showCancel, showRetry, showSelect, showReinstall,
-    // showDelete, and the confirmation texts deleteTitle, deleteMessage, reinstallTitle,
-    // reinstallMessage.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    // One map per retired model's folder: id, reclaimTitle ("Reclaim 3.2 GB"), confirmMessage.
-    Q_PROPERTY(QVariantList retiredInstalls READ retiredInstalls NOTIFY retiredInstallsChanged)
+    // One row per catalogue model, in catalogue order.
+    Q_PROPERTY(QList<korvane::SpeechModelRow> rows READ rows NOTIFY rowsChanged)
+    // One row per retired model's folder.
+    Q_PROPERTY(QList<korvane::RetiredInstallRow> retiredInstalls READ retiredInstalls NOTIFY
+                   retiredInstallsChanged)
     Q_PROPERTY(bool keepModelReady READ keepModelReady WRITE setKeepModelReady NOTIFY
                    keepModelReadyChanged)
     // The languages popover of the row last opened with showLanguages().
@@ -60,8 +131,8 @@ public:
                            SystemLocaleQuery systemLocales, QObject* parent = nullptr);
     ~ModelSettingsViewModel() override;
 
-    QVariantList rows() const;
-    QVariantList retiredInstalls() const;
+    QList<SpeechModelRow> rows() const;
+    QList<RetiredInstallRow> retiredInstalls() const;
     bool keepModelReady() const;
     void setKeepModelReady(bool on);
     bool popoverHasNames() const { return popoverNames_.has_value(); }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <fstream>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
@@ -60,10 +63,10 @@ protected:
         while (files_.runAll() + downloads_.runAll() + settings_.mainQueue.runPending() > 0) {
         }
     }
-    QVariantMap row(const char* id) {
-        for (const QVariant& row : page_->rows()) {
-            if (row.toMap()["id"].toString() == QLatin1String(id))
-                return row.toMap();
+    SpeechModelRow row(const char* id) {
+        for (const SpeechModelRow& row : page_->rows()) {
+            if (row.id == QLatin1String(id))
+                return row;
         }
         ADD_FAILURE() << "no row " << id;
         return {};
@@ -71,11 +74,16 @@ protected:
     // The controls a row shows, in the order they appear.
     std::string controls(const char* id) {
         std::string shown;
-        const QVariantMap map = row(id);
-        for (const char* control : {"showDownload", "showCancel", "showRetry", "showSelect",
-                                    "showReinstall", "showDelete"}) {
-            if (map[control].toBool())
-                shown += std::string(shown.empty() ? "" : " ") + (control + 4);
+        const SpeechModelRow shownRow = row(id);
+        for (const auto& [name, control] : std::initializer_list<std::pair<const char*, bool>>{
+                 {"Download", shownRow.showDownload},
+                 {"Cancel", shownRow.showCancel},
+                 {"Retry", shownRow.showRetry},
+                 {"Select", shownRow.showSelect},
+                 {"Reinstall", shownRow.showReinstall},
+                 {"Delete", shownRow.showDelete}}) {
+            if (control)
+                shown += std::string(shown.empty() ? "" : " ") + name;
         }
         return shown;
     }
@@ -93,24 +101,24 @@ protected:
 TEST_F(ModelSettingsViewModelTest, EachRowShowsTheControlsOfItsStateAndTheActiveMark) {
     // Fresh: only the system analyser is there, and it is the fallback of the empty selection.
     EXPECT_EQ(controls(kSystem), "");
-    EXPECT_TRUE(row(kSystem)["active"].toBool());
+    EXPECT_TRUE(row(kSystem).active);
     EXPECT_EQ(controls(kParakeet), "Download");
-    EXPECT_FALSE(row(kParakeet)["active"].toBool());
-    EXPECT_EQ(row(kParakeet)["vendorLine"].toString(), QStringLiteral("Moondream \u00B7 632 MB"));
-    EXPECT_EQ(row(kParakeet)["chip"].toString(), QStringLiteral("25 languages"));
+    EXPECT_FALSE(row(kParakeet).active);
+    EXPECT_EQ(row(kParakeet).vendorLine, QStringLiteral("Moondream \u00B7 632 MB"));
+    EXPECT_EQ(row(kParakeet).chip, QStringLiteral("25 languages"));
     EXPECT_EQ(page_->rows().size(), 4);
-    EXPECT_EQ(page_->rows()[0].toMap()["id"].toString(), QLatin1String(kSystem));
+    EXPECT_EQ(page_->rows()[0].id, QLatin1String(kSystem));
 
     int changes = 0;
     QObject::connect(page_.get(), &ModelSettingsViewModel::rowsChanged, [&] { ++changes; });
     page_->download(kParakeet);
     EXPECT_EQ(controls(kParakeet), "Cancel");
-    EXPECT_EQ(row(kParakeet)["percent"].toString(), QStringLiteral("0%"));
+    EXPECT_EQ(row(kParakeet).percent, QStringLiteral("0%"));
     downloads_.runAll();
     settings_.mainQueue.runPending();  // 0.999 arrives, then the end
     EXPECT_GT(changes, 0);
     // The finished download selected it: the system analyser may now be selected instead.
-    EXPECT_TRUE(row(kParakeet)["active"].toBool());
+    EXPECT_TRUE(row(kParakeet).active);
     EXPECT_EQ(controls(kParakeet), "Reinstall Delete");
     EXPECT_EQ(controls(kSystem), "Select");
     page_->select(kSystem);
@@ -120,15 +128,14 @@ TEST_F(ModelSettingsViewModelTest, EachRowShowsTheControlsOfItsStateAndTheActive
 
     // A selected model that is not downloaded makes no row active.
     page_->select(kNemotron);
-    for (const QVariant& each : page_->rows())
-        EXPECT_FALSE(each.toMap()["active"].toBool())
-            << each.toMap()["id"].toString().toStdString();
+    for (const SpeechModelRow& each : page_->rows())
+        EXPECT_FALSE(each.active) << each.id.toStdString();
 
     // Deleting the active model moves the mark back to the fallback.
     page_->select(kParakeet);
     page_->deleteModel(kParakeet);
     EXPECT_EQ(settings_.settings->selectedModelID.get(), "");
-    EXPECT_TRUE(row(kSystem)["active"].toBool());
+    EXPECT_TRUE(row(kSystem).active);
     EXPECT_EQ(controls(kParakeet), "Download");
 }
 
@@ -139,29 +146,28 @@ TEST_F(ModelSettingsViewModelTest, ProgressIsTruncatedAndFailuresShowTheirMessag
     } cases[] = {{0, "0%"}, {0.4237, "42%"}, {0.999, "99%"}, {1, "100%"}};
     for (const auto& c : cases) {
         models_->states.set({{kNemotron, ModelDownloadState::downloading(c.fraction)}});
-        EXPECT_EQ(row(kNemotron)["percent"].toString(), QLatin1String(c.percent)) << c.fraction;
-        EXPECT_TRUE(row(kNemotron)["downloading"].toBool());
-        EXPECT_DOUBLE_EQ(row(kNemotron)["progress"].toDouble(), c.fraction);
+        EXPECT_EQ(row(kNemotron).percent, QLatin1String(c.percent)) << c.fraction;
+        EXPECT_TRUE(row(kNemotron).downloading);
+        EXPECT_DOUBLE_EQ(row(kNemotron).progress, c.fraction);
     }
     failDownloads = true;
     page_->download(kSenseVoice);
     settle();
     EXPECT_EQ(controls(kSenseVoice), "Retry");
-    EXPECT_EQ(row(kSenseVoice)["failure"].toString(),
-              QStringLiteral("The model hub stopped sending data."));
+    EXPECT_EQ(row(kSenseVoice).failure, QStringLiteral("The model hub stopped sending data."));
     EXPECT_EQ(settings_.settings->selectedModelID.get(), "");
 
     // A refused reinstall shows beside the failure; a download clears it.
     models_->states.set({{kSenseVoice, ModelDownloadState::downloaded()}});
     page_->reinstall(kSenseVoice);
-    EXPECT_EQ(row(kSenseVoice)["reinstallError"].toString(),
+    EXPECT_EQ(row(kSenseVoice).reinstallError,
               QStringLiteral("Not enough disk space. Needs 1.5 GB free; 100 bytes available."));
     models_->states.set({{kSenseVoice, ModelDownloadState::failed("Gone.")}});
-    EXPECT_EQ(row(kSenseVoice)["failure"].toString(), QStringLiteral("Gone."));
-    EXPECT_FALSE(row(kSenseVoice)["reinstallError"].toString().isEmpty());
+    EXPECT_EQ(row(kSenseVoice).failure, QStringLiteral("Gone."));
+    EXPECT_FALSE(row(kSenseVoice).reinstallError.isEmpty());
     failDownloads = false;
     page_->download(kSenseVoice);
-    EXPECT_TRUE(row(kSenseVoice)["reinstallError"].toString().isEmpty());
+    EXPECT_TRUE(row(kSenseVoice).reinstallError.isEmpty());
 
     // A cancelled download selects nothing.
     page_->cancelDownload(kSenseVoice);
@@ -171,14 +177,13 @@ TEST_F(ModelSettingsViewModelTest, ProgressIsTruncatedAndFailuresShowTheirMessag
 }
 
 TEST_F(ModelSettingsViewModelTest, ConfirmationsStorageRowsAndTheSwitchSayWhatTheyDo) {
-    const QVariantMap parakeet = row(kParakeet);
-    EXPECT_EQ(parakeet["deleteTitle"].toString(), QStringLiteral("Delete Parakeet Ultra 0.6B?"));
+    const SpeechModelRow parakeet = row(kParakeet);
+    EXPECT_EQ(parakeet.deleteTitle, QStringLiteral("Delete Parakeet Ultra 0.6B?"));
     EXPECT_EQ(
-        parakeet["deleteMessage"].toString(),
+        parakeet.deleteMessage,
         QStringLiteral("This frees 632 MB of disk space. You can download it again anytime."));
-    EXPECT_EQ(parakeet["reinstallTitle"].toString(),
-              QStringLiteral("Reinstall Parakeet Ultra 0.6B?"));
-    EXPECT_TRUE(parakeet["reinstallMessage"].toString().startsWith(
+    EXPECT_EQ(parakeet.reinstallTitle, QStringLiteral("Reinstall Parakeet Ultra 0.6B?"));
+    EXPECT_TRUE(parakeet.reinstallMessage.startsWith(
         QStringLiteral("This removes the current files first, then downloads 632 MB again.")));
 
     EXPECT_TRUE(page_->retiredInstalls().isEmpty());
@@ -191,11 +196,20 @@ TEST_F(ModelSettingsViewModelTest, ConfirmationsStorageRowsAndTheSwitchSayWhatTh
     models_->refreshStates();
     settle();
     ASSERT_EQ(page_->retiredInstalls().size(), 1);
-    const QVariantMap install = page_->retiredInstalls()[0].toMap();
-    EXPECT_EQ(install["reclaimTitle"].toString(), QStringLiteral("Reclaim 3 KB"));
-    EXPECT_EQ(install["confirmMessage"].toString(),
-              QStringLiteral("This frees 3 KB of disk space."));
-    page_->removeRetiredModel(install["id"].toString());
+    const RetiredInstallRow install = page_->retiredInstalls()[0];
+    EXPECT_EQ(install.reclaimTitle, QStringLiteral("Reclaim 3 KB"));
+    EXPECT_EQ(install.confirmMessage, QStringLiteral("This frees 3 KB of disk space."));
+    // QML reads the rows' fields by name.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("page"), page_.get());
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("page.retiredInstalls[0].reclaimTitle + '|' + "
+                                         "page.rows[0].id + '|' + page.rows[0].active"));
+    EXPECT_EQ(fields.evaluate().toString(),
+              QStringLiteral("Reclaim 3 KB|") + page_->rows()[0].id +
+                  (page_->rows()[0].active ? QStringLiteral("|true") : QStringLiteral("|false")));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
+    page_->removeRetiredModel(install.id);
     settle();
     EXPECT_TRUE(page_->retiredInstalls().isEmpty());
     EXPECT_FALSE(fs::exists(retired));

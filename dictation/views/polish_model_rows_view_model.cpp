@@ -44,13 +44,13 @@ PolishModelRowsViewModel::PolishModelRowsViewModel(PolishModelManager& manager,
 
 PolishModelRowsViewModel::~PolishModelRowsViewModel() = default;
 
-QVariantList PolishModelRowsViewModel::rows() const {
+QList<PolishModelStateRow> PolishModelRowsViewModel::rows() const {
     using Kind = ModelDownloadState::Kind;
     const auto& updates = manager_.updatesAvailable.get();
     const auto& updating = manager_.updatingIDs.get();
     const auto& errors = manager_.updateErrors.get();
     const std::string& selectedID = settings_.polishModelID.get();
-    QVariantList list;
+    QList<PolishModelStateRow> list;
     for (const PolishModel& model : manager_.catalogue()) {
         const ModelDownloadState state = manager_.state(model);
         const bool downloaded = state.kind == Kind::downloaded;
@@ -64,46 +64,42 @@ QVariantList PolishModelRowsViewModel::rows() const {
         const QString versionText = !showsVersion ? QString()
                                     : label       ? rowText("Version {}", *label)
                                             : qtString(localized(kRowContext, "Version unknown"));
-        list.append(QVariantMap{
-            {QStringLiteral("id"), qtString(model.id)},
-            {QStringLiteral("name"), qtString(model.name)},
-            {QStringLiteral("symbol"), qtString(model.symbol)},
-            {QStringLiteral("detail"), qtString(model.localizedDetail())},
-            {QStringLiteral("metaLine"),
-             qtString(model.vendor + " \u00B7 " + model.sizeDescription + " \u00B7 " +
-                      model.localizedLanguages())},
-            {QStringLiteral("iconAccent"), downloaded && selected},
-            {QStringLiteral("inUse"), selected && showsVersion},
-            {QStringLiteral("updateOffered"), updateOffered},
-            {QStringLiteral("versionText"), versionText},
-            {QStringLiteral("downloading"), downloading},
-            {QStringLiteral("progress"), downloading ? state.fraction : 0.0},
-            {QStringLiteral("percent"), percentText(downloading ? state.fraction : 0.0)},
-            {QStringLiteral("failure"),
-             state.kind == Kind::failed ? qtString(state.message) : QString()},
-            {QStringLiteral("updateError"),
-             updateError == errors.end() ? QString() : qtString(updateError->second)},
-            {QStringLiteral("releaseNote"),
-             updateOffered && model.releaseNote ? qtString(*model.releaseNote) : QString()},
-            {QStringLiteral("showDownload"), state.kind == Kind::notDownloaded},
-            {QStringLiteral("showCancel"), downloading},
-            {QStringLiteral("showRetry"), state.kind == Kind::failed},
-            {QStringLiteral("showUpdate"), downloaded && updateListed},
-            {QStringLiteral("showUse"), downloaded && !selected},
-            {QStringLiteral("showDelete"), downloaded},
-            {QStringLiteral("deleteTitle"), rowText("Delete {}?", model.name)},
-            {QStringLiteral("deleteMessage"),
-             rowText("This frees {} of disk space. You can download it again anytime.",
-                     model.sizeDescription)},
-            {QStringLiteral("updateTitle"), rowText("Update {}?", model.name)},
-            {QStringLiteral("updateMessage"),
-             rowText("Downloads {}. Your current version keeps working until the new one is "
-                     "verified.",
-                     model.sizeDescription)},
-            {QStringLiteral("meteredNote"),
-             manager_.isNetworkExpensive.get()
-                 ? qtString(localized(kRowContext, "You're on a metered connection."))
-                 : QString()},
+        list.append({
+            .id = qtString(model.id),
+            .name = qtString(model.name),
+            .symbol = qtString(model.symbol),
+            .detail = qtString(model.localizedDetail()),
+            .metaLine = qtString(model.vendor + " \u00B7 " + model.sizeDescription + " \u00B7 " +
+                                 model.localizedLanguages()),
+            .iconAccent = downloaded && selected,
+            .inUse = selected && showsVersion,
+            .updateOffered = updateOffered,
+            .versionText = versionText,
+            .downloading = downloading,
+            .progress = downloading ? state.fraction : 0.0,
+            .percent = percentText(downloading ? state.fraction : 0.0),
+            .failure = state.kind == Kind::failed ? qtString(state.message) : QString(),
+            .updateError = updateError == errors.end() ? QString() : qtString(updateError->second),
+            .releaseNote =
+                updateOffered && model.releaseNote ? qtString(*model.releaseNote) : QString(),
+            .showDownload = state.kind == Kind::notDownloaded,
+            .showCancel = downloading,
+            .showRetry = state.kind == Kind::failed,
+            .showUpdate = downloaded && updateListed,
+            .showUse = downloaded && !selected,
+            .showDelete = downloaded,
+            .deleteTitle = rowText("Delete {}?", model.name),
+            .deleteMessage =
+                rowText("This frees {} of disk space. You can download it again anytime.",
+                        model.sizeDescription),
+            .updateTitle = rowText("Update {}?", model.name),
+            .updateMessage =
+                rowText("Downloads {}. Your current version keeps working until the new "
+                        "one is verified.",
+                        model.sizeDescription),
+            .meteredNote = manager_.isNetworkExpensive.get()
+                               ? qtString(localized(kRowContext, "You're on a metered connection."))
+                               : QString(),
         });
     }
     return list;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QVariantMap>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 
 #include "dictation/polish_models/testing/polish_model_fixture.h"
 #include "ui/testing/test_application.h"
@@ -45,11 +47,10 @@ protected:
     AppSettings& settings() { return *harness.settings.settings; }
     const PolishModel& alpha() { return manager().catalogue()[0]; }
     const PolishModel& beta() { return manager().catalogue()[1]; }
-    QVariantMap row(const char* id) {
-        for (const QVariant& entry : rows->rows()) {
-            const QVariantMap map = entry.toMap();
-            if (map.value("id").toString() == QLatin1String(id))
-                return map;
+    PolishModelStateRow row(const char* id) {
+        for (const PolishModelStateRow& entry : rows->rows()) {
+            if (entry.id == QLatin1String(id))
+                return entry;
         }
         ADD_FAILURE() << "no row " << id;
         return {};
@@ -66,11 +67,16 @@ protected:
         manager().states.set(states);
     }
     // The controls a row shows, in the order the row lays them out.
-    static std::vector<std::string> controls(const QVariantMap& row) {
+    static std::vector<std::string> controls(const PolishModelStateRow& row) {
         std::vector<std::string> shown;
-        for (const char* control :
-             {"showCancel", "showRetry", "showDownload", "showUpdate", "showUse", "showDelete"}) {
-            if (row.value(control).toBool())
+        for (const auto& [control, isShown] :
+             std::initializer_list<std::pair<const char*, bool>>{{"showCancel", row.showCancel},
+                                                                 {"showRetry", row.showRetry},
+                                                                 {"showDownload", row.showDownload},
+                                                                 {"showUpdate", row.showUpdate},
+                                                                 {"showUse", row.showUse},
+                                                                 {"showDelete", row.showDelete}}) {
+            if (isShown)
                 shown.emplace_back(control);
         }
         return shown;
@@ -83,23 +89,22 @@ protected:
 TEST_F(PolishModelRowsViewModelTest, AModelNeverDownloadedOffersOnlyDownload) {
     settings().polishModelID.set("beta");
     const auto beta = row("beta");
-    EXPECT_FALSE(beta.value("iconAccent").toBool());
-    EXPECT_FALSE(beta.value("inUse").toBool());
-    EXPECT_EQ(beta.value("versionText").toString(), "");
+    EXPECT_FALSE(beta.iconAccent);
+    EXPECT_FALSE(beta.inUse);
+    EXPECT_EQ(beta.versionText, "");
     EXPECT_EQ(controls(beta), std::vector<std::string>{"showDownload"});
-    EXPECT_EQ(beta.value("name").toString(), "Beta");
-    EXPECT_EQ(beta.value("metaLine").toString(),
-              QString::fromUtf8("Maker \u00B7 \u2248 2.6 GB \u00B7 English"));
-    EXPECT_EQ(beta.value("releaseNote").toString(), "");
+    EXPECT_EQ(beta.name, "Beta");
+    EXPECT_EQ(beta.metaLine, QString::fromUtf8("Maker \u00B7 \u2248 2.6 GB \u00B7 English"));
+    EXPECT_EQ(beta.releaseNote, "");
 }
 
 TEST_F(PolishModelRowsViewModelTest, TheSelectedAdoptedModelIsInUseAtAnUnknownVersion) {
     record(alpha(), "adopted");
     setState(alpha(), ModelDownloadState::downloaded());
     const auto alpha = row("alpha");
-    EXPECT_TRUE(alpha.value("iconAccent").toBool());
-    EXPECT_TRUE(alpha.value("inUse").toBool());
-    EXPECT_EQ(alpha.value("versionText").toString(), "Version unknown");
+    EXPECT_TRUE(alpha.iconAccent);
+    EXPECT_TRUE(alpha.inUse);
+    EXPECT_EQ(alpha.versionText, "Version unknown");
     EXPECT_EQ(controls(alpha), std::vector<std::string>{"showDelete"});
 }
 
@@ -107,9 +112,9 @@ TEST_F(PolishModelRowsViewModelTest, AnInstalledModelNotInUseShowsItsShortRevisi
     record(beta(), kOlderRevision);
     setState(beta(), ModelDownloadState::downloaded());
     const auto beta = row("beta");
-    EXPECT_EQ(beta.value("versionText").toString(), "Version abcdef0");
-    EXPECT_FALSE(beta.value("iconAccent").toBool());
-    EXPECT_FALSE(beta.value("inUse").toBool());
+    EXPECT_EQ(beta.versionText, "Version abcdef0");
+    EXPECT_FALSE(beta.iconAccent);
+    EXPECT_FALSE(beta.inUse);
     EXPECT_EQ(controls(beta), (std::vector<std::string>{"showUse", "showDelete"}));
 }
 
@@ -118,9 +123,9 @@ TEST_F(PolishModelRowsViewModelTest, ProgressReadsAsTheTruncatedPercentage) {
          std::vector<std::pair<double, QString>>{{0.427, "42%"}, {0.999, "99%"}, {1.0, "100%"}}) {
         setState(beta(), ModelDownloadState::downloading(fraction));
         const auto beta = row("beta");
-        EXPECT_TRUE(beta.value("downloading").toBool());
-        EXPECT_EQ(beta.value("percent").toString(), percent) << fraction;
-        EXPECT_DOUBLE_EQ(beta.value("progress").toDouble(), fraction);
+        EXPECT_TRUE(beta.downloading);
+        EXPECT_EQ(beta.percent, percent) << fraction;
+        EXPECT_DOUBLE_EQ(beta.progress, fraction);
         EXPECT_EQ(controls(beta), std::vector<std::string>{"showCancel"});
     }
 }
@@ -129,8 +134,7 @@ TEST_F(PolishModelRowsViewModelTest, AFailedDownloadOffersRetryWithItsMessage) {
     setState(beta(), ModelDownloadState::failed(
                          "Not enough disk space. Needs 2.9 GB free; 1.2 GB available."));
     const auto beta = row("beta");
-    EXPECT_EQ(beta.value("failure").toString(),
-              "Not enough disk space. Needs 2.9 GB free; 1.2 GB available.");
+    EXPECT_EQ(beta.failure, "Not enough disk space. Needs 2.9 GB free; 1.2 GB available.");
     EXPECT_EQ(controls(beta), std::vector<std::string>{"showRetry"});
 }
 
@@ -143,25 +147,33 @@ TEST_F(PolishModelRowsViewModelTest, AnOfferedUpdateOfTheModelInUseRunsAsAnUpdat
     manager().isNetworkExpensive.set(true);
 
     auto offered = row("beta");
-    EXPECT_TRUE(offered.value("updateOffered").toBool());
-    EXPECT_TRUE(offered.value("inUse").toBool());
-    EXPECT_EQ(offered.value("releaseNote").toString(), "Fewer dropped words.");
+    EXPECT_TRUE(offered.updateOffered);
+    EXPECT_TRUE(offered.inUse);
+    EXPECT_EQ(offered.releaseNote, "Fewer dropped words.");
     EXPECT_EQ(controls(offered), (std::vector<std::string>{"showUpdate", "showDelete"}));
-    EXPECT_EQ(offered.value("updateTitle").toString(), "Update Beta?");
-    EXPECT_EQ(offered.value("updateMessage").toString(),
+    EXPECT_EQ(offered.updateTitle, "Update Beta?");
+    EXPECT_EQ(offered.updateMessage,
               QString::fromUtf8("Downloads \u2248 2.6 GB. Your current version keeps working "
                                 "until the new one is verified."));
-    EXPECT_EQ(offered.value("meteredNote").toString(), "You're on a metered connection.");
+    EXPECT_EQ(offered.meteredNote, "You're on a metered connection.");
+    // QML reads the rows' fields by name.
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("page"), rows.get());
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("page.rows[1].updateTitle + '|' + page.rows[1].inUse + "
+                                         "'|' + page.rows[1].releaseNote"));
+    EXPECT_EQ(fields.evaluate().toString(), "Update Beta?|true|Fewer dropped words.");
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
 
     rows->update("beta");
     EXPECT_EQ(manager().updatingIDs.get(), std::set<std::string>{"beta"});
     const auto updating = row("beta");
-    EXPECT_TRUE(updating.value("downloading").toBool());
+    EXPECT_TRUE(updating.downloading);
     // The version line stays while the update runs; the offer waits until it ends.
-    EXPECT_EQ(updating.value("versionText").toString(), "Version abcdef0");
-    EXPECT_TRUE(updating.value("inUse").toBool());
-    EXPECT_FALSE(updating.value("updateOffered").toBool());
-    EXPECT_EQ(updating.value("releaseNote").toString(), "");
+    EXPECT_EQ(updating.versionText, "Version abcdef0");
+    EXPECT_TRUE(updating.inUse);
+    EXPECT_FALSE(updating.updateOffered);
+    EXPECT_EQ(updating.releaseNote, "");
     EXPECT_EQ(controls(updating), std::vector<std::string>{"showCancel"});
 
     // Cancelled: back to the installed model with its offer.
@@ -175,9 +187,9 @@ TEST_F(PolishModelRowsViewModelTest, UpdatesAreNotOfferedWhereTheRowHidesThem) {
     record(beta(), kOlderRevision);
     setState(beta(), ModelDownloadState::downloaded());
     manager().updatesAvailable.set({"beta"});
-    const auto beta = quiet.rows().at(1).toMap();
-    EXPECT_FALSE(beta.value("updateOffered").toBool());
-    EXPECT_EQ(beta.value("releaseNote").toString(), "");
+    const auto beta = quiet.rows().at(1);
+    EXPECT_FALSE(beta.updateOffered);
+    EXPECT_EQ(beta.releaseNote, "");
     EXPECT_EQ(controls(beta), (std::vector<std::string>{"showUse", "showDelete"}));
 }
 
@@ -189,11 +201,11 @@ TEST_F(PolishModelRowsViewModelTest, AFailedUpdateShowsItsMessageBesideTheWorkin
           "Couldn't update: The model server returned an error (503). Your current "
           "model is untouched."}});
     const auto alpha = row("alpha");
-    EXPECT_EQ(alpha.value("updateError").toString(),
+    EXPECT_EQ(alpha.updateError,
               "Couldn't update: The model server returned an error (503). Your current model "
               "is untouched.");
-    EXPECT_EQ(alpha.value("failure").toString(), "");
-    EXPECT_EQ(alpha.value("versionText").toString(), "Version 1111111");
+    EXPECT_EQ(alpha.failure, "");
+    EXPECT_EQ(alpha.versionText, "Version 1111111");
 }
 
 TEST_F(PolishModelRowsViewModelTest, ActionsReachTheManagerAndTheSettingAndTheRowsFollow) {
@@ -232,11 +244,11 @@ TEST_F(PolishModelRowsViewModelTest, ActionsReachTheManagerAndTheSettingAndTheRo
 
 TEST_F(PolishModelRowsViewModelTest, TheConfirmationsNameTheModelAndItsSize) {
     const auto alpha = row("alpha");
-    EXPECT_EQ(alpha.value("deleteTitle").toString(), "Delete Alpha?");
-    EXPECT_EQ(alpha.value("deleteMessage").toString(),
+    EXPECT_EQ(alpha.deleteTitle, "Delete Alpha?");
+    EXPECT_EQ(alpha.deleteMessage,
               QString::fromUtf8("This frees \u2248 2.6 GB of disk space. You can download it "
                                 "again anytime."));
-    EXPECT_EQ(alpha.value("meteredNote").toString(), "");
+    EXPECT_EQ(alpha.meteredNote, "");
 }
 
 }  // namespace

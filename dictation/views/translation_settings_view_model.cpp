@@ -28,12 +28,11 @@ TranslationSettingsViewModel::TranslationSettingsViewModel(AppSettings& settings
         settings_.remoteModels.subscribe([this](const auto&) { emit readinessChanged(); });
 }
 
-QVariantList TranslationSettingsViewModel::languages() const {
-    QVariantList list;
+QList<TranslationLanguageRow> TranslationSettingsViewModel::languages() const {
+    QList<TranslationLanguageRow> list;
     for (const auto& language : TranslationLanguage::all()) {
-        list.append(
-            QVariantMap{{QStringLiteral("code"), QString::fromStdString(language.code)},
-                        {QStringLiteral("label"), QString::fromStdString(language.label())}});
+        list.append({.code = QString::fromStdString(language.code),
+                     .label = QString::fromStdString(language.label())});
     }
     return list;
 }

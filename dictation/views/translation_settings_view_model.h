@@ -8,9 +8,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include "core/observable.h"
 #include "dictation/views/engine_picker_model.h"
@@ -22,13 +22,27 @@ class AppSettings;
 class PolishEngineFactory;
 class SettingsRouter;
 
+// One language of the target-language menu: its code ("de") and its label ("German — Deutsch").
+struct TranslationLanguageRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QString code;
+    QString label;
+
+    bool operator==(const TranslationLanguageRow&) const = default;
+};
+
 class TranslationSettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
 
-    // [{code, label}]: every supported language in menu order, labelled "German — Deutsch".
-    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    // Every supported language in menu order.
+    Q_PROPERTY(QList<korvane::TranslationLanguageRow> languages READ languages CONSTANT)
     Q_PROPERTY(int targetLanguageIndex READ targetLanguageIndex NOTIFY targetLanguageChanged)
     Q_PROPERTY(QString languageFooter READ languageFooter NOTIFY readinessChanged)
     Q_PROPERTY(korvane::EnginePickerModel* enginePicker READ enginePicker CONSTANT)
@@ -43,7 +57,7 @@ public:
     TranslationSettingsViewModel(AppSettings& settings, const PolishEngineFactory& engines,
                                  SettingsRouter& router, QObject* parent = nullptr);
 
-    QVariantList languages() const;
+    QList<TranslationLanguageRow> languages() const;
     int targetLanguageIndex() const;
     QString languageFooter() const;
     EnginePickerModel* enginePicker() { return &enginePicker_; }
