@@ -14,8 +14,8 @@ Item {
 
     required property MeetingCountdownViewModel viewModel
 
-    readonly property color tintColour: viewModel.tint === "accent" ? Theme.link
-                                      : viewModel.tint === "red" ? Theme.stopRed
+    readonly property color tintColour: viewModel.tint === MeetingCountdownViewModel.Accent ? Theme.link
+                                      : viewModel.tint === MeetingCountdownViewModel.Red ? Theme.stopRed
                                       : Theme.textSecondary
 
     implicitWidth: Theme.meetingCountdownWidth

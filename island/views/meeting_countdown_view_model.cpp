@@ -59,16 +59,16 @@ void MeetingCountdownViewModel::join() {
         joinLink_.join(joinURL_.toStdString());
 }
 
-QString MeetingCountdownViewModel::tint() const {
+MeetingCountdownViewModel::Tint MeetingCountdownViewModel::tint() const {
     switch (look_.tint) {
         case MeetingCountdownView::Tint::accent:
-            return QStringLiteral("accent");
+            return Tint::Accent;
         case MeetingCountdownView::Tint::red:
-            return QStringLiteral("red");
+            return Tint::Red;
         case MeetingCountdownView::Tint::secondary:
-            return QStringLiteral("secondary");
+            return Tint::Secondary;
     }
-    return QStringLiteral("secondary");
+    return Tint::Secondary;
 }
 
 QVariantList MeetingCountdownViewModel::buttons() const {

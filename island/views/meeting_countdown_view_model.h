@@ -33,14 +33,17 @@ class MeetingCountdownViewModel : public QObject {
     Q_PROPERTY(QString clock READ clock NOTIFY changed)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
     Q_PROPERTY(double symbolSize READ symbolSize NOTIFY changed)
-    // "accent", "red" or "secondary".
-    Q_PROPERTY(QString tint READ tint NOTIFY changed)
+    Q_PROPERTY(Tint tint READ tint NOTIFY changed)
     // One IslandLabelButtonRow per button (without symbols), in order.
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
     // The meeting's web link to offer for joining (http or https only); empty for none.
     Q_PROPERTY(QString joinURL READ joinURL NOTIFY changed)
 
 public:
+    // The colour of the ring, the clock and the symbol.
+    enum class Tint { Accent, Red, Secondary };
+    Q_ENUM(Tint)
+
     using OnAnswer = std::function<void(MeetingCountdownAnswer)>;
     using OnHover = std::function<void(bool)>;
     // Where the join link comes from (read with each state) and where joining it goes.
@@ -59,7 +62,7 @@ public:
     QString clock() const { return clock_; }
     QString symbol() const { return QString::fromStdString(look_.symbol); }
     double symbolSize() const { return look_.symbolSize; }
-    QString tint() const;
+    Tint tint() const;
     QVariantList buttons() const;
     QString joinURL() const { return joinURL_; }
 

@@ -38,7 +38,7 @@ TEST_F(MeetingCountdownViewModelTest, FollowsTheStateAndAnswersWithThePressedBut
     EXPECT_EQ(viewModel.clock(), "0:42");
     EXPECT_TRUE(viewModel.ring());
     EXPECT_DOUBLE_EQ(viewModel.ringFraction(), 0.7);
-    EXPECT_EQ(viewModel.tint(), "accent");
+    EXPECT_EQ(viewModel.tint(), MeetingCountdownViewModel::Tint::Accent);
     ASSERT_EQ(viewModel.buttons().size(), 2);
 
     // A tick changes the clock and the ring, not the buttons.
