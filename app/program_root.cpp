@@ -188,6 +188,10 @@ SpeechAssets& ProgramRoot::speechAssets() {
     return media_->speechAssets;
 }
 
+const LoadSpeechLanguages& ProgramRoot::speechLanguages() {
+    return built(media_, "media").speechLanguages;
+}
+
 AssistantScreenshotStore& ProgramRoot::assistantScreenshots() {
     return assistant_->screenshots;
 }

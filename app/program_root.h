@@ -23,6 +23,8 @@
 
 #include <memory>
 
+#include "island/meetings/island_meeting_speech_languages.h"
+
 namespace korvane {
 class AppNotificationService;
 class AppSettings;
@@ -146,6 +148,7 @@ public:
     const ScreenshotCaptureService& screenCapture();
     MermaidRenderer& diagrams();
     SpeechAssets& speechAssets();
+    const LoadSpeechLanguages& speechLanguages();
 
     // The assistant: the session pictures, the saved sessions (whose retention spares the
     // sessions the three coordinators hold open) and the coordinators of the panel, the chat and

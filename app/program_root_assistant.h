@@ -34,8 +34,6 @@ struct ProgramRoot::Media {
     SpeechAssets speechAssets;
     SerialQueue speechLanguageReader{"app.korvane.island.speech-languages"};
     const LoadSpeechLanguages speechLanguages;
-    ProgramInstance<const LoadSpeechLanguages>::Registration speechLanguagesAccessor{
-        speechLanguages, "sharedSpeechLanguages()"};
 };
 
 struct ProgramRoot::Assistant {

@@ -42,7 +42,9 @@ namespace korvane::app {
 
 ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
                             ProgramRoot& root)
-    : products(ports, engines.islandWindows(), [this] { return panelWindow.data(); }),
+    : products(
+          ports, engines.islandWindows(), [this] { return panelWindow.data(); },
+          root.speechLanguages()),
       screenshotWindows(
           *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot)),
       askBar(*makeIslandAskBar(ports, {.screenshots = root.screenCapture(),
