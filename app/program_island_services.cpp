@@ -14,7 +14,8 @@ namespace korvane::app {
 
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
                                              QQmlEngine& windows,
-                                             std::function<QWindow*()> islandWindow)
+                                             std::function<QWindow*()> islandWindow,
+                                             LoadSpeechLanguages speechLanguages)
     : ports(ports),
       shooter(ports.childProcesses, ports.screenGrabber, ports.pictureCodec, ports.paths,
               ports.mainQueue),
@@ -37,7 +38,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .panels = cleaningPanels,
       }),
       meetingsWindow(*new IslandMeetingsWindow(programMeetingsWindowEnvironment(
-          ports, windows, std::move(islandWindow), programMeetingsDesktop(ports)))),
+          ports, windows, std::move(islandWindow),
+          programMeetingsDesktop(ports, std::move(speechLanguages))))),
       recordingSelectorPanels(ports.screens, ports.desktopWindows, AppSettings::shared()),
       recordingSelector(recordingSelectorPanels),
       recordingFramePanel(ports.screens),

@@ -28,6 +28,7 @@
 #include "core/serial_queue.h"
 #include "island/island_services.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
+#include "island/meetings/island_meeting_speech_languages.h"
 #include "island/notices/unavailable_island_alert_service.h"
 #include "island/pages/unavailable_island_lock_screen_controller.h"
 #include "island/pages/unavailable_island_reminders_window_controller.h"
@@ -70,9 +71,11 @@ namespace korvane::app {
 
 struct ProgramIslandServices {
     // `windows` draws the screen-cleaning panels, the meeting countdown's panel and the Meetings
-    // window; `islandWindow` is the island panel's window now (none while there is none).
+    // window; `islandWindow` is the island panel's window now (none while there is none);
+    // `speechLanguages` loads the languages the Meetings window's session panel offers.
     ProgramIslandServices(const platform::PlatformPorts& ports, QQmlEngine& windows,
-                          std::function<QWindow*()> islandWindow);
+                          std::function<QWindow*()> islandWindow,
+                          LoadSpeechLanguages speechLanguages);
     ~ProgramIslandServices();
     ProgramIslandServices(const ProgramIslandServices&) = delete;
     ProgramIslandServices& operator=(const ProgramIslandServices&) = delete;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "island/meetings/island_meeting_speech_languages.h"
 #include "island/views/island_meeting_detail_model.h"
 #include "island/views/island_meetings_workspace_view_loader.h"
 #include "meetings/island_meetings_workspace.h"
@@ -55,8 +54,9 @@ IslandMeetingsWindowEnvironment programMeetingsWindowEnvironment(
     };
 }
 
-MeetingsDesktop programMeetingsDesktop(const platform::PlatformPorts& ports) {
-    return [&ports](IslandMeetingsWorkspace& workspace) {
+MeetingsDesktop programMeetingsDesktop(const platform::PlatformPorts& ports,
+                                       LoadSpeechLanguages loadLanguages) {
+    return [&ports, loadLanguages = std::move(loadLanguages)](IslandMeetingsWorkspace& workspace) {
         workspace.autoStartedEvent = [] {
             return MeetingNudgeService::shared().autoStartedEvent();
         };
@@ -66,7 +66,7 @@ MeetingsDesktop programMeetingsDesktop(const platform::PlatformPorts& ports) {
                        .screens = &ports.screens,
                        .pasteboard = &ports.pasteboard},
             .fileChooser = ports.fileChooser,
-            .loadLanguages = sharedSpeechLanguages()};
+            .loadLanguages = loadLanguages};
     };
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "island/meetings/island_meeting_speech_languages.h"
 #include "island/views/island_meeting_detail_model.h"
 #include "meetings/island_meetings_window.h"
 
@@ -26,8 +27,10 @@ namespace korvane::app {
 using MeetingsDesktop =
     std::function<std::optional<IslandMeetingSessionPanelSource>(IslandMeetingsWorkspace&)>;
 
-// The program's shared meetings coordinator and nudge service over `ports`.
-MeetingsDesktop programMeetingsDesktop(const platform::PlatformPorts& ports);
+// The program's shared meetings coordinator and nudge service over `ports`, the session panel
+// offering the languages `loadLanguages` loads.
+MeetingsDesktop programMeetingsDesktop(const platform::PlatformPorts& ports,
+                                       LoadSpeechLanguages loadLanguages);
 
 // `islandWindow`: the island panel's window now; none while the island has none.
 IslandMeetingsWindowEnvironment programMeetingsWindowEnvironment(

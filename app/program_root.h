@@ -11,11 +11,19 @@
 // island) reaches it through the root when it is used, and a reach before that family is built
 // stops the program with a line naming it.
 //
+// Each family's structure sits in a private header of app/ named after what it holds
+// (program_root_settings.h, program_root_text_engines.h, program_root_dictation.h,
+// program_root_tools.h, program_root_meetings.h, program_root_assistant.h, program_root_island.h),
+// which only the root's files include, and its constructor and the environments it is built over
+// in the source beside it; program_root.cpp builds the families in order and holds the accessors.
+//
 // Built once in main, after the QApplication (the island's services make windows) and the ports,
 // before the first launch step; kept until the process ends, since the island's ask bar and
 // screenshot windows, which are never destroyed, hold on to its services. Main thread.
 
 #include <memory>
+
+#include "island/meetings/island_meeting_speech_languages.h"
 
 namespace korvane {
 class AppNotificationService;
@@ -140,6 +148,7 @@ public:
     const ScreenshotCaptureService& screenCapture();
     MermaidRenderer& diagrams();
     SpeechAssets& speechAssets();
+    const LoadSpeechLanguages& speechLanguages();
 
     // The assistant: the session pictures, the saved sessions (whose retention spares the
     // sessions the three coordinators hold open) and the coordinators of the panel, the chat and

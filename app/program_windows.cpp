@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QQmlEngine>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/about_views.h"
 #include "app/about_window_controller.h"
@@ -106,9 +108,16 @@ AssistantTemplateEditWindow& ProgramWindows::templateEditor() {
 }
 
 SettingsWindow& ProgramWindows::settings() {
-    if (!settings_)
+    if (!settings_) {
+        if (!speechLanguages_) {
+            std::fprintf(stderr,
+                         "korvane: the settings window was asked for before the windows "
+                         "were handed the speech languages\n");
+            std::fflush(stderr);
+            std::abort();
+        }
         settings_ = std::make_unique<SettingsWindow>(
-            engine(), ports_.fileChooser, ports_.audio.devices(),
+            engine(), ports_.fileChooser, ports_.audio.devices(), speechLanguages_,
             AssistantPaneLinks{
                 .editTemplate =
                     [this](const AssistantTemplate& assistantTemplate, bool isNew) {
@@ -122,6 +131,7 @@ SettingsWindow& ProgramWindows::settings() {
                             open({SettingsPane::engineModels, std::nullopt});
                     },
             });
+    }
     return *settings_;
 }
 

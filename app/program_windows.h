@@ -9,6 +9,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "island/meetings/island_meeting_speech_languages.h"
 
 class QQmlEngine;
 
@@ -46,6 +49,13 @@ public:
     // The assistant panel the About window's pillar row opens; built after the windows, it
     // outlives them.
     void useAssistantPanel(AssistantPanelController& panel) { assistantPanel_ = &panel; }
+    // The loader of the speech languages the settings window's Assistant pane offers, which the
+    // composition root builds after the windows over what outlives them. Handed before the
+    // settings window is first made: a settings window asked for without it stops the program
+    // with a line saying so.
+    void useSpeechLanguages(LoadSpeechLanguages speechLanguages) {
+        speechLanguages_ = std::move(speechLanguages);
+    }
 
 private:
     // The About window's environment with its island entries.
@@ -55,6 +65,7 @@ private:
     const platform::PlatformPorts& ports_;
     const std::string interfaceLanguage_;
     AssistantPanelController* assistantPanel_ = nullptr;
+    LoadSpeechLanguages speechLanguages_;
     std::unique_ptr<QQmlEngine> engine_;
     // After engine_: their windows use the engine.
     std::unique_ptr<AboutWindowController> about_;

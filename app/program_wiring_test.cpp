@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/onboarding_window_controller.h"
+#include "app/program_windows.h"
+#include "app/sim_program_platform.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "island/island_controller.h"
 #include "settings/app_settings.h"
@@ -45,6 +47,18 @@ TEST(ProgramWiringDeathTest, EveryAccessorReadBeforeTheRootBuiltItStopsTheProgra
         }
         EXPECT_DEATH(accessor.read(), pattern);
     }
+}
+
+// The windows are made before the root, which hands them what it builds for them once it has: a
+// settings window asked for before the speech languages were handed stops the program saying so,
+// rather than opening an Assistant pane that offers no language.
+TEST(ProgramWiringDeathTest, TheSettingsWindowAskedForBeforeTheWindowsHaveTheSpeechLanguagesStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SimProgramPlatform platform;
+    ProgramWindows windows(platform.ports(), "en");
+    EXPECT_DEATH(windows.settings(),
+                 "the settings window was asked for before the windows were handed the speech "
+                 "languages");
 }
 
 }  // namespace

@@ -35,18 +35,19 @@ std::set<Uuid> recordingSessionIDs() {
 // `openPane` switches the window to another pane once the page that asks has returned.
 std::vector<SettingsWindowViewModel::Pane> programPanes(
     platform::FileChooser& fileChooser, platform::AudioDevices& devices,
-    const AssistantPaneLinks& assistantLinks, const std::function<void(SettingsPane)>& openPane) {
+    const LoadSpeechLanguages& speechLanguages, const AssistantPaneLinks& assistantLinks,
+    const std::function<void(SettingsPane)>& openPane) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     panes.push_back(
         {SettingsPane::assistant, localizable("SettingsWindow", "Assistant"), "wand.and.stars",
          QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml"),
-         [&devices, assistantLinks, openPane]() -> std::unique_ptr<QObject> {
+         [&devices, speechLanguages, assistantLinks, openPane]() -> std::unique_ptr<QObject> {
              AudioRecorder& recorder = AudioRecorder::shared();
              return std::make_unique<AssistantSettingsViewModel>(AssistantSettingsEnvironment{
                  .settings = AppSettings::shared(),
                  .recorder = recorder,
                  .devices = devices,
-                 .loadLanguages = sharedSpeechLanguages(),
+                 .loadLanguages = speechLanguages,
                  .onDeviceModelInstalled =
                      [](const PolishModel& model) {
                          return PolishModelManager::shared().installedFileURL(model).has_value();
@@ -85,7 +86,8 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
 }  // namespace
 
 SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
-                               platform::AudioDevices& devices, AssistantPaneLinks assistantLinks)
+                               platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
+                               AssistantPaneLinks assistantLinks)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
@@ -93,7 +95,7 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
         QTimer::singleShot(0, viewModel_.get(), [this, pane] { viewModel_->open(pane); });
     };
     viewModel_ = std::make_unique<SettingsWindowViewModel>(
-        programPanes(fileChooser, devices, assistantLinks, openPane));
+        programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane));
 }
 
 SettingsWindow::~SettingsWindow() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "island/meetings/island_meeting_speech_languages.h"
 #include "settings/settings_router.h"
 
 class QQmlEngine;
@@ -34,10 +35,12 @@ struct AssistantPaneLinks {
 class SettingsWindow {
 public:
     // `engine` (configured with configureQmlEngine), `fileChooser` (where the History pane saves
-    // its export) and `devices` (the Assistant pane's microphones) outlive the window; the pages
-    // are made over the shared settings, calendar store, saved sessions and speech languages.
+    // its export) and `devices` (the Assistant pane's microphones) outlive the window;
+    // `speechLanguages` loads the languages the Assistant pane offers. The pages are made over the
+    // shared settings, calendar store and saved sessions.
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
-                   platform::AudioDevices& devices, AssistantPaneLinks assistantLinks);
+                   platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
+                   AssistantPaneLinks assistantLinks);
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

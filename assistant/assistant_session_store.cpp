@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <future>
 #include <string_view>
@@ -41,8 +43,14 @@ const Logger& assistantSessionStoreLogger() {
     return logger;
 }
 
-SerialQueue& sharedArchiveQueue() {
-    static auto* queue = new SerialQueue("app.korvane.assistant-archive");
+// The queue its builder hands the store: one made without it is a wiring fault, which stops the
+// program rather than writing the archive on a queue no one owns.
+SerialQueue& handedArchiveQueue(SerialQueue* queue) {
+    if (queue == nullptr) {
+        std::fprintf(stderr, "korvane: AssistantSessionStore was made without an archive queue\n");
+        std::fflush(stderr);
+        std::abort();
+    }
     return *queue;
 }
 
@@ -103,7 +111,7 @@ AssistantSessionStore::AssistantSessionStore(fs::path folder, Scheduler& mainQue
     : folder_(std::move(folder)),
       mainQueue_(mainQueue),
       environment_(std::move(environment)),
-      archiveQueue_(environment_.archiveQueue ? *environment_.archiveQueue : sharedArchiveQueue()),
+      archiveQueue_(handedArchiveQueue(environment_.archiveQueue)),
       archive_(std::make_shared<ArchiveFile>(folder_ / kArchiveName)) {
     launch();
 }

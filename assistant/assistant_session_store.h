@@ -8,9 +8,10 @@
 // "assistant-session-live-<UUID>.json" per session that an assistant coordinator saved in this
 // run, rewritten on each change of that session, so that a change of the live session never
 // re-encodes the archive. Other changes mark the archive due; archive writes run on the serial
-// archive queue, at most one in flight plus one follow-up. At quit flushOnQuit() folds the live
-// sessions into the archive and deletes their files; files left by a run that ended without it are
-// merged at the next launch. Pictures and cached diagrams that no session refers to are swept.
+// archive queue its builder hands it, at most one in flight plus one follow-up. At quit
+// flushOnQuit() folds the live sessions into the archive and deletes their files; files left by a
+// run that ended without it are merged at the next launch. Pictures and cached diagrams that no
+// session refers to are swept.
 //
 // An archive or live file that cannot be read or decoded leaves the store untrusted for the run:
 // nothing is swept and retention removes nothing. The archive is set aside (".corrupt-<date>")

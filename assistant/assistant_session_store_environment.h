@@ -3,7 +3,8 @@
 // AssistantSessionStoreEnvironment: what the assistant's session store works with besides its
 // folder and the main queue: the queue of its archive writes, the settings its retention follows,
 // the sessions the coordinators hold open, the session pictures and the timers of the undo window.
-// Every field may be left empty; each says what then stands in.
+// The archive queue is required; every other field may be left empty, and says what then stands
+// in.
 
 #include <functional>
 #include <set>
@@ -18,7 +19,8 @@ class Scheduler;
 class SerialQueue;
 
 struct AssistantSessionStoreEnvironment {
-    // Runs the archive writes; none: the shared queue "app.korvane.assistant-archive".
+    // Runs the archive writes, in order, off the main thread; outlives the store. A store made
+    // without one stops the program with a line saying so.
     SerialQueue* archiveQueue = nullptr;
     // The retention and history settings; none: sessions are kept forever and history is on.
     AppSettings* settings = nullptr;

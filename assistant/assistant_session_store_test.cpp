@@ -11,6 +11,17 @@ namespace {
 namespace fs = std::filesystem;
 using SessionStoreTest = testing::SessionStoreFixture;
 
+// The store writes its archive only on the queue its builder hands it: one made without it is a
+// wiring fault, which stops the program with a line saying so rather than making a queue of its
+// own that no one stops.
+TEST(SessionStoreDeathTest, AStoreMadeWithoutAnArchiveQueueStopsTheProgramSayingSo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testing::TempFolder temp;
+    ManualScheduler mainQueue;
+    EXPECT_DEATH(AssistantSessionStore(temp.path() / "Korvane", mainQueue),
+                 "AssistantSessionStore was made without an archive queue");
+}
+
 TEST_F(SessionStoreTest, AFirstLaunchWithoutAFolderStartsEmptyTrustedAndWritesNothing) {
     auto store = open();
     EXPECT_TRUE(store->sessions.get().empty());

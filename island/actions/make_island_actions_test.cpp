@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "assistant/assistant_session_store.h"
+#include "assistant/testing/temporary_session_store.h"
 #include "core/manual_scheduler.h"
-#include "core/testing/temp_folder.h"
 #include "island/actions/island_assistant_actions.h"
 #include "island/actions/island_clip_actions.h"
 #include "island/actions/island_display_actions.h"
@@ -111,8 +111,8 @@ struct ActionsRig {
 
     // Every service the island holds, in memory; the desktop's own parts beside them.
     testing::IslandServiceSims sims;
-    testing::TempFolder sessionsFolder;
-    AssistantSessionStore sessions{sessionsFolder.path() / "Korvane", scheduler};
+    testing::TemporarySessionStore sessionStore{scheduler};
+    AssistantSessionStore& sessions = sessionStore.store;
     platform::ScreenLockSim screenLock;
     platform::ScreensSim screens;
     platform::WorkspaceSim workspace;

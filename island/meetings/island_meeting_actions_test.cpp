@@ -9,8 +9,8 @@
 
 #include "assistant/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
+#include "assistant/testing/temporary_session_store.h"
 #include "core/manual_scheduler.h"
-#include "core/testing/temp_folder.h"
 #include "island/island_model.h"
 #include "island/testing/island_action_stage_fake.h"
 #include "meetings/calendar_event_snapshot.h"
@@ -78,8 +78,8 @@ struct MeetingActionsHarness {
     IslandModel model{IslandMetrics{}, scheduler};
     testing::IslandActionStageFake stage;
     testing::AssistantCoordinatorSim meetingsCoordinator;
-    testing::TempFolder sessionsFolder;
-    AssistantSessionStore sessions{sessionsFolder.path() / "Korvane", scheduler};
+    testing::TemporarySessionStore sessionStore{scheduler};
+    AssistantSessionStore& sessions = sessionStore.store;
     testing::MeetingSoonServiceSim meetingSoon;
     testing::MeetingCountdownControllerSim countdown;
     testing::CalendarStoreSim calendar;

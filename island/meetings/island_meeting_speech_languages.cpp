@@ -4,7 +4,6 @@
 
 #include "assistant/speech/speech_assets.h"
 #include "core/executor.h"
-#include "core/program_instance.h"
 #include "core/serial_queue.h"
 
 namespace korvane {
@@ -21,10 +20,6 @@ LoadSpeechLanguages speechLanguagesOffMainThread(const SpeechAssets& assets, Exe
             });
         });
     };
-}
-
-const LoadSpeechLanguages& sharedSpeechLanguages() {
-    return ProgramInstance<const LoadSpeechLanguages>::get("sharedSpeechLanguages()");
 }
 
 }  // namespace korvane

@@ -26,9 +26,4 @@ using LoadSpeechLanguages = std::function<void(
 LoadSpeechLanguages speechLanguagesOffMainThread(const SpeechAssets& assets, Executor& worker,
                                                  Executor& mainQueue);
 
-// The program's loader over its speech assets, read on a serial queue of its own and reported on
-// the main queue, as the program's composition root built it; read before that, the program
-// stops with a line naming this accessor. Main thread.
-const LoadSpeechLanguages& sharedSpeechLanguages();
-
 }  // namespace korvane

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "assistant/assistant_session_store.h"
+#include "assistant/testing/temporary_session_store.h"
 #include "core/notification_center.h"
-#include "core/testing/temp_folder.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
@@ -83,8 +83,8 @@ struct IslandControllerHarness : IslandServiceSims {
     };
     DictationIndicator dictation{harness.mainQueue};
     AppNotificationService appNotifications{harness.mainQueue, workspace};
-    TempFolder sessionsFolder;
-    AssistantSessionStore sessions{sessionsFolder.path() / "Korvane", harness.mainQueue};
+    TemporarySessionStore sessionStore{harness.mainQueue};
+    AssistantSessionStore& sessions = sessionStore.store;
 };
 
 }  // namespace korvane::testing

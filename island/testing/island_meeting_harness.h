@@ -4,11 +4,11 @@
 // sim (whose screen availability stands for lock, sleep and the console). Test code only.
 
 #include "assistant/assistant_session_store.h"
-#include "core/testing/temp_folder.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
+#include "assistant/testing/temporary_session_store.h"
 #include "core/manual_scheduler.h"
-#include "island/meetings/island_meeting_alerts.h"
 #include "island/island_model.h"
+#include "island/meetings/island_meeting_alerts.h"
 #include "island/notices/island_notice_queue.h"
 #include "island/testing/island_meeting_stage_fake.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
@@ -26,8 +26,8 @@ struct IslandMeetingHarness {
     IslandMeetingStageFake stage{model};
     MeetingCountdownControllerSim countdown;
     AssistantCoordinatorSim coordinator;
-    TempFolder sessionsFolder;
-    AssistantSessionStore sessions{sessionsFolder.path() / "Korvane", scheduler};
+    TemporarySessionStore sessionStore{scheduler};
+    AssistantSessionStore& sessions = sessionStore.store;
     IslandNoticeQueue queue{stage, settings, scheduler, {}};
     IslandMeetingAlerts alerts{queue,     stage,       model,    settings,
                                countdown, coordinator, sessions, scheduler};
