@@ -314,6 +314,32 @@ TEST_F(IslandChatPageModelTest, ASessionDeletedWhileItsChatIsOpenLeavesTheDraftA
     EXPECT_EQ(bar->attachments.get().size(), 1u);
 }
 
+TEST_F(IslandChatPageModelTest, TheComposerListsEachPictureByItsIdAndNamesEachCaptureButton) {
+    const AssistantScreenshot captured{.id = Uuid::random(),
+                                       .source = AssistantScreenshot::Source::screen};
+    const AssistantScreenshot imported{.id = Uuid::random(),
+                                       .source = AssistantScreenshot::Source::imported};
+    bar->attachments.set({captured, imported});
+    AskBarViewModel& composer = *page().composer();
+    const QList<AskBarAttachmentRow> rows = composer.attachments();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], (AskBarAttachmentRow{.id = QString::fromStdString(captured.id.toString()),
+                                            .label = "Screenshot"}));
+    EXPECT_EQ(rows[1], (AskBarAttachmentRow{.id = QString::fromStdString(imported.id.toString()),
+                                            .label = "Image"}));
+    composer.removeAttachment(rows[0].id);
+    ASSERT_EQ(composer.attachments().size(), 1);
+    EXPECT_EQ(composer.attachments()[0].id, rows[1].id);
+
+    using Kind = AskBarViewModel::CaptureKind;
+    EXPECT_EQ(composer.captureLabel(Kind::Screen), "Capture screen");
+    EXPECT_EQ(composer.captureLabel(Kind::FrontWindow), "Capture front window");
+    EXPECT_EQ(composer.captureHelp(Kind::Screen),
+              "Capture the screen so Korvane can see what's on it");
+    EXPECT_EQ(composer.captureHelp(Kind::FrontWindow),
+              "Capture the window in front so Korvane can see what's in it");
+}
+
 // The conversation as QML draws it: it opens at the latest message, a step to the previous
 // question scrolls up to that row, and the latest button's jump brings the bottom back.
 TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLatestButtonSay) {
