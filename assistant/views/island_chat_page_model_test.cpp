@@ -169,9 +169,9 @@ TEST_F(IslandChatPageModelTest, TheFooterFollowsTheBarAndTheDictationShortcut) {
     shortcut.modifiers = {HotKeyModifier::control};
     shortcut.keyDisplay = "D";
     settings.shortcut.set(shortcut);
-    const QVariantList hints = page().footerHints();
+    const QList<IslandChatKeyHintRow> hints = page().footerHints();
     ASSERT_EQ(hints.size(), 3);
-    EXPECT_EQ(hints[2].toMap()["key"].toString(), "Super D");
+    EXPECT_EQ(hints[2].key, "Super D");
     EXPECT_EQ(footers.count(), 3);
 }
 
