@@ -289,11 +289,13 @@ TEST_F(IslandChatPageModelTest, TheHistorySearchesGroupsAndOpensAChat) {
     EXPECT_TRUE(bar->navigation.showsHistory.get());
 
     history.setQuery("launch");
-    QStringList kinds;
-    for (const QVariant& row : history.rows())
-        kinds << row.toMap()["kind"].toString();
-    EXPECT_EQ(kinds, (QStringList{"day", "chat", "day", "chat"}));
-    EXPECT_TRUE(history.rows()[1].toMap()["title"].toString().contains("Launch"));
+    std::vector<IslandChatHistoryModel::RowKind> kinds;
+    for (const IslandChatHistoryRow& row : history.rows())
+        kinds.push_back(static_cast<IslandChatHistoryModel::RowKind>(row.kind));
+    using Kind = IslandChatHistoryModel::RowKind;
+    EXPECT_EQ(kinds, (std::vector{Kind::Day, Kind::Chat, Kind::Day, Kind::Chat}));
+    EXPECT_TRUE(history.rows()[1].title.contains("Launch"));
+    EXPECT_EQ(history.rows()[1].id, QString::fromStdString(launch.id.toString()));
 
     history.openFirst();
     EXPECT_EQ(chat->activeSessionID.get(), launch.id);
