@@ -192,17 +192,20 @@ TEST_F(IslandChatPageModelTest, RowsListLinesAndAnswersWithPicturesAndPlaceholde
     chat->utterances.set({question, picture, broken, loading});
     chat->answers.set({answer("The **migration**.", 25)});
 
+    using Kind = IslandChatRowsModel::Kind;
     const struct {
-        const char* kind;
+        Kind kind;
         const char* label;
-    } expected[] = {{"message", ""},
-                    {"reply", ""},
-                    {"picture", "Image"},
-                    {"missing", "Screenshot (not saved)"},
-                    {"missing", "Screenshot"}};
+    } expected[] = {{Kind::Message, ""},
+                    {Kind::Reply, ""},
+                    {Kind::Picture, "Image"},
+                    {Kind::Missing, "Screenshot (not saved)"},
+                    {Kind::Missing, "Screenshot"}};
     ASSERT_EQ(page().conversation()->rows()->rowCount(), 5);
     for (int row = 0; row < 5; ++row) {
-        EXPECT_EQ(role(row, IslandChatRowsModel::KindRole).toString(), expected[row].kind) << row;
+        EXPECT_EQ(role(row, IslandChatRowsModel::KindRole).toInt(),
+                  static_cast<int>(expected[row].kind))
+            << row;
         EXPECT_EQ(role(row, IslandChatRowsModel::LabelRole).toString(), expected[row].label) << row;
     }
     EXPECT_DOUBLE_EQ(role(2, IslandChatRowsModel::ThumbnailAspectRole).toDouble(), 0.5);
