@@ -233,12 +233,12 @@ Item {
                             Accessible.name: modelData.name
                             Accessible.description: modelData.help
                             Accessible.checkable: true
-                            Accessible.checked: modelData.state === "on"
+                            Accessible.checked: modelData.state === AssistantLabelPickerModel.On
                             Accessible.onPressAction: seriesRow.clicked()
                             onClicked: root.viewModel.toggle(modelData.name)
                             background: Rectangle {
                                 radius: AssistantLabelLook.rowRadius
-                                color: seriesRow.modelData.state === "on"
+                                color: seriesRow.modelData.state === AssistantLabelPickerModel.On
                                        ? Theme.withAlpha(Theme.islandText, 0.1) : "transparent"
                             }
                             contentItem: Item {
@@ -281,10 +281,10 @@ Item {
                                     anchors.right: parent.right
                                     anchors.rightMargin: AssistantLabelLook.rowPadding
                                     anchors.verticalCenter: parent.verticalCenter
-                                    symbol: seriesRow.modelData.state === "mixed" ? "minus" : "checkmark"
+                                    symbol: seriesRow.modelData.state === AssistantLabelPickerModel.Mixed ? "minus" : "checkmark"
                                     size: 10
                                     color: Theme.assistantAccent
-                                    opacity: seriesRow.modelData.state === "off" ? 0 : 1
+                                    opacity: seriesRow.modelData.state === AssistantLabelPickerModel.Off ? 0 : 1
                                 }
                             }
                         }

@@ -115,14 +115,14 @@ IslandCardBackground {
 
                 PictureButton {
                     symbol: "camera.viewfinder"
-                    help: composer.viewModel.captureHelp("screen")
-                    Accessible.name: composer.viewModel.captureLabel("screen")
+                    help: composer.viewModel.captureHelp(AskBarViewModel.Screen)
+                    Accessible.name: composer.viewModel.captureLabel(AskBarViewModel.Screen)
                     onClicked: composer.viewModel.captureScreen()
                 }
                 PictureButton {
                     symbol: "camera.on.rectangle"
-                    help: composer.viewModel.captureHelp("frontWindow")
-                    Accessible.name: composer.viewModel.captureLabel("frontWindow")
+                    help: composer.viewModel.captureHelp(AskBarViewModel.FrontWindow)
+                    Accessible.name: composer.viewModel.captureLabel(AskBarViewModel.FrontWindow)
                     onClicked: composer.viewModel.captureFrontWindow()
                 }
             }

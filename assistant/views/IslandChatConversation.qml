@@ -112,7 +112,7 @@ IslandCardBackground {
                     delegate: Item {
                         id: rowItem
 
-                        required property string kind
+                        required property int kind
                         required property string rowId
                         required property string text
                         required property string meta
@@ -135,7 +135,7 @@ IslandCardBackground {
                             id: loader
 
                             width: parent.width
-                            sourceComponent: rowItem.kind === "reply" ? answer : message
+                            sourceComponent: rowItem.kind === IslandChatRowsModel.Reply ? answer : message
                         }
 
                         Component {
@@ -161,19 +161,19 @@ IslandCardBackground {
                                     Layout.minimumWidth: 80
                                 }
                                 IslandChatPicture {
-                                    visible: rowItem.kind === "picture"
+                                    visible: rowItem.kind === IslandChatRowsModel.Picture
                                     image: rowItem.thumbnail
                                     aspect: rowItem.thumbnailAspect
                                     label: rowItem.label
                                     onRemoved: card.viewModel.removePicture(rowItem.rowId)
                                 }
                                 IslandChatMissingPicture {
-                                    visible: rowItem.kind === "missing"
+                                    visible: rowItem.kind === IslandChatRowsModel.Missing
                                     label: rowItem.label
                                     onRemoved: card.viewModel.removePicture(rowItem.rowId)
                                 }
                                 Rectangle {
-                                    visible: rowItem.kind === "message"
+                                    visible: rowItem.kind === IslandChatRowsModel.Message
                                     Layout.maximumWidth: rowItem.width - 80
                                     implicitWidth: bubble.implicitWidth + 2 * Theme.spacingXl
                                     implicitHeight: bubble.implicitHeight + 2 * Theme.spacingM

@@ -119,7 +119,7 @@ IslandCardBackground {
                 required property var modelData
 
                 width: ListView.view.width
-                sourceComponent: historyRow.modelData.kind === "day" ? dayLabel : chatRow
+                sourceComponent: historyRow.modelData.kind === IslandChatHistoryModel.Day ? dayLabel : chatRow
 
                 Component {
                     id: dayLabel

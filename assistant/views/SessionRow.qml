@@ -23,7 +23,7 @@ Item {
     id: entry
 
     required property AssistantSessionSidebarModel sidebar
-    required property string kind
+    required property int kind
     required property string day
     required property string sessionID
     required property string title
@@ -50,13 +50,13 @@ Item {
     required property string guestsSpoken
     required property var labelChips
     required property string moreLabels
-    required property string detailKind
+    required property int detailKind
     required property string detailMarkup
     required property string helpText
     required property bool hasMenu
     required property bool canDelete
 
-    readonly property bool isDay: entry.kind === "day"
+    readonly property bool isDay: entry.kind === AssistantSessionSidebarRows.Day
     readonly property bool showsMetaLine: entry.calendarBadge.length > 0
                                           || entry.guestCount.length > 0
                                           || entry.labelChips.length > 0
@@ -370,7 +370,7 @@ Item {
                     // The detail line: where the search found the session, its summary or its
                     // status.
                     Row {
-                        visible: entry.detailKind === "snippet"
+                        visible: entry.detailKind === AssistantSessionSidebarRows.Snippet
                         width: parent.width
                         spacing: Theme.spacingXs
 
@@ -393,7 +393,8 @@ Item {
                         }
                     }
                     Text {
-                        visible: entry.detailKind === "summary" || entry.detailKind === "status"
+                        visible: entry.detailKind === AssistantSessionSidebarRows.Summary
+                                 || entry.detailKind === AssistantSessionSidebarRows.Status
                         width: parent.width
                         text: entry.detailMarkup
                         // Rich text built from the escaped summary or status.
@@ -402,7 +403,7 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 2
                         color: Theme.withAlpha(Theme.islandText,
-                                               entry.detailKind === "summary" ? 0.5 : 0.4)
+                                               entry.detailKind === AssistantSessionSidebarRows.Summary ? 0.5 : 0.4)
                         font.pixelSize: AssistantSidebarLook.rowDetailFont
                     }
                 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QVariantMap>
 
 #include "assistant/ask_bar.h"
 #include "assistant/island_chat_composer_texts.h"
@@ -101,18 +100,18 @@ void AskBarViewModel::captureFrontWindow() {
 
 namespace {
 
-ScreenshotTargetKind askBarCaptureKind(const QString& kind) {
-    return kind == QLatin1String("frontWindow") ? ScreenshotTargetKind::frontWindow
-                                                : ScreenshotTargetKind::screen;
+ScreenshotTargetKind askBarCaptureKind(AskBarViewModel::CaptureKind kind) {
+    return kind == AskBarViewModel::CaptureKind::FrontWindow ? ScreenshotTargetKind::frontWindow
+                                                             : ScreenshotTargetKind::screen;
 }
 
 }  // namespace
 
-QString AskBarViewModel::captureHelp(const QString& kind) const {
+QString AskBarViewModel::captureHelp(CaptureKind kind) const {
     return QString::fromStdString(islandChatCaptureHelp(askBarCaptureKind(kind)));
 }
 
-QString AskBarViewModel::captureLabel(const QString& kind) const {
+QString AskBarViewModel::captureLabel(CaptureKind kind) const {
     return QString::fromStdString(islandChatCaptureLabel(askBarCaptureKind(kind)));
 }
 
@@ -130,9 +129,8 @@ void AskBarViewModel::readAttachments() {
     attachments_.clear();
     thumbnails_.clear();
     for (const AssistantScreenshot& picture : bar_.attachments.get()) {
-        attachments_.append(QVariantMap{
-            {QStringLiteral("id"), qtString(picture.id.toString())},
-            {QStringLiteral("label"), qtString(AssistantScreenshot::label(picture.source))}});
+        attachments_.append({.id = qtString(picture.id.toString()),
+                             .label = qtString(AssistantScreenshot::label(picture.source))});
         thumbnails_.push_back(
             QImage::fromData(QByteArray::fromStdString(picture.thumbnail.png), "png"));
     }

@@ -11,9 +11,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
 #include "core/observable.h"
@@ -22,13 +22,28 @@ namespace korvane {
 
 class AskBar;
 
+// A picture of the ask bar: its id and the label of its source.
+struct AskBarAttachmentRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QString id;
+    QString label;
+
+    bool operator==(const AskBarAttachmentRow&) const = default;
+};
+
 class AskBarViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the ask bar")
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY draftChanged)
-    Q_PROPERTY(QVariantList attachments READ attachments NOTIFY attachmentsChanged)
+    Q_PROPERTY(
+        QList<korvane::AskBarAttachmentRow> attachments READ attachments NOTIFY attachmentsChanged)
     Q_PROPERTY(QString message READ message NOTIFY noticeChanged)
     // The notice offers to download the on-device model.
     Q_PROPERTY(bool offersModelDownload READ offersModelDownload NOTIFY noticeChanged)
@@ -38,14 +53,17 @@ class AskBarViewModel : public QObject {
     Q_PROPERTY(int focusRequest READ focusRequest NOTIFY focusRequested)
 
 public:
+    // What a capture button takes.
+    enum class CaptureKind { Screen, FrontWindow };
+    Q_ENUM(CaptureKind)
+
     // `bar` outlives the view model.
     explicit AskBarViewModel(AskBar& bar, QObject* parent = nullptr);
 
     QString draft() const;
     void setDraft(const QString& text);
     bool canSubmit() const;
-    // One map per picture, with its `id` (text) and the `label` of its source.
-    QVariantList attachments() const { return attachments_; }
+    QList<AskBarAttachmentRow> attachments() const { return attachments_; }
     QString message() const;
     bool offersModelDownload() const;
     bool isBusy() const;
@@ -60,10 +78,9 @@ public:
     Q_INVOKABLE void captureScreen();
     Q_INVOKABLE void captureFrontWindow();
     Q_INVOKABLE void removeAttachment(const QString& id);
-    // The capture buttons' help text and accessibility label, by what they take: "screen" or
-    // "frontWindow".
-    Q_INVOKABLE QString captureHelp(const QString& kind) const;
-    Q_INVOKABLE QString captureLabel(const QString& kind) const;
+    // The capture buttons' help text and accessibility label, by what they take.
+    Q_INVOKABLE QString captureHelp(korvane::AskBarViewModel::CaptureKind kind) const;
+    Q_INVOKABLE QString captureLabel(korvane::AskBarViewModel::CaptureKind kind) const;
     Q_INVOKABLE void downloadOnDeviceModel();
 
 signals:
@@ -78,7 +95,7 @@ private:
     void readAttachments();
 
     AskBar& bar_;
-    QVariantList attachments_;
+    QList<AskBarAttachmentRow> attachments_;
     std::vector<QImage> thumbnails_;
     std::vector<Subscription> watches_;
 };

@@ -1,7 +1,5 @@
 #include "assistant/views/assistant_label_picker_model.h"
 
-#include <QVariantMap>
-
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include "assistant/assistant_session_store.h"
@@ -11,16 +9,16 @@
 namespace korvane {
 namespace {
 
-QString stateName(AssistantLabelPicker::RowState state) {
+AssistantLabelPickerModel::RowState rowState(AssistantLabelPicker::RowState state) {
     switch (state) {
         case AssistantLabelPicker::RowState::on:
-            return QStringLiteral("on");
+            return AssistantLabelPickerModel::RowState::On;
         case AssistantLabelPicker::RowState::mixed:
-            return QStringLiteral("mixed");
+            return AssistantLabelPickerModel::RowState::Mixed;
         case AssistantLabelPicker::RowState::off:
             break;
     }
-    return QStringLiteral("off");
+    return AssistantLabelPickerModel::RowState::Off;
 }
 
 }  // namespace
@@ -61,15 +59,13 @@ void AssistantLabelPickerModel::redraw() {
     view_ = picker_.view();
     rows_.clear();
     for (const AssistantLabelPicker::Row& row : view_.rows) {
-        QVariantMap entry;
-        entry[QStringLiteral("name")] = text(row.name);
-        entry[QStringLiteral("key")] = text(row.key);
-        entry[QStringLiteral("countText")] = QString::number(row.count);
-        entry[QStringLiteral("state")] = stateName(row.state);
-        entry[QStringLiteral("enabled")] = row.enabled;
-        entry[QStringLiteral("help")] = text(row.help);
-        entry[QStringLiteral("color")] = AssistantLabelPalette::colorAt(row.colorIndex, true);
-        rows_.append(QVariant(entry));
+        rows_.append({.name = text(row.name),
+                      .key = text(row.key),
+                      .countText = QString::number(row.count),
+                      .state = static_cast<int>(rowState(row.state)),
+                      .enabled = row.enabled,
+                      .help = text(row.help),
+                      .color = AssistantLabelPalette::colorAt(row.colorIndex, true)});
     }
     emit viewChanged();
 }

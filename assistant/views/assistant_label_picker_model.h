@@ -8,15 +8,41 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
 #include "assistant/assistant_label_picker.h"
 #include "core/observable.h"
 
 namespace korvane {
+
+// A series row of the picker: its name and key, the count as shown, its mark (an
+// AssistantLabelPickerModel::RowState), whether it acts, its help and its dot's colour.
+struct AssistantLabelPickerRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(int state MEMBER state)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(QString help MEMBER help)
+    Q_PROPERTY(QColor color MEMBER color)
+
+public:
+    QString name{};
+    QString key{};
+    QString countText{};
+    int state = 0;
+    bool enabled = false;
+    QString help{};
+    QColor color{};
+
+    bool operator==(const AssistantLabelPickerRow&) const = default;
+};
 
 class AssistantLabelPickerModel : public QObject {
     Q_OBJECT
@@ -30,7 +56,7 @@ class AssistantLabelPickerModel : public QObject {
     Q_PROPERTY(bool atCap READ atCap NOTIFY viewChanged)
     Q_PROPERTY(QString createText READ createText NOTIFY viewChanged)
     Q_PROPERTY(int swatchSelection READ swatchSelection WRITE setSwatchSelection NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY viewChanged)
+    Q_PROPERTY(QList<korvane::AssistantLabelPickerRow> rows READ rows NOTIFY viewChanged)
     Q_PROPERTY(bool showsList READ showsList NOTIFY viewChanged)
     Q_PROPERTY(double listHeight READ listHeight NOTIFY viewChanged)
     Q_PROPERTY(QString hint READ hint NOTIFY viewChanged)
@@ -38,6 +64,10 @@ class AssistantLabelPickerModel : public QObject {
     Q_PROPERTY(QString unusableNote READ unusableNote NOTIFY viewChanged)
 
 public:
+    // A row's mark: none, mixed (some of the sessions carry the label) or on.
+    enum class RowState { Off, Mixed, On };
+    Q_ENUM(RowState)
+
     // `picker` reads the store, the coordinator and the settings given to it, which outlive the
     // model, as do `labelsChanged` and `colorsChanged`, the observables it redraws on.
     AssistantLabelPickerModel(AssistantLabelPicker picker, AppSettings& settings,
@@ -55,7 +85,7 @@ public:
     QString createText() const { return text(view_.createText); }
     int swatchSelection() const { return view_.swatchSelection; }
     void setSwatchSelection(int index);
-    QVariantList rows() const { return rows_; }
+    QList<AssistantLabelPickerRow> rows() const { return rows_; }
     bool showsList() const { return view_.rowCount >= 1; }
     double listHeight() const { return view_.listHeight; }
     QString hint() const { return text(view_.hint.value_or(std::string())); }
@@ -78,7 +108,7 @@ private:
     AppSettings& settings_;
     AssistantLabelPicker picker_;
     AssistantLabelPicker::View view_;
-    QVariantList rows_;
+    QList<AssistantLabelPickerRow> rows_;
     std::vector<Subscription> watches_;
 };
 

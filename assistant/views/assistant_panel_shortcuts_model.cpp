@@ -1,7 +1,5 @@
 #include "assistant/views/assistant_panel_shortcuts_model.h"
 
-#include <QVariantMap>
-
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include <algorithm>
@@ -60,15 +58,14 @@ void AssistantPanelShortcutsModel::bound() {
 
 AssistantPanelShortcutsModel::~AssistantPanelShortcutsModel() = default;
 
-QVariantList AssistantPanelShortcutsModel::shortcuts() const {
-    QVariantList list;
+QList<AssistantPanelShortcutRow> AssistantPanelShortcutsModel::shortcuts() const {
+    QList<AssistantPanelShortcutRow> list;
     if (!inputs_)
         return list;
     for (Action action : layerActions())
-        list.push_back(QVariantMap{{QStringLiteral("action"), QString::fromUtf8(rawValue(action))},
-                                   {QStringLiteral("sequence"),
-                                    ui::keySequenceText(panelShortcut(inputs_->settings, action))},
-                                   {QStringLiteral("enabled"), isEnabled(action)}});
+        list.push_back({.action = QString::fromUtf8(rawValue(action)),
+                        .sequence = ui::keySequenceText(panelShortcut(inputs_->settings, action)),
+                        .enabled = isEnabled(action)});
     return list;
 }
 

@@ -11,9 +11,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
 #include "assistant/views/assistant_panel_bound_model.h"
@@ -24,12 +24,28 @@ namespace korvane {
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 
+// An action of the layer: its raw value, its key sequence text and whether it acts now.
+struct AssistantPanelShortcutRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString action MEMBER action)
+    Q_PROPERTY(QString sequence MEMBER sequence)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+
+public:
+    QString action{};
+    QString sequence{};
+    bool enabled = false;
+
+    bool operator==(const AssistantPanelShortcutRow&) const = default;
+};
+
 // The base is named in full: QML's type tools find it by that name.
 class AssistantPanelShortcutsModel : public korvane::AssistantPanelBoundModel {
     Q_OBJECT
     QML_ELEMENT
-    // One map per action of the layer: action (its raw value), sequence, enabled.
-    Q_PROPERTY(QVariantList shortcuts READ shortcuts NOTIFY shortcutsChanged)
+    Q_PROPERTY(
+        QList<korvane::AssistantPanelShortcutRow> shortcuts READ shortcuts NOTIFY shortcutsChanged)
     // Whether Escape closes a header card now.
     Q_PROPERTY(bool escapeActive READ escapeActive NOTIFY escapeActiveChanged)
 
@@ -43,7 +59,7 @@ public:
                                  QObject* parent = nullptr);
     ~AssistantPanelShortcutsModel() override;
 
-    QVariantList shortcuts() const;
+    QList<AssistantPanelShortcutRow> shortcuts() const;
     bool escapeActive() const;
 
     // Whether the action acts now (a disabled shortcut does nothing).

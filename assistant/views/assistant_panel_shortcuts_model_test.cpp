@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QVariantMap>
 #include <limits>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
@@ -19,12 +18,11 @@ using Action = AssistantPanelAction;
 
 class AssistantPanelShortcutsModelTest : public testing::AssistantPanelFixture {
 protected:
-    QVariantMap entry(const AssistantPanelShortcutsModel& layer, Action action) {
-        for (const QVariant& item : layer.shortcuts()) {
-            const QVariantMap map = item.toMap();
-            if (map.value("action").toString() == QString::fromUtf8(rawValue(action)))
-                return map;
-        }
+    // The layer's row of the action; a row without an action when the layer has none.
+    AssistantPanelShortcutRow entry(const AssistantPanelShortcutsModel& layer, Action action) {
+        for (const AssistantPanelShortcutRow& row : layer.shortcuts())
+            if (row.action == QString::fromUtf8(rawValue(action)))
+                return row;
         return {};
     }
 };
@@ -55,30 +53,31 @@ TEST_F(AssistantPanelShortcutsModelTest, TextSizeStepsWithinElevenToTwentyTwoAnd
 TEST_F(AssistantPanelShortcutsModelTest, EachActionCarriesItsShortcutOnlyAsAKeyCombination) {
     AssistantPanelShortcutsModel layer(*inputs, state);
     EXPECT_EQ(layer.shortcuts().size(), 9);
-    EXPECT_TRUE(entry(layer, Action::copyAnswer).isEmpty()) << "bound on its visible control";
-    EXPECT_FALSE(entry(layer, Action::newConversation).value("sequence").toString().isEmpty());
+    EXPECT_TRUE(entry(layer, Action::copyAnswer).action.isEmpty())
+        << "bound on its visible control";
+    EXPECT_FALSE(entry(layer, Action::newConversation).sequence.isEmpty());
 
     QSignalSpy changed(&layer, &AssistantPanelShortcutsModel::shortcutsChanged);
     Shortcut hold = panelShortcut(settings, Action::newConversation);
     hold.mode = ShortcutMode::hold;
     setPanelShortcut(settings, hold, Action::newConversation);
     EXPECT_GE(changed.count(), 1);
-    EXPECT_EQ(entry(layer, Action::newConversation).value("sequence").toString(), "");
+    EXPECT_EQ(entry(layer, Action::newConversation).sequence, "");
 }
 
 TEST_F(AssistantPanelShortcutsModelTest, AnswerAndLabelActOnlyWhenTheirRulesHold) {
     AssistantPanelShortcutsModel layer(*inputs, state);
-    EXPECT_FALSE(entry(layer, Action::answer).value("enabled").toBool());
+    EXPECT_FALSE(entry(layer, Action::answer).enabled);
     layer.perform(Action::answer);
     EXPECT_TRUE(coordinator->answering.get().empty()) << "nothing said: no answer";
     addLine("What is the budget?");
-    EXPECT_TRUE(entry(layer, Action::answer).value("enabled").toBool());
+    EXPECT_TRUE(entry(layer, Action::answer).enabled);
     layer.perform(Action::answer);
     EXPECT_FALSE(coordinator->answering.get().empty());
-    EXPECT_FALSE(entry(layer, Action::answer).value("enabled").toBool()) << "while answering";
+    EXPECT_FALSE(entry(layer, Action::answer).enabled) << "while answering";
 
     settings.assistantSessionHistoryEnabled.set(false);
-    EXPECT_FALSE(entry(layer, Action::labelSession).value("enabled").toBool());
+    EXPECT_FALSE(entry(layer, Action::labelSession).enabled);
     layer.perform(Action::labelSession);
     EXPECT_EQ(state.labelPickerTarget.get(), std::nullopt);
     settings.assistantSessionHistoryEnabled.set(true);
@@ -106,7 +105,7 @@ TEST_F(AssistantPanelShortcutsModelTest, CaptureTakesTheDisplayShowingThePanelOn
     AssistantPanelShortcutsModel layer(*inputs, state);
     layer.perform(Action::captureScreen);
     EXPECT_TRUE(coordinator->isCapturingScreen.get());
-    EXPECT_FALSE(entry(layer, Action::captureScreen).value("enabled").toBool());
+    EXPECT_FALSE(entry(layer, Action::captureScreen).enabled);
     layer.perform(Action::captureScreen);
     renderQueue.runAll();
     mainQueue.runPending();

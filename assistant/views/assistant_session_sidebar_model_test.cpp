@@ -189,7 +189,7 @@ TEST_F(SessionSidebarModelTest, ARecordingRowSaysSoAndNoDeleteRemovesIt) {
     Row row = sessionRows()[0];
     EXPECT_TRUE(row.recording);
     EXPECT_FALSE(row.canDelete);
-    EXPECT_EQ(row.detailKind, "status");
+    EXPECT_EQ(row.detailKind, AssistantSessionSidebarRows::DetailKind::Status);
     EXPECT_TRUE(row.detailMarkup.contains("Recording — named when the session ends"));
     // The menu, the hover bar and the accessibility action "Delete" all reach deleteSession; a
     // session still being recorded stays, with nothing to undo.

@@ -41,18 +41,19 @@ std::string sidebarSnippetLead(AssistantSearchSnippet::Source source) {
     return {};
 }
 
-QString sidebarDetailKind(SessionRowContent::Detail detail) {
+AssistantSessionSidebarRows::DetailKind sidebarDetailKind(SessionRowContent::Detail detail) {
+    using DetailKind = AssistantSessionSidebarRows::DetailKind;
     switch (detail) {
         case SessionRowContent::Detail::snippet:
-            return QStringLiteral("snippet");
+            return DetailKind::Snippet;
         case SessionRowContent::Detail::summary:
-            return QStringLiteral("summary");
+            return DetailKind::Summary;
         case SessionRowContent::Detail::status:
-            return QStringLiteral("status");
+            return DetailKind::Status;
         case SessionRowContent::Detail::none:
             break;
     }
-    return {};
+    return DetailKind::None;
 }
 
 // The row's content as the list's roles; the search term is marked in the title, the calendar
@@ -183,7 +184,7 @@ QVariant AssistantSessionSidebarRows::data(const QModelIndex& index, int role) c
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case KindRole:
-            return row.isDay ? QStringLiteral("day") : QStringLiteral("session");
+            return static_cast<int>(row.isDay ? RowKind::Day : RowKind::Session);
         case DayRole:
             return row.day;
         case SessionIDRole:
@@ -237,7 +238,7 @@ QVariant AssistantSessionSidebarRows::data(const QModelIndex& index, int role) c
         case MoreLabelsRole:
             return row.moreLabels;
         case DetailKindRole:
-            return row.detailKind;
+            return static_cast<int>(row.detailKind);
         case DetailMarkupRole:
             return row.detailMarkup;
         case HelpTextRole:

@@ -28,8 +28,18 @@ class AssistantSessionSidebarRows : public QAbstractListModel {
     QML_UNCREATABLE("Made by the sessions sidebar")
 
 public:
+    // What a row is, as QML compares its kind (AssistantSessionSidebarRows.Day, ...): a day's
+    // heading or a session.
+    enum class RowKind { Day, Session };
+    Q_ENUM(RowKind)
+
+    // What a session row's detail line shows: nothing, the excerpt where the search term was
+    // found, the summary, or the status.
+    enum class DetailKind { None, Snippet, Summary, Status };
+    Q_ENUM(DetailKind)
+
     enum Role {
-        KindRole = Qt::UserRole + 1,  // "day" or "session"
+        KindRole = Qt::UserRole + 1,  // a RowKind
         DayRole,                      // a heading's day label
         SessionIDRole,
         TitleRole,          // plain text
@@ -56,7 +66,7 @@ public:
         GuestsSpokenRole,   // "Guests: 3"
         LabelChipsRole,     // [{name (marked rich text), spoken, color}] of the first two
         MoreLabelsRole,     // "+N", or empty
-        DetailKindRole,     // "snippet", "summary", "status" or ""
+        DetailKindRole,     // a DetailKind
         DetailMarkupRole,   // the summary (marked rich text) or the status text (escaped)
         HelpTextRole,
         HasMenuRole,
@@ -91,7 +101,7 @@ public:
         QString guestsSpoken;
         QVariantList labelChips;
         QString moreLabels;
-        QString detailKind;
+        DetailKind detailKind = DetailKind::None;
         QString detailMarkup;
         QString helpText;
         bool hasMenu = false;

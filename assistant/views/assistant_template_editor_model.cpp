@@ -1,7 +1,5 @@
 #include "assistant/views/assistant_template_editor_model.h"
 
-#include <QVariantMap>
-
 #include "assistant/assistant_template_editing.h"
 #include "settings/assistant_scenario.h"
 #include "ui/qt_string.h"
@@ -83,13 +81,11 @@ bool AssistantTemplateEditorModel::canSave() const {
     return canSaveAssistantTemplate(draft_);
 }
 
-QVariantList AssistantTemplateEditorModel::scenarios() const {
-    QVariantList scenarios;
+QList<AssistantScenarioRow> AssistantTemplateEditorModel::scenarios() const {
+    QList<AssistantScenarioRow> scenarios;
     for (const AssistantScenario scenario : allAssistantScenarios)
-        scenarios.append(
-            QVariantMap{{QStringLiteral("title"), qtString(assistantScenarioTitle(scenario))},
-                        {QStringLiteral("symbol"),
-                         qtString(std::string(assistantScenarioSymbolName(scenario)))}});
+        scenarios.append({.title = qtString(assistantScenarioTitle(scenario)),
+                          .symbol = qtString(std::string(assistantScenarioSymbolName(scenario)))});
     return scenarios;
 }
 

@@ -9,14 +9,28 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 
 #include "settings/assistant_template.h"
 
 namespace korvane {
+
+// A scenario of the sheet's menu: its title and symbol.
+struct AssistantScenarioRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+
+public:
+    QString title{};
+    QString symbol{};
+
+    bool operator==(const AssistantScenarioRow&) const = default;
+};
 
 class AssistantTemplateEditorModel : public QObject {
     Q_OBJECT
@@ -30,8 +44,8 @@ class AssistantTemplateEditorModel : public QObject {
     Q_PROPERTY(QString attendees READ attendees WRITE setAttendees NOTIFY draftChanged)
     Q_PROPERTY(QString context READ context WRITE setContext NOTIFY draftChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY draftChanged)
-    // [{title, symbol}] of every scenario, in declaration order.
-    Q_PROPERTY(QVariantList scenarios READ scenarios CONSTANT)
+    // Every scenario, in declaration order.
+    Q_PROPERTY(QList<korvane::AssistantScenarioRow> scenarios READ scenarios CONSTANT)
 
 public:
     struct Callbacks {
@@ -58,7 +72,7 @@ public:
     QString context() const;
     void setContext(const QString& context);
     bool canSave() const;
-    QVariantList scenarios() const;
+    QList<AssistantScenarioRow> scenarios() const;
 
     // Save hands the draft back and closes; it does nothing while the name is blank, as the
     // disabled button and its Return shortcut do.

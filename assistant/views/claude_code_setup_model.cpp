@@ -1,7 +1,6 @@
 #include "assistant/views/claude_code_setup_model.h"
 
 #include <QPointer>
-#include <QVariantMap>
 #include <algorithm>
 #include <set>
 
@@ -170,14 +169,14 @@ ClaudeCodeSetupModel::Connectors ClaudeCodeSetupModel::connectors() const {
     return waiting ? Connectors::WaitingForSignIn : Connectors::ConnectedWithoutTools;
 }
 
-QVariantList ClaudeCodeSetupModel::servers() const {
+QList<ClaudeCodeServerRow> ClaudeCodeSetupModel::servers() const {
     const ClaudeCodeConfig current = config();
     const auto tools = discoveredTools(current);
     const auto allowed = current.allowedConnectorToolIDs();
     const bool readOnly = current.connectorAccess == ConnectorAccess::readOnly;
-    QVariantList rows;
+    QList<ClaudeCodeServerRow> rows;
     for (const auto& name : serverNames()) {
-        QVariantList toolRows;
+        QList<ClaudeCodeToolRow> toolRows;
         int readCount = 0;
         int allowedCount = 0;
         for (const auto& tool : tools) {
@@ -187,10 +186,10 @@ QVariantList ClaudeCodeSetupModel::servers() const {
                 std::find(allowed.begin(), allowed.end(), tool.id) != allowed.end();
             readCount += tool.isKnownRead ? 1 : 0;
             allowedCount += isAllowed ? 1 : 0;
-            toolRows.push_back(QVariantMap{{QStringLiteral("id"), qtString(tool.id)},
-                                           {QStringLiteral("action"), qtString(tool.action)},
-                                           {QStringLiteral("mayWrite"), tool.mayWrite},
-                                           {QStringLiteral("allowed"), isAllowed}});
+            toolRows.push_back({.id = qtString(tool.id),
+                                .action = qtString(tool.action),
+                                .mayWrite = tool.mayWrite,
+                                .allowed = isAllowed});
         }
         QString count;
         if (readOnly)
@@ -199,11 +198,10 @@ QVariantList ClaudeCodeSetupModel::servers() const {
         else if (allowedCount > 0)
             count = QString::number(allowedCount) +
                     qtString(localized("ConnectorToolsSection", " allowed"));
-        rows.push_back(QVariantMap{
-            {QStringLiteral("name"), qtString(name)},
-            {QStringLiteral("enabled"), !current.disabledConnectorServers.contains(name)},
-            {QStringLiteral("countText"), count},
-            {QStringLiteral("tools"), toolRows}});
+        rows.push_back({.name = qtString(name),
+                        .enabled = !current.disabledConnectorServers.contains(name),
+                        .countText = count,
+                        .tools = toolRows});
     }
     return rows;
 }
@@ -217,12 +215,11 @@ QStringList ClaudeCodeSetupModel::waitingServers() const {
     return names;
 }
 
-QVariantList ClaudeCodeSetupModel::connectedServers() const {
-    QVariantList rows;
+QList<ClaudeCodeConnectedServerRow> ClaudeCodeSetupModel::connectedServers() const {
+    QList<ClaudeCodeConnectedServerRow> rows;
     for (const auto& server : config().discoveredConnectorServers)
         rows.push_back(
-            QVariantMap{{QStringLiteral("name"), qtString(server.name)},
-                        {QStringLiteral("command"), qtString(server.addCommand().value_or(""))}});
+            {.name = qtString(server.name), .command = qtString(server.addCommand().value_or(""))});
     return rows;
 }
 

@@ -13,10 +13,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <functional>
 
 #include "assistant/claude/claude_code_config.h"
@@ -27,6 +27,59 @@ namespace platform {
 class FileChooser;
 class Pasteboard;
 }  // namespace platform
+
+// A discovered connector tool: its id, its action as shown, whether it may write and whether it
+// is ticked.
+struct ClaudeCodeToolRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString action MEMBER action)
+    Q_PROPERTY(bool mayWrite MEMBER mayWrite)
+    Q_PROPERTY(bool allowed MEMBER allowed)
+
+public:
+    QString id{};
+    QString action{};
+    bool mayWrite = false;
+    bool allowed = false;
+
+    bool operator==(const ClaudeCodeToolRow&) const = default;
+};
+
+// A server of the discovered tools: its name, whether its tools are on (read-only access), the
+// count beside its name and its tools.
+struct ClaudeCodeServerRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(QList<korvane::ClaudeCodeToolRow> tools MEMBER tools)
+
+public:
+    QString name{};
+    bool enabled = false;
+    QString countText{};
+    QList<ClaudeCodeToolRow> tools{};
+
+    bool operator==(const ClaudeCodeServerRow&) const = default;
+};
+
+// A connected server whose tools a background run does not see: its name and the command that
+// adds it to the tool (empty when the server has no address).
+struct ClaudeCodeConnectedServerRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString command MEMBER command)
+
+public:
+    QString name{};
+    QString command{};
+
+    bool operator==(const ClaudeCodeConnectedServerRow&) const = default;
+};
 
 struct ClaudeCodeSetupBinding {
     std::function<ClaudeCodeConfig()> read;
@@ -54,12 +107,11 @@ class ClaudeCodeSetupModel : public QObject {
     // What the connector list shows: tools, servers waiting for a sign-in, connected servers
     // whose tools a background run does not see, or nothing found yet.
     Q_PROPERTY(Connectors connectors READ connectors NOTIFY changed)
-    // Each: name, enabled (read-only access), countText, tools [{id, action, mayWrite, allowed}].
-    Q_PROPERTY(QVariantList servers READ servers NOTIFY changed)
+    Q_PROPERTY(QList<korvane::ClaudeCodeServerRow> servers READ servers NOTIFY changed)
     // Names of the servers that need a sign-in.
     Q_PROPERTY(QStringList waitingServers READ waitingServers NOTIFY changed)
-    // Each: name, command (empty when the server has no address).
-    Q_PROPERTY(QVariantList connectedServers READ connectedServers NOTIFY changed)
+    Q_PROPERTY(QList<korvane::ClaudeCodeConnectedServerRow> connectedServers READ connectedServers
+                   NOTIFY changed)
     Q_PROPERTY(QString accessFooter READ accessFooter NOTIFY changed)
 
 public:
@@ -85,9 +137,9 @@ public:
     void setAccessIndex(int index);
     bool readOnlyAccess() const;
     Connectors connectors() const;
-    QVariantList servers() const;
+    QList<ClaudeCodeServerRow> servers() const;
     QStringList waitingServers() const;
-    QVariantList connectedServers() const;
+    QList<ClaudeCodeConnectedServerRow> connectedServers() const;
     QString accessFooter() const;
 
     // Opens the folder chooser; a confirmed folder is stored (and reported as an edit) even when

@@ -29,18 +29,18 @@ protected:
     }
 
     // The server row of `name`.
-    QVariantMap server(const QString& name) const {
-        for (const auto& row : model.servers()) {
-            if (row.toMap()[QStringLiteral("name")] == name)
-                return row.toMap();
+    ClaudeCodeServerRow server(const QString& name) const {
+        for (const ClaudeCodeServerRow& row : model.servers()) {
+            if (row.name == name)
+                return row;
         }
         ADD_FAILURE() << "no row " << name.toStdString();
         return {};
     }
     bool toolAllowed(const QString& serverName, const QString& id) const {
-        for (const auto& tool : server(serverName)[QStringLiteral("tools")].toList()) {
-            if (tool.toMap()[QStringLiteral("id")] == id)
-                return tool.toMap()[QStringLiteral("allowed")].toBool();
+        for (const ClaudeCodeToolRow& tool : server(serverName).tools) {
+            if (tool.id == id)
+                return tool.allowed;
         }
         ADD_FAILURE() << "no tool " << id.toStdString();
         return false;
@@ -148,19 +148,19 @@ TEST_F(ClaudeCodeSetupModelTest, ServersListTheirToolsAndCounts) {
 
     config.connectorAccess = ConnectorAccess::ticked;
     config.connectorGrants = {{"linear", "create_issue"}};
-    EXPECT_EQ(server("linear")["countText"], "1 allowed");
-    EXPECT_EQ(server("github")["countText"], "") << "no allowed tool: the name alone";
-    const auto linearTools = server("linear")["tools"].toList();
+    EXPECT_EQ(server("linear").countText, "1 allowed");
+    EXPECT_EQ(server("github").countText, "") << "no allowed tool: the name alone";
+    const QList<ClaudeCodeToolRow> linearTools = server("linear").tools;
     ASSERT_EQ(linearTools.size(), 2);
-    EXPECT_EQ(linearTools[0].toMap()["action"], "create issue");
-    EXPECT_TRUE(linearTools[0].toMap()["mayWrite"].toBool());
-    EXPECT_FALSE(linearTools[1].toMap()["mayWrite"].toBool());
+    EXPECT_EQ(linearTools[0].action, "create issue");
+    EXPECT_TRUE(linearTools[0].mayWrite);
+    EXPECT_FALSE(linearTools[1].mayWrite);
 
     config.connectorAccess = ConnectorAccess::readOnly;
     config.disabledConnectorServers = {"github"};
-    EXPECT_EQ(server("github")["countText"], "1 read-only");
-    EXPECT_EQ(server("jira")["countText"], "0 read-only");
-    EXPECT_FALSE(server("github")["enabled"].toBool());
+    EXPECT_EQ(server("github").countText, "1 read-only");
+    EXPECT_EQ(server("jira").countText, "0 read-only");
+    EXPECT_FALSE(server("github").enabled);
     model.setServerEnabled("github", true);
     EXPECT_TRUE(config.disabledConnectorServers.empty());
     model.setServerEnabled("jira", false);
@@ -210,9 +210,10 @@ TEST_F(ClaudeCodeSetupModelTest, WithoutToolsTheServersSayWhatIsMissing) {
     EXPECT_EQ(model.connectors(), Connectors::ConnectedWithoutTools);
     const auto connected = model.connectedServers();
     ASSERT_EQ(connected.size(), 3);
-    EXPECT_EQ(connected[0].toMap()["command"].toString().toStdString(),
+    EXPECT_EQ(connected[0].name, "linear");
+    EXPECT_EQ(connected[0].command.toStdString(),
               *config.discoveredConnectorServers[0].addCommand());
-    EXPECT_EQ(connected[2].toMap()["command"], "") << "no address, no command";
+    EXPECT_EQ(connected[2].command, "") << "no address, no command";
 
     model.copyCommand("claude mcp add --transport http linear 'https://mcp.linear.app/mcp'");
     EXPECT_EQ(pasteboard.types(), (std::vector<std::string>{"text/plain"}));

@@ -1,7 +1,5 @@
 #include "assistant/views/island_chat_history_model.h"
 
-#include <QVariantMap>
-
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
@@ -53,24 +51,20 @@ void IslandChatHistoryModel::read() {
         emptyText_.clear();
     const std::optional<Uuid> current = chat_.activeSessionID.get();
     for (const IslandChatDay& day : IslandChatHistory::days(shown_)) {
-        rows_.append(QVariantMap{
-            {QStringLiteral("kind"), QStringLiteral("day")},
-            {QStringLiteral("label"), ui::qtString(IslandChatHistory::dayLabel(day.day))}});
+        rows_.append({.kind = static_cast<int>(RowKind::Day),
+                      .label = ui::qtString(IslandChatHistory::dayLabel(day.day))});
         for (const AssistantSessionRecord& record : day.chats) {
             QString detail;
             if (const auto snippet = AssistantSearchSnippet::find(record, term))
                 detail = highlightSearchMatches(snippet->text, term);
             else if (record.summary && !record.summary->empty())
                 detail = highlightSearchMatches(*record.summary, term);
-            rows_.append(QVariantMap{
-                {QStringLiteral("kind"), QStringLiteral("chat")},
-                {QStringLiteral("id"), ui::qtString(record.id.toString())},
-                {QStringLiteral("title"),
-                 highlightSearchMatches(record.displayTitle().first, term)},
-                {QStringLiteral("detail"), detail},
-                {QStringLiteral("time"), ui::qtString(shortTimeText(record.startedAt, {}))},
-                {QStringLiteral("current"), current && *current == record.id},
-            });
+            rows_.append({.kind = static_cast<int>(RowKind::Chat),
+                          .id = ui::qtString(record.id.toString()),
+                          .title = highlightSearchMatches(record.displayTitle().first, term),
+                          .detail = detail,
+                          .time = ui::qtString(shortTimeText(record.startedAt, {})),
+                          .current = current && *current == record.id});
         }
     }
     emit rowsChanged();

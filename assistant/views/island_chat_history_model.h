@@ -10,9 +10,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
 #include "assistant/assistant_session_record.h"
@@ -25,6 +25,31 @@ struct IslandChatPageSources;
 class AssistantCoordinator;
 class AssistantSessionStore;
 
+// A line of the list: its kind (an IslandChatHistoryModel::RowKind); a day's label; a chat's id,
+// title, detail, start time and whether it is the chat open now.
+struct IslandChatHistoryRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(int kind MEMBER kind)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString time MEMBER time)
+    Q_PROPERTY(bool current MEMBER current)
+
+public:
+    int kind = 0;
+    QString label{};
+    QString id{};
+    QString title{};
+    QString detail{};
+    QString time{};
+    bool current = false;
+
+    bool operator==(const IslandChatHistoryRow&) const = default;
+};
+
 class IslandChatHistoryModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,19 +57,22 @@ class IslandChatHistoryModel : public QObject {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // The search text is not empty (white space counts): the clear button shows.
     Q_PROPERTY(bool showsClear READ showsClear NOTIFY queryChanged)
-    // One map per line: {kind: "day", label} or {kind: "chat", id, title, detail, time, current}.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QList<korvane::IslandChatHistoryRow> rows READ rows NOTIFY rowsChanged)
     // "No chats yet", the no-match message, or empty while chats are listed.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY rowsChanged)
 
 public:
+    // What a line of the list is: a day's heading or a chat.
+    enum class RowKind { Day, Chat };
+    Q_ENUM(RowKind)
+
     IslandChatHistoryModel(const IslandChatPageSources& sources, IslandChatNavigation& navigation,
                            QObject* parent = nullptr);
 
     QString query() const { return query_; }
     void setQuery(const QString& query);
     bool showsClear() const { return !query_.isEmpty(); }
-    QVariantList rows() const { return rows_; }
+    QList<IslandChatHistoryRow> rows() const { return rows_; }
     QString emptyText() const { return emptyText_; }
 
     Q_INVOKABLE void open(const QString& id);
@@ -66,7 +94,7 @@ private:
     IslandChatNavigation& navigation_;
     QString query_;
     std::vector<AssistantSessionRecord> shown_;
-    QVariantList rows_;
+    QList<IslandChatHistoryRow> rows_;
     QString emptyText_;
     std::vector<Subscription> watches_;
 };

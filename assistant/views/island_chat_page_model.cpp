@@ -1,7 +1,5 @@
 #include "assistant/views/island_chat_page_model.h"
 
-#include <QVariantMap>
-
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
@@ -174,11 +172,10 @@ QString IslandChatPageModel::footerText() const {
     return ui::qtString(footer_.text);
 }
 
-QVariantList IslandChatPageModel::footerHints() const {
-    QVariantList hints;
+QList<IslandChatKeyHintRow> IslandChatPageModel::footerHints() const {
+    QList<IslandChatKeyHintRow> hints;
     for (const IslandChatKeyHint& hint : footer_.hints)
-        hints.append(QVariantMap{{QStringLiteral("key"), ui::qtString(hint.key)},
-                                 {QStringLiteral("label"), ui::qtString(hint.label)}});
+        hints.append({.key = ui::qtString(hint.key), .label = ui::qtString(hint.label)});
     return hints;
 }
 

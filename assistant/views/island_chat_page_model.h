@@ -9,9 +9,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -25,6 +25,20 @@ class AskBar;
 class AskBarViewModel;
 class IslandChatConversationModel;
 class IslandChatHistoryModel;
+
+// A key hint of the chat page's footer: the keys and what they do.
+struct IslandChatKeyHintRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QString key;
+    QString label;
+
+    bool operator==(const IslandChatKeyHintRow&) const = default;
+};
 
 class IslandChatPageModel : public QObject {
     Q_OBJECT
@@ -46,8 +60,8 @@ class IslandChatPageModel : public QObject {
     Q_PROPERTY(
         korvane::IslandChatPageModel::FooterKind footerKind READ footerKind NOTIFY footerChanged)
     Q_PROPERTY(QString footerText READ footerText NOTIFY footerChanged)
-    // One map per hint: {key, label}.
-    Q_PROPERTY(QVariantList footerHints READ footerHints NOTIFY footerChanged)
+    Q_PROPERTY(
+        QList<korvane::IslandChatKeyHintRow> footerHints READ footerHints NOTIFY footerChanged)
 
 public:
     // What the footer shows: a busy or attaching notice, a warning or the key hints.
@@ -71,7 +85,7 @@ public:
     QString nextHelp() const;
     FooterKind footerKind() const;
     QString footerText() const;
-    QVariantList footerHints() const;
+    QList<IslandChatKeyHintRow> footerHints() const;
 
     Q_INVOKABLE void startNewChat();
     Q_INVOKABLE void toggleHistory();

@@ -169,9 +169,9 @@ TEST_F(IslandChatPageModelTest, TheFooterFollowsTheBarAndTheDictationShortcut) {
     shortcut.modifiers = {HotKeyModifier::control};
     shortcut.keyDisplay = "D";
     settings.shortcut.set(shortcut);
-    const QVariantList hints = page().footerHints();
+    const QList<IslandChatKeyHintRow> hints = page().footerHints();
     ASSERT_EQ(hints.size(), 3);
-    EXPECT_EQ(hints[2].toMap()["key"].toString(), "Super D");
+    EXPECT_EQ(hints[2].key, "Super D");
     EXPECT_EQ(footers.count(), 3);
 }
 
@@ -192,17 +192,20 @@ TEST_F(IslandChatPageModelTest, RowsListLinesAndAnswersWithPicturesAndPlaceholde
     chat->utterances.set({question, picture, broken, loading});
     chat->answers.set({answer("The **migration**.", 25)});
 
+    using Kind = IslandChatRowsModel::Kind;
     const struct {
-        const char* kind;
+        Kind kind;
         const char* label;
-    } expected[] = {{"message", ""},
-                    {"reply", ""},
-                    {"picture", "Image"},
-                    {"missing", "Screenshot (not saved)"},
-                    {"missing", "Screenshot"}};
+    } expected[] = {{Kind::Message, ""},
+                    {Kind::Reply, ""},
+                    {Kind::Picture, "Image"},
+                    {Kind::Missing, "Screenshot (not saved)"},
+                    {Kind::Missing, "Screenshot"}};
     ASSERT_EQ(page().conversation()->rows()->rowCount(), 5);
     for (int row = 0; row < 5; ++row) {
-        EXPECT_EQ(role(row, IslandChatRowsModel::KindRole).toString(), expected[row].kind) << row;
+        EXPECT_EQ(role(row, IslandChatRowsModel::KindRole).toInt(),
+                  static_cast<int>(expected[row].kind))
+            << row;
         EXPECT_EQ(role(row, IslandChatRowsModel::LabelRole).toString(), expected[row].label) << row;
     }
     EXPECT_DOUBLE_EQ(role(2, IslandChatRowsModel::ThumbnailAspectRole).toDouble(), 0.5);
@@ -289,11 +292,13 @@ TEST_F(IslandChatPageModelTest, TheHistorySearchesGroupsAndOpensAChat) {
     EXPECT_TRUE(bar->navigation.showsHistory.get());
 
     history.setQuery("launch");
-    QStringList kinds;
-    for (const QVariant& row : history.rows())
-        kinds << row.toMap()["kind"].toString();
-    EXPECT_EQ(kinds, (QStringList{"day", "chat", "day", "chat"}));
-    EXPECT_TRUE(history.rows()[1].toMap()["title"].toString().contains("Launch"));
+    std::vector<IslandChatHistoryModel::RowKind> kinds;
+    for (const IslandChatHistoryRow& row : history.rows())
+        kinds.push_back(static_cast<IslandChatHistoryModel::RowKind>(row.kind));
+    using Kind = IslandChatHistoryModel::RowKind;
+    EXPECT_EQ(kinds, (std::vector{Kind::Day, Kind::Chat, Kind::Day, Kind::Chat}));
+    EXPECT_TRUE(history.rows()[1].title.contains("Launch"));
+    EXPECT_EQ(history.rows()[1].id, QString::fromStdString(launch.id.toString()));
 
     history.openFirst();
     EXPECT_EQ(chat->activeSessionID.get(), launch.id);
@@ -312,6 +317,32 @@ TEST_F(IslandChatPageModelTest, ASessionDeletedWhileItsChatIsOpenLeavesTheDraftA
     EXPECT_EQ(page().title(), "Chat");
     EXPECT_EQ(bar->draft.get(), "and then?");
     EXPECT_EQ(bar->attachments.get().size(), 1u);
+}
+
+TEST_F(IslandChatPageModelTest, TheComposerListsEachPictureByItsIdAndNamesEachCaptureButton) {
+    const AssistantScreenshot captured{.id = Uuid::random(),
+                                       .source = AssistantScreenshot::Source::screen};
+    const AssistantScreenshot imported{.id = Uuid::random(),
+                                       .source = AssistantScreenshot::Source::imported};
+    bar->attachments.set({captured, imported});
+    AskBarViewModel& composer = *page().composer();
+    const QList<AskBarAttachmentRow> rows = composer.attachments();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], (AskBarAttachmentRow{.id = QString::fromStdString(captured.id.toString()),
+                                            .label = "Screenshot"}));
+    EXPECT_EQ(rows[1], (AskBarAttachmentRow{.id = QString::fromStdString(imported.id.toString()),
+                                            .label = "Image"}));
+    composer.removeAttachment(rows[0].id);
+    ASSERT_EQ(composer.attachments().size(), 1);
+    EXPECT_EQ(composer.attachments()[0].id, rows[1].id);
+
+    using Kind = AskBarViewModel::CaptureKind;
+    EXPECT_EQ(composer.captureLabel(Kind::Screen), "Capture screen");
+    EXPECT_EQ(composer.captureLabel(Kind::FrontWindow), "Capture front window");
+    EXPECT_EQ(composer.captureHelp(Kind::Screen),
+              "Capture the screen so Korvane can see what's on it");
+    EXPECT_EQ(composer.captureHelp(Kind::FrontWindow),
+              "Capture the window in front so Korvane can see what's in it");
 }
 
 // The conversation as QML draws it: it opens at the latest message, a step to the previous

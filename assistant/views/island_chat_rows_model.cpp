@@ -35,12 +35,12 @@ const QImage& IslandChatRowsModel::thumbnail(const AssistantScreenshot& picture)
 
 IslandChatRowsModel::Kind IslandChatRowsModel::kindOf(const IslandChatItem& item) const {
     if (item.isReply())
-        return Kind::reply;
+        return Kind::Reply;
     const auto& utterance = std::get<AssistantUtterance>(item.payload);
     if (utterance.screenshot)
         // A picture whose preview no longer decodes shows as one that is not at hand.
-        return thumbnail(*utterance.screenshot).isNull() ? Kind::missing : Kind::picture;
-    return utterance.isScreenshotPlaceholder ? Kind::missing : Kind::message;
+        return thumbnail(*utterance.screenshot).isNull() ? Kind::Missing : Kind::Picture;
+    return utterance.isScreenshotPlaceholder ? Kind::Missing : Kind::Message;
 }
 
 IslandChatRowsModel::RowKey IslandChatRowsModel::keyOf(const IslandChatItem& item) const {
@@ -58,7 +58,7 @@ IslandChatRowsModel::RowKey IslandChatRowsModel::keyOf(const IslandChatItem& ite
     key.textHash = std::hash<std::string>{}(utterance.text);
     if (utterance.screenshot)
         key.pictureID = utterance.screenshot->id;
-    if (key.kind == Kind::missing && !utterance.screenshot && utterance.restoredScreenshotID &&
+    if (key.kind == Kind::Missing && !utterance.screenshot && utterance.restoredScreenshotID &&
         looks_.loading)
         key.loading = looks_.loading().contains(*utterance.restoredScreenshotID);
     return key;
@@ -73,17 +73,7 @@ QVariant IslandChatRowsModel::data(const QModelIndex& index, int role) const {
     const auto* utterance = std::get_if<AssistantUtterance>(&item.payload);
     switch (role) {
         case KindRole:
-            switch (key.kind) {
-                case Kind::message:
-                    return QStringLiteral("message");
-                case Kind::picture:
-                    return QStringLiteral("picture");
-                case Kind::missing:
-                    return QStringLiteral("missing");
-                case Kind::reply:
-                    return QStringLiteral("reply");
-            }
-            return {};
+            return static_cast<int>(key.kind);
         case RowIdRole:
             return QString::fromStdString(key.id.toString());
         case TextRole:
@@ -94,16 +84,16 @@ QVariant IslandChatRowsModel::data(const QModelIndex& index, int role) const {
         case CopiedRole:
             return key.copied;
         case LabelRole:
-            if (key.kind == Kind::picture)
+            if (key.kind == Kind::Picture)
                 return QString::fromStdString(islandChatPictureLabel(
                     utterance->screenshot->source == AssistantScreenshot::Source::imported));
-            if (key.kind == Kind::missing)
+            if (key.kind == Kind::Missing)
                 return QString::fromStdString(islandChatMissingPictureLabel(key.loading));
             return QString();
         case ThumbnailRole:
-            return key.kind == Kind::picture ? thumbnail(*utterance->screenshot) : QImage();
+            return key.kind == Kind::Picture ? thumbnail(*utterance->screenshot) : QImage();
         case ThumbnailAspectRole: {
-            if (key.kind != Kind::picture)
+            if (key.kind != Kind::Picture)
                 return 0.0;
             const QImage& image = thumbnail(*utterance->screenshot);
             return image.width() > 0 ? static_cast<double>(image.height()) / image.width() : 0.0;

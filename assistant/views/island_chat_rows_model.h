@@ -8,6 +8,8 @@
 // answer row whose text, model and size stay is not rebuilt while another answer streams in.
 // Main thread.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QImage>
 #include <cstddef>
@@ -23,10 +25,17 @@ namespace korvane {
 
 class IslandChatRowsModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the chat page's conversation")
 
 public:
+    // What a row shows, as QML compares its kind (IslandChatRowsModel.Reply, ...): a typed
+    // question, a picture, a picture that is not at hand, or an answer.
+    enum class Kind { Message, Picture, Missing, Reply };
+    Q_ENUM(Kind)
+
     enum Role {
-        KindRole = Qt::UserRole + 1,  // "message", "picture", "missing" or "reply"
+        KindRole = Qt::UserRole + 1,  // a Kind
         RowIdRole,
         TextRole,
         MetaRole,
@@ -65,11 +74,10 @@ public:
     std::size_t changedRowsForTest() const { return changedRows_; }
 
 private:
-    enum class Kind { message, picture, missing, reply };
     // What a row shows, to tell which rows changed.
     struct RowKey {
         Uuid id;
-        Kind kind = Kind::message;
+        Kind kind = Kind::Message;
         std::size_t textHash = 0;
         std::string model;
         std::optional<Uuid> pictureID;

@@ -100,55 +100,47 @@ void LabelSeriesListModel::chooseColor(const QString& mode, const QString& name,
     onSeries(mode, name, [this, index](const auto& series) { list_.chooseColor(series, index); });
 }
 
-QVariantMap LabelSeriesListModel::digestItem(const LabelSeriesList::Series& series) const {
+LabelDigestRow LabelSeriesListModel::digestItem(const LabelSeriesList::Series& series) const {
     const AssistantSeriesDigest::Result digest = list_.digest(series);
-    QVariantList entries;
+    LabelDigestRow row;
     for (const AssistantSeriesDigest::Entry& entry : digest.entries) {
         QStringList items;
         for (const std::string& item : entry.items)
             items.append(ui::qtString("\u2022 " + item));
-        entries.append(QVariantMap{
-            {QStringLiteral("id"), ui::qtString(entry.sessionID.toString())},
-            {QStringLiteral("heading"),
-             ui::qtString(abbreviatedDateText(entry.date, place_.locale, place_.timeZone) +
-                          " \u00b7 " + entry.title)},
-            {QStringLiteral("items"), items},
-        });
+        row.entries.append({.id = ui::qtString(entry.sessionID.toString()),
+                            .heading = ui::qtString(
+                                abbreviatedDateText(entry.date, place_.locale, place_.timeZone) +
+                                " \u00b7 " + entry.title),
+                            .items = items});
     }
-    QString readText;
     if (digest.readSessionCount < digest.givenSessionCount)
-        readText = ui::qtString(
+        row.readText = ui::qtString(
             fmt::format(fmt::runtime(labelListText("Read {} of {} meetings \u2014 the rest had no "
                                                    "action-items heading this could recognize.")),
                         digest.readSessionCount, digest.givenSessionCount));
-    return {
-        {QStringLiteral("entries"), entries},
-        {QStringLiteral("emptyText"),
-         entries.isEmpty() ? ui::qtString(labelListText("No open action items in this series."))
-                           : QString()},
-        {QStringLiteral("readText"), readText},
-    };
+    if (row.entries.isEmpty())
+        row.emptyText = ui::qtString(labelListText("No open action items in this series."));
+    return row;
 }
 
-QVariantMap LabelSeriesListModel::seriesItem(const LabelSeriesList::Series& series,
-                                             std::int64_t count) const {
+LabelSeriesRow LabelSeriesListModel::seriesItem(const LabelSeriesList::Series& series,
+                                                std::int64_t count) const {
     const std::int64_t colorIndex = list_.colorIndex(series);
     const bool expanded = series.mode == AssistantMode::meetingNotes && list_.expanded() == series;
     return {
-        {QStringLiteral("mode"), ui::qtString(std::string(rawValue(series.mode)))},
-        {QStringLiteral("name"), ui::qtString(series.name)},
-        {QStringLiteral("countText"),
-         ui::qtString(count == 1 ? labelListText("1 session")
-                                 : fmt::format(fmt::runtime(labelListText("{} sessions")), count))},
-        {QStringLiteral("colorIndex"), static_cast<int>(assistantLabelPaletteIndex(colorIndex))},
-        {QStringLiteral("color"), AssistantLabelPalette::colorAt(colorIndex, false)},
-        {QStringLiteral("recoloring"), list_.recoloring() == series},
-        {QStringLiteral("renaming"), list_.renaming() == series},
-        {QStringLiteral("showsDigestButton"), series.mode == AssistantMode::meetingNotes},
-        {QStringLiteral("digestSymbol"),
-         expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down")},
-        {QStringLiteral("expanded"), expanded},
-        {QStringLiteral("digest"), expanded ? digestItem(series) : QVariantMap()},
+        .mode = ui::qtString(std::string(rawValue(series.mode))),
+        .name = ui::qtString(series.name),
+        .countText = ui::qtString(
+            count == 1 ? labelListText("1 session")
+                       : fmt::format(fmt::runtime(labelListText("{} sessions")), count)),
+        .colorIndex = static_cast<int>(assistantLabelPaletteIndex(colorIndex)),
+        .color = AssistantLabelPalette::colorAt(colorIndex, false),
+        .recoloring = list_.recoloring() == series,
+        .renaming = list_.renaming() == series,
+        .showsDigestButton = series.mode == AssistantMode::meetingNotes,
+        .digestSymbol = expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
+        .expanded = expanded,
+        .digest = expanded ? digestItem(series) : LabelDigestRow(),
     };
 }
 
@@ -158,13 +150,10 @@ void LabelSeriesListModel::rebuild() {
         const std::vector<AssistantLabelUsage> usages = store_.labels(mode);
         if (usages.empty())
             continue;
-        QVariantList series;
+        LabelModeRow row{.title = ui::qtString(title(mode))};
         for (const AssistantLabelUsage& usage : usages)
-            series.append(seriesItem({mode, usage.name}, usage.count));
-        modes_.append(QVariantMap{
-            {QStringLiteral("title"), ui::qtString(title(mode))},
-            {QStringLiteral("series"), series},
-        });
+            row.series.append(seriesItem({mode, usage.name}, usage.count));
+        modes_.append(row);
     }
     emit changed();
 }

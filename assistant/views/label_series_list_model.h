@@ -9,9 +9,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
+#include <QStringList>
 #include <vector>
 
 #include "assistant/label_series_list.h"
@@ -20,15 +22,95 @@
 
 namespace korvane {
 
+// A meeting of a series' digest: its session's id, its heading (date and title) and its open
+// action items, each with its bullet.
+struct LabelDigestEntryRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString heading MEMBER heading)
+    Q_PROPERTY(QStringList items MEMBER items)
+
+public:
+    QString id{};
+    QString heading{};
+    QStringList items{};
+
+    bool operator==(const LabelDigestEntryRow&) const = default;
+};
+
+// A meeting series' open action items: its meetings, the text shown when there are none, and the
+// note on meetings it could not read ("" when it read them all).
+struct LabelDigestRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QList<korvane::LabelDigestEntryRow> entries MEMBER entries)
+    Q_PROPERTY(QString emptyText MEMBER emptyText)
+    Q_PROPERTY(QString readText MEMBER readText)
+
+public:
+    QList<LabelDigestEntryRow> entries{};
+    QString emptyText{};
+    QString readText{};
+
+    bool operator==(const LabelDigestRow&) const = default;
+};
+
+// A series: its mode's raw name, its name, its count, its colour (palette index and colour), what
+// is open on it (the swatches, the rename field, the digest), whether it offers the digest and
+// the digest button's symbol, and its digest while that is open.
+struct LabelSeriesRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString mode MEMBER mode)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(int colorIndex MEMBER colorIndex)
+    Q_PROPERTY(QColor color MEMBER color)
+    Q_PROPERTY(bool recoloring MEMBER recoloring)
+    Q_PROPERTY(bool renaming MEMBER renaming)
+    Q_PROPERTY(bool showsDigestButton MEMBER showsDigestButton)
+    Q_PROPERTY(QString digestSymbol MEMBER digestSymbol)
+    Q_PROPERTY(bool expanded MEMBER expanded)
+    Q_PROPERTY(korvane::LabelDigestRow digest MEMBER digest)
+
+public:
+    QString mode{};
+    QString name{};
+    QString countText{};
+    int colorIndex = 0;
+    QColor color{};
+    bool recoloring = false;
+    bool renaming = false;
+    bool showsDigestButton = false;
+    QString digestSymbol{};
+    bool expanded = false;
+    LabelDigestRow digest{};
+
+    bool operator==(const LabelSeriesRow&) const = default;
+};
+
+// A mode with labels: its title and its series.
+struct LabelModeRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QList<korvane::LabelSeriesRow> series MEMBER series)
+
+public:
+    QString title{};
+    QList<LabelSeriesRow> series{};
+
+    bool operator==(const LabelModeRow&) const = default;
+};
+
 class LabelSeriesListModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the History settings pane")
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
-    // [{title, series: [{mode, name, countText, colorIndex, color, recoloring, renaming,
-    // showsDigestButton, digestSymbol, expanded, digest: {entries: [{heading, items}],
-    // emptyText, readText}}]}], in mode order; only modes with labels.
-    Q_PROPERTY(QVariantList modes READ modes NOTIFY changed)
+    // In mode order; only modes with labels.
+    Q_PROPERTY(QList<korvane::LabelModeRow> modes READ modes NOTIFY changed)
     Q_PROPERTY(QString renameText READ renameText WRITE setRenameText NOTIFY changed)
     Q_PROPERTY(QString renameError READ renameError NOTIFY changed)
     Q_PROPERTY(bool confirmingDelete READ confirmingDelete NOTIFY changed)
@@ -40,7 +122,7 @@ public:
     ~LabelSeriesListModel() override;
 
     bool isEmpty() const { return list_.isEmpty(); }
-    QVariantList modes() const { return modes_; }
+    QList<LabelModeRow> modes() const { return modes_; }
     QString renameText() const;
     void setRenameText(const QString& text);
     QString renameError() const;
@@ -65,13 +147,13 @@ private:
     template <class Action>
     void onSeries(const QString& mode, const QString& name, Action action);
     void rebuild();
-    QVariantMap seriesItem(const LabelSeriesList::Series& series, std::int64_t count) const;
-    QVariantMap digestItem(const LabelSeriesList::Series& series) const;
+    LabelSeriesRow seriesItem(const LabelSeriesList::Series& series, std::int64_t count) const;
+    LabelDigestRow digestItem(const LabelSeriesList::Series& series) const;
 
     AssistantSessionStore& store_;
     LabelSeriesList list_;
     SessionTextPlace place_;
-    QVariantList modes_;
+    QList<LabelModeRow> modes_;
     std::vector<Subscription> subscriptions_;
 };
 
