@@ -60,13 +60,13 @@ ColumnLayout {
             onEdited: query => section.model.query = query
         }
         HistoryEmptyState {
-            visible: section.model.emptyState === "noSessions"
+            visible: section.model.emptyState === SavedSessionListModel.NoSessions
             title: qsTr("No Sessions Yet")
             symbol: "clock"
             detail: qsTr("Assistant conversations appear here so you can revisit questions and answers later.")
         }
         HistoryEmptyState {
-            visible: section.model.emptyState === "noResults"
+            visible: section.model.emptyState === SavedSessionListModel.NoResults
             title: qsTr("No Results")
             symbol: "magnifyingglass"
             detail: section.model.noResultsDetail

@@ -177,7 +177,7 @@ void registerHistorySettingsViews(ViewRegistry& registry) {
         [](HistorySettingsViewModel& pane) {
             SavedSessionListModel& list = pane.sessionList();
             list.setQuery(QStringLiteral("annual plan"));
-            list.toggleExpanded(list.rows().front().toMap().value("id").toString());
+            list.toggleExpanded(list.rows().front().id);
         },
         1100);
     addHistorySettingsView(

@@ -34,7 +34,7 @@ public:
     QString symbol;
     QString title;
     QString text;
-    QStringList detail;
+    QStringList detail{};
     QString status;
     int statusTone = 0;
 
@@ -52,7 +52,7 @@ struct PrivacyDetailsSectionItem {
 public:
     QString title;
     QString footnote;
-    QList<PrivacyDetailsRowItem> rows;
+    QList<PrivacyDetailsRowItem> rows{};
 
     bool operator==(const PrivacyDetailsSectionItem&) const = default;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <chrono>
@@ -58,8 +61,8 @@ struct HistorySettingsTest : testing::SessionStoreFixture {
     static QStringList titles(const SavedSessionListModel& list) {
         static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
         QStringList shown;
-        for (const QVariant& row : list.rows())
-            shown.append(row.toMap().value("title").toString().remove(tags));
+        for (const SavedSessionRow& row : list.rows())
+            shown.append(QString(row.title).remove(tags));
         return shown;
     }
 
@@ -105,30 +108,32 @@ TEST_F(HistorySettingsTest, ARowEscapesSessionTextBeforeMarkingTheSearch) {
     r.lines = {
         {AssistantSessionLine::Kind::them, "a <i>pricing</i> question", r.startedAt, std::nullopt},
         {AssistantSessionLine::Kind::you, "", r.startedAt, std::nullopt}};
-    const QVariantMap collapsed = savedSessionRowItem(r, "pricing", false, settings, kHistoryPlace);
-    const QString title = collapsed.value("title").toString();
+    const SavedSessionRow collapsed =
+        savedSessionRowItem(r, "pricing", false, settings, kHistoryPlace);
+    const QString title = collapsed.title;
     EXPECT_FALSE(title.contains("<b>Pricing")) << title.toStdString();
     EXPECT_TRUE(title.contains("&lt;b&gt;")) << title.toStdString();
     EXPECT_TRUE(title.contains("&amp; co")) << title.toStdString();
-    EXPECT_EQ(collapsed.value("excerpt").toString(), "") << "the title already shows the match";
-    EXPECT_TRUE(collapsed.value("lines").toList().isEmpty()) << "collapsed builds no lines";
-    EXPECT_EQ(collapsed.value("expandHelp").toString(), "Show the conversation");
+    EXPECT_EQ(collapsed.excerpt, "") << "the title already shows the match";
+    EXPECT_TRUE(collapsed.lines.isEmpty()) << "collapsed builds no lines";
+    EXPECT_EQ(collapsed.expandHelp, "Show the conversation");
 
     r.title = "Call";
-    const QVariantMap expanded = savedSessionRowItem(r, "pricing", true, settings, kHistoryPlace);
-    EXPECT_EQ(expanded.value("expandHelp").toString(), "Hide the conversation");
-    EXPECT_EQ(expanded.value("expandSymbol").toString(), "chevron.up");
-    const QString excerpt = expanded.value("excerpt").toString();
+    const SavedSessionRow expanded =
+        savedSessionRowItem(r, "pricing", true, settings, kHistoryPlace);
+    EXPECT_EQ(expanded.expandHelp, "Hide the conversation");
+    EXPECT_EQ(expanded.expandSymbol, "chevron.up");
+    const QString excerpt = expanded.excerpt;
     EXPECT_TRUE(excerpt.contains("&lt;i&gt;")) << excerpt.toStdString();
-    const QVariantList lines = expanded.value("lines").toList();
+    const QList<SavedSessionLine> lines = expanded.lines;
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].toMap().value("tag").toString(), "Them");
-    EXPECT_FALSE(lines[0].toMap().value("accent").toBool());
-    EXPECT_TRUE(lines[0].toMap().value("text").toString().contains("&lt;i&gt;"));
-    EXPECT_EQ(lines[1].toMap().value("text").toString(), "") << "an empty line shows its tag only";
+    EXPECT_EQ(lines[0].tag, "Them");
+    EXPECT_FALSE(lines[0].accent);
+    EXPECT_TRUE(lines[0].text.contains("&lt;i&gt;"));
+    EXPECT_EQ(lines[1].text, "") << "an empty line shows its tag only";
 
-    const QVariantMap plain = savedSessionRowItem(r, "", true, settings, kHistoryPlace);
-    EXPECT_EQ(plain.value("excerpt").toString(), "");
+    const SavedSessionRow plain = savedSessionRowItem(r, "", true, settings, kHistoryPlace);
+    EXPECT_EQ(plain.excerpt, "");
 }
 
 TEST_F(HistorySettingsTest, LabelChipsTakeTheColourOfTheirModeAndNoModeCountsAsAssist) {
@@ -138,9 +143,9 @@ TEST_F(HistorySettingsTest, LabelChipsTakeTheColourOfTheirModeAndNoModeCountsAsA
     setLabelColor(settings, "Daily", AssistantMode::chat, 2);
     const auto chipColours = [&] {
         QList<QColor> colours;
-        for (const QVariant& chip :
-             savedSessionRowItem(r, "", false, settings, kHistoryPlace).value("labels").toList())
-            colours.append(chip.toMap().value("color").value<QColor>());
+        for (const SavedSessionLabelChip& chip :
+             savedSessionRowItem(r, "", false, settings, kHistoryPlace).labels)
+            colours.append(chip.color);
         return colours;
     };
     ASSERT_EQ(chipColours().size(), 3);
@@ -170,20 +175,20 @@ TEST_F(HistorySettingsTest, PagesOfTwentyFiveWithAPagerAndAQueryGoesBackToTheFir
 
     list->setQuery("   ");
     EXPECT_EQ(list->rows().size(), 25) << "spaces only count as no query";
-    EXPECT_EQ(list->emptyState(), "");
+    EXPECT_EQ(list->emptyState(), SavedSessionListModel::EmptyState::None);
 }
 
 TEST_F(HistorySettingsTest, NoResultsQuotesTheQueryAsTypedEvenWithPlaceholders) {
     auto store = storeWith(2);
     auto list = listOver(*store);
     list->setQuery(" %1 {} ");
-    EXPECT_EQ(list->emptyState(), "noResults");
+    EXPECT_EQ(list->emptyState(), SavedSessionListModel::EmptyState::NoResults);
     EXPECT_EQ(list->noResultsDetail(), "No sessions match \u201c %1 {} \u201d.");
     EXPECT_TRUE(list->rows().isEmpty());
 
     auto empty = storeWith(0);
     auto none = listOver(*empty);
-    EXPECT_EQ(none->emptyState(), "noSessions");
+    EXPECT_EQ(none->emptyState(), SavedSessionListModel::EmptyState::NoSessions);
     EXPECT_FALSE(none->hasSessions());
     EXPECT_FALSE(none->showsPager());
 }
@@ -191,15 +196,25 @@ TEST_F(HistorySettingsTest, NoResultsQuotesTheQueryAsTypedEvenWithPlaceholders) 
 TEST_F(HistorySettingsTest, DeletingTheLastRowOfTheLastPageShowsThePageBefore) {
     auto store = storeWith(26);
     auto list = listOver(*store);
-    list->toggleExpanded(list->rows()[0].toMap().value("id").toString());
-    EXPECT_TRUE(list->rows()[0].toMap().value("expanded").toBool());
+    list->toggleExpanded(list->rows()[0].id);
+    EXPECT_TRUE(list->rows()[0].expanded);
+    // QML reads the rows and their lines by name.
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("list"), list.get());
+    QQmlExpression fields(engine.rootContext(), nullptr,
+                          QStringLiteral("list.rows[0].expanded + '|' + list.rows[0].lines.length "
+                                         "+ '|' + list.rows[0].canDelete + '|' + list.rows[1].id"));
+    EXPECT_EQ(fields.evaluate().toString(), QStringLiteral("true|%1|true|%2")
+                                                .arg(list->rows()[0].lines.size())
+                                                .arg(list->rows()[1].id));
+    EXPECT_FALSE(fields.hasError()) << fields.error().toString().toStdString();
     list->goToPage(1);
-    list->deleteSession(list->rows()[0].toMap().value("id").toString());
+    list->deleteSession(list->rows()[0].id);
     EXPECT_EQ(list->requestedPage(), 1u) << "the page asked for is kept";
     EXPECT_EQ(list->rows().size(), 25);
     EXPECT_FALSE(list->showsPager());
-    EXPECT_FALSE(list->rows()[0].toMap().value("expanded").toBool())
-        << "a row built anew starts collapsed";
+    EXPECT_FALSE(list->rows()[0].expanded) << "a row built anew starts collapsed";
     EXPECT_EQ(told.size(), 1u);
 }
 
@@ -207,9 +222,9 @@ TEST_F(HistorySettingsTest, ARecordingSessionCannotBeDeletedAndSurvivesClearAll)
     auto store = storeWith(3);
     const Uuid recording = store->sessions.get()[1].id;
     auto list = listOver(*store, {recording});
-    EXPECT_FALSE(list->rows()[1].toMap().value("canDelete").toBool());
-    EXPECT_TRUE(list->rows()[0].toMap().value("canDelete").toBool());
-    list->deleteSession(list->rows()[1].toMap().value("id").toString());
+    EXPECT_FALSE(list->rows()[1].canDelete);
+    EXPECT_TRUE(list->rows()[0].canDelete);
+    list->deleteSession(list->rows()[1].id);
     EXPECT_EQ(store->sessions.get().size(), 3u);
 
     list->askClear();

@@ -58,10 +58,10 @@ bool SavedSessionListModel::hasSessions() const {
     return !environment_.store.sessions.get().empty();
 }
 
-QString SavedSessionListModel::emptyState() const {
+SavedSessionListModel::EmptyState SavedSessionListModel::emptyState() const {
     if (!hasSessions())
-        return QStringLiteral("noSessions");
-    return matchCount_ == 0 ? QStringLiteral("noResults") : QString();
+        return EmptyState::NoSessions;
+    return matchCount_ == 0 ? EmptyState::NoResults : EmptyState::None;
 }
 
 QString SavedSessionListModel::noResultsDetail() const {
@@ -212,9 +212,9 @@ void SavedSessionListModel::rebuild() {
         const bool expanded = expanded_.count(record.id) > 0;
         if (expanded)
             stillExpanded.insert(record.id);
-        QVariantMap row =
+        SavedSessionRow row =
             savedSessionRowItem(record, term, expanded, environment_.settings, environment_.place);
-        row.insert(QStringLiteral("canDelete"), !recording.count(record.id));
+        row.canDelete = !recording.count(record.id);
         rows_.append(row);
         shownIDs_.push_back(record.id);
         ++rowsBuilt_;

@@ -10,9 +10,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -21,6 +21,7 @@
 
 #include "assistant/saved_session_list.h"
 #include "assistant/saved_session_row_texts.h"
+#include "assistant/views/saved_session_row_item.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 
@@ -44,11 +45,10 @@ class SavedSessionListModel : public QObject {
     Q_PROPERTY(QString search READ search NOTIFY changed)
     // Whether the store holds any session: the search field, "Export…" and "Clear All" show.
     Q_PROPERTY(bool hasSessions READ hasSessions NOTIFY changed)
-    // "noSessions", "noResults" or "" (rows).
-    Q_PROPERTY(QString emptyState READ emptyState NOTIFY changed)
+    Q_PROPERTY(EmptyState emptyState READ emptyState NOTIFY changed)
     Q_PROPERTY(QString noResultsDetail READ noResultsDetail NOTIFY changed)
-    // The rows of the shown page (saved_session_row_item.h), with `canDelete` added.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // The rows of the shown page.
+    Q_PROPERTY(QList<korvane::SavedSessionRow> rows READ rows NOTIFY changed)
     Q_PROPERTY(bool showsPager READ showsPager NOTIFY changed)
     Q_PROPERTY(QString pagerText READ pagerText NOTIFY changed)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
@@ -59,6 +59,11 @@ class SavedSessionListModel : public QObject {
     Q_PROPERTY(QString exportError READ exportError NOTIFY changed)
 
 public:
+    // What shows instead of rows: nothing (there are rows), the store holds no session, or no
+    // session matches the search.
+    enum class EmptyState { None, NoSessions, NoResults };
+    Q_ENUM(EmptyState)
+
     struct Environment {
         AppSettings& settings;
         AssistantSessionStore& store;
@@ -75,9 +80,9 @@ public:
     void setQuery(const QString& query);
     QString search() const;
     bool hasSessions() const;
-    QString emptyState() const;
+    EmptyState emptyState() const;
     QString noResultsDetail() const;
-    QVariantList rows() const { return rows_; }
+    QList<SavedSessionRow> rows() const { return rows_; }
     bool showsPager() const;
     QString pagerText() const;
     bool canGoBack() const;
@@ -121,7 +126,7 @@ private:
     QString exportError_;
     std::set<Uuid> expanded_;
     // Derived on every redraw.
-    QVariantList rows_;
+    QList<SavedSessionRow> rows_;
     std::vector<Uuid> shownIDs_;
     std::size_t matchCount_ = 0;
     std::size_t rowsBuilt_ = 0;

@@ -1,6 +1,5 @@
 #include "assistant/views/saved_session_row_item.h"
 
-#include <QVariantList>
 #include <optional>
 #include <string>
 
@@ -24,23 +23,22 @@ QString rowText(const char* english) {
     return ui::qtString(localized(kRowTextContext, english));
 }
 
-QVariantList labelChips(const AssistantSessionRecord& record, std::string_view search,
-                        const AppSettings& settings) {
-    QVariantList chips;
+QList<SavedSessionLabelChip> labelChips(const AssistantSessionRecord& record,
+                                        std::string_view search, const AppSettings& settings) {
+    QList<SavedSessionLabelChip> chips;
     if (!record.labels)
         return chips;
     const AssistantMode mode = record.effectiveMode();
     for (const std::string& label : *record.labels) {
-        chips.append(QVariantMap{
-            {QStringLiteral("text"), highlightSearchMatches(label, search)},
-            {QStringLiteral("color"),
-             AssistantLabelPalette::colorAt(labelColorIndex(settings, label, mode), false)},
+        chips.append({
+            .text = highlightSearchMatches(label, search),
+            .color = AssistantLabelPalette::colorAt(labelColorIndex(settings, label, mode), false),
         });
     }
     return chips;
 }
 
-QVariantMap lineItem(const AssistantSessionLine& line, std::string_view search) {
+SavedSessionLine lineItem(const AssistantSessionLine& line, std::string_view search) {
     QString tag;
     bool accent = true;
     QString symbol;
@@ -58,11 +56,10 @@ QVariantMap lineItem(const AssistantSessionLine& line, std::string_view search) 
             break;
     }
     return {
-        {QStringLiteral("tag"), tag},
-        {QStringLiteral("accent"), accent},
-        {QStringLiteral("symbol"), symbol},
-        {QStringLiteral("text"),
-         line.text.empty() ? QString() : highlightSearchMatches(line.text, search)},
+        .tag = tag,
+        .accent = accent,
+        .symbol = symbol,
+        .text = line.text.empty() ? QString() : highlightSearchMatches(line.text, search),
     };
 }
 
@@ -70,51 +67,47 @@ QString optionalHighlighted(const std::optional<std::string>& text, std::string_
     return text && !text->empty() ? highlightSearchMatches(*text, search) : QString();
 }
 
-QVariantMap answerItem(const AssistantSessionAnswer& answer, std::string_view search,
-                       const SessionTextPlace& place) {
+SavedSessionAnswer answerItem(const AssistantSessionAnswer& answer, std::string_view search,
+                              const SessionTextPlace& place) {
     return {
-        {QStringLiteral("question"), optionalHighlighted(answer.question, search)},
-        {QStringLiteral("origin"), optionalHighlighted(answer.origin, search)},
-        {QStringLiteral("text"), ui::qtString(answer.text)},
-        {QStringLiteral("caption"), ui::qtString(savedSessionAnswerCaption(answer, place))},
+        .question = optionalHighlighted(answer.question, search),
+        .origin = optionalHighlighted(answer.origin, search),
+        .text = ui::qtString(answer.text),
+        .caption = ui::qtString(savedSessionAnswerCaption(answer, place)),
     };
 }
 
 }  // namespace
 
-QVariantMap savedSessionRowItem(const AssistantSessionRecord& record, std::string_view search,
-                                bool expanded, const AppSettings& settings,
-                                const SessionTextPlace& place) {
+SavedSessionRow savedSessionRowItem(const AssistantSessionRecord& record, std::string_view search,
+                                    bool expanded, const AppSettings& settings,
+                                    const SessionTextPlace& place) {
     const std::optional<AssistantSearchSnippet> snippet =
         AssistantSearchSnippet::find(record, search);
-    QVariantList lines;
-    QVariantList answers;
+    QList<SavedSessionLine> lines;
+    QList<SavedSessionAnswer> answers;
     if (expanded) {
         for (const AssistantSessionLine& line : record.lines)
             lines.append(lineItem(line, search));
         for (const AssistantSessionAnswer& answer : record.answers)
             answers.append(answerItem(answer, search, place));
     }
+    const std::string_view symbol = assistantScenarioSymbolName(record.scenario);
     return {
-        {QStringLiteral("id"), ui::qtString(record.id.toString())},
-        {QStringLiteral("symbol"),
-         QString::fromUtf8(
-             assistantScenarioSymbolName(record.scenario).data(),
-             static_cast<qsizetype>(assistantScenarioSymbolName(record.scenario).size()))},
-        {QStringLiteral("title"), highlightSearchMatches(record.displayTitle().first, search)},
-        {QStringLiteral("dateText"), ui::qtString(savedSessionDateText(record, place))},
-        {QStringLiteral("lineCount"), QString::number(record.lines.size())},
-        {QStringLiteral("answerCount"), QString::number(record.answers.size())},
-        {QStringLiteral("labels"), labelChips(record, search, settings)},
-        {QStringLiteral("excerpt"),
-         snippet ? highlightSearchMatches(snippet->text, search) : QString()},
-        {QStringLiteral("expanded"), expanded},
-        {QStringLiteral("expandSymbol"),
-         expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down")},
-        {QStringLiteral("expandHelp"),
-         expanded ? rowText("Hide the conversation") : rowText("Show the conversation")},
-        {QStringLiteral("lines"), lines},
-        {QStringLiteral("answers"), answers},
+        .id = ui::qtString(record.id.toString()),
+        .symbol = QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())),
+        .title = highlightSearchMatches(record.displayTitle().first, search),
+        .dateText = ui::qtString(savedSessionDateText(record, place)),
+        .lineCount = QString::number(record.lines.size()),
+        .answerCount = QString::number(record.answers.size()),
+        .labels = labelChips(record, search, settings),
+        .excerpt = snippet ? highlightSearchMatches(snippet->text, search) : QString(),
+        .expanded = expanded,
+        .expandSymbol = expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
+        .expandHelp =
+            expanded ? rowText("Hide the conversation") : rowText("Show the conversation"),
+        .lines = lines,
+        .answers = answers,
     };
 }
 
