@@ -12,6 +12,35 @@
 
 namespace korvane::platform::ml::runtime::ops {
 
+std::int64_t halfWeightPanelsSize(std::int64_t count, std::int64_t in) {
+    return (count + kHalfWeightPanelColumns - 1) / kHalfWeightPanelColumns *
+           kHalfWeightPanelColumns * in;
+}
+
+std::int64_t halfWeightPanelOffset(std::int64_t count, std::int64_t in, std::int64_t row,
+                                   std::int64_t column) {
+    const std::int64_t padded = halfWeightPanelsSize(count, 1);
+    const std::int64_t depth = std::min(kHalfWeightDepthBlock, in - column);
+    return column * padded + row / kHalfWeightPanelColumns * depth * kHalfWeightPanelColumns;
+}
+
+void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
+                          std::int64_t panel0, std::int64_t panel1, Float16* panels) {
+    constexpr std::int64_t kPanel = kHalfWeightPanelColumns;
+    for (std::int64_t panel = panel0; panel < panel1; ++panel) {
+        for (std::int64_t p0 = 0; p0 < in; p0 += kHalfWeightDepthBlock) {
+            const std::int64_t depth = std::min(kHalfWeightDepthBlock, in - p0);
+            Float16* target = panels + halfWeightPanelOffset(count, in, panel * kPanel, p0);
+            // A row at a time: its values go kPanel apart in the block (16 KB, in L1).
+            for (std::int64_t j = 0; j < kPanel; ++j) {
+                const std::int64_t row = panel * kPanel + j;
+                for (std::int64_t k = 0; k < depth; ++k)
+                    target[k * kPanel + j] = row < count ? w[row * in + p0 + k] : Float16{};
+            }
+        }
+    }
+}
+
 #if defined(__x86_64__)
 
 namespace half_weight_kernel {
@@ -207,9 +236,20 @@ __attribute__((target("avx512f"))) void packHalfColumns(const Float16* b, std::i
     }
 }
 
-// C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`.
-template <int Rows>
-__attribute__((target("avx512f"))) void multiplyTile(const float* tile, const float* panel,
+// Sixteen values of a weight panel in float32: as they stand, or widened from half precision.
+__attribute__((target("avx512f"))) inline __m512 panelVector(const float* values) {
+    return _mm512_loadu_ps(values);
+}
+__attribute__((target("avx512f"))) inline __m512 panelVector(const Float16* values) {
+    return _mm512_maskz_cvtph_ps(kAll,
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values)));
+}
+
+// C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`, the panel widened
+// (float32) or half precision, widened as the tile reads it: a panel laid out at load is read as
+// it stands, with no pass that widens it into a buffer first.
+template <int Rows, class Panel>
+__attribute__((target("avx512f"))) void multiplyTile(const float* tile, const Panel* panel,
                                                      std::int64_t depth, float* c, std::int64_t ldc,
                                                      std::int64_t columns, Update update,
                                                      float beta) {
@@ -220,8 +260,8 @@ __attribute__((target("avx512f"))) void multiplyTile(const float* tile, const fl
         sums[r][1] = _mm512_setzero_ps();
     }
     for (std::int64_t k = 0; k < depth; ++k) {
-        const __m512 w0 = _mm512_loadu_ps(panel + k * kPanel);
-        const __m512 w1 = _mm512_loadu_ps(panel + k * kPanel + 16);
+        const __m512 w0 = panelVector(panel + k * kPanel);
+        const __m512 w1 = panelVector(panel + k * kPanel + 16);
         const float* column = tile + k * kTileRows;
 #pragma GCC unroll 12
         for (int r = 0; r < Rows; ++r) {
@@ -256,18 +296,21 @@ __attribute__((target("avx512f"))) void multiplyTile(const float* tile, const fl
 
 }  // namespace avx512
 
-using TileFunction = void (*)(const float*, const float*, std::int64_t, float*, std::int64_t,
-                              std::int64_t, Update, float);
+template <class Panel>
+using PanelTileFunction = void (*)(const float*, const Panel*, std::int64_t, float*, std::int64_t,
+                                   std::int64_t, Update, float);
+using TileFunction = PanelTileFunction<float>;
+using HalfTileFunction = PanelTileFunction<Float16>;
 
-template <template <int> class Tile, int... Rows>
-constexpr std::array<TileFunction, sizeof...(Rows)> tileFunctions(
+template <class Panel, template <int, class> class Tile, int... Rows>
+constexpr std::array<PanelTileFunction<Panel>, sizeof...(Rows)> tileFunctions(
     std::integer_sequence<int, Rows...>) {
-    return {&Tile<Rows + 1>::run...};
+    return {&Tile<Rows + 1, Panel>::run...};
 }
 
-template <int Rows>
+template <int Rows, class Panel>
 struct Avx512Tile {
-    static void run(const float* tile, const float* panel, std::int64_t depth, float* c,
+    static void run(const float* tile, const Panel* panel, std::int64_t depth, float* c,
                     std::int64_t ldc, std::int64_t columns, Update update, float beta) {
         avx512::multiplyTile<Rows>(tile, panel, depth, c, ldc, columns, update, beta);
     }
@@ -284,11 +327,16 @@ struct Kernel {
     void (*packColumns)(const float*, std::int64_t, std::int64_t, std::int64_t, float*);
     void (*packHalfColumns)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     std::array<TileFunction, Tiles> tiles;
+    std::array<HalfTileFunction, Tiles> halfTiles;
 };
 
 constexpr Kernel<avx512::kTileRows, avx512::kPanel, avx512::kTileRows> kAvx512{
-    &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns, &avx512::packHalfColumns,
-    tileFunctions<Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
+    &avx512::packWeight,
+    &avx512::packHalfRows,
+    &avx512::packColumns,
+    &avx512::packHalfColumns,
+    tileFunctions<float, Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>()),
+    tileFunctions<Float16, Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
 
 // The packed blocks of A and W, kept by each thread from call to call.
 struct Buffers {
@@ -332,15 +380,16 @@ void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t r
     }
 }
 
-// C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W widened as it is packed, and met
-// by every tile of A while it is in the cache.
-template <class K>
-void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
-                        const Float16* w, std::int64_t ldw, std::int64_t count, float beta,
-                        float* c, std::int64_t ldc) {
+// C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W (its rows j0 .. j0 + width,
+// columns p0 .. p0 + depth) as panels of kPanel rows, from blockOf(j0, p0, width, depth), which
+// gives the first panel and how many values apart the panels are; met by every tile of A while
+// it is in the cache.
+template <class K, class Panel, class Block>
+void multiplyPackedBlocks(const std::array<PanelTileFunction<Panel>, K::kTileRows>& tiles,
+                          const float* packed, std::int64_t rows, std::int64_t in,
+                          std::int64_t count, float beta, float* c, std::int64_t ldc,
+                          Block blockOf) {
     static_assert(kWeightBlock % K::kPanel == 0);
-    Buffers& buffers = threadBuffers();
-    buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
     for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
         const std::int64_t height = std::min(kRowBlock, rows - i0);
         const std::int64_t blockHeight = paddedRows<K>(height);
@@ -353,13 +402,13 @@ void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows,
                 const Update update =
                     p0 > 0 ? Update::Add : (beta == 0.0f ? Update::Store : Update::Scale);
                 const float* block = packed + i0 * in + blockHeight * p0;
-                kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, buffers.weight.data());
+                const auto [first, panelStride] = blockOf(j0, p0, width, depth);
                 for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
-                    const float* panel = buffers.weight.data() + jp * depth;
+                    const Panel* panel = first + jp / K::kPanel * panelStride;
                     const std::int64_t columns = std::min(K::kPanel, width - jp);
                     for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
                         const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
-                        kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
+                        tiles[static_cast<std::size_t>(tileRows - 1)](
                             block + ir * depth, panel, depth, c + (i0 + ir) * ldc + j0 + jp, ldc,
                             columns, update, beta);
                     }
@@ -367,6 +416,37 @@ void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows,
             }
         }
     }
+}
+
+// The blocks of a row-major W, transposed into panels as they are widened.
+template <class K>
+void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
+                        const Float16* w, std::int64_t ldw, std::int64_t count, float beta,
+                        float* c, std::int64_t ldc) {
+    Buffers& buffers = threadBuffers();
+    buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
+    multiplyPackedBlocks<K, float>(
+        kernel.tiles, packed, rows, in, count, beta, c, ldc,
+        [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth) {
+            kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, buffers.weight.data());
+            return std::pair<const float*, std::int64_t>(buffers.weight.data(), depth * K::kPanel);
+        });
+}
+
+// The blocks of a W laid out as panels at load (packHalfWeightPanels), read where they are: the
+// panels of a block lie ldp · kPanel values apart.
+template <class K>
+void multiplyPanelsWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
+                        const Float16* panels, std::int64_t weightCount, std::int64_t weightIn,
+                        std::int64_t row0, std::int64_t column0, std::int64_t count, float beta,
+                        float* c, std::int64_t ldc) {
+    multiplyPackedBlocks<K, Float16>(
+        kernel.halfTiles, packed, rows, in, count, beta, c, ldc,
+        [&](std::int64_t j0, std::int64_t p0, std::int64_t, std::int64_t depth) {
+            return std::pair<const Float16*, std::int64_t>(
+                panels + halfWeightPanelOffset(weightCount, weightIn, row0 + j0, column0 + p0),
+                depth * K::kPanel);
+        });
 }
 
 // A's element type: float32, or half precision widened as its tiles are packed.
@@ -532,6 +612,18 @@ void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* 
     }
 }
 
+void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const float* packed,
+                                    std::int64_t rows, std::int64_t in, const Float16* panels,
+                                    std::int64_t weightCount, std::int64_t weightIn,
+                                    std::int64_t row0, std::int64_t column0, std::int64_t count,
+                                    float beta, float* c, std::int64_t ldc) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyPanelsWith(kAvx512, packed, rows, in, panels, weightCount, weightIn, row0, column0,
+                           count, beta, c, ldc);
+    }
+}
+
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const float* b,
                             std::int64_t columns, float* c) {
@@ -598,6 +690,11 @@ void packRowTiles(HalfWeightInstructions, const Float16*, std::int64_t, std::int
 void multiplyPackedHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
                               const Float16*, std::int64_t, std::int64_t, float, float*,
                               std::int64_t) {}
+
+void multiplyPackedHalfWeightPanels(HalfWeightInstructions, const float*, std::int64_t,
+                                    std::int64_t, const Float16*, std::int64_t, std::int64_t,
+                                    std::int64_t, std::int64_t, std::int64_t, float, float*,
+                                    std::int64_t) {}
 
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                             const float*, std::int64_t, float*) {}
