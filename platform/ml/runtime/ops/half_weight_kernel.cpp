@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -236,20 +237,9 @@ __attribute__((target("avx512f"))) void packHalfColumns(const Float16* b, std::i
     }
 }
 
-// Sixteen values of a weight panel in float32: as they stand, or widened from half precision.
-__attribute__((target("avx512f"))) inline __m512 panelVector(const float* values) {
-    return _mm512_loadu_ps(values);
-}
-__attribute__((target("avx512f"))) inline __m512 panelVector(const Float16* values) {
-    return _mm512_maskz_cvtph_ps(kAll,
-                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values)));
-}
-
-// C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`, the panel widened
-// (float32) or half precision, widened as the tile reads it: a panel laid out at load is read as
-// it stands, with no pass that widens it into a buffer first.
-template <int Rows, class Panel>
-__attribute__((target("avx512f"))) void multiplyTile(const float* tile, const Panel* panel,
+// C[Rows, columns] ∘= a packed tile of A · a packed panel of W over `depth`.
+template <int Rows>
+__attribute__((target("avx512f"))) void multiplyTile(const float* tile, const float* panel,
                                                      std::int64_t depth, float* c, std::int64_t ldc,
                                                      std::int64_t columns, Update update,
                                                      float beta) {
@@ -260,8 +250,8 @@ __attribute__((target("avx512f"))) void multiplyTile(const float* tile, const Pa
         sums[r][1] = _mm512_setzero_ps();
     }
     for (std::int64_t k = 0; k < depth; ++k) {
-        const __m512 w0 = panelVector(panel + k * kPanel);
-        const __m512 w1 = panelVector(panel + k * kPanel + 16);
+        const __m512 w0 = _mm512_loadu_ps(panel + k * kPanel);
+        const __m512 w1 = _mm512_loadu_ps(panel + k * kPanel + 16);
         const float* column = tile + k * kTileRows;
 #pragma GCC unroll 12
         for (int r = 0; r < Rows; ++r) {
@@ -296,21 +286,18 @@ __attribute__((target("avx512f"))) void multiplyTile(const float* tile, const Pa
 
 }  // namespace avx512
 
-template <class Panel>
-using PanelTileFunction = void (*)(const float*, const Panel*, std::int64_t, float*, std::int64_t,
-                                   std::int64_t, Update, float);
-using TileFunction = PanelTileFunction<float>;
-using HalfTileFunction = PanelTileFunction<Float16>;
+using TileFunction = void (*)(const float*, const float*, std::int64_t, float*, std::int64_t,
+                              std::int64_t, Update, float);
 
-template <class Panel, template <int, class> class Tile, int... Rows>
-constexpr std::array<PanelTileFunction<Panel>, sizeof...(Rows)> tileFunctions(
+template <template <int> class Tile, int... Rows>
+constexpr std::array<TileFunction, sizeof...(Rows)> tileFunctions(
     std::integer_sequence<int, Rows...>) {
-    return {&Tile<Rows + 1, Panel>::run...};
+    return {&Tile<Rows + 1>::run...};
 }
 
-template <int Rows, class Panel>
+template <int Rows>
 struct Avx512Tile {
-    static void run(const float* tile, const Panel* panel, std::int64_t depth, float* c,
+    static void run(const float* tile, const float* panel, std::int64_t depth, float* c,
                     std::int64_t ldc, std::int64_t columns, Update update, float beta) {
         avx512::multiplyTile<Rows>(tile, panel, depth, c, ldc, columns, update, beta);
     }
@@ -327,16 +314,11 @@ struct Kernel {
     void (*packColumns)(const float*, std::int64_t, std::int64_t, std::int64_t, float*);
     void (*packHalfColumns)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     std::array<TileFunction, Tiles> tiles;
-    std::array<HalfTileFunction, Tiles> halfTiles;
 };
 
 constexpr Kernel<avx512::kTileRows, avx512::kPanel, avx512::kTileRows> kAvx512{
-    &avx512::packWeight,
-    &avx512::packHalfRows,
-    &avx512::packColumns,
-    &avx512::packHalfColumns,
-    tileFunctions<float, Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>()),
-    tileFunctions<Float16, Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
+    &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns, &avx512::packHalfColumns,
+    tileFunctions<Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
 
 // The packed blocks of A and W, kept by each thread from call to call.
 struct Buffers {
@@ -380,16 +362,17 @@ void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t r
     }
 }
 
-// C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W (its rows j0 .. j0 + width,
-// columns p0 .. p0 + depth) as panels of kPanel rows, from blockOf(j0, p0, width, depth), which
-// gives the first panel and how many values apart the panels are; met by every tile of A while
-// it is in the cache.
-template <class K, class Panel, class Block>
-void multiplyPackedBlocks(const std::array<PanelTileFunction<Panel>, K::kTileRows>& tiles,
-                          const float* packed, std::int64_t rows, std::int64_t in,
+// C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W widened into the thread's buffer
+// by packBlock(j0, p0, width, depth, target) (W's rows j0 .. j0 + width, columns p0 .. p0 +
+// depth, as panels of kPanel rows, panel jp at jp · depth), and met by every tile of A while it
+// is in the cache.
+template <class K, class PackBlock>
+void multiplyPackedBlocks(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
                           std::int64_t count, float beta, float* c, std::int64_t ldc,
-                          Block blockOf) {
+                          PackBlock packBlock) {
     static_assert(kWeightBlock % K::kPanel == 0);
+    Buffers& buffers = threadBuffers();
+    buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
     for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
         const std::int64_t height = std::min(kRowBlock, rows - i0);
         const std::int64_t blockHeight = paddedRows<K>(height);
@@ -402,13 +385,13 @@ void multiplyPackedBlocks(const std::array<PanelTileFunction<Panel>, K::kTileRow
                 const Update update =
                     p0 > 0 ? Update::Add : (beta == 0.0f ? Update::Store : Update::Scale);
                 const float* block = packed + i0 * in + blockHeight * p0;
-                const auto [first, panelStride] = blockOf(j0, p0, width, depth);
+                packBlock(j0, p0, width, depth, buffers.weight.data());
                 for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
-                    const Panel* panel = first + jp / K::kPanel * panelStride;
+                    const float* panel = buffers.weight.data() + jp * depth;
                     const std::int64_t columns = std::min(K::kPanel, width - jp);
                     for (std::int64_t ir = 0; ir < height; ir += K::kTileRows) {
                         const std::int64_t tileRows = std::min(K::kTileRows, height - ir);
-                        tiles[static_cast<std::size_t>(tileRows - 1)](
+                        kernel.tiles[static_cast<std::size_t>(tileRows - 1)](
                             block + ir * depth, panel, depth, c + (i0 + ir) * ldc + j0 + jp, ldc,
                             columns, update, beta);
                     }
@@ -423,29 +406,31 @@ template <class K>
 void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
                         const Float16* w, std::int64_t ldw, std::int64_t count, float beta,
                         float* c, std::int64_t ldc) {
-    Buffers& buffers = threadBuffers();
-    buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
-    multiplyPackedBlocks<K, float>(
-        kernel.tiles, packed, rows, in, count, beta, c, ldc,
-        [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth) {
-            kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, buffers.weight.data());
-            return std::pair<const float*, std::int64_t>(buffers.weight.data(), depth * K::kPanel);
-        });
+    multiplyPackedBlocks(
+        kernel, packed, rows, in, count, beta, c, ldc,
+        [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth,
+            float* target) { kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, target); });
 }
 
-// The blocks of a W laid out as panels at load (packHalfWeightPanels), read where they are: the
-// panels of a block lie ldp · kPanel values apart.
+// The blocks of a W laid out as panels at load (packHalfWeightPanels): each block is one run of
+// memory, already in the panel order, and is only widened, in one pass the processor streams
+// ahead of (tiles that widened the weight as they read it ran a tenth slower, the conversions
+// taking the multiply-adds' slots).
 template <class K>
 void multiplyPanelsWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
                         const Float16* panels, std::int64_t weightCount, std::int64_t weightIn,
                         std::int64_t row0, std::int64_t column0, std::int64_t count, float beta,
                         float* c, std::int64_t ldc) {
-    multiplyPackedBlocks<K, Float16>(
-        kernel.halfTiles, packed, rows, in, count, beta, c, ldc,
-        [&](std::int64_t j0, std::int64_t p0, std::int64_t, std::int64_t depth) {
-            return std::pair<const Float16*, std::int64_t>(
-                panels + halfWeightPanelOffset(weightCount, weightIn, row0 + j0, column0 + p0),
-                depth * K::kPanel);
+    multiplyPackedBlocks(
+        kernel, packed, rows, in, count, beta, c, ldc,
+        [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth,
+            float* target) {
+            const auto values =
+                static_cast<std::size_t>((width + K::kPanel - 1) / K::kPanel * K::kPanel * depth);
+            convertToFloat32(std::span(panels + halfWeightPanelOffset(weightCount, weightIn,
+                                                                      row0 + j0, column0 + p0),
+                                       values),
+                             std::span(target, values));
         });
 }
 

@@ -66,10 +66,11 @@ void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* 
 // panels of kHalfWeightPanelColumns rows over one depth block (kHalfWeightDepthBlock columns, the
 // last one narrower), each column of a panel contiguous; block after block of the inner
 // dimension, and in each the panels in order, so that the kernel's blocks of W (whole panels
-// over one depth block) are each one run of memory, read as they stand with no transpose and no
-// widened copy on every call. The value W[r, k] is at halfWeightPanelOffset(count, in, r, p0) +
-// (k - p0) · 32 + r % 32, p0 the start of k's depth block. Plain code, any processor; panels
-// [panel0, panel1) at a time, so threads may share the work.
+// over one depth block) are each one run of memory, which a product only widens into the
+// thread's block buffer, with no transpose on every call. The value W[r, k] is at
+// halfWeightPanelOffset(count, in, r, p0) + (k - p0) · 32 + r % 32, p0 the start of k's depth
+// block. Plain code, any processor; panels [panel0, panel1) at a time, so threads may share the
+// work.
 std::int64_t halfWeightPanelsSize(std::int64_t count, std::int64_t in);
 std::int64_t halfWeightPanelOffset(std::int64_t count, std::int64_t in, std::int64_t row,
                                    std::int64_t column);
