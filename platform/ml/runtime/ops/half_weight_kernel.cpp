@@ -25,8 +25,11 @@ std::int64_t halfWeightPanelOffset(std::int64_t count, std::int64_t in, std::int
     return column * padded + row / kHalfWeightPanelColumns * depth * kHalfWeightPanelColumns;
 }
 
-void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
-                          std::int64_t panel0, std::int64_t panel1, Float16* panels) {
+namespace {
+
+// packHalfWeightPanels value by value.
+void packPanelsPlainly(const Float16* w, std::int64_t count, std::int64_t in, std::int64_t panel0,
+                       std::int64_t panel1, Float16* panels) {
     constexpr std::int64_t kPanel = kHalfWeightPanelColumns;
     for (std::int64_t panel = panel0; panel < panel1; ++panel) {
         for (std::int64_t p0 = 0; p0 < in; p0 += kHalfWeightDepthBlock) {
@@ -41,6 +44,8 @@ void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
         }
     }
 }
+
+}  // namespace
 
 #if defined(__x86_64__)
 
@@ -541,6 +546,33 @@ HalfWeightInstructions halfWeightInstructions() {
     return best;
 }
 
+void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
+                          std::int64_t panel0, std::int64_t panel1, Float16* panels) {
+    using namespace half_weight_kernel;
+    if (halfWeightInstructions() != HalfWeightInstructions::Avx512) {
+        packPanelsPlainly(w, count, in, panel0, panel1, panels);
+        return;
+    }
+    // The product's own transposing widening, a block of up to kWeightBlock rows by one depth
+    // block at a time, narrowed back into place (the same values): the panels of one depth block
+    // lie in order, so the block's are one run. Value by value this took most of a model's load.
+    std::vector<float> block(static_cast<std::size_t>(kWeightBlock * kDepth));
+    constexpr std::int64_t kPanel = kHalfWeightPanelColumns;
+    constexpr std::int64_t kBlockPanels = kWeightBlock / kPanel;
+    for (std::int64_t first = panel0; first < panel1; first += kBlockPanels) {
+        const std::int64_t last = std::min(panel1, first + kBlockPanels);
+        const std::int64_t rows = std::min(count, last * kPanel) - first * kPanel;
+        for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+            const std::int64_t depth = std::min(kDepth, in - p0);
+            kAvx512.packWeight(w + first * kPanel * in + p0, in, rows, depth, block.data());
+            const auto values = static_cast<std::size_t>((last - first) * kPanel * depth);
+            convertToFloat16(
+                std::span(block.data(), values),
+                std::span(panels + halfWeightPanelOffset(count, in, first * kPanel, p0), values));
+        }
+    }
+}
+
 void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std::int64_t rows,
                         std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
                         std::int64_t ldc) {
@@ -650,6 +682,11 @@ void multiplyHalfWeightLeftPanels(HalfWeightInstructions instructions, const Flo
 
 HalfWeightInstructions halfWeightInstructions() {
     return HalfWeightInstructions::None;
+}
+
+void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
+                          std::int64_t panel0, std::int64_t panel1, Float16* panels) {
+    packPanelsPlainly(w, count, in, panel0, panel1, panels);
 }
 
 void multiplyHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
