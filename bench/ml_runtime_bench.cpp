@@ -280,6 +280,35 @@ void BM_HalfWeightColdWeights(benchmark::State& state) {
     setWeightCounters(state);
 }
 
+// The cold products with each copy of W laid out as the half-weight kernel's panels, as the
+// interpreter lays out a model's linear weights when it loads (where the processor has AVX-512).
+void BM_HalfWeightColdPanels(benchmark::State& state) {
+    namespace ops = korvane::platform::ml::runtime::ops;
+    if (ops::halfWeightInstructions() != ops::HalfWeightInstructions::Avx512) {
+        state.SkipWithError("the processor has no AVX-512");
+        return;
+    }
+    const std::int64_t rows = state.range(0), out = state.range(1), in = state.range(2);
+    const auto a = randomHalves(rows * in);
+    const std::int64_t copies =
+        std::max<std::int64_t>(2, (std::int64_t{96} << 20) / (2 * out * in));
+    const auto w = randomHalves(out * in);
+    const std::int64_t size = ops::halfWeightPanelsSize(out, in);
+    std::vector<korvane::platform::ml::Float16> panels(static_cast<std::size_t>(size * copies));
+    for (std::int64_t copy = 0; copy < copies; ++copy)
+        ops::packHalfWeightPanels(w.data(), out, in, 0, size / in / ops::kHalfWeightPanelColumns,
+                                  panels.data() + copy * size);
+    std::vector<float> c(static_cast<std::size_t>(rows * out));
+    std::int64_t next = 0;
+    for (auto _ : state) {
+        ops::gemmHalfWeight(a.data(), ops::HalfWeight::panels(panels.data() + next * size), 0.0f,
+                            c.data(), rows, out, in);
+        next = (next + 1) % copies;
+        benchmark::DoNotOptimize(c.data());
+    }
+    setWeightCounters(state);
+}
+
 // C[out, columns] = W · B with W in fp16: the unit-kernel convolutions' product (columns = rows).
 void BM_HalfWeightLeft(benchmark::State& state) {
     const std::int64_t columns = state.range(0), out = state.range(1), in = state.range(2);
@@ -386,6 +415,10 @@ BENCHMARK(BM_HalfWeightHalfInput)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_HalfWeightColdWeights)
+    ->Apply(encoderWeightShapes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_HalfWeightColdPanels)
     ->Apply(encoderWeightShapes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/parallel.h"
+
 namespace korvane::platform::ml::runtime {
 
 namespace {
@@ -204,6 +207,8 @@ private:
             call.setFusedActivation(fusion->second.activation);
         if (folded)
             call.setFusedInputScale(folded->scale);
+        if (self_.panelledWeights_.count(&operation))
+            call.setWeightInPanels(true);
         auto produced = self_.registry_.call(call);
         if (!produced)
             return fail(produced.error());
@@ -440,7 +445,7 @@ Interpreter::Interpreter(std::shared_ptr<const Program> program, const Function*
 
 Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
     std::shared_ptr<const Program> program, std::string_view functionName,
-    const OpRegistry& registry, BlobLoader loadBlob) {
+    const OpRegistry& registry, BlobLoader loadBlob, BlobReleaser releaseBlob) {
     const Function* function = program ? program->function(functionName) : nullptr;
     if (!function)
         return unsupported(fmt::format("the program has no function \"{}\"", functionName));
@@ -458,6 +463,7 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
     if (auto prepared = interpreter->prepareBlock(function->block, loadBlob); !prepared)
         return fail(prepared.error());
 
+    interpreter->packLinearWeights(releaseBlob);
     interpreter->fuseActivations();
     interpreter->fuseScales();
 
@@ -495,6 +501,57 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
             interpreter->releaseAfter_[index].push_back(name);
     }
     return std::shared_ptr<const Interpreter>(std::move(interpreter));
+}
+
+void Interpreter::packLinearWeights(const BlobReleaser& releaseBlob) {
+    if (&registry_ != &OpRegistry::builtin() ||
+        ops::halfWeightInstructions() != ops::HalfWeightInstructions::Avx512)
+        return;
+    const Block& block = function_->block;
+    const ReaderCounts readers(block);
+    // The linear ops of float results reading each name as their weight.
+    std::unordered_map<std::string_view, std::vector<const Operation*>> linears;
+    for (const Operation& operation : block.operations) {
+        if (operation.type != "linear" || operation.outputs.size() != 1 ||
+            !isFloat(operation.outputs[0].type.dtype))
+            continue;
+        const auto weight = operation.inputs.find("weight");
+        if (weight == operation.inputs.end() || weight->second.isList ||
+            weight->second.bindings.size() != 1 || weight->second.bindings[0].literal)
+            continue;
+        linears[weight->second.bindings[0].name].push_back(&operation);
+    }
+    for (const auto& [name, operations] : linears) {
+        // Another reader (any op, a nested block, a returned value) needs the row-major values.
+        if (readers.of(name) != static_cast<int>(operations.size()))
+            continue;
+        const auto constant = constants_.find(std::string(name));
+        const Tensor* weight =
+            constant == constants_.end() ? nullptr : std::get_if<Tensor>(&constant->second);
+        if (!weight || weight->dtype() != DType::Float16 || weight->rank() != 2 ||
+            weight->count() == 0)
+            continue;
+        const std::int64_t count = weight->dim(0);
+        const std::int64_t in = weight->dim(1);
+        auto panels = Tensor::uninitialized(DType::Float16, {ops::halfWeightPanelsSize(count, in)});
+        if (!panels)
+            continue;  // short of memory: the row-major weight serves
+        const Float16* rows = weight->data<Float16>().data();
+        Float16* target = panels->mutableData<Float16>().data();
+        const std::int64_t panelRows = ops::kHalfWeightPanelColumns;
+        const std::int64_t panelCount = (count + panelRows - 1) / panelRows;
+        parallelFor(panelCount, 1, [&](std::int64_t first, std::int64_t last) {
+            ops::packHalfWeightPanels(rows, count, in, first, last, target);
+        });
+        auto laidOut = Tensor::view(DType::Float16, weight->shape(), panels->bytes(),
+                                    panels->byteSize(), std::make_shared<Tensor>(*panels));
+        if (!laidOut)
+            continue;
+        if (releaseBlob)
+            releaseBlob(*weight);
+        constant->second = std::move(*laidOut);
+        panelledWeights_.insert(operations.begin(), operations.end());
+    }
 }
 
 // A linear or conv whose one result only the next op reads, a relu, sigmoid or silu of the same

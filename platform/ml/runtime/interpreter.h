@@ -11,6 +11,12 @@
 // here too. Attributes other than `name` are passed to kernels as inputs when the op does not
 // bind that input itself (the iOS16/17 constexpr ops keep their parameters there).
 //
+// A constant fp16 weight [out, in] that only linear ops read, each as its `weight`, is laid out
+// once here as the panels the half-weight kernel multiplies (on the built-in kernels, where the
+// processor has AVX-512), in place of the row-major values: a prediction no longer transposes it
+// on every call, and the model holds it once (the loaded blob is handed to `releaseBlob`, which
+// may let the weight file's pages go).
+//
 // run() binds the inputs (cast to the declared dtype when they arrive in another; known
 // dimensions must match), executes the block and returns the function's outputs by name. A
 // result whose dtype differs from the declared one is cast to it (fp16 values are computed in
@@ -49,6 +55,8 @@ inline constexpr std::string_view kFunctionInputError = "ml.runtime.function-inp
 // Loads a weight-file constant of the declared dtype and shape.
 using BlobLoader = std::function<Result<Tensor>(const BlobFileReference& reference, DType type,
                                                 const Shape& shape)>;
+// Told of a loaded constant whose values the interpreter has copied into a form of its own.
+using BlobReleaser = std::function<void(const Tensor& blob)>;
 
 // A prediction's state buffers, by the name of the function's state input.
 class StateAccess {
@@ -68,7 +76,7 @@ public:
     // line, kUnsupportedProgramError, the loader's errors, a decompression kernel's errors.
     static Result<std::shared_ptr<const Interpreter>> prepare(
         std::shared_ptr<const Program> program, std::string_view functionName,
-        const OpRegistry& registry, BlobLoader loadBlob);
+        const OpRegistry& registry, BlobLoader loadBlob, BlobReleaser releaseBlob = {});
 
     const Function& function() const { return *function_; }
 
@@ -77,6 +85,8 @@ public:
 
     // Ops that run with an activation or a scale folded into them.
     std::size_t fusedOpCountForTest() const { return fusions_.size() + scales_.size(); }
+    // Linear ops whose weight was laid out as the half-weight kernel's panels.
+    std::size_t panelledWeightCountForTest() const { return panelledWeights_.size(); }
 
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
@@ -129,6 +139,9 @@ private:
     };
     std::unordered_map<const Operation*, FoldedScale> scales_;
     std::unordered_set<const Operation*> folded_;
+    // Linear ops whose weight is laid out as the half-weight kernel's panels.
+    std::unordered_set<const Operation*> panelledWeights_;
+    void packLinearWeights(const BlobReleaser& releaseBlob);
     void fuseActivations();
     void fuseScales();
 };

@@ -1,5 +1,6 @@
 #include "platform/ml/runtime/interpreter.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "platform/ml/runtime/mil_parser.h"
+#include "platform/ml/runtime/ops/half_weight_kernel.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {
@@ -218,6 +220,48 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
     // The relu had something to cut.
     const std::vector<float> c = separate->at("c").toFloatVector();
     EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](float v) { return v < 0; }));
+}
+
+// A constant fp16 weight that only linear ops read is laid out as the half-weight kernel's panels
+// once, at prepare time, with the values of the row-major weight; one that anything else reads
+// (here: the function returns it) keeps its row-major values for that reader.
+TEST_F(InterpreterTest, WeightsOnlyLinearsReadAreLaidOutOnceWithTheSameValues) {
+    if (ops::halfWeightInstructions() != ops::HalfWeightInstructions::Avx512) {
+        GTEST_SKIP() << "the processor has no AVX-512";
+    }
+    // A [37, 19] weight: a last panel partly filled, a depth inside a group of sixteen.
+    std::string values;
+    for (int i = 0; i < 37 * 19; ++i)
+        values += fmt::format("{}{}", i ? ", " : "", ((i * 7919) % 61 - 30) / 16.0);
+    const std::string ops = R"(
+        tensor<fp16, [37, 19]> w = const()[name = string("w"), val = tensor<fp16, [37, 19]>([)" +
+                            values + R"(])];
+        tensor<fp16, [1, 5, 37]> l = linear(x = x, weight = w)[name = string("l")];
+        tensor<fp16, [1, 5, 37]> s = silu(x = l)[name = string("s")];
+        tensor<fp32, [1, 5, 19]> y = cast(x = x, dtype = string("fp32"))[name = string("y")];
+        tensor<fp32, [1, 5, 37]> m = linear(x = y, weight = w)[name = string("m")];
+    })";
+    const auto laidOut = builtinMain("tensor<fp16, [1, 5, 19]> x", ops, "s, m");
+    const auto rowMajor = builtinMain("tensor<fp16, [1, 5, 19]> x", ops, "s, m, w");
+    ASSERT_TRUE(laidOut && rowMajor);
+    EXPECT_EQ(laidOut->panelledWeightCountForTest(), 2u);
+    EXPECT_EQ(rowMajor->panelledWeightCountForTest(), 0u);
+    std::vector<float> input(5 * 19);
+    for (std::size_t i = 0; i < input.size(); ++i)
+        input[i] = static_cast<float>(i % 11) / 4.0f - 1.25f;
+    const Tensor x = floats({1, 5, 19}, input).castTo(DType::Float16).value();
+    const auto fromPanels = laidOut->run({{"x", x}}, nullptr);
+    const auto fromRows = rowMajor->run({{"x", x}}, nullptr);
+    ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
+    ASSERT_TRUE(fromRows.ok()) << fromRows.error().message;
+    for (const char* name : {"s", "m"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fromPanels->at(name).toFloatVector(), fromRows->at(name).toFloatVector());
+    }
+    const std::vector<float> returned = fromRows->at("w").toFloatVector();
+    ASSERT_EQ(returned.size(), std::size_t{37 * 19});
+    for (std::size_t i = 0; i < returned.size(); ++i)
+        ASSERT_EQ(returned[i], static_cast<float>(((i * 7919) % 61) - 30.0) / 16.0f) << "at " << i;
 }
 
 // A mul by an fp16 constant of one value right before a softmax that alone reads its result runs

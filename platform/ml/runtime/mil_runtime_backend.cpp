@@ -70,6 +70,13 @@ public:
         return file->tensor(reference.offset, type, shape);
     }
 
+    // Releases the pages of a loaded blob that the interpreter has copied into a form of its own.
+    void release(const Tensor& blob) {
+        std::lock_guard lock(mutex_);
+        for (const auto& [path, file] : files_)
+            file->releasePages({blob.bytes(), blob.byteSize()});
+    }
+
 private:
     fs::path root_;
     std::string programName_;
@@ -275,7 +282,8 @@ Result<std::shared_ptr<ModelBackend>> makeMilRuntimeBackend(
         program, functionName, OpRegistry::builtin(),
         [weights](const BlobFileReference& reference, DType type, const Shape& shape) {
             return weights->load(reference, type, shape);
-        });
+        },
+        [weights](const Tensor& blob) { weights->release(blob); });
     if (!interpreter) {
         // Damaged weight files keep their kind; everything else means this runtime cannot run
         // the program, which a new download would not change.

@@ -95,6 +95,13 @@ public:
     std::optional<float> fusedInputScale() const { return fusedInputScale_; }
     void setFusedInputScale(float scale) { fusedInputScale_ = scale; }
 
+    // The interpreter laid the op's constant half-precision `weight` out when the model loaded as
+    // the half-weight kernel's panels (packHalfWeightPanels; linear only, on processors with
+    // AVX-512): the tensor keeps the weight's dtype and shape, but its bytes are the panels, which
+    // only the kernel reads.
+    bool weightInPanels() const { return weightInPanels_; }
+    void setWeightInPanels(bool inPanels) { weightInPanels_ = inPanels; }
+
 private:
     std::string op_;
     Opset opset_;
@@ -102,6 +109,7 @@ private:
     mutable std::map<std::string, OpValue, std::less<>> inputs_;
     FusedActivation fusedActivation_ = FusedActivation::none;
     std::optional<float> fusedInputScale_;
+    bool weightInPanels_ = false;
 };
 
 using Kernel = std::function<Result<std::vector<Tensor>>(const OpCall& call)>;

@@ -208,6 +208,17 @@ Result<std::shared_ptr<WeightBlobFile>> WeightBlobFile::open(const std::filesyst
     return result;
 }
 
+void WeightBlobFile::releasePages(std::span<const std::byte> bytes) const {
+    if (!mapped_ || bytes.empty() || bytes.data() < data_ ||
+        bytes.data() + bytes.size() > data_ + size_)
+        return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) / page * page;
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 Result<std::shared_ptr<WeightBlobFile>> WeightBlobFile::fromBytes(std::vector<std::byte> bytes,
                                                                   std::string label) {
     const auto size = static_cast<std::uint64_t>(bytes.size());

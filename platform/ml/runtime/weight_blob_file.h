@@ -89,6 +89,11 @@ public:
     Result<BlobRecord> record(std::uint64_t offset) const;
     // The blob at `offset` as a tensor of the declared dtype and shape (a view of the mapping).
     Result<Tensor> tensor(std::uint64_t offset, DType declared, const Shape& shape) const;
+    // Lets the system take back the resident pages wholly inside `bytes` when they lie in this
+    // file's mapping (nothing otherwise): a caller that has copied a blob into a form of its own
+    // no longer holds it twice. The mapping is read-only and private, so a page read again later
+    // comes back from the file unchanged.
+    void releasePages(std::span<const std::byte> bytes) const;
 
 private:
     WeightBlobFile(const std::byte* data, std::uint64_t size, std::string label, bool mapped,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/ml/model_error.h"
@@ -94,6 +95,29 @@ TEST_F(WeightBlobFileTest, ReadsTypedBlobsAsViewsOfTheMapping) {
     // The view keeps the mapping alive after the file object is gone.
     file = fail(Error{"released", ""});
     EXPECT_EQ(halves.toFloatVector(), (std::vector<float>{1, 2, 3, 4}));
+}
+
+// Pages let go after a blob was copied come back from the file with the same values; memory
+// outside the mapping (a caller's own buffer) is never touched, whatever it is handed.
+TEST_F(WeightBlobFileTest, ReleasedPagesReadBackTheSameValuesAndOtherMemoryIsLeftAlone) {
+    WeightFileBuilder builder;
+    // Several pages of fp16 values, so some lie wholly inside the blob.
+    std::vector<std::uint16_t> halves(5 * 4096);
+    for (std::size_t i = 0; i < halves.size(); ++i)
+        halves[i] = Float16::fromFloat(static_cast<float>(i % 1000)).bits;
+    const std::uint64_t offset = builder.addValues(1, halves);
+    auto file = WeightBlobFile::open(write(builder));
+    ASSERT_TRUE(file.ok()) << file.error().message;
+    auto blob = (*file)->tensor(offset, DType::Float16, {static_cast<std::int64_t>(halves.size())});
+    ASSERT_TRUE(blob.ok()) << blob.error().message;
+    const std::vector<float> before = blob->toFloatVector();
+    (*file)->releasePages({blob->bytes(), blob->byteSize()});
+    EXPECT_EQ(blob->toFloatVector(), before);
+
+    std::vector<std::byte> own(8 * 4096, std::byte{0x5A});
+    (*file)->releasePages(own);
+    EXPECT_TRUE(
+        std::all_of(own.begin(), own.end(), [](std::byte b) { return b == std::byte{0x5A}; }));
 }
 
 struct MalformedBlobCase {

@@ -168,9 +168,9 @@ constexpr std::int64_t kSharedDepth = 2048;
 // thread and handed to finish(j0, count, band, ldb), which may change it, while it is still in
 // the core's cache.
 template <class T, class Finish>
-void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const Float16* w,
-                         float beta, float* c, std::int64_t rows, std::int64_t outFeatures,
-                         std::int64_t in, Finish finish) {
+void multiplySharingRows(HalfWeightInstructions instructions, const T* a, HalfWeight w, float beta,
+                         float* c, std::int64_t rows, std::int64_t outFeatures, std::int64_t in,
+                         Finish finish) {
     thread_local std::vector<float> packedRows;
     const std::int64_t part = std::min(in, kSharedDepth);
     const auto size = static_cast<std::size_t>(packedRowsSize(instructions, rows, part));
@@ -187,6 +187,18 @@ void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const 
     const std::int64_t band =
         std::max(kMinimumBand, ((outFeatures + wanted - 1) / wanted + 31) / 32 * 32);
     const std::int64_t bands = (outFeatures + band - 1) / band;
+    // Band j0 (a whole number of panels) of the part from column d0.
+    const auto multiplyBand = [&](std::int64_t j0, std::int64_t count, std::int64_t d0,
+                                  std::int64_t depth, float partBeta, float* target,
+                                  std::int64_t ldc) {
+        if (w.inPanels) {
+            multiplyPackedHalfWeightPanels(instructions, packed, rows, depth, w.values, outFeatures,
+                                           in, j0, d0, count, partBeta, target, ldc);
+        } else {
+            multiplyPackedHalfWeight(instructions, packed, rows, depth, w.values + j0 * in + d0, in,
+                                     count, partBeta, target, ldc);
+        }
+    };
     for (std::int64_t d0 = 0; d0 < in; d0 += part) {
         const std::int64_t depth = std::min(part, in - d0);
         parallelFor(tiles, share ? 1 : tiles, [&](std::int64_t first, std::int64_t last) {
@@ -198,16 +210,14 @@ void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const 
                 const std::int64_t j0 = i * band;
                 const std::int64_t count = std::min(band, outFeatures - j0);
                 if (c != nullptr) {
-                    multiplyPackedHalfWeight(instructions, packed, rows, depth, w + j0 * in + d0,
-                                             in, count, partBeta, c + j0, outFeatures);
+                    multiplyBand(j0, count, d0, depth, partBeta, c + j0, outFeatures);
                     continue;
                 }
                 thread_local std::vector<float> product;
                 if (product.size() < static_cast<std::size_t>(rows * count)) {
                     product.resize(static_cast<std::size_t>(rows * count));
                 }
-                multiplyPackedHalfWeight(instructions, packed, rows, depth, w + j0 * in + d0, in,
-                                         count, 0.0f, product.data(), count);
+                multiplyBand(j0, count, d0, depth, 0.0f, product.data(), count);
                 finish(j0, count, product.data(), count);
             }
         });
@@ -216,30 +226,39 @@ void multiplySharingRows(HalfWeightInstructions instructions, const T* a, const 
 
 }  // namespace
 
-void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
+namespace {
+
+// The road a product of `w` takes: panels only exist for the AVX-512 one.
+HalfWeightInstructions roadFor(const HalfWeight& w) {
+    return w.inPanels ? halfWeightInstructions() : halfWeightRoad();
+}
+
+}  // namespace
+
+void gemmHalfWeight(const float* a, HalfWeight w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in) {
     if (rows <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    if (const HalfWeightInstructions instructions = halfWeightRoad();
+    if (const HalfWeightInstructions instructions = roadFor(w);
         instructions != HalfWeightInstructions::None) {
         multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
                             [](std::int64_t, std::int64_t, float*, std::int64_t) {});
         return;
     }
-    forEachWidenedBlock(w, outFeatures, in, rows * outFeatures * in,
+    forEachWidenedBlock(w.values, outFeatures, in, rows * outFeatures * in,
                         [&](std::int64_t j0, std::int64_t count, const float* widened) {
                             sgemm(false, true, rows, count, in, 1.0f, a, in, widened, in, beta,
                                   c + j0, outFeatures);
                         });
 }
 
-void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, std::int64_t rows,
+void gemmHalfWeight(const Float16* a, HalfWeight w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in) {
     if (rows <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    if (const HalfWeightInstructions instructions = halfWeightRoad();
+    if (const HalfWeightInstructions instructions = roadFor(w);
         instructions != HalfWeightInstructions::None) {
         multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
                             [](std::int64_t, std::int64_t, float*, std::int64_t) {});
@@ -251,7 +270,7 @@ void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, st
     gemmHalfWeight(widened.data(), w, beta, c, rows, outFeatures, in);
 }
 
-void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bias, Float16* out,
+void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, Float16* out,
                             std::int64_t rows, std::int64_t outFeatures, std::int64_t in,
                             FusedActivation activation) {
     if (rows <= 0 || outFeatures <= 0) {
@@ -263,7 +282,7 @@ void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bia
         narrowBiasedActivated(values, bias != nullptr ? bias + j0 : nullptr, nullptr, target,
                               static_cast<std::size_t>(count), activation);
     };
-    if (const HalfWeightInstructions instructions = halfWeightRoad();
+    if (const HalfWeightInstructions instructions = roadFor(w);
         instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
         multiplySharingRows(
             instructions, a, w, 0.0f, nullptr, rows, outFeatures, in,

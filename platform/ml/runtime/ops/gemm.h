@@ -38,16 +38,34 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
           const float* a, std::int64_t lda, const float* b, std::int64_t ldb, float beta, float* c,
           std::int64_t ldc);
 
+// A half-precision weight W[outFeatures, in] as a product reads it: row-major as stored, or laid
+// out as the half-weight kernel's panels when the model loaded (packHalfWeightPanels), which only
+// happens where halfWeightInstructions() is Avx512: panels are multiplied on that road whatever a
+// ScopedHalfWeightRoad holds, since no other road reads them.
+struct HalfWeight {
+    // Row-major, as stored.
+    HalfWeight(const Float16* rowMajor)
+        : values(rowMajor) {}  // NOLINT(google-explicit-constructor)
+    static HalfWeight panels(const Float16* panels) {
+        HalfWeight weight(panels);
+        weight.inPanels = true;
+        return weight;
+    }
+
+    const Float16* values;
+    bool inPanels = false;
+};
+
 // C[rows, outFeatures] = A[rows, in] · Wᵀ + beta · C for a half-precision W[outFeatures, in],
 // one band of W's rows per thread. On AVX-512 the band is widened as the product packs it
 // (half_weight_kernel.h); elsewhere it is widened a block at a time into a small buffer of the
 // thread and multiplied by OpenBLAS. Either way the weight is never copied whole into float32.
-void gemmHalfWeight(const float* a, const Float16* w, float beta, float* c, std::int64_t rows,
+void gemmHalfWeight(const float* a, HalfWeight w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in);
 
 // The same product for half-precision activations A, widened as the kernel packs them (on
 // AVX-512) or whole into a buffer of the call (elsewhere): no float32 copy of A is made first.
-void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, std::int64_t rows,
+void gemmHalfWeight(const Float16* a, HalfWeight w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in);
 
 // out[rows, outFeatures] = activation(fp16(A · Wᵀ + bias)) for half-precision A, W and out (bias
@@ -55,7 +73,7 @@ void gemmHalfWeight(const Float16* a, const Float16* w, float beta, float* c, st
 // above, the bias added and the sum rounded to half precision, then activated; each band of the
 // product is rounded while it is in the cache of the thread that multiplied it, with no float32
 // copy of the whole output.
-void gemmHalfWeightNarrowed(const Float16* a, const Float16* w, const float* bias, Float16* out,
+void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, Float16* out,
                             std::int64_t rows, std::int64_t outFeatures, std::int64_t in,
                             FusedActivation activation);
 

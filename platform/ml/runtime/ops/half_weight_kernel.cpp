@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -11,6 +12,40 @@
 #endif
 
 namespace korvane::platform::ml::runtime::ops {
+
+std::int64_t halfWeightPanelsSize(std::int64_t count, std::int64_t in) {
+    return (count + kHalfWeightPanelColumns - 1) / kHalfWeightPanelColumns *
+           kHalfWeightPanelColumns * in;
+}
+
+std::int64_t halfWeightPanelOffset(std::int64_t count, std::int64_t in, std::int64_t row,
+                                   std::int64_t column) {
+    const std::int64_t padded = halfWeightPanelsSize(count, 1);
+    const std::int64_t depth = std::min(kHalfWeightDepthBlock, in - column);
+    return column * padded + row / kHalfWeightPanelColumns * depth * kHalfWeightPanelColumns;
+}
+
+namespace {
+
+// packHalfWeightPanels value by value.
+void packPanelsPlainly(const Float16* w, std::int64_t count, std::int64_t in, std::int64_t panel0,
+                       std::int64_t panel1, Float16* panels) {
+    constexpr std::int64_t kPanel = kHalfWeightPanelColumns;
+    for (std::int64_t panel = panel0; panel < panel1; ++panel) {
+        for (std::int64_t p0 = 0; p0 < in; p0 += kHalfWeightDepthBlock) {
+            const std::int64_t depth = std::min(kHalfWeightDepthBlock, in - p0);
+            Float16* target = panels + halfWeightPanelOffset(count, in, panel * kPanel, p0);
+            // A row at a time: its values go kPanel apart in the block (16 KB, in L1).
+            for (std::int64_t j = 0; j < kPanel; ++j) {
+                const std::int64_t row = panel * kPanel + j;
+                for (std::int64_t k = 0; k < depth; ++k)
+                    target[k * kPanel + j] = row < count ? w[row * in + p0 + k] : Float16{};
+            }
+        }
+    }
+}
+
+}  // namespace
 
 #if defined(__x86_64__)
 
@@ -332,12 +367,14 @@ void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t r
     }
 }
 
-// C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W widened as it is packed, and met
-// by every tile of A while it is in the cache.
-template <class K>
-void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
-                        const Float16* w, std::int64_t ldw, std::int64_t count, float beta,
-                        float* c, std::int64_t ldc) {
+// C[rows, count] ∘= packed A · W[count, in]ᵀ: each block of W widened into the thread's buffer
+// by packBlock(j0, p0, width, depth, target) (W's rows j0 .. j0 + width, columns p0 .. p0 +
+// depth, as panels of kPanel rows, panel jp at jp · depth), and met by every tile of A while it
+// is in the cache.
+template <class K, class PackBlock>
+void multiplyPackedBlocks(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
+                          std::int64_t count, float beta, float* c, std::int64_t ldc,
+                          PackBlock packBlock) {
     static_assert(kWeightBlock % K::kPanel == 0);
     Buffers& buffers = threadBuffers();
     buffers.weight.resize(static_cast<std::size_t>(kWeightBlock * kDepth));
@@ -353,7 +390,7 @@ void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows,
                 const Update update =
                     p0 > 0 ? Update::Add : (beta == 0.0f ? Update::Store : Update::Scale);
                 const float* block = packed + i0 * in + blockHeight * p0;
-                kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, buffers.weight.data());
+                packBlock(j0, p0, width, depth, buffers.weight.data());
                 for (std::int64_t jp = 0; jp < width; jp += K::kPanel) {
                     const float* panel = buffers.weight.data() + jp * depth;
                     const std::int64_t columns = std::min(K::kPanel, width - jp);
@@ -367,6 +404,39 @@ void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows,
             }
         }
     }
+}
+
+// The blocks of a row-major W, transposed into panels as they are widened.
+template <class K>
+void multiplyPackedWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
+                        const Float16* w, std::int64_t ldw, std::int64_t count, float beta,
+                        float* c, std::int64_t ldc) {
+    multiplyPackedBlocks(
+        kernel, packed, rows, in, count, beta, c, ldc,
+        [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth,
+            float* target) { kernel.packWeight(w + j0 * ldw + p0, ldw, width, depth, target); });
+}
+
+// The blocks of a W laid out as panels at load (packHalfWeightPanels): each block is one run of
+// memory, already in the panel order, and is only widened, in one pass the processor streams
+// ahead of (tiles that widened the weight as they read it ran a tenth slower, the conversions
+// taking the multiply-adds' slots).
+template <class K>
+void multiplyPanelsWith(const K& kernel, const float* packed, std::int64_t rows, std::int64_t in,
+                        const Float16* panels, std::int64_t weightCount, std::int64_t weightIn,
+                        std::int64_t row0, std::int64_t column0, std::int64_t count, float beta,
+                        float* c, std::int64_t ldc) {
+    multiplyPackedBlocks(
+        kernel, packed, rows, in, count, beta, c, ldc,
+        [&](std::int64_t j0, std::int64_t p0, std::int64_t width, std::int64_t depth,
+            float* target) {
+            const auto values =
+                static_cast<std::size_t>((width + K::kPanel - 1) / K::kPanel * K::kPanel * depth);
+            convertToFloat32(std::span(panels + halfWeightPanelOffset(weightCount, weightIn,
+                                                                      row0 + j0, column0 + p0),
+                                       values),
+                             std::span(target, values));
+        });
 }
 
 // A's element type: float32, or half precision widened as its tiles are packed.
@@ -476,6 +546,33 @@ HalfWeightInstructions halfWeightInstructions() {
     return best;
 }
 
+void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
+                          std::int64_t panel0, std::int64_t panel1, Float16* panels) {
+    using namespace half_weight_kernel;
+    if (halfWeightInstructions() != HalfWeightInstructions::Avx512) {
+        packPanelsPlainly(w, count, in, panel0, panel1, panels);
+        return;
+    }
+    // The product's own transposing widening, a block of up to kWeightBlock rows by one depth
+    // block at a time, narrowed back into place (the same values): the panels of one depth block
+    // lie in order, so the block's are one run. Value by value this took most of a model's load.
+    std::vector<float> block(static_cast<std::size_t>(kWeightBlock * kDepth));
+    constexpr std::int64_t kPanel = kHalfWeightPanelColumns;
+    constexpr std::int64_t kBlockPanels = kWeightBlock / kPanel;
+    for (std::int64_t first = panel0; first < panel1; first += kBlockPanels) {
+        const std::int64_t last = std::min(panel1, first + kBlockPanels);
+        const std::int64_t rows = std::min(count, last * kPanel) - first * kPanel;
+        for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+            const std::int64_t depth = std::min(kDepth, in - p0);
+            kAvx512.packWeight(w + first * kPanel * in + p0, in, rows, depth, block.data());
+            const auto values = static_cast<std::size_t>((last - first) * kPanel * depth);
+            convertToFloat16(
+                std::span(block.data(), values),
+                std::span(panels + halfWeightPanelOffset(count, in, first * kPanel, p0), values));
+        }
+    }
+}
+
 void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std::int64_t rows,
                         std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
                         std::int64_t ldc) {
@@ -532,6 +629,18 @@ void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* 
     }
 }
 
+void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const float* packed,
+                                    std::int64_t rows, std::int64_t in, const Float16* panels,
+                                    std::int64_t weightCount, std::int64_t weightIn,
+                                    std::int64_t row0, std::int64_t column0, std::int64_t count,
+                                    float beta, float* c, std::int64_t ldc) {
+    using namespace half_weight_kernel;
+    if (instructions == HalfWeightInstructions::Avx512) {
+        multiplyPanelsWith(kAvx512, packed, rows, in, panels, weightCount, weightIn, row0, column0,
+                           count, beta, c, ldc);
+    }
+}
+
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const float* b,
                             std::int64_t columns, float* c) {
@@ -575,6 +684,11 @@ HalfWeightInstructions halfWeightInstructions() {
     return HalfWeightInstructions::None;
 }
 
+void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
+                          std::int64_t panel0, std::int64_t panel1, Float16* panels) {
+    packPanelsPlainly(w, count, in, panel0, panel1, panels);
+}
+
 void multiplyHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
                         const Float16*, std::int64_t, float, float*, std::int64_t) {}
 
@@ -598,6 +712,11 @@ void packRowTiles(HalfWeightInstructions, const Float16*, std::int64_t, std::int
 void multiplyPackedHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
                               const Float16*, std::int64_t, std::int64_t, float, float*,
                               std::int64_t) {}
+
+void multiplyPackedHalfWeightPanels(HalfWeightInstructions, const float*, std::int64_t,
+                                    std::int64_t, const Float16*, std::int64_t, std::int64_t,
+                                    std::int64_t, std::int64_t, std::int64_t, float, float*,
+                                    std::int64_t) {}
 
 void multiplyHalfWeightLeft(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
                             const float*, std::int64_t, float*) {}

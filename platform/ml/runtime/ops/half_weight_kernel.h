@@ -61,6 +61,31 @@ void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* 
                               std::int64_t ldw, std::int64_t count, float beta, float* c,
                               std::int64_t ldc);
 
+// W[count, in] laid out once, while a model loads, as the panels the AVX-512 road multiplies, and
+// still in half precision (the same number of values, the last panel's rows padded with zeros):
+// panels of kHalfWeightPanelColumns rows over one depth block (kHalfWeightDepthBlock columns, the
+// last one narrower), each column of a panel contiguous; block after block of the inner
+// dimension, and in each the panels in order, so that the kernel's blocks of W (whole panels
+// over one depth block) are each one run of memory, which a product only widens into the
+// thread's block buffer, with no transpose on every call. The value W[r, k] is at
+// halfWeightPanelOffset(count, in, r, p0) + (k - p0) · 32 + r % 32, p0 the start of k's depth
+// block. Plain code, any processor; panels [panel0, panel1) at a time, so threads may share the
+// work.
+std::int64_t halfWeightPanelsSize(std::int64_t count, std::int64_t in);
+std::int64_t halfWeightPanelOffset(std::int64_t count, std::int64_t in, std::int64_t row,
+                                   std::int64_t column);
+void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
+                          std::int64_t panel0, std::int64_t panel1, Float16* panels);
+
+// multiplyPackedHalfWeight with W[weightCount, weightIn] given as its panels: the product of
+// rows row0 .. row0 + count (row0 a multiple of 32) and columns column0 .. column0 + in (column0
+// a multiple of kHalfWeightDepthBlock). The sums are those of the row-major form, bit for bit.
+void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const float* packed,
+                                    std::int64_t rows, std::int64_t in, const Float16* panels,
+                                    std::int64_t weightCount, std::int64_t weightIn,
+                                    std::int64_t row0, std::int64_t column0, std::int64_t count,
+                                    float beta, float* c, std::int64_t ldc);
+
 // C[rows, columns] = W[rows, in] · B[in, columns] on the calling thread, for row-major W (row
 // stride `in`), B and C (row stride `columns`): a unit-kernel convolution's weight, image and
 // output. `instructions` as above.

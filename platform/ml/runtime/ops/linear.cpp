@@ -66,6 +66,8 @@ Result<Outputs> runLinear(const OpCall& call) {
     Shape shape = x.shape();
     shape.back() = outFeatures;
     if (!isFloat(x.dtype())) {
+        if (call.weightInPanels())
+            return fail(call.invalid("a weight laid out as panels needs float x"));
         KORVANE_TRY(a, x.castTo(DType::Int64));
         KORVANE_TRY(w, weight.castTo(DType::Int64));
         KORVANE_TRY(out, Tensor::zeros(DType::Int64, shape));
@@ -82,13 +84,18 @@ Result<Outputs> runLinear(const OpCall& call) {
         KORVANE_TRY(result, out.castTo(x.dtype()));
         return Outputs{std::move(result)};
     }
+    // The weight as the products read it: row-major, or as the panels the interpreter laid out.
+    const auto halfWeight = [&]() {
+        const Float16* values = weight.data<Float16>().data();
+        return call.weightInPanels() ? HalfWeight::panels(values) : HalfWeight(values);
+    };
     if (x.dtype() == DType::Float16 && weight.dtype() == DType::Float16) {
         // A converted model's layer: the product is rounded to fp16 with its bias and activation
         // band by band as it is multiplied.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, shape));
         const std::optional<Tensor> biasValues =
             bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
-        gemmHalfWeightNarrowed(x.data<Float16>().data(), weight.data<Float16>().data(),
+        gemmHalfWeightNarrowed(x.data<Float16>().data(), halfWeight(),
                                biasValues ? biasValues->data<float>().data() : nullptr,
                                half.mutableData<Float16>().data(), rows, outFeatures, in,
                                call.fusedActivation());
@@ -110,8 +117,7 @@ Result<Outputs> runLinear(const OpCall& call) {
     if (rows > 0 && outFeatures > 0 && in > 0) {
         if (weight.dtype() == DType::Float16) {
             const Tensor a = x.toFloat32();
-            gemmHalfWeight(a.data<float>().data(), weight.data<Float16>().data(), beta, c, rows,
-                           outFeatures, in);
+            gemmHalfWeight(a.data<float>().data(), halfWeight(), beta, c, rows, outFeatures, in);
         } else {
             const Tensor a = x.toFloat32();
             const Tensor w = weight.toFloat32();

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/ops/half_weight_kernel.h"
 #include "platform/ml/runtime/parallel.h"
@@ -226,6 +228,66 @@ TEST(LinearOps, HalfPrecisionHeadsOnTheKernelMatchTheWidenedRoad) {
         EXPECT_EQ(testing::worstMismatch(kernel->front(), widened->front(), 2e-3, 2e-3, &where),
                   0.0)
             << "first at " << where;
+    }
+}
+
+// A constant weight the interpreter lays out as the half-weight kernel's panels when the model
+// loads gives the row-major weight's values bit for bit: a panel, band or part read from the
+// wrong place, or padding rows that leak into C, shows. Shapes with tails of every block (rows
+// past a tile, a last panel partly filled, depths inside a group of sixteen), products shared
+// out in bands, inner dimensions multiplied in parts, fp16 x (rounded with bias and activation)
+// and fp32 x.
+TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
+    if (ops::halfWeightInstructions() != ops::HalfWeightInstructions::Avx512) {
+        GTEST_SKIP() << "the processor has no AVX-512";
+    }
+    struct Case {
+        DType x;
+        std::int64_t rows, in, out;
+        FusedActivation activation;
+    };
+    const Case table[] = {
+        {DType::Float16, 1, 1, 1, FusedActivation::none},
+        {DType::Float16, 13, 17, 33, FusedActivation::silu},
+        {DType::Float16, 250, 512, 2048, FusedActivation::none},
+        {DType::Float16, 250, 2048, 512, FusedActivation::relu},
+        {DType::Float16, 37, 515, 1031, FusedActivation::none},
+        {DType::Float16, 45, 2100, 100, FusedActivation::none},
+        {DType::Float32, 11, 300, 47, FusedActivation::none},
+        {DType::Float32, 45, 2100, 100, FusedActivation::sigmoid},
+        {DType::Float32, 253, 257, 290, FusedActivation::none},
+    };
+    std::mt19937 random(27);
+    for (const Case& c : table) {
+        SCOPED_TRACE(fmt::format("x {} rows {} in {} out {}", dtypeName(c.x), c.rows, c.in, c.out));
+        const Tensor weight = randomTensor(random, DType::Float16, {c.out, c.in});
+        auto panels =
+            Tensor::uninitialized(DType::Float16, {ops::halfWeightPanelsSize(c.out, c.in)});
+        ASSERT_TRUE(panels.ok());
+        ops::packHalfWeightPanels(
+            weight.data<Float16>().data(), c.out, c.in, 0,
+            (c.out + ops::kHalfWeightPanelColumns - 1) / ops::kHalfWeightPanelColumns,
+            panels->mutableData<Float16>().data());
+        const Tensor laidOut = Tensor::view(DType::Float16, weight.shape(), panels->bytes(),
+                                            panels->byteSize(), std::make_shared<Tensor>(*panels))
+                                   .value();
+        const Tensor x = randomTensor(random, c.x, {c.rows, c.in});
+        const Tensor bias = randomTensor(random, DType::Float32, {c.out});
+        const auto run = [&](const Tensor& w, bool inPanels) {
+            OpCall call("linear", Opset::iOS18, {{"x", x}, {"weight", w}, {"bias", bias}});
+            call.setFusedActivation(c.activation);
+            call.setWeightInPanels(inPanels);
+            return OpRegistry::builtin().call(call);
+        };
+        const auto rowMajor = run(weight, false);
+        const auto fromPanels = run(laidOut, true);
+        ASSERT_TRUE(rowMajor.ok()) << rowMajor.error().message;
+        ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
+        const Tensor& expected = rowMajor->front();
+        const Tensor& got = fromPanels->front();
+        ASSERT_EQ(got.dtype(), expected.dtype());
+        ASSERT_EQ(got.shape(), expected.shape());
+        EXPECT_EQ(std::memcmp(got.bytes(), expected.bytes(), got.byteSize()), 0);
     }
 }
 
