@@ -53,7 +53,7 @@ struct AcknowledgementSectionItem {
 public:
     QString title;
     QString footnote;
-    QList<AcknowledgementRowItem> rows;
+    QList<AcknowledgementRowItem> rows{};
 
     bool operator==(const AcknowledgementSectionItem&) const = default;
 };
