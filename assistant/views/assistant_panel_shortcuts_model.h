@@ -17,28 +17,13 @@
 #include <vector>
 
 #include "assistant/views/assistant_panel_bound_model.h"
+#include "assistant/views/assistant_panel_shortcut_row.h"
 #include "settings/assistant_panel_action.h"
 
 namespace korvane {
 
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
-
-// An action of the layer: its raw value, its key sequence text and whether it acts now.
-struct AssistantPanelShortcutRow {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString action MEMBER action)
-    Q_PROPERTY(QString sequence MEMBER sequence)
-    Q_PROPERTY(bool enabled MEMBER enabled)
-
-public:
-    QString action{};
-    QString sequence{};
-    bool enabled = false;
-
-    bool operator==(const AssistantPanelShortcutRow&) const = default;
-};
 
 // The base is named in full: QML's type tools find it by that name.
 class AssistantPanelShortcutsModel : public korvane::AssistantPanelBoundModel {

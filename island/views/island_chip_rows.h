@@ -3,8 +3,8 @@
 // The rows the island's meeting views hand QML for their chips, tabs and lists, each a gadget QML
 // reads by name: a chip (the notes shapes, the write-ups, the rewrites), a kind of write-up in the
 // write-up chooser, a tab of the meeting session panel's tab bar, a label of the session header,
-// a choice of the Setup tab's pickers, a shortcut of the session panel's keyboard layer, an answer
-// of the Notes tab and a saved recording a missed meeting can take.
+// a choice of the Setup tab's pickers, an answer of the Notes tab and a saved recording a missed
+// meeting can take.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -91,21 +91,6 @@ public:
     QString key;
     QString title;
     bool marked = false;
-};
-
-// A shortcut of the keyboard layer: the action's stored name, its key sequence (empty for none)
-// and whether the action can run now.
-struct IslandShortcutRow {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QString action MEMBER action)
-    Q_PROPERTY(QString sequence MEMBER sequence)
-    Q_PROPERTY(bool enabled MEMBER enabled)
-
-public:
-    QString action;
-    QString sequence;
-    bool enabled = false;
 };
 
 // An answer of a thread: its id, text and the symbol and words of the line telling where it came

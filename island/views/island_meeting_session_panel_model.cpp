@@ -6,6 +6,7 @@
 #undef forever
 
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/views/assistant_panel_shortcut_row.h"
 #include "core/executor.h"
 #include "island/views/island_meeting_capture_control_model.h"
 #include "island/views/island_meeting_notes_shape_picker_model.h"
@@ -104,7 +105,7 @@ QVariantList IslandMeetingSessionPanelModel::shortcuts() const {
     const MeetingShortcutContext context = shortcutContext();
     QVariantList entries;
     for (const AssistantPanelAction action : meetingShortcutActions())
-        entries.push_back(QVariant::fromValue(IslandShortcutRow{
+        entries.push_back(QVariant::fromValue(AssistantPanelShortcutRow{
             .action = ui::qtString(std::string(rawValue(action))),
             .sequence = ui::keySequenceText(panelShortcut(inputs_.settings, action)),
             .enabled = meetingShortcutEnabled(action, context),

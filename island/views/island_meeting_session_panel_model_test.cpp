@@ -13,6 +13,7 @@
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/capture_fixture.h"
+#include "assistant/views/assistant_panel_shortcut_row.h"
 #include "island/actions/island_page_actions.h"
 #include "island/views/island_chip_rows.h"
 #include "island/views/island_meeting_session_header_model.h"
@@ -243,7 +244,7 @@ TEST_F(IslandMeetingSessionPanelTest, TheLayerListsElevenActionsWithTheirKeyLabe
     const auto model = panel(std::nullopt);
     const QVariantList entries = model->shortcuts();
     ASSERT_EQ(entries.size(), 11);
-    const auto entry = [&](int index) { return entries[index].value<IslandShortcutRow>(); };
+    const auto entry = [&](int index) { return entries[index].value<AssistantPanelShortcutRow>(); };
     EXPECT_EQ(entry(0).action, "answer");
     EXPECT_EQ(entry(1).action, "listen");
     EXPECT_EQ(entry(10).action, "resetTextSize");
@@ -323,7 +324,7 @@ TEST_F(IslandMeetingSessionPanelTest, ListenRecordsStopsOrGoesBackAndAnswerWrite
     coordinator->setMeetingOutput(AssistantMeetingOutput::chapters);
     perform(*model, Action::answer);
     EXPECT_TRUE(coordinator->answering.get().contains(AssistantMode::meetingNotes));
-    EXPECT_FALSE(model->shortcuts()[0].value<IslandShortcutRow>().enabled)
+    EXPECT_FALSE(model->shortcuts()[0].value<AssistantPanelShortcutRow>().enabled)
         << "disabled while the mode answers";
 
     perform(*model, Action::labelSession);
