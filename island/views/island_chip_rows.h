@@ -24,9 +24,9 @@ struct IslandChipRow {
     Q_PROPERTY(bool marked MEMBER marked)
 
 public:
-    QString title;
-    QString symbol;
-    QString help;
+    QString title{};
+    QString symbol{};
+    QString help{};
     bool marked = false;
 };
 
@@ -44,12 +44,12 @@ struct IslandWriteUpRow {
     Q_PROPERTY(QString help MEMBER help)
 
 public:
-    QString title;
-    QString line;
-    QString symbol;
+    QString title{};
+    QString line{};
+    QString symbol{};
     bool marked = false;
-    QString badge;
-    QString help;
+    QString badge{};
+    QString help{};
 };
 
 // A tab of the meeting session panel: its title, whether it is chosen and whether it shows the
@@ -62,7 +62,7 @@ struct IslandMeetingTabRow {
     Q_PROPERTY(bool showsDot MEMBER showsDot)
 
 public:
-    QString title;
+    QString title{};
     bool selected = false;
     bool showsDot = false;
 };
@@ -75,8 +75,8 @@ struct IslandLabelChipRow {
     Q_PROPERTY(QColor color MEMBER color)
 
 public:
-    QString name;
-    QColor color;
+    QString name{};
+    QColor color{};
 };
 
 // A choice of a picker: its stored key, title and whether it is the one chosen.
@@ -88,8 +88,8 @@ struct IslandSetupChoiceRow {
     Q_PROPERTY(bool marked MEMBER marked)
 
 public:
-    QString key;
-    QString title;
+    QString key{};
+    QString title{};
     bool marked = false;
 };
 
@@ -104,10 +104,10 @@ struct IslandNotesAnswerRow {
     Q_PROPERTY(QString originText MEMBER originText)
 
 public:
-    QString id;
-    QString text;
-    QString originSymbol;
-    QString originText;
+    QString id{};
+    QString text{};
+    QString originSymbol{};
+    QString originText{};
 };
 
 // A saved recording: its title and the line under it.
@@ -118,8 +118,8 @@ struct IslandAttachableRow {
     Q_PROPERTY(QString detail MEMBER detail)
 
 public:
-    QString title;
-    QString detail;
+    QString title{};
+    QString detail{};
 };
 
 }  // namespace korvane
