@@ -107,23 +107,22 @@ double IslandScreenshotViewModel::cardHeight() const {
     return kIslandScreenshotCardSize.height;
 }
 
-QVariantList IslandScreenshotViewModel::modeTiles() const {
-    QVariantList tiles;
+QList<IslandTileRow> IslandScreenshotViewModel::modeTiles() const {
+    QList<IslandTileRow> tiles;
     for (const IslandScreenshotModeTile& tile : islandScreenshotModeTiles())
-        tiles.append(QVariant::fromValue(IslandTileRow{.title = QString::fromStdString(tile.title),
-                                                       .symbol = screenshotButtonText(tile.symbol),
-                                                       .help = QString::fromStdString(tile.help)}));
+        tiles.append(IslandTileRow{.title = QString::fromStdString(tile.title),
+                                   .symbol = screenshotButtonText(tile.symbol),
+                                   .help = QString::fromStdString(tile.help)});
     return tiles;
 }
 
-QVariantList IslandScreenshotViewModel::delayButtons() const {
-    QVariantList buttons;
+QList<IslandTileRow> IslandScreenshotViewModel::delayButtons() const {
+    QList<IslandTileRow> buttons;
     for (const IslandScreenshotDelayButton& button :
          islandScreenshotDelayButtons(screenshotLocale()))
-        buttons.append(
-            QVariant::fromValue(IslandTileRow{.title = QString::fromStdString(button.title),
-                                              .symbol = QString(),
-                                              .help = QString::fromStdString(button.help)}));
+        buttons.append(IslandTileRow{.title = QString::fromStdString(button.title),
+                                     .symbol = QString(),
+                                     .help = QString::fromStdString(button.help)});
     return buttons;
 }
 

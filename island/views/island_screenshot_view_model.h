@@ -13,16 +13,17 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QRectF>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/layout/island_screenshot_button.h"
+#include "island/views/island_button_rows.h"
 #include "island/views/island_pop_out_place.h"
 
 namespace korvane {
@@ -57,8 +58,8 @@ private:
     Q_PROPERTY(double cardWidth READ cardWidth CONSTANT)
     Q_PROPERTY(double cardHeight READ cardHeight CONSTANT)
     // The modes row's tiles and the timer row's buttons (without symbols), IslandTileRows.
-    Q_PROPERTY(QVariantList modeTiles READ modeTiles CONSTANT)
-    Q_PROPERTY(QVariantList delayButtons READ delayButtons CONSTANT)
+    Q_PROPERTY(QList<korvane::IslandTileRow> modeTiles READ modeTiles CONSTANT)
+    Q_PROPERTY(QList<korvane::IslandTileRow> delayButtons READ delayButtons CONSTANT)
 
 public:
     // The model and the actions (and, when given, the service) outlive the view model. Without a
@@ -79,8 +80,8 @@ public:
     int anchorRevision() const { return anchorRevision_; }
     double cardWidth() const;
     double cardHeight() const;
-    QVariantList modeTiles() const;
-    QVariantList delayButtons() const;
+    QList<IslandTileRow> modeTiles() const;
+    QList<IslandTileRow> delayButtons() const;
 
     // The button's bounds in the window's coordinates.
     Q_INVOKABLE void setAnchor(double x, double y, double width, double height);

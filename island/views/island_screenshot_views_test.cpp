@@ -173,9 +173,9 @@ TEST_F(IslandScreenshotViewsTest, AHoldOpensThePageAndSwallowsTheClickThatEndsIt
 TEST_F(IslandScreenshotViewsTest, TheModesRowCapturesAtOnceAndTheTimerRowTheWholeScreenLater) {
     IslandScreenshotViewModel rows(model, &screenshots, actions);
     ASSERT_EQ(rows.modeTiles().size(), 4);
-    EXPECT_EQ(rows.modeTiles()[3].value<IslandTileRow>().title, "Text");
+    EXPECT_EQ(rows.modeTiles()[3].title, "Text");
     ASSERT_EQ(rows.delayButtons().size(), 3);
-    EXPECT_EQ(rows.delayButtons()[0].value<IslandTileRow>().title, "3 sec");
+    EXPECT_EQ(rows.delayButtons()[0].title, "3 sec");
     for (int index = -1; index <= 4; ++index)
         rows.chooseMode(index);
     for (int index = -1; index <= 3; ++index)
