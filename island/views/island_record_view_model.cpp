@@ -168,25 +168,25 @@ double IslandRecordViewModel::menuHeight() const {
     return kIslandRecordMenuSize.height;
 }
 
-QVariantList IslandRecordViewModel::modeTiles() const {
-    QVariantList tiles;
+QList<IslandTileRow> IslandRecordViewModel::modeTiles() const {
+    QList<IslandTileRow> tiles;
     for (const IslandRecordModeTile& tile : islandRecordModeTiles())
-        tiles.append(QVariant::fromValue(IslandTileRow{.title = QString::fromStdString(tile.title),
-                                                       .symbol = recordText(tile.symbol),
-                                                       .help = QString::fromStdString(tile.help)}));
+        tiles.append(IslandTileRow{.title = QString::fromStdString(tile.title),
+                                   .symbol = recordText(tile.symbol),
+                                   .help = QString::fromStdString(tile.help)});
     return tiles;
 }
 
-QVariantList IslandRecordViewModel::toggles() const {
-    QVariantList toggles;
+QList<IslandToggleRow> IslandRecordViewModel::toggles() const {
+    QList<IslandToggleRow> toggles;
     for (const IslandRecordingToggleLook& toggle : islandRecordingToggles()) {
         const bool on = settings_ && recordingOptionSetting(*settings_, toggle.option).get();
-        toggles.append(QVariant::fromValue(IslandToggleRow{
+        toggles.append(IslandToggleRow{
             .title = QString::fromStdString(toggle.title),
             .symbol = recordText(on ? toggle.on : toggle.off),
             .isOn = on,
             .help = QString::fromStdString(islandRecordingToggleHelp(toggle.title, on)),
-            .value = QString::fromStdString(islandRecordingToggleValue(on))}));
+            .value = QString::fromStdString(islandRecordingToggleValue(on))});
     }
     return toggles;
 }

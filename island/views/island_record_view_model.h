@@ -12,16 +12,17 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QRectF>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/layout/island_record_button.h"
+#include "island/views/island_button_rows.h"
 #include "island/views/island_pop_out_place.h"
 
 namespace korvane {
@@ -62,8 +63,8 @@ private:
     Q_PROPERTY(double menuHeight READ menuHeight CONSTANT)
     // The recording card's width.
     Q_PROPERTY(double cardWidth READ cardWidth CONSTANT)
-    Q_PROPERTY(QVariantList modeTiles READ modeTiles CONSTANT)
-    Q_PROPERTY(QVariantList toggles READ toggles NOTIFY togglesChanged)
+    Q_PROPERTY(QList<korvane::IslandTileRow> modeTiles READ modeTiles CONSTANT)
+    Q_PROPERTY(QList<korvane::IslandToggleRow> toggles READ toggles NOTIFY togglesChanged)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
     Q_PROPERTY(int menuFadeDuration READ menuFadeDuration CONSTANT)
 
@@ -92,8 +93,8 @@ public:
     double menuWidth() const;
     double menuHeight() const;
     double cardWidth() const;
-    QVariantList modeTiles() const;
-    QVariantList toggles() const;
+    QList<IslandTileRow> modeTiles() const;
+    QList<IslandToggleRow> toggles() const;
     QString settingsTitle() const;
     int menuFadeDuration() const;
 

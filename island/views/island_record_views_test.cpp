@@ -202,7 +202,7 @@ TEST_F(IslandRecordViewsTest, TheTogglesWriteTheSettingsAtOnceAndFollowThem) {
     };
     for (int index = 0; index < 3; ++index) {
         const auto& item = cases[index];
-        const auto toggle = [&] { return record.toggles()[index].value<IslandToggleRow>(); };
+        const auto toggle = [&] { return record.toggles()[index]; };
         EXPECT_FALSE(toggle().isOn) << item.title;
         EXPECT_EQ(toggle().title, item.title);
         EXPECT_EQ(toggle().symbol, item.off);
@@ -234,7 +234,7 @@ TEST_F(IslandRecordViewsTest, TheTogglesWriteTheSettingsAtOnceAndFollowThem) {
     // Without settings every toggle is off and flips nothing.
     IslandRecordViewModel bare(model, &recorder, nullptr, actions);
     bare.flipToggle(0);
-    EXPECT_FALSE(bare.toggles()[0].value<IslandToggleRow>().isOn);
+    EXPECT_FALSE(bare.toggles()[0].isOn);
 }
 
 TEST_F(IslandRecordViewsTest, TheMenuStartsARecordingOrOpensTheSettingsClosingItselfFirst) {
@@ -250,10 +250,10 @@ TEST_F(IslandRecordViewsTest, TheMenuStartsARecordingOrOpensTheSettingsClosingIt
     EXPECT_DOUBLE_EQ(placed.y, 76);
     EXPECT_TRUE(placed.showsPointer);
 
-    const QVariantList tiles = record.modeTiles();
+    const QList<IslandTileRow> tiles = record.modeTiles();
     ASSERT_EQ(tiles.size(), 3);
-    EXPECT_EQ(tiles[1].value<IslandTileRow>().title, "Window");
-    EXPECT_EQ(tiles[1].value<IslandTileRow>().symbol, "macwindow.badge.plus");
+    EXPECT_EQ(tiles[1].title, "Window");
+    EXPECT_EQ(tiles[1].symbol, "macwindow.badge.plus");
 
     // The menu is closed by the time the recording starts.
     bool openAtStart = true;
