@@ -39,28 +39,26 @@ IslandBandViewModel::ItemView itemView(IslandBandButtonView view) {
 }
 
 // The item as QML reads it, with the view that stands for it.
-QVariant shownItem(const IslandBandItem& item, IslandTab current) {
+IslandBandItemRow shownItem(const IslandBandItem& item, IslandTab current) {
     const QString tab = QString::fromUtf8(islandTabRawValue(item.tab));
     const IslandBandViewModel::ItemView view = itemView(islandBandButtonView(item));
     if (item.tool) {
         const QString tool = QString::fromUtf8(islandToolRawValue(*item.tool));
-        return QVariant::fromValue(
-            IslandBandItemRow{.id = tool,
-                              .tab = tab,
-                              .tool = tool,
-                              .symbol = QString::fromUtf8(islandToolSymbol(*item.tool)),
-                              .title = QString::fromStdString(islandToolTitle(*item.tool)),
-                              .selected = false,
-                              .view = view});
+        return IslandBandItemRow{.id = tool,
+                                 .tab = tab,
+                                 .tool = tool,
+                                 .symbol = QString::fromUtf8(islandToolSymbol(*item.tool)),
+                                 .title = QString::fromStdString(islandToolTitle(*item.tool)),
+                                 .selected = false,
+                                 .view = view};
     }
-    return QVariant::fromValue(
-        IslandBandItemRow{.id = tab,
-                          .tab = tab,
-                          .tool = QString(),
-                          .symbol = QString::fromUtf8(islandTabSymbol(item.tab)),
-                          .title = QString::fromStdString(islandTabTitle(item.tab)),
-                          .selected = item.tab == current,
-                          .view = view});
+    return IslandBandItemRow{.id = tab,
+                             .tab = tab,
+                             .tool = QString(),
+                             .symbol = QString::fromUtf8(islandTabSymbol(item.tab)),
+                             .title = QString::fromStdString(islandTabTitle(item.tab)),
+                             .selected = item.tab == current,
+                             .view = view};
 }
 
 }  // namespace
@@ -120,14 +118,14 @@ QVariantList IslandBandViewModel::groups() const {
     for (const auto& group : layout_.groups) {
         QVariantList items;
         for (const auto& entry : group)
-            items.append(shownItem(entry, model_.tab.get()));
+            items.append(QVariant::fromValue(shownItem(entry, model_.tab.get())));
         groups.append(QVariant(items));
     }
     return groups;
 }
 
-QVariantList IslandBandViewModel::trailingTabs() const {
-    QVariantList items;
+QList<IslandBandItemRow> IslandBandViewModel::trailingTabs() const {
+    QList<IslandBandItemRow> items;
     for (IslandTab tab : layout_.trailingTabs) {
         items.append(shownItem({tab, std::nullopt}, model_.tab.get()));
     }

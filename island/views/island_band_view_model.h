@@ -8,6 +8,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -26,6 +27,7 @@ class BatteryService;
 class IslandActionsObject;
 class IslandChromeButtonModel;
 class IslandModel;
+struct IslandBandItemRow;
 
 class IslandBandViewModel : public QObject {
     Q_OBJECT
@@ -54,7 +56,8 @@ private:
     Q_PROPERTY(double leadingSpacing READ leadingSpacing NOTIFY layoutChanged)
     Q_PROPERTY(double groupSpacing READ groupSpacing NOTIFY layoutChanged)
     // The trailing tabs, each an IslandBandItemRow.
-    Q_PROPERTY(QVariantList trailingTabs READ trailingTabs NOTIFY layoutChanged)
+    Q_PROPERTY(
+        QList<korvane::IslandBandItemRow> trailingTabs READ trailingTabs NOTIFY layoutChanged)
     Q_PROPERTY(double trailingButtonSize READ trailingButtonSize NOTIFY layoutChanged)
     Q_PROPERTY(double trailingSpacing READ trailingSpacing NOTIFY layoutChanged)
     Q_PROPERTY(double batteryPadding READ batteryPadding NOTIFY layoutChanged)
@@ -99,7 +102,7 @@ public:
     double leadingButtonSize() const { return layout_.leading.buttonSize; }
     double leadingSpacing() const { return layout_.leading.spacing; }
     double groupSpacing() const { return layout_.leading.groupSpacing; }
-    QVariantList trailingTabs() const;
+    QList<IslandBandItemRow> trailingTabs() const;
     double trailingButtonSize() const { return layout_.trailing.buttonSize; }
     double trailingSpacing() const { return layout_.trailing.spacing; }
     double batteryPadding() const { return layout_.trailing.batteryPadding; }

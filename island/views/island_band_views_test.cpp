@@ -158,9 +158,17 @@ QStringList rowIds(const QVariantList& rows) {
     return out;
 }
 
+template <typename Row>
+QStringList rowIds(const QList<Row>& rows) {
+    QStringList out;
+    for (const Row& row : rows)
+        out << row.id;
+    return out;
+}
+
 // The ids of the tools of a tool group.
-QStringList toolIds(const QVariant& group) {
-    return rowIds<IslandToolRow>(group.value<IslandToolGroupRow>().tools);
+QStringList toolIds(const IslandToolGroupRow& group) {
+    return rowIds(group.tools);
 }
 
 class IslandBandViewModelTest : public ::testing::Test {
@@ -188,7 +196,7 @@ TEST_F(IslandBandViewModelTest, ShowsTheGroupsMarksThePageOnShowAndSwitchesPages
     EXPECT_EQ(band.tab(), "downloads");
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_FALSE(band.groups()[0].toList()[0].value<IslandBandItemRow>().selected);
-    EXPECT_TRUE(band.trailingTabs()[1].value<IslandBandItemRow>().selected);
+    EXPECT_TRUE(band.trailingTabs()[1].selected);
     band.show(QStringLiteral("nowhere"));
     EXPECT_EQ(rig.model.tab.get(), IslandTab::downloads);
 
@@ -207,8 +215,8 @@ TEST_F(IslandBandViewModelTest, EachItemLoadsTheViewItsKindNames) {
     testing::IslandAssistantGlanceSim glance;
     IslandAssistantViewModel assistant(rig.model, glance, rig.actions, false);
     const QVariantList leading = band.groups()[0].toList();
-    const QVariantList trailing = band.trailingTabs();
-    ASSERT_EQ(trailing[4].value<IslandBandItemRow>().view, IslandBandViewModel::BatteryView);
+    const QList<IslandBandItemRow> trailing = band.trailingTabs();
+    ASSERT_EQ(trailing[4].view, IslandBandViewModel::BatteryView);
     const struct {
         QVariant item;
         IslandAssistantViewModel* assistant;
@@ -216,7 +224,7 @@ TEST_F(IslandBandViewModelTest, EachItemLoadsTheViewItsKindNames) {
     } cases[] = {
         {leading[0], nullptr, "IslandChromeButton"},
         {leading[3], nullptr, "IslandBandButton"},
-        {trailing[4], nullptr, "IslandBandButton"},
+        {QVariant::fromValue(trailing[4]), nullptr, "IslandBandButton"},
         {leading[3], &assistant, "IslandAssistantButton"},
     };
     for (const auto& shown : cases) {
@@ -306,7 +314,7 @@ protected:
 TEST_F(IslandContentViewsTest, AFreshIslandOffersNoSongRecognition) {
     ModelRig rig;
     IslandContentViewModel content(rig.model, rig.actions);
-    const QVariantList groups = content.toolGroups();
+    const QList<IslandToolGroupRow> groups = content.toolGroups();
     ASSERT_FALSE(groups.isEmpty());
     EXPECT_EQ(toolIds(groups[0]), QStringList({"dictate", "microphone"}));
 }
@@ -315,7 +323,7 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
     ModelRig rig;
     rig.model.features.set(IslandFeatures{true, false});
     IslandContentViewModel content(rig.model, rig.actions);
-    const QVariantList groups = content.toolGroups();
+    const QList<IslandToolGroupRow> groups = content.toolGroups();
     ASSERT_EQ(groups.size(), 4);
     EXPECT_EQ(toolIds(groups[0]), QStringList({"dictate", "microphone"}));
     EXPECT_EQ(toolIds(groups[2]),
@@ -335,16 +343,15 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
         {2, 2, IslandContentViewModel::PlainToolView},
     };
     for (const auto& shown : views) {
-        const auto tool = groups[shown.group].value<IslandToolGroupRow>().tools[shown.tool];
-        EXPECT_EQ(tool.value<IslandToolRow>().view, shown.view)
-            << tool.value<IslandToolRow>().id.toStdString();
+        const IslandToolRow& tool = groups[shown.group].tools[shown.tool];
+        EXPECT_EQ(tool.view, shown.view) << tool.id.toStdString();
     }
 
     // Goes before the view models its view reads.
     testing::QmlScene scene;
-    const auto problem =
-        scene.load("import Korvane.Island\nIslandToolRow {}\n", {200, 40},
-                   {{"group", groups[1]}, {"actions", QVariant::fromValue(&rig.actions)}});
+    const auto problem = scene.load("import Korvane.Island\nIslandToolRow {}\n", {200, 40},
+                                    {{"group", QVariant::fromValue(groups[1])},
+                                     {"actions", QVariant::fromValue(&rig.actions)}});
     ASSERT_TRUE(problem.empty()) << problem;
     scene.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));

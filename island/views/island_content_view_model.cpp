@@ -54,22 +54,22 @@ void IslandContentViewModel::showToast(const std::optional<std::string>& toast) 
 
 IslandContentViewModel::~IslandContentViewModel() = default;
 
-QVariantList IslandContentViewModel::toolGroups() const {
-    QVariantList groups;
+QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {
+    QList<IslandToolGroupRow> groups;
     for (IslandToolGroup group : kAllIslandToolGroups) {
-        QVariantList tools;
+        QList<IslandToolRow> tools;
         for (IslandTool tool : islandToolsOf(group, model_.features.get())) {
-            tools.append(QVariant::fromValue(IslandToolRow{
+            tools.append(IslandToolRow{
                 .id = QString::fromUtf8(islandToolRawValue(tool)),
                 .symbol = QString::fromUtf8(islandToolSymbol(tool)),
                 .title = QString::fromStdString(islandToolTitle(tool)),
                 .view = toolView(tool),
-            }));
+            });
         }
-        groups.append(QVariant::fromValue(IslandToolGroupRow{
+        groups.append(IslandToolGroupRow{
             .id = QLatin1String(kGroupNames[static_cast<std::size_t>(group)]),
             .tools = tools,
-        }));
+        });
     }
     return groups;
 }

@@ -10,11 +10,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QRectF>
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +26,7 @@ namespace korvane {
 
 class IslandActionsObject;
 class IslandModel;
+struct IslandToolGroupRow;
 
 class IslandContentViewModel : public QObject {
     Q_OBJECT
@@ -39,7 +40,7 @@ public:
 
 private:
     // Each an IslandToolGroupRow, its tools IslandToolRows.
-    Q_PROPERTY(QVariantList toolGroups READ toolGroups NOTIFY contentChanged)
+    Q_PROPERTY(QList<korvane::IslandToolGroupRow> toolGroups READ toolGroups NOTIFY contentChanged)
     // The page on show: its stored name, its view's name, the file the slot loads, and the title
     // and symbol the placeholder shows.
     Q_PROPERTY(QString page READ page NOTIFY contentChanged)
@@ -72,7 +73,7 @@ public:
                            QObject* parent = nullptr);
     ~IslandContentViewModel() override;
 
-    QVariantList toolGroups() const;
+    QList<IslandToolGroupRow> toolGroups() const;
     QString page() const;
     QString pageView() const;
     QUrl pageSource() const;
@@ -126,6 +127,9 @@ public:
     QString symbol;
     QString title;
     IslandContentViewModel::ToolView view = IslandContentViewModel::PlainToolView;
+
+    // Compared when QML writes a group's tools.
+    bool operator==(const IslandToolRow&) const = default;
 };
 
 // A tool group: id (the group's name) and its tools, each an IslandToolRow.
@@ -133,11 +137,11 @@ struct IslandToolGroupRow {
     Q_GADGET
     QML_ANONYMOUS
     Q_PROPERTY(QString id MEMBER id)
-    Q_PROPERTY(QVariantList tools MEMBER tools)
+    Q_PROPERTY(QList<korvane::IslandToolRow> tools MEMBER tools)
 
 public:
     QString id;
-    QVariantList tools;
+    QList<IslandToolRow> tools;
 };
 
 }  // namespace korvane

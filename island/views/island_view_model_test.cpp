@@ -219,8 +219,8 @@ TEST_F(IslandViewModelTest, TheBandOffersWeatherAndNotificationsOnlyWhenBothOfTh
         for (const QVariant& group : view.band()->groups())
             for (const QVariant& item : group.toList())
                 tabs << item.value<IslandBandItemRow>().id;
-        for (const QVariant& item : view.band()->trailingTabs())
-            tabs << item.value<IslandBandItemRow>().id;
+        for (const IslandBandItemRow& item : view.band()->trailingTabs())
+            tabs << item.id;
         return tabs;
     };
     rig.settings.islandWeatherEnabled.set(true);
