@@ -20,12 +20,11 @@ QString screenshotCardQText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QVariantList buttonRow(const std::vector<IslandScreenshotRoundButton>& row) {
-    QVariantList buttons;
+QList<IslandRoundButtonRow> buttonRow(const std::vector<IslandScreenshotRoundButton>& row) {
+    QList<IslandRoundButtonRow> buttons;
     for (const IslandScreenshotRoundButton& button : row)
-        buttons.append(
-            QVariant::fromValue(IslandRoundButtonRow{.symbol = screenshotCardQText(button.symbol),
-                                                     .help = QString::fromStdString(button.help)}));
+        buttons.append(IslandRoundButtonRow{.symbol = screenshotCardQText(button.symbol),
+                                            .help = QString::fromStdString(button.help)});
     return buttons;
 }
 
@@ -143,11 +142,11 @@ QString IslandScreenshotCardViewModel::folderHelp() const {
     return QString::fromStdString(picture_.folderHelp);
 }
 
-QVariantList IslandScreenshotCardViewModel::firstRow() const {
+QList<IslandRoundButtonRow> IslandScreenshotCardViewModel::firstRow() const {
     return buttonRow(picture_.firstRow);
 }
 
-QVariantList IslandScreenshotCardViewModel::secondRow() const {
+QList<IslandRoundButtonRow> IslandScreenshotCardViewModel::secondRow() const {
     return buttonRow(picture_.secondRow);
 }
 

@@ -16,9 +16,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +30,7 @@
 #include "core/geometry.h"
 #include "core/observable.h"
 #include "island/layout/island_screenshot_card.h"
+#include "island/views/island_button_rows.h"
 #include "island/views/island_drag_offer.h"
 
 namespace korvane {
@@ -57,8 +58,8 @@ private:
     Q_PROPERTY(bool copied READ copied NOTIFY lookChanged)
     Q_PROPERTY(QString folderName READ folderName NOTIFY lookChanged)
     Q_PROPERTY(QString folderHelp READ folderHelp NOTIFY lookChanged)
-    Q_PROPERTY(QVariantList firstRow READ firstRow NOTIFY lookChanged)
-    Q_PROPERTY(QVariantList secondRow READ secondRow NOTIFY lookChanged)
+    Q_PROPERTY(QList<korvane::IslandRoundButtonRow> firstRow READ firstRow NOTIFY lookChanged)
+    Q_PROPERTY(QList<korvane::IslandRoundButtonRow> secondRow READ secondRow NOTIFY lookChanged)
     Q_PROPERTY(QString thumbnailHelp READ thumbnailHelp CONSTANT)
     // The text layout's copied text.
     Q_PROPERTY(QString copiedText READ copiedText NOTIFY lookChanged)
@@ -93,8 +94,8 @@ public:
     bool copied() const { return picture_.copied; }
     QString folderName() const;
     QString folderHelp() const;
-    QVariantList firstRow() const;
-    QVariantList secondRow() const;
+    QList<IslandRoundButtonRow> firstRow() const;
+    QList<IslandRoundButtonRow> secondRow() const;
     QString thumbnailHelp() const;
     QString copiedText() const;
     QString messageSymbol() const;

@@ -288,19 +288,18 @@ TEST_F(IslandScreenshotViewsTest, ThePictureButtonsSendTheirUseAndFollowTheServi
     screenshots.shelf.set(ScreenshotShelf({record}));
     EXPECT_EQ(card.folderName(), "Pictures");
     EXPECT_EQ(card.folderHelp(), "Saved to Pictures");
-    EXPECT_EQ(card.firstRow()[1].value<IslandRoundButtonRow>().help, "Show in Finder");
-    EXPECT_EQ(card.secondRow()[2].value<IslandRoundButtonRow>().help,
-              "Delete — the saved file goes to the Trash");
+    EXPECT_EQ(card.firstRow()[1].help, "Show in Finder");
+    EXPECT_EQ(card.secondRow()[2].help, "Delete — the saved file goes to the Trash");
     requests.calls.clear();
     card.useButton(0, 1);
     EXPECT_EQ(requests.calls, std::vector<std::string>{use(4)});
     // Reading its text turns Copy Text into an ellipsis that still sends.
     screenshots.readingText.set({record.id});
-    EXPECT_EQ(card.secondRow()[0].value<IslandRoundButtonRow>().symbol, "ellipsis");
+    EXPECT_EQ(card.secondRow()[0].symbol, "ellipsis");
     // The saved file deleted: Save again, but the folder line stays.
     std::filesystem::remove(saved);
     screenshots.readingText.set({});
-    EXPECT_EQ(card.firstRow()[1].value<IslandRoundButtonRow>().help, "Save");
+    EXPECT_EQ(card.firstRow()[1].help, "Save");
     EXPECT_EQ(card.folderName(), "Pictures");
     // Another program took the clipboard: no "Copied" from the next look.
     screenshots.copied = std::nullopt;
