@@ -162,13 +162,12 @@ bool IslandAssistantViewModel::menuOpen() const {
     return model_.isAssistantMenuOpen.get();
 }
 
-QVariantList IslandAssistantViewModel::modeButtons() const {
-    QVariantList buttons;
+QList<IslandModeButtonRow> IslandAssistantViewModel::modeButtons() const {
+    QList<IslandModeButtonRow> buttons;
     for (const IslandAssistantModeButton& button : islandAssistantModeButtons(glance_.modes.get()))
-        buttons.append(
-            QVariant::fromValue(IslandModeButtonRow{.title = QString::fromStdString(button.title),
-                                                    .symbol = qText(button.symbol),
-                                                    .active = button.active}));
+        buttons.append(IslandModeButtonRow{.title = QString::fromStdString(button.title),
+                                           .symbol = qText(button.symbol),
+                                           .active = button.active});
     return buttons;
 }
 

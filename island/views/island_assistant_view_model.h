@@ -10,16 +10,17 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QRectF>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/actions/island_page_actions.h"
+#include "island/views/island_button_rows.h"
 #include "island/views/island_pop_out_place.h"
 
 namespace korvane {
@@ -56,7 +57,7 @@ class IslandAssistantViewModel : public QObject {
     Q_PROPERTY(bool hasAnchor READ hasAnchor NOTIFY menuChanged)
     Q_PROPERTY(int anchorRevision READ anchorRevision NOTIFY menuChanged)
     // The menu's mode buttons, IslandModeButtonRows.
-    Q_PROPERTY(QVariantList modeButtons READ modeButtons NOTIFY changed)
+    Q_PROPERTY(QList<korvane::IslandModeButtonRow> modeButtons READ modeButtons NOTIFY changed)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
     Q_PROPERTY(int menuFadeDuration READ menuFadeDuration CONSTANT)
 
@@ -86,7 +87,7 @@ public:
     bool menuOpen() const;
     bool hasAnchor() const { return anchor_.has_value(); }
     int anchorRevision() const { return anchorRevision_; }
-    QVariantList modeButtons() const;
+    QList<IslandModeButtonRow> modeButtons() const;
     QString settingsTitle() const;
     int menuFadeDuration() const;
 

@@ -206,12 +206,12 @@ TEST_F(IslandAssistantViewsTest, TheMenuStartsStopsAndOpensTheSettingsClosingIts
     EXPECT_DOUBLE_EQ(placed.pointerX, 172);
 
     glance.modes.set({meetingNotes});
-    const QVariantList buttons = assistant.modeButtons();
+    const QList<IslandModeButtonRow> buttons = assistant.modeButtons();
     ASSERT_EQ(buttons.size(), 2);
-    EXPECT_EQ(buttons[0].value<IslandModeButtonRow>().title, "Assist");
-    EXPECT_FALSE(buttons[0].value<IslandModeButtonRow>().active);
-    EXPECT_EQ(buttons[1].value<IslandModeButtonRow>().title, "Stop Meeting Notes");
-    EXPECT_TRUE(buttons[1].value<IslandModeButtonRow>().active);
+    EXPECT_EQ(buttons[0].title, "Assist");
+    EXPECT_FALSE(buttons[0].active);
+    EXPECT_EQ(buttons[1].title, "Stop Meeting Notes");
+    EXPECT_TRUE(buttons[1].active);
 
     assistant.openMenu();
     assistant.chooseMode(1);
