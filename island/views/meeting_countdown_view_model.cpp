@@ -71,13 +71,12 @@ MeetingCountdownViewModel::Tint MeetingCountdownViewModel::tint() const {
     return Tint::Secondary;
 }
 
-QVariantList MeetingCountdownViewModel::buttons() const {
-    QVariantList list;
+QList<IslandLabelButtonRow> MeetingCountdownViewModel::buttons() const {
+    QList<IslandLabelButtonRow> list;
     for (const MeetingCountdownView::Button& button : look_.buttons)
-        list.append(
-            QVariant::fromValue(IslandLabelButtonRow{.label = QString::fromStdString(button.label),
-                                                     .symbol = QString(),
-                                                     .prominent = button.prominent}));
+        list.append(IslandLabelButtonRow{.label = QString::fromStdString(button.label),
+                                         .symbol = QString(),
+                                         .prominent = button.prominent});
     return list;
 }
 

@@ -9,14 +9,15 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "core/observable.h"
+#include "island/views/island_button_rows.h"
 #include "meetings/meeting_countdown_view.h"
 
 namespace korvane {
@@ -35,7 +36,7 @@ class MeetingCountdownViewModel : public QObject {
     Q_PROPERTY(double symbolSize READ symbolSize NOTIFY changed)
     Q_PROPERTY(Tint tint READ tint NOTIFY changed)
     // One IslandLabelButtonRow per button (without symbols), in order.
-    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
+    Q_PROPERTY(QList<korvane::IslandLabelButtonRow> buttons READ buttons NOTIFY buttonsChanged)
     // The meeting's web link to offer for joining (http or https only); empty for none.
     Q_PROPERTY(QString joinURL READ joinURL NOTIFY changed)
 
@@ -63,7 +64,7 @@ public:
     QString symbol() const { return QString::fromStdString(look_.symbol); }
     double symbolSize() const { return look_.symbolSize; }
     Tint tint() const;
-    QVariantList buttons() const;
+    QList<IslandLabelButtonRow> buttons() const;
     QString joinURL() const { return joinURL_; }
 
     // Offers the link `link.read` gives (the island's prompt; the panel offers none).
