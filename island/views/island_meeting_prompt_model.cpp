@@ -126,11 +126,11 @@ void IslandMeetingPromptModel::follow(const MeetingCountdownView::State& state) 
             buttons_.clear();
             for (const IslandMeetingPromptButton& button : look_.buttons) {
                 const std::string label(button.label);
-                buttons_.append(QVariant::fromValue(IslandLabelButtonRow{
+                buttons_.append(IslandLabelButtonRow{
                     .label = QString::fromStdString(
                         localized(kIslandMeetingPromptContext, label.c_str())),
                     .symbol = islandMeetingPromptText(button.symbol),
-                    .prominent = button.style == IslandMeetingPromptButton::Style::prominent}));
+                    .prominent = button.style == IslandMeetingPromptButton::Style::prominent});
             }
             emit lookChanged();
         }

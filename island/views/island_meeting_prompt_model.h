@@ -16,9 +16,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +26,7 @@
 
 #include "core/observable.h"
 #include "island/meetings/island_meeting_prompt_look.h"
+#include "island/views/island_button_rows.h"
 #include "meetings/meeting_countdown_view.h"
 
 namespace korvane {
@@ -43,7 +44,7 @@ class IslandMeetingPromptModel : public QObject {
     Q_PROPERTY(QString iconColour READ iconColour NOTIFY lookChanged)
     Q_PROPERTY(QString borderColour READ borderColour NOTIFY lookChanged)
     // One IslandLabelButtonRow per answer button, in order.
-    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY lookChanged)
+    Q_PROPERTY(QList<korvane::IslandLabelButtonRow> buttons READ buttons NOTIFY lookChanged)
     Q_PROPERTY(bool joinShown READ joinShown NOTIFY lookChanged)
     Q_PROPERTY(QString joinSymbol READ joinSymbol CONSTANT)
     Q_PROPERTY(QString joinHelp READ joinHelp CONSTANT)
@@ -64,7 +65,7 @@ public:
     QString symbol() const;
     QString iconColour() const;
     QString borderColour() const;
-    QVariantList buttons() const { return buttons_; }
+    QList<IslandLabelButtonRow> buttons() const { return buttons_; }
     bool joinShown() const { return look_.join; }
     QString joinSymbol() const;
     QString joinHelp() const;
@@ -97,7 +98,7 @@ private:
     std::function<IslandMeetingRequests*()> meetings_;
     MeetingCountdownView::State shown_;
     IslandMeetingPromptLook look_;
-    QVariantList buttons_;
+    QList<IslandLabelButtonRow> buttons_;
     QString headline_;
     QString detail_;
     QString clock_;

@@ -39,8 +39,8 @@ class IslandMeetingPromptModelTest : public ::testing::Test {
 protected:
     QStringList labels() const {
         QStringList result;
-        for (const QVariant& button : model.buttons())
-            result << button.value<IslandLabelButtonRow>().label;
+        for (const IslandLabelButtonRow& button : model.buttons())
+            result << button.label;
         return result;
     }
 
