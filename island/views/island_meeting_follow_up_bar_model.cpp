@@ -50,11 +50,11 @@ std::vector<AssistantRefinement> IslandMeetingFollowUpBarModel::offered() const 
         true, format, answer_->meetingOutput.value_or(AssistantMeetingOutput::notes));
 }
 
-QVariantList IslandMeetingFollowUpBarModel::refinements() const {
-    QVariantList chips;
+QList<IslandChipRow> IslandMeetingFollowUpBarModel::refinements() const {
+    QList<IslandChipRow> chips;
     for (const AssistantRefinement refinement : offered()) {
-        chips.append(QVariant::fromValue(IslandChipRow{.title = ui::qtString(title(refinement)),
-                                                       .help = ui::qtString(help(refinement))}));
+        chips.append(IslandChipRow{.title = ui::qtString(title(refinement)),
+                                   .help = ui::qtString(help(refinement))});
     }
     return chips;
 }

@@ -9,14 +9,15 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <optional>
 #include <vector>
 
 #include "assistant/coordinator/assistant_answer.h"
 #include "core/observable.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -28,7 +29,7 @@ class IslandMeetingFollowUpBarModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Notes tab")
     // Each an IslandChipRow (title, help), in the order offered. Empty: the chip row is absent.
-    Q_PROPERTY(QVariantList refinements READ refinements NOTIFY barChanged)
+    Q_PROPERTY(QList<korvane::IslandChipRow> refinements READ refinements NOTIFY barChanged)
     Q_PROPERTY(bool refinementsEnabled READ refinementsEnabled NOTIFY barChanged)
     Q_PROPERTY(QString followUp READ followUp WRITE setFollowUp NOTIFY barChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY barChanged)
@@ -45,7 +46,7 @@ public:
     void setAnswer(std::optional<AssistantAnswer> answer);
     const std::optional<AssistantAnswer>& answer() const { return answer_; }
 
-    QVariantList refinements() const;
+    QList<IslandChipRow> refinements() const;
     bool refinementsEnabled() const { return !busy(); }
     QString followUp() const;
     void setFollowUp(const QString& text);

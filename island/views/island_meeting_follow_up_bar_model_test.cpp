@@ -35,8 +35,8 @@ protected:
 
     QStringList chipTitles() const {
         QStringList titles;
-        for (const QVariant& chip : bar.refinements())
-            titles.append(chip.value<IslandChipRow>().title);
+        for (const IslandChipRow& chip : bar.refinements())
+            titles.append(chip.title);
         return titles;
     }
 
@@ -75,7 +75,7 @@ TEST_F(IslandMeetingFollowUpBarModelTest, RewritesFollowTheAnswersKindAndTheNote
     }
     showWriteUp(Output::notes);
     meetings->setNotesFormat(AssistantNotesFormat::meeting);
-    EXPECT_EQ(bar.refinements().at(0).value<IslandChipRow>().help,
+    EXPECT_EQ(bar.refinements().at(0).help,
               "Keep only the action items, with owners and deadlines");
 }
 
