@@ -18,14 +18,13 @@ IslandMeetingNotesShapePickerModel::IslandMeetingNotesShapePickerModel(
 
 IslandMeetingNotesShapePickerModel::~IslandMeetingNotesShapePickerModel() = default;
 
-QVariantList IslandMeetingNotesShapePickerModel::chips() const {
+QList<IslandChipRow> IslandMeetingNotesShapePickerModel::chips() const {
     const AssistantNotesFormat chosen = effectiveMeetingSetup(coordinator_, settings_).notesFormat;
-    QVariantList chips;
+    QList<IslandChipRow> chips;
     for (const AssistantNotesFormat format : allAssistantNotesFormats) {
-        chips.append(QVariant::fromValue(
-            IslandChipRow{.title = ui::qtString(title(format)),
-                          .symbol = ui::qtString(std::string(notesShapeSymbol(format))),
-                          .marked = format == chosen}));
+        chips.append(IslandChipRow{.title = ui::qtString(title(format)),
+                                   .symbol = ui::qtString(std::string(notesShapeSymbol(format))),
+                                   .marked = format == chosen});
     }
     return chips;
 }

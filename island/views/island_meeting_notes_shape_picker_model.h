@@ -9,11 +9,12 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
-#include <QVariantList>
 #include <vector>
 
 #include "core/observable.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -25,14 +26,14 @@ class IslandMeetingNotesShapePickerModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the view that shows the notes shapes")
     // Each an IslandChipRow (title, symbol, marked), in the shapes' order.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
+    Q_PROPERTY(QList<korvane::IslandChipRow> chips READ chips NOTIFY chipsChanged)
 
 public:
     IslandMeetingNotesShapePickerModel(AssistantCoordinator& coordinator, AppSettings& settings,
                                        QObject* parent = nullptr);
     ~IslandMeetingNotesShapePickerModel() override;
 
-    QVariantList chips() const;
+    QList<IslandChipRow> chips() const;
 
     // Sets the shape of the chip at `index` (nothing for an index out of range).
     Q_INVOKABLE void choose(int index);

@@ -209,14 +209,14 @@ TEST_F(IslandMeetingOutputChooserModelTest, TheShapePickerMarksTheChosenShapeAnd
     auto* picker = qobject_cast<IslandMeetingNotesShapePickerModel*>(chooser.notesShape());
     ASSERT_NE(picker, nullptr);
     settings.assistantNotesFormat.set(AssistantNotesFormat::lecture);
-    QVariantList chips = picker->chips();
+    QList<IslandChipRow> chips = picker->chips();
     ASSERT_EQ(chips.size(), 6);
     const char* titles[] = {"Detect automatically", "Meeting",   "Lecture or talk",
                             "One-on-one",           "Interview", "Sales or customer call"};
     const char* symbols[] = {"wand.and.stars", "person.3",  "graduationcap",
                              "person.2",       "briefcase", "chart.line.uptrend.xyaxis"};
     for (int index = 0; index < 6; ++index) {
-        const auto chip = chips.at(index).value<IslandChipRow>();
+        const auto chip = chips.at(index);
         EXPECT_EQ(chip.title, titles[index]);
         EXPECT_EQ(chip.symbol, symbols[index]);
         EXPECT_EQ(chip.marked, index == 2)
@@ -237,7 +237,7 @@ TEST_F(IslandMeetingOutputChooserModelTest, TheShapePickerMarksTheChosenShapeAnd
     navigation.choosingOutput.set(true);
     picker->choose(0);
     EXPECT_EQ(meetings->meetingSetup.get()->notesFormat, AssistantNotesFormat::automatic);
-    EXPECT_TRUE(picker->chips().at(0).value<IslandChipRow>().marked)
+    EXPECT_TRUE(picker->chips().at(0).marked)
         << "automatic is marked while the shape is left to detection";
     EXPECT_TRUE(navigation.choosingOutput.get()) << "the chooser stays open";
 }
