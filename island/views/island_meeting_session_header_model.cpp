@@ -16,12 +16,12 @@ IslandMeetingSessionHeaderModel::IslandMeetingSessionHeaderModel(
     watches_.push_back(header_.name.subscribe([this](const auto&) { emit renameChanged(); }));
 }
 
-QVariantList IslandMeetingSessionHeaderModel::labelChips() const {
-    QVariantList chips;
+QList<IslandLabelChipRow> IslandMeetingSessionHeaderModel::labelChips() const {
+    QList<IslandLabelChipRow> chips;
     for (const auto& chip : view().labelChips) {
-        chips.append(QVariant::fromValue(
+        chips.append(
             IslandLabelChipRow{.name = text(chip.name),
-                               .color = AssistantLabelPalette::colorAt(chip.paletteIndex, true)}));
+                               .color = AssistantLabelPalette::colorAt(chip.paletteIndex, true)});
     }
     return chips;
 }

@@ -7,14 +7,15 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/meetings/island_meeting_session_header.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -31,7 +32,7 @@ class IslandMeetingSessionHeaderModel : public QObject {
     Q_PROPERTY(int guestCount READ guestCount NOTIFY viewChanged)
     Q_PROPERTY(QString guestsAccessibilityText READ guestsAccessibilityText NOTIFY viewChanged)
     // One IslandLabelChipRow per chip: name, color (the label's palette colour).
-    Q_PROPERTY(QVariantList labelChips READ labelChips NOTIFY viewChanged)
+    Q_PROPERTY(QList<korvane::IslandLabelChipRow> labelChips READ labelChips NOTIFY viewChanged)
     Q_PROPERTY(QString moreLabelsText READ moreLabelsText NOTIFY viewChanged)
     Q_PROPERTY(bool canLabel READ canLabel NOTIFY viewChanged)
     Q_PROPERTY(bool capturing READ capturing NOTIFY viewChanged)
@@ -56,7 +57,7 @@ public:
     QString timeText() const { return text(view().timeText.value_or(std::string())); }
     int guestCount() const { return static_cast<int>(view().guestCount); }
     QString guestsAccessibilityText() const { return text(view().guestsAccessibilityText); }
-    QVariantList labelChips() const;
+    QList<IslandLabelChipRow> labelChips() const;
     QString moreLabelsText() const { return text(view().moreLabelsText); }
     bool canLabel() const { return view().canLabel; }
     bool capturing() const { return view().capturing; }

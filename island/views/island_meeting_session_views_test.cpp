@@ -59,7 +59,7 @@ TEST_F(IslandMeetingSessionViewsTest, TheHeaderModelRedrawsAndRenamesThroughTheS
     meetings->sessionLabels.set({"Acme"});
     EXPECT_GE(viewChanged.count(), 1);
     ASSERT_EQ(model.labelChips().size(), 1);
-    const auto label = model.labelChips()[0].value<IslandLabelChipRow>();
+    const auto label = model.labelChips()[0];
     EXPECT_EQ(label.name, "Acme");
     EXPECT_TRUE(label.color.isValid()) << "the label's dot takes its palette colour";
 
