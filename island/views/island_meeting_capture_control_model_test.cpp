@@ -124,7 +124,7 @@ TEST_F(IslandMeetingCaptureControlTest, ARecordingInAnotherSessionIsReachedAgain
 
 TEST_F(IslandMeetingCaptureControlTest, ATabPickedByHandStoresThePairAndTheDotFollowsTheCapture) {
     IslandMeetingTabBarModel bar(*coordinator, settings, navigation);
-    const auto entry = [&](int index) { return bar.tabs()[index].value<IslandMeetingTabRow>(); };
+    const auto entry = [&](int index) { return bar.tabs()[index]; };
     ASSERT_EQ(bar.tabs().size(), 3);
     EXPECT_EQ(entry(0).title, "Notes");
     EXPECT_EQ(entry(1).title, "Transcript");

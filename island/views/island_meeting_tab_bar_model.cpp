@@ -42,13 +42,13 @@ IslandMeetingTabBarModel::IslandMeetingTabBarModel(AssistantCoordinator& coordin
 
 IslandMeetingTabBarModel::~IslandMeetingTabBarModel() = default;
 
-QVariantList IslandMeetingTabBarModel::tabs() const {
-    QVariantList entries;
+QList<IslandMeetingTabRow> IslandMeetingTabBarModel::tabs() const {
+    QList<IslandMeetingTabRow> entries;
     for (const IslandMeetingTab tab : allIslandMeetingTabs)
-        entries.push_back(QVariant::fromValue(
+        entries.push_back(
             IslandMeetingTabRow{.title = ui::qtString(title(tab)),
                                 .selected = navigation_.tab.get() == tab,
-                                .showsDot = meetingTabShowsRecordingDot(tab, coordinator_)}));
+                                .showsDot = meetingTabShowsRecordingDot(tab, coordinator_)});
     return entries;
 }
 

@@ -9,12 +9,13 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
 #include "core/observable.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -32,7 +33,7 @@ public:
     Q_ENUM(Accessory)
 
 private:
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(QList<korvane::IslandMeetingTabRow> tabs READ tabs NOTIFY tabsChanged)
     Q_PROPERTY(Accessory accessory READ accessory NOTIFY tabsChanged)
     Q_PROPERTY(bool writeShowsStop READ writeShowsStop NOTIFY writeButtonChanged)
     Q_PROPERTY(QString writeTitle READ writeTitle NOTIFY writeButtonChanged)
@@ -47,7 +48,7 @@ public:
                              IslandMeetingsNavigation& navigation, QObject* parent = nullptr);
     ~IslandMeetingTabBarModel() override;
 
-    QVariantList tabs() const;
+    QList<IslandMeetingTabRow> tabs() const;
     Accessory accessory() const;
     bool writeShowsStop() const;
     QString writeTitle() const;
