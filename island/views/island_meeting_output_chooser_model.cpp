@@ -58,9 +58,9 @@ IslandMeetingNotesShapePickerModel* IslandMeetingOutputChooserModel::notesShape(
     return notesShape_;
 }
 
-QVariantList IslandMeetingOutputChooserModel::rows() {
+QList<IslandWriteUpRow> IslandMeetingOutputChooserModel::rows() {
     const AssistantMeetingOutput chosen = effectiveMeetingSetup(coordinator_, settings_).output;
-    QVariantList rows;
+    QList<IslandWriteUpRow> rows;
     for (const AssistantMeetingOutput output : allAssistantMeetingOutputs) {
         const std::int64_t passes = passCounts_.passes(output);
         const bool marked = output == chosen;
@@ -70,7 +70,7 @@ QVariantList IslandMeetingOutputChooserModel::rows() {
                       fmt::runtime(localized(kIslandMeetingOutputChooserContext, "{} passes")),
                       passes)
                 : std::string();
-        rows.append(QVariant::fromValue(IslandWriteUpRow{
+        rows.append(IslandWriteUpRow{
             .title = ui::qtString(korvane::title(output)),
             .line = ui::qtString(help(output)),
             .symbol =
@@ -78,7 +78,7 @@ QVariantList IslandMeetingOutputChooserModel::rows() {
             .marked = marked,
             .badge = ui::qtString(badge),
             .help = ui::qtString(writeUpHelp(output, passes)),
-        }));
+        });
     }
     return rows;
 }

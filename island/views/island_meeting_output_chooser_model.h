@@ -11,13 +11,14 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/meetings/island_meeting_write_up_pass_counts.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -33,7 +34,7 @@ class IslandMeetingOutputChooserModel : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString closeHelp READ closeHelp CONSTANT)
     // Each an IslandWriteUpRow (badge empty below two passes), in the kinds' order.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QList<korvane::IslandWriteUpRow> rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool rowsEnabled READ rowsEnabled NOTIFY rowsChanged)
     Q_PROPERTY(bool showsNotesShape READ showsNotesShape NOTIFY rowsChanged)
     Q_PROPERTY(QString notesShapeTitle READ notesShapeTitle CONSTANT)
@@ -48,7 +49,7 @@ public:
 
     QString title() const;
     QString closeHelp() const;
-    QVariantList rows();
+    QList<IslandWriteUpRow> rows();
     bool rowsEnabled() const;
     bool showsNotesShape() const;
     QString notesShapeTitle() const;

@@ -52,9 +52,7 @@ protected:
         settings.assistantMeetingEngineID.set("remote:" + model.id.toString());
     }
 
-    IslandWriteUpRow row(Output output) {
-        return chooser.rows().at(static_cast<int>(output)).value<IslandWriteUpRow>();
-    }
+    IslandWriteUpRow row(Output output) { return chooser.rows().at(static_cast<int>(output)); }
 
     std::shared_ptr<testing::QueuedScriptedEngine> engine =
         std::make_shared<testing::QueuedScriptedEngine>(
@@ -69,20 +67,19 @@ protected:
 
 TEST_F(IslandMeetingOutputChooserModelTest, RowsListTheFourKindsAndMarkTheMeetingsOwnOrTheDefault) {
     settings.assistantMeetingOutput.set(Output::minutes);
-    const QVariantList rows = chooser.rows();
+    const QList<IslandWriteUpRow> rows = chooser.rows();
     ASSERT_EQ(rows.size(), 4);
     const char* titles[] = {"Notes", "Full minutes", "Transcript", "Chapters"};
     const char* symbols[] = {"list.clipboard", "checkmark.circle.fill", "text.quote",
                              "list.bullet.indent"};
     for (int index = 0; index < 4; ++index) {
-        const auto shown = rows.at(index).value<IslandWriteUpRow>();
+        const IslandWriteUpRow& shown = rows.at(index);
         EXPECT_EQ(shown.title, titles[index]);
         EXPECT_EQ(shown.symbol, symbols[index]);
         EXPECT_EQ(shown.marked, index == 1);
         EXPECT_EQ(shown.badge, "") << "no lines: no passes";
     }
-    EXPECT_EQ(rows.at(0).value<IslandWriteUpRow>().line,
-              "Summary, decisions and action items — the outcome of the session");
+    EXPECT_EQ(rows.at(0).line, "Summary, decisions and action items — the outcome of the session");
     EXPECT_FALSE(chooser.showsNotesShape()) << "the default kind is minutes";
 
     // QML reads the rows' fields by name.
