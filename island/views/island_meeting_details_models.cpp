@@ -54,12 +54,11 @@ IslandMeetingMissedDetailModel::IslandMeetingMissedDetailModel(
       content_(islandMeetingMissedDetail(row_, attachable, record, detailsLocale())),
       actions_(std::move(actions)) {}
 
-QVariantList IslandMeetingMissedDetailModel::recordings() const {
-    QVariantList list;
+QList<IslandAttachableRow> IslandMeetingMissedDetailModel::recordings() const {
+    QList<IslandAttachableRow> list;
     for (const IslandMeetingAttachable& recording : content_.recordings)
-        list.push_back(QVariant::fromValue(
-            IslandAttachableRow{.title = QString::fromStdString(recording.title),
-                                .detail = QString::fromStdString(recording.detail)}));
+        list.push_back(IslandAttachableRow{.title = QString::fromStdString(recording.title),
+                                           .detail = QString::fromStdString(recording.detail)});
     return list;
 }
 

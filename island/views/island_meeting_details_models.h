@@ -11,10 +11,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
+#include <QList>
 #include <QObject>
-#include <QVariantList>
 
 #include "island/meetings/island_meeting_details.h"
+#include "island/views/island_chip_rows.h"
 #include "meetings/island_meetings_workspace.h"
 
 namespace korvane {
@@ -73,7 +74,7 @@ class IslandMeetingMissedDetailModel : public QObject {
     Q_PROPERTY(QString detail READ detail CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
     // One {title, detail} entry per recording offered.
-    Q_PROPERTY(QVariantList recordings READ recordings CONSTANT)
+    Q_PROPERTY(QList<korvane::IslandAttachableRow> recordings READ recordings CONSTANT)
 
 public:
     IslandMeetingMissedDetailModel(IslandMeetingRow row, const std::vector<Uuid>& attachable,
@@ -85,7 +86,7 @@ public:
     QString title() const { return QString::fromStdString(content_.header.title); }
     QString detail() const { return QString::fromStdString(content_.header.detail); }
     QString message() const { return QString::fromStdString(content_.message); }
-    QVariantList recordings() const;
+    QList<IslandAttachableRow> recordings() const;
     const IslandMeetingMissedDetailContent& content() const { return content_; }
 
     // "Attach" on the recording at `index`: files it under the meeting.

@@ -76,7 +76,7 @@ TEST_F(IslandMeetingDetailsModelsTest, AttachFilesTheChosenRecordingUnderTheMeet
         },
         actions());
     ASSERT_EQ(missed.recordings().size(), 1);
-    const auto shown = missed.recordings()[0].value<IslandAttachableRow>();
+    const auto shown = missed.recordings()[0];
     EXPECT_EQ(shown.title.toStdString(), recording.displayTitle().first);
     EXPECT_TRUE(shown.detail.contains(QStringLiteral("\u00B7"))) << "its start, a dot, its length";
     missed.attach(1);

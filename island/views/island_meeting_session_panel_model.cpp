@@ -101,15 +101,15 @@ bool IslandMeetingSessionPanelModel::showsStartedByItself() const {
     return host_.startedByItself && inputs_.coordinator.isCapturing();
 }
 
-QVariantList IslandMeetingSessionPanelModel::shortcuts() const {
+QList<AssistantPanelShortcutRow> IslandMeetingSessionPanelModel::shortcuts() const {
     const MeetingShortcutContext context = shortcutContext();
-    QVariantList entries;
+    QList<AssistantPanelShortcutRow> entries;
     for (const AssistantPanelAction action : meetingShortcutActions())
-        entries.push_back(QVariant::fromValue(AssistantPanelShortcutRow{
+        entries.push_back(AssistantPanelShortcutRow{
             .action = ui::qtString(std::string(rawValue(action))),
             .sequence = ui::keySequenceText(panelShortcut(inputs_.settings, action)),
             .enabled = meetingShortcutEnabled(action, context),
-        }));
+        });
     return entries;
 }
 

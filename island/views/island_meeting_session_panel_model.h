@@ -18,14 +18,15 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "assistant/views/assistant_panel_shortcut_row.h"
 #include "core/observable.h"
 #include "island/views/island_meeting_session_inputs.h"
 #include "meetings/island_meetings_navigation.h"
@@ -91,7 +92,8 @@ private:
     Q_PROPERTY(bool showsStartedByItself READ showsStartedByItself NOTIFY startedByItselfChanged)
     // One map per action of the keyboard layer: action (its raw value), sequence ("" for none,
     // labelled by the key table), enabled.
-    Q_PROPERTY(QVariantList shortcuts READ shortcuts NOTIFY shortcutsChanged)
+    Q_PROPERTY(
+        QList<korvane::AssistantPanelShortcutRow> shortcuts READ shortcuts NOTIFY shortcutsChanged)
 
 public:
     IslandMeetingSessionPanelModel(const IslandMeetingSessionInputs& inputs,
@@ -121,7 +123,7 @@ public:
     Tab tab() const;
     QString warning() const;
     bool showsStartedByItself() const;
-    QVariantList shortcuts() const;
+    QList<AssistantPanelShortcutRow> shortcuts() const;
 
     // The workspace points the panel at another recording (or the same one again).
     void setTarget(std::optional<IslandMeetingSessionTarget> target);

@@ -242,9 +242,9 @@ TEST_F(IslandMeetingSessionPanelTest, TheStartedByItselfNoticeShowsOnlyWhileCapt
 
 TEST_F(IslandMeetingSessionPanelTest, TheLayerListsElevenActionsWithTheirKeyLabels) {
     const auto model = panel(std::nullopt);
-    const QVariantList entries = model->shortcuts();
+    const QList<AssistantPanelShortcutRow> entries = model->shortcuts();
     ASSERT_EQ(entries.size(), 11);
-    const auto entry = [&](int index) { return entries[index].value<AssistantPanelShortcutRow>(); };
+    const auto entry = [&](int index) { return entries[index]; };
     EXPECT_EQ(entry(0).action, "answer");
     EXPECT_EQ(entry(1).action, "listen");
     EXPECT_EQ(entry(10).action, "resetTextSize");
@@ -324,8 +324,7 @@ TEST_F(IslandMeetingSessionPanelTest, ListenRecordsStopsOrGoesBackAndAnswerWrite
     coordinator->setMeetingOutput(AssistantMeetingOutput::chapters);
     perform(*model, Action::answer);
     EXPECT_TRUE(coordinator->answering.get().contains(AssistantMode::meetingNotes));
-    EXPECT_FALSE(model->shortcuts()[0].value<AssistantPanelShortcutRow>().enabled)
-        << "disabled while the mode answers";
+    EXPECT_FALSE(model->shortcuts()[0].enabled) << "disabled while the mode answers";
 
     perform(*model, Action::labelSession);
     EXPECT_EQ(labelPickers, 1);
