@@ -1,9 +1,8 @@
 #include "app/program_root.h"
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/program_root_assistant.h"
@@ -16,6 +15,7 @@
 #include "assistant/assistant_panel_window_controller.h"
 #include "core/logger.h"
 #include "core/notification_center.h"
+#include "core/wiring_fault.h"
 #include "platform/platform_ports.h"
 #include "speech/speech_services.h"
 
@@ -28,9 +28,8 @@ namespace {
 template <class Family>
 Family& built(const std::unique_ptr<Family>& family, const char* name) {
     if (!family) {
-        std::fprintf(stderr, "korvane: the root's %s family was used before it was built\n", name);
-        std::fflush(stderr);
-        std::abort();
+        stopOnWiringFault(
+            ("the root's " + std::string(name) + " family was used before it was built").c_str());
     }
     return *family;
 }

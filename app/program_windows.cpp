@@ -2,8 +2,6 @@
 
 #include <QLocale>
 #include <QQmlEngine>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/about_views.h"
 #include "app/about_window_controller.h"
@@ -16,6 +14,7 @@
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/privacy/privacy_report.h"
+#include "core/wiring_fault.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation_result_controller.h"
@@ -110,11 +109,9 @@ AssistantTemplateEditWindow& ProgramWindows::templateEditor() {
 SettingsWindow& ProgramWindows::settings() {
     if (!settings_) {
         if (!speechLanguages_) {
-            std::fprintf(stderr,
-                         "korvane: the settings window was asked for before the windows "
-                         "were handed the speech languages\n");
-            std::fflush(stderr);
-            std::abort();
+            stopOnWiringFault(
+                "the settings window was asked for before the windows were handed the speech "
+                "languages");
         }
         settings_ = std::make_unique<SettingsWindow>(
             engine(), ports_.fileChooser, ports_.audio.devices(), speechLanguages_,

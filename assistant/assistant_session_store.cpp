@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <future>
 #include <string_view>
@@ -20,6 +18,7 @@
 #include "core/program_instance.h"
 #include "core/serial_queue.h"
 #include "core/store_file.h"
+#include "core/wiring_fault.h"
 #include "platform/paths.h"
 #include "settings/app_settings.h"
 #include "settings/assistant_label.h"
@@ -47,9 +46,7 @@ const Logger& assistantSessionStoreLogger() {
 // program rather than writing the archive on a queue no one owns.
 SerialQueue& handedArchiveQueue(SerialQueue* queue) {
     if (queue == nullptr) {
-        std::fprintf(stderr, "korvane: AssistantSessionStore was made without an archive queue\n");
-        std::fflush(stderr);
-        std::abort();
+        stopOnWiringFault("AssistantSessionStore was made without an archive queue");
     }
     return *queue;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+// A wiring fault of the program: an object used before the composition root built or handed it.
+// It stops the program at once with one line saying what was missing, rather than reading an
+// object that is not there or standing in for it silently.
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace korvane {
+
+[[noreturn]] inline void stopOnWiringFault(const char* what) {
+    std::fprintf(stderr, "korvane: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+
+}  // namespace korvane
