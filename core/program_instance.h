@@ -12,8 +12,8 @@
 // atomic so that a background thread that reads an accessor later sees the registered object.
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
+
+#include "core/wiring_fault.h"
 
 namespace korvane {
 
@@ -27,7 +27,7 @@ public:
         Registration(T& instance, const char* accessor) : instance_(instance) {
             T* expected = nullptr;
             if (!current().compare_exchange_strong(expected, &instance))
-                fail(accessor, "was given a second object");
+                stopOnWiringFault(accessor, "was given a second object");
         }
         ~Registration() {
             T* expected = &instance_;
@@ -44,7 +44,7 @@ public:
     static T& get(const char* accessor) {
         T* instance = current().load();
         if (instance == nullptr)
-            fail(accessor, "was used before the program built its object");
+            stopOnWiringFault(accessor, "was used before the program built its object");
         return *instance;
     }
 
@@ -54,12 +54,6 @@ private:
     static std::atomic<T*>& current() {
         static std::atomic<T*> instance{nullptr};
         return instance;
-    }
-
-    [[noreturn]] static void fail(const char* accessor, const char* what) {
-        std::fprintf(stderr, "korvane: %s %s\n", accessor, what);
-        std::fflush(stderr);
-        std::abort();
     }
 };
 

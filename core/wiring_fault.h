@@ -15,4 +15,11 @@ namespace korvane {
     std::abort();
 }
 
+// The same for a named object: "korvane: <subject> <what>".
+[[noreturn]] inline void stopOnWiringFault(const char* subject, const char* what) {
+    std::fprintf(stderr, "korvane: %s %s\n", subject, what);
+    std::fflush(stderr);
+    std::abort();
+}
+
 }  // namespace korvane
