@@ -47,6 +47,7 @@ TEST(IslandStandInWindowTest, DrawsTheRestingIslandAtItsPlaceOnTheDisplay) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     ProgramQmlEngines engines;
+    engines.useDisplayAccessibility({});
     QQmlEngine& engine = engines.islandWindows();
 
     testing::IslandControllerHarness island;

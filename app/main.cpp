@@ -27,7 +27,6 @@
 #include "assistant/mermaid_renderer.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/diagram_viewer_controller.h"
-#include "island/views/island_accessibility.h"
 #include "island/views/island_copy_button_model.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
@@ -71,8 +70,8 @@ int main(int argc, char* argv[]) {
     korvane::ui::installProgramFont(language);
 
     platform->install();
-    // The island's buttons follow the desktop's motion and contrast settings.
-    korvane::IslandAccessibility::install(ports.desktopAppearance.displayAccessibility());
+    // The island's views follow the desktop's motion and contrast settings.
+    engines.useDisplayAccessibility(ports.desktopAppearance.displayAccessibility());
     // The windows that open on request; they go with the launch services, so with the delegate.
     auto windows = std::make_shared<korvane::app::ProgramWindows>(ports, language);
     // The program's object graph, the speech package's services first, over the ports. Kept until

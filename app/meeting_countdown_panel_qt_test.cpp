@@ -31,10 +31,16 @@ namespace {
 
 using platform::testing::processEventsUntil;
 
+// The island's engine, drawing with the desktop's settings as the program's does.
+QQmlEngine& islandEngine(ProgramQmlEngines& engines, const platform::DesktopAppearance& desktop) {
+    engines.useDisplayAccessibility(desktop.displayAccessibility());
+    return engines.islandWindows();
+}
+
 struct PanelOnDisplay {
     PanelOnDisplay()
         : controller({mainQueue, screens, appearance, systemEvents,
-                      MeetingCountdownPanelQt::maker(engines.islandWindows())}) {}
+                      MeetingCountdownPanelQt::maker(islandEngine(engines, appearance))}) {}
 
     MeetingCountdownPanelQt* panel() const {
         return static_cast<MeetingCountdownPanelQt*>(controller.panel());

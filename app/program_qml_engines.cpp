@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 
 #include "app/view_loader.h"
+#include "core/wiring_fault.h"
+#include "island/views/island_accessibility.h"
 
 namespace korvane::app {
 
@@ -11,7 +13,14 @@ ProgramQmlEngines::ProgramQmlEngines() = default;
 ProgramQmlEngines::~ProgramQmlEngines() = default;
 
 QQmlEngine& ProgramQmlEngines::islandWindows() {
-    return madeOnce(islandWindows_);
+    if (!islandWindows_) {
+        if (!displayAccessibility_)
+            stopOnWiringFault(
+                "the island's QML engine was asked for before the desktop's motion and contrast "
+                "settings were handed to it");
+        IslandAccessibility::setOn(madeOnce(islandWindows_), *displayAccessibility_);
+    }
+    return *islandWindows_;
 }
 
 QQmlEngine& ProgramQmlEngines::recordingHud() {

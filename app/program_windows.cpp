@@ -20,7 +20,9 @@
 #include "dictation/views/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
+#include "island/views/island_accessibility.h"
 #include "platform/audio_system.h"
+#include "platform/desktop_appearance.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/assistant_template.h"
@@ -38,6 +40,8 @@ QQmlEngine& ProgramWindows::engine() {
     if (!engine_) {
         engine_ = std::make_unique<QQmlEngine>();
         configureQmlEngine(*engine_);
+        // The settings window's answers draw island buttons, which follow the desktop.
+        IslandAccessibility::setOn(*engine_, ports_.desktopAppearance.displayAccessibility());
     }
     return *engine_;
 }

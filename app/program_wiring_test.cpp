@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/onboarding_window_controller.h"
+#include "app/program_qml_engines.h"
 #include "app/program_windows.h"
 #include "app/sim_program_platform.h"
 #include "dictation/polish_models/polish_model_manager.h"
@@ -59,6 +60,16 @@ TEST(ProgramWiringDeathTest, TheSettingsWindowAskedForBeforeTheWindowsHaveTheSpe
     EXPECT_DEATH(windows.settings(),
                  "the settings window was asked for before the windows were handed the speech "
                  "languages");
+}
+
+// The island's engine is made by the root, after main read the desktop's settings: asked for before
+// them, it stops the program rather than drawing the island with motion the desktop turned off.
+TEST(ProgramWiringDeathTest, TheIslandEngineAskedForBeforeTheDesktopsMotionSettingsStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ProgramQmlEngines engines;
+    EXPECT_DEATH(engines.islandWindows(),
+                 "the island's QML engine was asked for before the desktop's motion and contrast "
+                 "settings were handed to it");
 }
 
 }  // namespace

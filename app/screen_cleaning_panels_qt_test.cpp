@@ -51,6 +51,7 @@ TEST(ScreenCleaningPanelsQtTest, APanelCoversItsDisplayInBlackFadesAndCloses) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     ProgramQmlEngines engines;
+    engines.useDisplayAccessibility({});
     ManualScheduler mainQueue;
     ScreenCleaningModel model(mainQueue, true);
     ScreenCleaningPanelsQt panels(engines.islandWindows());

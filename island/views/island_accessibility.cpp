@@ -1,26 +1,31 @@
 #include "island/views/island_accessibility.h"
 
+#include <QQmlEngine>
+#include <QVariant>
+
 namespace korvane {
 namespace {
 
-platform::DisplayAccessibility& installed() {
-    static platform::DisplayAccessibility settings;
-    return settings;
-}
+// The engine's own settings, kept as a property of the engine.
+constexpr const char* kIslandAccessibilityProperty = "korvaneIslandAccessibility";
 
 }  // namespace
 
-void IslandAccessibility::install(const platform::DisplayAccessibility& settings) {
-    installed() = settings;
+void IslandAccessibility::setOn(QQmlEngine& engine,
+                                const platform::DisplayAccessibility& settings) {
+    engine.setProperty(kIslandAccessibilityProperty, QVariant::fromValue(settings));
 }
 
-platform::DisplayAccessibility IslandAccessibility::installedSettings() {
-    return installed();
+platform::DisplayAccessibility IslandAccessibility::of(const QQmlEngine& engine) {
+    const QVariant settings = engine.property(kIslandAccessibilityProperty);
+    return settings.canConvert<platform::DisplayAccessibility>()
+               ? settings.value<platform::DisplayAccessibility>()
+               : platform::DisplayAccessibility{};
 }
 
-IslandAccessibility* IslandAccessibility::create(QQmlEngine*, QJSEngine*) {
+IslandAccessibility* IslandAccessibility::create(QQmlEngine* engine, QJSEngine*) {
     // The engine owns the singleton it is handed.
-    return new IslandAccessibility(installed());
+    return new IslandAccessibility(engine ? of(*engine) : platform::DisplayAccessibility{});
 }
 
 }  // namespace korvane

@@ -2,9 +2,9 @@
 
 // IslandAccessibility (QML singleton): the user's motion and contrast settings as island views
 // read them: IslandButton and IslandSurface take their reduced motion and increased contrast from
-// here unless a view sets its own. The program installs the desktop's settings once at start-up,
-// before any island view is made; until then (and in the pictures of the views) both are off.
-// Main thread.
+// here unless a view sets its own. Each QML engine has its own: the program sets the desktop's
+// settings on every engine that draws island views (setOn) before it makes the first of them; an
+// engine never given any (the pictures of the views) has both off. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -25,10 +25,11 @@ class IslandAccessibility : public QObject {
     Q_PROPERTY(bool increasedContrast READ increasedContrast CONSTANT)
 
 public:
-    static void install(const platform::DisplayAccessibility& settings);
-    // What install() stored; both off before it.
-    static platform::DisplayAccessibility installedSettings();
-    static IslandAccessibility* create(QQmlEngine*, QJSEngine*);
+    // The settings the island views `engine` makes from now on read.
+    static void setOn(QQmlEngine& engine, const platform::DisplayAccessibility& settings);
+    // What setOn() set on `engine`; both off before it.
+    static platform::DisplayAccessibility of(const QQmlEngine& engine);
+    static IslandAccessibility* create(QQmlEngine* engine, QJSEngine*);
 
     bool reduceMotion() const { return settings_.reduceMotion; }
     bool increasedContrast() const { return settings_.increasedContrast; }

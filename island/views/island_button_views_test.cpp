@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "island/presentation/island_spring_motion.h"
 #include "island/views/island_accessibility.h"
@@ -166,13 +167,30 @@ TEST_F(IslandButtonViewsTest, APressDimsTheToolAndShrinksItWithTheStiffSpring) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 1.08; }, 5000));
 }
 
-TEST(IslandAccessibilityTest, ButtonsFollowTheDesktopsMotionAndContrastSettings) {
+// Each engine has its own settings: the one they were set on draws its buttons still and in more
+// contrast, an engine never given any (a picture of the views) draws them as usual.
+TEST(IslandAccessibilityTest, ButtonsFollowTheMotionAndContrastSettingsOfTheirEngine) {
     ui::testing::testApplication();
-    IslandAccessibility::install({.reduceMotion = true, .increasedContrast = true});
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    const struct {
+        const char* name;
+        std::optional<platform::DisplayAccessibility> settings;
+        bool still;
+    } cases[] = {
+        {"reduced motion and more contrast", platform::DisplayAccessibility{true, true}, true},
+        {"both off", platform::DisplayAccessibility{}, false},
+        {"never set", std::nullopt, false},
+    };
+    QQmlEngine other;
+    for (const auto& c : cases) {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        if (c.settings)
+            IslandAccessibility::setOn(engine, *c.settings);
+        // Another engine's settings never reach this one.
+        IslandAccessibility::setOn(other,
+                                   {.reduceMotion = !c.still, .increasedContrast = !c.still});
+        QQmlComponent component(&engine);
+        component.setData(R"(
 import QtQuick
 import Korvane.Island
 IslandButton {
@@ -180,13 +198,16 @@ IslandButton {
     pointerOver: true
     contentItem: Item { implicitWidth: 30; implicitHeight: 30 }
 })",
-                      QUrl());
-    std::unique_ptr<QObject> button(component.create());
-    IslandAccessibility::install({});
-    ASSERT_TRUE(button) << component.errorString().toStdString();
-    EXPECT_TRUE(button->property("reduceMotion").toBool());
-    EXPECT_TRUE(button->property("increasedContrast").toBool());
-    EXPECT_DOUBLE_EQ(button->property("scale").toDouble(), 1.0) << "no growing with less motion";
+                          QUrl());
+        std::unique_ptr<QObject> button(component.create());
+        ASSERT_TRUE(button) << c.name << ": " << component.errorString().toStdString();
+        EXPECT_EQ(button->property("reduceMotion").toBool(), c.still) << c.name;
+        EXPECT_EQ(button->property("increasedContrast").toBool(), c.still) << c.name;
+        if (c.still) {
+            EXPECT_DOUBLE_EQ(button->property("scale").toDouble(), 1.0)
+                << c.name << ": no growing with less motion";
+        }
+    }
 }
 
 }  // namespace

@@ -307,6 +307,20 @@ TEST_F(IslandRecordingCardViewsTest, ThePosterDrawsThePictureFittedOrThePlacehol
     }
 }
 
+// The island's root view model hands the desktop's reduced motion to its recording card: the
+// strip's dot stays lit on odd seconds, where it blinks otherwise.
+TEST_F(IslandRecordingCardViewsTest, TheRootsCardBlinksItsDotUnlessTheDesktopReducesMotion) {
+    for (const bool reduceMotion : {false, true}) {
+        IslandViewModel root(
+            model, IslandViewParts{
+                       .settings = &settings, .recorder = &recorder, .reduceMotion = reduceMotion});
+        setStatus(Status::Kind::recording, 13);
+        EXPECT_EQ(root.recordingCard()->clock(), "0:13");
+        EXPECT_EQ(root.recordingCard()->dotLit(), reduceMotion) << "13 is odd";
+        setStatus(Status::Kind::idle);
+    }
+}
+
 void clickCentre(testing::QmlScene& scene, QQuickItem* item) {
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},
                       item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());

@@ -9,6 +9,7 @@
 #include "island/actions/island_actions.h"
 #include "island/island_services.h"
 #include "island/strip/island_activity_reading.h"
+#include "island/views/island_accessibility.h"
 #include "island/views/island_stand_in_ridud_view_model.h"
 #include "island/views/island_view_model.h"
 #include "settings/app_settings.h"
@@ -43,7 +44,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,
                                .screenshot = &services.screenshot,
-                               .describeRecordingTarget = services.describeRecordingTarget});
+                               .describeRecordingTarget = services.describeRecordingTarget,
+                               .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();
     const IslandActivitySources sources = islandActivitySourcesOf(services);

@@ -4,7 +4,8 @@
 // an IslandViewModel of the model, following the services' activity and the settings) into the
 // island's window, and the drawn ridud
 // (IslandStandInRidudView.qml) into a drawn-ridud window. The view model and the view live as
-// long as the window. The engine has the Korvane.Island module; `model` outlives the window.
+// long as the window. The engine has the Korvane.Island module, and the root view model holds
+// still where the engine's IslandAccessibility reduces motion; `model` outlives the window.
 // Main thread.
 
 class QQmlEngine;

@@ -7,7 +7,6 @@
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/meetings/island_meeting_requests.h"
-#include "island/views/island_accessibility.h"
 #include "island/views/island_assistant_view_model.h"
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_content_view_model.h"
@@ -68,9 +67,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
       meetingRow_(layout_),
       droppedNotice_(model_, layout_) {
     actions_.setParent(this);
-    assistant_ = std::make_unique<IslandAssistantViewModel>(
-        model_, assistantOf(parts_), actions_,
-        IslandAccessibility::installedSettings().reduceMotion);
+    assistant_ = std::make_unique<IslandAssistantViewModel>(model_, assistantOf(parts_), actions_,
+                                                            parts_.reduceMotion);
     if (!parts_.dictation)
         idleDictation_ = std::make_unique<DictationIndicator>(model_.scheduler());
     dictation_ = std::make_unique<IslandDictationViewModel>(
@@ -79,8 +77,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     record_ =
         std::make_unique<IslandRecordViewModel>(model_, parts_.recorder, parts_.settings, actions_);
     recordingCard_ = std::make_unique<IslandRecordingCardViewModel>(
-        model_, parts_.recorder, parts_.settings, actions_,
-        IslandAccessibility::installedSettings().reduceMotion, parts_.describeRecordingTarget);
+        model_, parts_.recorder, parts_.settings, actions_, parts_.reduceMotion,
+        parts_.describeRecordingTarget);
     screenshot_ = std::make_unique<IslandScreenshotViewModel>(model_, parts_.screenshot, actions_);
     screenshotCard_ =
         std::make_unique<IslandScreenshotCardViewModel>(model_, parts_.screenshot, actions_);
@@ -91,8 +89,7 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     band_->setAssistant(assistant_.get());
     meetingPrompt_ = makeMeetingPrompt(parts_.meetingCountdown, actions_);
     meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
-        parts_.meetingSoon, &model_.scheduler(),
-        IslandAccessibility::installedSettings().reduceMotion,
+        parts_.meetingSoon, &model_.scheduler(), parts_.reduceMotion,
         [this] { return actions_.record().meetings(); });
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());

@@ -50,6 +50,9 @@ struct IslandViewParts {
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};
+    // The desktop asks for reduced motion (the view's engine's IslandAccessibility): the
+    // assistant's, the recording card's and the meeting-soon surfaces hold still.
+    bool reduceMotion = false;
 };
 
 }  // namespace korvane
