@@ -91,7 +91,9 @@ int main(int argc, char* argv[]) {
                                     const korvane::MermaidPicture& picture) {
              viewer.show(request, picture);
          }});
-    korvane::AssistantDiagrams::installProgram(&diagrams);
+    // The answers of the island's windows and of the settings window draw with them.
+    korvane::AssistantDiagrams::setOn(engines.islandWindows(), diagrams);
+    windows->useDiagrams(diagrams);
     // The island's copy buttons write to the clipboard and end their copied state on its timers.
     korvane::IslandCopyButtonModel::installProgram(&ports.pasteboard, &ports.continuousTimers);
 
@@ -104,7 +106,6 @@ int main(int argc, char* argv[]) {
     // Work still queued on background queues posts its results to the main queue, which goes
     // when this function returns.
     root.finishBackgroundWork();
-    korvane::AssistantDiagrams::installProgram(nullptr);
     korvane::IslandCopyButtonModel::installProgram(nullptr, nullptr);
     return code;
 }

@@ -14,6 +14,7 @@
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/privacy/privacy_report.h"
+#include "assistant/views/assistant_diagram_view_model.h"
 #include "core/wiring_fault.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
@@ -38,10 +39,15 @@ ProgramWindows::~ProgramWindows() = default;
 
 QQmlEngine& ProgramWindows::engine() {
     if (!engine_) {
+        if (!diagrams_)
+            stopOnWiringFault(
+                "the windows' QML engine was asked for before the windows were handed the "
+                "diagrams answers draw with");
         engine_ = std::make_unique<QQmlEngine>();
         configureQmlEngine(*engine_);
         // The settings window's answers draw island buttons, which follow the desktop.
         IslandAccessibility::setOn(*engine_, ports_.desktopAppearance.displayAccessibility());
+        AssistantDiagrams::setOn(*engine_, *diagrams_);
     }
     return *engine_;
 }

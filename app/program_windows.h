@@ -20,6 +20,7 @@ struct PlatformPorts;
 }
 
 namespace korvane {
+class AssistantDiagrams;
 class AssistantPanelController;
 class TranslationResultController;
 }  // namespace korvane
@@ -57,6 +58,11 @@ public:
         speechLanguages_ = std::move(speechLanguages);
     }
 
+    // What the answers in the settings window draw diagrams and copy code with, built after the
+    // windows; it outlives them. Handed before the windows' engine is first made: a window asked
+    // for without it stops the program with a line saying so.
+    void useDiagrams(AssistantDiagrams& diagrams) { diagrams_ = &diagrams; }
+
 private:
     // The About window's environment with its island entries.
     AboutEnvironment islandAboutEnvironment() const;
@@ -66,6 +72,7 @@ private:
     const std::string interfaceLanguage_;
     AssistantPanelController* assistantPanel_ = nullptr;
     LoadSpeechLanguages speechLanguages_;
+    AssistantDiagrams* diagrams_ = nullptr;
     std::unique_ptr<QQmlEngine> engine_;
     // After engine_: their windows use the engine.
     std::unique_ptr<AboutWindowController> about_;

@@ -62,6 +62,17 @@ TEST(ProgramWiringDeathTest, TheSettingsWindowAskedForBeforeTheWindowsHaveTheSpe
                  "languages");
 }
 
+// The windows' engine draws answers, with the diagrams main builds after the windows: asked for
+// before them, any window stops the program rather than drawing every diagram as code.
+TEST(ProgramWiringDeathTest, AWindowAskedForBeforeTheWindowsHaveTheDiagramsStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SimProgramPlatform platform;
+    ProgramWindows windows(platform.ports(), "en");
+    EXPECT_DEATH(windows.about(),
+                 "the windows' QML engine was asked for before the windows were handed the "
+                 "diagrams answers draw with");
+}
+
 // The island's engine is made by the root, after main read the desktop's settings: asked for before
 // them, it stops the program rather than drawing the island with motion the desktop turned off.
 TEST(ProgramWiringDeathTest, TheIslandEngineAskedForBeforeTheDesktopsMotionSettingsStops) {

@@ -1,5 +1,7 @@
 #include "assistant/views/assistant_answer_model.h"
 
+#include <QQmlEngine>
+
 #include "assistant/assistant_markdown.h"
 #include "assistant/assistant_markdown_stream.h"
 #include "assistant/views/answer_inline_markup.h"
@@ -115,8 +117,13 @@ void AssistantAnswerModel::setDiagrams(AssistantDiagrams* diagrams) {
     rebuild();
 }
 
+void AssistantAnswerModel::classBegin() {
+    if (const QQmlEngine* engine = qmlEngine(this))
+        engineDiagrams_ = AssistantDiagrams::of(*engine);
+}
+
 AssistantDiagrams* AssistantAnswerModel::drawing() const {
-    return diagrams_ ? diagrams_.data() : AssistantDiagrams::program();
+    return diagrams_ ? diagrams_.data() : engineDiagrams_.data();
 }
 
 void AssistantAnswerModel::rebuild() {

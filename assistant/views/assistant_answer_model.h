@@ -5,14 +5,16 @@
 // (answer_inline_markup.h) and the search term marked, code blocks with a copy button, tables,
 // and a diagram card per Mermaid block. Diagram cards keep their identity while their source
 // stays in the answer (so a streaming answer does not redraw them); a code block's state (its
-// "Copied" look) stays with its position in the answer. Without diagrams to draw with
-// (AssistantDiagrams, the program's by default) Mermaid blocks show as code. Main thread.
+// "Copied" look) stays with its position in the answer. It draws with the diagrams handed to it,
+// else (made by QML) with those of its engine (AssistantDiagrams::setOn); without any, Mermaid
+// blocks show as code and code blocks copy nothing. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <map>
 #include <memory>
@@ -75,8 +77,9 @@ public:
     bool operator==(const AssistantAnswerBlock&) const = default;
 };
 
-class AssistantAnswerModel : public QObject {
+class AssistantAnswerModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY blocksChanged)
     Q_PROPERTY(double textSize READ textSize WRITE setTextSize NOTIFY textSizeChanged)
@@ -112,6 +115,10 @@ public:
     void setMonospaceFamily(const QString& family);
     QList<AssistantAnswerBlock> blocks() const { return blocks_; }
 
+    // Made by QML: its engine's diagrams, read before any property is set.
+    void classBegin() override;
+    void componentComplete() override {}
+
 signals:
     void blocksChanged();
     void textSizeChanged();
@@ -127,6 +134,7 @@ private:
     QString highlightTerm_;
     bool dark_ = true;
     QPointer<AssistantDiagrams> diagrams_;
+    QPointer<AssistantDiagrams> engineDiagrams_;
     QString monospaceFamily_ = QStringLiteral("monospace");
     QList<AssistantAnswerBlock> blocks_;
     // The text as it grew: a streamed answer is read again only from its last blocks.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "assistant/mermaid_renderer.h"
 #include "assistant/views/assistant_code_block_model.h"
 #include "assistant/views/assistant_table_model.h"
@@ -9,6 +13,7 @@
 #include "core/manual_scheduler.h"
 #include "platform/sim/mermaid_drawer_sim.h"
 #include "platform/sim/pasteboard_sim.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -141,6 +146,66 @@ TEST_F(AssistantAnswerModelTest, TheSearchTermIsMarkedInTextAndCode) {
     ASSERT_NE(code, nullptr);
     EXPECT_TRUE(code->richCode().contains(">plan</span>")) << code->richCode().toStdString();
     EXPECT_EQ(code->code(), "plan()");
+}
+
+// An answer made by QML draws with the diagrams handed to it, else with those its engine was
+// given: its Mermaid block is a card, and its code copies to their pasteboard. Without either (or
+// once the engine's are gone) Mermaid shows as code.
+TEST_F(AssistantAnswerModelTest, MadeByQmlItDrawsWithTheHandedDiagramsElseItsEngines) {
+    enum class Engine { given, none, gone };
+    enum class Copied { toHanded, toEngines, nowhere };
+    const struct {
+        const char* name;
+        Engine engine;
+        bool handed;
+        bool drawn;
+        Copied copied;
+    } cases[] = {
+        {"the engine's", Engine::given, false, true, Copied::toEngines},
+        {"handed ones win", Engine::given, true, true, Copied::toHanded},
+        {"handed ones alone", Engine::none, true, true, Copied::toHanded},
+        {"none", Engine::none, false, false, Copied::nowhere},
+        {"the engine's are gone", Engine::gone, false, false, Copied::nowhere},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::PasteboardSim handedPasteboard;
+        platform::PasteboardSim enginePasteboard;
+        AssistantDiagrams handed{{renderer, handedPasteboard, mainQueue, {}}};
+        auto engines = std::make_unique<AssistantDiagrams>(
+            AssistantDiagramCardEnvironment{renderer, enginePasteboard, mainQueue, {}});
+        testing::QmlScene scene;
+        if (c.engine != Engine::none)
+            AssistantDiagrams::setOn(scene.engine, *engines);
+        if (c.engine == Engine::gone)
+            engines.reset();
+        const std::string problem = scene.load(
+            R"(
+import QtQuick
+import Korvane.Assistant
+Item {
+    property AssistantDiagrams handed: null
+    readonly property AssistantAnswerModel answer: AssistantAnswerModel {
+        text: "```mermaid\npie\n```\n```sh\nmake\n```"
+        diagrams: handed
+    }
+})",
+            {100, 100}, {{"handed", QVariant::fromValue<QObject*>(c.handed ? &handed : nullptr)}});
+        ASSERT_TRUE(problem.empty()) << problem;
+        const auto* answer = scene.item<AssistantAnswerModel>("answer");
+        ASSERT_NE(answer, nullptr);
+        ASSERT_EQ(answer->blocks().size(), 2);
+        EXPECT_EQ(answer->blocks()[0].diagram, c.drawn);
+        EXPECT_EQ(answer->blocks()[0].card != nullptr, c.drawn);
+        AssistantCodeBlockModel* code = answer->blocks()[1].code;
+        ASSERT_NE(code, nullptr);
+        code->copyCode();
+        const auto copiedText = [&c](Copied to) {
+            return c.copied == to ? std::optional<std::string>("make") : std::nullopt;
+        };
+        EXPECT_EQ(handedPasteboard.text(), copiedText(Copied::toHanded));
+        EXPECT_EQ(enginePasteboard.text(), copiedText(Copied::toEngines));
+    }
 }
 
 }  // namespace

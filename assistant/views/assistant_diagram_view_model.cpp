@@ -1,20 +1,26 @@
 #include "assistant/views/assistant_diagram_view_model.h"
 
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariant>
+
 #include "assistant/views/assistant_search_highlight.h"
 
 namespace korvane {
 namespace {
 
-AssistantDiagrams* installedProgram = nullptr;
+// The engine's own diagrams, kept as a property of the engine.
+constexpr const char* kEngineDiagramsProperty = "korvaneAssistantDiagrams";
 
 }  // namespace
 
-AssistantDiagrams* AssistantDiagrams::program() {
-    return installedProgram;
+void AssistantDiagrams::setOn(QQmlEngine& engine, AssistantDiagrams& diagrams) {
+    engine.setProperty(kEngineDiagramsProperty,
+                       QVariant::fromValue(QPointer<AssistantDiagrams>(&diagrams)));
 }
 
-void AssistantDiagrams::installProgram(AssistantDiagrams* diagrams) {
-    installedProgram = diagrams;
+AssistantDiagrams* AssistantDiagrams::of(const QQmlEngine& engine) {
+    return engine.property(kEngineDiagramsProperty).value<QPointer<AssistantDiagrams>>().data();
 }
 
 AssistantDiagramViewModel::AssistantDiagramViewModel(

@@ -3,8 +3,9 @@
 // AssistantDiagramViewModel: the view model of a diagram card in an answer (AssistantDiagramView):
 // the card's rules (assistant/assistant_diagram_card.h) as Qt properties, with the picture
 // decoded once per drawing and the code as escaped rich text with the search matches marked.
-// AssistantDiagrams: what the cards draw and copy with, handed to answer views; the program
-// installs its own at start-up. Main thread.
+// AssistantDiagrams: what the cards draw and copy with, handed to answer views, or set on a QML
+// engine for every answer that engine draws (the program sets its own on the engines that draw
+// answers). Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -15,6 +16,8 @@
 
 #include "assistant/assistant_diagram_card.h"
 #include "ui/picture.h"
+
+class QQmlEngine;
 
 namespace korvane {
 
@@ -30,9 +33,11 @@ public:
 
     const AssistantDiagramCardEnvironment& environment() const { return environment_; }
 
-    // The program's own, or none before it is installed (cards then show their code).
-    static AssistantDiagrams* program();
-    static void installProgram(AssistantDiagrams* diagrams);
+    // The diagrams the answers `engine` draws use when none are handed to them; they stop being
+    // used when `diagrams` goes.
+    static void setOn(QQmlEngine& engine, AssistantDiagrams& diagrams);
+    // What setOn() set on `engine` while it lasts; none before (answers then show their code).
+    static AssistantDiagrams* of(const QQmlEngine& engine);
 
 private:
     AssistantDiagramCardEnvironment environment_;
