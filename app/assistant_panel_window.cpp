@@ -73,7 +73,8 @@ std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
                             },
                             {.pasteboard = &ports.pasteboard,
                              .mainQueue = &ports.mainQueue,
-                             .resetLayout = [made] { (*made)->resetLayout(); }});
+                             .resetLayout = [made] { (*made)->resetLayout(); },
+                             .copiedTimers = &ports.continuousTimers});
                     });
             },
         .closeScreenshotViewer = [&viewer] { viewer.close(); },

@@ -8,6 +8,7 @@
 #include "assistant/assistant_search_query.h"
 #include "assistant/assistant_search_snippet.h"
 #include "assistant/assistant_session_record.h"
+#include "assistant/views/island_copy_button_model.h"
 #include "core/executor.h"
 #include "core/iso8601.h"
 #include "core/logger.h"
@@ -20,7 +21,6 @@
 #include "island/views/island_band_view_model.h"
 #include "island/views/island_chrome_button_model.h"
 #include "island/views/island_content_view_model.h"
-#include "island/views/island_copy_button_model.h"
 #include "island/views/island_drag_offer.h"
 #include "island/views/island_drag_pictures.h"
 #include "island/views/island_floating_layer_object.h"
@@ -135,6 +135,28 @@ struct BandShown {
     IslandBandViewModel::Offer offer;
     bool battery;
     bool movable;
+};
+
+// The copy button's two states for the small controls' picture: idle, and just after a copy
+// without a reset, so that it shows the check mark.
+class CopyButtonsPicture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(korvane::IslandCopyButtonModel* idle READ idle CONSTANT)
+    Q_PROPERTY(korvane::IslandCopyButtonModel* copied READ copied CONSTANT)
+
+public:
+    explicit CopyButtonsPicture(platform::Pasteboard& pasteboard)
+        : idle_(&pasteboard, nullptr), copied_(&pasteboard, nullptr) {
+        copied_.setHelp(QStringLiteral("Copy transcript"));
+        copied_.copy(QStringLiteral("10:02 You: Let's ship on Friday."));
+    }
+
+    IslandCopyButtonModel* idle() { return &idle_; }
+    IslandCopyButtonModel* copied() { return &copied_; }
+
+private:
+    IslandCopyButtonModel idle_;
+    IslandCopyButtonModel copied_;
 };
 
 // The open island's band, tool rows and page slot on a 1512 x 982 display with a camera housing,
@@ -541,15 +563,10 @@ void registerIslandViews(ViewRegistry& registry) {
     }
     addIslandView(registry,
                   {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
-    // The copy button's state after a copy, without a reset: its picture shows the check mark.
     addIslandView(registry, {"IslandSmallControls",
                              islandView("IslandSmallControlsPreview.qml"),
                              [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                                 auto copied = std::make_unique<IslandCopyButtonModel>(
-                                     &ports.pasteboard, nullptr);
-                                 copied->setHelp(QStringLiteral("Copy transcript"));
-                                 copied->copy(QStringLiteral("10:02 You: Let's ship on Friday."));
-                                 return copied;
+                                 return std::make_unique<CopyButtonsPicture>(ports.pasteboard);
                              },
                              {}});
     struct Peek {

@@ -27,7 +27,6 @@
 #include "assistant/mermaid_renderer.h"
 #include "assistant/views/assistant_diagram_view_model.h"
 #include "assistant/views/diagram_viewer_controller.h"
-#include "island/views/island_copy_button_model.h"
 #include "platform/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/quick_renderer_choice.h"
@@ -94,8 +93,6 @@ int main(int argc, char* argv[]) {
     // The answers of the island's windows and of the settings window draw with them.
     korvane::AssistantDiagrams::setOn(engines.islandWindows(), diagrams);
     windows->useDiagrams(diagrams);
-    // The island's copy buttons write to the clipboard and end their copied state on its timers.
-    korvane::IslandCopyButtonModel::installProgram(&ports.pasteboard, &ports.continuousTimers);
 
     korvane::app::AppDelegate delegate(
         ports, korvane::app::programLaunchServices(ports, root, std::move(windows)),
@@ -106,6 +103,5 @@ int main(int argc, char* argv[]) {
     // Work still queued on background queues posts its results to the main queue, which goes
     // when this function returns.
     root.finishBackgroundWork();
-    korvane::IslandCopyButtonModel::installProgram(nullptr, nullptr);
     return code;
 }

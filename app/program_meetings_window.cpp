@@ -64,7 +64,8 @@ MeetingsDesktop programMeetingsDesktop(const platform::PlatformPorts& ports,
             .inputs = {.coordinator = AssistantCoordinator::meetings(),
                        .settings = workspace.settings,
                        .screens = &ports.screens,
-                       .pasteboard = &ports.pasteboard},
+                       .pasteboard = &ports.pasteboard,
+                       .copiedTimers = &ports.continuousTimers},
             .fileChooser = ports.fileChooser,
             .loadLanguages = loadLanguages};
     };

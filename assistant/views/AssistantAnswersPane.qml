@@ -80,12 +80,17 @@ ColumnLayout {
             AssistantAnswerControl {
                 viewModel: pane.viewModel
             }
-            IslandCopyButton {
-                enabled: pane.viewModel.hasShownAnswer
-                opacity: enabled ? 1 : AssistantAnswersLook.copyDimmed
-                help: pane.viewModel.copyHelp
-                sequence: pane.viewModel.copyShortcut
-                textToCopy: function() { return pane.viewModel.copyText }
+            // The copy button is the panel header's; there is none before the pane has a panel.
+            Loader {
+                active: pane.panel !== null
+                sourceComponent: IslandCopyButton {
+                    model: pane.panel.header.answerCopyButton
+                    enabled: pane.viewModel.hasShownAnswer
+                    opacity: enabled ? 1 : AssistantAnswersLook.copyDimmed
+                    help: pane.viewModel.copyHelp
+                    sequence: pane.viewModel.copyShortcut
+                    textToCopy: function() { return pane.viewModel.copyText }
+                }
             }
             Row {
                 visible: pane.viewModel.threadCount >= 2

@@ -31,6 +31,7 @@ RowLayout {
         sourceComponent: row.answerControl
     }
     IslandCopyButton {
+        model: row.viewModel.compactCopyButton
         enabled: row.viewModel.hasShownAnswer
         opacity: enabled ? 1 : 0.35
         help: row.viewModel.copyHelp

@@ -231,9 +231,14 @@ Item {
                     help: tab.model ? tab.model.editHelp : ""
                     onClicked: tab.model.beginEditing()
                 }
-                IslandCopyButton {
-                    help: tab.model ? tab.model.copyHelp : ""
-                    textToCopy: function() { return tab.model.shownAnswerTextToCopy() }
+                // The copy button is the tab model's; there is none before the tab has one.
+                Loader {
+                    active: tab.model !== null
+                    sourceComponent: IslandCopyButton {
+                        model: tab.model.copyButton
+                        help: tab.model.copyHelp
+                        textToCopy: function() { return tab.model.shownAnswerTextToCopy() }
+                    }
                 }
                 IslandIconButton {
                     symbol: "square.and.arrow.down"

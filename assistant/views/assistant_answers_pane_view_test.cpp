@@ -10,8 +10,11 @@
 #include "assistant/views/assistant_answers_pane_model.h"
 #include "assistant/views/assistant_label_picker_model.h"
 #include "assistant/views/assistant_panel_view_model.h"
+#include "assistant/views/island_copy_button_model.h"
+#include "core/manual_scheduler.h"
 #include "ui/symbol_image_provider.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -95,6 +98,46 @@ TEST_F(AssistantAnswersPaneViewTest, ThePaneAndTheShortcutLayerLoadInEveryConten
     QTest::qWait(20);
     EXPECT_EQ(pane.answers().size(), 2);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    // The view goes before the panel whose copy button it shows, as in the program.
+    scene.root.reset();
+}
+
+// The pane's copy button is the panel header's: a click puts the shown answer on the header's
+// clipboard and shows "Copied" until the header's copied timers end it.
+TEST_F(AssistantAnswersPaneViewTest, TheCopyButtonCopiesTheShownAnswerThroughThePanelsHeader) {
+    platform::PasteboardSim clipboard;
+    ManualScheduler copiedTimers;
+    AssistantPanelViewModel panel(
+        *inputs, *sessions,
+        [](const std::string& code, auto done) { done({TranslationLanguage{code}}); },
+        AssistantPanelHeaderEnvironment{.pasteboard = &clipboard, .copiedTimers = &copiedTimers});
+    const std::string error = scene.load(R"(
+        import QtQuick
+        import Korvane.Assistant
+
+        AssistantAnswersPane {
+            required property AssistantPanelViewModel shown
+
+            panel: shown
+        }
+    )",
+                                         QSize(520, 480), {{"shown", QVariant::fromValue(&panel)}});
+    ASSERT_EQ(error, "");
+    showAnswers({answerBy("First."), answerBy("Second.")});
+    QTest::qWait(20);
+    QQuickItem* button = testing::shownItem(scene.root.get(), "IslandCopyButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    QMetaObject::invokeMethod(button, "clicked");
+    EXPECT_EQ(clipboard.text(), "Second.");
+    EXPECT_EQ(pasteboard.text(), std::nullopt) << "the panel inputs' clipboard is not the button's";
+    const IslandCopyButtonModel& state = *panel.header()->answerCopyButton();
+    EXPECT_TRUE(button->property("copied").toBool());
+    EXPECT_EQ(state.tooltip(), "Copied");
+    copiedTimers.advanceBy(std::chrono::milliseconds(IslandCopyButtonModel::kCopiedMilliseconds));
+    EXPECT_FALSE(button->property("copied").toBool());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    scene.root.reset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "assistant/views/assistant_panel_header_texts.h"
 #include "assistant/views/assistant_panel_threads.h"
 #include "assistant/views/assistant_panel_view_state.h"
+#include "assistant/views/island_copy_button_model.h"
 #include "core/executor.h"
 #include "core/localized.h"
 #include "platform/pasteboard.h"
@@ -65,6 +66,10 @@ AssistantPanelHeaderModel::AssistantPanelHeaderModel(AssistantPanelInputs& input
     if (!environment_.widths)
         environment_.widths = &sharedAssistantHeaderWidths();
     const auto closeCard = [this] { state_.closeCardWithoutAnimation(); };
+    compactCopyButton_ =
+        new IslandCopyButtonModel(environment_.pasteboard, environment_.copiedTimers, this);
+    answerCopyButton_ =
+        new IslandCopyButtonModel(environment_.pasteboard, environment_.copiedTimers, this);
     moreCard_ = new AssistantMoreCardModel(
         inputs_, [this](AssistantMoreCardAction action) { perform(action); }, this);
     setupCard_ = new AssistantSetupCardModel(

@@ -5,7 +5,8 @@
 // set of texts), opens, switches and closes the header cards (closing the label picker each time),
 // places the open card under its control, builds the card models with their callbacks and
 // performs the more card's actions. It also draws the compact header row: the copy button for the
-// shown answer and the button that leaves compact mode.
+// shown answer and the button that leaves compact mode; it holds the state of that copy button
+// and of the answers pane's.
 //
 // It reads and writes the panel's shared state and the settings; it redraws when they or the
 // coordinator change. Main thread.
@@ -32,6 +33,8 @@ class AssistantModelCardModel;
 class AssistantMoreCardModel;
 class AssistantSetupCardModel;
 class Executor;
+class IslandCopyButtonModel;
+class Scheduler;
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 
@@ -51,6 +54,8 @@ struct AssistantPanelHeaderEnvironment {
     std::function<void()> resetLayout{};
     // The header widths the fit is chosen with; null: the program's shared ones.
     AssistantHeaderWidths* widths = nullptr;
+    // The timers the copy buttons' copied state ends on; none: it stays once shown.
+    Scheduler* copiedTimers = nullptr;
 };
 
 struct AssistantCardPlace;
@@ -90,6 +95,11 @@ class AssistantPanelHeaderModel : public QObject {
     Q_PROPERTY(QString copyHelp READ copyHelp NOTIFY viewChanged)
     Q_PROPERTY(QString copySequence READ copySequence NOTIFY viewChanged)
     Q_PROPERTY(QString leaveCompactHelp READ leaveCompactHelp NOTIFY viewChanged)
+    Q_MOC_INCLUDE("assistant/views/island_copy_button_model.h")
+    // The copy buttons of the compact row and of the answers pane, over the environment's
+    // clipboard and copied timers.
+    Q_PROPERTY(korvane::IslandCopyButtonModel* compactCopyButton READ compactCopyButton CONSTANT)
+    Q_PROPERTY(korvane::IslandCopyButtonModel* answerCopyButton READ answerCopyButton CONSTANT)
     Q_MOC_INCLUDE("assistant/views/assistant_more_card_model.h")
     Q_MOC_INCLUDE("assistant/views/assistant_choice_card_models.h")
     Q_PROPERTY(korvane::AssistantMoreCardModel* moreCard READ moreCard CONSTANT)
@@ -141,6 +151,8 @@ public:
     QString copyHelp() const;
     QString copySequence() const;
     QString leaveCompactHelp() const;
+    IslandCopyButtonModel* compactCopyButton() const { return compactCopyButton_; }
+    IslandCopyButtonModel* answerCopyButton() const { return answerCopyButton_; }
     AssistantMoreCardModel* moreCard() const;
     AssistantSetupCardModel* setupCard() const;
     AssistantModelCardModel* modelCard() const;
@@ -182,6 +194,8 @@ private:
     AssistantPanelViewState& state_;
     AssistantPanelHeaderEnvironment environment_;
     AssistantHeaderFit fit_ = AssistantHeaderFit::words;
+    IslandCopyButtonModel* compactCopyButton_ = nullptr;
+    IslandCopyButtonModel* answerCopyButton_ = nullptr;
     AssistantMoreCardModel* moreCard_ = nullptr;
     AssistantSetupCardModel* setupCard_ = nullptr;
     AssistantModelCardModel* modelCard_ = nullptr;

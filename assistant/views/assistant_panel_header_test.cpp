@@ -15,6 +15,8 @@
 #include "assistant/views/assistant_panel_header_model.h"
 #include "assistant/views/assistant_panel_header_texts.h"
 #include "assistant/views/assistant_panel_view_state.h"
+#include "assistant/views/island_copy_button_model.h"
+#include "core/manual_scheduler.h"
 #include "core/text_measurer.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "settings/polish_engine_choice.h"
@@ -152,7 +154,7 @@ struct AssistantPanelHeader : testing::AssistantCoordinatorFixture {
         header = std::make_unique<AssistantPanelHeaderModel>(
             *inputs, state,
             AssistantPanelHeaderEnvironment{&pasteboard, &mainQueue, [this] { ++layoutResets; },
-                                            &widths});
+                                            &widths, &copiedTimers});
         coordinator->onOpenSettings = [this](SettingsDestination destination) {
             opened.push_back(destination);
         };
@@ -162,6 +164,7 @@ struct AssistantPanelHeader : testing::AssistantCoordinatorFixture {
     CountingMeasurer contextText{5};
     AssistantHeaderWidths widths{chipText, contextText};
     platform::PasteboardSim pasteboard;
+    ManualScheduler copiedTimers;
     AssistantPanelViewState state;
     std::unique_ptr<AssistantCoordinator> coordinator;
     std::unique_ptr<AssistantPanelInputs> inputs;
@@ -341,6 +344,26 @@ TEST_F(AssistantPanelHeader, CompactRowCopiesTheShownAnswerAndIsDisabledWithoutO
     settings.assistantCompactMode.set(true);
     header->leaveCompactMode();
     EXPECT_FALSE(settings.assistantCompactMode.get());
+}
+
+// The compact row's and the answers pane's copy buttons copy to the header's clipboard and end
+// their copied look on its copied timers, each on its own.
+TEST_F(AssistantPanelHeader, BothCopyButtonsCopyToTheClipboardAndEndTheirCopiedLookOnTheTimers) {
+    IslandCopyButtonModel& compact = *header->compactCopyButton();
+    IslandCopyButtonModel& answer = *header->answerCopyButton();
+    ASSERT_NE(&compact, &answer);
+    EXPECT_TRUE(compact.copy(QStringLiteral("First")));
+    EXPECT_EQ(pasteboard.text(), "First");
+    EXPECT_TRUE(compact.copied());
+    EXPECT_FALSE(answer.copied());
+    copiedTimers.advanceBy(std::chrono::milliseconds(500));
+    EXPECT_TRUE(answer.copy(QStringLiteral("Second")));
+    EXPECT_EQ(pasteboard.text(), "Second");
+    copiedTimers.advanceBy(std::chrono::milliseconds(1000));
+    EXPECT_FALSE(compact.copied());
+    EXPECT_TRUE(answer.copied());
+    copiedTimers.advanceBy(std::chrono::milliseconds(500));
+    EXPECT_FALSE(answer.copied());
 }
 
 TEST(AssistantPanelHeaderTexts, TakeTheLanguagesFirstTwoCharactersUpperCased) {

@@ -2,9 +2,10 @@
 // `textToCopy` is called at each click (or press of `sequence`, its key combination; empty: none)
 // and its result goes to the clipboard as plain text; an empty text changes nothing. `help` is its
 // accessibility label and, followed by `shortcutLabel`, its tooltip. `model` holds the copied
-// state; a picture of the views may hand in one of its own.
+// state and the clipboard; it is the view model's of the view that shows the button.
 import QtQuick
 import QtQuick.Controls
+import Korvane.Assistant
 import Korvane.Island
 import Korvane.Ui
 
@@ -15,7 +16,7 @@ IslandButton {
     property string sequence
     property string shortcutLabel
     property var textToCopy: function() { return "" }
-    property IslandCopyButtonModel model: IslandCopyButtonModel {}
+    required property IslandCopyButtonModel model
 
     readonly property bool copied: model.copied
 

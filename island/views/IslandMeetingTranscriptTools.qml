@@ -14,6 +14,7 @@ Row {
     spacing: Theme.spacingXxs
 
     IslandCopyButton {
+        model: tools.viewModel.copyButton
         anchors.verticalCenter: parent.verticalCenter
         help: qsTr("Copy Transcript")
         enabled: tools.viewModel.canCopy

@@ -1,7 +1,7 @@
 // The island's small controls, for the pictures of the views: choice rows in a list, a text field
 // empty and filled, a section title over a divider, chips (with and without a symbol, selected)
 // wrapping in a chip flow, a warning of two lines, a remove button and the copy button idle and
-// just after it copied (`viewModel`, a copy button state that has copied).
+// just after it copied (`viewModel`: `idle` and `copied`, the two copy buttons' states).
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -12,7 +12,7 @@ import Korvane.Ui
 Rectangle {
     id: root
 
-    property IslandCopyButtonModel viewModel: null
+    required property var viewModel
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 2 * Theme.spacingXl
@@ -84,15 +84,13 @@ Rectangle {
             IslandCopyButton {
                 anchors.verticalCenter: parent.verticalCenter
                 help: qsTr("Copy transcript")
+                model: root.viewModel.idle
             }
             IslandCopyButton {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.viewModel !== null
                 help: qsTr("Copy transcript")
-                model: root.viewModel ? root.viewModel : idle
+                model: root.viewModel.copied
             }
         }
     }
-
-    IslandCopyButtonModel { id: idle }
 }

@@ -12,6 +12,7 @@
 #include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/assistant_panel_threads.h"
+#include "assistant/views/island_copy_button_model.h"
 #include "core/atomic_file.h"
 #include "core/clock_time_text.h"
 #include "core/iso8601.h"
@@ -68,7 +69,8 @@ IslandMeetingNotesTabModel::IslandMeetingNotesTabModel(IslandMeetingNotesTabInpu
       inputs_(inputs),
       chooser_(new IslandMeetingOutputChooserModel(inputs.coordinator, inputs.settings,
                                                    inputs.navigation, this)),
-      followUpBar_(new IslandMeetingFollowUpBarModel(inputs.coordinator, inputs.navigation, this)) {
+      followUpBar_(new IslandMeetingFollowUpBarModel(inputs.coordinator, inputs.navigation, this)),
+      copyButton_(new IslandCopyButtonModel(&inputs.pasteboard, inputs.copiedTimers, this)) {
     AssistantCoordinator& coordinator = inputs_.coordinator;
     threads_ = AssistantAnswer::threads(coordinator.answers.get());
     ++threadBuilds_;

@@ -32,6 +32,7 @@ namespace korvane {
 class AppSettings;
 class AssistantCoordinator;
 class AssistantSessionStore;
+class IslandCopyButtonModel;
 class IslandMeetingFollowUpBarModel;
 class IslandMeetingOutputChooserModel;
 class IslandMeetingsNavigation;
@@ -50,6 +51,8 @@ struct IslandMeetingNotesTabInputs {
     Scheduler& mainQueue;
     platform::Pasteboard& pasteboard;
     platform::FileChooser& fileChooser;
+    // The timers the copy button's copied state ends on; without them it stays once shown.
+    Scheduler* copiedTimers = nullptr;
 };
 
 class IslandMeetingNotesTabModel : public QObject {
@@ -95,7 +98,10 @@ class IslandMeetingNotesTabModel : public QObject {
     Q_PROPERTY(qreal editorFontSize READ editorFontSize NOTIFY viewChanged)
     Q_MOC_INCLUDE("island/views/island_meeting_output_chooser_model.h")
     Q_MOC_INCLUDE("island/views/island_meeting_follow_up_bar_model.h")
+    Q_MOC_INCLUDE("assistant/views/island_copy_button_model.h")
     Q_PROPERTY(korvane::IslandMeetingOutputChooserModel* chooser READ chooser CONSTANT)
+    // The header's copy button, over the inputs' clipboard.
+    Q_PROPERTY(korvane::IslandCopyButtonModel* copyButton READ copyButton CONSTANT)
     Q_PROPERTY(korvane::IslandMeetingFollowUpBarModel* followUpBar READ followUpBar CONSTANT)
 
 public:
@@ -115,6 +121,7 @@ public:
     bool canShowNext() const;
     bool hasShownAnswer() const { return shownAnswer().has_value(); }
     QString copyHelp() const;
+    IslandCopyButtonModel* copyButton() const { return copyButton_; }
     QString previousHelp() const;
     QString nextHelp() const;
     QString editHelp() const;
@@ -187,6 +194,7 @@ private:
     IslandMeetingNotesTabInputs inputs_;
     IslandMeetingOutputChooserModel* chooser_;
     IslandMeetingFollowUpBarModel* followUpBar_;
+    IslandCopyButtonModel* copyButton_;
     std::vector<std::vector<AssistantAnswer>> threads_;
     std::size_t answerCount_ = 0;
     std::size_t threadBuilds_ = 0;

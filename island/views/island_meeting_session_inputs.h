@@ -1,8 +1,9 @@
 #pragma once
 
 // IslandMeetingSessionInputs: what the views of the meeting session panel work with: the
-// meetings coordinator, the settings, the desktop's displays, the clipboard and the screenshot
-// viewer. The referenced objects outlive every view model made over them. Main thread.
+// meetings coordinator, the settings, the desktop's displays, the clipboard with the timers of
+// its copy buttons, and the screenshot viewer. The referenced objects outlive every view model made
+// over them. Main thread.
 
 #include <functional>
 
@@ -10,6 +11,7 @@ namespace korvane {
 
 class AppSettings;
 class AssistantCoordinator;
+class Scheduler;
 struct AssistantScreenshot;
 
 namespace platform {
@@ -25,6 +27,8 @@ struct IslandMeetingSessionInputs {
     platform::Screens* screens = nullptr;
     // Where the copy actions put their text; without it nothing is copied.
     platform::Pasteboard* pasteboard = nullptr;
+    // The timers the copy buttons' copied state ends on; without them it stays once shown.
+    Scheduler* copiedTimers = nullptr;
     // Opens a picture of the conversation full size; without it a thumbnail opens nothing.
     std::function<void(const AssistantScreenshot&)> showScreenshot{};
 };

@@ -3,7 +3,6 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "settings/assistant_label_target.h"
 #include "core/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/views/island_meeting_notes_shape_picker_model.h"
@@ -12,6 +11,7 @@
 #include "island/views/island_meeting_setup_tab_model.h"
 #include "meetings/island_meetings_workspace.h"
 #include "platform/pasteboard.h"
+#include "settings/assistant_label_target.h"
 
 namespace korvane {
 
@@ -28,9 +28,9 @@ IslandMeetingSessionPanelModel::Parts makeIslandMeetingSessionParts(
                                              .labelPickerTarget = parts.labelPickerTarget,
                                              .recordings = std::move(parts.recordings)});
     if (inputs.pasteboard)
-        shown.notes = new IslandMeetingNotesTabModel(
-            IslandMeetingNotesTabInputs{inputs.coordinator, inputs.settings, navigation, sessions,
-                                        parts.mainQueue, *inputs.pasteboard, parts.fileChooser});
+        shown.notes = new IslandMeetingNotesTabModel(IslandMeetingNotesTabInputs{
+            inputs.coordinator, inputs.settings, navigation, sessions, parts.mainQueue,
+            *inputs.pasteboard, parts.fileChooser, inputs.copiedTimers});
     shown.setup = new IslandMeetingSetupTabModel({.coordinator = inputs.coordinator,
                                                   .settings = inputs.settings,
                                                   .openSettingsAt = std::move(openSettingsAt),

@@ -12,6 +12,7 @@
 #include "assistant/transcript_row_looks.h"
 #include "assistant/views/assistant_panel_view_state.h"
 #include "assistant/views/assistant_transcript_pane_model.h"
+#include "assistant/views/island_copy_button_model.h"
 #include "assistant/views/panel_colour_value.h"
 #include "island/meetings/island_meeting_session_transcript.h"
 #include "platform/screens.h"
@@ -56,6 +57,7 @@ IslandMeetingTranscriptTabModel::IslandMeetingTranscriptTabModel(
     });
     paneState_ = std::make_unique<AssistantPanelViewState>();
     pane_ = new AssistantTranscriptPaneModel(*paneInputs_, *paneState_, this);
+    copyButton_ = new IslandCopyButtonModel(inputs_.pasteboard, inputs_.copiedTimers, this);
     connect(pane_, &AssistantTranscriptPaneModel::themLiveTextChanged, this, [this] {
         emit themLiveTextChanged();
         emit liveTextMoved();

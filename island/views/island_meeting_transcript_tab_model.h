@@ -32,11 +32,13 @@ namespace korvane {
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 class AssistantTranscriptPaneModel;
+class IslandCopyButtonModel;
 
 class IslandMeetingTranscriptTabModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the meeting session panel")
+    Q_MOC_INCLUDE("assistant/views/island_copy_button_model.h")
 public:
     // What a capture button takes, as QML hands it back
     // (IslandMeetingTranscriptTabModel.CaptureScreen, ...).
@@ -54,8 +56,9 @@ private:
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyStateChanged)
     // The width every row kind gives its speaker column, measured once per process.
     Q_PROPERTY(qreal speakerColumnWidth READ speakerColumnWidth CONSTANT)
-    // The tools.
+    // The tools: Copy Transcript's button over the inputs' clipboard.
     Q_PROPERTY(bool canCopy READ canCopy NOTIFY canCopyChanged)
+    Q_PROPERTY(korvane::IslandCopyButtonModel* copyButton READ copyButton CONSTANT)
     // Screen, then front window, each an IslandCaptureButtonRow.
     Q_PROPERTY(QVariantList captureButtons READ captureButtons CONSTANT)
     Q_PROPERTY(bool captureEnabled READ captureEnabled NOTIFY captureEnabledChanged)
@@ -77,6 +80,7 @@ public:
     QString emptyText() const;
     static qreal speakerColumnWidth();
     bool canCopy() const;
+    IslandCopyButtonModel* copyButton() const { return copyButton_; }
     QVariantList captureButtons() const;
     bool captureEnabled() const;
     QWindow* window() const { return window_; }
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<AssistantPanelInputs> paneInputs_;
     std::unique_ptr<AssistantPanelViewState> paneState_;
     AssistantTranscriptPaneModel* pane_ = nullptr;
+    IslandCopyButtonModel* copyButton_ = nullptr;
     QPointer<QWindow> window_;
     bool hadLines_ = false;
     std::vector<Subscription> watches_;

@@ -14,7 +14,9 @@
 #include "assistant/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/assistant_transcript_rows_model.h"
+#include "assistant/views/island_copy_button_model.h"
 #include "core/clock_time_text.h"
+#include "core/manual_scheduler.h"
 #include "island/meetings/island_meeting_session_transcript.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/picture_codec_sim.h"
@@ -42,7 +44,8 @@ protected:
         return {.coordinator = *coordinator,
                 .settings = settings,
                 .screens = &screens,
-                .pasteboard = &pasteboard};
+                .pasteboard = &pasteboard,
+                .copiedTimers = &copiedTimers};
     }
 
     void addLine(Speaker speaker, std::string text) {
@@ -69,6 +72,7 @@ protected:
 
     platform::ScreensSim screens;
     platform::PasteboardSim pasteboard;
+    ManualScheduler copiedTimers;
     std::unique_ptr<AssistantCoordinator> coordinator;
 };
 
@@ -179,6 +183,17 @@ TEST_F(IslandMeetingTranscriptTabTest, CopyTranscriptPutsTheFinishedLinesOnTheCl
     EXPECT_EQ(pasteboard.text(),
               AssistantCoordinator::transcriptText(coordinator->utterances.get()));
     EXPECT_EQ(pasteboard.text()->find("And then"), std::string::npos);
+
+    // The tab's copy button writes the same text there itself and ends its copied look on the
+    // inputs' copied timers.
+    pasteboard.writeText("something else");
+    IslandCopyButtonModel& button = *tab.copyButton();
+    EXPECT_TRUE(button.copy(tab.transcriptTextToCopy()));
+    EXPECT_EQ(pasteboard.text(),
+              AssistantCoordinator::transcriptText(coordinator->utterances.get()));
+    EXPECT_TRUE(button.copied());
+    copiedTimers.advanceBy(std::chrono::milliseconds(IslandCopyButtonModel::kCopiedMilliseconds));
+    EXPECT_FALSE(button.copied());
 }
 
 TEST_F(IslandMeetingTranscriptTabTest, TheScreenButtonTakesTheNumberedDisplayElseTheDefaultOne) {

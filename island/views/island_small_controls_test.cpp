@@ -4,8 +4,8 @@
 #include <QTest>
 #include <vector>
 
+#include "assistant/views/island_copy_button_model.h"
 #include "core/manual_scheduler.h"
-#include "island/views/island_copy_button_model.h"
 #include "island/views/island_flow_layout.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "ui/testing/qml_scene.h"
@@ -146,22 +146,24 @@ protected:
 TEST_F(IslandSmallControlsViewTest, TheCopyButtonCopiesItsTextAtClickTimeAndNothingWhenEmpty) {
     const auto problem = scene.load(R"(
 import QtQuick
+import Korvane.Assistant
 import Korvane.Island
 Item {
+    required property IslandCopyButtonModel copyState
     property alias button: button
     property string answer: ""
     IslandCopyButton {
         id: button
+        model: copyState
         help: "Copy this answer"
         shortcutLabel: "Shift+Ctrl+C"
         textToCopy: function() { return answer }
     }
 }
 )",
-                                    {100, 60});
+                                    {100, 60}, {{"copyState", QVariant::fromValue(&copyState)}});
     ASSERT_TRUE(problem.empty()) << problem;
     auto* button = scene.item<QObject>("button");
-    button->setProperty("model", QVariant::fromValue(&copyState));
     const auto before = pasteboard.changeCount();
 
     QMetaObject::invokeMethod(button, "clicked");
@@ -176,6 +178,36 @@ Item {
     timers.advanceBy(std::chrono::milliseconds(1500));
     EXPECT_FALSE(button->property("copied").toBool());
     EXPECT_EQ(copyState.tooltip(), "Copy this answer  Shift+Ctrl+C");
+}
+
+// The button's state and clipboard come from the view model of the view that shows it: a button
+// made without them is refused, and QML cannot make a state of its own.
+TEST_F(IslandSmallControlsViewTest, ACopyButtonWithoutItsViewModelsStateIsNotMade) {
+    const struct {
+        const char* name;
+        const char* qml;
+        const char* error;
+    } cases[] = {
+        {"no model", R"(
+import QtQuick
+import Korvane.Island
+IslandCopyButton { help: "Copy this answer" }
+)",
+         "Required property model was not initialized"},
+        {"a model made in QML", R"(
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+IslandCopyButton { model: IslandCopyButtonModel {} }
+)",
+         "Made by the view model of the view that shows the button"},
+    };
+    for (const auto& c : cases) {
+        testing::QmlScene refused;
+        const std::string problem = refused.load(c.qml, {100, 60});
+        EXPECT_NE(problem.find(c.error), std::string::npos) << c.name << ": " << problem;
+        EXPECT_EQ(refused.root, nullptr) << c.name;
+    }
 }
 
 TEST_F(IslandSmallControlsViewTest, ChoiceRowsLineUpTheirTitlesAndTheListFitsItsRows) {

@@ -1,4 +1,4 @@
-#include "island/views/island_copy_button_model.h"
+#include "assistant/views/island_copy_button_model.h"
 
 #include <gtest/gtest.h>
 

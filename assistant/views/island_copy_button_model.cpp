@@ -1,4 +1,4 @@
-#include "island/views/island_copy_button_model.h"
+#include "assistant/views/island_copy_button_model.h"
 
 #include <QPointer>
 #include <chrono>
@@ -8,34 +8,12 @@
 #include "platform/pasteboard.h"
 
 namespace korvane {
-namespace {
-
-struct IslandCopyButtonProgram {
-    platform::Pasteboard* pasteboard = nullptr;
-    Scheduler* timers = nullptr;
-};
-
-IslandCopyButtonProgram& islandCopyButtonProgram() {
-    static IslandCopyButtonProgram program;
-    return program;
-}
-
-}  // namespace
-
-IslandCopyButtonModel::IslandCopyButtonModel(QObject* parent)
-    : IslandCopyButtonModel(islandCopyButtonProgram().pasteboard, islandCopyButtonProgram().timers,
-                            parent) {}
 
 IslandCopyButtonModel::IslandCopyButtonModel(platform::Pasteboard* pasteboard, Scheduler* timers,
                                              QObject* parent)
     : QObject(parent), pasteboard_(pasteboard), timers_(timers) {}
 
 IslandCopyButtonModel::~IslandCopyButtonModel() = default;
-
-void IslandCopyButtonModel::installProgram(platform::Pasteboard* pasteboard,
-                                           Scheduler* continuousTimers) {
-    islandCopyButtonProgram() = {pasteboard, continuousTimers};
-}
 
 void IslandCopyButtonModel::setHelp(const QString& help) {
     if (help == help_)

@@ -7,8 +7,9 @@
 // the first. An empty text changes nothing. A reset that fires after the model is gone does
 // nothing: it holds the model weakly.
 //
-// The program installs its clipboard and timers once at start-up (installProgram); a button made
-// before that, or in a picture of the views, copies nothing. Main thread.
+// Each button's model is made by the view model of the view that shows the button, over the
+// clipboard and timers that view model was built with; QML never makes one. It sits beside the
+// assistant's views so that their view models make theirs too. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -29,6 +30,7 @@ class Pasteboard;
 class IslandCopyButtonModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("Made by the view model of the view that shows the button")
     // What the button copies, already localized ("Copy this answer"); its accessibility label.
     Q_PROPERTY(QString help READ help WRITE setHelp NOTIFY changed)
     // The display text of the button's key combination ("Shift+Ctrl+C"); empty for none.
@@ -40,13 +42,10 @@ class IslandCopyButtonModel : public QObject {
 public:
     static constexpr int kCopiedMilliseconds = 1500;
 
-    // Over the program's installed clipboard and timers (none before they are installed).
-    explicit IslandCopyButtonModel(QObject* parent = nullptr);
+    // Without a clipboard nothing is copied; without timers the copied state stays.
     IslandCopyButtonModel(platform::Pasteboard* pasteboard, Scheduler* timers,
                           QObject* parent = nullptr);
     ~IslandCopyButtonModel() override;
-
-    static void installProgram(platform::Pasteboard* pasteboard, Scheduler* continuousTimers);
 
     QString help() const { return help_; }
     void setHelp(const QString& help);
