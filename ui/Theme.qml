@@ -430,6 +430,8 @@ QtObject {
     // times 11); the footer's and history's gaps (14, 7) and an answer row's (5); a key cap's
     // corner (4); the scroll animation (300 ms) and the page's spring (180 ms).
     readonly property real chatTitleFont: 14
+    // The width a long chat title keeps while the engine's name gives way (a third of the page).
+    readonly property real chatTitleFloor: 170
     readonly property real chatEngineFont: 11.5
     readonly property real chatBubbleFont: 13.5
     readonly property real chatMetaFont: 10.5

@@ -44,11 +44,14 @@ RowLayout {
     }
 
     IslandChatIcon {}
-    // The title gives way only to the buttons; the engine's name gives way first.
+    // The title gives way only to the buttons; the engine's name gives way first. Its floor is a
+    // fixed width: a floor bound to the row's own width leaves the title at the width of the first
+    // text it had once the row sits in the page's column (Qt 6.4 lays the row out no more).
     Text {
+        objectName: "islandChatTitle"
         Layout.maximumWidth: Math.ceil(implicitWidth)
         Layout.preferredWidth: Math.ceil(implicitWidth)
-        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), header.width / 3)
+        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), Theme.chatTitleFloor)
         Layout.fillWidth: true
         text: header.viewModel.title
         textFormat: Text.PlainText

@@ -397,5 +397,34 @@ TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLa
     EXPECT_TRUE(QTest::qWaitFor([&] { return !page().conversation()->showsLatest(); }, 3000));
 }
 
+TEST_F(IslandChatPageModelTest, TheDrawnTitleTakesTheWidthOfEachNewTitle) {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(
+        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/IslandChatView.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> view(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("viewModel"), QVariant::fromValue(&page())},
+             {QStringLiteral("width"), 520},
+             {QStringLiteral("height"), 560}})));
+    ASSERT_TRUE(view);
+    view->setParentItem(window.contentItem());
+    window.resize(520, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* title = view->findChild<QQuickItem*>(QStringLiteral("islandChatTitle"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->property("text").toString(), "Chat");
+
+    // The first question of a new chat names it: the row has room for the whole title.
+    const AssistantSessionRecord record = savedChat("Launch plan review", mainQueue.now());
+    chat->activeSessionID.set(record.id);
+    ASSERT_EQ(title->property("text").toString(), "Launch plan review");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !title->property("truncated").toBool(); }, 2000))
+        << "drawn " << title->width() << " wide for a title of " << title->implicitWidth();
+}
+
 }  // namespace
 }  // namespace korvane
