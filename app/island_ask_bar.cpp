@@ -56,6 +56,7 @@ std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,
         },
         .chatFailures = &chat.answerFailed,
         .downloadOnDeviceModel = std::move(parts.downloadOnDeviceModel),
+        .onDeviceModelStates = parts.onDeviceModelStates,
     });
     *bar = made.get();
     return made;

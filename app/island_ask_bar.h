@@ -6,12 +6,17 @@
 // chat's failed answers shown in its notice. Main thread; every part outlives the bar.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 class QQmlEngine;
 class QWindow;
 
 namespace korvane {
+template <class T>
+class Observable;
+struct ModelDownloadState;
 class AppSettings;
 class AskBar;
 class AssistantCoordinator;
@@ -34,8 +39,11 @@ struct IslandAskBarParts {
     QQmlEngine& engine;
     // The island panel's window now; none while the island has none (the bar then stays closed).
     std::function<QWindow*()> islandWindow;
-    // Starts downloading the on-device model the chat answers with; empty: the bar offers none.
-    std::function<void()> downloadOnDeviceModel = {};
+    // Starts downloading the on-device model the chat answers with and returns its id; empty:
+    // the bar offers none.
+    std::function<std::string()> downloadOnDeviceModel = {};
+    // Where each on-device model's download stands; null: the bar does not follow the download.
+    Observable<std::map<std::string, ModelDownloadState>>* onDeviceModelStates = nullptr;
 };
 
 std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,

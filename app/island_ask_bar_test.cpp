@@ -146,16 +146,20 @@ TEST_F(IslandAskBarTest, AQuestionTheOnDeviceModelCannotAnswerComesBackWithTheDo
     settings.assistantChatEngineID.set("builtin");
     chat = make(AssistantCoordinatorKind::chat);
     int downloads = 0;
-    bar = makeIslandAskBar(simPlatform.ports(),
-                           {.screenshots = screenCapture,
-                            .settings = settings,
-                            .chat = *chat,
-                            .sessions = *sessions,
-                            .engine = engine,
-                            .islandWindow = [this]() -> QWindow* {
-                                return island ? &island->windowForTest() : nullptr;
-                            },
-                            .downloadOnDeviceModel = [&downloads] { ++downloads; }});
+    bar = makeIslandAskBar(simPlatform.ports(), {.screenshots = screenCapture,
+                                                 .settings = settings,
+                                                 .chat = *chat,
+                                                 .sessions = *sessions,
+                                                 .engine = engine,
+                                                 .islandWindow = [this]() -> QWindow* {
+                                                     return island ? &island->windowForTest()
+                                                                   : nullptr;
+                                                 },
+                                                 .downloadOnDeviceModel =
+                                                     [&downloads] {
+                                                         ++downloads;
+                                                         return std::string("gemma");
+                                                     }});
     showIsland();
     bar->present(kBarFrame, true, std::nullopt);
     ASSERT_TRUE(bar->isPresented());

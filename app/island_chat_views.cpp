@@ -87,7 +87,7 @@ public:
                         std::vector<AssistantScreenshot>) { return AskOutcome::accepted; },
               .makePanel = {},
               .chatFailures = &chatFailures,
-              .downloadOnDeviceModel = [] {},
+              .downloadOnDeviceModel = [] { return std::string(); },
           }),
           sources{.chat = chat,
                   .settings = settings,

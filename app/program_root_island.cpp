@@ -56,8 +56,11 @@ ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngi
                                        .downloadOnDeviceModel =
                                            [&root] {
                                                PolishModelManager& models = root.polishModels();
-                                               models.download(models.selectedModel());
-                                           }})
+                                               const PolishModel model = models.selectedModel();
+                                               models.download(model);
+                                               return model.id;
+                                           },
+                                       .onDeviceModelStates = &root.polishModels().states})
                   .release()),
       screenshotViewer(ScreenshotViewerEnvironment{
           .engine = engines.islandWindows(),

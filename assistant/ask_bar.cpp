@@ -276,8 +276,41 @@ void AskBar::downloadOnDeviceModel() {
     if (!offersModelDownload.get())
         return;
     offersModelDownload.set(false);
-    environment_.downloadOnDeviceModel();
+    const std::string modelID = environment_.downloadOnDeviceModel();
     message.set(modelDownloadingMessage());
+    modelDownload_.reset();
+    if (!environment_.onDeviceModelStates)
+        return;
+    modelDownload_ = environment_.onDeviceModelStates->subscribe(
+        [this, modelID](const std::map<std::string, ModelDownloadState>& states) {
+            followModelDownload(states, modelID);
+        });
+    followModelDownload(environment_.onDeviceModelStates->get(), modelID);
+}
+
+void AskBar::followModelDownload(const std::map<std::string, ModelDownloadState>& states,
+                                 const std::string& modelID) {
+    // Another notice shown since the download began ends the following.
+    if (message.get() != modelDownloadingMessage()) {
+        modelDownload_.reset();
+        return;
+    }
+    const auto state = states.find(modelID);
+    if (state == states.end())
+        return;
+    switch (state->second.kind) {
+        case ModelDownloadState::Kind::failed:
+            message.set(state->second.message);
+            offersModelDownload.set(true);
+            break;
+        case ModelDownloadState::Kind::downloaded:
+            message.set(std::nullopt);
+            break;
+        case ModelDownloadState::Kind::downloading:
+        case ModelDownloadState::Kind::notDownloaded:
+            return;
+    }
+    modelDownload_.reset();
 }
 
 void AskBar::submit() {

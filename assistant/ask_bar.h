@@ -9,11 +9,13 @@
 // through `onFinish`. Pictures come from the clipboard (pasteboard_pictures.h) or the screen and
 // are read off the main thread. When the chat fails to answer, the bar says why in its notice,
 // with what the user can do (a download of the on-device model when that is what is missing),
-// and puts the question back into an empty field so that it can be sent again.
+// and puts the question back into an empty field so that it can be sent again. A download it
+// started that fails says why there, and is offered again; one that ends clears the notice.
 //
 // Main thread. Work that finishes after the bar is gone is dropped.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@
 #include "capture/screenshots/screenshot_target.h"
 #include "core/observable.h"
 #include "core/result.h"
+#include "dictation/model_download_state.h"
 #include "platform/ask_panel.h"
 
 namespace korvane {
@@ -56,8 +59,11 @@ struct AskBarEnvironment {
     std::function<std::unique_ptr<platform::AskPanel>(const Rect& frame)> makePanel;
     // The chat's failed answers, each announced once; null: the bar shows none.
     Observable<std::optional<Error>>* chatFailures = nullptr;
-    // Starts downloading the on-device model the chat answers with; empty: none is offered.
-    std::function<void()> downloadOnDeviceModel = {};
+    // Starts downloading the on-device model the chat answers with and returns the model's id;
+    // empty: none is offered.
+    std::function<std::string()> downloadOnDeviceModel = {};
+    // Where each on-device model's download stands, by model id; null: the bar follows none.
+    Observable<std::map<std::string, ModelDownloadState>>* onDeviceModelStates = nullptr;
 };
 
 class AskBar final : public AskBarController {
@@ -133,6 +139,9 @@ private:
     bool handleStepKey(const platform::MonitoredEvent& event);
     bool barIsKey() const { return panel_ && panel_->isKey(); }
     void showChatFailure(const Error& error);
+    // Shows how the download the bar started ended, once, and stops following it.
+    void followModelDownload(const std::map<std::string, ModelDownloadState>& states,
+                             const std::string& modelID);
 
     AskBarEnvironment environment_;
     std::unique_ptr<platform::AskPanel> panel_;
@@ -140,6 +149,8 @@ private:
     std::optional<Subscription> stepMonitor_;
     Subscription revealTimer_;
     std::optional<Subscription> chatFailures_;
+    // The on-device model's download the bar started, until it fails or ends.
+    std::optional<Subscription> modelDownload_;
     // The text of the last question handed to the chat, given back when its answer fails.
     std::string lastQuestion_;
     // Callbacks hold this weakly: work that ends after the bar is destroyed is dropped.

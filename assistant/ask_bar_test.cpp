@@ -67,9 +67,14 @@ protected:
                     return made;
                 },
                 .chatFailures = &chatFailures,
-                .downloadOnDeviceModel = offersDownload
-                                             ? std::function<void()>([this] { ++downloadsStarted; })
-                                             : std::function<void()>(),
+                .downloadOnDeviceModel = offersDownload ? std::function<std::string()>([this] {
+                    // As the model managers do, a started download is downloading at once.
+                    ++downloadsStarted;
+                    modelStates.set({{kModelID, ModelDownloadState::downloading(0)}});
+                    return std::string(kModelID);
+                })
+                                                        : std::function<std::string()>(),
+                .onDeviceModelStates = &modelStates,
             });
         return *bar_;
     }
@@ -116,6 +121,8 @@ protected:
     Observable<std::optional<Error>> chatFailures;
     bool offersDownload = true;
     int downloadsStarted = 0;
+    static constexpr const char* kModelID = "gemma-4-e2b";
+    Observable<std::map<std::string, ModelDownloadState>> modelStates;
     std::unique_ptr<AskBar> bar_;
 };
 
@@ -487,6 +494,44 @@ TEST_F(AskBarTest, AFailedAnswerShowsInTheBarWithWhatToDo) {
     bar().clearNotice();
     EXPECT_EQ(bar().message.get(), std::nullopt);
     EXPECT_FALSE(bar().offersModelDownload.get());
+}
+
+// The download the notice started is followed there: a failure says why and offers the
+// download again; a finished one clears the notice, and a later state of the model is not shown.
+TEST_F(AskBarTest, TheDownloadTheBarStartedShowsHowItEnded) {
+    presentKey();
+    chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
+    bar().downloadOnDeviceModel();
+    modelStates.set({{kModelID, ModelDownloadState::downloading(0.4)},
+                     {"other", ModelDownloadState::failed("Another model failed.")}});
+    EXPECT_EQ(bar().message.get(), AskBar::modelDownloadingMessage());
+
+    modelStates.set({{kModelID, ModelDownloadState::failed("The server could not be found.")}});
+    EXPECT_EQ(bar().message.get(), "The server could not be found.");
+    EXPECT_TRUE(bar().offersModelDownload.get()) << "the download is offered again";
+
+    bar().downloadOnDeviceModel();
+    EXPECT_EQ(downloadsStarted, 2);
+    EXPECT_EQ(bar().message.get(), AskBar::modelDownloadingMessage())
+        << "the failure of the last try is not the state of this one";
+    modelStates.set({{kModelID, ModelDownloadState::downloaded()}});
+    EXPECT_EQ(bar().message.get(), std::nullopt);
+    EXPECT_FALSE(bar().offersModelDownload.get());
+
+    modelStates.set({{kModelID, ModelDownloadState::failed("Deleted later.")}});
+    EXPECT_EQ(bar().message.get(), std::nullopt) << "the bar followed one download only";
+}
+
+// A question sent while the download runs takes the notice; the download's end then changes it
+// no more.
+TEST_F(AskBarTest, ANoticeShownSinceTheDownloadBeganStaysWhenItEnds) {
+    presentKey();
+    chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
+    bar().downloadOnDeviceModel();
+    const Error unreachable = polishEngineError(PolishEngineError::serverUnreachable);
+    chatFailures.assign(unreachable);
+    modelStates.set({{kModelID, ModelDownloadState::failed("The server could not be found.")}});
+    EXPECT_EQ(bar().message.get(), unreachable.message);
 }
 
 TEST_F(AskBarTest, WithoutADownloadToStartTheMissingModelIsOnlyTold) {
