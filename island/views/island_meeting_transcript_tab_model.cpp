@@ -130,15 +130,15 @@ bool IslandMeetingTranscriptTabModel::canCopy() const {
     return canCopyMeetingTranscript(inputs_.coordinator.utterances.get());
 }
 
-QVariantList IslandMeetingTranscriptTabModel::captureButtons() const {
-    QVariantList buttons;
+QList<IslandCaptureButtonRow> IslandMeetingTranscriptTabModel::captureButtons() const {
+    QList<IslandCaptureButtonRow> buttons;
     for (const MeetingCaptureButton& button : meetingCaptureButtons())
-        buttons.push_back(QVariant::fromValue(IslandCaptureButtonRow{
+        buttons.push_back(IslandCaptureButtonRow{
             .kind =
                 button.kind == ScreenshotTargetKind::screen ? CaptureScreen : CaptureFrontWindow,
             .symbol = ui::qtString(button.symbol),
             .help = ui::qtString(button.help),
-        }));
+        });
     return buttons;
 }
 

@@ -13,10 +13,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QWindow>
 #include <cstdint>
@@ -32,6 +32,7 @@ namespace korvane {
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 class AssistantTranscriptPaneModel;
+struct IslandCaptureButtonRow;
 class IslandCopyButtonModel;
 
 class IslandMeetingTranscriptTabModel : public QObject {
@@ -60,7 +61,7 @@ private:
     Q_PROPERTY(bool canCopy READ canCopy NOTIFY canCopyChanged)
     Q_PROPERTY(korvane::IslandCopyButtonModel* copyButton READ copyButton CONSTANT)
     // Screen, then front window, each an IslandCaptureButtonRow.
-    Q_PROPERTY(QVariantList captureButtons READ captureButtons CONSTANT)
+    Q_PROPERTY(QList<korvane::IslandCaptureButtonRow> captureButtons READ captureButtons CONSTANT)
     Q_PROPERTY(bool captureEnabled READ captureEnabled NOTIFY captureEnabledChanged)
     // The window showing the tab, whose display a screen capture takes; set by the view.
     Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
@@ -81,7 +82,7 @@ public:
     static qreal speakerColumnWidth();
     bool canCopy() const;
     IslandCopyButtonModel* copyButton() const { return copyButton_; }
-    QVariantList captureButtons() const;
+    QList<IslandCaptureButtonRow> captureButtons() const;
     bool captureEnabled() const;
     QWindow* window() const { return window_; }
     void setWindow(QWindow* window);
