@@ -22,9 +22,4 @@ PanelColour panelColour(AssistantPanelColour colour) {
     return {base, colour.opacity};
 }
 
-QVariantMap panelColourValue(AssistantPanelColour colour) {
-    const PanelColour typed = panelColour(colour);
-    return {{QStringLiteral("base"), typed.base}, {QStringLiteral("opacity"), typed.opacity}};
-}
-
 }  // namespace korvane

@@ -1,13 +1,12 @@
 #pragma once
 
 // A colour of the assistant panel as QML takes it: the base colour's name ("white", "black",
-// "accent" or "stopRed") and the opacity, which Theme.panelColour() turns into a colour; as a
-// typed value (PanelColour) or as a map for the views that still read maps.
+// "accent" or "stopRed") and the opacity, which Theme.panelColour() turns into a colour.
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 #include "assistant/transcript_row_looks.h"
 
@@ -27,6 +26,5 @@ public:
 };
 
 PanelColour panelColour(AssistantPanelColour colour);
-QVariantMap panelColourValue(AssistantPanelColour colour);
 
 }  // namespace korvane

@@ -17,13 +17,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
 #include <QWindow>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "assistant/views/panel_colour_value.h"
 #include "core/observable.h"
 #include "island/views/island_meeting_session_inputs.h"
 
@@ -87,8 +87,8 @@ public:
     QWindow* window() const { return window_; }
     void setWindow(QWindow* window);
 
-    // The speaker label's colour ({base, opacity}, as Theme.panelColour takes it).
-    Q_INVOKABLE QVariantMap speakerColour(bool ownSide) const;
+    // The speaker label's colour, as Theme.panelColour takes it.
+    Q_INVOKABLE korvane::PanelColour speakerColour(bool ownSide) const;
     // The screen number of the display showing `window` now; none while it is closed or off
     // every display.
     std::optional<std::uint32_t> windowScreenNumber() const;
