@@ -8,7 +8,7 @@
 pragma Singleton
 
 import QtQuick
-// The colour roles the view models name, registered from C++ in this module.
+// The colour roles and panel colours the view models name, registered from C++ in this module.
 import Korvane.Ui
 
 QtObject {
@@ -484,15 +484,15 @@ QtObject {
     readonly property real assistantModeButtonRadius: 9
     readonly property real assistantModeSymbolWidth: 18
 
-    // A colour of the assistant panel as its view models give it: {base, opacity}, the base being
-    // "white", "black", "accent" or "stopRed".
+    // A colour of the assistant panel as its view models give it: {base, opacity}, the base a
+    // PanelColourBase.
     function panelColour(colour) {
         let base = islandText
-        if (colour.base === "black")
+        if (colour.base === PanelColourBase.Black)
             base = islandFill
-        else if (colour.base === "accent")
+        else if (colour.base === PanelColourBase.Accent)
             base = assistantAccent
-        else if (colour.base === "stopRed")
+        else if (colour.base === PanelColourBase.StopRed)
             base = stopRed
         return withAlpha(base, colour.opacity)
     }

@@ -21,4 +21,14 @@ enum Role { MeetingBlue, RecordingRed, DimmedWhite };
 Q_ENUM_NS(Role)
 }  // namespace IslandMeetingColourRole
 
+// PanelColourBase.White, ...: the base colours of the assistant panel, which an opacity tints
+// (Theme.panelColour): white, black, the assistant's accent and the red of Stop.
+namespace PanelColourBase {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum Base { White, Black, Accent, StopRed };
+Q_ENUM_NS(Base)
+}  // namespace PanelColourBase
+
 }  // namespace korvane

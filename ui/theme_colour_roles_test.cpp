@@ -1,5 +1,6 @@
-// The Theme's colours by the roles view models name, handed to it as QML reads them from the
-// view models: each role's own colour, and the roles known to QML by the names it compares.
+// The Theme's colours by the roles and panel bases view models name, handed to it as QML reads
+// them from the view models: each one's own colour, and each known to QML by the name it
+// compares.
 
 #include "ui/theme_colour_roles.h"
 
@@ -33,6 +34,8 @@ protected:
                 function meeting(role) { return Theme.islandMeetingColour(role) }
                 function named(name) { return Theme[name] }
                 function meetingRole(name) { return IslandMeetingColourRole[name] }
+                function panel(base) { return Theme.panelColour({base: base, opacity: 0.5}) }
+                function panelBase(name) { return PanelColourBase[name] }
             }
         )",
                           QUrl());
@@ -73,6 +76,29 @@ TEST_F(ThemeColourRolesTest, EachMeetingRoleGivesItsOwnColour) {
         EXPECT_EQ(shown.rgba(), c.colour.rgba());
     }
     EXPECT_NE(cases[0].colour, cases[1].colour) << "blue and red are two colours";
+}
+
+TEST_F(ThemeColourRolesTest, EachPanelBaseGivesItsColourAtTheOpacityGiven) {
+    ASSERT_NE(probe, nullptr);
+    struct Case {
+        PanelColourBase::Base base;
+        const char* name;
+        const char* themeColour;
+    };
+    const Case cases[] = {
+        {PanelColourBase::White, "White", "islandText"},
+        {PanelColourBase::Black, "Black", "islandFill"},
+        {PanelColourBase::Accent, "Accent", "assistantAccent"},
+        {PanelColourBase::StopRed, "StopRed", "stopRed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(call("panelBase", QString::fromUtf8(c.name)).toInt(), c.base);
+        QColor expected = call("named", QString::fromUtf8(c.themeColour)).value<QColor>();
+        ASSERT_TRUE(expected.isValid());
+        expected.setAlphaF(0.5f);
+        EXPECT_EQ(call("panel", static_cast<int>(c.base)).value<QColor>().rgba(), expected.rgba());
+    }
 }
 
 }  // namespace

@@ -143,9 +143,9 @@ TEST_F(IslandMeetingTranscriptTabTest, RowsAreSpokenLinesScreenshotsOrMissingPic
     EXPECT_GE(IslandMeetingTranscriptTabModel::speakerColumnWidth(), 30);
     EXPECT_EQ(tab.themLabel(), "THEM");
     EXPECT_EQ(tab.youLabel(), "YOU");
-    EXPECT_EQ(tab.speakerColour(false).base, "accent");
+    EXPECT_EQ(tab.speakerColour(false).base, PanelColourBase::Accent);
     EXPECT_DOUBLE_EQ(tab.speakerColour(false).opacity, 0.8);
-    EXPECT_EQ(tab.speakerColour(true).base, "white");
+    EXPECT_EQ(tab.speakerColour(true).base, PanelColourBase::White);
 }
 
 TEST_F(IslandMeetingTranscriptTabTest, ANewLineInsertsOneRowAndALiveTextTouchesNoRow) {
