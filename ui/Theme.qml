@@ -8,6 +8,8 @@
 pragma Singleton
 
 import QtQuick
+// The colour roles and panel colours the view models name, registered from C++ in this module.
+import Korvane.Ui
 
 QtObject {
     // Surfaces.
@@ -170,10 +172,10 @@ QtObject {
     readonly property color islandMeetingBlue: Qt.rgba(0.45, 0.66, 1.0, 1)
     readonly property color islandRecordingRed: Qt.rgba(1.0, 0.27, 0.23, 1)
     readonly property color islandDoneGreen: Qt.rgba(0.30, 0.85, 0.50, 1)
-    // The meeting views' colours by the role their view models name.
+    // The meeting views' colours by the role their view models name (IslandMeetingColourRole).
     function islandMeetingColour(role) {
-        return role === "recordingRed" ? islandRecordingRed
-             : role === "dimmedWhite" ? Qt.rgba(1, 1, 1, 0.6)
+        return role === IslandMeetingColourRole.RecordingRed ? islandRecordingRed
+             : role === IslandMeetingColourRole.DimmedWhite ? Qt.rgba(1, 1, 1, 0.6)
              : islandMeetingBlue
     }
     // The island's meeting prompt: its icon frame (40), ring (3 wide) and symbol (26), its words
@@ -484,15 +486,15 @@ QtObject {
     readonly property real assistantModeButtonRadius: 9
     readonly property real assistantModeSymbolWidth: 18
 
-    // A colour of the assistant panel as its view models give it: {base, opacity}, the base being
-    // "white", "black", "accent" or "stopRed".
+    // A colour of the assistant panel as its view models give it: {base, opacity}, the base a
+    // PanelColourBase.
     function panelColour(colour) {
         let base = islandText
-        if (colour.base === "black")
+        if (colour.base === PanelColourBase.Black)
             base = islandFill
-        else if (colour.base === "accent")
+        else if (colour.base === PanelColourBase.Accent)
             base = assistantAccent
-        else if (colour.base === "stopRed")
+        else if (colour.base === PanelColourBase.StopRed)
             base = stopRed
         return withAlpha(base, colour.opacity)
     }

@@ -21,7 +21,7 @@ Item {
     property real minimumSpacer: 64
     property bool answerable: false
     property bool answerDisabled: false
-    property var answerSymbolColour: ({ base: "accent", opacity: 1 })
+    property var answerSymbolColour: ({ base: PanelColourBase.Accent, opacity: 1 })
     property bool removable: false
 
     signal answer()

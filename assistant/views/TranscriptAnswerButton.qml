@@ -15,7 +15,7 @@ IslandButton {
     // symbol's colour ({base, opacity}); `shown` follows the row's hover.
     property bool present: true
     property bool disabled: false
-    property var symbolColour: ({ base: "accent", opacity: 1 })
+    property var symbolColour: ({ base: PanelColourBase.Accent, opacity: 1 })
     property bool shown: false
     property string label
 

@@ -14,15 +14,15 @@ Item {
     property string text
     // The text may still change (a live line).
     property bool live: false
-    property var textColour: ({ base: "white", opacity: 1 })
-    property var bubbleFill: ({ base: "white", opacity: 0.08 })
+    property var textColour: ({ base: PanelColourBase.White, opacity: 1 })
+    property var bubbleFill: ({ base: PanelColourBase.White, opacity: 0.08 })
     property real minimumSpacer: 64
     property string accessibilityLabel
     property string answerLabel
     // Whether the row offers an answer, and whether answers are disabled now.
     property bool answerable: false
     property bool answerDisabled: false
-    property var answerSymbolColour: ({ base: "accent", opacity: 1 })
+    property var answerSymbolColour: ({ base: PanelColourBase.Accent, opacity: 1 })
 
     signal answer()
 

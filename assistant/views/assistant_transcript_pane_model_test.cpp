@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
@@ -190,7 +191,28 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListeningControlFollowsTheCoordinato
     panel->captureStartedAt.set({{AssistantMode::liveAnswers, mainQueue.now()}});
     panel->refreshCaptureIndexes();
     EXPECT_EQ(title(), "Stop");
-    EXPECT_EQ(model.listening().capsuleFill.base, "stopRed");
+    EXPECT_EQ(model.listening().capsuleFill.base, PanelColourBase::StopRed);
+    {
+        // The Theme reads the base as QML hands it on from the row.
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Korvane.Ui
+
+            QtObject {
+                required property var pane
+                readonly property bool stopRed:
+                    Qt.colorEqual(Theme.panelColour(pane.listening.capsuleFill), Theme.stopRed)
+            }
+        )",
+                          QUrl());
+        const std::unique_ptr<QObject> probe(component.createWithInitialProperties(
+            {{QStringLiteral("pane"), QVariant::fromValue(&model)}}));
+        ASSERT_NE(probe, nullptr) << component.errorString().toStdString();
+        EXPECT_TRUE(probe->property("stopRed").toBool());
+    }
     EXPECT_TRUE(model.showsElapsed());
     EXPECT_EQ(
         model.elapsedSince().toMSecsSinceEpoch(),

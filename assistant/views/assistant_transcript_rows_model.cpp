@@ -78,9 +78,9 @@ QVariant AssistantTranscriptRowsModel::data(const QModelIndex& index, int role) 
         case TextRole:
             return QString::fromStdString(utterance.text);
         case TextColourRole:
-            return panelColourValue(line.textColour);
+            return QVariant::fromValue(panelColour(line.textColour));
         case BubbleFillRole:
-            return panelColourValue(line.bubbleFill);
+            return QVariant::fromValue(panelColour(line.bubbleFill));
         case MinimumSpacerRole:
             return line.minimumSpacer;
         case AccessibilityLabelRole:

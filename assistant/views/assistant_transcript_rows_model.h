@@ -39,7 +39,7 @@ public:
         RowIdRole,
         OwnSideRole,
         TextRole,
-        TextColourRole,  // {base, opacity}, as Theme.panelColour takes it
+        TextColourRole,  // a PanelColour, as Theme.panelColour takes it
         BubbleFillRole,
         MinimumSpacerRole,
         AccessibilityLabelRole,

@@ -4,27 +4,22 @@ namespace korvane {
 
 PanelColour panelColour(AssistantPanelColour colour) {
     using Base = AssistantPanelColour::Base;
-    QString base;
+    PanelColourBase::Base base = PanelColourBase::White;
     switch (colour.base) {
         case Base::white:
-            base = QStringLiteral("white");
+            base = PanelColourBase::White;
             break;
         case Base::black:
-            base = QStringLiteral("black");
+            base = PanelColourBase::Black;
             break;
         case Base::accent:
-            base = QStringLiteral("accent");
+            base = PanelColourBase::Accent;
             break;
         case Base::stopRed:
-            base = QStringLiteral("stopRed");
+            base = PanelColourBase::StopRed;
             break;
     }
     return {base, colour.opacity};
-}
-
-QVariantMap panelColourValue(AssistantPanelColour colour) {
-    const PanelColour typed = panelColour(colour);
-    return {{QStringLiteral("base"), typed.base}, {QStringLiteral("opacity"), typed.opacity}};
 }
 
 }  // namespace korvane

@@ -1,32 +1,30 @@
 #pragma once
 
-// A colour of the assistant panel as QML takes it: the base colour's name ("white", "black",
-// "accent" or "stopRed") and the opacity, which Theme.panelColour() turns into a colour; as a
-// typed value (PanelColour) or as a map for the views that still read maps.
+// A colour of the assistant panel as QML takes it: the base colour (PanelColourBase) and the
+// opacity, which Theme.panelColour() turns into a colour.
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QString>
-#include <QVariantMap>
+#include <QObject>
 
 #include "assistant/transcript_row_looks.h"
+#include "ui/theme_colour_roles.h"
 
 namespace korvane {
 
 struct PanelColour {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString base MEMBER base)
+    Q_PROPERTY(korvane::PanelColourBase::Base base MEMBER base)
     Q_PROPERTY(double opacity MEMBER opacity)
 
 public:
-    QString base;
+    PanelColourBase::Base base = PanelColourBase::White;
     double opacity = 1;
 
     bool operator==(const PanelColour&) const = default;
 };
 
 PanelColour panelColour(AssistantPanelColour colour);
-QVariantMap panelColourValue(AssistantPanelColour colour);
 
 }  // namespace korvane

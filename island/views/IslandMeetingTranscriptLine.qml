@@ -8,7 +8,7 @@ Row {
     id: line
 
     property string speakerLabel
-    property var speakerColour: ({base: "white", opacity: 0.45})
+    property var speakerColour: ({base: PanelColourBase.White, opacity: 0.45})
     property real speakerColumnWidth: 30
     property string text
     property string time

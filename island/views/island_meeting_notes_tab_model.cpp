@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <variant>
 
-#include "island/views/island_chip_rows.h"
-
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include <fmt/format.h>
@@ -202,17 +200,17 @@ QString IslandMeetingNotesTabModel::question() const {
     return ui::qtString(*thread->front().question);
 }
 
-QVariantList IslandMeetingNotesTabModel::answers() const {
-    QVariantList shown;
+QList<IslandNotesAnswerRow> IslandMeetingNotesTabModel::answers() const {
+    QList<IslandNotesAnswerRow> shown;
     if (const std::vector<AssistantAnswer>* thread = shownThread()) {
         for (const AssistantAnswer& answer : *thread) {
             const auto [symbol, text] = originLine(answer.origin);
-            shown.append(QVariant::fromValue(IslandNotesAnswerRow{
+            shown.append(IslandNotesAnswerRow{
                 .id = ui::qtString(answer.id.toString()),
                 .text = ui::qtString(answer.text),
                 .originSymbol = symbol,
                 .originText = text,
-            }));
+            });
         }
     }
     return shown;

@@ -14,9 +14,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -26,6 +26,7 @@
 
 #include "assistant/coordinator/assistant_answer.h"
 #include "core/observable.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -73,11 +74,11 @@ class IslandMeetingNotesTabModel : public QObject {
     Q_PROPERTY(QString editHelp READ editHelp CONSTANT)
     Q_PROPERTY(QString saveHelp READ saveHelp CONSTANT)
     // The shown thread: its view's identity (the first answer's id), the question of its first
-    // answer ("" for none) and one map per answer: id, text, originSymbol, originText ("" for a
-    // plain answer); then the progress of an answer written into it.
+    // answer ("" for none) and one IslandNotesAnswerRow per answer: id, text, originSymbol,
+    // originText ("" for a plain answer); then the progress of an answer written into it.
     Q_PROPERTY(QString threadViewID READ threadViewID NOTIFY viewChanged)
     Q_PROPERTY(QString question READ question NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList answers READ answers NOTIFY viewChanged)
+    Q_PROPERTY(QList<korvane::IslandNotesAnswerRow> answers READ answers NOTIFY viewChanged)
     Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY viewChanged)
     Q_PROPERTY(QString progressLine READ progressLine NOTIFY viewChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY viewChanged)
@@ -128,7 +129,7 @@ public:
     QString saveHelp() const;
     QString threadViewID() const;
     QString question() const;
-    QVariantList answers() const;
+    QList<IslandNotesAnswerRow> answers() const;
     bool showsProgress() const;
     QString progressLine() const;
     QString progressText() const;

@@ -128,12 +128,11 @@ TEST_F(IslandMeetingNotesTabModelTest, ARewriteBringsItsThreadIntoViewAndANewWri
     settle();
     EXPECT_EQ(navigation.browsedThread.get(), std::optional<int>(0));
     EXPECT_EQ(tab.counterText(), QStringLiteral("1/2"));
-    const QVariantList shown = tab.answers();
+    const QList<IslandNotesAnswerRow> shown = tab.answers();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1].value<IslandNotesAnswerRow>().originSymbol,
-              QStringLiteral("arrow.triangle.2.circlepath"));
-    EXPECT_EQ(shown[1].value<IslandNotesAnswerRow>().originText, QStringLiteral("Shorter"));
-    EXPECT_EQ(shown[1].value<IslandNotesAnswerRow>().text, QStringLiteral("Shorter notes"));
+    EXPECT_EQ(shown[1].originSymbol, QStringLiteral("arrow.triangle.2.circlepath"));
+    EXPECT_EQ(shown[1].originText, QStringLiteral("Shorter"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("Shorter notes"));
     EXPECT_EQ(tab.shownAnswer()->text, "Shorter notes") << "the tools act on the rewrite";
 
     // A new write-up while the older thread is browsed: the newest is followed again.

@@ -18,16 +18,16 @@ QString islandMeetingPromptText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString islandMeetingColourName(IslandMeetingColour colour) {
+IslandMeetingColourRole::Role islandMeetingColourRole(IslandMeetingColour colour) {
     switch (colour) {
         case IslandMeetingColour::meetingBlue:
-            return QStringLiteral("meetingBlue");
+            return IslandMeetingColourRole::MeetingBlue;
         case IslandMeetingColour::recordingRed:
-            return QStringLiteral("recordingRed");
+            return IslandMeetingColourRole::RecordingRed;
         case IslandMeetingColour::dimmedWhite:
-            return QStringLiteral("dimmedWhite");
+            return IslandMeetingColourRole::DimmedWhite;
     }
-    return QStringLiteral("meetingBlue");
+    return IslandMeetingColourRole::MeetingBlue;
 }
 
 // Writes "m:ss" into `clock`, reusing its buffer.
@@ -71,12 +71,12 @@ QString IslandMeetingPromptModel::symbol() const {
     return islandMeetingPromptText(look_.symbol);
 }
 
-QString IslandMeetingPromptModel::iconColour() const {
-    return islandMeetingColourName(look_.iconColour);
+IslandMeetingColourRole::Role IslandMeetingPromptModel::iconColour() const {
+    return islandMeetingColourRole(look_.iconColour);
 }
 
-QString IslandMeetingPromptModel::borderColour() const {
-    return islandMeetingColourName(look_.border);
+IslandMeetingColourRole::Role IslandMeetingPromptModel::borderColour() const {
+    return islandMeetingColourRole(look_.border);
 }
 
 QString IslandMeetingPromptModel::joinSymbol() const {

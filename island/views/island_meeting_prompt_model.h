@@ -11,8 +11,8 @@
 //
 // The buttons send their IslandMeetingActions (an answer, or join with the countdown's link) to
 // the island's meeting requests; the pointer entering and leaving goes to the countdown, which
-// holds a due hide while the pointer rests on the prompt. Colours are named by role:
-// "meetingBlue", "recordingRed" or "dimmedWhite". Main thread.
+// holds a due hide while the pointer rests on the prompt. Colours are named by role
+// (IslandMeetingColourRole), which the Theme turns into colours. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -28,6 +28,7 @@
 #include "island/meetings/island_meeting_prompt_look.h"
 #include "island/views/island_button_rows.h"
 #include "meetings/meeting_countdown_view.h"
+#include "ui/theme_colour_roles.h"
 
 namespace korvane {
 
@@ -41,8 +42,9 @@ class IslandMeetingPromptModel : public QObject {
 
     Q_PROPERTY(bool ring READ ring NOTIFY lookChanged)
     Q_PROPERTY(QString symbol READ symbol NOTIFY lookChanged)
-    Q_PROPERTY(QString iconColour READ iconColour NOTIFY lookChanged)
-    Q_PROPERTY(QString borderColour READ borderColour NOTIFY lookChanged)
+    Q_PROPERTY(korvane::IslandMeetingColourRole::Role iconColour READ iconColour NOTIFY lookChanged)
+    Q_PROPERTY(
+        korvane::IslandMeetingColourRole::Role borderColour READ borderColour NOTIFY lookChanged)
     // One IslandLabelButtonRow per answer button, in order.
     Q_PROPERTY(QList<korvane::IslandLabelButtonRow> buttons READ buttons NOTIFY lookChanged)
     Q_PROPERTY(bool joinShown READ joinShown NOTIFY lookChanged)
@@ -63,8 +65,8 @@ public:
 
     bool ring() const { return look_.ring; }
     QString symbol() const;
-    QString iconColour() const;
-    QString borderColour() const;
+    IslandMeetingColourRole::Role iconColour() const;
+    IslandMeetingColourRole::Role borderColour() const;
     QList<IslandLabelButtonRow> buttons() const { return buttons_; }
     bool joinShown() const { return look_.join; }
     QString joinSymbol() const;

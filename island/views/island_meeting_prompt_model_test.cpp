@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) {
+    using Role = IslandMeetingColourRole::Role;
     struct Case {
         State state;
         const char* headline;
@@ -57,8 +58,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
         const char* clock;
         bool ring;
         const char* symbol;
-        const char* iconColour;
-        const char* border;
+        Role iconColour;
+        Role border;
         QStringList buttons;
     };
     const Case cases[] = {
@@ -68,8 +69,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "1:15",
          true,
          "",
-         "meetingBlue",
-         "meetingBlue",
+         Role::MeetingBlue,
+         Role::MeetingBlue,
          {"Record now", "Skip"}},
         {State::recording("Design review", true),
          "Recording — Design review",
@@ -77,8 +78,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "",
          false,
          "record.circle.fill",
-         "recordingRed",
-         "recordingRed",
+         Role::RecordingRed,
+         Role::RecordingRed,
          {"Settings", "Stop"}},
         {State::recording("Design review", false),
          "Recording — Design review",
@@ -86,8 +87,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "",
          false,
          "record.circle.fill",
-         "recordingRed",
-         "recordingRed",
+         Role::RecordingRed,
+         Role::RecordingRed,
          {"Stop"}},
         {State::stopping("Design review", 5, 60, Reason::meetingEnded),
          "Design review",
@@ -95,8 +96,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "0:05",
          true,
          "",
-         "recordingRed",
-         "recordingRed",
+         Role::RecordingRed,
+         Role::RecordingRed,
          {"Keep recording", "Stop"}},
         {State::stopping("Design review", 3725, 4000, Reason::longSession),
          "Design review",
@@ -104,8 +105,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "62:05",
          true,
          "",
-         "recordingRed",
-         "recordingRed",
+         Role::RecordingRed,
+         Role::RecordingRed,
          {"Keep recording", "Stop"}},
         {State::skipped("Design review"),
          "Design review",
@@ -113,8 +114,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "",
          false,
          "calendar",
-         "meetingBlue",
-         "meetingBlue",
+         Role::MeetingBlue,
+         Role::MeetingBlue,
          {}},
         {State::unanswered("Design review"),
          "Design review",
@@ -122,8 +123,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "",
          false,
          "calendar",
-         "meetingBlue",
-         "meetingBlue",
+         Role::MeetingBlue,
+         Role::MeetingBlue,
          {}},
         {State::kept("Design review"),
          "Recording — Design review",
@@ -131,8 +132,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "",
          false,
          "record.circle.fill",
-         "recordingRed",
-         "recordingRed",
+         Role::RecordingRed,
+         Role::RecordingRed,
          {}},
         {State::stopped("Design review", true),
          "Stopped — Design review",
@@ -140,8 +141,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "",
          false,
          "stop.circle.fill",
-         "dimmedWhite",
-         "meetingBlue",
+         Role::DimmedWhite,
+         Role::MeetingBlue,
          {}},
         {State::stopped("Design review", false),
          "Stopped — Design review",
@@ -149,10 +150,10 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
          "",
          false,
          "stop.circle.fill",
-         "dimmedWhite",
-         "meetingBlue",
+         Role::DimmedWhite,
+         Role::MeetingBlue,
          {}},
-        {State{}, "", "", "", false, "calendar", "meetingBlue", "meetingBlue", {}},
+        {State{}, "", "", "", false, "calendar", Role::MeetingBlue, Role::MeetingBlue, {}},
     };
     for (const Case& c : cases) {
         countdown.state.set(c.state);
@@ -162,8 +163,8 @@ TEST_F(IslandMeetingPromptModelTest, ShowsEveryStateWithItsWordsIconAndButtons) 
         EXPECT_EQ(model.clock(), QString::fromUtf8(c.clock));
         EXPECT_EQ(model.ring(), c.ring);
         EXPECT_EQ(model.symbol(), QString::fromUtf8(c.symbol));
-        EXPECT_EQ(model.iconColour(), QString::fromUtf8(c.iconColour));
-        EXPECT_EQ(model.borderColour(), QString::fromUtf8(c.border));
+        EXPECT_EQ(model.iconColour(), c.iconColour);
+        EXPECT_EQ(model.borderColour(), c.border);
         EXPECT_EQ(labels(), c.buttons);
         EXPECT_FALSE(model.joinShown());
     }

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/attendee_chips_field_model.h"
@@ -11,6 +17,7 @@
 #include "island/views/island_chip_rows.h"
 #include "island/views/island_meeting_session_header_model.h"
 #include "island/views/island_meeting_setup_tab_model.h"
+#include "settings/translation_language.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -97,12 +104,12 @@ TEST_F(IslandMeetingSessionViewsTest, TheSetupModelNamesTheStateAndMapsChipsToOu
     IslandMeetingSetupTabModel model(setupInputs());
     EXPECT_EQ(model.badgeText(), "My defaults");
     ASSERT_EQ(model.outputs().size(), 4);
-    EXPECT_EQ(model.outputs()[3].value<IslandChipRow>().title, "Chapters");
+    EXPECT_EQ(model.outputs()[3].title, "Chapters");
     model.chooseOutput(3);
     model.chooseOutput(4);  // no such chip
     EXPECT_EQ(meetings->meetingSetup.get()->output, AssistantMeetingOutput::chapters);
     EXPECT_EQ(model.badgeText(), "This meeting");
-    EXPECT_TRUE(model.outputs()[3].value<IslandChipRow>().marked);
+    EXPECT_TRUE(model.outputs()[3].marked);
 
     // The same text again stores nothing, so a field's echo never edits the setup.
     model.setRole("PM");
@@ -110,6 +117,44 @@ TEST_F(IslandMeetingSessionViewsTest, TheSetupModelNamesTheStateAndMapsChipsToOu
     const Subscription watch = meetings->meetingSetup.subscribe([&](const auto&) { ++published; });
     model.setRole("PM");
     EXPECT_EQ(published, 0);
+}
+
+TEST_F(IslandMeetingSessionViewsTest, QmlReadsThePickersRowsAndChoosesByTheirKeys) {
+    IslandMeetingSetupTabInputs inputs = setupInputs();
+    inputs.loadLanguages = [](const std::string&,
+                              std::function<void(std::vector<TranslationLanguage>)> done) {
+        done({TranslationLanguage{"en"}, TranslationLanguage{"fr"}});
+    };
+    IslandMeetingSetupTabModel model(std::move(inputs));
+    model.appear();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("setup"), &model);
+    const auto evaluate = [&engine](const char* script) {
+        QQmlExpression expression(engine.rootContext(), nullptr, QString::fromUtf8(script));
+        const QVariant value = expression.evaluate();
+        EXPECT_FALSE(expression.hasError()) << expression.error().toString().toStdString();
+        return value.toString();
+    };
+
+    // Each list counts its rows and reads their fields by name.
+    EXPECT_EQ(evaluate("[setup.outputs.length, setup.outputs[3].title, "
+                       "setup.languageRows.length, setup.languageRows[1].key, "
+                       "setup.languageRows[1].marked, setup.modelRows.length].join('|')"),
+              QStringLiteral("4|Chapters|2|fr|false|1"));
+    ASSERT_EQ(model.languageRows().size(), 2);
+    EXPECT_EQ(model.languageRows()[1].title,
+              QString::fromStdString(TranslationLanguage{"fr"}.label()));
+    ASSERT_EQ(model.modelRows().size(), 1) << "the built-in model alone";
+    EXPECT_FALSE(model.modelRows()[0].title.isEmpty());
+
+    // A row's key, handed back as QML reads it, chooses that row.
+    evaluate("setup.chooseLanguage(setup.languageRows[1].key)");
+    EXPECT_EQ(evaluate("[setup.languageRows[0].marked, setup.languageRows[1].marked].join('|')"),
+              QStringLiteral("false|true"));
+    settings.assistantMeetingEngineID.set("remote:gone");
+    evaluate("setup.chooseModel(setup.modelRows[0].key)");
+    EXPECT_EQ(settings.assistantMeetingEngineID.get(), model.modelRows()[0].key.toStdString());
+    EXPECT_TRUE(model.modelRows()[0].marked);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "island/views/island_meeting_setup_tab_model.h"
 
 #include "core/localized.h"
-#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -37,13 +36,13 @@ QString IslandMeetingSetupTabModel::badgeTooltip() const {
                                 "meetings are unchanged."));
 }
 
-QVariantList IslandMeetingSetupTabModel::outputs() const {
-    QVariantList chips;
+QList<IslandChipRow> IslandMeetingSetupTabModel::outputs() const {
+    QList<IslandChipRow> chips;
     for (const auto& chip : view().outputs) {
-        chips.append(QVariant::fromValue(IslandChipRow{.title = text(chip.title),
-                                                       .symbol = text(chip.symbol),
-                                                       .help = text(chip.help),
-                                                       .marked = chip.marked}));
+        chips.append(IslandChipRow{.title = text(chip.title),
+                                   .symbol = text(chip.symbol),
+                                   .help = text(chip.help),
+                                   .marked = chip.marked});
     }
     return chips;
 }
@@ -55,12 +54,12 @@ QStringList IslandMeetingSetupTabModel::guests() const {
     return names;
 }
 
-QVariantList IslandMeetingSetupTabModel::rows(
+QList<IslandSetupChoiceRow> IslandMeetingSetupTabModel::rows(
     const std::vector<IslandMeetingSetupTab::ChoiceRow>& rows) {
-    QVariantList shown;
+    QList<IslandSetupChoiceRow> shown;
     for (const auto& row : rows) {
-        shown.append(QVariant::fromValue(IslandSetupChoiceRow{
-            .key = text(row.key), .title = text(row.title), .marked = row.marked}));
+        shown.append(IslandSetupChoiceRow{
+            .key = text(row.key), .title = text(row.title), .marked = row.marked});
     }
     return shown;
 }

@@ -8,14 +8,15 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include "assistant/views/attendee_chips_field_model.h"
 #include "core/observable.h"
 #include "island/meetings/island_meeting_setup_tab.h"
+#include "island/views/island_chip_rows.h"
 
 namespace korvane {
 
@@ -28,7 +29,7 @@ class IslandMeetingSetupTabModel : public QObject {
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY viewChanged)
     Q_PROPERTY(QString badgeTooltip READ badgeTooltip NOTIFY viewChanged)
     // One IslandChipRow per kind of write-up, in order: title, symbol, help, marked.
-    Q_PROPERTY(QVariantList outputs READ outputs NOTIFY viewChanged)
+    Q_PROPERTY(QList<korvane::IslandChipRow> outputs READ outputs NOTIFY viewChanged)
     Q_PROPERTY(QStringList guests READ guests NOTIFY viewChanged)
     // The participants as the attendee field edits them.
     Q_PROPERTY(korvane::AttendeeNames* guestNames READ guestNames CONSTANT)
@@ -42,11 +43,12 @@ class IslandMeetingSetupTabModel : public QObject {
     Q_PROPERTY(QString seriesLabel READ seriesLabel WRITE setSeriesLabel NOTIFY viewChanged)
     Q_PROPERTY(QString languageValue READ languageValue NOTIFY viewChanged)
     Q_PROPERTY(bool choosingLanguage READ choosingLanguage NOTIFY viewChanged)
-    // One map per row: key, title (texts), marked (truth value).
-    Q_PROPERTY(QVariantList languageRows READ languageRows NOTIFY viewChanged)
+    // One IslandSetupChoiceRow per language, then per model: key, title, marked.
+    Q_PROPERTY(
+        QList<korvane::IslandSetupChoiceRow> languageRows READ languageRows NOTIFY viewChanged)
     Q_PROPERTY(QString modelSummary READ modelSummary NOTIFY viewChanged)
     Q_PROPERTY(bool choosingModel READ choosingModel NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList modelRows READ modelRows NOTIFY viewChanged)
+    Q_PROPERTY(QList<korvane::IslandSetupChoiceRow> modelRows READ modelRows NOTIFY viewChanged)
 
 public:
     explicit IslandMeetingSetupTabModel(IslandMeetingSetupTabInputs inputs,
@@ -55,7 +57,7 @@ public:
     bool followsDefaults() const { return view().followsDefaults; }
     QString badgeText() const;
     QString badgeTooltip() const;
-    QVariantList outputs() const;
+    QList<IslandChipRow> outputs() const;
     QStringList guests() const;
     bool guestsFromCalendar() const { return view().guestsFromCalendar; }
     QString partialGuestsText() const { return text(view().partialGuestsText); }
@@ -70,10 +72,10 @@ public:
     void setSeriesLabel(const QString& label);
     QString languageValue() const { return text(view().languageValue); }
     bool choosingLanguage() const { return view().choosingLanguage; }
-    QVariantList languageRows() const { return rows(view().languageRows); }
+    QList<IslandSetupChoiceRow> languageRows() const { return rows(view().languageRows); }
     QString modelSummary() const { return text(view().modelSummary); }
     bool choosingModel() const { return view().choosingModel; }
-    QVariantList modelRows() const { return rows(view().modelRows); }
+    QList<IslandSetupChoiceRow> modelRows() const { return rows(view().modelRows); }
 
     IslandMeetingSetupTab& tab() { return tab_; }
 
@@ -100,7 +102,8 @@ signals:
 
 private:
     static QString text(const std::string& text) { return QString::fromStdString(text); }
-    static QVariantList rows(const std::vector<IslandMeetingSetupTab::ChoiceRow>& rows);
+    static QList<IslandSetupChoiceRow> rows(
+        const std::vector<IslandMeetingSetupTab::ChoiceRow>& rows);
     const IslandMeetingSetupTab::View& view() const { return tab_.view.get(); }
     IslandMeetingSetupTab tab_;
     AttendeeNames* guestNames_;

@@ -13,7 +13,6 @@
 #include "assistant/views/assistant_panel_view_state.h"
 #include "assistant/views/assistant_transcript_pane_model.h"
 #include "assistant/views/island_copy_button_model.h"
-#include "assistant/views/panel_colour_value.h"
 #include "island/meetings/island_meeting_session_transcript.h"
 #include "platform/screens.h"
 #include "ui/qt_string.h"
@@ -130,15 +129,15 @@ bool IslandMeetingTranscriptTabModel::canCopy() const {
     return canCopyMeetingTranscript(inputs_.coordinator.utterances.get());
 }
 
-QVariantList IslandMeetingTranscriptTabModel::captureButtons() const {
-    QVariantList buttons;
+QList<IslandCaptureButtonRow> IslandMeetingTranscriptTabModel::captureButtons() const {
+    QList<IslandCaptureButtonRow> buttons;
     for (const MeetingCaptureButton& button : meetingCaptureButtons())
-        buttons.push_back(QVariant::fromValue(IslandCaptureButtonRow{
+        buttons.push_back(IslandCaptureButtonRow{
             .kind =
                 button.kind == ScreenshotTargetKind::screen ? CaptureScreen : CaptureFrontWindow,
             .symbol = ui::qtString(button.symbol),
             .help = ui::qtString(button.help),
-        }));
+        });
     return buttons;
 }
 
@@ -153,10 +152,10 @@ void IslandMeetingTranscriptTabModel::setWindow(QWindow* window) {
     emit windowChanged();
 }
 
-QVariantMap IslandMeetingTranscriptTabModel::speakerColour(bool ownSide) const {
+PanelColour IslandMeetingTranscriptTabModel::speakerColour(bool ownSide) const {
     using Base = AssistantPanelColour::Base;
-    return panelColourValue(ownSide ? AssistantPanelColour{Base::white, 0.45}
-                                    : AssistantPanelColour{Base::accent, 0.8});
+    return panelColour(ownSide ? AssistantPanelColour{Base::white, 0.45}
+                               : AssistantPanelColour{Base::accent, 0.8});
 }
 
 std::optional<std::uint32_t> IslandMeetingTranscriptTabModel::windowScreenNumber() const {

@@ -13,17 +13,17 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QWindow>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "assistant/views/panel_colour_value.h"
 #include "core/observable.h"
 #include "island/views/island_meeting_session_inputs.h"
 
@@ -32,6 +32,7 @@ namespace korvane {
 struct AssistantPanelInputs;
 struct AssistantPanelViewState;
 class AssistantTranscriptPaneModel;
+struct IslandCaptureButtonRow;
 class IslandCopyButtonModel;
 
 class IslandMeetingTranscriptTabModel : public QObject {
@@ -60,7 +61,7 @@ private:
     Q_PROPERTY(bool canCopy READ canCopy NOTIFY canCopyChanged)
     Q_PROPERTY(korvane::IslandCopyButtonModel* copyButton READ copyButton CONSTANT)
     // Screen, then front window, each an IslandCaptureButtonRow.
-    Q_PROPERTY(QVariantList captureButtons READ captureButtons CONSTANT)
+    Q_PROPERTY(QList<korvane::IslandCaptureButtonRow> captureButtons READ captureButtons CONSTANT)
     Q_PROPERTY(bool captureEnabled READ captureEnabled NOTIFY captureEnabledChanged)
     // The window showing the tab, whose display a screen capture takes; set by the view.
     Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
@@ -81,13 +82,13 @@ public:
     static qreal speakerColumnWidth();
     bool canCopy() const;
     IslandCopyButtonModel* copyButton() const { return copyButton_; }
-    QVariantList captureButtons() const;
+    QList<IslandCaptureButtonRow> captureButtons() const;
     bool captureEnabled() const;
     QWindow* window() const { return window_; }
     void setWindow(QWindow* window);
 
-    // The speaker label's colour ({base, opacity}, as Theme.panelColour takes it).
-    Q_INVOKABLE QVariantMap speakerColour(bool ownSide) const;
+    // The speaker label's colour, as Theme.panelColour takes it.
+    Q_INVOKABLE korvane::PanelColour speakerColour(bool ownSide) const;
     // The screen number of the display showing `window` now; none while it is closed or off
     // every display.
     std::optional<std::uint32_t> windowScreenNumber() const;

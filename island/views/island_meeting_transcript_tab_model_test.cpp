@@ -143,9 +143,9 @@ TEST_F(IslandMeetingTranscriptTabTest, RowsAreSpokenLinesScreenshotsOrMissingPic
     EXPECT_GE(IslandMeetingTranscriptTabModel::speakerColumnWidth(), 30);
     EXPECT_EQ(tab.themLabel(), "THEM");
     EXPECT_EQ(tab.youLabel(), "YOU");
-    EXPECT_EQ(tab.speakerColour(false).value("base"), "accent");
-    EXPECT_DOUBLE_EQ(tab.speakerColour(false).value("opacity").toDouble(), 0.8);
-    EXPECT_EQ(tab.speakerColour(true).value("base"), "white");
+    EXPECT_EQ(tab.speakerColour(false).base, PanelColourBase::Accent);
+    EXPECT_DOUBLE_EQ(tab.speakerColour(false).opacity, 0.8);
+    EXPECT_EQ(tab.speakerColour(true).base, PanelColourBase::White);
 }
 
 TEST_F(IslandMeetingTranscriptTabTest, ANewLineInsertsOneRowAndALiveTextTouchesNoRow) {
@@ -228,15 +228,14 @@ TEST_F(IslandMeetingTranscriptTabTest, TheScreenButtonTakesTheNumberedDisplayEls
 
 TEST_F(IslandMeetingTranscriptTabTest, TheToolsCaptureOnceAtATimeWithTheirTooltips) {
     IslandMeetingTranscriptTabModel tab(inputs());
-    const QVariantList buttons = tab.captureButtons();
+    const QList<IslandCaptureButtonRow> buttons = tab.captureButtons();
     ASSERT_EQ(buttons.size(), 2);
-    const auto button = [&](int index) { return buttons[index].value<IslandCaptureButtonRow>(); };
-    EXPECT_EQ(button(0).kind, IslandMeetingTranscriptTabModel::CaptureScreen);
-    EXPECT_EQ(button(0).symbol, "camera.viewfinder");
-    EXPECT_EQ(button(0).help, "Capture the screen so the assistant can see the task on it");
-    EXPECT_EQ(button(1).kind, IslandMeetingTranscriptTabModel::CaptureFrontWindow);
-    EXPECT_EQ(button(1).symbol, "camera.on.rectangle");
-    EXPECT_EQ(button(1).help,
+    EXPECT_EQ(buttons[0].kind, IslandMeetingTranscriptTabModel::CaptureScreen);
+    EXPECT_EQ(buttons[0].symbol, "camera.viewfinder");
+    EXPECT_EQ(buttons[0].help, "Capture the screen so the assistant can see the task on it");
+    EXPECT_EQ(buttons[1].kind, IslandMeetingTranscriptTabModel::CaptureFrontWindow);
+    EXPECT_EQ(buttons[1].symbol, "camera.on.rectangle");
+    EXPECT_EQ(buttons[1].help,
               "Capture the window in front so the assistant can see the task in it");
 
     QSignalSpy enabled(&tab, &IslandMeetingTranscriptTabModel::captureEnabledChanged);

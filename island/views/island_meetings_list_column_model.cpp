@@ -96,16 +96,16 @@ void IslandMeetingsListColumnModel::setContent(std::vector<IslandMeetingRow> row
     facts_ = facts;
     // Each rows change rebuilds the list's delegates and may scroll it, so a redraw whose rows
     // read as before (the minute's refresh of a quiet day) tells nobody.
-    QVariantList maps = rowMaps();
-    if (choiceMoves || maps != rowMaps_) {
-        rowMaps_ = std::move(maps);
+    QList<IslandMeetingsListRow> shown = listRows();
+    if (choiceMoves || shown != listRows_) {
+        listRows_ = std::move(shown);
         emit rowsChanged();
     }
     if (headerMoves)
         emit headerChanged();
 }
 
-QVariantList IslandMeetingsListColumnModel::rowMaps() const {
+QList<IslandMeetingsListRow> IslandMeetingsListColumnModel::listRows() const {
     // One lookup per row, over the store's sessions indexed once.
     std::unordered_map<Uuid, const AssistantSessionRecord*> byID;
     for (const AssistantSessionRecord& record : inputs_.sessions.sessions.get())
@@ -114,7 +114,7 @@ QVariantList IslandMeetingsListColumnModel::rowMaps() const {
         const auto found = byID.find(id);
         return found == byID.end() ? nullptr : found->second;
     };
-    QVariantList maps;
+    QList<IslandMeetingsListRow> shown;
     for (const IslandMeetingRow& row : rows_) {
         const IslandMeetingListRowLook look =
             islandMeetingListRowLook(row, facts_, now_, lookup, inputs_.navigation.calendar);
@@ -123,7 +123,7 @@ QVariantList IslandMeetingsListColumnModel::rowMaps() const {
                                        look.recordingSince->time_since_epoch())
                                        .count()
                                  : 0;
-        maps.push_back(QVariant::fromValue(IslandMeetingsListRow{
+        shown.push_back(IslandMeetingsListRow{
             .id = QString::fromStdString(row.id),
             .time = QString::fromStdString(look.time),
             .timeOpacity = look.timeOpacity,
@@ -135,9 +135,9 @@ QVariantList IslandMeetingsListColumnModel::rowMaps() const {
             .recordingSince = since,
             .mark = listColumnMark(look.mark),
             .selected = selected_ == row.id,
-        }));
+        });
     }
-    return maps;
+    return shown;
 }
 
 bool IslandMeetingsListColumnModel::showsHistory() const {

@@ -11,9 +11,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +33,7 @@ class AssistantCoordinator;
 class AssistantSessionSidebarModel;
 class AssistantSessionStore;
 class IslandMeetingsNavigation;
+struct IslandMeetingsListRow;
 
 class IslandMeetingsListColumnModel : public QObject {
     Q_OBJECT
@@ -54,7 +55,7 @@ private:
     Q_PROPERTY(bool showsRecordButton READ showsRecordButton NOTIFY headerChanged)
     Q_PROPERTY(bool isCalendarConnected READ isCalendarConnected NOTIFY rowsChanged)
     // One IslandMeetingsListRow per row, in display order.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QList<korvane::IslandMeetingsListRow> rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(QString selectedRowID READ selectedRowID NOTIFY rowsChanged)
     // The time column's width, measured once per run.
     Q_PROPERTY(double timeWidth READ timeWidth CONSTANT)
@@ -84,7 +85,7 @@ public:
     QString dayTitle() const;
     bool showsRecordButton() const { return !facts_.isRecording; }
     bool isCalendarConnected() const { return facts_.isCalendarConnected; }
-    QVariantList rows() const { return rowMaps_; }
+    QList<IslandMeetingsListRow> rows() const { return listRows_; }
     QString selectedRowID() const;
     static double timeWidth();
     AssistantSessionSidebarModel* sidebar() const { return sidebar_; }
@@ -104,14 +105,14 @@ signals:
 
 private:
     // The rows as QML reads them, from the content last set.
-    QVariantList rowMaps() const;
+    QList<IslandMeetingsListRow> listRows() const;
 
     Inputs inputs_;
     std::vector<IslandMeetingRow> rows_;
     std::optional<std::string> selected_;
     WallTime now_{};
     IslandMeetingsFacts facts_{};
-    QVariantList rowMaps_;
+    QList<IslandMeetingsListRow> listRows_;
     AssistantSessionSidebarModel* sidebar_ = nullptr;
     std::vector<Subscription> watches_;
 };

@@ -53,15 +53,15 @@ TEST_F(IslandMeetingsListColumnModelTest, RowsCarryTheirLooksAndTheChosenOne) {
                                           .isRecording = true,
                                           .writingUp = std::nullopt,
                                           .startedByItself = false});
-    const QVariantList rows = column.rows();
+    const QList<IslandMeetingsListRow> rows = column.rows();
     ASSERT_EQ(rows.size(), 2);
-    const auto first = rows[0].value<IslandMeetingsListRow>();
+    const IslandMeetingsListRow& first = rows[0];
     EXPECT_EQ(first.title, "Untitled meeting");
     EXPECT_EQ(first.statusText, "Now");
     EXPECT_EQ(first.tone, IslandMeetingsListColumnModel::Live);
     EXPECT_EQ(first.mark, IslandMeetingsListColumnModel::LiveDot);
     EXPECT_FALSE(first.selected);
-    const auto second = rows[1].value<IslandMeetingsListRow>();
+    const IslandMeetingsListRow& second = rows[1];
     EXPECT_TRUE(second.recording);
     EXPECT_EQ(second.recordingSince,
               std::chrono::duration_cast<std::chrono::milliseconds>((now - 1min).time_since_epoch())
@@ -71,14 +71,16 @@ TEST_F(IslandMeetingsListColumnModelTest, RowsCarryTheirLooksAndTheChosenOne) {
     EXPECT_FALSE(column.showsRecordButton()) << "no second capture from here";
     EXPECT_EQ(column.selectedRowID(), "recording");
 
-    // QML reads the rows' fields by name, the tone and the mark as the model's enums.
+    // QML reads the rows' fields by name, the tone and the mark as the model's enums, and counts
+    // the rows and finds one by its id as the list's scroll does.
     ui::testing::testApplication();
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("column"), &column);
     QQmlExpression fields(engine.rootContext(), nullptr,
-                          QStringLiteral("[column.rows[0].title, column.rows[0].tone, "
+                          QStringLiteral("[column.rows.length, column.rows[1].id === 'recording', "
+                                         "column.rows[0].title, column.rows[0].tone, "
                                          "column.rows[0].mark, column.rows[1].mark].join('|')"));
-    EXPECT_EQ(fields.evaluate().toString(), QStringLiteral("Untitled meeting|%1|%2|%3")
+    EXPECT_EQ(fields.evaluate().toString(), QStringLiteral("2|true|Untitled meeting|%1|%2|%3")
                                                 .arg(IslandMeetingsListColumnModel::Live)
                                                 .arg(IslandMeetingsListColumnModel::LiveDot)
                                                 .arg(IslandMeetingsListColumnModel::RecordingDot));

@@ -157,10 +157,9 @@ TEST_F(IslandMeetingsWorkspaceModelTest, AClickAwayFromAPointedMeetingRedrawsThe
     const auto model = page(Placement::island, panelSource());
     IslandMeetingsListColumnModel& column = *model->listColumn();
     navigation.show(IslandMeetingFocus{pointed}, navigation.day.get());
-    const QVariantList rows = column.rows();
+    const QList<IslandMeetingsListRow> rows = column.rows();
     ASSERT_EQ(rows.size(), 2);
-    const auto row = [&rows](int index) { return rows[index].value<IslandMeetingsListRow>(); };
-    const QString other = row(0).selected ? row(1).id : row(0).id;
+    const QString other = rows[0].selected ? rows[1].id : rows[0].id;
     QSignalSpy rowsTold(&column, &IslandMeetingsListColumnModel::rowsChanged);
 
     // The click sets the choice and drops the focus: two changes of the navigation, one redraw.

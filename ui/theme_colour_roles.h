@@ -1,0 +1,34 @@
+#pragma once
+
+// The colour roles view models name and the Theme turns into colours, as QML compares them: the
+// island's meeting views' colours (Theme.islandMeetingColour) and the base colours of the
+// assistant panel (Theme.panelColour). They sit beside the Theme, below the views that name
+// them, and reach QML in Korvane.Ui.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+
+namespace korvane {
+
+// IslandMeetingColourRole.MeetingBlue, ...: the meeting views' blue, the red of live recording
+// marks and white at 60%.
+namespace IslandMeetingColourRole {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum Role { MeetingBlue, RecordingRed, DimmedWhite };
+Q_ENUM_NS(Role)
+}  // namespace IslandMeetingColourRole
+
+// PanelColourBase.White, ...: the base colours of the assistant panel, which an opacity tints
+// (Theme.panelColour): white, black, the assistant's accent and the red of Stop.
+namespace PanelColourBase {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum Base { White, Black, Accent, StopRed };
+Q_ENUM_NS(Base)
+}  // namespace PanelColourBase
+
+}  // namespace korvane
