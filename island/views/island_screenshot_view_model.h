@@ -2,7 +2,7 @@
 
 // IslandScreenshotViewModel: the island's screenshot button and the screenshots page's modes and
 // timer rows as QML sees them, over the screenshot service's status and the island model. The
-// button: its symbol or seconds left, its fill ("clear", "white", "accent"), help and
+// button: its symbol or seconds left, its fill (`Fill`: clear, white or accent), help and
 // accessibility value (island_screenshot_button.h), drawn again four times a second while a
 // countdown runs; a click presses the screenshot tool (an area screenshot, or the countdown
 // cancelled); a hold of 0.4 s moving at most 10 points opens the screenshots page in every status
