@@ -30,9 +30,15 @@ std::atomic<bool> forkedChild{false};
 // How long an idle worker, and a caller waiting for its chunks, watch for work before they sleep.
 // An encoder runs a thousand small ops a pass back to back: a worker that slept after each one is
 // woken (on a virtual machine tens of microseconds, on a busy one a scheduler slice) for every op,
-// while the op itself may take less. A short watch keeps the pool ready without holding cores
-// while nothing runs.
-constexpr auto kWatch = std::chrono::microseconds(100);
+// while the op itself may take less. Small ops enlist only the first workers, so the others sit
+// out a run of them: with a watch of 100 µs the workers of an eight-thread encoder pass fell
+// asleep about a thousand times a pass and the caller about ninety, each woken by a futex call on
+// the caller's path. With 3 ms, passes alternated with 100 µs ones in one process took a fifth
+// less time on eight threads and a twentieth less on four (300 µs and 1 ms did as well there);
+// on a virtual machine whose host was busy, where a sleeping core is slow to come back, four-
+// thread passes took 25-38% less (300 µs: 2-8%, 1 ms: 6%, 2 ms: 16%). The watch still ends a few
+// milliseconds after the last op, so the pool holds no cores while nothing runs.
+constexpr auto kWatch = std::chrono::milliseconds(3);
 
 void relax() {
 #if defined(__x86_64__)

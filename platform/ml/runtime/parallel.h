@@ -18,8 +18,9 @@
 //
 // Each worker has its own mailbox: a call hands it the job through one atomic state word (no lock,
 // no shared queue) and wakes it through a futex only when it sleeps. An idle worker, and a caller
-// waiting for its chunks to finish, watch for up to 100 µs (ops follow each other that closely)
-// and then sleep.
+// waiting for its chunks to finish, watch for up to 3 ms (ops follow each other that closely, a
+// run of small ops that enlist only the first workers leaves the others idle for a while, and a
+// sleeping core of a virtual machine is slow to come back) and then sleep.
 
 #include <cstdint>
 #include <functional>

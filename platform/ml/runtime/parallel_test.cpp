@@ -88,6 +88,46 @@ TEST(ParallelForTest, SpreadsChunksOverSeveralThreads) {
     EXPECT_GE(distinct.load(), 2);
 }
 
+TEST(ParallelForTest, WorkersAndACallerThatFellAsleepAreWokenAgain) {
+    if (parallelThreadCount() < 2) {
+        GTEST_SKIP() << "one core: everything runs on the caller";
+    }
+    // Idle workers, and a caller waiting for its chunks, sleep after watching for a few
+    // milliseconds. Each round starts after a pause that puts every worker to sleep; the first
+    // chunk waits for a second thread to enter (a lost wake-up of the workers leaves it alone
+    // until the deadline), and the chunks of other threads last long enough that the caller falls
+    // asleep waiting for them (a lost wake-up of the caller would never return).
+    const std::int64_t count = parallelThreadCount() * 4;
+    const auto caller = std::this_thread::get_id();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::mutex mutex;
+        std::set<std::thread::id> entered;
+        std::atomic<int> distinct{0};
+        std::vector<std::atomic<int>> seen(static_cast<std::size_t>(count));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        parallelFor(count, 1, [&](std::int64_t begin, std::int64_t end) {
+            {
+                std::lock_guard lock(mutex);
+                entered.insert(std::this_thread::get_id());
+                distinct = static_cast<int>(entered.size());
+            }
+            while (distinct.load() < 2 && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::yield();
+            }
+            if (std::this_thread::get_id() != caller) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            for (std::int64_t i = begin; i < end; ++i) {
+                seen[static_cast<std::size_t>(i)].fetch_add(1);
+            }
+        });
+        EXPECT_GE(distinct.load(), 2);
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](const auto& n) { return n == 1; }));
+    }
+}
+
 TEST(ParallelForTest, NestedCallsRunInlineOnTheChunksThread) {
     constexpr std::int64_t kOuter = 64;
     constexpr std::int64_t kInner = 300;
