@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace korvane {
@@ -62,12 +61,15 @@ std::vector<IslandChatDay> IslandChatHistory::days(std::vector<AssistantSessionR
     std::unique_ptr<icu::Calendar> calendar(
         icu::Calendar::createInstance(historyTimeZone(timeZone), status));
     const bool usable = calendar && U_SUCCESS(status);
-    std::optional<std::pair<UDate, UDate>> known;  // the start of a day and of the next one
+    // The start of the day last worked out and of the next one; `knowsDay` while they hold.
+    bool knowsDay = false;
+    UDate dayStart = 0;
+    UDate nextDayStart = 0;
     std::vector<IslandChatDay> days;
     for (AssistantSessionRecord& record : records) {
         const UDate moment = historyDate(record.startedAt);
         WallTime day = record.startedAt;
-        if (usable && !(known && moment >= known->first && moment < known->second)) {
+        if (usable && !(knowsDay && moment >= dayStart && moment < nextDayStart)) {
             UErrorCode step = U_ZERO_ERROR;
             calendar->setTime(moment, step);
             calendar->set(UCAL_HOUR_OF_DAY, 0);
@@ -77,11 +79,13 @@ std::vector<IslandChatDay> IslandChatHistory::days(std::vector<AssistantSessionR
             const UDate start = calendar->getTime(step);
             calendar->add(UCAL_DATE, 1, step);
             const UDate next = calendar->getTime(step);
-            known = U_SUCCESS(step) ? std::optional(std::pair(start, next)) : std::nullopt;
+            knowsDay = U_SUCCESS(step);
+            dayStart = start;
+            nextDayStart = next;
         }
-        if (usable && known)
+        if (usable && knowsDay)
             day = WallTime(std::chrono::duration_cast<WallTime::duration>(
-                std::chrono::milliseconds(static_cast<std::int64_t>(known->first))));
+                std::chrono::milliseconds(static_cast<std::int64_t>(dayStart))));
         if (days.empty() || days.back().day != day)
             days.push_back({day, {}});
         days.back().chats.push_back(std::move(record));
