@@ -23,6 +23,7 @@
 #include "settings/app_settings.h"
 #include "ui/symbol_image_provider.h"
 #include "ui/testing/png_bytes.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -337,26 +338,20 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListKeepsToItsEndAnimatedForLinesAtO
     for (int i = 0; i < 40; ++i)
         addLine(i % 2 == 0 ? AssistantUtteranceSpeaker::them : AssistantUtteranceSpeaker::you,
                 "Line " + std::to_string(i));
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.addImageProvider(
+    korvane::testing::QmlScene scene;
+    scene.engine.addImageProvider(
         QStringLiteral("symbol"),
         new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                     ui::SymbolImageProvider::kProgramIconFolder));
-    QQmlComponent component(
-        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/AssistantTranscriptPane.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> pane(
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{QStringLiteral("viewModel"), QVariant::fromValue(&model)},
-             {QStringLiteral("width"), 300},
-             {QStringLiteral("height"), 300}})));
-    ASSERT_TRUE(pane);
-    pane->setParentItem(window.contentItem());
-    window.resize(300, 300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(
+        scene.loadFile("qrc:/qt/qml/Korvane/Assistant/AssistantTranscriptPane.qml", QSize(300, 300),
+                       {{QStringLiteral("viewModel"), QVariant::fromValue(&model)},
+                        {QStringLiteral("width"), 300},
+                        {QStringLiteral("height"), 300}}),
+        "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    QQuickItem* pane = scene.root.get();
     auto* list = pane->findChild<QObject*>(QStringLiteral("assistantTranscriptList"));
     ASSERT_NE(list, nullptr);
     const auto contentY = [&] { return list->property("contentY").toDouble(); };

@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +21,7 @@
 #include "settings/app_settings.h"
 #include "ui/symbol_image_provider.h"
 #include "ui/testing/png_bytes.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -356,26 +354,20 @@ TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLa
     }
     chat->utterances.set(lines);
     chat->answers.set(answers);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.addImageProvider(
+    korvane::testing::QmlScene scene;
+    scene.engine.addImageProvider(
         QStringLiteral("symbol"),
         new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
                                     ui::SymbolImageProvider::kProgramIconFolder));
-    QQmlComponent component(
-        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/IslandChatConversation.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> view(
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{QStringLiteral("viewModel"), QVariant::fromValue(page().conversation())},
-             {QStringLiteral("width"), 400},
-             {QStringLiteral("height"), 300}})));
-    ASSERT_TRUE(view);
-    view->setParentItem(window.contentItem());
-    window.resize(400, 300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(
+        scene.loadFile("qrc:/qt/qml/Korvane/Assistant/IslandChatConversation.qml", QSize(400, 300),
+                       {{QStringLiteral("viewModel"), QVariant::fromValue(page().conversation())},
+                        {QStringLiteral("width"), 400},
+                        {QStringLiteral("height"), 300}}),
+        "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    QQuickItem* view = scene.root.get();
     auto* list = view->findChild<QObject*>(QStringLiteral("islandChatConversationList"));
     ASSERT_NE(list, nullptr);
     const auto contentY = [&] { return list->property("contentY").toDouble(); };
@@ -398,22 +390,15 @@ TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLa
 }
 
 TEST_F(IslandChatPageModelTest, TheDrawnTitleTakesTheWidthOfEachNewTitle) {
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(
-        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/IslandChatView.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> view(
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{QStringLiteral("viewModel"), QVariant::fromValue(&page())},
-             {QStringLiteral("width"), 520},
-             {QStringLiteral("height"), 560}})));
-    ASSERT_TRUE(view);
-    view->setParentItem(window.contentItem());
-    window.resize(520, 560);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Assistant/IslandChatView.qml", QSize(520, 560),
+                             {{QStringLiteral("viewModel"), QVariant::fromValue(&page())},
+                              {QStringLiteral("width"), 520},
+                              {QStringLiteral("height"), 560}}),
+              "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    QQuickItem* view = scene.root.get();
     auto* title = view->findChild<QQuickItem*>(QStringLiteral("islandChatTitle"));
     ASSERT_NE(title, nullptr);
     ASSERT_EQ(title->property("text").toString(), "Chat");
