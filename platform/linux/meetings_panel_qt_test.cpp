@@ -233,6 +233,16 @@ TEST_F(MeetingsPanelQtTest, EscapeReachesTheHandlerInEitherPlacement) {
         panel->onCancel = [&] { ++cancels; };
         panel->makeKeyAndOrderFront();
         ASSERT_TRUE(testing::processEventsUntil([&] { return panel->isKey(); }));
+        // Qt may take the window for active before the window manager has moved the server's
+        // focus to it (on a busy machine, after the last panel's window went): the key goes where
+        // the server's focus is, so the tap waits for it.
+        const auto panelWindow = static_cast<Window>(panel->windowForTest().winId());
+        ASSERT_TRUE(testing::processEventsUntil([&] {
+            Window focus = 0;
+            int revertTo = 0;
+            XGetInputFocus(display, &focus, &revertTo);
+            return focus == panelWindow;
+        })) << "the server's keyboard focus never reached the panel";
         testing::X11TestInput input(testing::processDisplay().name(),
                                     testing::X11TestInput::Source::program);
         input.tap(XK_Escape);
