@@ -353,6 +353,8 @@ Rectangle {
 
         parent: Overlay.overlay
         anchors.centerIn: parent
+        // As wide as the explainer, not as its unwrapped texts (which fill the window).
+        width: Theme.calendarExplainerWidth
         modal: true
         visible: page.viewModel.showingExplainer
         padding: Theme.spacingXxxl
@@ -360,7 +362,7 @@ Rectangle {
         onClosed: page.viewModel.closeExplainer()
 
         ColumnLayout {
-            width: Theme.calendarExplainerWidth - 2 * Theme.spacingXxxl
+            width: explainer.availableWidth
             spacing: Theme.calendarExplainerSpacing
             focus: true
 

@@ -26,6 +26,8 @@ struct CalendarSettingsPreviewCase {
     CalendarAuthorization authorization;
     bool calendarEnabled;
     bool withCalendars;
+    // The connect explainer shows over the page.
+    bool explaining = false;
 };
 
 // The settings, calendars and saved sessions a previewed page is drawn over, of its own (so no
@@ -84,6 +86,8 @@ void addCalendarSettingsView(ViewRegistry& registry, const char* name,
                           auto viewModel = std::make_unique<CalendarSettingsViewModel>(
                               preview->settings, preview->store, preview->sessions);
                           preview.release()->setParent(viewModel.get());
+                          if (shown.explaining)
+                              viewModel->askToConnect();
                           return viewModel;
                       },
                       QSize(560, height)});
@@ -123,6 +127,8 @@ void registerCalendarSettingsViews(ViewRegistry& registry) {
     addSettingsWindowView(registry);
     addCalendarSettingsView(registry, "notDetermined",
                             {CalendarAuthorization::notDetermined, false, false}, 420);
+    addCalendarSettingsView(registry, "explainer",
+                            {CalendarAuthorization::notDetermined, false, false, true}, 420);
     addCalendarSettingsView(registry, "denied", {CalendarAuthorization::denied, true, true}, 420);
     addCalendarSettingsView(registry, "restricted",
                             {CalendarAuthorization::restricted, false, false}, 420);

@@ -97,6 +97,40 @@ TEST_F(ViewsSmokeTest, TextButtonsKeepTheirLabelsOffTheirBorders) {
     EXPECT_GT(checked, 10) << "no text buttons were found";
 }
 
+// The calendar's connect explainer is as wide as the Theme says, its texts wrapped inside it and
+// its buttons shown: sized by its unwrapped texts, it had filled the window with one line each.
+TEST_F(ViewsSmokeTest, TheCalendarExplainerWrapsItsTextsInsideItsOwnWidth) {
+    constexpr double kExplainerWidth = 420;  // Theme.calendarExplainerWidth
+    const auto registry = allViews();
+    const auto entries = registry.entries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const ViewEntry& e) {
+        return e.name == "CalendarSettingsView-explainer";
+    });
+    ASSERT_NE(entry, entries.end());
+    auto view = loadView(engine, *entry, sim.ports());
+    ASSERT_TRUE(view) << view.error().message;
+    QQuickItem* popup = nullptr;
+    for (QQuickItem* item : itemsUnder((*view)->window().contentItem()))
+        if (item->inherits("QQuickPopupItem") && item->isVisible())
+            popup = item;
+    ASSERT_NE(popup, nullptr) << "the explainer does not show";
+    EXPECT_DOUBLE_EQ(popup->width(), kExplainerWidth);
+    int texts = 0;
+    int buttons = 0;
+    for (QQuickItem* item : itemsUnder(popup)) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            ++texts;
+            const QRectF inPopup = item->mapRectToItem(popup, item->boundingRect());
+            EXPECT_LE(inPopup.right(), popup->width() + 0.5)
+                << item->property("text").toString().toStdString();
+        }
+        if (item->inherits("QQuickButton") && item->isVisible())
+            ++buttons;
+    }
+    EXPECT_EQ(texts, 5) << "the title, the two paragraphs and the buttons' labels";
+    EXPECT_EQ(buttons, 2) << "Not now and Continue";
+}
+
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
     auto view = loadView(engine, fixtureView(), sim.ports());
     ASSERT_TRUE(view) << view.error().message;
