@@ -46,17 +46,21 @@ protected:
         ASSERT_TRUE(problem.empty()) << problem;
         configureQmlEngine(engine);
         chat = make(AssistantCoordinatorKind::chat);
-        bar = makeIslandAskBar(simPlatform.ports(), {
-                                                        .screenshots = screenCapture,
-                                                        .settings = settings,
-                                                        .chat = *chat,
-                                                        .sessions = *sessions,
-                                                        .engine = engine,
-                                                        .islandWindow = [this]() -> QWindow* {
-                                                            return island ? &island->windowForTest()
-                                                                          : nullptr;
-                                                        },
-                                                    });
+        bar = makeIslandAskBar(simPlatform.ports(), parts());
+    }
+
+    // What the bar is made of, over the fixture's chat, sessions and island; no model download.
+    IslandAskBarParts parts() {
+        return {
+            .screenshots = screenCapture,
+            .settings = settings,
+            .chat = *chat,
+            .sessions = *sessions,
+            .engine = engine,
+            .islandWindow = [this]() -> QWindow* {
+                return island ? &island->windowForTest() : nullptr;
+            },
+        };
     }
     void TearDown() override {
         bar.reset();
@@ -146,20 +150,12 @@ TEST_F(IslandAskBarTest, AQuestionTheOnDeviceModelCannotAnswerComesBackWithTheDo
     settings.assistantChatEngineID.set("builtin");
     chat = make(AssistantCoordinatorKind::chat);
     int downloads = 0;
-    bar = makeIslandAskBar(simPlatform.ports(), {.screenshots = screenCapture,
-                                                 .settings = settings,
-                                                 .chat = *chat,
-                                                 .sessions = *sessions,
-                                                 .engine = engine,
-                                                 .islandWindow = [this]() -> QWindow* {
-                                                     return island ? &island->windowForTest()
-                                                                   : nullptr;
-                                                 },
-                                                 .downloadOnDeviceModel =
-                                                     [&downloads] {
-                                                         ++downloads;
-                                                         return std::string("gemma");
-                                                     }});
+    IslandAskBarParts withDownload = parts();
+    withDownload.downloadOnDeviceModel = [&downloads] {
+        ++downloads;
+        return std::string("gemma");
+    };
+    bar = makeIslandAskBar(simPlatform.ports(), std::move(withDownload));
     showIsland();
     bar->present(kBarFrame, true, std::nullopt);
     ASSERT_TRUE(bar->isPresented());
