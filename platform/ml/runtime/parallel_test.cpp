@@ -65,6 +65,40 @@ TEST(ParallelForTest, VisitsEveryIndexOnceForAnyCountAndGrain) {
     }
 }
 
+// A call is cut into as many chunks as four a thread and the grain allow, of sizes one index
+// apart at most: a common size rounded up left some counts (five chunks' worth a thread) in half
+// as many chunks, whose last ones ran while the other threads waited.
+TEST(ParallelForTest, SplitsIntoNearEqualChunksOfAtLeastTheGrainFourAThread) {
+    const std::int64_t threads = parallelThreadCount();
+    struct Case {
+        std::int64_t count;
+        std::int64_t grain;
+    };
+    const Case cases[] = {
+        {threads * 5, 1},
+        {threads * 4 + 3, 1},
+        {threads * 8 - 1, 1},
+        {threads * 4, 3},
+        {1000, 7},
+        {100003, 64},
+        {50, 49},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "count " << c.count << ", grain " << c.grain);
+        std::mutex mutex;
+        std::vector<std::int64_t> sizes;
+        parallelFor(c.count, c.grain, [&](std::int64_t begin, std::int64_t end) {
+            std::lock_guard lock(mutex);
+            sizes.push_back(end - begin);
+        });
+        const std::int64_t expected = threads == 1 ? 1 : std::min(c.count / c.grain, threads * 4);
+        EXPECT_EQ(static_cast<std::int64_t>(sizes.size()), expected);
+        const auto [smallest, largest] = std::minmax_element(sizes.begin(), sizes.end());
+        EXPECT_GE(*smallest, std::min(c.grain, c.count));
+        EXPECT_LE(*largest - *smallest, 1);
+    }
+}
+
 TEST(ParallelForTest, SpreadsChunksOverSeveralThreads) {
     if (parallelThreadCount() < 2) {
         GTEST_SKIP() << "one core: everything runs on the caller";
