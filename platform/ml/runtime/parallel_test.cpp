@@ -40,17 +40,19 @@ std::vector<int> visits(std::int64_t count, std::int64_t grain) {
     return counts;
 }
 
+// One parallelFor call of a table.
+struct CountAndGrain {
+    std::int64_t count;
+    std::int64_t grain;
+};
+
 bool eachOnce(const std::vector<int>& counts) {
     return std::all_of(counts.begin(), counts.end(), [](int n) { return n == 1; });
 }
 
 TEST(ParallelForTest, VisitsEveryIndexOnceForAnyCountAndGrain) {
     const std::int64_t threads = parallelThreadCount();
-    struct Case {
-        std::int64_t count;
-        std::int64_t grain;
-    };
-    const Case cases[] = {
+    const CountAndGrain cases[] = {
         {0, 1},    {-5, 1},   // nothing to do
         {1, 1},    {7, 100},  // smaller than a grain: inline
         {2, 1},    {threads, 1}, {threads + 1, 1}, {threads * 4 + 3, 1},
@@ -70,11 +72,7 @@ TEST(ParallelForTest, VisitsEveryIndexOnceForAnyCountAndGrain) {
 // as many chunks, whose last ones ran while the other threads waited.
 TEST(ParallelForTest, SplitsIntoNearEqualChunksOfAtLeastTheGrainFourAThread) {
     const std::int64_t threads = parallelThreadCount();
-    struct Case {
-        std::int64_t count;
-        std::int64_t grain;
-    };
-    const Case cases[] = {
+    const CountAndGrain cases[] = {
         {threads * 5, 1},
         {threads * 4 + 3, 1},
         {threads * 8 - 1, 1},
