@@ -105,7 +105,6 @@ struct Job {
 
     const std::function<void(std::int64_t, std::int64_t)>* body = nullptr;
     std::int64_t count = 0;
-    std::int64_t chunk = 0;
     std::uint32_t chunks = 0;
     std::atomic<bool> failed{false};
     std::exception_ptr error;  // the first exception a chunk threw; written once, under `failed`
@@ -129,9 +128,13 @@ struct Job {
                 break;
             }
             if (!failed.load(std::memory_order_relaxed)) {
-                const std::int64_t begin = static_cast<std::int64_t>(index) * chunk;
+                // Chunk `index` of `chunks` near-equal ones: the first count % chunks hold one
+                // index more than the others.
+                const std::int64_t size = count / chunks;
+                const std::int64_t longer = count % chunks;
+                const std::int64_t begin = index * size + std::min<std::int64_t>(index, longer);
                 try {
-                    (*body)(begin, std::min(count, begin + chunk));
+                    (*body)(begin, begin + size + (index < longer ? 1 : 0));
                 } catch (...) {
                     if (!failed.exchange(true, std::memory_order_acq_rel)) {
                         error = std::current_exception();
@@ -317,10 +320,10 @@ void parallelFor(std::int64_t count, std::int64_t grain,
     Job& job = jobCache.take();
     job.body = &body;
     job.count = count;
-    // A few chunks per thread evens out uneven chunk costs.
-    const std::int64_t wanted = std::min(count / grain, threads * 4);
-    job.chunk = (count + wanted - 1) / wanted;
-    job.chunks = static_cast<std::uint32_t>((count + job.chunk - 1) / job.chunk);
+    // A few chunks per thread evens out uneven chunk costs. Their sizes differ by one index at
+    // most: rounded up to a common size, 20 convolution tiles over four threads went as ten
+    // chunks of two, and the last two threads' chunks ran while the others waited.
+    job.chunks = static_cast<std::uint32_t>(std::min(count / grain, threads * 4));
     job.failed.store(false, std::memory_order_relaxed);
     job.error = nullptr;
     job.next.store(0, std::memory_order_relaxed);

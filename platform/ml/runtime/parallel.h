@@ -1,10 +1,11 @@
 #pragma once
 
 // parallelFor: splits [0, count) into chunks and runs them on a process-wide pool of worker
-// threads (one per core less the caller, which takes chunks too). Ranges smaller than `grain`
-// run inline. A call made from inside a chunk runs inline as well, so nested loops never wait on
-// a pool that is busy with their own parent. Several threads may call parallelFor at once; each
-// call enlists the workers that are free at that moment. When `body(begin, end)` throws, the
+// threads (one per core less the caller, which takes chunks too): up to four chunks a thread, of
+// at least `grain` indices each, whose sizes differ by one index at most. Ranges smaller than
+// `grain` run inline. A call made from inside a chunk runs inline as well, so nested loops never
+// wait on a pool that is busy with their own parent. Several threads may call parallelFor at once;
+// each call enlists the workers that are free at that moment. When `body(begin, end)` throws, the
 // chunks not yet started are skipped and the first exception is rethrown to the caller once the
 // chunks already running have finished. In a process forked from one whose pool had started (and
 // which has none of its threads) every call runs inline.

@@ -40,17 +40,19 @@ std::vector<int> visits(std::int64_t count, std::int64_t grain) {
     return counts;
 }
 
+// One parallelFor call of a table.
+struct CountAndGrain {
+    std::int64_t count;
+    std::int64_t grain;
+};
+
 bool eachOnce(const std::vector<int>& counts) {
     return std::all_of(counts.begin(), counts.end(), [](int n) { return n == 1; });
 }
 
 TEST(ParallelForTest, VisitsEveryIndexOnceForAnyCountAndGrain) {
     const std::int64_t threads = parallelThreadCount();
-    struct Case {
-        std::int64_t count;
-        std::int64_t grain;
-    };
-    const Case cases[] = {
+    const CountAndGrain cases[] = {
         {0, 1},    {-5, 1},   // nothing to do
         {1, 1},    {7, 100},  // smaller than a grain: inline
         {2, 1},    {threads, 1}, {threads + 1, 1}, {threads * 4 + 3, 1},
@@ -62,6 +64,36 @@ TEST(ParallelForTest, VisitsEveryIndexOnceForAnyCountAndGrain) {
         const std::vector<int> counts = visits(c.count, c.grain);
         EXPECT_EQ(static_cast<std::int64_t>(counts.size()), std::max<std::int64_t>(c.count, 0));
         EXPECT_TRUE(eachOnce(counts));
+    }
+}
+
+// A call is cut into as many chunks as four a thread and the grain allow, of sizes one index
+// apart at most: a common size rounded up left some counts (five chunks' worth a thread) in half
+// as many chunks, whose last ones ran while the other threads waited.
+TEST(ParallelForTest, SplitsIntoNearEqualChunksOfAtLeastTheGrainFourAThread) {
+    const std::int64_t threads = parallelThreadCount();
+    const CountAndGrain cases[] = {
+        {threads * 5, 1},
+        {threads * 4 + 3, 1},
+        {threads * 8 - 1, 1},
+        {threads * 4, 3},
+        {1000, 7},
+        {100003, 64},
+        {50, 49},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "count " << c.count << ", grain " << c.grain);
+        std::mutex mutex;
+        std::vector<std::int64_t> sizes;
+        parallelFor(c.count, c.grain, [&](std::int64_t begin, std::int64_t end) {
+            std::lock_guard lock(mutex);
+            sizes.push_back(end - begin);
+        });
+        const std::int64_t expected = threads == 1 ? 1 : std::min(c.count / c.grain, threads * 4);
+        EXPECT_EQ(static_cast<std::int64_t>(sizes.size()), expected);
+        const auto [smallest, largest] = std::minmax_element(sizes.begin(), sizes.end());
+        EXPECT_GE(*smallest, std::min(c.grain, c.count));
+        EXPECT_LE(*largest - *smallest, 1);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -152,6 +153,19 @@ void forEachWidenedBlock(const Float16* w, std::int64_t outFeatures, std::int64_
     });
 }
 
+// A half-precision operand widened whole to float32 for OpenBLAS, a part by each of the pool's
+// threads, into memory that is not cleared first. Cleared and widened on the calling thread
+// alone, the operands and whole float32 products of an encoder's linears took about 15% of that
+// thread's time in a four-thread pass, while the other threads waited.
+std::unique_ptr<float[]> widenedOnPool(const Float16* values, std::int64_t count) {
+    auto widened = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(count));
+    parallelFor(count, std::int64_t{1} << 15, [&](std::int64_t begin, std::int64_t end) {
+        const auto n = static_cast<std::size_t>(end - begin);
+        convertToFloat32(std::span(values + begin, n), std::span(widened.get() + begin, n));
+    });
+    return widened;
+}
+
 // Columns of the inner dimension whose packing of A threads share at once: eight of the kernel's
 // depth blocks (about 2 MB of packed A for 250 rows, so a feed-forward layer's 2048 inputs are
 // one part), and a wide product (the 5120 inputs of a projection after subsampling) does not hold
@@ -264,10 +278,8 @@ void gemmHalfWeight(const Float16* a, HalfWeight w, float beta, float* c, std::i
                             [](std::int64_t, std::int64_t, float*, std::int64_t) {});
         return;
     }
-    const auto values = static_cast<std::size_t>(rows * in);
-    std::vector<float> widened(values);
-    convertToFloat32(std::span(a, values), std::span(widened.data(), values));
-    gemmHalfWeight(widened.data(), w, beta, c, rows, outFeatures, in);
+    const auto widened = widenedOnPool(a, rows * in);
+    gemmHalfWeight(widened.get(), w, beta, c, rows, outFeatures, in);
 }
 
 void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, Float16* out,
@@ -282,8 +294,8 @@ void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, F
         narrowBiasedActivated(values, bias != nullptr ? bias + j0 : nullptr, nullptr, target,
                               static_cast<std::size_t>(count), activation);
     };
-    if (const HalfWeightInstructions instructions = roadFor(w);
-        instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
+    const HalfWeightInstructions instructions = roadFor(w);
+    if (instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
         multiplySharingRows(
             instructions, a, w, 0.0f, nullptr, rows, outFeatures, in,
             [&](std::int64_t j0, std::int64_t count, float* band, std::int64_t ldb) {
@@ -293,7 +305,26 @@ void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, F
             });
         return;
     }
-    // Elsewhere the whole product in float32, narrowed a row at a time.
+    if (instructions == HalfWeightInstructions::None && in > 0) {
+        // Without the kernel: A widened whole, and each block of W's rows multiplied by OpenBLAS
+        // into a buffer of its thread and rounded there, while it is in the core's cache (the
+        // sums of gemmHalfWeight: OpenBLAS's do not depend on where C lies).
+        const auto widened = widenedOnPool(a, rows * in);
+        forEachWidenedBlock(
+            w.values, outFeatures, in, rows * outFeatures * in,
+            [&](std::int64_t j0, std::int64_t count, const float* block) {
+                const auto product =
+                    std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(rows * count));
+                sgemm(false, true, rows, count, in, 1.0f, widened.get(), in, block, in, 0.0f,
+                      product.get(), count);
+                for (std::int64_t r = 0; r < rows; ++r) {
+                    narrowRow(product.get() + r * count, j0, count, out + r * outFeatures + j0);
+                }
+            });
+        return;
+    }
+    // Otherwise (an inner dimension wider than the kernel's shared part, or none) the whole
+    // product in float32, narrowed a row at a time.
     std::vector<float> product(static_cast<std::size_t>(rows * outFeatures), 0.0f);
     gemmHalfWeight(a, w, 0.0f, product.data(), rows, outFeatures, in);
     parallelFor(rows, std::max<std::int64_t>(1, 16384 / outFeatures),
@@ -381,18 +412,27 @@ void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float*
                     });
         return;
     }
-    // Elsewhere B widened whole and the product in float32, narrowed a row at a time.
-    const auto values = static_cast<std::size_t>(in * columns);
-    std::vector<float> widened(values);
-    convertToFloat32(std::span(b, values), std::span(widened.data(), values));
-    std::vector<float> product(static_cast<std::size_t>(outFeatures * columns), 0.0f);
-    gemmHalfWeightLeft(w, widened.data(), product.data(), outFeatures, in, columns);
-    parallelFor(outFeatures, std::max<std::int64_t>(1, 16384 / columns),
-                [&](std::int64_t first, std::int64_t last) {
-                    for (std::int64_t r = first; r < last; ++r) {
-                        narrowRow(product.data() + r * columns, r);
-                    }
-                });
+    if (in > 0) {
+        // Elsewhere B is widened whole, and each block of W's rows is multiplied by OpenBLAS into
+        // a buffer of its thread and rounded there (the sums of gemmHalfWeightLeft).
+        const auto widened = widenedOnPool(b, in * columns);
+        forEachWidenedBlock(w, outFeatures, in, columns * outFeatures * in,
+                            [&](std::int64_t j0, std::int64_t count, const float* block) {
+                                const auto product = std::make_unique_for_overwrite<float[]>(
+                                    static_cast<std::size_t>(count * columns));
+                                sgemm(false, false, count, columns, in, 1.0f, block, in,
+                                      widened.get(), columns, 0.0f, product.get(), columns);
+                                for (std::int64_t r = 0; r < count; ++r) {
+                                    narrowRow(product.get() + r * columns, j0 + r);
+                                }
+                            });
+        return;
+    }
+    // No inner dimension: the bias alone.
+    const std::vector<float> zeros(static_cast<std::size_t>(columns), 0.0f);
+    for (std::int64_t r = 0; r < outFeatures; ++r) {
+        narrowRow(zeros.data(), r);
+    }
 }
 
 }  // namespace korvane::platform::ml::runtime::ops

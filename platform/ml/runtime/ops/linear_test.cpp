@@ -5,6 +5,7 @@
 
 #include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 
@@ -179,6 +180,75 @@ TEST(LinearOps, MatmulFollowsNumpyWithTransposesVectorsAndBroadcastBatches) {
                      0,
                      0});
     expectMatchesNumpy(cases);
+}
+
+// Without the kernel, a half-precision product that is rounded (a linear layer's, x · Wᵀ, and a
+// unit-kernel convolution's, W · B) is multiplied and rounded block by block of W's rows in the
+// thread that multiplied it: its values are those of the whole float32 product rounded with its
+// bias and activation afterwards, bit for bit. A block or band written to the wrong columns or
+// rows, a bias read at the wrong offset, or a block rounded before it is multiplied shows. Sizes
+// leave tails of every block (W's rows go 2^17 / in at a time, at least 16) and of the bands the
+// threads share, and the encoder's shapes are there.
+TEST(LinearOps, HalfProductsRoundedBlockByBlockWithoutTheKernelGiveTheWholeProductsRoundedValues) {
+    const ops::ScopedHalfWeightRoad road(ops::HalfWeightInstructions::None);
+    struct Case {
+        std::int64_t rows, in, out;
+        bool bias;
+        FusedActivation activation;
+    };
+    const Case table[] = {
+        {1, 1, 1, true, FusedActivation::none},
+        {13, 17, 33, false, FusedActivation::silu},
+        {37, 515, 1031, true, FusedActivation::relu},
+        {45, 2100, 100, true, FusedActivation::none},
+        {3, 9000, 40, false, FusedActivation::sigmoid},
+        {250, 512, 2048, true, FusedActivation::none},
+        {250, 2048, 512, true, FusedActivation::silu},
+    };
+    std::mt19937 random(31);
+    for (const Case& c : table) {
+        SCOPED_TRACE(fmt::format("rows {} in {} out {} bias {}", c.rows, c.in, c.out, c.bias));
+        const Tensor weight = randomTensor(random, DType::Float16, {c.out, c.in}, -0.1, 0.1);
+        const Float16* w = weight.data<Float16>().data();
+        const Tensor biasValues = randomTensor(random, DType::Float32, {c.out});
+        const float* bias = c.bias ? biasValues.data<float>().data() : nullptr;
+        const auto rounded = [&](const std::vector<float>& sums, std::int64_t lines,
+                                 std::int64_t length, bool biasPerLine) {
+            std::vector<Float16> values(sums.size());
+            for (std::int64_t r = 0; r < lines; ++r) {
+                ops::narrowBiasedActivated(
+                    sums.data() + r * length, biasPerLine || bias == nullptr ? nullptr : bias,
+                    biasPerLine && bias != nullptr ? bias + r : nullptr, values.data() + r * length,
+                    static_cast<std::size_t>(length), c.activation);
+            }
+            return values;
+        };
+        const auto equal = [](const std::vector<Float16>& got, const std::vector<Float16>& want) {
+            return std::memcmp(got.data(), want.data(), got.size() * sizeof(Float16)) == 0;
+        };
+        {
+            SCOPED_TRACE("x · Wᵀ");
+            const Tensor x = randomTensor(random, DType::Float16, {c.rows, c.in});
+            const Float16* a = x.data<Float16>().data();
+            std::vector<float> sums(static_cast<std::size_t>(c.rows * c.out));
+            ops::gemmHalfWeight(a, w, 0.0f, sums.data(), c.rows, c.out, c.in);
+            std::vector<Float16> got(sums.size());
+            ops::gemmHalfWeightNarrowed(a, w, bias, got.data(), c.rows, c.out, c.in, c.activation);
+            EXPECT_TRUE(equal(got, rounded(sums, c.rows, c.out, false)));
+        }
+        {
+            SCOPED_TRACE("W · B");
+            const Tensor b = randomTensor(random, DType::Float16, {c.in, c.rows});
+            const Tensor widened = b.toFloat32();
+            std::vector<float> sums(static_cast<std::size_t>(c.out * c.rows));
+            ops::gemmHalfWeightLeft(w, widened.data<float>().data(), sums.data(), c.out, c.in,
+                                    c.rows);
+            std::vector<Float16> got(sums.size());
+            ops::gemmHalfWeightLeftNarrowed(w, b.data<Float16>().data(), bias, got.data(), c.out,
+                                            c.in, c.rows, c.activation);
+            EXPECT_TRUE(equal(got, rounded(sums, c.out, c.rows, true)));
+        }
+    }
 }
 
 // Half-precision products with a batch for every thread (attention's heads) run on the
