@@ -356,6 +356,8 @@ Rectangle {
         // As wide as the explainer, not as its unwrapped texts (which fill the window).
         width: Theme.calendarExplainerWidth
         modal: true
+        // Takes the keys while it shows: Escape closes it, Return presses Continue.
+        focus: true
         visible: page.viewModel.showingExplainer
         padding: Theme.spacingXxxl
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

@@ -1,7 +1,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -129,6 +131,33 @@ TEST_F(ViewsSmokeTest, TheCalendarExplainerWrapsItsTextsInsideItsOwnWidth) {
     }
     EXPECT_EQ(texts, 5) << "the title, the two paragraphs and the buttons' labels";
     EXPECT_EQ(buttons, 2) << "Not now and Continue";
+}
+
+// The explainer takes the keys while it shows: Escape closes it as "Not now" does, and Return
+// presses "Continue", which asks for access. Without focus of its own it heard neither.
+TEST_F(ViewsSmokeTest, TheCalendarExplainerClosesOnEscapeAndContinuesOnReturn) {
+    const auto registry = allViews();
+    const auto entries = registry.entries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const ViewEntry& e) {
+        return e.name == "CalendarSettingsView-explainer";
+    });
+    ASSERT_NE(entry, entries.end());
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Return");
+        auto view = loadView(engine, *entry, sim.ports());
+        ASSERT_TRUE(view) << view.error().message;
+        QObject& page = *(*view)->viewModel();
+        ASSERT_TRUE(page.property("showingExplainer").toBool());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&(*view)->window(), &press);
+        QCoreApplication::sendEvent(&(*view)->window(), &release);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(page.property("showingExplainer").toBool());
+        const bool asked =
+            page.property("isRequesting").toBool() || page.property("accessRows").toInt() != 0;
+        EXPECT_EQ(asked, key == Qt::Key_Return);
+    }
 }
 
 TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
