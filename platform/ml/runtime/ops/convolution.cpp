@@ -423,52 +423,49 @@ void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int
 // image itself. float32 products go straight into the output (the bias is added afterwards);
 // fp16 ones go to a tile buffer and are narrowed into the fp16 output with their bias at once,
 // so no float32 copy of the whole output exists.
-// Rows of the unfolded tile the half-weight kernel's road unfolds and multiplies at once: one
-// block of the kernel's inner dimension, so the parts add up to the sums of the whole product,
-// and the part stays in the core's cache between its unfolding and its packing. Unfolding all
-// 2304 rows of a 256-channel 3x3 convolution first took 2.4 MB a thread (the unfolded tile had
-// left the cache before it was packed), which at eight threads was most of the memory the
-// threads' buffers held.
+// Rows of an fp16 convolution's unfolded tile unfolded and multiplied at once: one block of the
+// half-weight kernel's inner dimension, so on its road the parts add up to the sums of the whole
+// product, and the part stays in the core's cache between its unfolding and its packing. Unfolding
+// all 2304 rows of a 256-channel 3x3 convolution first took 2.4 MB a thread (the unfolded tile
+// had left the cache before it was packed), which at four threads was 10 MB and at eight most of
+// the memory the threads' buffers held; OpenBLAS, which adds each part to the product, packs as
+// much in parts as whole.
 constexpr std::int64_t kUnfoldedPart = kHalfWeightDepthBlock;
 
-// Rows of the unfolded tile held at once: every one, or a part on the half-weight road.
-std::int64_t unfoldedRows(std::int64_t rows, bool halfWeights) {
-    return halfWeights ? std::min(rows, kUnfoldedPart) : rows;
+// Rows of the unfolded tile held at once.
+std::int64_t unfoldedRows(std::int64_t rows) {
+    return std::min(rows, kUnfoldedPart);
 }
 
-// One fp16 tile: unfolds output positions [p0, p1) of one image and group into `col`, multiplies
-// the group's weights with it into `product` and narrows the product with its bias into `result`.
-// With `halfWeights` (the group's weights as stored, where the half-weight kernel runs) the
-// product widens them as it packs them, rather than OpenBLAS packing a widened copy again for
-// every tile, and the tile is unfolded and multiplied kUnfoldedPart rows at a time (`col` holds
-// unfoldedRows() rows).
+// One fp16 tile: unfolds output positions [p0, p1) of one image and group into `col`
+// (unfoldedRows() rows at a time), multiplies the group's weights with each part, adding it into
+// `product`, and narrows the product with its bias into `result`. With `halfWeights` (the
+// group's weights as stored, where the half-weight kernel runs) the product widens them as it
+// packs them, rather than OpenBLAS packing a widened copy again for every tile.
 void multiplyHalfTile(const Float16* image, const float* weights, const Float16* halfWeights,
                       const float* bias, std::int64_t groupIn, std::int64_t groupOut,
                       const Geometry3& g, std::int64_t p0, std::int64_t p1, float* col,
                       float* product, Float16* result, FusedActivation activation) {
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
-    if (halfWeights != nullptr) {
-        // The kernel's own panel form where the tile is one block of its columns (the packed
-        // part takes no more room than the row-major one: width rounded up to a panel).
-        const bool panels = halfWeightRoad() == HalfWeightInstructions::Avx512 &&
-                            width <= kHalfWeightColumnBlock && width % kHalfWeightPanelColumns == 0;
-        for (std::int64_t r0 = 0; r0 < rows; r0 += kUnfoldedPart) {
-            const std::int64_t r1 = std::min(rows, r0 + kUnfoldedPart);
-            if (panels) {
-                im2col(image, groupIn, g, p0, p1, col, r0, r1, true);
-                gemmHalfWeightLeftPanels(halfWeights + r0, rows, col, product, groupOut, r1 - r0,
-                                         width, r0 > 0);
-            } else {
-                im2col(image, groupIn, g, p0, p1, col, r0, r1);
-                gemmHalfWeightLeftPart(halfWeights + r0, rows, col, product, groupOut, r1 - r0,
-                                       width, r0 > 0);
-            }
+    // The kernel's own panel form where the tile is one block of its columns (the packed part
+    // takes no more room than the row-major one: width rounded up to a panel).
+    const bool panels = halfWeights != nullptr &&
+                        halfWeightRoad() == HalfWeightInstructions::Avx512 &&
+                        width <= kHalfWeightColumnBlock && width % kHalfWeightPanelColumns == 0;
+    for (std::int64_t r0 = 0; r0 < rows; r0 += kUnfoldedPart) {
+        const std::int64_t r1 = std::min(rows, r0 + kUnfoldedPart);
+        im2col(image, groupIn, g, p0, p1, col, r0, r1, panels);
+        if (panels) {
+            gemmHalfWeightLeftPanels(halfWeights + r0, rows, col, product, groupOut, r1 - r0, width,
+                                     r0 > 0);
+        } else if (halfWeights != nullptr) {
+            gemmHalfWeightLeftPart(halfWeights + r0, rows, col, product, groupOut, r1 - r0, width,
+                                   r0 > 0);
+        } else {
+            gemm(false, false, groupOut, width, r1 - r0, 1.0f, weights + r0, rows, col, width,
+                 r0 > 0 ? 1.0f : 0.0f, product, width);
         }
-    } else {
-        im2col(image, groupIn, g, p0, p1, col);
-        gemm(false, false, groupOut, width, rows, 1.0f, weights, rows, col, width, 0.0f, product,
-             width);
     }
     parallelFor(groupOut, rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
         for (std::int64_t r = begin; r < end; ++r) {
@@ -493,7 +490,7 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
         // its own (the steps inside run inline), so no step waits for every thread to finish the
         // one before, and the product is narrowed while it is still in the core's cache.
         const std::int64_t rows = groupIn * g.kernelSize();
-        const std::int64_t held = unfoldedRows(rows, halfWeights != nullptr);
+        const std::int64_t held = unfoldedRows(rows);
         const std::int64_t tile = tileWidth(held + groupOut, outSize, kOwnTileBytes);
         const std::int64_t tiles = (outSize + tile - 1) / tile;
         if (batch * groups * tiles >= 2 * parallelThreadCount()) {
@@ -521,7 +518,7 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
     const std::int64_t rows = groupIn * g.kernelSize();
     // The fp16 road keeps a product tile beside the unfolded one (of unfoldedRows() rows); both
     // share the budget.
-    const std::int64_t held = unfoldedRows(rows, halfWeights != nullptr);
+    const std::int64_t held = unfoldedRows(rows);
     const std::int64_t tile =
         direct ? outSize : tileWidth(std::is_same_v<T, float> ? rows : held + groupOut, outSize);
     // fp16: [unfolded tile | product tile] in one buffer.
