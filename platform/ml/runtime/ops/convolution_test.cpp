@@ -87,6 +87,17 @@ std::vector<OpCase> convHalfWeightCases(std::mt19937& random) {
                             "bias.astype(np.float32), [1], [1], [(0, 0)], 1).astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // More input channels than one widened block of the weight holds: the product goes by parts
+    // of the inner dimension, the later ones added to the first.
+    cases.push_back({"fp16 weight, pointwise over more channels than a block holds",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 600, 40})},
+                      {"weight", randomTensor(random, DType::Float16, {24, 600, 1}, -0.1, 0.1)},
+                      {"bias", randomTensor(random, DType::Float16, {24})}},
+                     python("out = conv(x.astype(np.float32), weight.astype(np.float32), "
+                            "bias.astype(np.float32), [1], [1], [(0, 0)], 1).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     // Other kernels with an fp16 weight over fp16 activations: each unfolded tile multiplies
     // the weight as stored, widened as the product packs it (by whole tiles on each thread when
     // there are enough, else one tile at a time shared out in bands of the weight).

@@ -57,6 +57,17 @@ std::int64_t bandFor(std::int64_t extent) {
     return std::max(kMinimumBand, (band + 15) / 16 * 16);
 }
 
+// A float32 product of `values` values in a buffer of the calling thread, kept for its next
+// products (a block's, rounded once it is whole): the same memory while the size asked for does
+// not grow.
+float* threadProduct(std::int64_t values) {
+    thread_local std::vector<float> product;
+    if (product.size() < static_cast<std::size_t>(values)) {
+        product.resize(static_cast<std::size_t>(values));
+    }
+    return product.data();
+}
+
 }  // namespace
 
 void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t k, float alpha,
@@ -120,19 +131,28 @@ void forEachBand(std::int64_t outFeatures, std::int64_t products, Multiply multi
     });
 }
 
-// Calls multiply(j0, count, widened) for blocks of a half-precision W[outFeatures, in] widened
-// to float32, rows j0 .. j0 + count, in a buffer of the thread that multiplies them: the weight
-// is never copied whole into float32. `products` is the size of the whole product, which decides
-// whether it is shared among the threads.
-template <class Multiply>
+// Columns of W's inner dimension one widened block holds at most.
+constexpr std::int64_t kWidenedDepth = 512;
+
+// Calls multiply(j0, count, k0, depth, widened) for blocks of a half-precision W[outFeatures, in]
+// widened to float32, rows j0 .. j0 + count and columns k0 .. k0 + depth (row stride `depth`), in
+// a buffer of the thread that multiplies them: the weight is never copied whole into float32. A
+// block's parts of the inner dimension come one after another on one thread, k0 rising from 0,
+// and then finish(j0, count). `products` is the size of the whole product, which decides whether
+// it is shared among the threads.
+template <class Multiply, class Finish>
 void forEachWidenedBlock(const Float16* w, std::int64_t outFeatures, std::int64_t in,
-                         std::int64_t products, Multiply multiply) {
+                         std::int64_t products, Multiply multiply, Finish finish) {
     // A widened block of W is at most 512 KB, half of a core's L2 cache: the product reads it back
-    // from there while it packs it. A wider one spilled to L3 on every block.
-    const std::int64_t block = std::max<std::int64_t>(16, (std::int64_t{1} << 17) / in / 16 * 16);
-    // One band per thread: OpenBLAS packs all of the other operand again for every product, and
-    // for the narrow products of a layer's weight that packing cost as much as the multiply.
-    // Fewer, wider bands pack it once per thread and block.
+    // from there while it packs it. A wider one spilled to L3 on every block. A wide inner
+    // dimension goes by parts, so that a block still holds 256 of W's rows: OpenBLAS packs all of
+    // the other operand again for every block of rows, and whole rows of the 5120 inputs of a
+    // projection were 16 to a block, the other operand (5 MB) packed 32 times over.
+    const std::int64_t depth = std::min(in, kWidenedDepth);
+    const std::int64_t block =
+        std::max<std::int64_t>(16, (std::int64_t{1} << 17) / depth / 16 * 16);
+    // One band per thread: for the narrow products of a layer's weight that packing cost as much
+    // as the multiply, and fewer, wider bands pack it once per thread and block.
     const std::int64_t threads = products >= kShareableProduct ? parallelThreadCount() : 1;
     const std::int64_t band =
         std::max(kMinimumBand, ((outFeatures + threads - 1) / threads + 15) / 16 * 16);
@@ -142,16 +162,31 @@ void forEachWidenedBlock(const Float16* w, std::int64_t outFeatures, std::int64_
             const std::int64_t bandEnd = std::min(outFeatures, (i + 1) * band);
             for (std::int64_t j0 = i * band; j0 < bandEnd; j0 += block) {
                 const std::int64_t count = std::min(block, bandEnd - j0);
-                const auto values = static_cast<std::size_t>(count * in);
-                if (widened.size() < values) {
-                    widened.resize(values);
+                for (std::int64_t k0 = 0; k0 < in; k0 += depth) {
+                    const std::int64_t part = std::min(depth, in - k0);
+                    const auto values = static_cast<std::size_t>(count * part);
+                    if (widened.size() < values) {
+                        widened.resize(values);
+                    }
+                    // A block of whole rows is one run of memory to widen, a part of them a run
+                    // a row.
+                    const std::int64_t run = part == in ? count * in : part;
+                    for (std::int64_t r = 0; r < count * part; r += run) {
+                        const std::int64_t row = j0 + r / part;
+                        convertToFloat32(
+                            std::span(w + row * in + k0, static_cast<std::size_t>(run)),
+                            std::span(widened.data() + r, static_cast<std::size_t>(run)));
+                    }
+                    multiply(j0, count, k0, part, static_cast<const float*>(widened.data()));
                 }
-                convertToFloat32(std::span(w + j0 * in, values), std::span(widened.data(), values));
-                multiply(j0, count, static_cast<const float*>(widened.data()));
+                finish(j0, count);
             }
         }
     });
 }
+
+// No work once a block's parts are multiplied.
+void nothingToFinish(std::int64_t, std::int64_t) {}
 
 // A half-precision operand widened whole to float32 for OpenBLAS, a part by each of the pool's
 // threads, into memory that is not cleared first. Cleared and widened on the calling thread
@@ -227,12 +262,9 @@ void multiplySharingRows(HalfWeightInstructions instructions, const T* a, HalfWe
                     multiplyBand(j0, count, d0, depth, partBeta, c + j0, outFeatures);
                     continue;
                 }
-                thread_local std::vector<float> product;
-                if (product.size() < static_cast<std::size_t>(rows * count)) {
-                    product.resize(static_cast<std::size_t>(rows * count));
-                }
-                multiplyBand(j0, count, d0, depth, 0.0f, product.data(), count);
-                finish(j0, count, product.data(), count);
+                float* product = threadProduct(rows * count);
+                multiplyBand(j0, count, d0, depth, 0.0f, product, count);
+                finish(j0, count, product, count);
             }
         });
     }
@@ -260,11 +292,14 @@ void gemmHalfWeight(const float* a, HalfWeight w, float beta, float* c, std::int
                             [](std::int64_t, std::int64_t, float*, std::int64_t) {});
         return;
     }
-    forEachWidenedBlock(w.values, outFeatures, in, rows * outFeatures * in,
-                        [&](std::int64_t j0, std::int64_t count, const float* widened) {
-                            sgemm(false, true, rows, count, in, 1.0f, a, in, widened, in, beta,
-                                  c + j0, outFeatures);
-                        });
+    forEachWidenedBlock(
+        w.values, outFeatures, in, rows * outFeatures * in,
+        [&](std::int64_t j0, std::int64_t count, std::int64_t k0, std::int64_t depth,
+            const float* widened) {
+            sgemm(false, true, rows, count, depth, 1.0f, a + k0, in, widened, depth,
+                  k0 == 0 ? beta : 1.0f, c + j0, outFeatures);
+        },
+        nothingToFinish);
 }
 
 void gemmHalfWeight(const Float16* a, HalfWeight w, float beta, float* c, std::int64_t rows,
@@ -312,13 +347,15 @@ void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, F
         const auto widened = widenedOnPool(a, rows * in);
         forEachWidenedBlock(
             w.values, outFeatures, in, rows * outFeatures * in,
-            [&](std::int64_t j0, std::int64_t count, const float* block) {
-                const auto product =
-                    std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(rows * count));
-                sgemm(false, true, rows, count, in, 1.0f, widened.get(), in, block, in, 0.0f,
-                      product.get(), count);
+            [&](std::int64_t, std::int64_t count, std::int64_t k0, std::int64_t depth,
+                const float* block) {
+                sgemm(false, true, rows, count, depth, 1.0f, widened.get() + k0, in, block, depth,
+                      k0 == 0 ? 0.0f : 1.0f, threadProduct(rows * count), count);
+            },
+            [&](std::int64_t j0, std::int64_t count) {
+                const float* product = threadProduct(rows * count);
                 for (std::int64_t r = 0; r < rows; ++r) {
-                    narrowRow(product.get() + r * count, j0, count, out + r * outFeatures + j0);
+                    narrowRow(product + r * count, j0, count, out + r * outFeatures + j0);
                 }
             });
         return;
@@ -350,11 +387,14 @@ void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t
                     });
         return;
     }
-    forEachWidenedBlock(w, outFeatures, in, columns * outFeatures * in,
-                        [&](std::int64_t j0, std::int64_t count, const float* widened) {
-                            sgemm(false, false, count, columns, in, 1.0f, widened, in, b, columns,
-                                  0.0f, c + j0 * columns, columns);
-                        });
+    forEachWidenedBlock(
+        w, outFeatures, in, columns * outFeatures * in,
+        [&](std::int64_t j0, std::int64_t count, std::int64_t k0, std::int64_t depth,
+            const float* widened) {
+            sgemm(false, false, count, columns, depth, 1.0f, widened, depth, b + k0 * columns,
+                  columns, k0 == 0 ? 0.0f : 1.0f, c + j0 * columns, columns);
+        },
+        nothingToFinish);
 }
 
 void gemmHalfWeightLeftPart(const Float16* w, std::int64_t ldw, const float* b, float* c,
@@ -398,34 +438,34 @@ void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float*
                               out + row * columns, static_cast<std::size_t>(columns), activation);
     };
     if (instructions != HalfWeightInstructions::None && in > 0) {
-        forEachBand(outFeatures, columns * outFeatures * in,
-                    [&](std::int64_t j0, std::int64_t count) {
-                        thread_local std::vector<float> product;
-                        if (product.size() < static_cast<std::size_t>(count * columns)) {
-                            product.resize(static_cast<std::size_t>(count * columns));
-                        }
-                        multiplyHalfWeightLeft(instructions, w + j0 * in, count, in, b, columns,
-                                               product.data());
-                        for (std::int64_t r = 0; r < count; ++r) {
-                            narrowRow(product.data() + r * columns, j0 + r);
-                        }
-                    });
+        forEachBand(
+            outFeatures, columns * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
+                float* product = threadProduct(count * columns);
+                multiplyHalfWeightLeft(instructions, w + j0 * in, count, in, b, columns, product);
+                for (std::int64_t r = 0; r < count; ++r) {
+                    narrowRow(product + r * columns, j0 + r);
+                }
+            });
         return;
     }
     if (in > 0) {
         // Elsewhere B is widened whole, and each block of W's rows is multiplied by OpenBLAS into
         // a buffer of its thread and rounded there (the sums of gemmHalfWeightLeft).
         const auto widened = widenedOnPool(b, in * columns);
-        forEachWidenedBlock(w, outFeatures, in, columns * outFeatures * in,
-                            [&](std::int64_t j0, std::int64_t count, const float* block) {
-                                const auto product = std::make_unique_for_overwrite<float[]>(
-                                    static_cast<std::size_t>(count * columns));
-                                sgemm(false, false, count, columns, in, 1.0f, block, in,
-                                      widened.get(), columns, 0.0f, product.get(), columns);
-                                for (std::int64_t r = 0; r < count; ++r) {
-                                    narrowRow(product.get() + r * columns, j0 + r);
-                                }
-                            });
+        forEachWidenedBlock(
+            w, outFeatures, in, columns * outFeatures * in,
+            [&](std::int64_t, std::int64_t count, std::int64_t k0, std::int64_t depth,
+                const float* block) {
+                sgemm(false, false, count, columns, depth, 1.0f, block, depth,
+                      widened.get() + k0 * columns, columns, k0 == 0 ? 0.0f : 1.0f,
+                      threadProduct(count * columns), columns);
+            },
+            [&](std::int64_t j0, std::int64_t count) {
+                const float* product = threadProduct(count * columns);
+                for (std::int64_t r = 0; r < count; ++r) {
+                    narrowRow(product + r * columns, j0 + r);
+                }
+            });
         return;
     }
     // No inner dimension: the bias alone.
