@@ -176,6 +176,14 @@ const Conversions kConversions = [] {
 
 }  // namespace
 
+bool processorConvertsHalves() {
+#if defined(__x86_64__)
+    return kConversions != Conversions::Plain;
+#else
+    return false;
+#endif
+}
+
 std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> destination) {
     const std::size_t count = std::min(source.size(), destination.size());
 #if defined(__x86_64__)

@@ -30,4 +30,8 @@ static_assert(sizeof(Float16) == 2);
 std::size_t convertToFloat16(std::span<const float> source, std::span<Float16> destination);
 std::size_t convertToFloat32(std::span<const Float16> source, std::span<float> destination);
 
+// True where the processor has the half-precision conversions (F16C), which kernels with
+// conversions of their own may use (checked once).
+bool processorConvertsHalves();
+
 }  // namespace korvane::platform::ml

@@ -147,9 +147,9 @@ inline void zero(float* target, std::int64_t count) {
 // halves the truncation of each 32-bit lane to 16 bits keeps (a stride-2 convolution over 40
 // bins reads runs of 20, so this runs once or twice per run and its few instructions count).
 // Reads nothing past the run's last value: only the last load is masked.
-__attribute__((target("avx512f,avx512bw"))) void widenEveryOther(const Float16* source,
-                                                                 std::int64_t count,
-                                                                 float* destination) {
+__attribute__((target("avx512f,avx512bw"))) void widenEveryOtherAvx512(const Float16* source,
+                                                                       std::int64_t count,
+                                                                       float* destination) {
     std::int64_t j = 0;
     for (; j + 16 < count; j += 16) {
         const __m512i halves = _mm512_loadu_si512(source + 2 * j);
@@ -168,12 +168,51 @@ __attribute__((target("avx512f,avx512bw"))) void widenEveryOther(const Float16* 
     }
 }
 
-bool widensEveryOther() {
-    static const bool supported = [] {
+// Eight of the values above from the 32-bit lanes at source whose `lanes` mask is set (a lane
+// holds two halves, the even one low): each lane masked to its low 16 bits and the lanes packed.
+// A masked-out lane is not read.
+__attribute__((target("avx2,f16c"))) inline __m256 widenEightEveryOther(const Float16* source,
+                                                                        __m256i lanes) {
+    const __m256i halves = _mm256_maskload_epi32(reinterpret_cast<const int*>(source), lanes);
+    const __m256i even = _mm256_and_si256(halves, _mm256_set1_epi32(0xffff));
+    return _mm256_cvtph_ps(
+        _mm_packus_epi32(_mm256_castsi256_si128(even), _mm256_extracti128_si256(even, 1)));
+}
+
+// The same with AVX2 and F16C, eight values from each 32-byte load. The last lane of a run holds
+// its last value and the one after it, so that value is widened alone and nothing past the run
+// is read. On the plain road (the run's span widened, then every other value copied out) the
+// stride-2 runs took a fifth of a 256-channel convolution's time on such a processor.
+__attribute__((target("avx2,f16c"))) void widenEveryOtherAvx2(const Float16* source,
+                                                              std::int64_t count,
+                                                              float* destination) {
+    const __m256i all = _mm256_set1_epi32(-1);
+    std::int64_t j = 0;
+    for (; j + 8 < count; j += 8) {
+        _mm256_storeu_ps(destination + j, widenEightEveryOther(source + 2 * j, all));
+    }
+    // The last n values: lanes [0, n - 1) whole, then the last value alone.
+    const std::int64_t n = count - j;
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(n - 1)),
+                                             _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    _mm256_maskstore_ps(destination + j, lanes, widenEightEveryOther(source + 2 * j, lanes));
+    destination[count - 1] = source[2 * (count - 1)].toFloat();
+}
+
+// The widest of the two forms this processor runs, or null for neither (checked once).
+using EveryOtherWidening = void (*)(const Float16*, std::int64_t, float*);
+EveryOtherWidening everyOtherWidening() {
+    static const EveryOtherWidening widening = []() -> EveryOtherWidening {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+            return widenEveryOtherAvx512;
+        }
+        if (__builtin_cpu_supports("avx2") && processorConvertsHalves()) {
+            return widenEveryOtherAvx2;
+        }
+        return nullptr;
     }();
-    return supported;
+    return widening;
 }
 #endif
 
@@ -239,8 +278,8 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
                                 const auto n = static_cast<std::size_t>(count);
                                 convertToFloat32(std::span(source, n), std::span(copy, n));
 #if defined(__x86_64__)
-                            } else if (stride2 == 2 && widensEveryOther()) {
-                                widenEveryOther(source, count, copy);
+                            } else if (stride2 == 2 && everyOtherWidening() != nullptr) {
+                                everyOtherWidening()(source, count, copy);
 #endif
                             } else {
                                 // The run's whole span widened at once, a block at a time,
