@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -418,6 +419,54 @@ void depthwisePlane(const float* plane, const float* kernel, const Geometry3& g,
     }
 }
 
+#if defined(__x86_64__)
+// out[o] = Σ_k w[k] · padded[o + k] for o in [0, count): one line of a one-dimensional depthwise
+// convolution with stride and dilation 1 over its zero-padded input. Thirty-two outputs at a time
+// in four independent sums of eight (a single chain of 31 fused multiply-adds waited on each
+// one's latency), then eight, then one at a time.
+__attribute__((target("avx2,fma"))) void depthwiseLine(const float* padded, const float* w,
+                                                       std::int64_t taps, std::int64_t count,
+                                                       float* out) {
+    std::int64_t o = 0;
+    for (; o + 32 <= count; o += 32) {
+        __m256 sums[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
+                          _mm256_setzero_ps()};
+        for (std::int64_t k = 0; k < taps; ++k) {
+            const __m256 weight = _mm256_set1_ps(w[k]);
+            for (int part = 0; part < 4; ++part) {
+                sums[part] =
+                    _mm256_fmadd_ps(weight, _mm256_loadu_ps(padded + o + k + 8 * part), sums[part]);
+            }
+        }
+        for (int part = 0; part < 4; ++part) {
+            _mm256_storeu_ps(out + o + 8 * part, sums[part]);
+        }
+    }
+    for (; o + 8 <= count; o += 8) {
+        __m256 sum = _mm256_setzero_ps();
+        for (std::int64_t k = 0; k < taps; ++k) {
+            sum = _mm256_fmadd_ps(_mm256_set1_ps(w[k]), _mm256_loadu_ps(padded + o + k), sum);
+        }
+        _mm256_storeu_ps(out + o, sum);
+    }
+    for (; o < count; ++o) {
+        float sum = 0.0f;
+        for (std::int64_t k = 0; k < taps; ++k) {
+            sum = std::fma(w[k], padded[o + k], sum);
+        }
+        out[o] = sum;
+    }
+}
+
+bool convolvesLinesInVectors() {
+    static const bool supported = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    }();
+    return supported;
+}
+#endif
+
 void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t channels,
                const Geometry3& g, float* out) {
     parallelFor(batch * channels, rowGrain(g.outSize() * g.kernelSize()),
@@ -436,6 +485,15 @@ void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t 
 void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int64_t batch,
                    std::int64_t channels, const Geometry3& g, Float16* out,
                    FusedActivation activation) {
+#if defined(__x86_64__)
+    // A one-dimensional convolution with stride and dilation 1 (a conformer's 31 taps over its
+    // frames) convolves each line over a zero-padded copy, 32 outputs at a time.
+    const std::int64_t before = g.before[2];
+    const std::int64_t paddedSize = g.out[2] + g.kernel[2] - 1;
+    const bool lines = convolvesLinesInVectors() && g.in[0] == 1 && g.in[1] == 1 && g.out[0] == 1 &&
+                       g.out[1] == 1 && g.stride[2] == 1 && g.dilation[2] == 1 && before >= 0 &&
+                       before + g.in[2] <= paddedSize;
+#endif
     parallelFor(batch * channels, rowGrain(g.outSize() * g.kernelSize()),
                 [&](std::int64_t begin, std::int64_t end) {
                     thread_local std::vector<float> buffer;
@@ -446,10 +504,31 @@ void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int
                     }
                     float* plane = buffer.data();
                     float* result = plane + inSize;
+#if defined(__x86_64__)
+                    thread_local std::vector<float> paddedLine;
+                    if (lines) {
+                        paddedLine.resize(static_cast<std::size_t>(paddedSize));
+                    }
+#endif
                     for (std::int64_t nc = begin; nc < end; ++nc) {
+                        const float* kernel = w + (nc % channels) * g.kernelSize();
+#if defined(__x86_64__)
+                        if (lines) {
+                            float* padded = paddedLine.data();
+                            std::fill_n(padded, before, 0.0f);
+                            convertToFloat32(std::span(x + nc * g.inSize(), inSize),
+                                             std::span(padded + before, inSize));
+                            std::fill(padded + before + g.in[2], padded + paddedSize, 0.0f);
+                            depthwiseLine(padded, kernel, g.kernel[2], g.out[2], result);
+                            narrowBiasedActivated(result, nullptr,
+                                                  bias != nullptr ? bias + nc % channels : nullptr,
+                                                  out + nc * g.outSize(), outSize, activation);
+                            continue;
+                        }
+#endif
                         convertToFloat32(std::span(x + nc * g.inSize(), inSize),
                                          std::span(plane, inSize));
-                        depthwisePlane(plane, w + (nc % channels) * g.kernelSize(), g, result);
+                        depthwisePlane(plane, kernel, g, result);
                         narrowBiasedActivated(result, nullptr,
                                               bias != nullptr ? bias + nc % channels : nullptr,
                                               out + nc * g.outSize(), outSize, activation);

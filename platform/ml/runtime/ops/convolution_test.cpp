@@ -337,6 +337,17 @@ TEST(ConvolutionOps, ConvMatchesNumpyForPadTypesGroupsStridesAndDilations) {
                             "6).astype(np.float16)"),
                      3e-3,
                      3e-3});
+    // A line of 45 outputs from 31 taps without padding: 32 outputs at a time, then 8, then one
+    // by one.
+    cases.push_back({"fp16 activations, depthwise 1d with 31 taps and no padding",
+                     "conv",
+                     {{"x", randomTensor(random, DType::Float16, {1, 4, 75})},
+                      {"weight", randomTensor(random, DType::Float32, {4, 1, 31}, -0.2, 0.2)},
+                      {"groups", Tensor::scalar<std::int32_t>(4)}},
+                     python("out = conv(x.astype(np.float32), weight, None, [1], [1], [(0, 0)], "
+                            "4).astype(np.float16)"),
+                     3e-3,
+                     3e-3});
     cases.push_back({"fp16 activations, depthwise 2d strided",
                      "conv",
                      {{"x", randomTensor(random, DType::Float16, {1, 3, 9, 11})},
