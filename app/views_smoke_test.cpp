@@ -104,11 +104,8 @@ TEST_F(ViewsSmokeTest, TextButtonsKeepTheirLabelsOffTheirBorders) {
 TEST_F(ViewsSmokeTest, TheCalendarExplainerWrapsItsTextsInsideItsOwnWidth) {
     constexpr double kExplainerWidth = 420;  // Theme.calendarExplainerWidth
     const auto registry = allViews();
-    const auto entries = registry.entries();
-    const auto entry = std::find_if(entries.begin(), entries.end(), [](const ViewEntry& e) {
-        return e.name == "CalendarSettingsView-explainer";
-    });
-    ASSERT_NE(entry, entries.end());
+    const ViewEntry* entry = registry.find("CalendarSettingsView-explainer");
+    ASSERT_NE(entry, nullptr);
     auto view = loadView(engine, *entry, sim.ports());
     ASSERT_TRUE(view) << view.error().message;
     QQuickItem* popup = nullptr;
@@ -137,11 +134,8 @@ TEST_F(ViewsSmokeTest, TheCalendarExplainerWrapsItsTextsInsideItsOwnWidth) {
 // presses "Continue", which asks for access. Without focus of its own it heard neither.
 TEST_F(ViewsSmokeTest, TheCalendarExplainerClosesOnEscapeAndContinuesOnReturn) {
     const auto registry = allViews();
-    const auto entries = registry.entries();
-    const auto entry = std::find_if(entries.begin(), entries.end(), [](const ViewEntry& e) {
-        return e.name == "CalendarSettingsView-explainer";
-    });
-    ASSERT_NE(entry, entries.end());
+    const ViewEntry* entry = registry.find("CalendarSettingsView-explainer");
+    ASSERT_NE(entry, nullptr);
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Return");
         auto view = loadView(engine, *entry, sim.ports());

@@ -235,6 +235,9 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
     if (rowEnd < 0) {
         rowEnd = channels * g.kernelSize();
     }
+#if defined(__x86_64__)
+    const EveryOtherWidening widenEveryOther = stride2 == 2 ? everyOtherWidening() : nullptr;
+#endif
     parallelFor(rowEnd - rowBegin, rowGrain(width), [&](std::int64_t begin, std::int64_t end) {
         float rowBuffer[kHalfWeightColumnBlock];
         for (std::int64_t row = rowBegin + begin; row < rowBegin + end; ++row) {
@@ -279,8 +282,8 @@ void im2col(const T* image, std::int64_t channels, const Geometry3& g, std::int6
                                 const auto n = static_cast<std::size_t>(count);
                                 convertToFloat32(std::span(source, n), std::span(copy, n));
 #if defined(__x86_64__)
-                            } else if (stride2 == 2 && everyOtherWidening() != nullptr) {
-                                everyOtherWidening()(source, count, copy);
+                            } else if (widenEveryOther != nullptr) {
+                                widenEveryOther(source, count, copy);
 #endif
                             } else {
                                 // The run's whole span widened at once, a block at a time,
@@ -485,50 +488,45 @@ void depthwise(const float* x, const float* w, std::int64_t batch, std::int64_t 
 void depthwiseHalf(const Float16* x, const float* w, const float* bias, std::int64_t batch,
                    std::int64_t channels, const Geometry3& g, Float16* out,
                    FusedActivation activation) {
-#if defined(__x86_64__)
     // A one-dimensional convolution with stride and dilation 1 (a conformer's 31 taps over its
     // frames) convolves each line over a zero-padded copy, 32 outputs at a time.
     const std::int64_t before = g.before[2];
     const std::int64_t paddedSize = g.out[2] + g.kernel[2] - 1;
+#if defined(__x86_64__)
     const bool lines = convolvesLinesInVectors() && g.in[0] == 1 && g.in[1] == 1 && g.out[0] == 1 &&
                        g.out[1] == 1 && g.stride[2] == 1 && g.dilation[2] == 1 && before >= 0 &&
                        before + g.in[2] <= paddedSize;
+#else
+    const bool lines = false;
 #endif
     parallelFor(batch * channels, rowGrain(g.outSize() * g.kernelSize()),
                 [&](std::int64_t begin, std::int64_t end) {
+                    // [the widened plane (padded on the line road) | the result]
                     thread_local std::vector<float> buffer;
                     const auto inSize = static_cast<std::size_t>(g.inSize());
                     const auto outSize = static_cast<std::size_t>(g.outSize());
-                    if (buffer.size() < inSize + outSize) {
-                        buffer.resize(inSize + outSize);
+                    const std::size_t planeSize =
+                        lines ? static_cast<std::size_t>(paddedSize) : inSize;
+                    if (buffer.size() < planeSize + outSize) {
+                        buffer.resize(planeSize + outSize);
                     }
                     float* plane = buffer.data();
-                    float* result = plane + inSize;
-#if defined(__x86_64__)
-                    thread_local std::vector<float> paddedLine;
-                    if (lines) {
-                        paddedLine.resize(static_cast<std::size_t>(paddedSize));
-                    }
-#endif
+                    float* result = plane + planeSize;
                     for (std::int64_t nc = begin; nc < end; ++nc) {
                         const float* kernel = w + (nc % channels) * g.kernelSize();
-#if defined(__x86_64__)
                         if (lines) {
-                            float* padded = paddedLine.data();
-                            std::fill_n(padded, before, 0.0f);
+#if defined(__x86_64__)
+                            std::fill_n(plane, before, 0.0f);
                             convertToFloat32(std::span(x + nc * g.inSize(), inSize),
-                                             std::span(padded + before, inSize));
-                            std::fill(padded + before + g.in[2], padded + paddedSize, 0.0f);
-                            depthwiseLine(padded, kernel, g.kernel[2], g.out[2], result);
-                            narrowBiasedActivated(result, nullptr,
-                                                  bias != nullptr ? bias + nc % channels : nullptr,
-                                                  out + nc * g.outSize(), outSize, activation);
-                            continue;
-                        }
+                                             std::span(plane + before, inSize));
+                            std::fill(plane + before + g.in[2], plane + paddedSize, 0.0f);
+                            depthwiseLine(plane, kernel, g.kernel[2], g.out[2], result);
 #endif
-                        convertToFloat32(std::span(x + nc * g.inSize(), inSize),
-                                         std::span(plane, inSize));
-                        depthwisePlane(plane, kernel, g, result);
+                        } else {
+                            convertToFloat32(std::span(x + nc * g.inSize(), inSize),
+                                             std::span(plane, inSize));
+                            depthwisePlane(plane, kernel, g, result);
+                        }
                         narrowBiasedActivated(result, nullptr,
                                               bias != nullptr ? bias + nc % channels : nullptr,
                                               out + nc * g.outSize(), outSize, activation);
