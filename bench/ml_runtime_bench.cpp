@@ -281,11 +281,12 @@ void BM_HalfWeightColdWeights(benchmark::State& state) {
 }
 
 // The cold products with each copy of W laid out as the half-weight kernel's panels, as the
-// interpreter lays out a model's linear weights when it loads (where the processor has AVX-512).
+// interpreter lays out a model's linear weights when it loads (where the processor runs the
+// kernel).
 void BM_HalfWeightColdPanels(benchmark::State& state) {
     namespace ops = korvane::platform::ml::runtime::ops;
-    if (ops::halfWeightInstructions() != ops::HalfWeightInstructions::Avx512) {
-        state.SkipWithError("the processor has no AVX-512");
+    if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
+        state.SkipWithError("the processor runs no form of the half-weight kernel");
         return;
     }
     const std::int64_t rows = state.range(0), out = state.range(1), in = state.range(2);

@@ -505,7 +505,7 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
 
 void Interpreter::packLinearWeights(const BlobReleaser& releaseBlob) {
     if (&registry_ != &OpRegistry::builtin() ||
-        ops::halfWeightInstructions() != ops::HalfWeightInstructions::Avx512)
+        ops::halfWeightInstructions() == ops::HalfWeightInstructions::None)
         return;
     const Block& block = function_->block;
     const ReaderCounts readers(block);

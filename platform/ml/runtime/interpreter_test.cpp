@@ -226,8 +226,8 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
 // once, at prepare time, with the values of the row-major weight; one that anything else reads
 // (here: the function returns it) keeps its row-major values for that reader.
 TEST_F(InterpreterTest, WeightsOnlyLinearsReadAreLaidOutOnceWithTheSameValues) {
-    if (ops::halfWeightInstructions() != ops::HalfWeightInstructions::Avx512) {
-        GTEST_SKIP() << "the processor has no AVX-512";
+    if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
+        GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
     }
     // A [37, 19] weight: a last panel partly filled, a depth inside a group of sixteen.
     std::string values;

@@ -567,7 +567,7 @@ void multiplyHalfTile(const Float16* image, const float* weights, const Float16*
     // The kernel's own panel form where the tile is one block of its columns (the packed part
     // takes no more room than the row-major one: width rounded up to a panel).
     const bool panels = halfWeights != nullptr &&
-                        halfWeightRoad() == HalfWeightInstructions::Avx512 &&
+                        halfWeightLeftRoad() != HalfWeightInstructions::None &&
                         width <= kHalfWeightColumnBlock && width % kHalfWeightPanelColumns == 0;
     for (std::int64_t r0 = 0; r0 < rows; r0 += kUnfoldedPart) {
         const std::int64_t r1 = std::min(rows, r0 + kUnfoldedPart);
@@ -766,7 +766,7 @@ Result<Outputs> runConv(const OpCall& call) {
     // memory on every call).
     const bool halfRoad = x.dtype() == DType::Float16 && !depthwiseRoad &&
                           weight.dtype() == DType::Float16 &&
-                          halfWeightRoad() != HalfWeightInstructions::None;
+                          halfWeightLeftRoad() != HalfWeightInstructions::None;
     const Tensor kernels = halfRoad ? Tensor() : weight.toFloat32();
     const float* wd = halfRoad ? nullptr : kernels.data<float>().data();
     if (x.dtype() == DType::Float16) {

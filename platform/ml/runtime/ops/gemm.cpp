@@ -26,6 +26,11 @@ HalfWeightInstructions halfWeightRoad() {
     return held < 0 ? halfWeightInstructions() : static_cast<HalfWeightInstructions>(held);
 }
 
+HalfWeightInstructions halfWeightLeftRoad() {
+    const HalfWeightInstructions road = halfWeightRoad();
+    return road == HalfWeightInstructions::Avx2 ? HalfWeightInstructions::None : road;
+}
+
 ScopedHalfWeightRoad::ScopedHalfWeightRoad(HalfWeightInstructions instructions)
     : previous_(heldRoad.exchange(static_cast<int>(instructions))) {}
 
@@ -274,7 +279,7 @@ void multiplySharingRows(HalfWeightInstructions instructions, const T* a, HalfWe
 
 namespace {
 
-// The road a product of `w` takes: panels only exist for the AVX-512 one.
+// The road a product of `w` takes: panels are only laid out where the kernel runs.
 HalfWeightInstructions roadFor(const HalfWeight& w) {
     return w.inPanels ? halfWeightInstructions() : halfWeightRoad();
 }
@@ -378,7 +383,7 @@ void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t
     if (columns <= 0 || outFeatures <= 0 || in <= 0) {
         return;
     }
-    if (const HalfWeightInstructions instructions = halfWeightRoad();
+    if (const HalfWeightInstructions instructions = halfWeightLeftRoad();
         instructions != HalfWeightInstructions::None) {
         forEachBand(outFeatures, columns * outFeatures * in,
                     [&](std::int64_t j0, std::int64_t count) {
@@ -400,7 +405,7 @@ void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t
 void gemmHalfWeightLeftPart(const Float16* w, std::int64_t ldw, const float* b, float* c,
                             std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
                             bool accumulate) {
-    const HalfWeightInstructions instructions = halfWeightRoad();
+    const HalfWeightInstructions instructions = halfWeightLeftRoad();
     if (columns <= 0 || outFeatures <= 0 || in <= 0 ||
         instructions == HalfWeightInstructions::None) {
         return;
@@ -414,9 +419,9 @@ void gemmHalfWeightLeftPart(const Float16* w, std::int64_t ldw, const float* b, 
 void gemmHalfWeightLeftPanels(const Float16* w, std::int64_t ldw, const float* panels, float* c,
                               std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
                               bool accumulate) {
-    const HalfWeightInstructions instructions = halfWeightRoad();
+    const HalfWeightInstructions instructions = halfWeightLeftRoad();
     if (columns <= 0 || outFeatures <= 0 || in <= 0 ||
-        instructions != HalfWeightInstructions::Avx512) {
+        instructions == HalfWeightInstructions::None) {
         return;
     }
     forEachBand(outFeatures, columns * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
@@ -431,7 +436,7 @@ void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float*
     if (columns <= 0 || outFeatures <= 0) {
         return;
     }
-    const HalfWeightInstructions instructions = halfWeightRoad();
+    const HalfWeightInstructions instructions = halfWeightLeftRoad();
     // One row of the product (its sums, then the bias) rounded to half precision, activated.
     const auto narrowRow = [&](const float* values, std::int64_t row) {
         narrowBiasedActivated(values, nullptr, bias != nullptr ? bias + row : nullptr,

@@ -15,8 +15,14 @@
 namespace korvane::platform::ml::runtime::ops {
 
 // The road the half-weight products take: halfWeightInstructions() (the runtime's own kernel on
-// AVX-512, None elsewhere: OpenBLAS on widened blocks), unless a ScopedHalfWeightRoad holds it.
+// AVX-512 and on AVX2, None elsewhere: OpenBLAS on widened blocks), unless a ScopedHalfWeightRoad
+// holds it.
 HalfWeightInstructions halfWeightRoad();
+
+// The road of the products with the weight on the left (W · B: unit-kernel and unfolded
+// convolutions, attention's context): halfWeightRoad(), except on AVX2, where the kernel's tiles
+// over W's widened rows ran 5-15% slower than OpenBLAS on widened blocks, so None.
+HalfWeightInstructions halfWeightLeftRoad();
 
 // Holds every thread's half-weight products to `instructions` while it lives (None: the road of
 // processors without AVX-512; anything else only where halfWeightInstructions() gives it), so
@@ -40,8 +46,8 @@ void gemm(bool transA, bool transB, std::int64_t m, std::int64_t n, std::int64_t
 
 // A half-precision weight W[outFeatures, in] as a product reads it: row-major as stored, or laid
 // out as the half-weight kernel's panels when the model loaded (packHalfWeightPanels), which only
-// happens where halfWeightInstructions() is Avx512: panels are multiplied on that road whatever a
-// ScopedHalfWeightRoad holds, since no other road reads them.
+// happens where halfWeightInstructions() is not None: panels are multiplied on that road whatever
+// a ScopedHalfWeightRoad holds, since no other road reads them.
 struct HalfWeight {
     // Row-major, as stored.
     HalfWeight(const Float16* rowMajor)
@@ -57,14 +63,14 @@ struct HalfWeight {
 };
 
 // C[rows, outFeatures] = A[rows, in] · Wᵀ + beta · C for a half-precision W[outFeatures, in],
-// one band of W's rows per thread. On AVX-512 the band is widened as the product packs it
-// (half_weight_kernel.h); elsewhere it is widened a block at a time into a small buffer of the
+// one band of W's rows per thread. On the kernel's road the band is widened as the product packs
+// it (half_weight_kernel.h); elsewhere it is widened a block at a time into a small buffer of the
 // thread and multiplied by OpenBLAS. Either way the weight is never copied whole into float32.
 void gemmHalfWeight(const float* a, HalfWeight w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in);
 
-// The same product for half-precision activations A, widened as the kernel packs them (on
-// AVX-512) or whole into a buffer of the call (elsewhere): no float32 copy of A is made first.
+// The same product for half-precision activations A, widened as the kernel packs them (on its
+// road) or whole into a buffer of the call (elsewhere): no float32 copy of A is made first.
 void gemmHalfWeight(const Float16* a, HalfWeight w, float beta, float* c, std::int64_t rows,
                     std::int64_t outFeatures, std::int64_t in);
 
@@ -78,19 +84,19 @@ void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, F
                             FusedActivation activation);
 
 // C[outFeatures, columns] = W · B for a half-precision W[outFeatures, in] and B[in, columns]
-// (a unit-kernel convolution's weight and image), widened the same way.
+// (a unit-kernel convolution's weight and image), widened the same way, on halfWeightLeftRoad().
 void gemmHalfWeightLeft(const Float16* w, const float* b, float* c, std::int64_t outFeatures,
                         std::int64_t in, std::int64_t columns);
 
 // The same product for a part of a wider weight's inner dimension (W's rows `ldw` apart), added
-// to C when `accumulate`, for the half-weight kernel's road only (halfWeightRoad() not None): an
-// unfolded image multiplied a block of its rows at a time.
+// to C when `accumulate`, for the half-weight kernel's road only (halfWeightLeftRoad() not None):
+// an unfolded image multiplied a block of its rows at a time.
 void gemmHalfWeightLeftPart(const Float16* w, std::int64_t ldw, const float* b, float* c,
                             std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
                             bool accumulate);
 
 // The same with B already packed as the kernel's panels (kHalfWeightPanelColumns), for the
-// AVX-512 road only (halfWeightRoad() Avx512), in <= kHalfWeightDepthBlock and columns <=
+// kernel's road only (halfWeightLeftRoad() not None), in <= kHalfWeightDepthBlock and columns <=
 // kHalfWeightColumnBlock: an unfolded image written straight in that form.
 void gemmHalfWeightLeftPanels(const Float16* w, std::int64_t ldw, const float* panels, float* c,
                               std::int64_t outFeatures, std::int64_t in, std::int64_t columns,

@@ -291,6 +291,300 @@ __attribute__((target("avx512f"))) void multiplyTile(const float* tile, const fl
 
 }  // namespace avx512
 
+// ---- AVX2 with FMA and F16C: a register tile of 6 rows of A by 16 columns of C (two vectors a
+// row), whose 12 accumulators, two weight vectors and one broadcast of A take 15 of the 16 vector
+// registers. A panel of 32 columns (the layout both instruction sets share) is met as two halves.
+namespace avx2 {
+
+constexpr std::int64_t kTileRows = 6;
+constexpr std::int64_t kPanel = 32;
+
+#define KORVANE_AVX2 __attribute__((target("avx2,fma,f16c")))
+
+// Turns eight rows of eight floats into eight columns, in registers.
+KORVANE_AVX2 inline void transpose8(__m256 v[8]) {
+    __m256 t[8];
+    for (int i = 0; i < 8; i += 2) {
+        t[i] = _mm256_unpacklo_ps(v[i], v[i + 1]);
+        t[i + 1] = _mm256_unpackhi_ps(v[i], v[i + 1]);
+    }
+    // In each 128-bit lane, s[q], s[q + 1] (q 0 or 4) hold columns 0 and 1 of rows q..q+3, and
+    // s[q + 2], s[q + 3] columns 2 and 3.
+    __m256 s[8];
+    for (int q = 0; q < 8; q += 4) {
+        s[q] = _mm256_shuffle_ps(t[q], t[q + 2], 0x44);
+        s[q + 1] = _mm256_shuffle_ps(t[q], t[q + 2], 0xEE);
+        s[q + 2] = _mm256_shuffle_ps(t[q + 1], t[q + 3], 0x44);
+        s[q + 3] = _mm256_shuffle_ps(t[q + 1], t[q + 3], 0xEE);
+    }
+    for (int c = 0; c < 4; ++c) {
+        v[c] = _mm256_permute2f128_ps(s[c], s[4 + c], 0x20);
+        v[4 + c] = _mm256_permute2f128_ps(s[c], s[4 + c], 0x31);
+    }
+}
+
+// Eight values from `source` widened, zeros past `width` (nothing past it is read).
+KORVANE_AVX2 inline __m256 widenEight(const Float16* source, std::int64_t width) {
+    if (width >= 8) {
+        return _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source)));
+    }
+    Float16 values[8] = {};
+    std::copy_n(source, std::max<std::int64_t>(width, 0), values);
+    return _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(values)));
+}
+
+// The lanes below `count` (of eight) set, for the masked loads and stores.
+KORVANE_AVX2 inline __m256i lanesBelow(std::int64_t count) {
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    return _mm256_cmpgt_epi32(
+        _mm256_set1_epi32(static_cast<int>(std::clamp<std::int64_t>(count, 0, 8))), lane);
+}
+
+// The avx512 namespace's packWeight, eight rows by eight columns at a time.
+KORVANE_AVX2 void packWeight(const Float16* w, std::int64_t ldw, std::int64_t count,
+                             std::int64_t depth, float* packed) {
+    for (std::int64_t j0 = 0; j0 < count; j0 += kPanel) {
+        float* panel = packed + j0 * depth;
+        for (std::int64_t group = 0; group < kPanel; group += 8) {
+            for (std::int64_t k0 = 0; k0 < depth; k0 += 8) {
+                const std::int64_t width = std::min<std::int64_t>(8, depth - k0);
+                __m256 v[8];
+                for (std::int64_t i = 0; i < 8; ++i) {
+                    const std::int64_t j = j0 + group + i;
+                    v[i] = j < count ? widenEight(w + j * ldw + k0, width) : _mm256_setzero_ps();
+                }
+                transpose8(v);
+                for (std::int64_t k = 0; k < width; ++k) {
+                    _mm256_storeu_ps(panel + (k0 + k) * kPanel + group, v[k]);
+                }
+            }
+        }
+    }
+}
+
+// The avx512 namespace's packHalfRows: tiles of kTileRows rows, rows past `rows` zero.
+KORVANE_AVX2 void packHalfRows(const Float16* w, std::int64_t ldw, std::int64_t rows,
+                               std::int64_t depth, float* packed) {
+    const __m256i tileLanes = lanesBelow(kTileRows);
+    for (std::int64_t i0 = 0; i0 < rows; i0 += kTileRows) {
+        const std::int64_t height = std::min(kTileRows, rows - i0);
+        float* tile = packed + i0 * depth;
+        for (std::int64_t k0 = 0; k0 < depth; k0 += 8) {
+            const std::int64_t width = std::min<std::int64_t>(8, depth - k0);
+            __m256 v[8];
+            for (std::int64_t i = 0; i < 8; ++i) {
+                v[i] =
+                    i < height ? widenEight(w + (i0 + i) * ldw + k0, width) : _mm256_setzero_ps();
+            }
+            transpose8(v);
+            for (std::int64_t k = 0; k < width; ++k) {
+                _mm256_maskstore_ps(tile + (k0 + k) * kTileRows, tileLanes, v[k]);
+            }
+        }
+    }
+}
+
+// The avx512 namespace's packColumns.
+KORVANE_AVX2 void packColumns(const float* b, std::int64_t ldb, std::int64_t columns,
+                              std::int64_t depth, float* packed) {
+    for (std::int64_t j0 = 0; j0 < columns; j0 += kPanel) {
+        float* panel = packed + j0 * depth;
+        const std::int64_t width = std::min(kPanel, columns - j0);
+        __m256i lanes[4];
+        for (int q = 0; q < 4; ++q)
+            lanes[q] = lanesBelow(width - q * 8);
+        for (std::int64_t k = 0; k < depth; ++k) {
+            const float* row = b + k * ldb + j0;
+            for (int q = 0; q < 4; ++q) {
+                _mm256_storeu_ps(panel + k * kPanel + q * 8,
+                                 _mm256_maskload_ps(row + q * 8, lanes[q]));
+            }
+        }
+    }
+}
+
+// packColumns for a half-precision B, widened as it is copied.
+KORVANE_AVX2 void packHalfColumns(const Float16* b, std::int64_t ldb, std::int64_t columns,
+                                  std::int64_t depth, float* packed) {
+    for (std::int64_t j0 = 0; j0 < columns; j0 += kPanel) {
+        float* panel = packed + j0 * depth;
+        const std::int64_t width = std::min(kPanel, columns - j0);
+        for (std::int64_t k = 0; k < depth; ++k) {
+            const Float16* row = b + k * ldb + j0;
+            for (int q = 0; q < 4; ++q) {
+                _mm256_storeu_ps(panel + k * kPanel + q * 8,
+                                 widenEight(row + q * 8, width - q * 8));
+            }
+        }
+    }
+}
+
+// C[Rows, columns] ∘= the sums of a tile (columns at most 16).
+template <int Rows>
+KORVANE_AVX2 inline void storeSums(const __m256 sums[][2], float* c, std::int64_t ldc,
+                                   std::int64_t columns, Update update, float beta) {
+    const __m256i low = lanesBelow(columns);
+    const __m256i high = lanesBelow(columns - 8);
+    const bool whole = columns >= 16;
+    const __m256 scale = _mm256_set1_ps(beta);
+#pragma GCC unroll 6
+    for (int r = 0; r < Rows; ++r) {
+        float* row = c + r * ldc;
+        __m256 first = sums[r][0];
+        __m256 second = sums[r][1];
+        if (update != Update::Store) {
+            const __m256 old0 = whole ? _mm256_loadu_ps(row) : _mm256_maskload_ps(row, low);
+            const __m256 old1 =
+                whole ? _mm256_loadu_ps(row + 8) : _mm256_maskload_ps(row + 8, high);
+            first = update == Update::Add ? _mm256_add_ps(first, old0)
+                                          : _mm256_fmadd_ps(scale, old0, first);
+            second = update == Update::Add ? _mm256_add_ps(second, old1)
+                                           : _mm256_fmadd_ps(scale, old1, second);
+        }
+        if (whole) {
+            _mm256_storeu_ps(row, first);
+            _mm256_storeu_ps(row + 8, second);
+        } else {
+            _mm256_maskstore_ps(row, low, first);
+            _mm256_maskstore_ps(row + 8, high, second);
+        }
+    }
+}
+
+// Sixteen weights of one column of a panel, as float32 or widened from half precision.
+KORVANE_AVX2 inline void loadWeights(const float* column, __m256& first, __m256& second) {
+    first = _mm256_loadu_ps(column);
+    second = _mm256_loadu_ps(column + 8);
+}
+KORVANE_AVX2 inline void loadWeights(const Float16* column, __m256& first, __m256& second) {
+    const auto* halves = reinterpret_cast<const __m128i*>(column);
+    first = _mm256_cvtph_ps(_mm_loadu_si128(halves));
+    second = _mm256_cvtph_ps(_mm_loadu_si128(halves + 1));
+}
+
+// The sums of a packed tile of A (kTileRows values a column) · sixteen columns of a panel of W
+// (kPanel values a column) over `depth`.
+template <int Rows, class Weight>
+KORVANE_AVX2 inline void sumTile(const float* tile, const Weight* panel, std::int64_t depth,
+                                 __m256 sums[][2]) {
+#pragma GCC unroll 6
+    for (int r = 0; r < Rows; ++r) {
+        sums[r][0] = _mm256_setzero_ps();
+        sums[r][1] = _mm256_setzero_ps();
+    }
+#pragma GCC unroll 4
+    for (std::int64_t k = 0; k < depth; ++k) {
+        __m256 w0, w1;
+        loadWeights(panel + k * kPanel, w0, w1);
+        const float* column = tile + k * kTileRows;
+#pragma GCC unroll 6
+        for (int r = 0; r < Rows; ++r) {
+            const __m256 x = _mm256_broadcast_ss(column + r);
+            sums[r][0] = _mm256_fmadd_ps(x, w0, sums[r][0]);
+            sums[r][1] = _mm256_fmadd_ps(x, w1, sums[r][1]);
+        }
+    }
+}
+
+// C[Rows, columns] ∘= a packed tile of A · sixteen columns of a packed panel of W over `depth`
+// (columns at most 16).
+template <int Rows>
+KORVANE_AVX2 void multiplyHalfPanel(const float* tile, const float* panel, std::int64_t depth,
+                                    float* c, std::int64_t ldc, std::int64_t columns, Update update,
+                                    float beta) {
+    __m256 sums[Rows][2];
+    sumTile<Rows>(tile, panel, depth, sums);
+    storeSums<Rows>(sums, c, ldc, columns, update, beta);
+}
+
+// The tile against a whole panel of kPanel columns (at most `columns` of them in C).
+template <int Rows>
+KORVANE_AVX2 void multiplyTile(const float* tile, const float* panel, std::int64_t depth, float* c,
+                               std::int64_t ldc, std::int64_t columns, Update update, float beta) {
+    for (std::int64_t half = 0; half < kPanel && half < columns; half += 16) {
+        multiplyHalfPanel<Rows>(tile, panel + half, depth, c + half, ldc,
+                                std::min<std::int64_t>(16, columns - half), update, beta);
+    }
+}
+
+// One depth block a tile meets: its packed rows of A (kTileRows values a column) and half of a
+// weight panel in half precision (kPanel values a column, sixteen of them read).
+struct Stretch {
+    const float* tile;
+    const Float16* weights;
+    std::int64_t depth;
+};
+
+// C[Rows, columns] ∘= the tile · the half panel over each stretch in turn, the weights widened as
+// they are read; each stretch's sums are added to C as the widened form adds each depth block's
+// (the same values, bit for bit), while the tile of C is in L1.
+template <int Rows>
+KORVANE_AVX2 void multiplyHalfPanelStretches(const Stretch* stretches, int count, float* c,
+                                             std::int64_t ldc, std::int64_t columns, Update update,
+                                             float beta) {
+    for (int s = 0; s < count; ++s) {
+        __m256 sums[Rows][2];
+        sumTile<Rows>(stretches[s].tile, stretches[s].weights, stretches[s].depth, sums);
+        storeSums<Rows>(sums, c, ldc, columns, s == 0 ? update : Update::Add, beta);
+    }
+}
+
+using StretchFunction = void (*)(const Stretch*, int, float*, std::int64_t, std::int64_t, Update,
+                                 float);
+constexpr std::array<StretchFunction, kTileRows> kStretchTiles{
+    &multiplyHalfPanelStretches<1>, &multiplyHalfPanelStretches<2>, &multiplyHalfPanelStretches<3>,
+    &multiplyHalfPanelStretches<4>, &multiplyHalfPanelStretches<5>, &multiplyHalfPanelStretches<6>};
+
+// Depth blocks a half panel spans while the tiles pass over it: 16 KB of fp16 weights, which stay
+// in L1 (the tile's 12 KB of A streams from L2).
+constexpr std::int64_t kStretchBlocks = 2;
+
+// multiplyPackedHalfWeightPanels on this road: the panels are read in half precision as the tiles
+// meet them, not widened into a block buffer first. With 512 KB of L2 a core (Zen 3), the
+// widened 256 KB block beside the 252 KB of packed A left the tiles reading both from L3, and the
+// product ran no faster than OpenBLAS on widened blocks.
+KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::int64_t in,
+                                 const Float16* panels, std::int64_t weightCount,
+                                 std::int64_t weightIn, std::int64_t row0, std::int64_t column0,
+                                 std::int64_t count, float beta, float* c, std::int64_t ldc) {
+    const Update first = beta == 0.0f ? Update::Store : Update::Scale;
+    for (std::int64_t g0 = 0; g0 < in; g0 += kStretchBlocks * kDepth) {
+        const std::int64_t g1 = std::min(in, g0 + kStretchBlocks * kDepth);
+        const Update update = g0 > 0 ? Update::Add : first;
+        for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
+            const std::int64_t height = std::min(kRowBlock, rows - i0);
+            const std::int64_t blockHeight = (height + kTileRows - 1) / kTileRows * kTileRows;
+            for (std::int64_t jp = 0; jp < count; jp += kPanel) {
+                for (std::int64_t half = 0; half < kPanel && jp + half < count; half += 16) {
+                    const std::int64_t columns = std::min<std::int64_t>(16, count - jp - half);
+                    for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
+                        Stretch stretches[kStretchBlocks];
+                        int stretchCount = 0;
+                        for (std::int64_t p0 = g0; p0 < g1; p0 += kDepth) {
+                            const std::int64_t depth = std::min(kDepth, in - p0);
+                            stretches[stretchCount++] = {
+                                packed + i0 * in + blockHeight * p0 + ir * depth,
+                                panels +
+                                    halfWeightPanelOffset(weightCount, weightIn, row0 + jp,
+                                                          column0 + p0) +
+                                    half,
+                                depth};
+                        }
+                        const std::int64_t tileRows = std::min(kTileRows, height - ir);
+                        kStretchTiles[static_cast<std::size_t>(tileRows - 1)](
+                            stretches, stretchCount, c + (i0 + ir) * ldc + jp + half, ldc, columns,
+                            update, beta);
+                    }
+                }
+            }
+        }
+    }
+}
+
+#undef KORVANE_AVX2
+
+}  // namespace avx2
+
 using TileFunction = void (*)(const float*, const float*, std::int64_t, float*, std::int64_t,
                               std::int64_t, Update, float);
 
@@ -324,6 +618,28 @@ struct Kernel {
 constexpr Kernel<avx512::kTileRows, avx512::kPanel, avx512::kTileRows> kAvx512{
     &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns, &avx512::packHalfColumns,
     tileFunctions<Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
+
+template <int Rows>
+struct Avx2Tile {
+    static void run(const float* tile, const float* panel, std::int64_t depth, float* c,
+                    std::int64_t ldc, std::int64_t columns, Update update, float beta) {
+        avx2::multiplyTile<Rows>(tile, panel, depth, c, ldc, columns, update, beta);
+    }
+};
+
+constexpr Kernel<avx2::kTileRows, avx2::kPanel, avx2::kTileRows> kAvx2{
+    &avx2::packWeight, &avx2::packHalfRows, &avx2::packColumns, &avx2::packHalfColumns,
+    tileFunctions<Avx2Tile>(std::make_integer_sequence<int, avx2::kTileRows>())};
+
+// Calls use(kernel) with the kernel of `instructions`, or nothing for None.
+template <class Use>
+void withKernel(HalfWeightInstructions instructions, Use use) {
+    if (instructions == HalfWeightInstructions::Avx512) {
+        use(kAvx512);
+    } else if (instructions == HalfWeightInstructions::Avx2) {
+        use(kAvx2);
+    }
+}
 
 // The packed blocks of A and W, kept by each thread from call to call.
 struct Buffers {
@@ -535,11 +851,27 @@ void multiplyLeftWith(const K& kernel, const Float16* w, std::int64_t ldw, std::
 
 }  // namespace half_weight_kernel
 
+bool processorRuns(HalfWeightInstructions instructions) {
+    __builtin_cpu_init();
+    switch (instructions) {
+        case HalfWeightInstructions::None:
+            return true;
+        case HalfWeightInstructions::Avx2:
+            return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+                   processorConvertsHalves();
+        case HalfWeightInstructions::Avx512:
+            return __builtin_cpu_supports("avx512f");
+    }
+    return false;
+}
+
 HalfWeightInstructions halfWeightInstructions() {
     static const HalfWeightInstructions best = [] {
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512f")) {
-            return HalfWeightInstructions::Avx512;
+        for (const auto instructions :
+             {HalfWeightInstructions::Avx512, HalfWeightInstructions::Avx2}) {
+            if (processorRuns(instructions)) {
+                return instructions;
+            }
         }
         return HalfWeightInstructions::None;
     }();
@@ -549,7 +881,8 @@ HalfWeightInstructions halfWeightInstructions() {
 void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
                           std::int64_t panel0, std::int64_t panel1, Float16* panels) {
     using namespace half_weight_kernel;
-    if (halfWeightInstructions() != HalfWeightInstructions::Avx512) {
+    const HalfWeightInstructions instructions = halfWeightInstructions();
+    if (instructions == HalfWeightInstructions::None) {
         packPanelsPlainly(w, count, in, panel0, panel1, panels);
         return;
     }
@@ -559,64 +892,77 @@ void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
     std::vector<float> block(static_cast<std::size_t>(kWeightBlock * kDepth));
     constexpr std::int64_t kPanel = kHalfWeightPanelColumns;
     constexpr std::int64_t kBlockPanels = kWeightBlock / kPanel;
-    for (std::int64_t first = panel0; first < panel1; first += kBlockPanels) {
-        const std::int64_t last = std::min(panel1, first + kBlockPanels);
-        const std::int64_t rows = std::min(count, last * kPanel) - first * kPanel;
-        for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
-            const std::int64_t depth = std::min(kDepth, in - p0);
-            kAvx512.packWeight(w + first * kPanel * in + p0, in, rows, depth, block.data());
-            const auto values = static_cast<std::size_t>((last - first) * kPanel * depth);
-            convertToFloat16(
-                std::span(block.data(), values),
-                std::span(panels + halfWeightPanelOffset(count, in, first * kPanel, p0), values));
+    withKernel(instructions, [&](const auto& kernel) {
+        for (std::int64_t first = panel0; first < panel1; first += kBlockPanels) {
+            const std::int64_t last = std::min(panel1, first + kBlockPanels);
+            const std::int64_t rows = std::min(count, last * kPanel) - first * kPanel;
+            for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+                const std::int64_t depth = std::min(kDepth, in - p0);
+                kernel.packWeight(w + first * kPanel * in + p0, in, rows, depth, block.data());
+                const auto values = static_cast<std::size_t>((last - first) * kPanel * depth);
+                convertToFloat16(
+                    std::span(block.data(), values),
+                    std::span(panels + halfWeightPanelOffset(count, in, first * kPanel, p0),
+                              values));
+            }
         }
-    }
+    });
 }
 
 void multiplyHalfWeight(HalfWeightInstructions instructions, const float* a, std::int64_t rows,
                         std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
                         std::int64_t ldc) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyWith(kAvx512, a, rows, in, w, count, beta, c, ldc);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyWith(kernel, a, rows, in, w, count, beta, c, ldc);
+    });
 }
 
 void multiplyHalfWeight(HalfWeightInstructions instructions, const Float16* a, std::int64_t rows,
                         std::int64_t in, const Float16* w, std::int64_t count, float beta, float* c,
                         std::int64_t ldc) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyWith(kAvx512, a, rows, in, w, count, beta, c, ldc);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyWith(kernel, a, rows, in, w, count, beta, c, ldc);
+    });
 }
 
-std::int64_t packedRowsSize(HalfWeightInstructions, std::int64_t rows, std::int64_t in) {
+std::int64_t packedRowsSize(HalfWeightInstructions instructions, std::int64_t rows,
+                            std::int64_t in) {
     using namespace half_weight_kernel;
-    return paddedRows<decltype(kAvx512)>(rows) * in;
+    std::int64_t size = 0;
+    withKernel(instructions, [&](const auto& kernel) {
+        size = paddedRows<std::decay_t<decltype(kernel)>>(rows) * in;
+    });
+    return size;
 }
 
-std::int64_t packedRowTiles(HalfWeightInstructions, std::int64_t rows) {
+std::int64_t packedRowTiles(HalfWeightInstructions instructions, std::int64_t rows) {
     using namespace half_weight_kernel;
-    return paddedRows<decltype(kAvx512)>(rows) / decltype(kAvx512)::kTileRows;
+    std::int64_t tiles = 0;
+    withKernel(instructions, [&](const auto& kernel) {
+        using K = std::decay_t<decltype(kernel)>;
+        tiles = paddedRows<K>(rows) / K::kTileRows;
+    });
+    return tiles;
 }
 
 void packRowTiles(HalfWeightInstructions instructions, const float* a, std::int64_t lda,
                   std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
                   float* packed) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        packTilesWith(kAvx512, a, lda, rows, in, tile0, tile1, packed);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        packTilesWith(kernel, a, lda, rows, in, tile0, tile1, packed);
+    });
 }
 
 void packRowTiles(HalfWeightInstructions instructions, const Float16* a, std::int64_t lda,
                   std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
                   float* packed) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        packTilesWith(kAvx512, a, lda, rows, in, tile0, tile1, packed);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        packTilesWith(kernel, a, lda, rows, in, tile0, tile1, packed);
+    });
 }
 
 void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* packed,
@@ -624,9 +970,9 @@ void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* 
                               std::int64_t ldw, std::int64_t count, float beta, float* c,
                               std::int64_t ldc) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyPackedWith(kAvx512, packed, rows, in, w, ldw, count, beta, c, ldc);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyPackedWith(kernel, packed, rows, in, w, ldw, count, beta, c, ldc);
+    });
 }
 
 void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const float* packed,
@@ -635,37 +981,42 @@ void multiplyPackedHalfWeightPanels(HalfWeightInstructions instructions, const f
                                     std::int64_t row0, std::int64_t column0, std::int64_t count,
                                     float beta, float* c, std::int64_t ldc) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyPanelsWith(kAvx512, packed, rows, in, panels, weightCount, weightIn, row0, column0,
-                           count, beta, c, ldc);
+    if (instructions == HalfWeightInstructions::Avx2) {
+        avx2::multiplyPanels(packed, rows, in, panels, weightCount, weightIn, row0, column0, count,
+                             beta, c, ldc);
+        return;
     }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyPanelsWith(kernel, packed, rows, in, panels, weightCount, weightIn, row0, column0,
+                           count, beta, c, ldc);
+    });
 }
 
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const float* b,
                             std::int64_t columns, float* c) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyLeftWith(kAvx512, w, in, rows, in, b, columns, c, false);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyLeftWith(kernel, w, in, rows, in, b, columns, c, false);
+    });
 }
 
 void multiplyHalfWeightLeft(HalfWeightInstructions instructions, const Float16* w,
                             std::int64_t rows, std::int64_t in, const Float16* b,
                             std::int64_t columns, float* c) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyLeftWith(kAvx512, w, in, rows, in, b, columns, c, false);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyLeftWith(kernel, w, in, rows, in, b, columns, c, false);
+    });
 }
 
 void multiplyHalfWeightLeftPart(HalfWeightInstructions instructions, const Float16* w,
                                 std::int64_t ldw, std::int64_t rows, std::int64_t in,
                                 const float* b, std::int64_t columns, float* c, bool accumulate) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyLeftWith(kAvx512, w, ldw, rows, in, b, columns, c, accumulate);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyLeftWith(kernel, w, ldw, rows, in, b, columns, c, accumulate);
+    });
 }
 
 void multiplyHalfWeightLeftPanels(HalfWeightInstructions instructions, const Float16* w,
@@ -673,12 +1024,16 @@ void multiplyHalfWeightLeftPanels(HalfWeightInstructions instructions, const Flo
                                   const float* panels, std::int64_t columns, float* c,
                                   bool accumulate) {
     using namespace half_weight_kernel;
-    if (instructions == HalfWeightInstructions::Avx512) {
-        multiplyLeftWith(kAvx512, w, ldw, rows, in, panels, columns, c, accumulate, panels);
-    }
+    withKernel(instructions, [&](const auto& kernel) {
+        multiplyLeftWith(kernel, w, ldw, rows, in, panels, columns, c, accumulate, panels);
+    });
 }
 
 #else
+
+bool processorRuns(HalfWeightInstructions instructions) {
+    return instructions == HalfWeightInstructions::None;
+}
 
 HalfWeightInstructions halfWeightInstructions() {
     return HalfWeightInstructions::None;

@@ -3,10 +3,12 @@
 // Matrix products with a half-precision weight, C = A · Wᵀ and C = W · B, whose weight is widened
 // to float32 while it is packed for the multiplying loop: a block of W is read once from its fp16
 // storage into a small panel buffer of the calling thread, and no widened copy of W (nor of a
-// block of it) is handed to a second library that would pack it again. Written for AVX-512; on
-// other processors halfWeightInstructions() is None and the caller takes another road (OpenBLAS,
-// which on AVX2 multiplied as fast as a kernel of this form). Internal to the kernels
-// (ops/gemm.cpp).
+// block of it) is handed to a second library that would pack it again. Written for AVX-512 and
+// for AVX2 with FMA and F16C; on other processors halfWeightInstructions() is None and the caller
+// takes another road (OpenBLAS on widened blocks). On AVX2 a weight laid out as panels at load is
+// read in half precision by the register tiles themselves, with no block buffer between; there
+// the products with W on the left ran slower than OpenBLAS's, and the runtime does not take them
+// (gemm.h, halfWeightLeftRoad). Internal to the kernels (ops/gemm.cpp).
 
 #include <cstdint>
 
@@ -14,13 +16,13 @@
 
 namespace korvane::platform::ml::runtime::ops {
 
-enum class HalfWeightInstructions { None, Avx512 };
+enum class HalfWeightInstructions { None, Avx2, Avx512 };
 
 // Columns of the inner dimension the kernel packs and sums at once, in order. A product cut into
 // parts of the inner dimension at multiples of this, the first part written to C and the others
 // added to it, has the sums of the uncut product, bit for bit.
 inline constexpr std::int64_t kHalfWeightDepthBlock = 256;
-// B's packed form on the AVX-512 road, for callers that write it themselves: panels of this many
+// B's packed form on both roads, for callers that write it themselves: panels of this many
 // columns, panels[(j / 32 · 32) · depth + k · 32 + j % 32] = B[k, j], the last panel's columns
 // past B's filled with zeros; one block holds at most kHalfWeightColumnBlock columns.
 inline constexpr std::int64_t kHalfWeightPanelColumns = 32;
@@ -28,6 +30,10 @@ inline constexpr std::int64_t kHalfWeightColumnBlock = 256;
 
 // The widest instructions this processor runs the kernel with (checked once).
 HalfWeightInstructions halfWeightInstructions();
+
+// Whether this processor runs the kernel with `instructions` (None: always), for tests that run
+// every form the processor has.
+bool processorRuns(HalfWeightInstructions instructions);
 
 // C[rows, count] = A[rows, in] · W[count, in]ᵀ + beta · C on the calling thread, for row-major
 // A (row stride `in`), W (row stride `in`) and C (row stride `ldc`). beta 0 ignores C's previous
@@ -61,7 +67,7 @@ void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* 
                               std::int64_t ldw, std::int64_t count, float beta, float* c,
                               std::int64_t ldc);
 
-// W[count, in] laid out once, while a model loads, as the panels the AVX-512 road multiplies, and
+// W[count, in] laid out once, while a model loads, as the panels the kernel multiplies, and
 // still in half precision (the same number of values, the last panel's rows padded with zeros):
 // panels of kHalfWeightPanelColumns rows over one depth block (kHalfWeightDepthBlock columns, the
 // last one narrower), each column of a panel contiguous; block after block of the inner

@@ -2,10 +2,10 @@
 // of the last two dims, rank-1 operands, broadcast batch dims) and the two einsum contractions the
 // format allows. Float matrices multiply in float32: a half-precision linear weight is widened
 // as the product packs it (or a band of rows at a time into a reused buffer, for OpenBLAS, where
-// the processor has no AVX-512), so the weight file is never held twice nor copied whole on each
-// call; half-precision batched products with a batch for every thread run on the half-weight
-// kernel where the processor has AVX-512; other float products go through OpenBLAS sgemm; integer
-// products run a plain 64-bit loop.
+// the processor runs no form of the half-weight kernel), so the weight file is never held twice
+// nor copied whole on each call; half-precision batched products with a batch for every thread
+// run on the half-weight kernel where the processor has one of its forms; other float products go
+// through OpenBLAS sgemm; integer products run a plain 64-bit loop.
 
 #include <fmt/format.h>
 
@@ -209,11 +209,12 @@ Result<Outputs> runMatmul(const OpCall& call) {
         batches >= parallelThreadCount()) {
         // Enough products for every thread (attention's heads): each thread multiplies its
         // batches and narrows each product in a buffer of its own, rather than the whole operands
-        // being widened and the whole product narrowed in passes of their own. On AVX-512 the
-        // half-weight kernel widens both operands as it packs them (scores X · Yᵀ, context X · Y);
-        // OpenBLAS, which packs a widened copy again, spent as long packing these short products
-        // (a head's 64 columns) as multiplying them. Elsewhere, and for a transposed X, the
-        // operands are widened into the thread's buffer for OpenBLAS.
+        // being widened and the whole product narrowed in passes of their own. On the kernel's
+        // road the half-weight kernel widens both operands as it packs them (scores X · Yᵀ, and on
+        // AVX-512 context X · Y too, halfWeightLeftRoad()); OpenBLAS, which packs a widened copy
+        // again, spent as long packing these short products (a head's 64 columns) as multiplying
+        // them. Elsewhere, and for a transposed X, the operands are widened into the thread's
+        // buffer for OpenBLAS.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
         const Float16* xd = x.data<Float16>().data();
         const Float16* yd = y.data<Float16>().data();
@@ -221,7 +222,7 @@ Result<Outputs> runMatmul(const OpCall& call) {
         const auto xSize = static_cast<std::size_t>(m * k);
         const auto ySize = static_cast<std::size_t>(k * n);
         const auto cSize = static_cast<std::size_t>(m * n);
-        const HalfWeightInstructions road = halfWeightRoad();
+        const HalfWeightInstructions road = transY ? halfWeightRoad() : halfWeightLeftRoad();
         const bool kernel =
             road != HalfWeightInstructions::None && !transX && m > 0 && n > 0 && k > 0;
         parallelFor(batches, 1, [&](std::int64_t begin, std::int64_t end) {

@@ -252,12 +252,12 @@ TEST(LinearOps, HalfProductsRoundedBlockByBlockWithoutTheKernelGiveTheWholeProdu
 }
 
 // Half-precision products with a batch for every thread (attention's heads) run on the
-// half-weight kernel where the processor has AVX-512: the same values, to fp16 rounding, as the
-// road that widens both operands for OpenBLAS. Sizes fill no register tile, panel or depth block
-// evenly, and cross the kernel's blocks (252 rows, 256 columns of the inner dimension).
+// half-weight kernel where the processor has one of its forms: the same values, to fp16 rounding,
+// as the road that widens both operands for OpenBLAS. Sizes fill no register tile, panel or depth
+// block evenly, and cross the kernel's blocks (252 rows, 256 columns of the inner dimension).
 TEST(LinearOps, HalfPrecisionHeadsOnTheKernelMatchTheWidenedRoad) {
     if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
-        GTEST_SKIP() << "the processor has no AVX-512";
+        GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
     }
     const std::int64_t heads = parallelThreadCount() + 1;
     struct Case {
@@ -308,8 +308,8 @@ TEST(LinearOps, HalfPrecisionHeadsOnTheKernelMatchTheWidenedRoad) {
 // out in bands, inner dimensions multiplied in parts, fp16 x (rounded with bias and activation)
 // and fp32 x.
 TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
-    if (ops::halfWeightInstructions() != ops::HalfWeightInstructions::Avx512) {
-        GTEST_SKIP() << "the processor has no AVX-512";
+    if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
+        GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
     }
     struct Case {
         DType x;
@@ -323,6 +323,7 @@ TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
         {DType::Float16, 250, 2048, 512, FusedActivation::relu},
         {DType::Float16, 37, 515, 1031, FusedActivation::none},
         {DType::Float16, 45, 2100, 100, FusedActivation::none},
+        {DType::Float16, 7, 600, 57, FusedActivation::none},
         {DType::Float32, 11, 300, 47, FusedActivation::none},
         {DType::Float32, 45, 2100, 100, FusedActivation::sigmoid},
         {DType::Float32, 253, 257, 290, FusedActivation::none},
