@@ -192,11 +192,14 @@ __attribute__((target("avx2,f16c"))) void widenEveryOtherAvx2(const Float16* sou
     for (; j + 8 < count; j += 8) {
         _mm256_storeu_ps(destination + j, widenEightEveryOther(source + 2 * j, all));
     }
-    // The last n values: lanes [0, n - 1) whole, then the last value alone.
+    // The last n values: lanes [0, n - 1) whole, then the last value alone. They go through a
+    // buffer, as AMD's masked stores are slow microcode (a run of 20 values met one per run).
     const std::int64_t n = count - j;
     const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(n - 1)),
                                              _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    _mm256_maskstore_ps(destination + j, lanes, widenEightEveryOther(source + 2 * j, lanes));
+    alignas(32) float tail[8];
+    _mm256_store_ps(tail, widenEightEveryOther(source + 2 * j, lanes));
+    std::copy_n(tail, n - 1, destination + j);
     destination[count - 1] = source[2 * (count - 1)].toFloat();
 }
 

@@ -362,10 +362,13 @@ KORVANE_AVX2 void packWeight(const Float16* w, std::int64_t ldw, std::int64_t co
     }
 }
 
-// The avx512 namespace's packHalfRows: tiles of kTileRows rows, rows past `rows` zero.
+// The avx512 namespace's packHalfRows: tiles of kTileRows rows, rows past `rows` zero. Each
+// column is stored eight wide, its last two values written over by the next column (AMD's masked
+// stores are slow microcode); a tile's last column is stored six wide, as other threads may be
+// packing the next tile.
 KORVANE_AVX2 void packHalfRows(const Float16* w, std::int64_t ldw, std::int64_t rows,
                                std::int64_t depth, float* packed) {
-    const __m256i tileLanes = lanesBelow(kTileRows);
+    static_assert(kTileRows == 6);
     for (std::int64_t i0 = 0; i0 < rows; i0 += kTileRows) {
         const std::int64_t height = std::min(kTileRows, rows - i0);
         float* tile = packed + i0 * depth;
@@ -378,7 +381,14 @@ KORVANE_AVX2 void packHalfRows(const Float16* w, std::int64_t ldw, std::int64_t 
             }
             transpose8(v);
             for (std::int64_t k = 0; k < width; ++k) {
-                _mm256_maskstore_ps(tile + (k0 + k) * kTileRows, tileLanes, v[k]);
+                float* column = tile + (k0 + k) * kTileRows;
+                if (k0 + k + 1 < depth) {
+                    _mm256_storeu_ps(column, v[k]);
+                } else {
+                    _mm_storeu_ps(column, _mm256_castps256_ps128(v[k]));
+                    _mm_storel_pi(reinterpret_cast<__m64*>(column + 4),
+                                  _mm256_extractf128_ps(v[k], 1));
+                }
             }
         }
     }
