@@ -49,9 +49,7 @@ Tensor ints(std::vector<std::int32_t> values) {
         .value();
 }
 
-void runOp(benchmark::State& state, const char* op,
-           std::map<std::string, OpValue, std::less<>> inputs, double flops) {
-    const OpCall call(op, Opset::iOS18, std::move(inputs));
+void runCall(benchmark::State& state, const OpCall& call, double flops) {
     const auto& registry = OpRegistry::builtin();
     for (auto _ : state) {
         auto out = registry.call(call);
@@ -63,6 +61,11 @@ void runOp(benchmark::State& state, const char* op,
     }
     state.counters["GFLOPS"] = benchmark::Counter(
         flops * static_cast<double>(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+}
+
+void runOp(benchmark::State& state, const char* op,
+           std::map<std::string, OpValue, std::less<>> inputs, double flops) {
+    runCall(state, OpCall(op, Opset::iOS18, std::move(inputs)), flops);
 }
 
 // C[m,n] = A[m,k] · B[k,n] (B transposed in memory when `transB`), `batches` times, with OpenBLAS
@@ -139,6 +142,42 @@ void BM_SgemmConvPointwise(benchmark::State& state) {
     runSgemm(state, 1024, 250, 512, false);
 }
 
+// Lays an fp16 weight [out, the rest] (out a multiple of the kernel's panels) out in place as the
+// half-weight kernel's panels, as the interpreter does when a model loads.
+void layOutAsPanels(Tensor& weight) {
+    namespace ops = korvane::platform::ml::runtime::ops;
+    using korvane::platform::ml::Float16;
+    const std::int64_t out = weight.dim(0);
+    const std::int64_t in = weight.count() / out;
+    std::vector<Float16> laidOut(static_cast<std::size_t>(ops::halfWeightPanelsSize(out, in)));
+    ops::packHalfWeightPanels(weight.data<Float16>().data(), out, in, 0,
+                              out / ops::kHalfWeightPanelColumns, laidOut.data());
+    std::copy(laidOut.begin(), laidOut.end(), weight.mutableData<Float16>().begin());
+}
+
+// A converted conformer's pointwise convolutions in half precision (512 channels over 250 frames
+// to range(0) channels), the weight row-major (range(1) 0) or laid out as the half-weight
+// kernel's panels, as the interpreter lays it out where the processor runs the kernel (1).
+void BM_ConvPointwiseHalf(benchmark::State& state) {
+    namespace ops = korvane::platform::ml::runtime::ops;
+    const std::int64_t out = state.range(0), in = 512, frames = 250;
+    const bool panels = state.range(1) != 0;
+    if (panels && ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
+        state.SkipWithError("the processor runs no form of the half-weight kernel");
+        return;
+    }
+    Tensor weight = randomTensor({out, in, 1}).castTo(DType::Float16).value();
+    if (panels) {
+        layOutAsPanels(weight);
+    }
+    OpCall call("conv", Opset::iOS18,
+                {{"x", randomTensor({1, in, frames}).castTo(DType::Float16).value()},
+                 {"weight", weight},
+                 {"bias", randomTensor({out}).castTo(DType::Float16).value()}});
+    call.setWeightInPanels(panels);
+    runCall(state, call, 2.0 * static_cast<double>(out * frames * in));
+}
+
 // Strided 2-D subsampling: 256 channels, 3x3, stride 2, over a 500 x 40 map -> 250 x 20.
 void BM_Conv2d(benchmark::State& state) {
     runOp(state, "conv",
@@ -152,14 +191,26 @@ void BM_SgemmConv2d(benchmark::State& state) {
     runSgemm(state, 256, 250 * 20, 256 * 9, false);
 }
 
-// The same subsampling in half precision, as converted models run it (fp16 input and weight).
+// The same subsampling in half precision, as converted models run it (fp16 input and weight),
+// the weight row-major (range(0) 0) or laid out as the half-weight kernel's panels (1).
 void BM_Conv2dHalf(benchmark::State& state) {
-    runOp(state, "conv",
-          {{"x", randomTensor({1, 256, 500, 40}).castTo(DType::Float16).value()},
-           {"weight", randomTensor({256, 256, 3, 3}).castTo(DType::Float16).value()},
-           {"strides", ints({2, 2})},
-           {"pad_type", Tensor::stringScalar("same")}},
-          2.0 * 256 * 250 * 20 * 256 * 9);
+    namespace ops = korvane::platform::ml::runtime::ops;
+    const bool panels = state.range(0) != 0;
+    if (panels && ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
+        state.SkipWithError("the processor runs no form of the half-weight kernel");
+        return;
+    }
+    Tensor weight = randomTensor({256, 256, 3, 3}).castTo(DType::Float16).value();
+    if (panels) {
+        layOutAsPanels(weight);
+    }
+    OpCall call("conv", Opset::iOS18,
+                {{"x", randomTensor({1, 256, 500, 40}).castTo(DType::Float16).value()},
+                 {"weight", weight},
+                 {"strides", ints({2, 2})},
+                 {"pad_type", Tensor::stringScalar("same")}});
+    call.setWeightInPanels(panels);
+    runCall(state, call, 2.0 * 256 * 250 * 20 * 256 * 9);
 }
 
 // The encoder's first subsampling convolution in half precision: one mel channel to 256, 3x3,
@@ -444,9 +495,13 @@ BENCHMARK(BM_MatmulHalfScores)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MatmulHalfContext)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ConvPointwise)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmConvPointwise)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConvPointwiseHalf)
+    ->ArgsProduct({{1024, 512}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Conv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmConv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Conv2dHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Conv2dHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2dHalfFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TransposeHalf)
     ->Args({250, 512, 0})

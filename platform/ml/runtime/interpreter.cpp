@@ -463,7 +463,7 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
     if (auto prepared = interpreter->prepareBlock(function->block, loadBlob); !prepared)
         return fail(prepared.error());
 
-    interpreter->packLinearWeights(releaseBlob);
+    interpreter->layOutWeightPanels(releaseBlob);
     interpreter->fuseActivations();
     interpreter->fuseScales();
 
@@ -503,17 +503,58 @@ Result<std::shared_ptr<const Interpreter>> Interpreter::prepare(
     return std::shared_ptr<const Interpreter>(std::move(interpreter));
 }
 
-void Interpreter::packLinearWeights(const BlobReleaser& releaseBlob) {
+namespace {
+
+// A weight the half-weight kernel multiplies as a matrix [rows, the rest] from its panels: a
+// linear's, or a convolution's (its channels and taps the rest, as the unfolded image's rows).
+bool readsWeightPanels(const std::vector<const Operation*>& operations, const Tensor& weight) {
+    const bool linear = operations.front()->type == "linear";
+    for (const Operation* operation : operations) {
+        if ((operation->type == "linear") != linear)
+            return false;
+    }
+    return linear ? weight.rank() == 2 : weight.rank() >= 3;
+}
+
+}  // namespace
+
+const Tensor* Interpreter::constantInput(const Operation& operation, std::string_view key) const {
+    const auto found = operation.inputs.find(key);
+    if (found == operation.inputs.end() || found->second.bindings.size() != 1)
+        return nullptr;
+    const Binding& binding = found->second.bindings.front();
+    const OpValue* value = nullptr;
+    if (binding.literal) {
+        const auto literal = literals_.find(&*binding.literal);
+        value = literal == literals_.end() ? nullptr : &literal->second;
+    } else if (const auto constant = constants_.find(binding.name); constant != constants_.end()) {
+        value = &constant->second;
+    }
+    return value ? std::get_if<Tensor>(value) : nullptr;
+}
+
+void Interpreter::layOutWeightPanels(const BlobReleaser& releaseBlob) {
     if (&registry_ != &OpRegistry::builtin() ||
         ops::halfWeightInstructions() == ops::HalfWeightInstructions::None)
         return;
     const Block& block = function_->block;
     const ReaderCounts readers(block);
-    // The linear ops of float results reading each name as their weight.
+    // A convolution without groups, or with a constant 1.
+    const auto oneGroup = [&](const Operation& operation) {
+        if (!operation.inputs.count("groups"))
+            return true;
+        const Tensor* groups = constantInput(operation, "groups");
+        return groups && groups->count() == 1 && !isFloat(groups->dtype()) && groups->intAt(0) == 1;
+    };
+    // The linear ops of float results, and the convolutions of one group and fp16 results,
+    // reading each name as their weight.
     std::unordered_map<std::string_view, std::vector<const Operation*>> linears;
     for (const Operation& operation : block.operations) {
-        if (operation.type != "linear" || operation.outputs.size() != 1 ||
-            !isFloat(operation.outputs[0].type.dtype))
+        if (operation.outputs.size() != 1)
+            continue;
+        const DType dtype = operation.outputs[0].type.dtype;
+        if (!(operation.type == "linear" && isFloat(dtype)) &&
+            !(operation.type == "conv" && dtype == DType::Float16 && oneGroup(operation)))
             continue;
         const auto weight = operation.inputs.find("weight");
         if (weight == operation.inputs.end() || weight->second.isList ||
@@ -528,11 +569,11 @@ void Interpreter::packLinearWeights(const BlobReleaser& releaseBlob) {
         const auto constant = constants_.find(std::string(name));
         const Tensor* weight =
             constant == constants_.end() ? nullptr : std::get_if<Tensor>(&constant->second);
-        if (!weight || weight->dtype() != DType::Float16 || weight->rank() != 2 ||
-            weight->count() == 0)
+        if (!weight || weight->dtype() != DType::Float16 || weight->count() == 0 ||
+            !readsWeightPanels(operations, *weight))
             continue;
         const std::int64_t count = weight->dim(0);
-        const std::int64_t in = weight->dim(1);
+        const std::int64_t in = weight->count() / count;
         auto panels = Tensor::uninitialized(DType::Float16, {ops::halfWeightPanelsSize(count, in)});
         if (!panels)
             continue;  // short of memory: the row-major weight serves
@@ -598,19 +639,7 @@ void Interpreter::fuseScales() {
     // The value of a constant fp16 operand of one element, if `key` binds one.
     const auto constantScale = [&](const Operation& operation,
                                    std::string_view key) -> std::optional<float> {
-        const auto found = operation.inputs.find(key);
-        if (found == operation.inputs.end() || found->second.bindings.size() != 1)
-            return std::nullopt;
-        const Binding& binding = found->second.bindings.front();
-        const OpValue* value = nullptr;
-        if (binding.literal) {
-            const auto literal = literals_.find(&*binding.literal);
-            value = literal == literals_.end() ? nullptr : &literal->second;
-        } else if (const auto constant = constants_.find(binding.name);
-                   constant != constants_.end()) {
-            value = &constant->second;
-        }
-        const Tensor* tensor = value ? std::get_if<Tensor>(value) : nullptr;
+        const Tensor* tensor = constantInput(operation, key);
         if (!tensor || tensor->dtype() != DType::Float16 || tensor->count() != 1)
             return std::nullopt;
         return tensor->floatAt(0);

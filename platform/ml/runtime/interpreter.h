@@ -85,7 +85,7 @@ public:
 
     // Ops that run with an activation or a scale folded into them.
     std::size_t fusedOpCountForTest() const { return fusions_.size() + scales_.size(); }
-    // Linear ops whose weight was laid out as the half-weight kernel's panels.
+    // Linear and convolution ops whose weight was laid out as the half-weight kernel's panels.
     std::size_t panelledWeightCountForTest() const { return panelledWeights_.size(); }
 
     Interpreter(const Interpreter&) = delete;
@@ -139,9 +139,11 @@ private:
     };
     std::unordered_map<const Operation*, FoldedScale> scales_;
     std::unordered_set<const Operation*> folded_;
-    // Linear ops whose weight is laid out as the half-weight kernel's panels.
+    // Linear and convolution ops whose weight is laid out as the half-weight kernel's panels.
     std::unordered_set<const Operation*> panelledWeights_;
-    void packLinearWeights(const BlobReleaser& releaseBlob);
+    // The constant tensor bound to `key` of `operation` (a literal or a named constant), if any.
+    const Tensor* constantInput(const Operation& operation, std::string_view key) const;
+    void layOutWeightPanels(const BlobReleaser& releaseBlob);
     void fuseActivations();
     void fuseScales();
 };

@@ -222,10 +222,12 @@ TEST_F(InterpreterTest, ActivationsFoldedIntoTheOpBeforeThemGiveTheSameValues) {
     EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](float v) { return v < 0; }));
 }
 
-// A constant fp16 weight that only linear ops read is laid out as the half-weight kernel's panels
-// once, at prepare time, with the values of the row-major weight; one that anything else reads
-// (here: the function returns it) keeps its row-major values for that reader.
-TEST_F(InterpreterTest, WeightsOnlyLinearsReadAreLaidOutOnceWithTheSameValues) {
+// A constant fp16 weight that only linear ops, or only convolutions of one group with fp16
+// results (pointwise and strided here), read is laid out as the half-weight kernel's panels once,
+// at prepare time, with the values of the row-major weight; one that anything else reads (here:
+// the function returns it), or a convolution of groups, keeps its row-major values.
+TEST_F(InterpreterTest,
+       WeightsOnlyLinearsAndConvolutionsOfOneGroupReadAreLaidOutWithTheSameValues) {
     if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
         GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
     }
@@ -233,6 +235,9 @@ TEST_F(InterpreterTest, WeightsOnlyLinearsReadAreLaidOutOnceWithTheSameValues) {
     std::string values;
     for (int i = 0; i < 37 * 19; ++i)
         values += fmt::format("{}{}", i ? ", " : "", ((i * 7919) % 61 - 30) / 16.0);
+    std::string depthwise;
+    for (int i = 0; i < 19; ++i)
+        depthwise += fmt::format("{}{}", i ? ", " : "", (i % 5 - 2) / 4.0);
     const std::string ops = R"(
         tensor<fp16, [37, 19]> w = const()[name = string("w"), val = tensor<fp16, [37, 19]>([)" +
                             values + R"(])];
@@ -240,11 +245,22 @@ TEST_F(InterpreterTest, WeightsOnlyLinearsReadAreLaidOutOnceWithTheSameValues) {
         tensor<fp16, [1, 5, 37]> s = silu(x = l)[name = string("s")];
         tensor<fp32, [1, 5, 19]> y = cast(x = x, dtype = string("fp32"))[name = string("y")];
         tensor<fp32, [1, 5, 37]> m = linear(x = y, weight = w)[name = string("m")];
+        tensor<fp16, [37, 19, 1]> pw = const()[name = string("pw"), val = tensor<fp16, [37, 19, 1]>([)" +
+                            values + R"(])];
+        tensor<int32, [3]> swap = const()[name = string("swap"), val = tensor<int32, [3]>([0, 2, 1])];
+        tensor<fp16, [1, 19, 5]> t = transpose(x = x, perm = swap)[name = string("t")];
+        tensor<fp16, [1, 37, 5]> p = conv(x = t, weight = pw)[name = string("p")];
+        tensor<int32, [1]> two = const()[name = string("two"), val = tensor<int32, [1]>([2])];
+        tensor<fp16, [1, 37, 3]> h = conv(x = t, weight = pw, strides = two)[name = string("h")];
+        tensor<fp16, [19, 1, 1]> dw = const()[name = string("dw"), val = tensor<fp16, [19, 1, 1]>([)" +
+                            depthwise + R"(])];
+        int32 channels = const()[name = string("channels"), val = int32(19)];
+        tensor<fp16, [1, 19, 5]> d = conv(x = t, weight = dw, groups = channels)[name = string("d")];
     })";
-    const auto laidOut = builtinMain("tensor<fp16, [1, 5, 19]> x", ops, "s, m");
-    const auto rowMajor = builtinMain("tensor<fp16, [1, 5, 19]> x", ops, "s, m, w");
+    const auto laidOut = builtinMain("tensor<fp16, [1, 5, 19]> x", ops, "s, m, p, h, d");
+    const auto rowMajor = builtinMain("tensor<fp16, [1, 5, 19]> x", ops, "s, m, p, h, d, w, pw");
     ASSERT_TRUE(laidOut && rowMajor);
-    EXPECT_EQ(laidOut->panelledWeightCountForTest(), 2u);
+    EXPECT_EQ(laidOut->panelledWeightCountForTest(), 4u);
     EXPECT_EQ(rowMajor->panelledWeightCountForTest(), 0u);
     std::vector<float> input(5 * 19);
     for (std::size_t i = 0; i < input.size(); ++i)
@@ -254,7 +270,7 @@ TEST_F(InterpreterTest, WeightsOnlyLinearsReadAreLaidOutOnceWithTheSameValues) {
     const auto fromRows = rowMajor->run({{"x", x}}, nullptr);
     ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
     ASSERT_TRUE(fromRows.ok()) << fromRows.error().message;
-    for (const char* name : {"s", "m"}) {
+    for (const char* name : {"s", "m", "p", "h", "d"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(fromPanels->at(name).toFloatVector(), fromRows->at(name).toFloatVector());
     }

@@ -96,9 +96,10 @@ public:
     void setFusedInputScale(float scale) { fusedInputScale_ = scale; }
 
     // The interpreter laid the op's constant half-precision `weight` out when the model loaded as
-    // the half-weight kernel's panels (packHalfWeightPanels; linear only, on processors that run
-    // the kernel): the tensor keeps the weight's dtype and shape, but its bytes are the panels,
-    // which only the kernel reads.
+    // the half-weight kernel's panels (packHalfWeightPanels; linear, and conv of one group and
+    // fp16 results, its weight a matrix [out, the rest], on processors that run the kernel): the
+    // tensor keeps the weight's dtype and shape, but its bytes are the panels, which only the
+    // kernel reads.
     bool weightInPanels() const { return weightInPanels_; }
     void setWeightInPanels(bool inPanels) { weightInPanels_ = inPanels; }
 

@@ -561,12 +561,36 @@ std::int64_t unfoldedRows(std::int64_t rows) {
 // `product`, and narrows the product with its bias into `result`. With `halfWeights` (the
 // group's weights as stored, where the half-weight kernel runs) the product widens them as it
 // packs them, rather than OpenBLAS packing a widened copy again for every tile.
+// With `weightPanels` the weight is laid out as the half-weight kernel's panels (one group), and
+// the kernel multiplies Cᵀ = colᵀ · Wᵀ: the tile's positions are its rows, each part of col is
+// packed as tiles of them and added to `product` (then [width, groupOut]), which is rounded back
+// into the result's rows.
 void multiplyHalfTile(const Float16* image, const float* weights, const Float16* halfWeights,
                       const float* bias, std::int64_t groupIn, std::int64_t groupOut,
                       const Geometry3& g, std::int64_t p0, std::int64_t p1, float* col,
-                      float* product, Float16* result, FusedActivation activation) {
+                      float* product, Float16* result, FusedActivation activation,
+                      bool weightPanels = false) {
     const std::int64_t rows = groupIn * g.kernelSize();
     const std::int64_t width = p1 - p0;
+    if (weightPanels) {
+        const HalfWeightInstructions instructions = halfWeightInstructions();
+        thread_local std::vector<float> packedTiles;
+        packedTiles.resize(
+            static_cast<std::size_t>(packedRowsSize(instructions, width, kUnfoldedPart)));
+        const std::int64_t tiles = packedRowTiles(instructions, width);
+        for (std::int64_t r0 = 0; r0 < rows; r0 += kUnfoldedPart) {
+            const std::int64_t r1 = std::min(rows, r0 + kUnfoldedPart);
+            im2col(image, groupIn, g, p0, p1, col, r0, r1);
+            packTransposedRowTiles(instructions, col, width, width, r1 - r0, 0, tiles,
+                                   packedTiles.data());
+            multiplyPackedHalfWeightPanels(instructions, packedTiles.data(), width, r1 - r0,
+                                           halfWeights, groupOut, rows, 0, r0, groupOut,
+                                           r0 > 0 ? 1.0f : 0.0f, product, groupOut);
+        }
+        narrowTransposedBiasedActivated(product, groupOut, width, groupOut, bias, result + p0,
+                                        g.outSize(), activation);
+        return;
+    }
     // The kernel's own panel form where the tile is one block of its columns (the packed part
     // takes no more room than the row-major one: width rounded up to a panel).
     const bool panels = halfWeights != nullptr &&
@@ -600,7 +624,7 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                       std::int64_t inChannels, std::int64_t outChannels, std::int64_t groups,
                       const Geometry3& g, T* target,
                       FusedActivation activation = FusedActivation::none,
-                      const Float16* halfWeights = nullptr) {
+                      const Float16* halfWeights = nullptr, bool weightPanels = false) {
     const std::int64_t groupIn = inChannels / groups;
     const std::int64_t groupOut = outChannels / groups;
     const std::int64_t outSize = g.outSize();
@@ -610,9 +634,15 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
         // one before, and the product is narrowed while it is still in the core's cache.
         const std::int64_t rows = groupIn * g.kernelSize();
         const std::int64_t held = unfoldedRows(rows);
-        const std::int64_t tile = tileWidth(held + groupOut, outSize, kOwnTileBytes);
+        std::int64_t tile = tileWidth(held + groupOut, outSize, kOwnTileBytes);
+        if (weightPanels) {
+            // Only this loop multiplies over panels: narrower tiles, so that every thread has
+            // two, down to a few of the kernel's row tiles.
+            const std::int64_t wanted = 2 * parallelThreadCount() * batch;
+            tile = std::min(tile, std::max<std::int64_t>(48, (outSize + wanted - 1) / wanted));
+        }
         const std::int64_t tiles = (outSize + tile - 1) / tile;
-        if (batch * groups * tiles >= 2 * parallelThreadCount()) {
+        if (batch * groups * tiles >= 2 * parallelThreadCount() || weightPanels) {
             parallelFor(batch * groups * tiles, 1, [&](std::int64_t first, std::int64_t last) {
                 float* col = scratch((held + groupOut) * tile);
                 for (std::int64_t index = first; index < last; ++index) {
@@ -625,7 +655,8 @@ void multiplyUnfolded(const T* xd, const float* wd, const float* bias, std::int6
                         halfWeights != nullptr ? halfWeights + group * groupOut * rows : nullptr,
                         bias != nullptr ? bias + group * groupOut : nullptr, groupIn, groupOut, g,
                         p0, std::min(outSize, p0 + tile), col, col + held * tile,
-                        target + (n * outChannels + group * groupOut) * outSize, activation);
+                        target + (n * outChannels + group * groupOut) * outSize, activation,
+                        weightPanels);
                 }
             });
             return;
@@ -726,17 +757,35 @@ Result<Outputs> runConv(const OpCall& call) {
     const bool unitKernel = g.kernelSize() == 1 && g.inSize() == g.outSize() &&
                             g.before == std::array<std::int64_t, 3>{0, 0, 0} &&
                             g.stride == std::array<std::int64_t, 3>{1, 1, 1};
-    if (unitKernel && groups == 1 && weight.dtype() == DType::Float16 &&
-        x.dtype() == DType::Float16) {
+    const bool pointwiseHalf = unitKernel && groups == 1 && weight.dtype() == DType::Float16 &&
+                               x.dtype() == DType::Float16;
+    const std::int64_t groupIn = inChannels / groups;
+    const std::int64_t groupOut = outChannels / groups;
+    const bool depthwiseRoad = groupIn == 1 && groupOut == 1;
+    // A weight the interpreter laid out as panels is multiplied over them by the pointwise road
+    // and, for one group of an fp16 image, by the unfolding one.
+    const bool unfoldedPanels = call.weightInPanels() && !pointwiseHalf && groups == 1 &&
+                                !depthwiseRoad && weight.dtype() == DType::Float16 &&
+                                x.dtype() == DType::Float16;
+    if (call.weightInPanels() && !pointwiseHalf && !unfoldedPanels) {
+        // The interpreter laid the weight out for the pointwise road, which this call does not
+        // take (a stride or padding it could not see): the other roads read its rows.
+        KORVANE_TRY(rows, Tensor::uninitialized(DType::Float16, weight.shape()));
+        unpackHalfWeightPanels(weight.data<Float16>().data(), outChannels,
+                               weight.count() / outChannels, rows.mutableData<Float16>().data());
+        weight = std::move(rows);
+    }
+    if (pointwiseHalf) {
         // A converted model's pointwise convolution: image and weight widened as the product packs
         // them, the product rounded with its bias and activation band by band.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
         const std::optional<Tensor> biasValues =
             bias ? std::optional<Tensor>(bias->toFloat32()) : std::nullopt;
         const std::int64_t positions = g.outSize();
+        const Float16* values = weight.data<Float16>().data();
         for (std::int64_t n = 0; n < batch; ++n) {
             gemmHalfWeightLeftNarrowed(
-                weight.data<Float16>().data(),
+                call.weightInPanels() ? HalfWeight::panels(values) : HalfWeight(values),
                 x.data<Float16>().data() + n * inChannels * positions,
                 biasValues ? biasValues->data<float>().data() : nullptr,
                 half.mutableData<Float16>().data() + n * outChannels * positions, outChannels,
@@ -761,15 +810,12 @@ Result<Outputs> runConv(const OpCall& call) {
         KORVANE_TRY(narrowed, narrowActivated(std::move(out), x.dtype(), call.fusedActivation()));
         return Outputs{std::move(narrowed)};
     }
-    const std::int64_t groupIn = inChannels / groups;
-    const std::int64_t groupOut = outChannels / groups;
-    const bool depthwiseRoad = groupIn == 1 && groupOut == 1;
     // The half-weight kernel widens an fp16 weight as it packs it; only the other roads read a
     // float32 copy (the subsampling's 256-channel 3x3 weight was widened into 2.4 MB of fresh
     // memory on every call).
     const bool halfRoad = x.dtype() == DType::Float16 && !depthwiseRoad &&
                           weight.dtype() == DType::Float16 &&
-                          halfWeightLeftRoad() != HalfWeightInstructions::None;
+                          (halfWeightLeftRoad() != HalfWeightInstructions::None || unfoldedPanels);
     const Tensor kernels = halfRoad ? Tensor() : weight.toFloat32();
     const float* wd = halfRoad ? nullptr : kernels.data<float>().data();
     if (x.dtype() == DType::Float16) {
@@ -786,7 +832,8 @@ Result<Outputs> runConv(const OpCall& call) {
             } else {
                 multiplyUnfolded(x.data<Float16>().data(), wd, biasData, batch, inChannels,
                                  outChannels, groups, g, result, call.fusedActivation(),
-                                 halfRoad ? weight.data<Float16>().data() : nullptr);
+                                 halfRoad ? weight.data<Float16>().data() : nullptr,
+                                 unfoldedPanels);
             }
         }
         return Outputs{std::move(half)};

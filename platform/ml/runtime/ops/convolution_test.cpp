@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "platform/ml/runtime/ops/gemm.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 #include "platform/ml/runtime/testing/tensor_literals.h"
@@ -400,6 +403,143 @@ TEST(ConvolutionOps, HalfPrecisionWeightsMatchNumpyOnTheRoadOfProcessorsWithoutA
     const ops::ScopedHalfWeightRoad road(ops::HalfWeightInstructions::None);
     std::mt19937 random(8);
     expectMatchesNumpy(convHalfWeightCases(random));
+}
+
+// `weight` [out, the rest] laid out as the half-weight kernel's panels, as the interpreter lays
+// out a convolution's weight when a model loads, in a tensor of the same dtype and shape.
+Tensor laidOutAsPanels(const Tensor& weight) {
+    const std::int64_t out = weight.dim(0);
+    const std::int64_t in = weight.count() / out;
+    Tensor panels =
+        Tensor::uninitialized(DType::Float16, {ops::halfWeightPanelsSize(out, in)}).value();
+    ops::packHalfWeightPanels(
+        weight.data<Float16>().data(), out, in, 0,
+        (out + ops::kHalfWeightPanelColumns - 1) / ops::kHalfWeightPanelColumns,
+        panels.mutableData<Float16>().data());
+    return Tensor::view(DType::Float16, weight.shape(), panels.bytes(), panels.byteSize(),
+                        std::make_shared<Tensor>(panels))
+        .value();
+}
+
+// A pointwise convolution whose weight the interpreter laid out as the half-weight kernel's panels
+// is the linear layer of its image's transpose: the same values bit for bit as that linear (x =
+// Bᵀ, the row-major weight, the bias and activation), turned back. Tiles of frames partly filled,
+// panels and depth blocks with tails, a batch, products shared out in bands; an inner dimension
+// past the shared part reads the weight's rows back, and so does a float32 image, with the values
+// of the row-major weight.
+TEST(ConvolutionOps, PointwiseConvolutionsOverPanelsAreTheLinearsOfTheTransposedImage) {
+    if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
+        GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
+    }
+    struct Case {
+        int batch, in, frames, out;
+        FusedActivation activation;
+    };
+    const Case table[] = {
+        {1, 1, 1, 1, FusedActivation::none},      {1, 17, 13, 33, FusedActivation::silu},
+        {2, 64, 301, 70, FusedActivation::none},  {1, 512, 250, 1024, FusedActivation::none},
+        {1, 515, 37, 100, FusedActivation::relu}, {1, 2100, 7, 40, FusedActivation::sigmoid},
+    };
+    std::mt19937 random(41);
+    for (const Case& c : table) {
+        SCOPED_TRACE(
+            fmt::format("batch {} in {} frames {} out {}", c.batch, c.in, c.frames, c.out));
+        const Tensor weight = randomTensor(random, DType::Float16, {c.out, c.in, 1}, -0.2, 0.2);
+        const Tensor laidOut = laidOutAsPanels(weight);
+        const Tensor x = randomTensor(random, DType::Float16, {c.batch, c.in, c.frames});
+        const Tensor bias = randomTensor(random, DType::Float16, {c.out});
+        OpCall conv("conv", Opset::iOS18, {{"x", x}, {"weight", laidOut}, {"bias", bias}});
+        conv.setFusedActivation(c.activation);
+        conv.setWeightInPanels(true);
+        const auto got = OpRegistry::builtin().call(conv);
+        ASSERT_TRUE(got.ok()) << got.error().message;
+        const Tensor& out = got->front();
+        ASSERT_EQ(out.shape(), (Shape{c.batch, c.out, c.frames}));
+        const Tensor rows =
+            callOp("reshape", {{"x", weight}, {"shape", ints({c.out, c.in})}})->front();
+        for (int n = 0; n < c.batch; ++n) {
+            const Tensor image =
+                callOp("slice_by_size",
+                       {{"x", x}, {"begin", ints({n, 0, 0})}, {"size", ints({1, c.in, c.frames})}})
+                    ->front();
+            const Tensor frames =
+                callOp("transpose", {{"x", image}, {"perm", ints({0, 2, 1})}})->front();
+            OpCall linear("linear", Opset::iOS18,
+                          {{"x", frames}, {"weight", rows}, {"bias", bias}});
+            linear.setFusedActivation(c.activation);
+            const Tensor product = OpRegistry::builtin().call(linear)->front();
+            const Tensor expected =
+                callOp("transpose", {{"x", product}, {"perm", ints({0, 2, 1})}})->front();
+            const std::size_t bytes = expected.byteSize();
+            EXPECT_EQ(std::memcmp(out.bytes() + static_cast<std::size_t>(n) * bytes,
+                                  expected.bytes(), bytes),
+                      0)
+                << "image " << n;
+        }
+    }
+    // A float32 image, which no road multiplies over panels: the rows read back, the values of
+    // the row-major weight.
+    const Tensor weight = randomTensor(random, DType::Float16, {40, 24, 1}, -0.2, 0.2);
+    const Tensor x = randomTensor(random, DType::Float32, {1, 24, 31});
+    const auto run = [&](const Tensor& w, bool inPanels) {
+        OpCall call("conv", Opset::iOS18, {{"x", x}, {"weight", w}});
+        call.setWeightInPanels(inPanels);
+        return OpRegistry::builtin().call(call);
+    };
+    const auto fromPanels = run(laidOutAsPanels(weight), true);
+    const auto fromRows = run(weight, false);
+    ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
+    ASSERT_TRUE(fromRows.ok()) << fromRows.error().message;
+    EXPECT_EQ(fromPanels->front().toFloatVector(), fromRows->front().toFloatVector());
+}
+
+// Convolutions of one group over an fp16 image unfold it, and with the weight laid out as panels
+// the kernel multiplies the unfolded positions' tiles with them: the values of the row-major
+// weight's road to fp16 rounding (the sums go in another order). Strides, padding, a tile of
+// positions partly filled, several parts of the unfolded rows, a batch, a 1-D kernel and a
+// one-tap kernel with a stride.
+TEST(ConvolutionOps, UnfoldedConvolutionsOverPanelsGiveTheRowMajorWeightsValues) {
+    if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
+        GTEST_SKIP() << "the processor runs no form of the half-weight kernel";
+    }
+    struct Case {
+        const char* name;
+        Shape x, weight;
+        std::vector<int> strides;
+        const char* padType;
+    };
+    const Case table[] = {
+        {"subsampling 3x3 stride 2", {1, 64, 50, 20}, {48, 64, 3, 3}, {2, 2}, "same"},
+        {"3x3 valid, a batch", {2, 5, 9, 7}, {33, 5, 3, 3}, {1, 1}, "valid"},
+        {"1-D taps over frames", {1, 40, 77}, {70, 40, 5}, {1}, "same"},
+        {"one tap, stride 2", {1, 24, 31}, {40, 24, 1}, {2}, "valid"},
+    };
+    std::mt19937 random(43);
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        const Tensor weight = randomTensor(random, DType::Float16, c.weight, -0.2, 0.2);
+        const Tensor x = randomTensor(random, DType::Float16, c.x);
+        const Tensor bias = randomTensor(random, DType::Float16, {c.weight[0]});
+        const auto run = [&](const Tensor& w, bool inPanels) {
+            OpCall call("conv", Opset::iOS18,
+                        {{"x", x},
+                         {"weight", w},
+                         {"bias", bias},
+                         {"strides", ints(c.strides)},
+                         {"pad_type", Tensor::stringScalar(c.padType)}});
+            call.setFusedActivation(FusedActivation::silu);
+            call.setWeightInPanels(inPanels);
+            return OpRegistry::builtin().call(call);
+        };
+        const auto fromPanels = run(laidOutAsPanels(weight), true);
+        const auto fromRows = run(weight, false);
+        ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
+        ASSERT_TRUE(fromRows.ok()) << fromRows.error().message;
+        std::int64_t where = -1;
+        EXPECT_EQ(
+            testing::worstMismatch(fromPanels->front(), fromRows->front(), 4e-3, 4e-3, &where), 0.0)
+            << "first at " << where;
+    }
 }
 
 TEST(ConvolutionOps, ConvOutputSizeFollowsTheWorkedExample) {

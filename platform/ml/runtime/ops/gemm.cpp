@@ -212,6 +212,17 @@ std::unique_ptr<float[]> widenedOnPool(const Float16* values, std::int64_t count
 // 5 MB of it.
 constexpr std::int64_t kSharedDepth = 2048;
 
+// A[rows, in] as multiplySharingRows packs it: packTiles(d0, depth, tile0, tile1, packed) packs
+// tiles [tile0, tile1) of its columns d0 .. d0 + depth. A row-major A (float32 or fp16):
+template <class T>
+auto rowMajorTiles(HalfWeightInstructions instructions, const T* a, std::int64_t rows,
+                   std::int64_t in) {
+    return [=](std::int64_t d0, std::int64_t depth, std::int64_t tile0, std::int64_t tile1,
+               float* packed) {
+        packRowTiles(instructions, a + d0, in, rows, depth, tile0, tile1, packed);
+    };
+}
+
 // C[rows, outFeatures] = A · Wᵀ + beta · C with the half-weight kernel: A (float32 or fp16) is
 // packed once, its tiles shared out among the threads, into a buffer of the calling thread that
 // every band then reads; the bands of W follow, two per thread, so a thread the machine holds
@@ -221,10 +232,10 @@ constexpr std::int64_t kSharedDepth = 2048;
 // With a null `c` (and `in` at most kSharedDepth) each band is multiplied into a buffer of its
 // thread and handed to finish(j0, count, band, ldb), which may change it, while it is still in
 // the core's cache.
-template <class T, class Finish>
-void multiplySharingRows(HalfWeightInstructions instructions, const T* a, HalfWeight w, float beta,
-                         float* c, std::int64_t rows, std::int64_t outFeatures, std::int64_t in,
-                         Finish finish) {
+template <class PackTiles, class Finish>
+void multiplySharingRows(HalfWeightInstructions instructions, PackTiles packTiles, HalfWeight w,
+                         float beta, float* c, std::int64_t rows, std::int64_t outFeatures,
+                         std::int64_t in, Finish finish) {
     thread_local std::vector<float> packedRows;
     const std::int64_t part = std::min(in, kSharedDepth);
     const auto size = static_cast<std::size_t>(packedRowsSize(instructions, rows, part));
@@ -256,7 +267,7 @@ void multiplySharingRows(HalfWeightInstructions instructions, const T* a, HalfWe
     for (std::int64_t d0 = 0; d0 < in; d0 += part) {
         const std::int64_t depth = std::min(part, in - d0);
         parallelFor(tiles, share ? 1 : tiles, [&](std::int64_t first, std::int64_t last) {
-            packRowTiles(instructions, a + d0, in, rows, depth, first, last, packed);
+            packTiles(d0, depth, first, last, packed);
         });
         const float partBeta = d0 == 0 ? beta : 1.0f;
         parallelFor(bands, share ? 1 : bands, [&](std::int64_t first, std::int64_t last) {
@@ -293,7 +304,8 @@ void gemmHalfWeight(const float* a, HalfWeight w, float beta, float* c, std::int
     }
     if (const HalfWeightInstructions instructions = roadFor(w);
         instructions != HalfWeightInstructions::None) {
-        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
+        multiplySharingRows(instructions, rowMajorTiles(instructions, a, rows, in), w, beta, c,
+                            rows, outFeatures, in,
                             [](std::int64_t, std::int64_t, float*, std::int64_t) {});
         return;
     }
@@ -314,7 +326,8 @@ void gemmHalfWeight(const Float16* a, HalfWeight w, float beta, float* c, std::i
     }
     if (const HalfWeightInstructions instructions = roadFor(w);
         instructions != HalfWeightInstructions::None) {
-        multiplySharingRows(instructions, a, w, beta, c, rows, outFeatures, in,
+        multiplySharingRows(instructions, rowMajorTiles(instructions, a, rows, in), w, beta, c,
+                            rows, outFeatures, in,
                             [](std::int64_t, std::int64_t, float*, std::int64_t) {});
         return;
     }
@@ -337,7 +350,8 @@ void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, F
     const HalfWeightInstructions instructions = roadFor(w);
     if (instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
         multiplySharingRows(
-            instructions, a, w, 0.0f, nullptr, rows, outFeatures, in,
+            instructions, rowMajorTiles(instructions, a, rows, in), w, 0.0f, nullptr, rows,
+            outFeatures, in,
             [&](std::int64_t j0, std::int64_t count, float* band, std::int64_t ldb) {
                 for (std::int64_t r = 0; r < rows; ++r) {
                     narrowRow(band + r * ldb, j0, count, out + r * outFeatures + j0);
@@ -430,27 +444,57 @@ void gemmHalfWeightLeftPanels(const Float16* w, std::int64_t ldw, const float* p
     });
 }
 
-void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float* bias, Float16* out,
+void gemmHalfWeightLeftNarrowed(HalfWeight w, const Float16* b, const float* bias, Float16* out,
                                 std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
                                 FusedActivation activation) {
     if (columns <= 0 || outFeatures <= 0) {
         return;
     }
-    const HalfWeightInstructions instructions = halfWeightLeftRoad();
     // One row of the product (its sums, then the bias) rounded to half precision, activated.
     const auto narrowRow = [&](const float* values, std::int64_t row) {
         narrowBiasedActivated(values, nullptr, bias != nullptr ? bias + row : nullptr,
                               out + row * columns, static_cast<std::size_t>(columns), activation);
     };
-    if (instructions != HalfWeightInstructions::None && in > 0) {
-        forEachBand(
-            outFeatures, columns * outFeatures * in, [&](std::int64_t j0, std::int64_t count) {
-                float* product = threadProduct(count * columns);
-                multiplyHalfWeightLeft(instructions, w + j0 * in, count, in, b, columns, product);
-                for (std::int64_t r = 0; r < count; ++r) {
-                    narrowRow(product + r * columns, j0 + r);
-                }
+    if (w.inPanels && in > 0 && in <= kSharedDepth) {
+        // Cᵀ = Bᵀ · Wᵀ, a linear layer's product over the image's columns: the weight's panels
+        // meet the tiles of Bᵀ as a linear's do, and each band of Cᵀ is turned back into rows of
+        // C as it is rounded.
+        const HalfWeightInstructions instructions = halfWeightInstructions();
+        multiplySharingRows(
+            instructions,
+            [&](std::int64_t d0, std::int64_t depth, std::int64_t tile0, std::int64_t tile1,
+                float* packed) {
+                packTransposedRowTiles(instructions, b + d0 * columns, columns, columns, depth,
+                                       tile0, tile1, packed);
+            },
+            w, 0.0f, nullptr, columns, outFeatures, in,
+            [&](std::int64_t j0, std::int64_t count, float* band, std::int64_t ldb) {
+                narrowTransposedBiasedActivated(band, ldb, columns, count,
+                                                bias != nullptr ? bias + j0 : nullptr,
+                                                out + j0 * columns, columns, activation);
             });
+        return;
+    }
+    if (w.inPanels) {
+        // A part of the inner dimension no wider than kSharedDepth is all the shared road
+        // multiplies at once; a wider weight is read back in rows (no model seen has one).
+        std::vector<Float16> rows(static_cast<std::size_t>(outFeatures * in));
+        unpackHalfWeightPanels(w.values, outFeatures, in, rows.data());
+        gemmHalfWeightLeftNarrowed(rows.data(), b, bias, out, outFeatures, in, columns, activation);
+        return;
+    }
+    const Float16* weight = w.values;
+    const HalfWeightInstructions instructions = halfWeightLeftRoad();
+    if (instructions != HalfWeightInstructions::None && in > 0) {
+        forEachBand(outFeatures, columns * outFeatures * in,
+                    [&](std::int64_t j0, std::int64_t count) {
+                        float* product = threadProduct(count * columns);
+                        multiplyHalfWeightLeft(instructions, weight + j0 * in, count, in, b,
+                                               columns, product);
+                        for (std::int64_t r = 0; r < count; ++r) {
+                            narrowRow(product + r * columns, j0 + r);
+                        }
+                    });
         return;
     }
     if (in > 0) {
@@ -458,7 +502,7 @@ void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float*
         // a buffer of its thread and rounded there (the sums of gemmHalfWeightLeft).
         const auto widened = widenedOnPool(b, in * columns);
         forEachWidenedBlock(
-            w, outFeatures, in, columns * outFeatures * in,
+            weight, outFeatures, in, columns * outFeatures * in,
             [&](std::int64_t, std::int64_t count, std::int64_t k0, std::int64_t depth,
                 const float* block) {
                 sgemm(false, false, count, columns, depth, 1.0f, block, depth,

@@ -21,7 +21,8 @@ HalfWeightInstructions halfWeightRoad();
 
 // The road of the products with the weight on the left (W · B: unit-kernel and unfolded
 // convolutions, attention's context): halfWeightRoad(), except on AVX2, where the kernel's tiles
-// over W's widened rows ran 5-15% slower than OpenBLAS on widened blocks, so None.
+// over W's widened rows ran 5-15% slower than OpenBLAS on widened blocks, so None. (A unit-kernel
+// convolution whose weight is laid out as panels is multiplied as Cᵀ = Bᵀ · Wᵀ instead.)
 HalfWeightInstructions halfWeightLeftRoad();
 
 // Holds every thread's half-weight products to `instructions` while it lives (None: the road of
@@ -104,8 +105,10 @@ void gemmHalfWeightLeftPanels(const Float16* w, std::int64_t ldw, const float* p
 
 // out[outFeatures, columns] = activation(fp16(W · B + bias)) for half-precision W, B and out (bias
 // float32 per row of W, or null): a unit-kernel convolution of a converted model, rounded band by
-// band in the thread that multiplied it, with the values of the product above.
-void gemmHalfWeightLeftNarrowed(const Float16* w, const Float16* b, const float* bias, Float16* out,
+// band in the thread that multiplied it. A row-major W gives the values of the product above; W
+// in panels is multiplied as Cᵀ = Bᵀ · Wᵀ, the product of gemmHalfWeight's kernel road with Bᵀ
+// for A.
+void gemmHalfWeightLeftNarrowed(HalfWeight w, const Float16* b, const float* bias, Float16* out,
                                 std::int64_t outFeatures, std::int64_t in, std::int64_t columns,
                                 FusedActivation activation);
 

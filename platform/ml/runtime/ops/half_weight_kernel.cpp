@@ -47,6 +47,20 @@ void packPanelsPlainly(const Float16* w, std::int64_t count, std::int64_t in, st
 
 }  // namespace
 
+void unpackHalfWeightPanels(const Float16* panels, std::int64_t count, std::int64_t in,
+                            Float16* w) {
+    constexpr std::int64_t kPanel = kHalfWeightPanelColumns;
+    for (std::int64_t p0 = 0; p0 < in; p0 += kHalfWeightDepthBlock) {
+        const std::int64_t depth = std::min(kHalfWeightDepthBlock, in - p0);
+        for (std::int64_t row = 0; row < count; ++row) {
+            const Float16* source =
+                panels + halfWeightPanelOffset(count, in, row, p0) + row % kPanel;
+            for (std::int64_t k = 0; k < depth; ++k)
+                w[row * in + p0 + k] = source[k * kPanel];
+        }
+    }
+}
+
 #if defined(__x86_64__)
 
 namespace half_weight_kernel {
@@ -76,6 +90,24 @@ void packRows(const float* a, std::int64_t lda, std::int64_t rows, std::int64_t 
             for (std::int64_t k = 0; k < depth; ++k) {
                 tile[k * TileRows + r] = row[k];
             }
+        }
+    }
+}
+
+// Packs one tile of A (its first min(TileRows, rows) rows, of the `rows` it has from here) given
+// as its transpose B[depth, rows] (row stride ldb), as packRows lays out a tile, rows past A's
+// zero.
+template <std::int64_t TileRows>
+void packTransposedRows(const float* b, std::int64_t ldb, std::int64_t rows, std::int64_t depth,
+                        float* packed) {
+    const std::int64_t height = std::min(TileRows, rows);
+    for (std::int64_t k = 0; k < depth; ++k) {
+        const float* source = b + k * ldb;
+        float* column = packed + k * TileRows;
+        // A whole tile's run is a few moves of a known size (a library copy per run took as
+        // long as the unfolding).
+        for (std::int64_t r = 0; r < TileRows; ++r) {
+            column[r] = r < height ? source[r] : 0.0f;
         }
     }
 }
@@ -193,6 +225,24 @@ __attribute__((target("avx512f"))) void packHalfRows(const Float16* w, std::int6
                 _mm512_mask_storeu_ps(tile + (k0 + k) * kTileRows, kTileLanes, v[k]);
             }
         }
+    }
+}
+
+// Widens one tile of A (its first min(kTileRows, rows) rows, of the `rows` it has from here) given
+// as its transpose B[depth, rows] (row stride ldb), as packHalfRows lays out a tile: each column
+// of the tile is a run of one of B's rows.
+__attribute__((target("avx512f"))) void packTransposedHalfRows(const Float16* b, std::int64_t ldb,
+                                                               std::int64_t rows,
+                                                               std::int64_t depth, float* packed) {
+    constexpr __mmask16 kTileLanes = (1u << kTileRows) - 1u;
+    const std::int64_t height = std::min(kTileRows, rows);
+    for (std::int64_t k = 0; k < depth; ++k) {
+        Float16 values[16] = {};
+        std::copy_n(b + k * ldb, height, values);
+        _mm512_mask_storeu_ps(
+            packed + k * kTileRows, kTileLanes,
+            _mm512_maskz_cvtph_ps(kAll,
+                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values))));
     }
 }
 
@@ -390,6 +440,27 @@ KORVANE_AVX2 void packHalfRows(const Float16* w, std::int64_t ldw, std::int64_t 
                                   _mm256_extractf128_ps(v[k], 1));
                 }
             }
+        }
+    }
+}
+
+// The avx512 namespace's packTransposedHalfRows. Eight values of a row of B are widened at once
+// where the row has them (the two past the tile land where the next column goes, and are written
+// over), the last column six wide, as in packHalfRows.
+KORVANE_AVX2 void packTransposedHalfRows(const Float16* b, std::int64_t ldb, std::int64_t rows,
+                                         std::int64_t depth, float* packed) {
+    static_assert(kTileRows == 6);
+    const std::int64_t height = std::min(kTileRows, rows);
+    // Past a short tile's rows the lanes are zero.
+    const std::int64_t width = height < kTileRows ? height : std::min<std::int64_t>(8, rows);
+    for (std::int64_t k = 0; k < depth; ++k) {
+        const __m256 v = widenEight(b + k * ldb, width);
+        float* column = packed + k * kTileRows;
+        if (k + 1 < depth) {
+            _mm256_storeu_ps(column, v);
+        } else {
+            _mm_storeu_ps(column, _mm256_castps256_ps128(v));
+            _mm_storel_pi(reinterpret_cast<__m64*>(column + 4), _mm256_extractf128_ps(v, 1));
         }
     }
 }
@@ -620,13 +691,19 @@ struct Kernel {
     static constexpr std::int64_t kPanel = Panel;
     void (*packWeight)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     void (*packHalfRows)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
+    void (*packTransposedHalfRows)(const Float16*, std::int64_t, std::int64_t, std::int64_t,
+                                   float*);
     void (*packColumns)(const float*, std::int64_t, std::int64_t, std::int64_t, float*);
     void (*packHalfColumns)(const Float16*, std::int64_t, std::int64_t, std::int64_t, float*);
     std::array<TileFunction, Tiles> tiles;
 };
 
 constexpr Kernel<avx512::kTileRows, avx512::kPanel, avx512::kTileRows> kAvx512{
-    &avx512::packWeight, &avx512::packHalfRows, &avx512::packColumns, &avx512::packHalfColumns,
+    &avx512::packWeight,
+    &avx512::packHalfRows,
+    &avx512::packTransposedHalfRows,
+    &avx512::packColumns,
+    &avx512::packHalfColumns,
     tileFunctions<Avx512Tile>(std::make_integer_sequence<int, avx512::kTileRows>())};
 
 template <int Rows>
@@ -638,7 +715,11 @@ struct Avx2Tile {
 };
 
 constexpr Kernel<avx2::kTileRows, avx2::kPanel, avx2::kTileRows> kAvx2{
-    &avx2::packWeight, &avx2::packHalfRows, &avx2::packColumns, &avx2::packHalfColumns,
+    &avx2::packWeight,
+    &avx2::packHalfRows,
+    &avx2::packTransposedHalfRows,
+    &avx2::packColumns,
+    &avx2::packHalfColumns,
     tileFunctions<Avx2Tile>(std::make_integer_sequence<int, avx2::kTileRows>())};
 
 // Calls use(kernel) with the kernel of `instructions`, or nothing for None.
@@ -671,10 +752,12 @@ std::int64_t paddedRows(std::int64_t rows) {
     return (rows + K::kTileRows - 1) / K::kTileRows * K::kTileRows;
 }
 
-// Packs tiles [tile0, tile1) of A (kernel-tile rows each, every depth block) into `packed`.
+// Packs tiles [tile0, tile1) of A (kernel-tile rows each, every depth block) into `packed`; a
+// `transposed` A is given as Aᵀ[in, rows], row stride lda.
 template <class K, class T>
 void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t rows,
-                   std::int64_t in, std::int64_t tile0, std::int64_t tile1, float* packed) {
+                   std::int64_t in, std::int64_t tile0, std::int64_t tile1, float* packed,
+                   bool transposed = false) {
     static_assert(kRowBlock % K::kTileRows == 0);
     for (std::int64_t tile = tile0; tile < tile1; ++tile) {
         const std::int64_t r0 = tile * K::kTileRows;
@@ -684,7 +767,14 @@ void packTilesWith(const K& kernel, const T* a, std::int64_t lda, std::int64_t r
         for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
             const std::int64_t depth = std::min(kDepth, in - p0);
             float* target = packed + i0 * in + blockHeight * p0 + (r0 - i0) * depth;
-            if constexpr (std::is_same_v<T, Float16>) {
+            if (transposed) {
+                if constexpr (std::is_same_v<T, Float16>) {
+                    kernel.packTransposedHalfRows(a + p0 * lda + r0, lda, rows - r0, depth, target);
+                } else {
+                    packTransposedRows<K::kTileRows>(a + p0 * lda + r0, lda, rows - r0, depth,
+                                                     target);
+                }
+            } else if constexpr (std::is_same_v<T, Float16>) {
                 kernel.packHalfRows(a + r0 * lda + p0, lda, height, depth, target);
             } else {
                 packRows<K::kTileRows>(a + r0 * lda + p0, lda, height, depth, target);
@@ -975,6 +1065,24 @@ void packRowTiles(HalfWeightInstructions instructions, const Float16* a, std::in
     });
 }
 
+void packTransposedRowTiles(HalfWeightInstructions instructions, const Float16* b, std::int64_t ldb,
+                            std::int64_t rows, std::int64_t in, std::int64_t tile0,
+                            std::int64_t tile1, float* packed) {
+    using namespace half_weight_kernel;
+    withKernel(instructions, [&](const auto& kernel) {
+        packTilesWith(kernel, b, ldb, rows, in, tile0, tile1, packed, true);
+    });
+}
+
+void packTransposedRowTiles(HalfWeightInstructions instructions, const float* b, std::int64_t ldb,
+                            std::int64_t rows, std::int64_t in, std::int64_t tile0,
+                            std::int64_t tile1, float* packed) {
+    using namespace half_weight_kernel;
+    withKernel(instructions, [&](const auto& kernel) {
+        packTilesWith(kernel, b, ldb, rows, in, tile0, tile1, packed, true);
+    });
+}
+
 void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* packed,
                               std::int64_t rows, std::int64_t in, const Float16* w,
                               std::int64_t ldw, std::int64_t count, float beta, float* c,
@@ -1073,6 +1181,12 @@ void packRowTiles(HalfWeightInstructions, const float*, std::int64_t, std::int64
 
 void packRowTiles(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t, std::int64_t,
                   std::int64_t, std::int64_t, float*) {}
+
+void packTransposedRowTiles(HalfWeightInstructions, const Float16*, std::int64_t, std::int64_t,
+                            std::int64_t, std::int64_t, std::int64_t, float*) {}
+
+void packTransposedRowTiles(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
+                            std::int64_t, std::int64_t, std::int64_t, float*) {}
 
 void multiplyPackedHalfWeight(HalfWeightInstructions, const float*, std::int64_t, std::int64_t,
                               const Float16*, std::int64_t, std::int64_t, float, float*,

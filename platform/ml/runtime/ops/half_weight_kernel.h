@@ -62,6 +62,15 @@ void packRowTiles(HalfWeightInstructions instructions, const float* a, std::int6
 void packRowTiles(HalfWeightInstructions instructions, const Float16* a, std::int64_t lda,
                   std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
                   float* packed);
+// packRowTiles for an A given as its transpose B[in, rows] (row stride ldb): a convolution's
+// image (half precision, a unit kernel's) or unfolded image (float32), whose positions are the
+// product's rows.
+void packTransposedRowTiles(HalfWeightInstructions instructions, const Float16* b, std::int64_t ldb,
+                            std::int64_t rows, std::int64_t in, std::int64_t tile0,
+                            std::int64_t tile1, float* packed);
+void packTransposedRowTiles(HalfWeightInstructions instructions, const float* b, std::int64_t ldb,
+                            std::int64_t rows, std::int64_t in, std::int64_t tile0,
+                            std::int64_t tile1, float* packed);
 void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* packed,
                               std::int64_t rows, std::int64_t in, const Float16* w,
                               std::int64_t ldw, std::int64_t count, float beta, float* c,
@@ -82,6 +91,9 @@ std::int64_t halfWeightPanelOffset(std::int64_t count, std::int64_t in, std::int
                                    std::int64_t column);
 void packHalfWeightPanels(const Float16* w, std::int64_t count, std::int64_t in,
                           std::int64_t panel0, std::int64_t panel1, Float16* panels);
+
+// The row-major W[count, in] back from its panels, for a road that does not read them.
+void unpackHalfWeightPanels(const Float16* panels, std::int64_t count, std::int64_t in, Float16* w);
 
 // multiplyPackedHalfWeight with W[weightCount, weightIn] given as its panels: the product of
 // rows row0 .. row0 + count (row0 a multiple of 32) and columns column0 .. column0 + in (column0

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -179,6 +180,28 @@ void narrowBiasedActivated(const float* values, const float* perValue, const flo
             convertToFloat32(std::span<const Float16>(target + at, n), std::span(block, n));
             applyActivation(activation, block, n);
             convertToFloat16(std::span<const float>(block, n), std::span(target + at, n));
+        }
+    }
+}
+
+void narrowTransposedBiasedActivated(const float* values, std::int64_t ldv, std::int64_t rows,
+                                     std::int64_t columns, const float* bias, Float16* out,
+                                     std::int64_t ldo, FusedActivation activation) {
+    constexpr std::int64_t kLines = 8;
+    thread_local std::vector<float> lines;
+    lines.resize(static_cast<std::size_t>(kLines * rows));
+    for (std::int64_t j0 = 0; j0 < columns; j0 += kLines) {
+        const std::int64_t n = std::min(kLines, columns - j0);
+        for (std::int64_t i = 0; i < rows; ++i) {
+            const float* row = values + i * ldv + j0;
+            for (std::int64_t j = 0; j < n; ++j) {
+                lines[static_cast<std::size_t>(j * rows + i)] = row[j];
+            }
+        }
+        for (std::int64_t j = 0; j < n; ++j) {
+            narrowBiasedActivated(lines.data() + j * rows, nullptr,
+                                  bias != nullptr ? bias + j0 + j : nullptr, out + (j0 + j) * ldo,
+                                  static_cast<std::size_t>(rows), activation);
         }
     }
 }

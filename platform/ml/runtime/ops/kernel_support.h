@@ -64,6 +64,13 @@ void narrowActivated(const float* values, Float16* target, std::size_t count,
 // rounding, which gives it the same values with one conversion instead of three.
 void narrowBiasedActivated(const float* values, const float* perValue, const float* common,
                            Float16* target, std::size_t count, FusedActivation activation);
+// narrowBiasedActivated for the columns of a product computed transposed (Cᵀ[rows, columns], row
+// stride ldv) back into C's rows: out[j · ldo + i] = activation(fp16(values[i · ldv + j] +
+// bias[j])) (bias per column, or null). Eight columns at a time are gathered into a buffer of the
+// thread (16 KB for 500 rows, in L1) and rounded as rows.
+void narrowTransposedBiasedActivated(const float* values, std::int64_t ldv, std::int64_t rows,
+                                     std::int64_t columns, const float* bias, Float16* out,
+                                     std::int64_t ldo, FusedActivation activation);
 // A float32 result narrowed to `type` (fp16 or fp32) and passed through `activation`.
 Result<Tensor> narrowActivated(Tensor result, DType type, FusedActivation activation);
 
