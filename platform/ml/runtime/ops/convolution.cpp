@@ -768,8 +768,8 @@ Result<Outputs> runConv(const OpCall& call) {
                                 !depthwiseRoad && weight.dtype() == DType::Float16 &&
                                 x.dtype() == DType::Float16;
     if (call.weightInPanels() && !pointwiseHalf && !unfoldedPanels) {
-        // The interpreter laid the weight out for the pointwise road, which this call does not
-        // take (a stride or padding it could not see): the other roads read its rows.
+        // Panels that this call's road does not read (a float32 image, or groups, for which the
+        // interpreter lays no weight out): the other roads read the weight's rows.
         KORVANE_TRY(rows, Tensor::uninitialized(DType::Float16, weight.shape()));
         unpackHalfWeightPanels(weight.data<Float16>().data(), outChannels,
                                weight.count() / outChannels, rows.mutableData<Float16>().data());

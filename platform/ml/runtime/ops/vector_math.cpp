@@ -135,6 +135,103 @@ const bool kHasAvx2 = [] {
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
 }();
 
+// The row reductions' AVX2 road: the plain road's sixteen lanes as two vectors (its eight double
+// lanes as two), the tail in plain code, the same operations in the same order. Without FMA in
+// the target no product is fused into a sum.
+__attribute__((target("avx2"))) float maxAvx2(const float* values, std::size_t count) {
+    __m256 low = _mm256_set1_ps(-INFINITY);
+    __m256 high = low;
+    std::size_t i = 0;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
+        // The value first: a NaN value leaves the lane as std::max(lane, value) does.
+        low = _mm256_max_ps(_mm256_loadu_ps(values + i), low);
+        high = _mm256_max_ps(_mm256_loadu_ps(values + i + 8), high);
+    }
+    float lanes[kRowLanes];
+    _mm256_storeu_ps(lanes, low);
+    _mm256_storeu_ps(lanes + 8, high);
+    for (std::size_t j = 0; i + j < count; ++j) {
+        lanes[j] = std::max(lanes[j], values[i + j]);
+    }
+    return *std::max_element(lanes, lanes + kRowLanes);
+}
+
+__attribute__((target("avx2"))) float sumAvx2(const float* values, std::size_t count) {
+    __m256 low = _mm256_setzero_ps();
+    __m256 high = low;
+    std::size_t i = 0;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
+        low = _mm256_add_ps(low, _mm256_loadu_ps(values + i));
+        high = _mm256_add_ps(high, _mm256_loadu_ps(values + i + 8));
+    }
+    float lanes[kRowLanes];
+    _mm256_storeu_ps(lanes, low);
+    _mm256_storeu_ps(lanes + 8, high);
+    float sum = 0.0f;
+    for (const float lane : lanes) {
+        sum += lane;
+    }
+    for (; i < count; ++i) {
+        sum += values[i];
+    }
+    return sum;
+}
+
+// sumInDoubleLanes's finish: the tail's sum, then the lanes in order.
+__attribute__((target("avx2"))) double finishDoubleLanes(__m256d low, __m256d high, double tail) {
+    double lanes[kDoubleLanes];
+    _mm256_storeu_pd(lanes, low);
+    _mm256_storeu_pd(lanes + 4, high);
+    for (const double lane : lanes) {
+        tail += lane;
+    }
+    return tail;
+}
+
+__attribute__((target("avx2"))) RunMoments momentsAvx2(const float* values, std::size_t count) {
+    const auto n = static_cast<double>(count);
+    const std::size_t whole = count / kDoubleLanes * kDoubleLanes;
+    __m256d low = _mm256_setzero_pd();
+    __m256d high = low;
+    for (std::size_t i = 0; i < whole; i += kDoubleLanes) {
+        low = _mm256_add_pd(low, _mm256_cvtps_pd(_mm_loadu_ps(values + i)));
+        high = _mm256_add_pd(high, _mm256_cvtps_pd(_mm_loadu_ps(values + i + 4)));
+    }
+    double tail = 0.0;
+    for (std::size_t i = whole; i < count; ++i) {
+        tail += values[i];
+    }
+    const double mean = finishDoubleLanes(low, high, tail) / n;
+    const __m256d center = _mm256_set1_pd(mean);
+    low = _mm256_setzero_pd();
+    high = low;
+    for (std::size_t i = 0; i < whole; i += kDoubleLanes) {
+        const __m256d d0 = _mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(values + i)), center);
+        const __m256d d1 = _mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(values + i + 4)), center);
+        low = _mm256_add_pd(low, _mm256_mul_pd(d0, d0));
+        high = _mm256_add_pd(high, _mm256_mul_pd(d1, d1));
+    }
+    tail = 0.0;
+    for (std::size_t i = whole; i < count; ++i) {
+        const double d = values[i] - mean;
+        tail += d * d;
+    }
+    return {mean, finishDoubleLanes(low, high, tail) / n};
+}
+
+__attribute__((target("avx2"))) void shiftAndScaleAvx2(const float* values, float* target,
+                                                       std::size_t count, float shift,
+                                                       float scale) {
+    const __m256 by = _mm256_set1_ps(shift);
+    const __m256 times = _mm256_set1_ps(scale);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        _mm256_storeu_ps(target + i,
+                         _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(values + i), by), times));
+    }
+    shiftAndScalePlain(values + i, target + i, count - i, shift, scale);
+}
+
 // The row reductions' AVX-512 road: a tail shorter than a vector is read under a mask into the
 // lanes its values would take.
 __attribute__((target("avx512f"))) inline __mmask16 tailMask(std::size_t left) {
@@ -294,6 +391,15 @@ bool wideRows() {
 #endif
 }
 
+// The AVX2 road where the processor has no AVX-512.
+bool avx2Rows() {
+#if defined(__x86_64__)
+    return kHasAvx2 && !kHasAvx512 && !plainRowsHeld.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 void expInPlace(float* values, std::size_t count) {
@@ -329,6 +435,9 @@ float maxOf(const float* values, std::size_t count) {
     if (wideRows()) {
         return maxWide(values, count);
     }
+    if (avx2Rows()) {
+        return maxAvx2(values, count);
+    }
 #endif
     return maxPlain(values, count);
 }
@@ -337,6 +446,9 @@ float sumOf(const float* values, std::size_t count) {
 #if defined(__x86_64__)
     if (wideRows()) {
         return sumWide(values, count);
+    }
+    if (avx2Rows()) {
+        return sumAvx2(values, count);
     }
 #endif
     return sumPlain(values, count);
@@ -347,6 +459,9 @@ RunMoments runMoments(const float* values, std::size_t count) {
     if (wideRows()) {
         return momentsWide(values, count);
     }
+    if (avx2Rows()) {
+        return momentsAvx2(values, count);
+    }
 #endif
     return momentsPlain(values, count);
 }
@@ -356,6 +471,10 @@ void shiftAndScale(const float* values, float* target, std::size_t count, float 
 #if defined(__x86_64__)
     if (wideRows()) {
         shiftAndScaleWide(values, target, count, shift, scale);
+        return;
+    }
+    if (avx2Rows()) {
+        shiftAndScaleAvx2(values, target, count, shift, scale);
         return;
     }
 #endif

@@ -6,9 +6,10 @@
 // in the last place.
 //
 // Row reductions and maps of softmax and the normalisations, sixteen floats (eight doubles) an
-// instruction where the processor has AVX-512 and in as many partial results of plain code
-// elsewhere (which the compiler vectorises four or two wide), unless a ScopedPlainRowRoad holds
-// them to the plain road. Both roads give the same bits.
+// instruction where the processor has AVX-512, in two vectors of eight (four) where it has AVX2,
+// and in as many partial results of plain code elsewhere (which the compiler vectorises four or
+// two wide), unless a ScopedPlainRowRoad holds them to the plain road. Every road gives the same
+// bits.
 // Internal to the kernels.
 
 #include <cstddef>
