@@ -421,6 +421,23 @@ Tensor laidOutAsPanels(const Tensor& weight) {
         .value();
 }
 
+// conv of `inputs` with `weight` laid out as panels, then as stored (`activation` folded in).
+std::pair<Tensor, Tensor> convOverPanelsAndRows(
+    std::map<std::string, OpValue, std::less<>> inputs, const Tensor& weight,
+    FusedActivation activation = FusedActivation::none) {
+    const auto run = [&](const Tensor& w, bool inPanels) {
+        auto withWeight = inputs;
+        withWeight["weight"] = w;
+        OpCall call("conv", Opset::iOS18, std::move(withWeight));
+        call.setFusedActivation(activation);
+        call.setWeightInPanels(inPanels);
+        auto out = OpRegistry::builtin().call(call);
+        EXPECT_TRUE(out.ok()) << out.error().message;
+        return out.ok() ? out->front() : Tensor();
+    };
+    return {run(laidOutAsPanels(weight), true), run(weight, false)};
+}
+
 // A pointwise convolution whose weight the interpreter laid out as the half-weight kernel's panels
 // is the linear layer of its image's transpose: the same values bit for bit as that linear (x =
 // Bᵀ, the row-major weight, the bias and activation), turned back. Tiles of frames partly filled,
@@ -481,16 +498,8 @@ TEST(ConvolutionOps, PointwiseConvolutionsOverPanelsAreTheLinearsOfTheTransposed
     // the row-major weight.
     const Tensor weight = randomTensor(random, DType::Float16, {40, 24, 1}, -0.2, 0.2);
     const Tensor x = randomTensor(random, DType::Float32, {1, 24, 31});
-    const auto run = [&](const Tensor& w, bool inPanels) {
-        OpCall call("conv", Opset::iOS18, {{"x", x}, {"weight", w}});
-        call.setWeightInPanels(inPanels);
-        return OpRegistry::builtin().call(call);
-    };
-    const auto fromPanels = run(laidOutAsPanels(weight), true);
-    const auto fromRows = run(weight, false);
-    ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
-    ASSERT_TRUE(fromRows.ok()) << fromRows.error().message;
-    EXPECT_EQ(fromPanels->front().toFloatVector(), fromRows->front().toFloatVector());
+    const auto [fromPanels, fromRows] = convOverPanelsAndRows({{"x", x}}, weight);
+    EXPECT_EQ(fromPanels.toFloatVector(), fromRows.toFloatVector());
 }
 
 // Convolutions of one group over an fp16 image unfold it, and with the weight laid out as panels
@@ -520,24 +529,14 @@ TEST(ConvolutionOps, UnfoldedConvolutionsOverPanelsGiveTheRowMajorWeightsValues)
         const Tensor weight = randomTensor(random, DType::Float16, c.weight, -0.2, 0.2);
         const Tensor x = randomTensor(random, DType::Float16, c.x);
         const Tensor bias = randomTensor(random, DType::Float16, {c.weight[0]});
-        const auto run = [&](const Tensor& w, bool inPanels) {
-            OpCall call("conv", Opset::iOS18,
-                        {{"x", x},
-                         {"weight", w},
-                         {"bias", bias},
-                         {"strides", ints(c.strides)},
-                         {"pad_type", Tensor::stringScalar(c.padType)}});
-            call.setFusedActivation(FusedActivation::silu);
-            call.setWeightInPanels(inPanels);
-            return OpRegistry::builtin().call(call);
-        };
-        const auto fromPanels = run(laidOutAsPanels(weight), true);
-        const auto fromRows = run(weight, false);
-        ASSERT_TRUE(fromPanels.ok()) << fromPanels.error().message;
-        ASSERT_TRUE(fromRows.ok()) << fromRows.error().message;
+        const auto [fromPanels, fromRows] =
+            convOverPanelsAndRows({{"x", x},
+                                   {"bias", bias},
+                                   {"strides", ints(c.strides)},
+                                   {"pad_type", Tensor::stringScalar(c.padType)}},
+                                  weight, FusedActivation::silu);
         std::int64_t where = -1;
-        EXPECT_EQ(
-            testing::worstMismatch(fromPanels->front(), fromRows->front(), 4e-3, 4e-3, &where), 0.0)
+        EXPECT_EQ(testing::worstMismatch(fromPanels, fromRows, 4e-3, 4e-3, &where), 0.0)
             << "first at " << where;
     }
 }
