@@ -31,6 +31,27 @@ void sigmoidScalar(float* values, std::size_t count, bool timesInput) {
 constexpr std::size_t kRowLanes = 16;
 constexpr std::size_t kDoubleLanes = 8;
 
+// Every road's finish of the lanes after the last whole block: the maximum takes the `left`
+// values after it into the first lanes, then the largest lane; the sum adds the lanes in order,
+// then those values.
+float finishMax(float* lanes, const float* rest, std::size_t left) {
+    for (std::size_t j = 0; j < left; ++j) {
+        lanes[j] = std::max(lanes[j], rest[j]);
+    }
+    return *std::max_element(lanes, lanes + kRowLanes);
+}
+
+float finishSum(const float* lanes, const float* rest, std::size_t left) {
+    float sum = 0.0f;
+    for (std::size_t j = 0; j < kRowLanes; ++j) {
+        sum += lanes[j];
+    }
+    for (std::size_t j = 0; j < left; ++j) {
+        sum += rest[j];
+    }
+    return sum;
+}
+
 float maxPlain(const float* values, std::size_t count) {
     float lanes[kRowLanes];
     std::fill(lanes, lanes + kRowLanes, -INFINITY);
@@ -40,10 +61,7 @@ float maxPlain(const float* values, std::size_t count) {
             lanes[j] = std::max(lanes[j], values[i + j]);
         }
     }
-    for (std::size_t j = 0; i + j < count; ++j) {
-        lanes[j] = std::max(lanes[j], values[i + j]);
-    }
-    return *std::max_element(lanes, lanes + kRowLanes);
+    return finishMax(lanes, values + i, count - i);
 }
 
 // The lanes in order, then the values after the last whole block.
@@ -55,14 +73,15 @@ float sumPlain(const float* values, std::size_t count) {
             lanes[j] += values[i + j];
         }
     }
-    float sum = 0.0f;
-    for (const float lane : lanes) {
-        sum += lane;
+    return finishSum(lanes, values + i, count - i);
+}
+
+// Every road's finish of the double lanes: the tail's sum, then the lanes in order.
+double addLanes(const double* lanes, double tail) {
+    for (std::size_t k = 0; k < kDoubleLanes; ++k) {
+        tail += lanes[k];
     }
-    for (; i < count; ++i) {
-        sum += values[i];
-    }
-    return sum;
+    return tail;
 }
 
 // The sum of term(0) ... term(count - 1) in double: eight partial sums over whole blocks (one
@@ -77,14 +96,11 @@ double sumInDoubleLanes(std::size_t count, Term term) {
             partial[k] += term(i + k);
         }
     }
-    double sum = 0.0;
+    double tail = 0.0;
     for (; i < count; ++i) {
-        sum += term(i);
+        tail += term(i);
     }
-    for (const double value : partial) {
-        sum += value;
-    }
-    return sum;
+    return addLanes(partial, tail);
 }
 
 RunMoments momentsPlain(const float* values, std::size_t count) {
@@ -150,10 +166,7 @@ __attribute__((target("avx2"))) float maxAvx2(const float* values, std::size_t c
     float lanes[kRowLanes];
     _mm256_storeu_ps(lanes, low);
     _mm256_storeu_ps(lanes + 8, high);
-    for (std::size_t j = 0; i + j < count; ++j) {
-        lanes[j] = std::max(lanes[j], values[i + j]);
-    }
-    return *std::max_element(lanes, lanes + kRowLanes);
+    return finishMax(lanes, values + i, count - i);
 }
 
 __attribute__((target("avx2"))) float sumAvx2(const float* values, std::size_t count) {
@@ -167,14 +180,7 @@ __attribute__((target("avx2"))) float sumAvx2(const float* values, std::size_t c
     float lanes[kRowLanes];
     _mm256_storeu_ps(lanes, low);
     _mm256_storeu_ps(lanes + 8, high);
-    float sum = 0.0f;
-    for (const float lane : lanes) {
-        sum += lane;
-    }
-    for (; i < count; ++i) {
-        sum += values[i];
-    }
-    return sum;
+    return finishSum(lanes, values + i, count - i);
 }
 
 // sumInDoubleLanes's finish: the tail's sum, then the lanes in order.
@@ -182,10 +188,7 @@ __attribute__((target("avx2"))) double finishDoubleLanes(__m256d low, __m256d hi
     double lanes[kDoubleLanes];
     _mm256_storeu_pd(lanes, low);
     _mm256_storeu_pd(lanes + 4, high);
-    for (const double lane : lanes) {
-        tail += lane;
-    }
-    return tail;
+    return addLanes(lanes, tail);
 }
 
 __attribute__((target("avx2"))) RunMoments momentsAvx2(const float* values, std::size_t count) {
@@ -263,24 +266,14 @@ __attribute__((target("avx512f"))) float sumWide(const float* values, std::size_
     }
     float each[kRowLanes];
     _mm512_storeu_ps(each, lanes);
-    float sum = 0.0f;
-    for (const float lane : each) {
-        sum += lane;
-    }
-    for (; i < count; ++i) {
-        sum += values[i];
-    }
-    return sum;
+    return finishSum(each, values + i, count - i);
 }
 
 // The partial sums of sumInDoubleLanes, eight lanes an instruction, finished in its order.
 __attribute__((target("avx512f"))) double finishDoubleLanes(__m512d lanes, double tail) {
     double each[kDoubleLanes];
     _mm512_storeu_pd(each, lanes);
-    for (const double value : each) {
-        tail += value;
-    }
-    return tail;
+    return addLanes(each, tail);
 }
 
 // Products and sums in the builtin forms, which the compiler never fuses into a multiply-add
