@@ -255,6 +255,32 @@ void BM_TransposeHalf(benchmark::State& state) {
           static_cast<double>(frames * channels));
 }
 
+// Attention's softmax over [1, 8, 250, 250] half-precision scores in [-8, 8], as the encoder's
+// (range(0) 0), or with the last 100 positions of every row masked by -10000, as a padding mask
+// leaves them (1). GFLOPS counts values.
+void BM_SoftmaxHalf(benchmark::State& state) {
+    Tensor scores = randomTensor({1, 8, 250, 250});
+    auto values = scores.mutableData<float>();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = state.range(0) != 0 && i % 250 >= 150 ? -10000.0f : 8.0f * values[i];
+    }
+    const Tensor x = scores.castTo(DType::Float16).value();
+    const auto& registry = OpRegistry::builtin();
+    for (auto _ : state) {
+        // A call per run: the op takes its input (the copy shares x's storage, which it keeps).
+        const OpCall call("softmax", Opset::iOS18,
+                          {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(-1)}});
+        auto out = registry.call(call);
+        if (!out) {
+            state.SkipWithError(out.error().message.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(out->front().bytes());
+    }
+    state.counters["GFLOPS"] = benchmark::Counter(
+        static_cast<double>(values.size() * state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+}
+
 std::vector<korvane::platform::ml::Float16> randomHalves(std::int64_t count) {
     std::vector<korvane::platform::ml::Float16> values(static_cast<std::size_t>(count));
     std::mt19937 random(11);
@@ -503,6 +529,7 @@ BENCHMARK(BM_Conv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SgemmConv2d)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2dHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Conv2dHalfFirst)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftmaxHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TransposeHalf)
     ->Args({250, 512, 0})
     ->Args({250, 512, 1})

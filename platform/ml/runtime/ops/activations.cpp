@@ -151,7 +151,7 @@ namespace {
 void softmaxRow(const float* in, float* row, std::int64_t length) {
     const auto size = static_cast<std::size_t>(length);
     shiftAndScale(in, row, size, maxOf(in, size), 1.0f);
-    expInPlace(row, size);
+    expFlushedInPlace(row, size);
     shiftAndScale(row, row, size, 0.0f, 1.0f / sumOf(row, size));
 }
 

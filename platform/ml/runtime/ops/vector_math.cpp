@@ -12,9 +12,13 @@ namespace korvane::platform::ml::runtime::ops {
 
 namespace {
 
-void expScalar(float* values, std::size_t count) {
+// The exponents whose exponential is below the smallest normal float, which expFlushedInPlace
+// takes as zero.
+constexpr float kFlushedBelow = -87.33f;
+
+void expScalar(float* values, std::size_t count, bool flushed) {
     for (std::size_t i = 0; i < count; ++i) {
-        values[i] = std::exp(values[i]);
+        values[i] = flushed && values[i] < kFlushedBelow ? 0.0f : std::exp(values[i]);
     }
 }
 
@@ -124,21 +128,34 @@ void shiftAndScalePlain(const float* values, float* target, std::size_t count, f
 #if defined(__x86_64__)
 extern "C" __attribute__((target("avx2,fma"))) __m256 _ZGVdN8v_expf(__m256 x);
 
-__attribute__((target("avx2,fma"))) void expVector(float* values, std::size_t count) {
+// A flushed lane is raised to the bound first (max returns its second operand, x, for a NaN) and
+// then cleared, so the vector stays on expf's fast road.
+__attribute__((target("avx2,fma"))) void expVector(float* values, std::size_t count, bool flushed) {
+    const __m256 bound = _mm256_set1_ps(kFlushedBelow);
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        _mm256_storeu_ps(values + i, _ZGVdN8v_expf(_mm256_loadu_ps(values + i)));
+        const __m256 x = _mm256_loadu_ps(values + i);
+        if (!flushed) {
+            _mm256_storeu_ps(values + i, _ZGVdN8v_expf(x));
+            continue;
+        }
+        const __m256 tiny = _mm256_cmp_ps(x, bound, _CMP_LT_OQ);
+        _mm256_storeu_ps(values + i,
+                         _mm256_andnot_ps(tiny, _ZGVdN8v_expf(_mm256_max_ps(bound, x))));
     }
-    expScalar(values + i, count - i);
+    expScalar(values + i, count - i, flushed);
 }
 
 __attribute__((target("avx2,fma"))) void sigmoidVector(float* values, std::size_t count,
                                                        bool timesInput) {
     const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 bound = _mm256_set1_ps(kFlushedBelow);
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256 x = _mm256_loadu_ps(values + i);
-        const __m256 e = _ZGVdN8v_expf(_mm256_sub_ps(_mm256_setzero_ps(), x));
+        // exp(-x) raised to the bound where it would be subnormal, which keeps expf on its fast
+        // road and changes nothing: 1 + e is 1 either way.
+        const __m256 e = _ZGVdN8v_expf(_mm256_max_ps(bound, _mm256_sub_ps(_mm256_setzero_ps(), x)));
         const __m256 numerator = timesInput ? x : one;
         _mm256_storeu_ps(values + i, _mm256_div_ps(numerator, _mm256_add_ps(one, e)));
     }
@@ -340,22 +357,33 @@ extern "C" __attribute__((target("avx512f"))) __m512 _ZGVeN16v_expf(__m512 x);
 // AVX-512. A tail shorter than a vector is read and written under a mask (its other lanes take
 // exp(0), which is not stored), not value by value: a softmax row of 250 spent as long on its
 // last ten values in std::exp as on the rest.
-__attribute__((target("avx512f"))) void expWide(float* values, std::size_t count) {
+__attribute__((target("avx512f"))) inline __m512 expLanes(__m512 x, bool flushed) {
+    if (!flushed) {
+        return _ZGVeN16v_expf(x);
+    }
+    const __m512 bound = _mm512_set1_ps(kFlushedBelow);
+    const __mmask16 kept = _mm512_cmp_ps_mask(x, bound, _CMP_NLT_UQ);
+    return _mm512_maskz_mov_ps(kept, _ZGVeN16v_expf(_mm512_max_ps(bound, x)));
+}
+
+__attribute__((target("avx512f"))) void expWide(float* values, std::size_t count, bool flushed) {
     std::size_t i = 0;
     for (; i + 16 <= count; i += 16) {
-        _mm512_storeu_ps(values + i, _ZGVeN16v_expf(_mm512_loadu_ps(values + i)));
+        _mm512_storeu_ps(values + i, expLanes(_mm512_loadu_ps(values + i), flushed));
     }
     if (i < count) {
         const __mmask16 lanes = tailMask(count - i);
         _mm512_mask_storeu_ps(values + i, lanes,
-                              _ZGVeN16v_expf(_mm512_maskz_loadu_ps(lanes, values + i)));
+                              expLanes(_mm512_maskz_loadu_ps(lanes, values + i), flushed));
     }
 }
 
 // sigmoid(x), or x · sigmoid(x) when `timesInput`.
 __attribute__((target("avx512f"))) inline __m512 sigmoidLanes(__m512 x, bool timesInput) {
     const __m512 one = _mm512_set1_ps(1.0f);
-    const __m512 e = _ZGVeN16v_expf(_mm512_sub_ps(_mm512_setzero_ps(), x));
+    // As on the AVX2 road: 1 + e is 1 whether or not e is raised to the bound.
+    const __m512 e = _ZGVeN16v_expf(
+        _mm512_max_ps(_mm512_set1_ps(kFlushedBelow), _mm512_sub_ps(_mm512_setzero_ps(), x)));
     return _mm512_div_ps(timesInput ? x : one, _mm512_add_ps(one, e));
 }
 
@@ -395,18 +423,30 @@ bool avx2Rows() {
 
 }  // namespace
 
-void expInPlace(float* values, std::size_t count) {
+namespace {
+
+void expOnRoad(float* values, std::size_t count, bool flushed) {
 #if defined(__x86_64__)
     if (kHasAvx512) {
-        expWide(values, count);
+        expWide(values, count, flushed);
         return;
     }
     if (kHasAvx2) {
-        expVector(values, count);
+        expVector(values, count, flushed);
         return;
     }
 #endif
-    expScalar(values, count);
+    expScalar(values, count, flushed);
+}
+
+}  // namespace
+
+void expInPlace(float* values, std::size_t count) {
+    expOnRoad(values, count, false);
+}
+
+void expFlushedInPlace(float* values, std::size_t count) {
+    expOnRoad(values, count, true);
 }
 
 void sigmoidInPlace(float* values, std::size_t count, bool timesInput) {

@@ -19,6 +19,12 @@ namespace korvane::platform::ml::runtime::ops {
 // values[i] = exp(values[i]).
 void expInPlace(float* values, std::size_t count);
 
+// values[i] = exp(values[i]) where that is a normal float, 0 for values below -87.33 (a NaN stays
+// NaN): softmax's exponentials, whose far tail no sum of them nor any fp16 result holds. glibc's
+// vector expf takes a whole vector to its scalar road when one lane would be subnormal, which
+// made rows with a long tail several times slower.
+void expFlushedInPlace(float* values, std::size_t count);
+
 // values[i] = sigmoid(values[i]), or values[i] · sigmoid(values[i]) (SiLU) when `timesInput`.
 void sigmoidInPlace(float* values, std::size_t count, bool timesInput);
 

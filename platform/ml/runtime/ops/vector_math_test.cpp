@@ -129,6 +129,37 @@ TEST(VectorMath, ShiftAndScaleGivesTheScalarBitsOnBothRoadsInPlaceOrNot) {
 // The maps against the C library's value by value, over the rows' lengths (whole vectors, tails,
 // a tail alone) and past both ends of expf's range: within a few units in the last place, and
 // nothing written after the row.
+// Softmax's exponential: exp where it is a normal float, zero below (minus infinity included), a
+// NaN kept; in whole vectors and in the tail alike.
+TEST(VectorMath, FlushedExponentialIsZeroWhereExpWouldBeSubnormal) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> exponent(-200.0f, 0.0f);
+    std::vector<float> values(37);
+    for (float& v : values) {
+        v = exponent(random);
+    }
+    const float special[] = {0.0f,    -1.0f,    -87.0f,    -87.32f, -87.34f,
+                             -100.0f, -1000.0f, -INFINITY, NAN};
+    for (std::size_t i = 0; i < std::size(special); ++i) {
+        values[i] = special[i];
+        values[values.size() - 1 - i] = special[i];
+    }
+    std::vector<float> mapped = values;
+    mapped.push_back(42.0f);  // a guard after the row
+    expFlushedInPlace(mapped.data(), values.size());
+    EXPECT_EQ(mapped.back(), 42.0f);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(values[i]);
+        if (std::isnan(values[i])) {
+            EXPECT_TRUE(std::isnan(mapped[i]));
+        } else if (values[i] < -87.33f) {
+            EXPECT_EQ(mapped[i], 0.0f);
+        } else {
+            EXPECT_NEAR(mapped[i], std::exp(values[i]), 4e-7f * std::exp(values[i]));
+        }
+    }
+}
+
 TEST(VectorMath, ExponentialMapsAgreeWithTheScalarFunctionsAndKeepToTheRow) {
     unsigned seed = 200;
     for (const Row& row : kRows) {
