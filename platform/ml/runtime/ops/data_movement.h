@@ -15,8 +15,9 @@ namespace korvane::platform::ml::runtime::ops {
 // out[i_0, ..., i_{r-1}] = x[base + Σ i_d * strides[d]] (strides may be negative or 0). The caller
 // guarantees every source offset lies inside x. A two-byte copy whose last two axes read x
 // transposed (the next-to-last axis with stride 1, the last with a larger one) moves 16 x 32 tiles
-// a few instructions each where the processor has AVX-512, unless a ScopedPlainTransposeRoad holds
-// it to the value-by-value road; both give the same values.
+// a few instructions each where the processor has AVX-512 and 8 x 8 ones on other x86-64
+// processors, unless a ScopedPlainTransposeRoad holds it to the value-by-value road; both give the
+// same values.
 Result<Tensor> copyStrided(const Tensor& x, const Shape& outShape,
                            const std::vector<std::int64_t>& strides, std::int64_t base);
 

@@ -240,8 +240,9 @@ std::span<const std::uint16_t> halfBits(const Tensor& t) {
 }
 
 // Two-byte transposes whose last two axes swap take 16 x 32 tiles on AVX-512, partial ones under
-// masks: every shape here, with edges of many widths and outer axes read at their own strides,
-// gives the plain road's values, and the plain road gives x[..., j, i] at out[..., i, j].
+// masks, and 8 x 8 tiles on other x86-64 processors, the edges value by value: every shape here,
+// with edges of many widths and outer axes read at their own strides, gives the plain road's
+// values, and the plain road gives x[..., j, i] at out[..., i, j].
 TEST(ShapeOps, TwoByteTransposesAgreeWithThePlainRoad) {
     struct Case {
         Shape shape;
