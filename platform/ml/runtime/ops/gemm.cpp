@@ -225,7 +225,7 @@ auto rowMajorTiles(HalfWeightInstructions instructions, const T* a, std::int64_t
 
 // C[rows, outFeatures] = A · Wᵀ + beta · C with the half-weight kernel: A (float32 or fp16) is
 // packed once, its tiles shared out among the threads, into a buffer of the calling thread that
-// every band then reads; the bands of W follow, two per thread, so a thread the machine holds
+// every band then reads; the bands of W follow, four per thread, so a thread the machine holds
 // back leaves less for the others to wait on. (Packing A in each band instead cost every thread
 // the whole of A, and held the bands to one per thread.) A wide inner dimension goes by parts of
 // kSharedDepth columns, each adding to C.
@@ -245,10 +245,13 @@ void multiplySharingRows(HalfWeightInstructions instructions, PackTiles packTile
     float* packed = packedRows.data();
     const bool share = rows * outFeatures * in >= kShareableProduct && parallelThreadCount() > 1;
     const std::int64_t tiles = packedRowTiles(instructions, rows);
-    // Two bands per thread: the encoder's widths (512, 1024, 2048) then split into equal bands
-    // of whole panels that the threads finish together (three per thread left one thread a band
-    // more than the others on the 2048-wide layers).
-    const std::int64_t wanted = share ? parallelThreadCount() * 2 : 1;
+    // Four bands per thread: the encoder's widths (512, 1024, 2048) then split into equal bands
+    // of whole panels (three per thread left one thread a band more than the others on the
+    // 2048-wide layers), and a thread the machine holds back leaves a quarter of its share to the
+    // others, not half. Every band reads the packed A whole whatever its width, so narrower
+    // bands cost no more of it (two a thread were as fast on a quiet machine, and up to a fifth
+    // slower in passes run beside another).
+    const std::int64_t wanted = share ? parallelThreadCount() * 4 : 1;
     const std::int64_t band =
         std::max(kMinimumBand, ((outFeatures + wanted - 1) / wanted + 31) / 32 * 32);
     const std::int64_t bands = (outFeatures + band - 1) / band;
