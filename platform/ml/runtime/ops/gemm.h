@@ -19,10 +19,11 @@ namespace korvane::platform::ml::runtime::ops {
 // holds it.
 HalfWeightInstructions halfWeightRoad();
 
-// The road of the products with the weight on the left (W · B: unit-kernel and unfolded
-// convolutions, attention's context): halfWeightRoad(), except on AVX2, where the kernel's tiles
-// over W's widened rows ran 5-15% slower than OpenBLAS on widened blocks, so None. (A unit-kernel
-// convolution whose weight is laid out as panels is multiplied as Cᵀ = Bᵀ · Wᵀ instead.)
+// The road of the convolutions' products with the weight on the left (W · B: unit-kernel and
+// unfolded convolutions): halfWeightRoad(), except on AVX2, where the kernel's tiles over W's
+// widened rows ran 5-15% slower than OpenBLAS on widened blocks, so None. (A unit-kernel
+// convolution whose weight is laid out as panels is multiplied as Cᵀ = Bᵀ · Wᵀ instead, and
+// attention's context, whose shape the kernel suits, takes halfWeightRoad().)
 HalfWeightInstructions halfWeightLeftRoad();
 
 // Holds every thread's half-weight products to `instructions` while it lives (None: the road of

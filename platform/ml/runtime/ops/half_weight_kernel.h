@@ -7,8 +7,8 @@
 // for AVX2 with FMA and F16C; on other processors halfWeightInstructions() is None and the caller
 // takes another road (OpenBLAS on widened blocks). On AVX2 a weight laid out as panels at load is
 // read in half precision by the register tiles themselves, with no block buffer between; there
-// the products with W on the left ran slower than OpenBLAS's, and the runtime does not take them
-// (gemm.h, halfWeightLeftRoad). Internal to the kernels (ops/gemm.cpp).
+// the convolutions' products with W on the left ran slower than OpenBLAS's, and the runtime does
+// not take them (gemm.h, halfWeightLeftRoad). Internal to the kernels (ops/gemm.cpp).
 
 #include <cstdint>
 

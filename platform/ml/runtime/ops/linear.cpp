@@ -210,11 +210,13 @@ Result<Outputs> runMatmul(const OpCall& call) {
         // Enough products for every thread (attention's heads): each thread multiplies its
         // batches and narrows each product in a buffer of its own, rather than the whole operands
         // being widened and the whole product narrowed in passes of their own. On the kernel's
-        // road the half-weight kernel widens both operands as it packs them (scores X · Yᵀ, and on
-        // AVX-512 context X · Y too, halfWeightLeftRoad()); OpenBLAS, which packs a widened copy
-        // again, spent as long packing these short products (a head's 64 columns) as multiplying
-        // them. Elsewhere, and for a transposed X, the operands are widened into the thread's
-        // buffer for OpenBLAS.
+        // road the half-weight kernel widens both operands as it packs them (scores X · Yᵀ and
+        // context X · Y); OpenBLAS, which packs a widened copy again, spent as long packing these
+        // short products (a head's 64 columns) as multiplying them. The context takes the kernel
+        // on AVX2 too, where the convolutions do not (halfWeightLeftRoad()): its 250-long rows of
+        // weights over 64 values ran 13% faster on one thread than OpenBLAS on widened copies,
+        // 37% on four. Elsewhere, and for a transposed X, the operands are widened into the
+        // thread's buffer for OpenBLAS.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
         const Float16* xd = x.data<Float16>().data();
         const Float16* yd = y.data<Float16>().data();
@@ -222,7 +224,7 @@ Result<Outputs> runMatmul(const OpCall& call) {
         const auto xSize = static_cast<std::size_t>(m * k);
         const auto ySize = static_cast<std::size_t>(k * n);
         const auto cSize = static_cast<std::size_t>(m * n);
-        const HalfWeightInstructions road = transY ? halfWeightRoad() : halfWeightLeftRoad();
+        const HalfWeightInstructions road = halfWeightRoad();
         const bool kernel =
             road != HalfWeightInstructions::None && !transX && m > 0 && n > 0 && k > 0;
         parallelFor(batches, 1, [&](std::int64_t begin, std::int64_t end) {
