@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/ml/float16.h"
+#include "platform/ml/runtime/ops/avx2_lanes.h"
 #include "platform/ml/runtime/ops/vector_math.h"
 #include "platform/ml/runtime/parallel.h"
 
@@ -157,16 +158,71 @@ void biasAndRelu(const float* source, const float* perValue, const float* common
     biasAndReluPlain(source, perValue, common, relu, block, n);
 }
 
+#if defined(__x86_64__)
+// Whether this processor's sigmoid and conversions take their AVX2 and F16C roads (vector_math.h,
+// float16.h): AVX2, FMA and F16C, and no AVX-512. Checked on first use, after the conversions'
+// own check.
+bool narrowsOnAvx2() {
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+               !__builtin_cpu_supports("avx512f") && processorConvertsHalves();
+    }();
+    return avx2;
+}
+
+// narrowBiasedActivated's first count / 8 · 8 values in one pass on those processors: eight at a
+// time biased, ReLU'd, rounded and, for the sigmoids, widened, mapped and rounded again in
+// registers, with the block road's own operations (the sigmoid op's lanes), so its values. Block
+// by block in L1 the bias alone had cost twice the rounding. Returns the values done.
+__attribute__((target("avx2,fma,f16c"))) std::size_t narrowBiasedActivatedAvx2(
+    const float* values, const float* perValue, const float* common, Float16* target,
+    std::size_t count, FusedActivation activation) {
+    const bool relu = activation == FusedActivation::relu;
+    const bool sigmoid =
+        activation == FusedActivation::sigmoid || activation == FusedActivation::silu;
+    const bool timesInput = activation == FusedActivation::silu;
+    const __m256 shift = _mm256_set1_ps(common != nullptr ? *common : 0.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256 value = _mm256_loadu_ps(values + i);
+        if (perValue != nullptr) {
+            value = _mm256_add_ps(value, _mm256_loadu_ps(perValue + i));
+        } else if (common != nullptr) {
+            value = _mm256_add_ps(value, shift);
+        }
+        if (relu) {
+            // Ordered greater-than: NaN lanes are cleared, as the block road clears them.
+            value = _mm256_and_ps(_mm256_cmp_ps(value, zero, _CMP_GT_OQ), value);
+        }
+        __m128i half = _mm256_cvtps_ph(value, _MM_FROUND_TO_NEAREST_INT);
+        if (sigmoid) {
+            half = _mm256_cvtps_ph(sigmoidLanesAvx2(_mm256_cvtph_ps(half), timesInput),
+                                   _MM_FROUND_TO_NEAREST_INT);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), half);
+    }
+    return i;
+}
+#endif
+
 }  // namespace
 
 void narrowBiasedActivated(const float* values, const float* perValue, const float* common,
                            Float16* target, std::size_t count, FusedActivation activation) {
+    std::size_t done = 0;
+#if defined(__x86_64__)
+    if (narrowsOnAvx2()) {
+        done = narrowBiasedActivatedAvx2(values, perValue, common, target, count, activation);
+    }
+#endif
     constexpr std::size_t kBlock = 512;
     alignas(64) float block[kBlock];
     // Rounding keeps a value's sign and fp16 has every float's zero, so a ReLU of the rounded
     // value is the rounding of the ReLU (NaN included: both give +0).
     const bool relu = activation == FusedActivation::relu;
-    for (std::size_t at = 0; at < count; at += kBlock) {
+    for (std::size_t at = done; at < count; at += kBlock) {
         const std::size_t n = std::min(kBlock, count - at);
         const float* source = values + at;
         if (perValue != nullptr || common != nullptr || relu) {

@@ -8,13 +8,14 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/ml/runtime/ops/avx2_lanes.h"
+
 namespace korvane::platform::ml::runtime::ops {
 
 namespace {
 
-// The exponents whose exponential is below the smallest normal float, which expFlushedInPlace
-// takes as zero.
-constexpr float kFlushedBelow = -87.33f;
+// The exponents whose exponential expFlushedInPlace takes as zero.
+constexpr float kFlushedBelow = kSubnormalExponentBelow;
 
 void expScalar(float* values, std::size_t count, bool flushed) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -126,8 +127,6 @@ void shiftAndScalePlain(const float* values, float* target, std::size_t count, f
 }
 
 #if defined(__x86_64__)
-extern "C" __attribute__((target("avx2,fma"))) __m256 _ZGVdN8v_expf(__m256 x);
-
 // A flushed lane is raised to the bound first (max returns its second operand, x, for a NaN) and
 // then cleared, so the vector stays on expf's fast road.
 __attribute__((target("avx2,fma"))) void expVector(float* values, std::size_t count, bool flushed) {
@@ -148,16 +147,9 @@ __attribute__((target("avx2,fma"))) void expVector(float* values, std::size_t co
 
 __attribute__((target("avx2,fma"))) void sigmoidVector(float* values, std::size_t count,
                                                        bool timesInput) {
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 bound = _mm256_set1_ps(kFlushedBelow);
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
-        const __m256 x = _mm256_loadu_ps(values + i);
-        // exp(-x) raised to the bound where it would be subnormal, which keeps expf on its fast
-        // road and changes nothing: 1 + e is 1 either way.
-        const __m256 e = _ZGVdN8v_expf(_mm256_max_ps(bound, _mm256_sub_ps(_mm256_setzero_ps(), x)));
-        const __m256 numerator = timesInput ? x : one;
-        _mm256_storeu_ps(values + i, _mm256_div_ps(numerator, _mm256_add_ps(one, e)));
+        _mm256_storeu_ps(values + i, sigmoidLanesAvx2(_mm256_loadu_ps(values + i), timesInput));
     }
     sigmoidScalar(values + i, count - i, timesInput);
 }
