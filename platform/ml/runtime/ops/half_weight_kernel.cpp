@@ -568,9 +568,9 @@ KORVANE_AVX2 inline void sumTile(const float* tile, const Weight* panel, std::in
 }
 
 // C[Rows, columns] ∘= a packed tile of A · sixteen columns of a packed panel of W over `depth`
-// (columns at most 16).
-template <int Rows>
-KORVANE_AVX2 void multiplyHalfPanel(const float* tile, const float* panel, std::int64_t depth,
+// (columns at most 16), the weights float32 or widened from half precision as they are read.
+template <int Rows, class Weight>
+KORVANE_AVX2 void multiplyHalfPanel(const float* tile, const Weight* panel, std::int64_t depth,
                                     float* c, std::int64_t ldc, std::int64_t columns, Update update,
                                     float beta) {
     __m256 sums[Rows][2];
@@ -583,78 +583,46 @@ template <int Rows>
 KORVANE_AVX2 void multiplyTile(const float* tile, const float* panel, std::int64_t depth, float* c,
                                std::int64_t ldc, std::int64_t columns, Update update, float beta) {
     for (std::int64_t half = 0; half < kPanel && half < columns; half += 16) {
-        multiplyHalfPanel<Rows>(tile, panel + half, depth, c + half, ldc,
-                                std::min<std::int64_t>(16, columns - half), update, beta);
+        multiplyHalfPanel<Rows, float>(tile, panel + half, depth, c + half, ldc,
+                                       std::min<std::int64_t>(16, columns - half), update, beta);
     }
 }
 
-// One depth block a tile meets: its packed rows of A (kTileRows values a column) and half of a
-// weight panel in half precision (kPanel values a column, sixteen of them read).
-struct Stretch {
-    const float* tile;
-    const Float16* weights;
-    std::int64_t depth;
-};
-
-// C[Rows, columns] ∘= the tile · the half panel over each stretch in turn, the weights widened as
-// they are read; each stretch's sums are added to C as the widened form adds each depth block's
-// (the same values, bit for bit), while the tile of C is in L1.
-template <int Rows>
-KORVANE_AVX2 void multiplyHalfPanelStretches(const Stretch* stretches, int count, float* c,
-                                             std::int64_t ldc, std::int64_t columns, Update update,
-                                             float beta) {
-    for (int s = 0; s < count; ++s) {
-        __m256 sums[Rows][2];
-        sumTile<Rows>(stretches[s].tile, stretches[s].weights, stretches[s].depth, sums);
-        storeSums<Rows>(sums, c, ldc, columns, s == 0 ? update : Update::Add, beta);
-    }
-}
-
-using StretchFunction = void (*)(const Stretch*, int, float*, std::int64_t, std::int64_t, Update,
-                                 float);
-constexpr std::array<StretchFunction, kTileRows> kStretchTiles{
-    &multiplyHalfPanelStretches<1>, &multiplyHalfPanelStretches<2>, &multiplyHalfPanelStretches<3>,
-    &multiplyHalfPanelStretches<4>, &multiplyHalfPanelStretches<5>, &multiplyHalfPanelStretches<6>};
-
-// Depth blocks a half panel spans while the tiles pass over it: 16 KB of fp16 weights, which stay
-// in L1 (the tile's 12 KB of A streams from L2).
-constexpr std::int64_t kStretchBlocks = 2;
+using HalfPanelFunction = void (*)(const float*, const Float16*, std::int64_t, float*, std::int64_t,
+                                   std::int64_t, Update, float);
+constexpr std::array<HalfPanelFunction, kTileRows> kHalfPanelTiles{
+    &multiplyHalfPanel<1, Float16>, &multiplyHalfPanel<2, Float16>, &multiplyHalfPanel<3, Float16>,
+    &multiplyHalfPanel<4, Float16>, &multiplyHalfPanel<5, Float16>, &multiplyHalfPanel<6, Float16>};
 
 // multiplyPackedHalfWeightPanels on this road: the panels are read in half precision as the tiles
 // meet them, not widened into a block buffer first. With 512 KB of L2 a core (Zen 3), the
 // widened 256 KB block beside the 252 KB of packed A left the tiles reading both from L3, and the
-// product ran no faster than OpenBLAS on widened blocks.
+// product ran no faster than OpenBLAS on widened blocks. One depth block at a time: its 252 rows
+// of packed A (252 KB) stay in L2 and half a panel of weights (8 KB) in L1 while the tiles pass
+// over it; the tiles meeting two depth blocks per half panel read twice that from L2, which then
+// held little else, and ran about 1% slower on one thread and on four.
 KORVANE_AVX2 void multiplyPanels(const float* packed, std::int64_t rows, std::int64_t in,
                                  const Float16* panels, std::int64_t weightCount,
                                  std::int64_t weightIn, std::int64_t row0, std::int64_t column0,
                                  std::int64_t count, float beta, float* c, std::int64_t ldc) {
     const Update first = beta == 0.0f ? Update::Store : Update::Scale;
-    for (std::int64_t g0 = 0; g0 < in; g0 += kStretchBlocks * kDepth) {
-        const std::int64_t g1 = std::min(in, g0 + kStretchBlocks * kDepth);
-        const Update update = g0 > 0 ? Update::Add : first;
+    for (std::int64_t p0 = 0; p0 < in; p0 += kDepth) {
+        const std::int64_t depth = std::min(kDepth, in - p0);
+        const Update update = p0 > 0 ? Update::Add : first;
         for (std::int64_t i0 = 0; i0 < rows; i0 += kRowBlock) {
             const std::int64_t height = std::min(kRowBlock, rows - i0);
             const std::int64_t blockHeight = (height + kTileRows - 1) / kTileRows * kTileRows;
+            const float* block = packed + i0 * in + blockHeight * p0;
             for (std::int64_t jp = 0; jp < count; jp += kPanel) {
+                const Float16* panel =
+                    panels + halfWeightPanelOffset(weightCount, weightIn, row0 + jp, column0 + p0);
                 for (std::int64_t half = 0; half < kPanel && jp + half < count; half += 16) {
                     const std::int64_t columns = std::min<std::int64_t>(16, count - jp - half);
                     for (std::int64_t ir = 0; ir < height; ir += kTileRows) {
-                        Stretch stretches[kStretchBlocks];
-                        int stretchCount = 0;
-                        for (std::int64_t p0 = g0; p0 < g1; p0 += kDepth) {
-                            const std::int64_t depth = std::min(kDepth, in - p0);
-                            stretches[stretchCount++] = {
-                                packed + i0 * in + blockHeight * p0 + ir * depth,
-                                panels +
-                                    halfWeightPanelOffset(weightCount, weightIn, row0 + jp,
-                                                          column0 + p0) +
-                                    half,
-                                depth};
-                        }
                         const std::int64_t tileRows = std::min(kTileRows, height - ir);
-                        kStretchTiles[static_cast<std::size_t>(tileRows - 1)](
-                            stretches, stretchCount, c + (i0 + ir) * ldc + jp + half, ldc, columns,
-                            update, beta);
+                        kHalfPanelTiles[static_cast<std::size_t>(tileRows - 1)](
+                            block + ir * depth, panel + half, depth,
+                            c + (i0 + ir) * ldc + jp + half, ldc, columns, update, beta);
                     }
                 }
             }
