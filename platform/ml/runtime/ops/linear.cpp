@@ -206,9 +206,9 @@ Result<Outputs> runMatmul(const OpCall& call) {
         return Outputs{std::move(result)};
     }
     if (x.dtype() == DType::Float16 && y.dtype() == DType::Float16 &&
-        batches >= parallelThreadCount()) {
-        // Enough products for every thread (attention's heads): each thread multiplies its
-        // batches and narrows each product in a buffer of its own, rather than the whole operands
+        (batches > 1 || parallelThreadCount() == 1)) {
+        // More than one product (attention's heads): each thread multiplies whole batches and
+        // narrows each product in a buffer of its own, rather than the whole operands
         // being widened and the whole product narrowed in passes of their own. On the kernel's
         // road the half-weight kernel widens both operands as it packs them (scores X · Yᵀ and
         // context X · Y); OpenBLAS, which packs a widened copy again, spent as long packing these
@@ -216,7 +216,10 @@ Result<Outputs> runMatmul(const OpCall& call) {
         // on AVX2 too, where the convolutions do not (halfWeightLeftRoad()): its 250-long rows of
         // weights over 64 values ran 13% faster on one thread than OpenBLAS on widened copies,
         // 37% on four. Elsewhere, and for a transposed X, the operands are widened into the
-        // thread's buffer for OpenBLAS.
+        // thread's buffer for OpenBLAS. With fewer products than threads the road below also runs
+        // one product a thread (a product inside the loop over batches runs inline), so only a
+        // single product is left to it, which gemm() shares among the threads: 8 heads on 15
+        // threads had taken it at a third of this road's speed.
         KORVANE_TRY(half, Tensor::uninitialized(DType::Float16, outShape));
         const Float16* xd = x.data<Float16>().data();
         const Float16* yd = y.data<Float16>().data();

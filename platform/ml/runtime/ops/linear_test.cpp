@@ -137,8 +137,8 @@ TEST(LinearOps, MatmulFollowsNumpyWithTransposesVectorsAndBroadcastBatches) {
              1e-5,
              1e-5});
     }
-    // fp16 products: with at least as many batches as threads each thread multiplies whole
-    // batches (broadcast operands and transposes included); with fewer they share each product.
+    // fp16 products: with two batches or more each thread multiplies whole batches (broadcast
+    // operands and transposes included); the threads share a single product.
     const struct {
         const char* label;
         Shape x, y;
@@ -159,6 +159,11 @@ TEST(LinearOps, MatmulFollowsNumpyWithTransposesVectorsAndBroadcastBatches) {
         {"matmul fp16, two batches",
          {2, 3, 4},
          {2, 4, 5},
+         false,
+         "out = (x.astype(np.float32) @ y.astype(np.float32)).astype(np.float16)"},
+        {"matmul fp16, one product",
+         {40, 70},
+         {70, 30},
          false,
          "out = (x.astype(np.float32) @ y.astype(np.float32)).astype(np.float16)"},
     };
