@@ -49,10 +49,13 @@ Tensor ints(std::vector<std::int32_t> values) {
         .value();
 }
 
-void runCall(benchmark::State& state, const OpCall& call, double flops) {
+// Runs the call callOf() gives in every iteration: the same one, or a fresh one for an op that
+// takes its input.
+template <class CallOf>
+void runCalls(benchmark::State& state, CallOf callOf, double flops) {
     const auto& registry = OpRegistry::builtin();
     for (auto _ : state) {
-        auto out = registry.call(call);
+        auto out = registry.call(callOf());
         if (!out) {
             state.SkipWithError(out.error().message.c_str());
             break;
@@ -61,6 +64,11 @@ void runCall(benchmark::State& state, const OpCall& call, double flops) {
     }
     state.counters["GFLOPS"] = benchmark::Counter(
         flops * static_cast<double>(state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+}
+
+void runCall(benchmark::State& state, const OpCall& call, double flops) {
+    runCalls(
+        state, [&]() -> const OpCall& { return call; }, flops);
 }
 
 void runOp(benchmark::State& state, const char* op,
@@ -265,20 +273,14 @@ void BM_SoftmaxHalf(benchmark::State& state) {
         values[i] = state.range(0) != 0 && i % 250 >= 150 ? -10000.0f : 8.0f * values[i];
     }
     const Tensor x = scores.castTo(DType::Float16).value();
-    const auto& registry = OpRegistry::builtin();
-    for (auto _ : state) {
-        // A call per run: the op takes its input (the copy shares x's storage, which it keeps).
-        const OpCall call("softmax", Opset::iOS18,
+    // A call per run: the op takes its input (the copy shares x's storage, which it keeps).
+    runCalls(
+        state,
+        [&] {
+            return OpCall("softmax", Opset::iOS18,
                           {{"x", x}, {"axis", Tensor::scalar<std::int32_t>(-1)}});
-        auto out = registry.call(call);
-        if (!out) {
-            state.SkipWithError(out.error().message.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(out->front().bytes());
-    }
-    state.counters["GFLOPS"] = benchmark::Counter(
-        static_cast<double>(values.size() * state.iterations()) / 1e9, benchmark::Counter::kIsRate);
+        },
+        static_cast<double>(values.size()));
 }
 
 std::vector<korvane::platform::ml::Float16> randomHalves(std::int64_t count) {
