@@ -413,10 +413,6 @@ bool avx2Rows() {
 #endif
 }
 
-}  // namespace
-
-namespace {
-
 void expOnRoad(float* values, std::size_t count, bool flushed) {
 #if defined(__x86_64__)
     if (kHasAvx512) {
