@@ -32,10 +32,12 @@ constexpr std::int64_t kTileSourceColumns = 32;
 // lane L of vector c column 8L + c; one two-source permute per pair then joins the halves of rows
 // 0-7 and 8-15 of two target rows. A partial tile reads and writes under masks, so it touches
 // nothing outside its values. GCC 12's AVX-512 unpack and extract intrinsics pass an undefined
-// vector through as the masked-off source, which its -Wuninitialized reports at every use.
+// vector through as the masked-off source, which its -Wuninitialized and -Wmaybe-uninitialized
+// report at every use.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void transposeTile16x32(
     const std::uint16_t* source, std::int64_t sourceStride, std::uint16_t* target,

@@ -355,7 +355,8 @@ __attribute__((target("avx512f"))) inline __m512 expLanes(__m512 x, bool flushed
     }
     const __m512 bound = _mm512_set1_ps(kFlushedBelow);
     const __mmask16 kept = _mm512_cmp_ps_mask(x, bound, _CMP_NLT_UQ);
-    return _mm512_maskz_mov_ps(kept, _ZGVeN16v_expf(_mm512_max_ps(bound, x)));
+    // The zero-masked max of every lane: GCC 12 warns of the plain form's undefined source.
+    return _mm512_maskz_mov_ps(kept, _ZGVeN16v_expf(_mm512_maskz_max_ps(0xffff, bound, x)));
 }
 
 __attribute__((target("avx512f"))) void expWide(float* values, std::size_t count, bool flushed) {
@@ -374,8 +375,8 @@ __attribute__((target("avx512f"))) void expWide(float* values, std::size_t count
 __attribute__((target("avx512f"))) inline __m512 sigmoidLanes(__m512 x, bool timesInput) {
     const __m512 one = _mm512_set1_ps(1.0f);
     // As on the AVX2 road: 1 + e is 1 whether or not e is raised to the bound.
-    const __m512 e = _ZGVeN16v_expf(
-        _mm512_max_ps(_mm512_set1_ps(kFlushedBelow), _mm512_sub_ps(_mm512_setzero_ps(), x)));
+    const __m512 e = _ZGVeN16v_expf(_mm512_maskz_max_ps(0xffff, _mm512_set1_ps(kFlushedBelow),
+                                                        _mm512_sub_ps(_mm512_setzero_ps(), x)));
     return _mm512_div_ps(timesInput ? x : one, _mm512_add_ps(one, e));
 }
 
