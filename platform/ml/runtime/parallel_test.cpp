@@ -102,21 +102,25 @@ TEST(ParallelForTest, SpreadsChunksOverSeveralThreads) {
         GTEST_SKIP() << "one core: everything runs on the caller";
     }
     // Every chunk waits (up to a deadline) until a second thread has entered, which only happens
-    // when the pool's workers take chunks beside the caller.
+    // when the pool's workers take chunks beside the caller. A call enlists the workers free at
+    // that moment: on a loaded machine the workers of the call before may not have run yet (the
+    // caller finished its chunks alone) and none is free, so the call is made again a few times.
     std::mutex mutex;
     std::set<std::thread::id> entered;
     std::atomic<int> distinct{0};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    parallelFor(parallelThreadCount() * 4, 1, [&](std::int64_t, std::int64_t) {
-        {
-            std::lock_guard lock(mutex);
-            entered.insert(std::this_thread::get_id());
-            distinct = static_cast<int>(entered.size());
-        }
-        while (distinct.load() < 2 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-        }
-    });
+    for (int call = 0; call < 10 && distinct.load() < 2; ++call) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        parallelFor(parallelThreadCount() * 4, 1, [&](std::int64_t, std::int64_t) {
+            {
+                std::lock_guard lock(mutex);
+                entered.insert(std::this_thread::get_id());
+                distinct = static_cast<int>(entered.size());
+            }
+            while (distinct.load() < 2 && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::yield();
+            }
+        });
+    }
     EXPECT_GE(distinct.load(), 2);
 }
 
