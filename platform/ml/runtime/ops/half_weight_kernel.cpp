@@ -1015,40 +1015,44 @@ std::int64_t packedRowTiles(HalfWeightInstructions instructions, std::int64_t ro
     return tiles;
 }
 
+namespace half_weight_kernel {
+
+// The four packings of A's tiles on the kernel of `instructions`.
+template <class T>
+void packTilesOnRoad(HalfWeightInstructions instructions, const T* a, std::int64_t lda,
+                     std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
+                     float* packed, bool transposed) {
+    withKernel(instructions, [&](const auto& kernel) {
+        packTilesWith(kernel, a, lda, rows, in, tile0, tile1, packed, transposed);
+    });
+}
+
+}  // namespace half_weight_kernel
+
 void packRowTiles(HalfWeightInstructions instructions, const float* a, std::int64_t lda,
                   std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
                   float* packed) {
-    using namespace half_weight_kernel;
-    withKernel(instructions, [&](const auto& kernel) {
-        packTilesWith(kernel, a, lda, rows, in, tile0, tile1, packed);
-    });
+    half_weight_kernel::packTilesOnRoad(instructions, a, lda, rows, in, tile0, tile1, packed,
+                                        false);
 }
 
 void packRowTiles(HalfWeightInstructions instructions, const Float16* a, std::int64_t lda,
                   std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
                   float* packed) {
-    using namespace half_weight_kernel;
-    withKernel(instructions, [&](const auto& kernel) {
-        packTilesWith(kernel, a, lda, rows, in, tile0, tile1, packed);
-    });
+    half_weight_kernel::packTilesOnRoad(instructions, a, lda, rows, in, tile0, tile1, packed,
+                                        false);
 }
 
 void packTransposedRowTiles(HalfWeightInstructions instructions, const Float16* b, std::int64_t ldb,
                             std::int64_t rows, std::int64_t in, std::int64_t tile0,
                             std::int64_t tile1, float* packed) {
-    using namespace half_weight_kernel;
-    withKernel(instructions, [&](const auto& kernel) {
-        packTilesWith(kernel, b, ldb, rows, in, tile0, tile1, packed, true);
-    });
+    half_weight_kernel::packTilesOnRoad(instructions, b, ldb, rows, in, tile0, tile1, packed, true);
 }
 
 void packTransposedRowTiles(HalfWeightInstructions instructions, const float* b, std::int64_t ldb,
                             std::int64_t rows, std::int64_t in, std::int64_t tile0,
                             std::int64_t tile1, float* packed) {
-    using namespace half_weight_kernel;
-    withKernel(instructions, [&](const auto& kernel) {
-        packTilesWith(kernel, b, ldb, rows, in, tile0, tile1, packed, true);
-    });
+    half_weight_kernel::packTilesOnRoad(instructions, b, ldb, rows, in, tile0, tile1, packed, true);
 }
 
 void multiplyPackedHalfWeight(HalfWeightInstructions instructions, const float* packed,
