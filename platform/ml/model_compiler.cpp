@@ -134,8 +134,8 @@ Result<fs::path> compileModel(const fs::path& package, const fs::path& outputFol
                                fmt::format("No model package at {}.", package.string())));
     }
     const fs::path destination = outputFolder / (package.stem().string() + ".mlmodelc");
-    const fs::path staging =
-        outputFolder / ("." + destination.filename().string() + "." + Uuid::random().toString());
+    const fs::path staging = outputFolder / fmt::format(".{}.{}", destination.filename().string(),
+                                                        Uuid::random().toString());
     auto assembled = assemble(package, staging);
     if (assembled) {
         fs::remove_all(destination, error);

@@ -193,6 +193,10 @@ void forEachWidenedBlock(const Float16* w, std::int64_t outFeatures, std::int64_
 // No work once a block's parts are multiplied.
 void nothingToFinish(std::int64_t, std::int64_t) {}
 
+// No rounding of a band multiplied into C.
+void nothingToNarrow(std::int64_t, std::int64_t, std::int64_t, std::int64_t, float*, std::int64_t) {
+}
+
 // A half-precision operand widened whole to float32 for OpenBLAS, a part by each of the pool's
 // threads, into memory that is not cleared first. Cleared and widened on the calling thread
 // alone, the operands and whole float32 products of an encoder's linears took about 15% of that
@@ -212,39 +216,54 @@ std::unique_ptr<float[]> widenedOnPool(const Float16* values, std::int64_t count
 // 5 MB of it.
 constexpr std::int64_t kSharedDepth = 2048;
 
-// A[rows, in] as multiplySharingRows packs it: packTiles(d0, depth, tile0, tile1, packed) packs
-// tiles [tile0, tile1) of its columns d0 .. d0 + depth. A row-major A (float32 or fp16):
+// A[rows, in] as multiplySharingRows packs it: packTiles(r0, count, d0, depth, tile0, tile1,
+// packed) packs tiles [tile0, tile1) of the rows r0 .. r0 + count as an A of their own, columns
+// d0 .. d0 + depth. A row-major A (float32 or fp16):
 template <class T>
-auto rowMajorTiles(HalfWeightInstructions instructions, const T* a, std::int64_t rows,
-                   std::int64_t in) {
-    return [=](std::int64_t d0, std::int64_t depth, std::int64_t tile0, std::int64_t tile1,
-               float* packed) {
-        packRowTiles(instructions, a + d0, in, rows, depth, tile0, tile1, packed);
+auto rowMajorTiles(HalfWeightInstructions instructions, const T* a, std::int64_t in) {
+    return [=](std::int64_t r0, std::int64_t count, std::int64_t d0, std::int64_t depth,
+               std::int64_t tile0, std::int64_t tile1, float* packed) {
+        packRowTiles(instructions, a + r0 * in + d0, in, count, depth, tile0, tile1, packed);
     };
 }
 
-// C[rows, outFeatures] = A · Wᵀ + beta · C with the half-weight kernel: A (float32 or fp16) is
-// packed once, its tiles shared out among the threads, into a buffer of the calling thread that
-// every band then reads; the bands of W follow, four per thread, so a thread the machine holds
-// back leaves less for the others to wait on. (Packing A in each band instead cost every thread
-// the whole of A, and held the bands to one per thread.) A wide inner dimension goes by parts of
-// kSharedDepth columns, each adding to C.
-// With a null `c` (and `in` at most kSharedDepth) each band is multiplied into a buffer of its
-// thread and handed to finish(j0, count, band, ldb), which may change it, while it is still in
-// the core's cache.
+// Packed rows of A in a buffer of the calling thread, kept for its next products.
+float* threadPackedRows(HalfWeightInstructions instructions, std::int64_t rows, std::int64_t in) {
+    thread_local std::vector<float> packed;
+    const auto size = static_cast<std::size_t>(packedRowsSize(instructions, rows, in));
+    if (packed.size() < size) {
+        packed.resize(size);
+    }
+    return packed.data();
+}
+
+// C[rows, outFeatures] = A · Wᵀ + beta · C with the half-weight kernel, A (float32 or fp16)
+// packed by packTiles. A wide inner dimension goes by parts of kSharedDepth columns, each adding
+// to C. With a null `c` (and `in` at most kSharedDepth) each band of C's rows r0 .. r0 + count and
+// columns j0 .. j0 + width is multiplied into a buffer of its thread and handed to finish(r0,
+// count, j0, width, band, ldb), which may change it, while it is still in the core's cache.
+//
+// A product large enough to share goes one of two ways:
+// - On AVX2 over panels, with at most kSharedDepth inputs, each thread takes chunks of whole tiles
+//   of A's rows, packs them into a buffer of its own and multiplies them with all of W. The tiles
+//   read the panels in half precision as they meet them, so a few rows cost no more of W than all
+//   of them; each thread writes and reads only its own packing. (A packing shared by all threads
+//   cost each of them three times the time to write at four threads, and to read back from the
+//   other cores' caches in every band: the 512-wide layers ran 2.4-2.9x faster on four threads than
+//   on one, 3.0-3.5x in chunks of rows.) Not when finish() writes C's rows as the output's columns
+//   (`transposed`): a chunk's few rows then share every cache line of the output with the next
+//   chunk's.
+// - Elsewhere the kernel widens W block by block, which pays only over many rows: A is packed
+//   once, its tiles shared out among the threads, into a buffer of the calling thread that every
+//   band of W then reads, four bands per thread, so a thread the machine holds back leaves less
+//   for the others to wait on. (Packing A in each band instead cost every thread the whole of A,
+//   and held the bands to one per thread.)
 template <class PackTiles, class Finish>
 void multiplySharingRows(HalfWeightInstructions instructions, PackTiles packTiles, HalfWeight w,
                          float beta, float* c, std::int64_t rows, std::int64_t outFeatures,
-                         std::int64_t in, Finish finish) {
-    thread_local std::vector<float> packedRows;
+                         std::int64_t in, Finish finish, bool transposed = false) {
     const std::int64_t part = std::min(in, kSharedDepth);
-    const auto size = static_cast<std::size_t>(packedRowsSize(instructions, rows, part));
-    if (packedRows.size() < size) {
-        packedRows.resize(size);
-    }
-    float* packed = packedRows.data();
     const bool share = rows * outFeatures * in >= kShareableProduct && parallelThreadCount() > 1;
-    const std::int64_t tiles = packedRowTiles(instructions, rows);
     // Four bands per thread: the encoder's widths (512, 1024, 2048) then split into equal bands
     // of whole panels (three per thread left one thread a band more than the others on the
     // 2048-wide layers), and a thread the machine holds back leaves a quarter of its share to the
@@ -254,37 +273,58 @@ void multiplySharingRows(HalfWeightInstructions instructions, PackTiles packTile
     const std::int64_t wanted = share ? parallelThreadCount() * 4 : 1;
     const std::int64_t band =
         std::max(kMinimumBand, ((outFeatures + wanted - 1) / wanted + 31) / 32 * 32);
-    const std::int64_t bands = (outFeatures + band - 1) / band;
-    // Band j0 (a whole number of panels) of the part from column d0.
-    const auto multiplyBand = [&](std::int64_t j0, std::int64_t count, std::int64_t d0,
-                                  std::int64_t depth, float partBeta, float* target,
-                                  std::int64_t ldc) {
+    // Band j0 of the rows r0 .. r0 + count packed at `packed`, over the part from column d0.
+    const auto multiplyBand = [&](const float* packed, std::int64_t count, std::int64_t j0,
+                                  std::int64_t width, std::int64_t d0, std::int64_t depth,
+                                  float partBeta, float* target, std::int64_t ldc) {
         if (w.inPanels) {
-            multiplyPackedHalfWeightPanels(instructions, packed, rows, depth, w.values, outFeatures,
-                                           in, j0, d0, count, partBeta, target, ldc);
+            multiplyPackedHalfWeightPanels(instructions, packed, count, depth, w.values,
+                                           outFeatures, in, j0, d0, width, partBeta, target, ldc);
         } else {
-            multiplyPackedHalfWeight(instructions, packed, rows, depth, w.values + j0 * in + d0, in,
-                                     count, partBeta, target, ldc);
+            multiplyPackedHalfWeight(instructions, packed, count, depth, w.values + j0 * in + d0,
+                                     in, width, partBeta, target, ldc);
         }
     };
+    // Bands j0 of rows r0 .. r0 + count, packed at `packed`, for the part from column d0.
+    const auto multiplyBands = [&](const float* packed, std::int64_t r0, std::int64_t count,
+                                   std::int64_t firstBand, std::int64_t lastBand, std::int64_t d0,
+                                   std::int64_t depth) {
+        const float partBeta = d0 == 0 ? beta : 1.0f;
+        for (std::int64_t i = firstBand; i < lastBand; ++i) {
+            const std::int64_t j0 = i * band;
+            const std::int64_t width = std::min(band, outFeatures - j0);
+            if (c != nullptr) {
+                multiplyBand(packed, count, j0, width, d0, depth, partBeta,
+                             c + r0 * outFeatures + j0, outFeatures);
+                continue;
+            }
+            float* product = threadProduct(count * width);
+            multiplyBand(packed, count, j0, width, d0, depth, 0.0f, product, width);
+            finish(r0, count, j0, width, product, width);
+        }
+    };
+    const std::int64_t bands = (outFeatures + band - 1) / band;
+    const std::int64_t tiles = packedRowTiles(instructions, rows);
+    if (share && w.inPanels && instructions == HalfWeightInstructions::Avx2 && in <= kSharedDepth &&
+        !transposed) {
+        const std::int64_t tileRows = packedTileRows(instructions);
+        parallelFor(tiles, 1, [&](std::int64_t first, std::int64_t last) {
+            const std::int64_t r0 = first * tileRows;
+            const std::int64_t count = std::min(rows, last * tileRows) - r0;
+            float* packed = threadPackedRows(instructions, count, in);
+            packTiles(r0, count, 0, in, 0, last - first, packed);
+            multiplyBands(packed, r0, count, 0, bands, 0, in);
+        });
+        return;
+    }
+    float* packed = threadPackedRows(instructions, rows, part);
     for (std::int64_t d0 = 0; d0 < in; d0 += part) {
         const std::int64_t depth = std::min(part, in - d0);
         parallelFor(tiles, share ? 1 : tiles, [&](std::int64_t first, std::int64_t last) {
-            packTiles(d0, depth, first, last, packed);
+            packTiles(0, rows, d0, depth, first, last, packed);
         });
-        const float partBeta = d0 == 0 ? beta : 1.0f;
         parallelFor(bands, share ? 1 : bands, [&](std::int64_t first, std::int64_t last) {
-            for (std::int64_t i = first; i < last; ++i) {
-                const std::int64_t j0 = i * band;
-                const std::int64_t count = std::min(band, outFeatures - j0);
-                if (c != nullptr) {
-                    multiplyBand(j0, count, d0, depth, partBeta, c + j0, outFeatures);
-                    continue;
-                }
-                float* product = threadProduct(rows * count);
-                multiplyBand(j0, count, d0, depth, 0.0f, product, count);
-                finish(j0, count, product, count);
-            }
+            multiplyBands(packed, 0, rows, first, last, d0, depth);
         });
     }
 }
@@ -307,9 +347,8 @@ void gemmHalfWeight(const float* a, HalfWeight w, float beta, float* c, std::int
     }
     if (const HalfWeightInstructions instructions = roadFor(w);
         instructions != HalfWeightInstructions::None) {
-        multiplySharingRows(instructions, rowMajorTiles(instructions, a, rows, in), w, beta, c,
-                            rows, outFeatures, in,
-                            [](std::int64_t, std::int64_t, float*, std::int64_t) {});
+        multiplySharingRows(instructions, rowMajorTiles(instructions, a, in), w, beta, c, rows,
+                            outFeatures, in, nothingToNarrow);
         return;
     }
     forEachWidenedBlock(
@@ -329,9 +368,8 @@ void gemmHalfWeight(const Float16* a, HalfWeight w, float beta, float* c, std::i
     }
     if (const HalfWeightInstructions instructions = roadFor(w);
         instructions != HalfWeightInstructions::None) {
-        multiplySharingRows(instructions, rowMajorTiles(instructions, a, rows, in), w, beta, c,
-                            rows, outFeatures, in,
-                            [](std::int64_t, std::int64_t, float*, std::int64_t) {});
+        multiplySharingRows(instructions, rowMajorTiles(instructions, a, in), w, beta, c, rows,
+                            outFeatures, in, nothingToNarrow);
         return;
     }
     const auto widened = widenedOnPool(a, rows * in);
@@ -352,14 +390,15 @@ void gemmHalfWeightNarrowed(const Float16* a, HalfWeight w, const float* bias, F
     };
     const HalfWeightInstructions instructions = roadFor(w);
     if (instructions != HalfWeightInstructions::None && in > 0 && in <= kSharedDepth) {
-        multiplySharingRows(
-            instructions, rowMajorTiles(instructions, a, rows, in), w, 0.0f, nullptr, rows,
-            outFeatures, in,
-            [&](std::int64_t j0, std::int64_t count, float* band, std::int64_t ldb) {
-                for (std::int64_t r = 0; r < rows; ++r) {
-                    narrowRow(band + r * ldb, j0, count, out + r * outFeatures + j0);
-                }
-            });
+        multiplySharingRows(instructions, rowMajorTiles(instructions, a, in), w, 0.0f, nullptr,
+                            rows, outFeatures, in,
+                            [&](std::int64_t r0, std::int64_t count, std::int64_t j0,
+                                std::int64_t width, float* band, std::int64_t ldb) {
+                                for (std::int64_t r = 0; r < count; ++r) {
+                                    narrowRow(band + r * ldb, j0, width,
+                                              out + (r0 + r) * outFeatures + j0);
+                                }
+                            });
         return;
     }
     if (instructions == HalfWeightInstructions::None && in > 0) {
@@ -465,17 +504,19 @@ void gemmHalfWeightLeftNarrowed(HalfWeight w, const Float16* b, const float* bia
         const HalfWeightInstructions instructions = halfWeightInstructions();
         multiplySharingRows(
             instructions,
-            [&](std::int64_t d0, std::int64_t depth, std::int64_t tile0, std::int64_t tile1,
-                float* packed) {
-                packTransposedRowTiles(instructions, b + d0 * columns, columns, columns, depth,
+            [&](std::int64_t r0, std::int64_t count, std::int64_t d0, std::int64_t depth,
+                std::int64_t tile0, std::int64_t tile1, float* packed) {
+                packTransposedRowTiles(instructions, b + d0 * columns + r0, columns, count, depth,
                                        tile0, tile1, packed);
             },
             w, 0.0f, nullptr, columns, outFeatures, in,
-            [&](std::int64_t j0, std::int64_t count, float* band, std::int64_t ldb) {
-                narrowTransposedBiasedActivated(band, ldb, columns, count,
+            [&](std::int64_t r0, std::int64_t count, std::int64_t j0, std::int64_t width,
+                float* band, std::int64_t ldb) {
+                narrowTransposedBiasedActivated(band, ldb, count, width,
                                                 bias != nullptr ? bias + j0 : nullptr,
-                                                out + j0 * columns, columns, activation);
-            });
+                                                out + j0 * columns + r0, columns, activation);
+            },
+            true);
         return;
     }
     if (w.inPanels) {

@@ -1015,6 +1015,14 @@ std::int64_t packedRowTiles(HalfWeightInstructions instructions, std::int64_t ro
     return tiles;
 }
 
+std::int64_t packedTileRows(HalfWeightInstructions instructions) {
+    using namespace half_weight_kernel;
+    std::int64_t tileRows = 0;
+    withKernel(instructions,
+               [&](const auto& kernel) { tileRows = std::decay_t<decltype(kernel)>::kTileRows; });
+    return tileRows;
+}
+
 namespace half_weight_kernel {
 
 // The four packings of A's tiles on the kernel of `instructions`.
@@ -1145,6 +1153,10 @@ std::int64_t packedRowsSize(HalfWeightInstructions, std::int64_t, std::int64_t) 
 }
 
 std::int64_t packedRowTiles(HalfWeightInstructions, std::int64_t) {
+    return 0;
+}
+
+std::int64_t packedTileRows(HalfWeightInstructions) {
     return 0;
 }
 

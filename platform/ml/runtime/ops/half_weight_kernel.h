@@ -56,6 +56,8 @@ void multiplyHalfWeight(HalfWeightInstructions instructions, const Float16* a, s
 std::int64_t packedRowsSize(HalfWeightInstructions instructions, std::int64_t rows,
                             std::int64_t in);
 std::int64_t packedRowTiles(HalfWeightInstructions instructions, std::int64_t rows);
+// The rows of A one tile holds: tile t starts at row t · packedTileRows.
+std::int64_t packedTileRows(HalfWeightInstructions instructions);
 void packRowTiles(HalfWeightInstructions instructions, const float* a, std::int64_t lda,
                   std::int64_t rows, std::int64_t in, std::int64_t tile0, std::int64_t tile1,
                   float* packed);

@@ -310,7 +310,8 @@ TEST(LinearOps, HalfPrecisionHeadsOnTheKernelMatchTheWidenedRoad) {
 // loads gives the row-major weight's values bit for bit: a panel, band or part read from the
 // wrong place, or padding rows that leak into C, shows. Shapes with tails of every block (rows
 // past a tile, a last panel partly filled, depths inside a group of sixteen), products shared
-// out in bands, inner dimensions multiplied in parts, fp16 x (rounded with bias and activation)
+// out among the threads (in chunks of A's rows on AVX2, where a chunk's offsets show, in bands
+// elsewhere), inner dimensions multiplied in parts, fp16 x (rounded with bias and activation)
 // and fp32 x.
 TEST(LinearOps, WeightsLaidOutAsPanelsGiveTheRowMajorWeightsValues) {
     if (ops::halfWeightInstructions() == ops::HalfWeightInstructions::None) {
