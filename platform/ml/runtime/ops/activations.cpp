@@ -220,6 +220,10 @@ Result<Outputs> softmaxHalfRows(Tensor x, std::optional<float> scale) {
                     }
                     for (std::int64_t r = begin; r < end; ++r) {
                         const std::size_t at = static_cast<std::size_t>(r) * size;
+                        if (softmaxHalfRowFused(source + at, target + at, row.data(), size,
+                                                scale ? &*scale : nullptr)) {
+                            continue;
+                        }
                         convertToFloat32(std::span(source + at, size), std::span(row.data(), size));
                         if (scale) {
                             scaleRounded(row.data(), size, *scale, target + at);

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/ml/runtime/op_registry.h"
+#include "platform/ml/runtime/ops/vector_math.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 
 namespace korvane::platform::ml::runtime {
@@ -323,6 +326,43 @@ TEST(ElementwiseOps, HalfSoftmaxWritesIntoAnInputNothingElseHolds) {
     ASSERT_TRUE(taken.ok()) << taken.error().message;
     EXPECT_EQ(taken->front().bytes(), storage);
     EXPECT_EQ(worstMismatch(taken->front(), kept->front(), 0, 0), 0.0);
+}
+
+// fp16 softmax rows taken in three passes where the processor allows give the bits of the row
+// reductions taken one by one (the plain road): row lengths around the sixteen lanes and the
+// vectors of eight, masked positions whose exponentials are flushed, an input scale folded in
+// (rounded to fp16 before the softmax) and in-place rows.
+TEST(ElementwiseOps, HalfSoftmaxRowsGiveTheSameBitsOnEveryRoad) {
+    std::mt19937 random(19);
+    for (const std::int64_t length : {1, 7, 8, 15, 16, 17, 24, 31, 250, 257}) {
+        for (const bool scaled : {false, true}) {
+            SCOPED_TRACE(fmt::format("length {} scaled {}", length, scaled));
+            Tensor x = randomTensor(random, DType::Float32, {5, length}, -12, 12);
+            auto values = x.mutableData<float>();
+            for (std::size_t i = 3; i < values.size(); i += 5) {
+                values[i] = -10000.0f;
+            }
+            const Tensor half = x.castTo(DType::Float16).value();
+            const auto run = [&] {
+                OpCall call("softmax", Opset::iOS18, {{"x", half}});
+                if (scaled) {
+                    call.setFusedInputScale(0.3f);
+                }
+                return OpRegistry::builtin().call(call);
+            };
+            const auto fused = run();
+            const auto plain = [&] {
+                const ops::ScopedPlainRowRoad held;
+                return run();
+            }();
+            ASSERT_TRUE(fused.ok()) << fused.error().message;
+            ASSERT_TRUE(plain.ok()) << plain.error().message;
+            ASSERT_EQ(fused->front().byteSize(), plain->front().byteSize());
+            EXPECT_EQ(std::memcmp(fused->front().bytes(), plain->front().bytes(),
+                                  plain->front().byteSize()),
+                      0);
+        }
+    }
 }
 
 // fp16 arithmetic writes into the operand of the result's shape when it dies at the op (x first,

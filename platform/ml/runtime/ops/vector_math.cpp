@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/avx2_lanes.h"
 
 namespace korvane::platform::ml::runtime::ops {
@@ -242,6 +243,90 @@ __attribute__((target("avx2"))) void shiftAndScaleAvx2(const float* values, floa
                          _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(values + i), by), times));
     }
     shiftAndScalePlain(values + i, target + i, count - i, shift, scale);
+}
+
+// softmaxHalfRowFused's lanes: eight values widened, and with `scaled` multiplied by `by` and
+// rounded to fp16 and back.
+__attribute__((target("avx2,f16c"))) inline __m256 widenedLanes(const Float16* at, __m256 by,
+                                                                bool scaled) {
+    const __m256 x = _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+    return scaled
+               ? _mm256_cvtph_ps(_mm256_cvtps_ph(_mm256_mul_ps(x, by), _MM_FROUND_TO_NEAREST_INT))
+               : x;
+}
+
+// expVector's flushed lanes.
+__attribute__((target("avx2,fma"))) inline __m256 flushedExpLanes(__m256 x) {
+    const __m256 bound = _mm256_set1_ps(kFlushedBelow);
+    const __m256 tiny = _mm256_cmp_ps(x, bound, _CMP_LT_OQ);
+    return _mm256_andnot_ps(tiny, _ZGVdN8v_expf(_mm256_max_ps(bound, x)));
+}
+
+// softmaxHalfRowFused on the AVX2 road: maxAvx2's and sumAvx2's lanes beside the widening and
+// the exponentials (the exponentials of whole vectors of eight, then the tail's one by one, as
+// expVector takes them), the shift by the maximum as shiftAndScale's (times one, which is
+// exact), and the scale by the sum's reciprocal (less zero, also exact).
+__attribute__((target("avx2,fma,f16c"))) void softmaxHalfRowAvx2(const Float16* source,
+                                                                 Float16* target, float* row,
+                                                                 std::size_t count,
+                                                                 const float* scale) {
+    const bool scaled = scale != nullptr;
+    const __m256 by = _mm256_set1_ps(scaled ? *scale : 1.0f);
+    __m256 low = _mm256_set1_ps(-INFINITY);
+    __m256 high = low;
+    std::size_t i = 0;
+    for (; i + kRowLanes <= count; i += kRowLanes) {
+        const __m256 first = widenedLanes(source + i, by, scaled);
+        const __m256 second = widenedLanes(source + i + 8, by, scaled);
+        _mm256_storeu_ps(row + i, first);
+        _mm256_storeu_ps(row + i + 8, second);
+        low = _mm256_max_ps(first, low);
+        high = _mm256_max_ps(second, high);
+    }
+    const std::size_t whole = i;
+    for (; i + 8 <= count; i += 8) {
+        _mm256_storeu_ps(row + i, widenedLanes(source + i, by, scaled));
+    }
+    for (; i < count; ++i) {
+        const float x = source[i].toFloat();
+        row[i] = scaled ? Float16::fromFloat(x * *scale).toFloat() : x;
+    }
+    float lanes[kRowLanes];
+    _mm256_storeu_ps(lanes, low);
+    _mm256_storeu_ps(lanes + 8, high);
+    const float peak = finishMax(lanes, row + whole, count - whole);
+
+    const __m256 shift = _mm256_set1_ps(peak);
+    low = _mm256_setzero_ps();
+    high = low;
+    for (i = 0; i + kRowLanes <= count; i += kRowLanes) {
+        const __m256 first = flushedExpLanes(_mm256_sub_ps(_mm256_loadu_ps(row + i), shift));
+        const __m256 second = flushedExpLanes(_mm256_sub_ps(_mm256_loadu_ps(row + i + 8), shift));
+        _mm256_storeu_ps(row + i, first);
+        _mm256_storeu_ps(row + i + 8, second);
+        low = _mm256_add_ps(low, first);
+        high = _mm256_add_ps(high, second);
+    }
+    for (; i + 8 <= count; i += 8) {
+        _mm256_storeu_ps(row + i, flushedExpLanes(_mm256_sub_ps(_mm256_loadu_ps(row + i), shift)));
+    }
+    for (std::size_t j = i; j < count; ++j) {
+        row[j] -= peak;
+    }
+    expScalar(row + i, count - i, true);
+    _mm256_storeu_ps(lanes, low);
+    _mm256_storeu_ps(lanes + 8, high);
+    const float inverse = 1.0f / finishSum(lanes, row + whole, count - whole);
+
+    const __m256 times = _mm256_set1_ps(inverse);
+    for (i = 0; i + 8 <= count; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
+                         _mm256_cvtps_ph(_mm256_mul_ps(_mm256_loadu_ps(row + i), times),
+                                         _MM_FROUND_TO_NEAREST_INT));
+    }
+    for (; i < count; ++i) {
+        target[i] = Float16::fromFloat(row[i] * inverse);
+    }
 }
 
 // The row reductions' AVX-512 road: a tail shorter than a vector is read under a mask into the
@@ -501,6 +586,17 @@ void shiftAndScale(const float* values, float* target, std::size_t count, float 
     }
 #endif
     shiftAndScalePlain(values, target, count, shift, scale);
+}
+
+bool softmaxHalfRowFused(const Float16* source, Float16* target, float* row, std::size_t count,
+                         const float* scale) {
+#if defined(__x86_64__)
+    if (avx2Rows() && processorConvertsHalves()) {
+        softmaxHalfRowAvx2(source, target, row, count, scale);
+        return true;
+    }
+#endif
+    return false;
 }
 
 ScopedPlainRowRoad::ScopedPlainRowRoad() : previous_(plainRowsHeld.exchange(true)) {}

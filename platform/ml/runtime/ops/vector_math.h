@@ -14,6 +14,10 @@
 
 #include <cstddef>
 
+namespace korvane::platform::ml {
+struct Float16;
+}  // namespace korvane::platform::ml
+
 namespace korvane::platform::ml::runtime::ops {
 
 // values[i] = exp(values[i]).
@@ -45,6 +49,15 @@ RunMoments runMoments(const float* values, std::size_t count);
 
 // target[i] = (values[i] - shift) * scale; target may be values.
 void shiftAndScale(const float* values, float* target, std::size_t count, float shift, float scale);
+
+// Softmax of one row of `count` half-precision values into `target` (which may be `source`),
+// through `row` (count floats); with a `scale`, each value is first multiplied by it and rounded
+// to fp16. The row reductions and maps above, each a pass over the row, give the same bits; on
+// the AVX2 road, where the processor converts halves, the row is widened, scaled and rounded
+// beside its maximum, shifted and exponentiated beside its sum, and scaled and rounded back in
+// three passes. False elsewhere, where the caller takes the reductions one by one.
+bool softmaxHalfRowFused(const Float16* source, Float16* target, float* row, std::size_t count,
+                         const float* scale);
 
 // Holds every thread's row reductions and maps to the plain road while it lives, so tests compare
 // the roads on any machine. Not for concurrent use.
