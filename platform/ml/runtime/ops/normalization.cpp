@@ -66,13 +66,29 @@ Result<Outputs> runBatchNorm(const OpCall& call) {
     return finishFloat(std::move(out), x.dtype());
 }
 
+// The scale that gives a run of these moments variance 1.
+float unitScale(const RunMoments& moments, float epsilon) {
+    return static_cast<float>(1.0 / std::sqrt(moments.variance + epsilon));
+}
+
 // Normalises one run of `length` values (mean 0, variance 1) into `target` (may be `run`), its
 // sums in double (vector_math.h).
 void normalizeRun(const float* run, float* target, std::int64_t length, float epsilon) {
     const auto size = static_cast<std::size_t>(length);
     const RunMoments moments = runMoments(run, size);
-    const auto scale = static_cast<float>(1.0 / std::sqrt(moments.variance + epsilon));
-    shiftAndScale(run, target, size, static_cast<float>(moments.mean), scale);
+    shiftAndScale(run, target, size, static_cast<float>(moments.mean), unitScale(moments, epsilon));
+}
+
+// An fp16 run normalised, scaled by gamma and offset by beta into `target` in three passes
+// through `row` where vector_math's fused steps run, with the bits of the steps one by one; false
+// elsewhere.
+bool normalizeHalfRunFused(const Float16* run, Float16* target, float* row, std::size_t size,
+                           const std::vector<float>& gamma, const std::vector<float>& beta,
+                           float epsilon) {
+    RunMoments moments;
+    return widenedMoments(run, row, size, moments) &&
+           normalizedHalf(row, target, size, static_cast<float>(moments.mean),
+                          unitScale(moments, epsilon), gamma.data(), beta.data());
 }
 
 // Runs of this many values or more make one chunk of a parallel loop.
@@ -116,6 +132,11 @@ Result<Outputs> layerNormOverTrailingAxes(Tensor x, std::int64_t length,
             const std::size_t at = static_cast<std::size_t>(g) * size;
             const float* run = reinterpret_cast<const float*>(source) + at;
             float* values = reinterpret_cast<float*>(target) + at;
+            if (half && normalizeHalfRunFused(reinterpret_cast<const Float16*>(source) + at,
+                                              reinterpret_cast<Float16*>(target) + at,
+                                              widened.data(), size, gamma, beta, epsilon)) {
+                continue;
+            }
             if (half) {
                 convertToFloat32(std::span(reinterpret_cast<const Float16*>(source) + at, size),
                                  std::span(widened.data(), size));

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
 #include "platform/ml/runtime/testing/tensor_literals.h"
@@ -94,18 +96,21 @@ TEST(NormalizationOps, NormalisationsMatchNumpy) {
     expectMatchesNumpy(cases);
 }
 
-// Layer norm over the trailing axis takes its one-pass road; over a leading axis of the transposed
-// tensor, the general road. Both must give the same bits, in fp16 and fp32, and the one-pass road
-// writes over an x that dies at the op while a held x keeps its values.
+// Layer norm over the trailing axis takes its one-pass road (for fp16 on AVX2, its three fused
+// passes); over a leading axis of the transposed tensor, the general road. Both must give the same
+// bits, in fp16 and fp32, for widths below, at and past a vector and no multiple of one, and the
+// one-pass road writes over an x that dies at the op while a held x keeps its values.
 TEST(NormalizationOps, LayerNormOverTrailingAxesMatchesTheGeneralRoadBitForBit) {
     std::mt19937 random(31);
-    for (const DType type : {DType::Float16, DType::Float32}) {
-        SCOPED_TRACE(dtypeName(type));
-        // Many rows, so the pool runs several chunks; a width that is no multiple of a vector.
-        const Tensor x = randomTensor(random, type, {2, 173, 37}, -5, 5);
+    for (const auto& [type, width] : {std::pair{DType::Float16, 37}, std::pair{DType::Float32, 37},
+                                      std::pair{DType::Float16, 1}, std::pair{DType::Float16, 8},
+                                      std::pair{DType::Float16, 515}}) {
+        SCOPED_TRACE(fmt::format("{} width {}", dtypeName(type), width));
+        // Many rows, so the pool runs several chunks.
+        const Tensor x = randomTensor(random, type, {2, 173, width}, -5, 5);
         const std::vector<float> values = x.toFloatVector();
-        const Tensor gamma = randomTensor(random, DType::Float32, {37}, 0.5, 2);
-        const Tensor beta = randomTensor(random, DType::Float32, {37});
+        const Tensor gamma = randomTensor(random, DType::Float32, {width}, 0.5, 2);
+        const Tensor beta = randomTensor(random, DType::Float32, {width});
         const auto trailing = callOp(
             "layer_norm", {{"x", x}, {"axes", ints({-1})}, {"gamma", gamma}, {"beta", beta}});
         ASSERT_TRUE(trailing.ok()) << trailing.error().message;

@@ -201,8 +201,29 @@ __attribute__((target("avx2"))) double finishDoubleLanes(__m256d low, __m256d hi
     return addLanes(lanes, tail);
 }
 
-__attribute__((target("avx2"))) RunMoments momentsAvx2(const float* values, std::size_t count) {
+// momentsAvx2's second pass: the variance about `mean`.
+__attribute__((target("avx2"))) RunMoments withVarianceAvx2(const float* values, std::size_t count,
+                                                            double mean) {
     const auto n = static_cast<double>(count);
+    const std::size_t whole = count / kDoubleLanes * kDoubleLanes;
+    const __m256d center = _mm256_set1_pd(mean);
+    __m256d low = _mm256_setzero_pd();
+    __m256d high = low;
+    for (std::size_t i = 0; i < whole; i += kDoubleLanes) {
+        const __m256d d0 = _mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(values + i)), center);
+        const __m256d d1 = _mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(values + i + 4)), center);
+        low = _mm256_add_pd(low, _mm256_mul_pd(d0, d0));
+        high = _mm256_add_pd(high, _mm256_mul_pd(d1, d1));
+    }
+    double tail = 0.0;
+    for (std::size_t i = whole; i < count; ++i) {
+        const double d = values[i] - mean;
+        tail += d * d;
+    }
+    return {mean, finishDoubleLanes(low, high, tail) / n};
+}
+
+__attribute__((target("avx2"))) RunMoments momentsAvx2(const float* values, std::size_t count) {
     const std::size_t whole = count / kDoubleLanes * kDoubleLanes;
     __m256d low = _mm256_setzero_pd();
     __m256d high = low;
@@ -214,22 +235,53 @@ __attribute__((target("avx2"))) RunMoments momentsAvx2(const float* values, std:
     for (std::size_t i = whole; i < count; ++i) {
         tail += values[i];
     }
-    const double mean = finishDoubleLanes(low, high, tail) / n;
-    const __m256d center = _mm256_set1_pd(mean);
-    low = _mm256_setzero_pd();
-    high = low;
+    return withVarianceAvx2(values, count,
+                            finishDoubleLanes(low, high, tail) / static_cast<double>(count));
+}
+
+// widenedMoments on the AVX2 road: momentsAvx2's sums beside the widening.
+__attribute__((target("avx2,f16c"))) RunMoments widenedMomentsAvx2(const Float16* source,
+                                                                   float* row, std::size_t count) {
+    const std::size_t whole = count / kDoubleLanes * kDoubleLanes;
+    __m256d low = _mm256_setzero_pd();
+    __m256d high = low;
     for (std::size_t i = 0; i < whole; i += kDoubleLanes) {
-        const __m256d d0 = _mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(values + i)), center);
-        const __m256d d1 = _mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(values + i + 4)), center);
-        low = _mm256_add_pd(low, _mm256_mul_pd(d0, d0));
-        high = _mm256_add_pd(high, _mm256_mul_pd(d1, d1));
+        const __m256 values =
+            _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i)));
+        _mm256_storeu_ps(row + i, values);
+        low = _mm256_add_pd(low, _mm256_cvtps_pd(_mm256_castps256_ps128(values)));
+        high = _mm256_add_pd(high, _mm256_cvtps_pd(_mm256_extractf128_ps(values, 1)));
     }
-    tail = 0.0;
+    double tail = 0.0;
     for (std::size_t i = whole; i < count; ++i) {
-        const double d = values[i] - mean;
-        tail += d * d;
+        row[i] = source[i].toFloat();
+        tail += row[i];
     }
-    return {mean, finishDoubleLanes(low, high, tail) / n};
+    return withVarianceAvx2(row, count,
+                            finishDoubleLanes(low, high, tail) / static_cast<double>(count));
+}
+
+// normalizedHalf on the AVX2 road: shiftAndScaleAvx2's lanes, then the per-value scale and offset
+// as the plain code takes them (a product, then a sum: no FMA in the target), rounded eight at a
+// time.
+__attribute__((target("avx2,f16c"))) void normalizedHalfAvx2(const float* row, Float16* target,
+                                                             std::size_t count, float shift,
+                                                             float scale, const float* gamma,
+                                                             const float* beta) {
+    const __m256 by = _mm256_set1_ps(shift);
+    const __m256 times = _mm256_set1_ps(scale);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256 normal = _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(row + i), by), times);
+        const __m256 value = _mm256_add_ps(_mm256_mul_ps(normal, _mm256_loadu_ps(gamma + i)),
+                                           _mm256_loadu_ps(beta + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
+                         _mm256_cvtps_ph(value, _MM_FROUND_TO_NEAREST_INT));
+    }
+    for (; i < count; ++i) {
+        const float normal = (row[i] - shift) * scale;
+        target[i] = Float16::fromFloat(normal * gamma[i] + beta[i]);
+    }
 }
 
 __attribute__((target("avx2"))) void shiftAndScaleAvx2(const float* values, float* target,
@@ -586,6 +638,27 @@ void shiftAndScale(const float* values, float* target, std::size_t count, float 
     }
 #endif
     shiftAndScalePlain(values, target, count, shift, scale);
+}
+
+bool widenedMoments(const Float16* source, float* row, std::size_t count, RunMoments& moments) {
+#if defined(__x86_64__)
+    if (avx2Rows() && processorConvertsHalves()) {
+        moments = widenedMomentsAvx2(source, row, count);
+        return true;
+    }
+#endif
+    return false;
+}
+
+bool normalizedHalf(const float* row, Float16* target, std::size_t count, float shift, float scale,
+                    const float* gamma, const float* beta) {
+#if defined(__x86_64__)
+    if (avx2Rows() && processorConvertsHalves()) {
+        normalizedHalfAvx2(row, target, count, shift, scale, gamma, beta);
+        return true;
+    }
+#endif
+    return false;
 }
 
 bool softmaxHalfRowFused(const Float16* source, Float16* target, float* row, std::size_t count,

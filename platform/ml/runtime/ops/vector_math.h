@@ -50,6 +50,17 @@ RunMoments runMoments(const float* values, std::size_t count);
 // target[i] = (values[i] - shift) * scale; target may be values.
 void shiftAndScale(const float* values, float* target, std::size_t count, float shift, float scale);
 
+// A layer norm's run of `count` (> 0) half-precision values widened into `row` beside its
+// moments, which it sets: runMoments's bits, with the widening's pass folded into its first. On
+// the AVX2 road where the processor converts halves; false elsewhere, having done nothing.
+bool widenedMoments(const Float16* source, float* row, std::size_t count, RunMoments& moments);
+
+// target[i] = fp16((row[i] - shift) · scale · gamma[i] + beta[i]), the products and sums in that
+// order (shiftAndScale, then the scale and offset): one pass on the AVX2 road where the processor
+// converts halves; false elsewhere, having done nothing.
+bool normalizedHalf(const float* row, Float16* target, std::size_t count, float shift, float scale,
+                    const float* gamma, const float* beta);
+
 // Softmax of one row of `count` half-precision values into `target` (which may be `source`),
 // through `row` (count floats); with a `scale`, each value is first multiplied by it and rounded
 // to fp16. The row reductions and maps above, each a pass over the row, give the same bits; on
