@@ -128,20 +128,20 @@ void shiftAndScalePlain(const float* values, float* target, std::size_t count, f
 }
 
 #if defined(__x86_64__)
-// A flushed lane is raised to the bound first (max returns its second operand, x, for a NaN) and
-// then cleared, so the vector stays on expf's fast road.
-__attribute__((target("avx2,fma"))) void expVector(float* values, std::size_t count, bool flushed) {
+// Eight of expFlushedInPlace's exponentials: a flushed lane is raised to the bound first (max
+// returns its second operand, x, for a NaN) and then cleared, so the vector stays on expf's fast
+// road.
+__attribute__((target("avx2,fma"))) inline __m256 flushedExpLanes(__m256 x) {
     const __m256 bound = _mm256_set1_ps(kFlushedBelow);
+    const __m256 tiny = _mm256_cmp_ps(x, bound, _CMP_LT_OQ);
+    return _mm256_andnot_ps(tiny, _ZGVdN8v_expf(_mm256_max_ps(bound, x)));
+}
+
+__attribute__((target("avx2,fma"))) void expVector(float* values, std::size_t count, bool flushed) {
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256 x = _mm256_loadu_ps(values + i);
-        if (!flushed) {
-            _mm256_storeu_ps(values + i, _ZGVdN8v_expf(x));
-            continue;
-        }
-        const __m256 tiny = _mm256_cmp_ps(x, bound, _CMP_LT_OQ);
-        _mm256_storeu_ps(values + i,
-                         _mm256_andnot_ps(tiny, _ZGVdN8v_expf(_mm256_max_ps(bound, x))));
+        _mm256_storeu_ps(values + i, flushed ? flushedExpLanes(x) : _ZGVdN8v_expf(x));
     }
     expScalar(values + i, count - i, flushed);
 }
@@ -305,13 +305,6 @@ __attribute__((target("avx2,f16c"))) inline __m256 widenedLanes(const Float16* a
     return scaled
                ? _mm256_cvtph_ps(_mm256_cvtps_ph(_mm256_mul_ps(x, by), _MM_FROUND_TO_NEAREST_INT))
                : x;
-}
-
-// expVector's flushed lanes.
-__attribute__((target("avx2,fma"))) inline __m256 flushedExpLanes(__m256 x) {
-    const __m256 bound = _mm256_set1_ps(kFlushedBelow);
-    const __m256 tiny = _mm256_cmp_ps(x, bound, _CMP_LT_OQ);
-    return _mm256_andnot_ps(tiny, _ZGVdN8v_expf(_mm256_max_ps(bound, x)));
 }
 
 // softmaxHalfRowFused on the AVX2 road: maxAvx2's and sumAvx2's lanes beside the widening and
@@ -640,9 +633,22 @@ void shiftAndScale(const float* values, float* target, std::size_t count, float 
     shiftAndScalePlain(values, target, count, shift, scale);
 }
 
+namespace {
+
+// Whether the fused half-precision rows run: the AVX2 road, on a processor that converts halves.
+[[maybe_unused]] bool halfRowsOnAvx2() {
+#if defined(__x86_64__)
+    return avx2Rows() && processorConvertsHalves();
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
 bool widenedMoments(const Float16* source, float* row, std::size_t count, RunMoments& moments) {
 #if defined(__x86_64__)
-    if (avx2Rows() && processorConvertsHalves()) {
+    if (halfRowsOnAvx2()) {
         moments = widenedMomentsAvx2(source, row, count);
         return true;
     }
@@ -653,7 +659,7 @@ bool widenedMoments(const Float16* source, float* row, std::size_t count, RunMom
 bool normalizedHalf(const float* row, Float16* target, std::size_t count, float shift, float scale,
                     const float* gamma, const float* beta) {
 #if defined(__x86_64__)
-    if (avx2Rows() && processorConvertsHalves()) {
+    if (halfRowsOnAvx2()) {
         normalizedHalfAvx2(row, target, count, shift, scale, gamma, beta);
         return true;
     }
@@ -664,7 +670,7 @@ bool normalizedHalf(const float* row, Float16* target, std::size_t count, float 
 bool softmaxHalfRowFused(const Float16* source, Float16* target, float* row, std::size_t count,
                          const float* scale) {
 #if defined(__x86_64__)
-    if (avx2Rows() && processorConvertsHalves()) {
+    if (halfRowsOnAvx2()) {
         softmaxHalfRowAvx2(source, target, row, count, scale);
         return true;
     }
