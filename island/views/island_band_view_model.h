@@ -47,6 +47,7 @@ public:
     Q_ENUM(ItemView)
 
 private:
+    Q_MOC_INCLUDE("island/views/island_actions_object.h")
     Q_MOC_INCLUDE("island/views/island_chrome_button_model.h")
     Q_PROPERTY(double sideWidth READ sideWidth NOTIFY layoutChanged)
     Q_PROPERTY(double reach READ reach NOTIFY layoutChanged)

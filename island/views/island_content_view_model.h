@@ -65,6 +65,7 @@ private:
     // The toast while the model has one; its text stays after it goes, for its way out.
     Q_PROPERTY(bool toastShown READ toastShown NOTIFY toastChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
+    Q_MOC_INCLUDE("island/views/island_actions_object.h")
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
 
 public:
