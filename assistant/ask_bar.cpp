@@ -14,7 +14,7 @@
 #include "platform/key_codes.h"
 #include "platform/pasteboard.h"
 #include "platform/picture_codec.h"
-#include "settings/polish_engine_choice.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {
 

@@ -14,8 +14,8 @@
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event.h"
-#include "settings/assistant_meeting_output.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/meetings/assistant_meeting_output.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include "assistant/mermaid_source_rules.h"
 #include "core/scheduler.h"
 #include "platform/pasteboard.h"
-#include "settings/assistant_answer_text_size.h"
+#include "settings/assistant/assistant_answer_text_size.h"
 
 namespace korvane {
 

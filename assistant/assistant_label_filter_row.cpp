@@ -5,7 +5,7 @@
 #include "assistant/assistant_session_record.h"
 #include "core/number_text.h"
 #include "core/text_measurer.h"
-#include "settings/assistant_label.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "assistant/assistant_filter_chip.h"
-#include "settings/assistant_label_filter.h"
+#include "settings/assistant/assistant_label_filter.h"
 
 namespace korvane {
 

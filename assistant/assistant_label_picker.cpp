@@ -12,8 +12,8 @@
 #include "core/localized.h"
 #include "core/text_search.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_label.h"
-#include "settings/assistant_label_colors.h"
+#include "settings/assistant/assistant_label.h"
+#include "settings/assistant/assistant_label_colors.h"
 
 namespace korvane {
 namespace {

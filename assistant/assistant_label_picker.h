@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/assistant_label_target.h"
+#include "settings/assistant/assistant_label_target.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_label.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "assistant/assistant_session_record.h"
 #include "core/text_characters.h"
 #include "core/unicode_text.h"
-#include "settings/assistant_scenario.h"
+#include "settings/assistant/assistant_scenario.h"
 
 namespace korvane {
 namespace {

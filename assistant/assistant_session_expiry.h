@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assistant/assistant_session_record.h"
-#include "settings/assistant_session_retention.h"
+#include "settings/assistant/assistant_session_retention.h"
 
 namespace korvane {
 

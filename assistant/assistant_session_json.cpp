@@ -11,7 +11,7 @@
 #include "core/json.h"
 #include "core/url.h"
 #include "meetings/calendar_event_text.h"
-#include "settings/raw_value.h"
+#include "settings/storage/raw_value.h"
 
 namespace korvane {
 namespace {

@@ -16,9 +16,9 @@
 #include "core/clock.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event_snapshot.h"
-#include "settings/assistant_meeting_setup.h"
-#include "settings/assistant_mode.h"
-#include "settings/assistant_template.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/assistant/assistant_template.h"
+#include "settings/meetings/assistant_meeting_setup.h"
 
 namespace korvane {
 

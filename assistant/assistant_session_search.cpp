@@ -9,7 +9,7 @@
 #include "assistant/assistant_session_record.h"
 #include "assistant/assistant_session_store.h"
 #include "core/text_normalize.h"
-#include "settings/assistant_scenario.h"
+#include "settings/assistant/assistant_scenario.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/session_row_content.h"
 #include "platform/haptic_feedback.h"
-#include "settings/assistant_label.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 

@@ -24,8 +24,8 @@
 #include "assistant/assistant_session_sidebar_list.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "settings/assistant_label_filter.h"
-#include "settings/assistant_session_selection.h"
+#include "settings/assistant/assistant_label_filter.h"
+#include "settings/assistant/assistant_session_selection.h"
 
 namespace korvane {
 

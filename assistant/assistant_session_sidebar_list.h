@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/assistant_label_filter.h"
+#include "settings/assistant/assistant_label_filter.h"
 #include "core/clock.h"
 #include "core/uuid.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

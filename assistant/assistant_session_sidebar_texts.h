@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/assistant_label_filter.h"
+#include "settings/assistant/assistant_label_filter.h"
 
 namespace korvane {
 

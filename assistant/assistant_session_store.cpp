@@ -21,7 +21,7 @@
 #include "core/wiring_fault.h"
 #include "platform/paths.h"
 #include "settings/app_settings.h"
-#include "settings/assistant_label.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 namespace fs = std::filesystem;

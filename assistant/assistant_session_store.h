@@ -39,8 +39,8 @@
 #include "assistant/assistant_session_store_environment.h"
 #include "core/observable.h"
 #include "core/scheduler.h"
-#include "settings/assistant_label_filter.h"
-#include "settings/assistant_session_retention.h"
+#include "settings/assistant/assistant_label_filter.h"
+#include "settings/assistant/assistant_session_retention.h"
 
 namespace korvane {
 

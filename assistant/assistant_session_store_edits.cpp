@@ -5,7 +5,7 @@
 #include "assistant/assistant_session_store.h"
 #include "core/unicode_text.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_label.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 namespace {

@@ -3,8 +3,8 @@
 #include "assistant/assistant_session_store.h"
 #include "assistant/testing/session_store_fixture.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_label.h"
-#include "settings/assistant_label_colors.h"
+#include "settings/assistant/assistant_label.h"
+#include "settings/assistant/assistant_label_colors.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

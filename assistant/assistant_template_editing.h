@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "settings/assistant_template.h"
+#include "settings/assistant/assistant_template.h"
 
 namespace korvane {
 

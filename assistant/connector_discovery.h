@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 

@@ -17,7 +17,7 @@
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/island_meeting_agenda.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

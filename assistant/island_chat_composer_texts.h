@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "settings/screenshot_target_kind.h"
+#include "settings/assistant/screenshot_target_kind.h"
 
 namespace korvane {
 

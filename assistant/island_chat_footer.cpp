@@ -2,7 +2,7 @@
 
 #include "core/localized.h"
 #include "platform/key_codes.h"
-#include "settings/shortcut.h"
+#include "settings/shortcuts/shortcut.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/shortcut.h"
+#include "settings/shortcuts/shortcut.h"
 
 namespace korvane {
 namespace {

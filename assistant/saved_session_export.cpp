@@ -7,7 +7,7 @@
 #include "core/atomic_file.h"
 #include "core/clock_time_text.h"
 #include "core/localized.h"
-#include "settings/assistant_scenario.h"
+#include "settings/assistant/assistant_scenario.h"
 
 namespace korvane {
 namespace {

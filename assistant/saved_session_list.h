@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "core/uuid.h"
-#include "settings/assistant_session_retention.h"
+#include "settings/assistant/assistant_session_retention.h"
 
 namespace korvane {
 

@@ -14,7 +14,7 @@
 
 #include "core/clock.h"
 #include "core/uuid.h"
-#include "settings/assistant_session_retention.h"
+#include "settings/assistant/assistant_session_retention.h"
 
 namespace korvane {
 

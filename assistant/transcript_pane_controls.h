@@ -15,7 +15,7 @@
 #include "assistant/transcript_row_looks.h"
 #include "core/clock.h"
 #include "platform/screens.h"
-#include "settings/screenshot_target_kind.h"
+#include "settings/assistant/screenshot_target_kind.h"
 
 namespace korvane {
 

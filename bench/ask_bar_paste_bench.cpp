@@ -16,7 +16,7 @@
 
 #include "assistant/ask_bar.h"
 #include "core/manual_scheduler.h"
-#include "platform/linux/picture_codec_qt.h"
+#include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/event_monitors_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/screen_grabber_sim.h"

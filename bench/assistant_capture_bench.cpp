@@ -10,7 +10,7 @@
 
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/serial_queue.h"
-#include "platform/linux/picture_codec_qt.h"
+#include "platform/linux/media/picture_codec_qt.h"
 
 namespace korvane {
 namespace {

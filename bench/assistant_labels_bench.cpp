@@ -19,7 +19,7 @@
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"
 #include "core/testing/temp_folder.h"
-#include "settings/assistant_label.h"
+#include "settings/assistant/assistant_label.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/font_text_measurer.h"
 

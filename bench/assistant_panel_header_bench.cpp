@@ -13,8 +13,8 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/views/assistant_header_fit.h"
-#include "assistant/views/assistant_panel_header_texts.h"
+#include "assistant/views/panel/header/assistant_header_fit.h"
+#include "assistant/views/panel/header/assistant_panel_header_texts.h"
 #include "core/text_measurer.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/font_text_measurer.h"

@@ -25,8 +25,8 @@
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"
 #include "core/testing/temp_folder.h"
-#include "settings/assistant_label_colors.h"
-#include "settings/assistant_session_selection.h"
+#include "settings/assistant/assistant_label_colors.h"
+#include "settings/assistant/assistant_session_selection.h"
 
 namespace korvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "bench/allocation_counter.h"
 #include "bench/test_signals.h"
 #include "core/manual_scheduler.h"
-#include "platform/linux/speech_analyzer_pocketsphinx.h"
+#include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 
 namespace korvane {
 namespace {

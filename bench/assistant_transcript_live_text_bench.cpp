@@ -21,8 +21,8 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/views/assistant_panel_view_state.h"
-#include "assistant/views/assistant_transcript_pane_model.h"
+#include "assistant/views/panel/state/assistant_panel_view_state.h"
+#include "assistant/views/transcript/assistant_transcript_pane_model.h"
 #include "bench/allocation_counter.h"
 #include "bench/coordinator_bench_world.h"
 #include "ui/symbol_image_provider.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/attendee_list.h"
+#include "settings/meetings/attendee_list.h"
 
 namespace korvane {
 namespace {

@@ -11,7 +11,7 @@
 #include "bench/calendar_vdir_fixture.h"
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
-#include "platform/linux/calendar_source_vdir.h"
+#include "platform/linux/files/calendar_source_vdir.h"
 
 namespace korvane {
 namespace {

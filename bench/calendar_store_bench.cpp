@@ -13,7 +13,7 @@
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
 #include "meetings/calendar_store.h"
-#include "platform/linux/calendar_source_vdir.h"
+#include "platform/linux/files/calendar_source_vdir.h"
 #include "platform/sim/defaults_store_sim.h"
 
 namespace korvane {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dictation/seam/caret_reader.h"
-#include "platform/linux/accessibility_atspi.h"
+#include "platform/linux/input/accessibility_atspi.h"
 #include "platform/testing/accessibility_bus.h"
 
 namespace korvane {

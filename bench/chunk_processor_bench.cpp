@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/linux/files/paths_xdg.h"
 #include "platform/linux/host_info_procfs.h"
-#include "platform/linux/paths_xdg.h"
 #include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/testing/chunk_speech.h"
 #include "speech/asr/testing/fake_chunk_recognizer.h"

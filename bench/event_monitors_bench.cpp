@@ -9,8 +9,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/linux/event_monitors_x11.h"
-#include "platform/linux/x11_input_connection.h"
+#include "platform/linux/input/event_monitors_x11.h"
+#include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/x11_test_input.h"
 

@@ -19,7 +19,7 @@
 #include "assistant/island_chat_conversation_scroll.h"
 #include "assistant/island_chat_history.h"
 #include "assistant/island_chat_item.h"
-#include "assistant/views/island_chat_rows_model.h"
+#include "assistant/views/ask_bar/island_chat_rows_model.h"
 #include "bench/bench_sessions.h"
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"

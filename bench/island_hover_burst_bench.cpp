@@ -22,8 +22,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
-#include "platform/linux/event_monitors_x11.h"
-#include "platform/linux/x11_input_connection.h"
+#include "platform/linux/input/event_monitors_x11.h"
+#include "platform/linux/x11/x11_input_connection.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/x11_test_input.h"
 // clang-format on

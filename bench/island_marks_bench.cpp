@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "core/observable.h"
-#include "island/views/island_voice_level.h"
+#include "island/views/strip/island_voice_level.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)

@@ -9,7 +9,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/counting_scheduler.h"
-#include "island/views/island_meeting_prompt_model.h"
+#include "island/views/meetings/prompt/island_meeting_prompt_model.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "platform/sim/desktop_appearance_sim.h"
 #include "platform/sim/screens_sim.h"

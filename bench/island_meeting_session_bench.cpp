@@ -21,8 +21,8 @@
 
 #include "bench/coordinator_bench_world.h"
 #include "island/meetings/island_meeting_notes_writer.h"
-#include "island/views/island_meeting_notes_tab_model.h"
-#include "island/views/island_meeting_output_chooser_model.h"
+#include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"
+#include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/pasteboard_sim.h"

@@ -19,7 +19,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/coordinator_bench_world.h"
-#include "island/views/island_meeting_transcript_tab_model.h"
+#include "island/views/meetings/session/transcript/island_meeting_transcript_tab_model.h"
 
 namespace korvane {
 namespace {

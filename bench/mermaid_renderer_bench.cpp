@@ -13,9 +13,9 @@
 #include "assistant/mermaid_renderer.h"
 #include "core/clock.h"
 #include "core/testing/temp_folder.h"
-#include "platform/linux/mermaid_drawer_webengine.h"
-#include "platform/linux/picture_codec_qt.h"
+#include "platform/linux/media/picture_codec_qt.h"
 #include "platform/linux/qt_scheduler.h"
+#include "platform/linux/web/mermaid_drawer_webengine.h"
 #include "platform/testing/gui_application.h"
 
 namespace korvane {

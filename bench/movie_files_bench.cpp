@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "core/testing/temp_folder.h"
-#include "platform/linux/movie_files_ffmpeg.h"
-#include "platform/linux/movie_gifs_ffmpeg.h"
-#include "platform/linux/movie_writer_ffmpeg.h"
+#include "platform/linux/media/movie_files_ffmpeg.h"
+#include "platform/linux/media/movie_gifs_ffmpeg.h"
+#include "platform/linux/media/movie_writer_ffmpeg.h"
 
 namespace korvane {
 namespace {

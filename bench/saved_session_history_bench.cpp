@@ -23,7 +23,7 @@
 #include "assistant/assistant_session_store.h"
 #include "assistant/saved_session_export.h"
 #include "assistant/saved_session_row_texts.h"
-#include "assistant/views/saved_session_list_model.h"
+#include "assistant/views/history/saved_session_list_model.h"
 #include "bench/bench_sessions.h"
 #include "bench/stored_sessions.h"
 #include "core/atomic_file.h"

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "capture/screenshots/screenshot_pictures.h"
-#include "platform/linux/picture_codec_qt.h"
+#include "platform/linux/media/picture_codec_qt.h"
 #include "platform/testing/private_display.h"
 
 // After Qt: Xlib's macros would rewrite Qt's names.
 #include <X11/Xutil.h>
 
-#include "platform/linux/display_grab_x11.h"
+#include "platform/linux/media/display_grab_x11.h"
 
 namespace korvane {
 namespace {

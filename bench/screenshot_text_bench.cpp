@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/linux/text_recognizer_tesseract.h"
+#include "platform/linux/media/text_recognizer_tesseract.h"
 
 namespace korvane {
 namespace screenshot_text_bench {

@@ -1,7 +1,7 @@
 # The interface-language catalogues: every user-facing text of the program, collected by lupdate
 # from the QML (qsTr) and C++ (korvane::localized, korvane::localizable) sources of every folder,
 # compiled by lrelease and built into the program under ":/i18n/korvane_<language>.qm", where
-# app/launch_language.cpp loads the catalogue of the interface language at start.
+# app/process/launch_language.cpp loads the catalogue of the interface language at start.
 #
 # English is the language the texts are written in: its catalogue is made from the sources at
 # build time (each text its own translation), so it is always complete and also serves as the

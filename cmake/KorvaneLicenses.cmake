@@ -4,7 +4,8 @@
 # standard text it refers to under /usr/share/common-licenses, where the component's licence is
 # one of those) or the npm package's LICENSE. Nothing is typed by hand. Runs at configure time and
 # again whenever one of the source files changes. The names must match the program's list of
-# credited components (app/bundled_license.cpp); a missing source file stops the configuration.
+# credited components (app/about/acknowledgements/bundled_license.cpp); a missing source file stops
+# the configuration.
 #
 # Each entry: <component name>|<licence source file>|<standard licence appended, or empty>.
 set(KORVANE_LICENSE_SOURCES

@@ -36,3 +36,35 @@ endfunction()
 function(korvane_test binary file)
   target_sources(${binary} PRIVATE ${file})
 endfunction()
+
+# korvane_add_qml_module(<target> <qt_add_qml_module arguments>...): qt_add_qml_module, for a
+# folder whose views sit in subfolders by page or window. In the module its QML files stand side
+# by side (one qrc folder and one qmldir, each file under its own name), so a view is found by
+# its module and file name wherever its folder is, and moving a view between folders changes no
+# URL and no import. The type registrations Qt generates include each C++ type's header by its
+# file name alone (QTBUG-93443): that one file gets the module's folders (read when the build is
+# configured, as the lists are) on its include path.
+macro(korvane_add_qml_module target)
+  cmake_parse_arguments(_korvane_qml "" "" "QML_FILES" ${ARGN})
+  foreach(_korvane_qml_file IN LISTS _korvane_qml_QML_FILES)
+    get_filename_component(_korvane_qml_name ${_korvane_qml_file} NAME)
+    if(NOT _korvane_qml_name STREQUAL _korvane_qml_file)
+      set_source_files_properties(${_korvane_qml_file} PROPERTIES
+                                  QT_RESOURCE_ALIAS ${_korvane_qml_name})
+    endif()
+  endforeach()
+  qt_add_qml_module(${target} ${ARGN})
+  file(GLOB_RECURSE _korvane_qml_headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(_korvane_qml_folders)
+  foreach(_korvane_qml_header IN LISTS _korvane_qml_headers)
+    get_filename_component(_korvane_qml_folder ${_korvane_qml_header} DIRECTORY)
+    if(_korvane_qml_folder AND NOT _korvane_qml_folder MATCHES "(^|/)testing(/|$)")
+      list(APPEND _korvane_qml_folders ${CMAKE_CURRENT_SOURCE_DIR}/${_korvane_qml_folder})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _korvane_qml_folders)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+                              TARGET_DIRECTORY ${target}
+                              PROPERTIES INCLUDE_DIRECTORIES "${_korvane_qml_folders}")
+endmacro()

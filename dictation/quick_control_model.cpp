@@ -8,9 +8,9 @@
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
 #include "settings/app_settings.h"
-#include "settings/polish_engine_choice.h"
-#include "settings/remote_model.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
+#include "settings/engines/polish_engine_choice.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {

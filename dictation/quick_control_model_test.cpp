@@ -4,7 +4,7 @@
 
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

@@ -17,8 +17,8 @@
 
 #include "core/logger.h"
 #include "core/manual_scheduler.h"
-#include "platform/linux/defaults_domain_json.h"
-#include "platform/linux/plist_json.h"
+#include "platform/linux/files/defaults_domain_json.h"
+#include "platform/linux/files/plist_json.h"
 
 namespace fs = std::filesystem;
 using namespace korvane;

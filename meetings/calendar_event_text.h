@@ -6,7 +6,7 @@
 
 #include "meetings/calendar_event.h"
 #include "meetings/calendar_event_snapshot.h"
-#include "settings/raw_value.h"
+#include "settings/storage/raw_value.h"
 
 namespace korvane {
 

@@ -24,7 +24,7 @@
 #include "core/observable.h"
 #include "meetings/calendar_access.h"
 #include "meetings/calendar_match.h"
-#include "settings/setting.h"
+#include "settings/storage/setting.h"
 
 namespace korvane {
 

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "meetings/island_meeting_focus.h"
-#include "settings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_meeting_output.h"
 
 namespace korvane {
 

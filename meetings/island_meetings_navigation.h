@@ -27,9 +27,9 @@
 #include "meetings/island_meeting_row.h"
 #include "meetings/island_meeting_tab.h"
 #include "meetings/meeting_day_calendar.h"
-#include "settings/assistant_label_filter.h"
-#include "settings/assistant_label_target.h"
-#include "settings/assistant_session_selection.h"
+#include "settings/assistant/assistant_label_filter.h"
+#include "settings/assistant/assistant_label_target.h"
+#include "settings/assistant/assistant_session_selection.h"
 
 namespace korvane {
 

@@ -17,7 +17,7 @@
 #include "platform/system_events.h"
 #include "platform/user_notifications.h"
 #include "settings/app_settings.h"
-#include "settings/meeting_settings.h"
+#include "settings/meetings/meeting_settings.h"
 
 namespace korvane {
 

@@ -24,7 +24,7 @@
 #include "core/periodic_check.h"
 #include "core/scheduler.h"
 #include "meetings/calendar_event.h"
-#include "settings/calendar_series_preference.h"
+#include "settings/meetings/calendar_series_preference.h"
 #include "settings/settings_router.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/clock.h"
-#include "settings/calendar_stop_mode.h"
+#include "settings/meetings/calendar_stop_mode.h"
 
 namespace korvane {
 

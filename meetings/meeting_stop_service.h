@@ -26,11 +26,11 @@
 #include "core/scheduler.h"
 #include "meetings/island_meeting_alert.h"
 #include "meetings/meeting_stop_policy.h"
-#include "settings/calendar_nudge_mode.h"
-#include "settings/calendar_series_preference.h"
-#include "settings/calendar_stop_mode.h"
-#include "settings/setting.h"
+#include "settings/meetings/calendar_nudge_mode.h"
+#include "settings/meetings/calendar_series_preference.h"
+#include "settings/meetings/calendar_stop_mode.h"
 #include "settings/settings_router.h"
+#include "settings/storage/setting.h"
 
 namespace korvane {
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/accessibility.h"
-#include "platform/linux/accessibility_atspi.h"
+#include "platform/linux/input/accessibility_atspi.h"
 #include "platform/sim/accessibility_sim.h"
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/port_contract.h"

@@ -4,8 +4,8 @@
 // keyboard while the user types a question (given it on opening, or by a click into it). Escape in
 // it calls `onCancel`; losing the keyboard to any other window calls `onResignKey`. The frame is in
 // the island's coordinates (points, origin at the bottom-left corner of the primary display, y up);
-// the adapter converts. A Qt Quick window on X11 (linux/ask_panel_qt.h), a recorded one in the sim
-// (sim/ask_panel_sim.h).
+// the adapter converts. A Qt Quick window on X11 (linux/windows/ask_panel_qt.h), a recorded one in
+// the sim (sim/ask_panel_sim.h).
 //
 // Main thread. The window closes when the object is destroyed; callbacks never run after that.
 

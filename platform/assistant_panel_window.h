@@ -9,7 +9,7 @@
 // programs' screen captures may see the window; where the desktop cannot keep a window out of
 // captures, canHideFromCapture() is false and the type is only recorded.
 //
-// A Qt Quick window on X11 (linux/assistant_panel_window_qt.h), a recorded one in the sim
+// A Qt Quick window on X11 (linux/windows/assistant_panel_window_qt.h), a recorded one in the sim
 // (sim/assistant_panel_window_sim.h). Main thread. The window closes when the object is
 // destroyed; callbacks never run after that.
 

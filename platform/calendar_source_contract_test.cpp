@@ -12,7 +12,7 @@
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
 #include "platform/calendar_source.h"
-#include "platform/linux/calendar_source_vdir.h"
+#include "platform/linux/files/calendar_source_vdir.h"
 #include "platform/sim/calendar_source_sim.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/temp_folder.h"

@@ -3,7 +3,7 @@
 // DesktopAppearance: what the desktop tells about the look of its panels, so that the program's
 // tray icon can be drawn to stand out on them, and the user's settings for motion and contrast,
 // which the island's buttons follow. Each panel hint is absent when the desktop does not give it;
-// none of them is guessed here (app/tray_glyph.h decides from them). Main thread.
+// none of them is guessed here (app/tray/tray_glyph.h decides from them). Main thread.
 
 #include <optional>
 #include <string>

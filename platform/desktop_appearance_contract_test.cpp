@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/desktop_appearance.h"
-#include "platform/linux/desktop_appearance_x11.h"
+#include "platform/linux/display/desktop_appearance_x11.h"
 #include "platform/sim/desktop_appearance_sim.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_display.h"

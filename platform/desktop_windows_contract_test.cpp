@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/desktop_windows.h"
-#include "platform/linux/desktop_windows_x11.h"
+#include "platform/linux/display/desktop_windows_x11.h"
 #include "platform/sim/desktop_windows_sim.h"
 #include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/port_contract.h"

@@ -12,8 +12,8 @@
 
 #include "platform/event_monitors.h"
 #include "platform/key_codes.h"
-#include "platform/linux/event_monitors_x11.h"
-#include "platform/linux/x11_input_connection.h"
+#include "platform/linux/input/event_monitors_x11.h"
+#include "platform/linux/x11/x11_input_connection.h"
 #include "platform/sim/event_monitors_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"

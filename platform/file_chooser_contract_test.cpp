@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/file_chooser.h"
-#include "platform/linux/file_chooser_qml.h"
+#include "platform/linux/files/file_chooser_qml.h"
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/testing/file_chooser_user.h"
 #include "platform/testing/gui_application.h"

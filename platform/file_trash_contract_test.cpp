@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/testing/temp_folder.h"
-#include "platform/linux/file_trash_xdg.h"
+#include "platform/linux/files/file_trash_xdg.h"
 #include "platform/sim/file_trash_sim.h"
 #include "platform/testing/port_contract.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/file_viewer_dbus.h"
+#include "platform/linux/dbus/file_viewer_dbus.h"
 #include "platform/sim/file_viewer_sim.h"
 #include "platform/sim/workspace_sim.h"
 #include "platform/testing/file_manager_stand_in.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/linux/haptic_feedback_unavailable.h"
+#include "platform/linux/input/haptic_feedback_unavailable.h"
 #include "platform/sim/haptic_feedback_sim.h"
 
 namespace korvane::platform {

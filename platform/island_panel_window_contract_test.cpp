@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/island_panel_window.h"
-#include "platform/linux/island_panel_window_qt.h"
+#include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/sim/island_panel_window_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"

@@ -4,7 +4,8 @@
 // from. It hands every key-down, key-up, modifier change and mouse-down on the desktop to one
 // handler, on the main thread, before the focused application gets it; the handler answers true
 // to swallow the event. Key codes are the program's canonical virtual key codes and flags its
-// canonical modifier bits (see settings/hot_key_modifier.h); the adapter maps the platform's own.
+// canonical modifier bits (see settings/shortcuts/hot_key_modifier.h); the adapter maps the
+// platform's own.
 //
 // A tap can only swallow key-downs it was told about in advance (`setClaimableKeys`): everything
 // else is reported and passes on. Events the program posted itself (through the synthetic-event

@@ -10,7 +10,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/key_event_tap.h"
-#include "platform/linux/key_event_tap_x11.h"
+#include "platform/linux/input/key_event_tap_x11.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"

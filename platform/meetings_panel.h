@@ -16,7 +16,7 @@
 // desktop as _NET_WM_WINDOW_OPACITY: without a compositor the window shows at once, whole. X11
 // cannot keep a window out of other programs' screen captures.
 //
-// A Qt Quick window on X11 (linux/meetings_panel_qt.h), a recorded one in the sim
+// A Qt Quick window on X11 (linux/windows/meetings_panel_qt.h), a recorded one in the sim
 // (sim/meetings_panel_sim.h). Main thread. The window closes when the object is destroyed;
 // callbacks never run after that.
 

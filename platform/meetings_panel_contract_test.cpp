@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/linux/island_panel_window_qt.h"
-#include "platform/linux/meetings_panel_qt.h"
+#include "platform/linux/windows/island_panel_window_qt.h"
+#include "platform/linux/windows/meetings_panel_qt.h"
 #include "platform/meetings_panel.h"
 #include "platform/sim/meetings_panel_sim.h"
 #include "platform/testing/gui_application.h"

@@ -2,7 +2,7 @@
 
 // MermaidDrawer: draws a Mermaid diagram from its source into a PNG and a PDF. A port: one hidden
 // Qt WebEngine page running the bundled mermaid library on Linux
-// (linux/mermaid_drawer_webengine.h), a deterministic stand-in in the sim
+// (linux/web/mermaid_drawer_webengine.h), a deterministic stand-in in the sim
 // (sim/mermaid_drawer_sim.h). The drawing never reaches the network: a diagram that names a remote
 // resource is drawn without it.
 //

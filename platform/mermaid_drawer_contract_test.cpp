@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "core/manual_scheduler.h"
-#include "platform/linux/mermaid_drawer_module.h"
 #include "platform/linux/qt_scheduler.h"
+#include "platform/linux/web/mermaid_drawer_module.h"
 #include "platform/mermaid_drawer.h"
 #include "platform/sim/mermaid_drawer_sim.h"
 #include "platform/sim/picture_codec_sim.h"

@@ -2,7 +2,7 @@
 
 // MovieFiles: reads and joins the movie files a screen recording leaves: joins segment files
 // into one movie without re-encoding, measures a movie and takes a still picture of it for the
-// island. A port: FFmpeg on Linux (linux/movie_files_ffmpeg.h), plain files standing in for
+// island. A port: FFmpeg on Linux (linux/media/movie_files_ffmpeg.h), plain files standing in for
 // movies in the sim (sim/movie_files_sim.h).
 //
 // Any thread: each call blocks until it is done, so callers run it off the main thread.

@@ -17,8 +17,8 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "platform/linux/movie_files_ffmpeg.h"
-#include "platform/linux/movie_writer_ffmpeg.h"
+#include "platform/linux/media/movie_files_ffmpeg.h"
+#include "platform/linux/media/movie_writer_ffmpeg.h"
 #include "platform/movie_files.h"
 #include "platform/sim/movie_files_sim.h"
 #include "platform/testing/flat_test_colours.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 // MovieGifs: turns the first minute of a movie into a looping animated GIF. A port: FFmpeg
-// reading and giflib writing on Linux (linux/movie_gifs_ffmpeg.h), a text file standing in for
-// the GIF in the sim (sim/movie_gifs_sim.h).
+// reading and giflib writing on Linux (linux/media/movie_gifs_ffmpeg.h), a text file standing in
+// for the GIF in the sim (sim/movie_gifs_sim.h).
 //
 // The GIF shows the first 60 seconds of the movie at 10 frames a second: round(length * 10)
 // frames (halves away from zero), at least 1 and so at most 600. Frame i shows the last video

@@ -19,8 +19,8 @@ extern "C" {
 #include <thread>
 #include <vector>
 
-#include "platform/linux/movie_gifs_ffmpeg.h"
-#include "platform/linux/movie_writer_ffmpeg.h"
+#include "platform/linux/media/movie_gifs_ffmpeg.h"
+#include "platform/linux/media/movie_writer_ffmpeg.h"
 #include "platform/movie_gifs.h"
 #include "platform/picture_codec.h"
 #include "platform/sim/movie_files_sim.h"

@@ -3,7 +3,7 @@
 // MovieWriter: writes the frames of a screen recording into one movie file: H.264 in an MP4
 // file, or HEVC in a QuickTime movie tagged "hvc1", yuv420p at a constant frame rate, and, when
 // the format asks for it, a sound track in AAC. A port: FFmpeg on Linux
-// (linux/movie_writer_ffmpeg.h: libx264 and libx265, both GPL; FFmpeg's own AAC encoder), a
+// (linux/media/movie_writer_ffmpeg.h: libx264 and libx265, both GPL; FFmpeg's own AAC encoder), a
 // recorder of what it was given in the sim (sim/movie_writer_sim.h).
 //
 // open() may run on any thread; a movie belongs to the one thread that writes it.

@@ -13,7 +13,7 @@ extern "C" {
 #include <span>
 #include <vector>
 
-#include "platform/linux/movie_writer_ffmpeg.h"
+#include "platform/linux/media/movie_writer_ffmpeg.h"
 #include "platform/movie_writer.h"
 #include "platform/sim/movie_writer_sim.h"
 #include "platform/testing/audio_signals.h"

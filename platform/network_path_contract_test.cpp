@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/linux/network_path_networkmanager.h"
+#include "platform/linux/dbus/network_path_networkmanager.h"
 #include "platform/network_path.h"
 #include "platform/sim/network_path_sim.h"
 #include "platform/testing/gui_application.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/linux/pasteboard_qt.h"
+#include "platform/linux/input/pasteboard_qt.h"
 #include "platform/pasteboard.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/testing/clipboard_owner_process.h"

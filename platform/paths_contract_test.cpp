@@ -8,7 +8,7 @@
 #include <set>
 
 #include "core/atomic_file.h"
-#include "platform/linux/paths_xdg.h"
+#include "platform/linux/files/paths_xdg.h"
 #include "platform/paths.h"
 #include "platform/sim/paths_sim.h"
 #include "platform/testing/port_contract.h"

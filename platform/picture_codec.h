@@ -2,7 +2,7 @@
 
 // PictureCodec: decodes a picture file's bytes (PNG, JPEG, HEIC, TIFF, GIF, WebP, BMP) and encodes
 // scaled copies of it (JPEG at a given quality, or PNG). A port: Qt's image I/O and libheif on
-// Linux (linux/picture_codec_qt.h), a deterministic in-memory picture format in the sim
+// Linux (linux/media/picture_codec_qt.h), a deterministic in-memory picture format in the sim
 // (sim/picture_codec_sim.h). Plain values; render() is safe from any thread, so decoding and
 // scaling run off the main thread.
 

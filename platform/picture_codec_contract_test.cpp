@@ -12,7 +12,7 @@
 #include <array>
 #include <fstream>
 
-#include "platform/linux/picture_codec_qt.h"
+#include "platform/linux/media/picture_codec_qt.h"
 #include "platform/picture_codec.h"
 #include "platform/sim/picture_codec_sim.h"
 #include "platform/testing/port_contract.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // ScreenFrames: pictures of one part of the desktop, grabbed again and again for a screen
-// recording. A port: X11 grabs on Linux (linux/screen_frames_x11.h: XShm reads of the root
+// recording. A port: X11 grabs on Linux (linux/media/screen_frames_x11.h: XShm reads of the root
 // cropped to a display or an area, a window through XComposite, the pointer from XFixes, clicks
 // from XInput2 drawn as rings), frames of a fixed colour in the sim (sim/screen_frames_sim.h).
 //

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/linux/screen_frames_x11.h"
+#include "platform/linux/media/screen_frames_x11.h"
 #include "platform/screen_frames.h"
 #include "platform/sim/screen_frames_sim.h"
 #include "platform/testing/port_contract.h"

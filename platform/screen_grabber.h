@@ -2,8 +2,8 @@
 
 // ScreenGrabber: the pixels the desktop shows now: a whole display without this program's own
 // windows, the front window of another program, or a display without some of the program's
-// windows. A port: X11 (linux/screen_grabber_x11.h: XShm over the RandR monitor, XComposite for a
-// window where a compositor runs), pixels of the sizes set up in the sim
+// windows. A port: X11 (linux/media/screen_grabber_x11.h: XShm over the RandR monitor, XComposite
+// for a window where a compositor runs), pixels of the sizes set up in the sim
 // (sim/screen_grabber_sim.h). Main thread.
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/linux/screen_lock_logind.h"
+#include "platform/linux/dbus/screen_lock_logind.h"
 #include "platform/screen_lock.h"
 #include "platform/sim/screen_lock_sim.h"
 #include "platform/testing/gui_application.h"

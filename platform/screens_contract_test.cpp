@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/linux/screens_x11.h"
+#include "platform/linux/display/screens_x11.h"
 #include "platform/screens.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/testing/gui_application.h"

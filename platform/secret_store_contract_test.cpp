@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/testing/log_capture.h"
-#include "platform/linux/secret_store_libsecret.h"
+#include "platform/linux/dbus/secret_store_libsecret.h"
 #include "platform/secret_store.h"
 #include "platform/sim/secret_store_sim.h"
 #include "platform/testing/port_contract.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/linux/shutter_sound_pulse.h"
+#include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/sim/shutter_sound_sim.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/pulse_audio_server.h"

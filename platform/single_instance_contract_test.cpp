@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
-#include "platform/linux/single_instance_dbus.h"
+#include "platform/linux/dbus/single_instance_dbus.h"
 #include "platform/sim/single_instance_sim.h"
 #include "platform/single_instance.h"
 #include "platform/testing/gui_application.h"

@@ -14,8 +14,9 @@
 // Threads: the analyser's members may be called from any thread. An analysis runs on a thread of
 // its own: append() only queues a buffer and never waits; results and the end arrive on the
 // analysis's thread (or, for an analysis that works synchronously, on the caller's), so handlers
-// must be safe from any thread. Implementations: platform/linux/speech_analyzer_pocketsphinx.cpp
-// (PocketSphinx with the installed models), platform/sim/speech_analyzer_sim.cpp (scripted).
+// must be safe from any thread. Implementations:
+// platform/linux/audio/speech_analyzer_pocketsphinx.cpp (PocketSphinx with the installed models),
+// platform/sim/speech_analyzer_sim.cpp (scripted).
 
 #include <cstddef>
 #include <functional>

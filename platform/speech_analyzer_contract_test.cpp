@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/linux/speech_analyzer_pocketsphinx.h"
+#include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 #include "platform/sim/speech_analyzer_sim.h"
 #include "platform/speech_analyzer.h"
 #include "platform/testing/espeak_speech.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/key_event_tap.h"
-#include "platform/linux/key_event_tap_x11.h"
-#include "platform/linux/pasteboard_qt.h"
-#include "platform/linux/synthetic_keyboard_xtest.h"
-#include "platform/linux/x11_input_connection.h"
+#include "platform/linux/input/key_event_tap_x11.h"
+#include "platform/linux/input/pasteboard_qt.h"
+#include "platform/linux/input/synthetic_keyboard_xtest.h"
+#include "platform/linux/x11/x11_input_connection.h"
 #include "platform/sim/key_event_tap_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/synthetic_keyboard_sim.h"

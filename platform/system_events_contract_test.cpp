@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/linux/system_events_linux.h"
+#include "platform/linux/dbus/system_events_linux.h"
 #include "platform/sim/system_events_sim.h"
 #include "platform/system_events.h"
 #include "platform/testing/gui_application.h"

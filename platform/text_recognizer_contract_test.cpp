@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/linux/text_recognizer_tesseract.h"
+#include "platform/linux/media/text_recognizer_tesseract.h"
 #include "platform/sim/text_recognizer_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/linux/user_notifications_dbus.h"
+#include "platform/linux/dbus/user_notifications_dbus.h"
 #include "platform/sim/user_notifications_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/notification_daemon.h"

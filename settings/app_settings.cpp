@@ -4,9 +4,9 @@
 
 #include "core/logger.h"
 #include "core/program_instance.h"
-#include "settings/polish_engine_choice.h"
-#include "settings/settings_load.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
+#include "settings/engines/polish_engine_choice.h"
+#include "settings/storage/settings_load.h"
 
 namespace korvane {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "settings/assistant_label.h"
-#include "settings/assistant_label_colors.h"
-#include "settings/attendee_list.h"
-#include "settings/remote_model.h"
+#include "settings/assistant/assistant_label.h"
+#include "settings/assistant/assistant_label_colors.h"
+#include "settings/engines/remote_model.h"
+#include "settings/meetings/attendee_list.h"
 
 namespace korvane {
 namespace {

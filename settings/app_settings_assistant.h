@@ -19,8 +19,8 @@
 #include "core/uuid.h"
 #include "platform/secret_store.h"
 #include "settings/app_settings.h"
-#include "settings/assistant_meeting_setup.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/meetings/assistant_meeting_setup.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/secret_store_sim.h"
-#include "settings/attendee_list.h"
+#include "settings/meetings/attendee_list.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/default_shortcuts.h"
+#include "settings/shortcuts/default_shortcuts.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

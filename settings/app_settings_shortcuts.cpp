@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "settings/shortcut_table.h"
+#include "settings/shortcuts/shortcut_table.h"
 
 namespace korvane {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "settings/app_settings.h"
-#include "settings/dictation_escape_action.h"
-#include "settings/shortcut_bindings.h"
+#include "settings/dictation/dictation_escape_action.h"
+#include "settings/shortcuts/shortcut_bindings.h"
 
 namespace korvane {
 

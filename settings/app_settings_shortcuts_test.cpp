@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/default_shortcuts.h"
+#include "settings/shortcuts/default_shortcuts.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

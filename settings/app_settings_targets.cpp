@@ -1,6 +1,6 @@
 #include "settings/app_settings_targets.h"
 
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

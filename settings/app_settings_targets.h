@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "settings/app_settings.h"
-#include "settings/calendar_series_preference.h"
+#include "settings/meetings/calendar_series_preference.h"
 
 namespace korvane {
 

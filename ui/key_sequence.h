@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-#include "settings/shortcut.h"
+#include "settings/shortcuts/shortcut.h"
 
 namespace korvane::ui {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/assistant_panel_action.h"
+#include "settings/shortcuts/assistant_panel_action.h"
 
 namespace korvane::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "platform/linux/screens_x11.h"
+#include "platform/linux/display/screens_x11.h"
 #include "platform/testing/gui_application.h"
 
 namespace korvane {

@@ -1,6 +1,6 @@
-// korvane_view_window VIEW...: shows registered views (app/all_views.h) over sim services, each in
-// a real window titled with its name, for tests that read them the way assistive tools do. It
-// prints "ready" once every window is on screen and runs until it is ended. Test code only;
+// korvane_view_window VIEW...: shows registered views (app/previews/all_views.h) over sim services,
+// each in a real window titled with its name, for tests that read them the way assistive tools do.
+// It prints "ready" once every window is on screen and runs until it is ended. Test code only;
 // accessibility is switched on through the environment, as the tests start it.
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/all_views.h"
-#include "app/sim_program_platform.h"
-#include "app/view_loader.h"
+#include "app/previews/all_views.h"
+#include "app/root/sim_program_platform.h"
+#include "app/view_registry/view_loader.h"
 #include "ui/program_font.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)

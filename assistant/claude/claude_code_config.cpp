@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/localized.h"
-#include "settings/raw_value.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
+#include "settings/storage/raw_value.h"
 
 namespace korvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "settings/engine_settings.h"
-#include "settings/polish_engine_choice.h"
+#include "settings/engines/engine_settings.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {
 namespace {

@@ -13,8 +13,8 @@
 #include "assistant/prompts/assistant_refinement.h"
 #include "core/clock.h"
 #include "core/uuid.h"
-#include "settings/assistant_meeting_output.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/meetings/assistant_meeting_output.h"
 
 namespace korvane {
 

@@ -16,8 +16,8 @@
 #include "core/clock.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event_snapshot.h"
-#include "settings/assistant_meeting_setup.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_session_setup.h"
+#include "settings/meetings/assistant_meeting_setup.h"
 
 namespace korvane {
 

@@ -14,7 +14,7 @@
 #include "core/scheduler.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_template.h"
+#include "settings/assistant/assistant_template.h"
 
 namespace korvane {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 #include "core/clock.h"
-#include "settings/assistant_notes_format.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 

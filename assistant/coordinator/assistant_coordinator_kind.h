@@ -4,7 +4,7 @@
 // answers), the chat (the ask bar and the island's chat page) or the meetings (the meetings
 // workspace and the island's meeting controls).
 
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

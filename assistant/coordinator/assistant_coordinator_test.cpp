@@ -5,7 +5,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
 #include "settings/app_settings.h"
-#include "settings/assistant_template.h"
+#include "settings/assistant/assistant_template.h"
 
 namespace korvane {
 namespace {

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "core/uuid.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

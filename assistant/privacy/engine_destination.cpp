@@ -1,6 +1,6 @@
 #include "assistant/privacy/engine_destination.h"
 
-#include "settings/remote_model_template.h"
+#include "settings/engines/remote_model_template.h"
 
 namespace korvane {
 

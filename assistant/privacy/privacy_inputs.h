@@ -3,8 +3,9 @@
 // Gathering the privacy report's inputs for the set-up of this moment: the engine choices and
 // switches from the settings, the route of every Claude Code engine from the program's
 // environment and the `claude` tool's settings files, and the few platform states the report
-// names. The program hands in its shared services (app/program_privacy.h); tests hand in their
-// own settings, a temporary home and a temporary folder in place of the managed-settings folder.
+// names. The program hands in its shared services (app/about/program_privacy.h); tests hand in
+// their own settings, a temporary home and a temporary folder in place of the managed-settings
+// folder.
 //
 // Main thread, where the settings live; reads up to four small files per Claude Code engine.
 

@@ -11,8 +11,8 @@
 #include "core/url.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/engines/remote_model_address.h"
-#include "settings/polish_engine_choice.h"
-#include "settings/remote_model_template.h"
+#include "settings/engines/polish_engine_choice.h"
+#include "settings/engines/remote_model_template.h"
 
 namespace korvane {
 namespace {

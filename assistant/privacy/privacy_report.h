@@ -20,7 +20,7 @@
 #include "assistant/privacy/engine_destination.h"
 #include "assistant/privacy/engine_slot.h"
 #include "core/uuid.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 

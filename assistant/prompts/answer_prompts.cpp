@@ -10,8 +10,8 @@
 #include "assistant/prompts/internal/answer_prompt_texts.h"
 #include "assistant/prompts/internal/prompt_blocks.h"
 #include "core/overloaded.h"
-#include "settings/assistant_scenario.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_scenario.h"
+#include "settings/assistant/assistant_session_setup.h"
 
 namespace korvane {
 namespace {

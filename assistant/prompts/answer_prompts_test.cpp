@@ -11,7 +11,7 @@
 
 #include "assistant/prompts/internal/answer_prompt_texts.h"
 #include "assistant/prompts/internal/prompt_blocks.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_session_setup.h"
 
 namespace korvane {
 namespace {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/assistant_meeting_output.h"
-#include "settings/assistant_notes_format.h"
-#include "settings/raw_value.h"
+#include "settings/meetings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_notes_format.h"
+#include "settings/storage/raw_value.h"
 
 namespace korvane {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "core/clock.h"
-#include "settings/assistant_meeting_output.h"
-#include "settings/assistant_notes_format.h"
+#include "settings/meetings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 
 #include "assistant/prompts/answer_prompts.h"
 #include "assistant/prompts/internal/prompt_blocks.h"
-#include "settings/assistant_notes_format.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 namespace {

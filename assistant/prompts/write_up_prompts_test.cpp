@@ -7,8 +7,8 @@
 
 #include "assistant/prompts/answer_prompts.h"
 #include "assistant/prompts/internal/prompt_blocks.h"
-#include "settings/assistant_notes_format.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_session_setup.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 namespace {

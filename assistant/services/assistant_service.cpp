@@ -11,7 +11,7 @@
 #include "dictation/polish_models/polish_model.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/polish_engine_choice.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {
 

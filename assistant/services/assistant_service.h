@@ -24,7 +24,7 @@
 #include "core/result.h"
 #include "dictation/polish/streaming_engine.h"
 #include "dictation/polish/text_polish_engine.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

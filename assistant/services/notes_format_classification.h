@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/assistant_notes_format.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 

@@ -17,8 +17,8 @@
 #include "core/clock.h"
 #include "core/result.h"
 #include "dictation/polish/text_polish_engine.h"
-#include "settings/assistant_notes_format.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_session_setup.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 
 #include "assistant/services/session_summary.h"
 #include "core/result.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -5,7 +5,7 @@
 #include "core/text_characters.h"
 #include "core/text_search.h"
 #include "core/unicode_text.h"
-#include "settings/assistant_label.h"
+#include "settings/assistant/assistant_label.h"
 
 namespace korvane {
 namespace {

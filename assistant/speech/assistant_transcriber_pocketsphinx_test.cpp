@@ -14,7 +14,7 @@
 #include "core/manual_scheduler.h"
 #include "core/text_characters.h"
 #include "core/testing/log_capture.h"
-#include "platform/linux/speech_analyzer_pocketsphinx.h"
+#include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 #include "platform/testing/espeak_speech.h"
 #include "platform/testing/temp_folder.h"
 

@@ -26,7 +26,7 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/result.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

@@ -27,7 +27,7 @@
 #include "platform/sim/secret_store_sim.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/polish_engine_choice.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane::testing {
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "core/result.h"
-#include "settings/screenshot_preferences.h"
+#include "settings/capture/screenshot_preferences.h"
 
 namespace korvane {
 

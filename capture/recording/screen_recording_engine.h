@@ -17,7 +17,7 @@
 #include "capture/recording/screen_recording_values.h"
 #include "capture/screenshots/screenshot_shot.h"
 #include "core/result.h"
-#include "settings/screen_recording_options.h"
+#include "settings/capture/screen_recording_options.h"
 
 namespace korvane {
 

@@ -21,7 +21,7 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "platform/audio_devices.h"
-#include "settings/screen_recording_options.h"
+#include "settings/capture/screen_recording_options.h"
 
 namespace korvane {
 

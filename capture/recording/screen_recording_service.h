@@ -19,7 +19,7 @@
 #include "capture/recording/screen_recording_values.h"
 #include "core/observable.h"
 #include "platform/picture_codec.h"
-#include "settings/screen_recording_options.h"
+#include "settings/capture/screen_recording_options.h"
 
 namespace korvane {
 

@@ -14,7 +14,7 @@
 #include "core/clock.h"
 #include "core/geometry.h"
 #include "core/uuid.h"
-#include "settings/raw_value.h"
+#include "settings/storage/raw_value.h"
 
 namespace korvane {
 

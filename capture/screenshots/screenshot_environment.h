@@ -19,7 +19,7 @@
 #include "core/result.h"
 #include "core/observable.h"
 #include "platform/screens.h"
-#include "settings/screenshot_preferences.h"
+#include "settings/capture/screenshot_preferences.h"
 
 namespace korvane {
 

@@ -14,7 +14,7 @@
 
 #include "capture/screenshots/screenshot_shot.h"
 #include "platform/picture_codec.h"
-#include "settings/screenshot_file_format.h"
+#include "settings/capture/screenshot_file_format.h"
 
 namespace korvane {
 

@@ -16,7 +16,7 @@
 #include "capture/markup/markup_session.h"
 #include "capture/markup/testing/markup_items.h"
 #include "capture/markup/testing/markup_samples.h"
-#include "platform/linux/picture_codec_qt.h"
+#include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "ui/testing/test_application.h"
 

@@ -23,7 +23,7 @@
 #include "capture/views/markup_editor_window_qt.h"
 #include "capture/views/markup_painter_qt.h"
 #include "capture/views/screenshot_pin_window_qt.h"
-#include "platform/linux/picture_codec_qt.h"
+#include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/file_chooser_sim.h"
 #include "platform/sim/pasteboard_sim.h"

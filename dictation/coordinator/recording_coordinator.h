@@ -12,8 +12,8 @@
 //   SpokenReminders    a spoken phrase added to the user's reminders
 //   EngineReadiness    which speech model and text engines can run, and what to do when not
 //   DictationFeedback  the state, the status text, the HUD and the sounds
-// The other features' global shortcuts are routed by the program (app/shortcut_router.h) through
-// the same hot-key manager.
+// The other features' global shortcuts are routed by the program (app/shortcuts/shortcut_router.h)
+// through the same hot-key manager.
 //
 // The program's composition root builds the one coordinator over the program's services, and the
 // launch calls start() once. Main thread only; never released. Every action reports a user-facing
@@ -63,8 +63,8 @@ public:
     static constexpr std::string_view kDidTranslateSelection =
         SelectionActions::kDidTranslateSelection;
 
-    // The program's coordinator, as its composition root (app/program_root.h) built it over the
-    // program's environment; read before that, the program stops with a line naming this
+    // The program's coordinator, as its composition root (app/root/program_root.h) built it over
+    // the program's environment; read before that, the program stops with a line naming this
     // accessor. Main thread.
     static RecordingCoordinator& shared();
 

@@ -14,7 +14,7 @@
 #include "dictation/translation/translation_result.h"
 #include "platform/pasteboard.h"
 #include "settings/app_settings.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include "core/uuid.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/coordinator/testing/coordinator_fixture.h"
-#include "settings/default_shortcuts.h"
+#include "settings/shortcuts/default_shortcuts.h"
 
 namespace korvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "dictation/polish/polish_prompts.h"
 #include "dictation/translation/translation_prompt.h"
 #include "platform/secret_store.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {

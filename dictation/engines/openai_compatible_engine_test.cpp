@@ -13,7 +13,7 @@
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/polish_prompts.h"
 #include "platform/sim/secret_store_sim.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/uuid.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "platform/secret_store.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {

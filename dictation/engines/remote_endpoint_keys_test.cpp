@@ -14,10 +14,10 @@
 #include "core/testing/loopback_http_server.h"
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/engines/remote_endpoint.h"
-#include "platform/linux/secret_store_libsecret.h"
+#include "platform/linux/dbus/secret_store_libsecret.h"
 #include "platform/sim/secret_store_sim.h"
 #include "platform/testing/secret_service.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {

@@ -5,8 +5,8 @@
 #include "dictation/engines/openai_chat_protocol.h"
 #include "dictation/engines/remote_model_address.h"
 #include "dictation/engines/token_estimate.h"
-#include "settings/remote_model.h"
-#include "settings/remote_model_template.h"
+#include "settings/engines/remote_model.h"
+#include "settings/engines/remote_model_template.h"
 
 namespace korvane {
 namespace {

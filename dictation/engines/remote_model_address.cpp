@@ -6,7 +6,7 @@
 #include "core/unicode_text.h"
 #include "core/url.h"
 #include "dictation/engines/remote_endpoint.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {

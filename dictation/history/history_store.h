@@ -29,8 +29,8 @@
 #include "core/store_file.h"
 #include "core/uuid.h"
 #include "dictation/history/transcription_record.h"
-#include "settings/history_retention.h"
-#include "settings/setting.h"
+#include "settings/storage/setting.h"
+#include "settings/tools/history_retention.h"
 
 namespace korvane::platform {
 class Paths;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/key_codes.h"
-#include "settings/default_shortcuts.h"
+#include "settings/shortcuts/default_shortcuts.h"
 
 namespace korvane {
 namespace {

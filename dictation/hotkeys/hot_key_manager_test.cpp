@@ -9,7 +9,7 @@
 #include "core/testing/log_capture.h"
 #include "platform/key_codes.h"
 #include "platform/sim/key_event_tap_sim.h"
-#include "settings/default_shortcuts.h"
+#include "settings/shortcuts/default_shortcuts.h"
 
 namespace korvane {
 namespace {

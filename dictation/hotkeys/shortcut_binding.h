@@ -17,7 +17,7 @@
 
 #include "core/clock.h"
 #include "core/observable.h"
-#include "settings/shortcut.h"
+#include "settings/shortcuts/shortcut.h"
 
 namespace korvane {
 

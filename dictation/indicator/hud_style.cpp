@@ -1,7 +1,7 @@
 #include "dictation/indicator/hud_style.h"
 
 #include "core/localized.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 namespace {

@@ -21,9 +21,9 @@
 
 #include "core/testing/temp_folder.h"
 #include "dictation/injection/text_injector.h"
-#include "platform/linux/pasteboard_qt.h"
+#include "platform/linux/input/pasteboard_qt.h"
+#include "platform/linux/input/synthetic_keyboard_xtest.h"
 #include "platform/linux/qt_scheduler.h"
-#include "platform/linux/synthetic_keyboard_xtest.h"
 #include "platform/sim/own_text_focus_sim.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"

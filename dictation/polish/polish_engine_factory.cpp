@@ -11,7 +11,7 @@
 #include "dictation/polish/builtin_polish_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "settings/app_settings.h"
-#include "settings/polish_engine_choice.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {
 namespace {

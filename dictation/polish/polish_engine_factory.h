@@ -20,7 +20,7 @@
 #include "core/executor.h"
 #include "dictation/polish/local_text_generator.h"
 #include "dictation/polish/text_polish_engine.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 

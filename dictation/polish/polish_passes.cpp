@@ -8,7 +8,7 @@
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish/polish_guard.h"
 #include "dictation/polish/polish_prompts.h"
-#include "settings/engine_settings.h"
+#include "settings/engines/engine_settings.h"
 
 namespace korvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/defaults_store.h"
-#include "settings/json_codec.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 

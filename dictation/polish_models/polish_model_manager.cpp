@@ -20,7 +20,7 @@
 #include "dictation/polish_models/polish_download_error.h"
 #include "platform/defaults_store.h"
 #include "platform/network_path.h"
-#include "settings/engine_settings.h"
+#include "settings/engines/engine_settings.h"
 
 namespace korvane {
 

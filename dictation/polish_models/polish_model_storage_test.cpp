@@ -8,7 +8,7 @@
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/polish_models/testing/polish_model_fixture.h"
 #include "platform/sim/defaults_store_sim.h"
-#include "settings/json_codec.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "dictation/engines/model_output.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/seam/seam_prompt.h"
-#include "settings/engine_settings.h"
+#include "settings/engines/engine_settings.h"
 
 namespace korvane {
 namespace {

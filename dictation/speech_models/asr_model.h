@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "dictation/model_engine.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

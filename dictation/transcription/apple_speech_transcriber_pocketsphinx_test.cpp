@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "dictation/transcription/apple_speech_transcriber.h"
-#include "platform/linux/speech_analyzer_pocketsphinx.h"
+#include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 #include "platform/testing/espeak_speech.h"
 
 namespace korvane {

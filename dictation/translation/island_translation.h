@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

@@ -4,8 +4,8 @@
 #include "core/logger.h"
 #include "core/text_characters.h"
 #include "dictation/polish/polish_engine_factory.h"
-#include "settings/engine_settings.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
+#include "settings/engines/engine_settings.h"
 
 namespace korvane {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/observable.h"
-#include "settings/setting.h"
+#include "settings/storage/setting.h"
 
 namespace korvane {
 

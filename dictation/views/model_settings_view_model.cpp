@@ -11,7 +11,7 @@
 #include "core/localized.h"
 #include "dictation/speech_models/model_language_names.h"
 #include "dictation/speech_models/model_manager.h"
-#include "settings/dictation_settings.h"
+#include "settings/dictation/dictation_settings.h"
 #include "ui/qt_string.h"
 
 namespace korvane {

@@ -7,7 +7,7 @@
 
 #include "core/localized.h"
 #include "dictation/polish_models/polish_model_manager.h"
-#include "settings/engine_settings.h"
+#include "settings/engines/engine_settings.h"
 #include "ui/qt_string.h"
 
 namespace korvane {

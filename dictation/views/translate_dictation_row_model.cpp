@@ -1,8 +1,8 @@
 #include "dictation/views/translate_dictation_row_model.h"
 
 #include "core/localized.h"
-#include "settings/default_shortcuts.h"
-#include "settings/shortcut_settings.h"
+#include "settings/shortcuts/default_shortcuts.h"
+#include "settings/shortcuts/shortcut_settings.h"
 
 namespace korvane {
 

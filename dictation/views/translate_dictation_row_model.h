@@ -14,7 +14,7 @@
 #include <QStringList>
 
 #include "core/observable.h"
-#include "settings/shortcut.h"
+#include "settings/shortcuts/shortcut.h"
 
 namespace korvane {
 

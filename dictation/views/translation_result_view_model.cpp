@@ -2,7 +2,7 @@
 
 #include "core/localized.h"
 #include "platform/pasteboard.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

@@ -6,8 +6,8 @@
 #include "core/localized.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "settings/app_settings.h"
+#include "settings/dictation/translation_language.h"
 #include "settings/settings_router.h"
-#include "settings/translation_language.h"
 
 namespace korvane {
 

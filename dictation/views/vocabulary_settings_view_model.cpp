@@ -5,7 +5,7 @@
 
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "dictation/vocabulary/voice_commands.h"
-#include "settings/dictation_settings.h"
+#include "settings/dictation/dictation_settings.h"
 
 namespace korvane {
 namespace {

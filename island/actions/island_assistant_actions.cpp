@@ -7,7 +7,7 @@
 #include "assistant/island_assistant_glance.h"
 #include "island/actions/island_action_stage.h"
 #include "island/island_model.h"
-#include "settings/dictation_settings.h"
+#include "settings/dictation/dictation_settings.h"
 #include "tools/system/microphone_service.h"
 
 namespace korvane {

@@ -13,7 +13,7 @@
 #include "meetings/calendar_event.h"
 #include "meetings/island_meeting_alert.h"
 #include "meetings/meeting_countdown_controller.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

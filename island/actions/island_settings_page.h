@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "settings/raw_value.h"
+#include "settings/storage/raw_value.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 #include "platform/file_chooser.h"
 #include "platform/pasteboard.h"
 #include "platform/paths.h"
-#include "settings/tool_settings.h"
+#include "settings/tools/tool_settings.h"
 #include "tools/wallpaper/wallpaper_service.h"
 
 namespace korvane {

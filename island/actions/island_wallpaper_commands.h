@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "island/actions/island_wallpaper_requests.h"
-#include "settings/wallpaper_placement.h"
+#include "settings/tools/wallpaper_placement.h"
 
 namespace korvane {
 

@@ -13,7 +13,7 @@
 #include "core/geometry.h"
 #include "island/actions/island_page_actions.h"
 #include "island/presentation/island_edge.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 // The Home page's height in the open island, from the widgets it shows. Pure; any thread.
 
 #include "island/island_features.h"
-#include "settings/island_home_widgets.h"
+#include "settings/island/island_home_widgets.h"
 
 namespace korvane {
 

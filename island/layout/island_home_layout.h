@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "settings/island_home_widgets.h"
+#include "settings/island/island_home_widgets.h"
 
 namespace korvane {
 

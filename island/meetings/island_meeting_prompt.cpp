@@ -5,7 +5,7 @@
 #include "island/island_model.h"
 #include "island/notices/island_notice_stage.h"
 #include "meetings/meeting_countdown_controller.h"
-#include "settings/island_settings.h"
+#include "settings/island/island_settings.h"
 
 namespace korvane {
 

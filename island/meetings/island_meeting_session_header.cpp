@@ -17,7 +17,7 @@
 #include "meetings/meeting_time_range.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_label_colors.h"
+#include "settings/assistant/assistant_label_colors.h"
 
 namespace korvane {
 namespace {

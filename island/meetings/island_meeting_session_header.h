@@ -17,7 +17,7 @@
 
 #include "core/observable.h"
 #include "meetings/island_meetings_navigation.h"
-#include "settings/assistant_label_target.h"
+#include "settings/assistant/assistant_label_target.h"
 
 namespace korvane {
 

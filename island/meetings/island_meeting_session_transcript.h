@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/screens.h"
-#include "settings/screenshot_target_kind.h"
+#include "settings/assistant/screenshot_target_kind.h"
 
 namespace korvane {
 

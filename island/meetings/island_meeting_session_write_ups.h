@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "settings/assistant_meeting_output.h"
-#include "settings/assistant_meeting_setup.h"
-#include "settings/assistant_notes_format.h"
+#include "settings/meetings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_meeting_setup.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 

@@ -14,10 +14,10 @@
 #include "island/meetings/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/attendee_list.h"
-#include "settings/polish_engine_choice.h"
-#include "settings/remote_model.h"
-#include "settings/remote_model_context_window.h"
+#include "settings/engines/polish_engine_choice.h"
+#include "settings/engines/remote_model.h"
+#include "settings/engines/remote_model_context_window.h"
+#include "settings/meetings/attendee_list.h"
 
 namespace korvane {
 namespace {

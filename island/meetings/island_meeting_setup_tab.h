@@ -18,8 +18,8 @@
 
 #include "core/observable.h"
 #include "island/meetings/island_meeting_speech_languages.h"
-#include "settings/assistant_meeting_output.h"
-#include "settings/assistant_meeting_setup.h"
+#include "settings/meetings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_meeting_setup.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {

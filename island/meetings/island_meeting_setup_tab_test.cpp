@@ -15,7 +15,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "core/testing/icu_defaults.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {

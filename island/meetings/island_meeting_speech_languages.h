@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "settings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_meeting_output.h"
 
 namespace korvane {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "settings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_meeting_output.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "island/notices/island_finished_timer_peek.h"
 
-#include "settings/island_settings.h"
+#include "settings/island/island_settings.h"
 
 namespace korvane {
 

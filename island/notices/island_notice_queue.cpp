@@ -9,7 +9,7 @@
 #include "island/notices/island_notice_groups.h"
 #include "island/notices/island_notice_stage.h"
 #include "island/presentation/island_display.h"
-#include "settings/island_settings.h"
+#include "settings/island/island_settings.h"
 
 namespace korvane {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "core/geometry.h"
 #include "island/presentation/island_edge.h"
-#include "settings/island_position.h"
-#include "settings/island_shape_style.h"
+#include "settings/island/island_position.h"
+#include "settings/island/island_shape_style.h"
 
 namespace korvane {
 

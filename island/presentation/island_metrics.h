@@ -8,7 +8,7 @@
 #include "core/geometry.h"
 #include "island/presentation/island_edge.h"
 #include "island/island_tab.h"
-#include "settings/island_shape_style.h"
+#include "settings/island/island_shape_style.h"
 
 namespace korvane {
 

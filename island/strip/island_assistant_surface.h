@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "island/actions/island_page_actions.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include "island/island_model.h"
 #include "island/strip/island_strip_choice.h"
 #include "island/strip/island_strip_stage.h"
-#include "settings/island_settings.h"
+#include "settings/island/island_settings.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/timer/timer_service.h"
 

@@ -2,7 +2,7 @@
 
 // IslandServiceSims: one in-memory form of every service the island controller holds, each
 // answering as an idle service does and recording what it is asked. Tests hand them to the
-// controller; the program hands the product forms instead (app/program_island_services.h), and
+// controller; the program hands the product forms instead (app/root/program_island_services.h), and
 // never links a sim. The services with a real,
 // shared form (settings, the dictation indicator, the app notifications, the saved sessions) are
 // passed in. Main thread.

@@ -15,7 +15,7 @@
 #include "island/presentation/island_metrics.h"
 #include "island/presentation/island_presentation.h"
 #include "island/island_tab.h"
-#include "settings/island_position.h"
+#include "settings/island/island_position.h"
 
 namespace korvane {
 

@@ -12,7 +12,7 @@
 #include "island/tools/island_tool_actions.h"
 #include "island/tools/island_tool_stage.h"
 #include "platform/screens.h"
-#include "settings/island_settings.h"
+#include "settings/island/island_settings.h"
 #include "tools/camera_mirror/camera_mirror_controller.h"
 #include "tools/color_picker/color_picker_service.h"
 

@@ -10,7 +10,7 @@
 #include "island/tools/island_tool_messages.h"
 #include "island/tools/island_tool_stage.h"
 #include "platform/screen_lock.h"
-#include "settings/island_settings.h"
+#include "settings/island/island_settings.h"
 #include "tools/apps/app_launcher_service.h"
 #include "tools/calculator/calculator_service.h"
 #include "tools/emoji/emoji_service.h"

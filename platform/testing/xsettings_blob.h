@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/linux/xsettings.h"
+#include "platform/linux/display/xsettings.h"
 
 namespace korvane::platform::testing {
 

@@ -16,8 +16,8 @@
 #include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/paths_sim.h"
 #include "settings/app_settings.h"
-#include "settings/json_codec.h"
-#include "settings/system_screenshot_defaults.h"
+#include "settings/capture/system_screenshot_defaults.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane::testing {
 

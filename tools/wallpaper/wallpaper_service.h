@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/wallpaper_placement.h"
+#include "settings/tools/wallpaper_placement.h"
 #include "tools/wallpaper/wallpaper_collection.h"
 #include "tools/wallpaper/wallpaper_item.h"
 

@@ -18,7 +18,7 @@
 
 #include "assistant/prompts/answer_prompts.h"
 #include "core/uuid.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -11,7 +11,7 @@
 #include "assistant/prompts/prompt_size_estimate.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "settings/app_settings.h"
-#include "settings/polish_engine_choice.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "assistant/prompts/answer_prompts.h"
 #include "core/uuid.h"
 #include "dictation/polish/text_polish_engine.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -16,8 +16,8 @@
 #include "core/result.h"
 #include "core/uuid.h"
 #include "dictation/polish/streaming_engine.h"
-#include "settings/assistant_mode.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/assistant/assistant_session_setup.h"
 
 namespace korvane {
 

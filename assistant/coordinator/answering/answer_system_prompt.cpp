@@ -1,7 +1,7 @@
 #include "assistant/coordinator/answering/answer_system_prompt.h"
 
 #include "assistant/prompts/meeting_write_up_prompts.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_session_setup.h"
 
 namespace korvane {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "assistant/prompts/answer_prompts.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include "assistant/coordinator/internal/coordinator_log.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/polish_engine_choice.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

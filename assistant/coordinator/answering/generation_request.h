@@ -19,8 +19,8 @@
 #include "core/cancellation.h"
 #include "core/result.h"
 #include "core/uuid.h"
-#include "settings/assistant_meeting_output.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/meetings/assistant_meeting_output.h"
 
 namespace korvane {
 

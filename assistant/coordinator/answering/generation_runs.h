@@ -22,7 +22,7 @@
 #include "core/observable.h"
 #include "core/result.h"
 #include "core/uuid.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 namespace {

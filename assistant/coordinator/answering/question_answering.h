@@ -23,7 +23,7 @@
 #include "capture/screenshots/assistant_screenshot.h"
 #include "core/clock.h"
 #include "core/observable.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

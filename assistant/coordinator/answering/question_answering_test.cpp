@@ -13,7 +13,7 @@
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/testing/scripted_streaming_engine.h"
 #include "settings/app_settings.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_session_setup.h"
 
 namespace korvane {
 namespace {

@@ -18,7 +18,7 @@
 
 #include "assistant/coordinator/assistant_utterance.h"
 #include "core/observable.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

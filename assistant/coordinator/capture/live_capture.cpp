@@ -23,7 +23,7 @@
 #include "dictation/capture/audio_session_queue.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

@@ -19,7 +19,7 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -14,8 +14,8 @@
 #include "assistant/coordinator/capture/live_audio_pipeline.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "core/testing/log_capture.h"
-#include "platform/linux/audio_system_pulse.h"
-#include "platform/linux/speech_analyzer_pocketsphinx.h"
+#include "platform/linux/audio/audio_system_pulse.h"
+#include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 #include "platform/testing/espeak_speech.h"
 #include "platform/testing/pulse_audio_server.h"
 

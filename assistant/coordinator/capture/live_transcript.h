@@ -14,7 +14,7 @@
 #include "assistant/coordinator/assistant_utterance.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/observable.h"
-#include "settings/assistant_mode.h"
+#include "settings/assistant/assistant_mode.h"
 
 namespace korvane {
 

@@ -9,7 +9,7 @@
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/coordinator/labelling/session_labeller.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_template.h"
+#include "settings/assistant/assistant_template.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "settings/app_settings.h"
-#include "settings/assistant_template.h"
+#include "settings/assistant/assistant_template.h"
 
 namespace korvane {
 namespace {

@@ -16,7 +16,7 @@
 #include "core/localized.h"
 #include "core/scheduler.h"
 #include "settings/app_settings.h"
-#include "settings/polish_engine_choice.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {
 

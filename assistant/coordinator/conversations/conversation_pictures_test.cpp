@@ -5,7 +5,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
 #include "settings/app_settings.h"
-#include "settings/remote_model.h"
+#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {

@@ -11,8 +11,8 @@
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_label.h"
-#include "settings/attendee_list.h"
+#include "settings/assistant/assistant_label.h"
+#include "settings/meetings/attendee_list.h"
 
 namespace korvane {
 

@@ -14,8 +14,8 @@
 
 #include "core/clock.h"
 #include "core/observable.h"
-#include "settings/assistant_mode.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/assistant/assistant_session_setup.h"
 
 namespace korvane {
 

@@ -21,8 +21,8 @@
 #include "assistant/coordinator/assistant_workspace.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "settings/assistant_mode.h"
-#include "settings/assistant_session_setup.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/assistant/assistant_session_setup.h"
 
 namespace korvane {
 

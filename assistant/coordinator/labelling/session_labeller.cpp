@@ -8,8 +8,8 @@
 #include "assistant/coordinator/labelling/session_titling.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/assistant_label.h"
-#include "settings/translation_language.h"
+#include "settings/assistant/assistant_label.h"
+#include "settings/dictation/translation_language.h"
 
 namespace korvane {
 

@@ -15,7 +15,7 @@
 #include "core/localized.h"
 #include "core/unicode_text.h"
 #include "meetings/meeting_attendee_names.h"
-#include "settings/attendee_list.h"
+#include "settings/meetings/attendee_list.h"
 
 namespace korvane {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/clock.h"
 #include "meetings/calendar_event_snapshot.h"
-#include "settings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_meeting_output.h"
 
 namespace korvane {
 

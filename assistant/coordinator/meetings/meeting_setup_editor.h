@@ -18,10 +18,10 @@
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event_snapshot.h"
-#include "settings/assistant_meeting_output.h"
-#include "settings/assistant_meeting_setup.h"
-#include "settings/assistant_mode.h"
-#include "settings/assistant_notes_format.h"
+#include "settings/assistant/assistant_mode.h"
+#include "settings/meetings/assistant_meeting_output.h"
+#include "settings/meetings/assistant_meeting_setup.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 

@@ -33,8 +33,8 @@
 #include "dictation/polish/polish_engine_error.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "settings/polish_engine_choice.h"
-#include "settings/translation_language.h"
+#include "settings/dictation/translation_language.h"
+#include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/observable.h"
-#include "settings/assistant_meeting_setup.h"
-#include "settings/assistant_notes_format.h"
+#include "settings/meetings/assistant_meeting_setup.h"
+#include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {
 

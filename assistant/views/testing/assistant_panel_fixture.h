@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
-#include "assistant/views/assistant_panel_view_state.h"
+#include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "dictation/polish/testing/scripted_streaming_engine.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/screens_sim.h"

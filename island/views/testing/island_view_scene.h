@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <string>
 
-#include "island/views/island_view_model.h"
+#include "island/views/shell/island_view_model.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 

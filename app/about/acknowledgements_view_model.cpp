@@ -1,0 +1,129 @@
+#include "app/about/acknowledgements_view_model.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include "app/about/acknowledgements/acknowledgements.h"
+#include "app/about/acknowledgements/license_text.h"
+#include "core/logger.h"
+
+namespace korvane::app {
+
+namespace {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+AcknowledgementRowItem rowItem(const AcknowledgementRow& row) {
+    return {.symbol = qt(row.symbol),
+            .name = qt(row.name),
+            .detail = qt(row.detail),
+            .basedOn = qt(row.basedOn),
+            .licenseName = qt(row.licenseName),
+            .hasLicenseLink = row.component.has_value() || !row.licenseUrl.empty()};
+}
+
+bool isWebAddress(const QString& url) {
+    return url.startsWith(QLatin1String("https://")) || url.startsWith(QLatin1String("http://"));
+}
+
+}  // namespace
+
+QString readLicenseText(const QString& folder, BundledLicense license) {
+    QFile file(folder + QLatin1Char('/') + qt(bundledLicenseFileName(license)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return {};
+    return text;
+}
+
+AcknowledgementsViewModel::AcknowledgementsViewModel(AboutEnvironment environment,
+                                                     std::function<void()> dismiss, QObject* parent)
+    : QObject(parent),
+      environment_(std::move(environment)),
+      dismiss_(std::move(dismiss)),
+      sections_(acknowledgementSections(environment_.speechModels(), environment_.polishModels())) {
+    for (const auto& section : sections_) {
+        AcknowledgementSectionItem item{.title = qt(section.title),
+                                        .footnote = qt(section.footnote)};
+        for (const auto& row : section.rows)
+            item.rows.append(rowItem(row));
+        sectionList_.append(item);
+    }
+}
+
+QString AcknowledgementsViewModel::licenseTitle() const {
+    if (!shownLicense_)
+        return {};
+    return qt(std::string(bundledLicenseInfo(*shownLicense_).name));
+}
+
+QString AcknowledgementsViewModel::homePageUrl() const {
+    if (!shownLicense_)
+        return {};
+    return qt(std::string(bundledLicenseInfo(*shownLicense_).homePage));
+}
+
+QString AcknowledgementsViewModel::homePageLabel() const {
+    if (!shownLicense_)
+        return {};
+    const auto address = bundledLicenseInfo(*shownLicense_).homePage;
+    return address.empty() ? QString() : qt(webAddressLabel(address));
+}
+
+void AcknowledgementsViewModel::viewLicense(int index) {
+    if (index < 0 || index >= static_cast<int>(kAllBundledLicenses.size()))
+        return;
+    shownLicense_ = kAllBundledLicenses[static_cast<std::size_t>(index)];
+    const QString collected = readLicenseText(qt(environment_.licenseFolder), *shownLicense_);
+    licenseText_ = qt(shownLicenseText(collected.toStdString()));
+    Q_EMIT pageChanged();
+}
+
+void AcknowledgementsViewModel::openLicense(int section, int row) {
+    if (section < 0 || section >= static_cast<int>(sections_.size()))
+        return;
+    const auto& rows = sections_[static_cast<std::size_t>(section)].rows;
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    const AcknowledgementRow& entry = rows[static_cast<std::size_t>(row)];
+    if (entry.component) {
+        viewLicense(static_cast<int>(*entry.component));
+    } else if (!entry.licenseUrl.empty()) {
+        openLink(qt(entry.licenseUrl));
+    }
+}
+
+void AcknowledgementsViewModel::openHomePage() {
+    if (const QString url = homePageUrl(); !url.isEmpty())
+        openLink(url);
+}
+
+void AcknowledgementsViewModel::back() {
+    if (!shownLicense_)
+        return;
+    shownLicense_.reset();
+    licenseText_.clear();
+    Q_EMIT pageChanged();
+}
+
+void AcknowledgementsViewModel::done() {
+    if (dismiss_)
+        dismiss_();
+}
+
+void AcknowledgementsViewModel::openLink(const QString& url) {
+    if (!isWebAddress(url))
+        return;
+    if (auto opened = environment_.workspace.open(url.toStdString()); !opened) {
+        Logger("app", "Acknowledgements")
+            .warning("Could not open a link: {}", opened.error().message);
+    }
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,68 @@
+#include "app/previews/all_views.h"
+
+#include "app/about/about_views.h"
+#include "app/previews/assistant/assistant_sidebar_views.h"
+#include "app/previews/assistant/assistant_template_editor_views.h"
+#include "app/previews/assistant/assistant_views.h"
+#include "app/previews/assistant/attendee_chips_views.h"
+#include "app/previews/assistant/claude_code_views.h"
+#include "app/previews/assistant/diagram_viewer_views.h"
+#include "app/previews/assistant/screenshot_viewer_views.h"
+#include "app/previews/dictation_views.h"
+#include "app/previews/island/island_assistant_views.h"
+#include "app/previews/island/island_chat_views.h"
+#include "app/previews/island/island_dictation_views.h"
+#include "app/previews/island/island_meeting_capture_views.h"
+#include "app/previews/island/island_meeting_notes_views.h"
+#include "app/previews/island/island_meeting_prompt_views.h"
+#include "app/previews/island/island_meeting_session_views.h"
+#include "app/previews/island/island_meetings_list_views.h"
+#include "app/previews/island/island_meetings_workspace_views.h"
+#include "app/previews/island/island_record_views.h"
+#include "app/previews/island/island_screenshot_views.h"
+#include "app/previews/island/island_views.h"
+#include "app/previews/island/meeting_countdown_views.h"
+#include "app/previews/markup_canvas_views.h"
+#include "app/previews/platform_views.h"
+#include "app/settings_window/assistant/assistant_settings_views.h"
+#include "app/settings_window/calendar_settings_views.h"
+#include "app/settings_window/history/history_settings_views.h"
+#include "app/windows/tools/screen_cleaning_views.h"
+
+namespace korvane::app {
+
+ViewRegistry allViews() {
+    ViewRegistry registry;
+    // One call per folder with views, e.g. registerIslandViews(registry), joins here.
+    registerAboutViews(registry);
+    registerAssistantViews(registry);
+    registerAssistantSidebarViews(registry);
+    registerAssistantSettingsViews(registry);
+    registerAttendeeChipsViews(registry);
+    registerAssistantTemplateEditorViews(registry);
+    registerCalendarSettingsViews(registry);
+    registerClaudeCodeViews(registry);
+    registerDiagramViewerViews(registry);
+    registerScreenshotViewerViews(registry);
+    registerDictationViews(registry);
+    registerHistorySettingsViews(registry);
+    registerIslandChatViews(registry);
+    registerIslandViews(registry);
+    registerIslandAssistantViews(registry);
+    registerIslandRecordViews(registry);
+    registerIslandScreenshotViews(registry);
+    registerIslandMeetingSessionViews(registry);
+    registerIslandMeetingNotesViews(registry);
+    registerMarkupCanvasViews(registry);
+    registerMeetingCountdownViews(registry);
+    registerIslandMeetingPromptViews(registry);
+    registerIslandDictationViews(registry);
+    registerIslandMeetingCaptureViews(registry);
+    registerIslandMeetingsWorkspaceViews(registry);
+    registerIslandMeetingsListViews(registry);
+    registerPlatformViews(registry);
+    registerScreenCleaningViews(registry);
+    return registry;
+}
+
+}  // namespace korvane::app

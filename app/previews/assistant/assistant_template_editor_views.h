@@ -1,0 +1,13 @@
+#pragma once
+
+// The session template editor in the view registry: a new template with no name yet, Save
+// disabled ("AssistantTemplateEditor"), and an existing template with every field filled in
+// ("AssistantTemplateEditorFilled").
+
+#include "app/view_registry/view_registry.h"
+
+namespace korvane::app {
+
+void registerAssistantTemplateEditorViews(ViewRegistry& registry);
+
+}  // namespace korvane::app

@@ -1,0 +1,119 @@
+#include "app/previews/assistant/claude_code_views.h"
+
+#include <filesystem>
+
+#include "assistant/views/claude/remote_model_edit_view_model.h"
+#include "core/logger.h"
+#include "platform/defaults_store.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+
+namespace korvane::app {
+namespace {
+
+QUrl claudeCodeView(const char* file) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/") + QLatin1String(file));
+}
+
+void addClaudeCodeView(ViewRegistry& registry, ViewEntry entry) {
+    if (auto added = registry.add(std::move(entry)); !added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+// The settings a sheet saves into, over the view services' store; owned by the view model as its
+// QObject child, so it goes after it.
+class ClaudeCodeViewSettings : public QObject {
+public:
+    explicit ClaudeCodeViewSettings(const platform::PlatformPorts& ports)
+        : settings(ports.defaults.standard(),
+                   AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {}
+
+    AppSettings settings;
+};
+
+struct SampleConnectors {
+    ConnectorAccess access = ConnectorAccess::ticked;
+    bool toolsFound = true;
+    bool allConnected = true;
+};
+
+// A Claude Code engine as its sheet shows it after a health check.
+RemoteModel sampleClaudeCodeEngine(const platform::PlatformPorts& ports, SampleConnectors sample) {
+    ClaudeCodeConfig config;
+    config.model = ClaudeCodeModel::opus5_5;
+    config.effort = ClaudeCodeEffort::high;
+    // The project folder, under the stand-in platform's own home.
+    const std::filesystem::path folder = ports.paths.home() / "projects/roadmap";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    config.folder = folder.string();
+    config.connectorAccess = sample.access;
+    config.connectorGrants = {{"linear", "list_issues"}, {"linear", "get_issue"}};
+    config.disabledConnectorServers = {"github"};
+    if (sample.toolsFound)
+        config.discoveredConnectorTools = {
+            "mcp__linear__list_issues",      "mcp__linear__get_issue",
+            "mcp__linear__create_comment",   "mcp__github__search_issues",
+            "mcp__github__get_pull_request", "mcp__github__merge_pull_request"};
+    config.discoveredConnectorServers = {
+        {"linear", "https://mcp.linear.app/mcp", ConnectorServer::Status::connected,
+         ConnectorServer::Transport::http},
+        {"github", "https://api.githubcopilot.com/mcp/",
+         sample.allConnected ? ConnectorServer::Status::connected
+                             : ConnectorServer::Status::needsAuthentication,
+         ConnectorServer::Transport::http}};
+    RemoteModel engine;
+    engine.id = *Uuid::parse("5B0E6C1A-2F3D-4A8B-9C7E-1D2F3A4B5C6D");
+    engine.name = "Claude Code";
+    engine.kind = RemoteModelKind::claudeCode;
+    engine.claude = config.toJson();
+    return engine;
+}
+
+// The sheet of a sample engine, with the tool reported as `installed`.
+std::unique_ptr<QObject> sampleSheet(const platform::PlatformPorts& ports, SampleConnectors sample,
+                                     bool installed) {
+    auto settings = std::make_unique<ClaudeCodeViewSettings>(ports);
+    ClaudeCodeServices claude;
+    claude.processes = &ports.childProcesses;
+    claude.home = ports.paths.home();
+    claude.mainQueue = &ports.mainQueue;
+    RemoteModelEditViewModel::Services services{
+        claude, ports.fileChooser, ports.pasteboard, {}, {}};
+    services.findTool = [installed](std::function<void(bool)> answer) { answer(installed); };
+    auto sheet = std::make_unique<RemoteModelEditViewModel>(
+        sampleClaudeCodeEngine(ports, sample), settings->settings, std::move(services));
+    settings.release()->setParent(sheet.get());
+    return sheet;
+}
+
+}  // namespace
+
+void registerClaudeCodeViews(ViewRegistry& registry) {
+    const QUrl sheet = claudeCodeView("RemoteModelEditView.qml");
+    addClaudeCodeView(registry, {"RemoteModelEditView", sheet,
+                                 [](const platform::PlatformPorts& ports) {
+                                     return sampleSheet(ports, {}, true);
+                                 },
+                                 QSize(560, 900)});
+    addClaudeCodeView(registry, {"RemoteModelEditViewReadOnly", sheet,
+                                 [](const platform::PlatformPorts& ports) {
+                                     return sampleSheet(
+                                         ports, {.access = ConnectorAccess::readOnly}, true);
+                                 },
+                                 QSize(560, 900)});
+    addClaudeCodeView(registry, {"RemoteModelEditViewSignIn", sheet,
+                                 [](const platform::PlatformPorts& ports) {
+                                     return sampleSheet(
+                                         ports, {.toolsFound = false, .allConnected = false},
+                                         false);
+                                 },
+                                 QSize(560, 1000)});
+    addClaudeCodeView(registry, {"RemoteModelEditViewConnected", sheet,
+                                 [](const platform::PlatformPorts& ports) {
+                                     return sampleSheet(ports, {.toolsFound = false}, true);
+                                 },
+                                 QSize(560, 1000)});
+}
+
+}  // namespace korvane::app

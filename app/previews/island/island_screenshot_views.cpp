@@ -1,0 +1,212 @@
+#include "app/previews/island/island_screenshot_views.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QUrl>
+#include <chrono>
+#include <string>
+#include <unordered_map>
+
+#include "capture/screenshots/screenshot_service.h"
+#include "core/iso8601.h"
+#include "core/logger.h"
+#include "core/manual_scheduler.h"
+#include "island/island_model.h"
+#include "island/views/shell/island_view_model.h"
+#include "platform/platform_ports.h"
+
+namespace korvane::app {
+namespace {
+
+using namespace std::chrono_literals;
+using ShotStatus = ScreenshotService::Status;
+
+// A 1920 x 1080 desktop: a dark blue ground with a lighter window and a title bar on it.
+QImage screenshotDesktop() {
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient ground(0, 0, 0, 1080);
+    ground.setColorAt(0, QColor(0x2a, 0x3f, 0x78));
+    ground.setColorAt(1, QColor(0x6a, 0x4a, 0x9a));
+    painter.fillRect(image.rect(), ground);
+    painter.fillRect(QRect(360, 200, 1200, 700), QColor(0xec, 0xec, 0xee));
+    painter.fillRect(QRect(360, 200, 1200, 56), QColor(0xd0, 0xd0, 0xd6));
+    painter.fillRect(QRect(420, 320, 640, 24), QColor(0x9a, 0x9a, 0xa4));
+    painter.fillRect(QRect(420, 370, 900, 24), QColor(0xb8, 0xb8, 0xc0));
+    return image;
+}
+
+platform::EncodedPicture encodedScreenshot(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {{image.width(), image.height()}, bytes.toStdString()};
+}
+
+// The screenshot service of a picture: its published values are set once, its pictures are drawn
+// from one desktop at the size asked, and it acts on nothing.
+class PictureScreenshotService final : public ScreenshotService {
+public:
+    ScreenshotShelf storedShelf() override { return shelf.get(); }
+    void take(ScreenshotMode, std::optional<ScreenshotDelay>) override {}
+    void cancel() override {}
+    void copy(Uuid) override {}
+    void paste(Uuid, std::function<void(bool)> done) override { done(false); }
+    void save(Uuid) override {}
+    void saveAs(Uuid) override {}
+    void copyText(Uuid) override {}
+    void showInFinder(Uuid) override {}
+    void deleteScreenshot(Uuid) override {}
+    void loadPicture(const ScreenshotRecord&,
+                     std::function<void(std::optional<ScreenshotPicture>)> done) override {
+        done(std::nullopt);
+    }
+    std::optional<platform::EncodedPicture> cachedThumbnail(Uuid) const override {
+        return thumbnail_;
+    }
+    void thumbnail(Uuid,
+                   std::function<void(std::optional<platform::EncodedPicture>)> done) override {
+        done(thumbnail_);
+    }
+    std::optional<platform::EncodedPicture> cachedCard(
+        const ScreenshotCardKey& key) const override {
+        const auto found = cards_.find(key);
+        if (found == cards_.end())
+            return std::nullopt;
+        return found->second;
+    }
+    void card(const ScreenshotCardKey& key,
+              std::function<void(std::optional<platform::EncodedPicture>)> done) override {
+        const QImage scaled =
+            desktop_.scaled(static_cast<int>(key.width), static_cast<int>(key.height),
+                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        done(cards_.emplace(key, encodedScreenshot(scaled)).first->second);
+    }
+    std::optional<std::filesystem::path> fileURL(Uuid) override { return std::nullopt; }
+    bool isOnPasteboard(Uuid id) const override { return copiedId && *copiedId == id; }
+    std::uint32_t displayUnderPointer() override { return 0; }
+
+    std::optional<Uuid> copiedId;
+
+private:
+    QImage desktop_ = screenshotDesktop();
+    platform::EncodedPicture thumbnail_ =
+        encodedScreenshot(desktop_.scaled(640, 360, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    std::unordered_map<ScreenshotCardKey, platform::EncodedPicture> cards_;
+};
+
+// The clock and the service of one picture, living as long as its view model (their child), so
+// that the clock stands still.
+class ScreenshotPicture : public QObject {
+public:
+    explicit ScreenshotPicture(WallTime at) : clock(at) {}
+
+    ManualScheduler clock;
+    PictureScreenshotService screenshots;
+};
+
+enum class ShotPreviewShown { none, picture, text, failed, permission, noText };
+
+struct ScreenshotShown {
+    const char* name;
+    ShotStatus::Kind status = ShotStatus::Kind::idle;
+    ShotPreviewShown preview = ShotPreviewShown::none;
+    IslandPresentation presentation = IslandPresentation::expanded;
+    const char* view = "IslandView";
+};
+
+// The island of a plain 1440 x 900 display on its home page; a countdown 2.4 s from its end; a
+// picture of the whole desktop, copied and saved into the Pictures folder.
+std::unique_ptr<QObject> screenshotIsland(const ScreenshotShown& shown) {
+    const WallTime now = *parseIso8601("2026-06-11T09:30:00Z");
+    auto picture = std::make_unique<ScreenshotPicture>(now);
+    ShotStatus status;
+    status.kind = shown.status;
+    status.endsAt = now + 2400ms;
+    picture->screenshots.status.set(status);
+    if (shown.status == ShotStatus::Kind::countingDown)
+        picture->screenshots.stripState.set(ScreenshotStripState{now + 2400ms});
+    ScreenshotRecord record;
+    record.id = *Uuid::parse("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    record.date = now;
+    record.pixelWidth = 1920;
+    record.pixelHeight = 1080;
+    record.fileName = "Screenshot 2026-06-11 at 09.30.00.png";
+    record.savedPath = "/home/ada/Pictures/Screenshot 2026-06-11 at 09.30.00.png";
+    switch (shown.preview) {
+        case ShotPreviewShown::none:
+            break;
+        case ShotPreviewShown::picture:
+            picture->screenshots.shelf.set(ScreenshotShelf({record}));
+            picture->screenshots.copiedId = record.id;
+            picture->screenshots.preview.set(ScreenshotPreview{ScreenshotPreview::Picture{record}});
+            break;
+        case ShotPreviewShown::text:
+            picture->screenshots.preview.set(ScreenshotPreview{ScreenshotPreview::Text{
+                "Korvane types what you say into any application, answers questions about what "
+                "was said and shown, and keeps many small tools in a panel that grows from the "
+                "top of the screen."}});
+            break;
+        case ShotPreviewShown::failed:
+            picture->screenshots.preview.set(
+                ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::failed}});
+            break;
+        case ShotPreviewShown::permission:
+            picture->screenshots.preview.set(
+                ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::permission}});
+            break;
+        case ShotPreviewShown::noText:
+            picture->screenshots.preview.set(ScreenshotPreview{ScreenshotPreview::NoText{}});
+            break;
+    }
+
+    auto model =
+        std::make_unique<IslandModel>(pictureIslandMetrics(IslandEdge::top), picture->clock);
+    auto viewModel = std::make_unique<IslandViewModel>(
+        *model, IslandViewParts{.screenshot = &picture->screenshots});
+    IslandActivity activity;
+    activity.ridudCarries = true;
+    activity.screenshotStrip = shown.status == ShotStatus::Kind::countingDown;
+    activity.screenshotPreview = shown.preview != ShotPreviewShown::none;
+    viewModel->setActivity(activity);
+    model->presentation.set(shown.presentation);
+    viewModel->keepModel(std::move(model));
+    picture.release()->setParent(viewModel.get());
+    return viewModel;
+}
+
+}  // namespace
+
+void registerIslandScreenshotViews(ViewRegistry& registry) {
+    using enum ShotStatus::Kind;
+    using P = ShotPreviewShown;
+    const ScreenshotShown shown[] = {
+        {"IslandScreenshotButton-idle"},
+        {"IslandScreenshotButton-countdown", countingDown},
+        {"IslandScreenshotRows", idle, P::none, IslandPresentation::expanded,
+         "IslandScreenshotRowsPreview"},
+        {"IslandScreenshotCard-picture", idle, P::picture},
+        {"IslandScreenshotCard-text", idle, P::text},
+        {"IslandScreenshotCard-failure", idle, P::failed},
+        {"IslandScreenshotCard-permission", idle, P::permission},
+        {"IslandScreenshotCard-noText", idle, P::noText},
+        {"IslandScreenshotPeek-picture", idle, P::picture, IslandPresentation::peek},
+        {"IslandScreenshotStrip-countdown", countingDown, P::none, IslandPresentation::compact,
+         "IslandScreenshotStripPreview"},
+    };
+    for (const ScreenshotShown& item : shown) {
+        const Result<void> added = registry.add(
+            {item.name,
+             QUrl(
+                 QStringLiteral("qrc:/qt/qml/Korvane/Island/%1.qml").arg(QLatin1String(item.view))),
+             [item](const platform::PlatformPorts&) { return screenshotIsland(item); },
+             {},
+             600ms});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,215 @@
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
+
+#include "app/previews/all_views.h"
+#include "app/root/sim_program_platform.h"
+#include "app/view_registry/view_loader.h"
+#include "ui/testing/test_application.h"
+
+Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
+
+namespace korvane::app {
+namespace {
+
+std::unique_ptr<QObject> titledModel(const platform::PlatformPorts&) {
+    auto model = std::make_unique<QObject>();
+    model->setObjectName(QStringLiteral("Fixture title"));
+    return model;
+}
+
+ViewEntry fixtureView() {
+    return ViewEntry{
+        "Fixture",
+        QUrl::fromLocalFile(QStringLiteral(KORVANE_APP_TESTING_DIR "/FixtureView.qml")),
+        titledModel,
+        {}};
+}
+
+// Every item of the visual tree below `item`, delegates included.
+std::vector<QQuickItem*> itemsUnder(QQuickItem* item) {
+    std::vector<QQuickItem*> items;
+    std::vector<QQuickItem*> pending{item};
+    while (!pending.empty()) {
+        QQuickItem* next = pending.back();
+        pending.pop_back();
+        items.push_back(next);
+        for (QQuickItem* child : next->childItems())
+            pending.push_back(child);
+    }
+    return items;
+}
+
+class ViewsSmokeTest : public ::testing::Test {
+protected:
+    // Before the members: the engine needs the application object.
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+    void SetUp() override { configureQmlEngine(engine); }
+
+    SimProgramPlatform sim;
+    QQmlEngine engine;
+};
+
+TEST_F(ViewsSmokeTest, EveryRegisteredViewLoadsWithoutWarnings) {
+    const auto registry = allViews();
+    for (const auto& entry : registry.entries()) {
+        auto view = loadView(engine, entry, sim.ports());
+        EXPECT_TRUE(view) << view.error().message;
+    }
+}
+
+// Every text button of every view keeps its label clear of its border: the desktop style's own
+// padding of 4 pixels let a longer label touch it.
+TEST_F(ViewsSmokeTest, TextButtonsKeepTheirLabelsOffTheirBorders) {
+    // Theme.spacingM: the least room beside a label that still reads as inside its button.
+    constexpr double kLeastRoom = 8;
+    const auto registry = allViews();
+    int checked = 0;
+    for (const auto& entry : registry.entries()) {
+        auto view = loadView(engine, entry, sim.ports());
+        ASSERT_TRUE(view) << view.error().message;
+        for (QQuickItem* button : itemsUnder((*view)->window().contentItem())) {
+            if (!button->inherits("QQuickButton") || !button->isVisible() ||
+                button->property("text").toString().isEmpty())
+                continue;
+            ++checked;
+            const double left = button->property("leftPadding").toDouble();
+            const double right = button->property("rightPadding").toDouble();
+            const double label = button->property("implicitContentWidth").toDouble();
+            const std::string where =
+                entry.name + ": \"" + button->property("text").toString().toStdString() + "\"";
+            EXPECT_GE(std::min(left, right), kLeastRoom) << where;
+            EXPECT_GE(button->width() + 0.5, label + left + right) << where << " is squeezed";
+        }
+    }
+    EXPECT_GT(checked, 10) << "no text buttons were found";
+}
+
+// The calendar's connect explainer is as wide as the Theme says, its texts wrapped inside it and
+// its buttons shown: sized by its unwrapped texts, it had filled the window with one line each.
+TEST_F(ViewsSmokeTest, TheCalendarExplainerWrapsItsTextsInsideItsOwnWidth) {
+    constexpr double kExplainerWidth = 420;  // Theme.calendarExplainerWidth
+    const auto registry = allViews();
+    const ViewEntry* entry = registry.find("CalendarSettingsView-explainer");
+    ASSERT_NE(entry, nullptr);
+    auto view = loadView(engine, *entry, sim.ports());
+    ASSERT_TRUE(view) << view.error().message;
+    QQuickItem* popup = nullptr;
+    for (QQuickItem* item : itemsUnder((*view)->window().contentItem()))
+        if (item->inherits("QQuickPopupItem") && item->isVisible())
+            popup = item;
+    ASSERT_NE(popup, nullptr) << "the explainer does not show";
+    EXPECT_DOUBLE_EQ(popup->width(), kExplainerWidth);
+    int texts = 0;
+    int buttons = 0;
+    for (QQuickItem* item : itemsUnder(popup)) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            ++texts;
+            const QRectF inPopup = item->mapRectToItem(popup, item->boundingRect());
+            EXPECT_LE(inPopup.right(), popup->width() + 0.5)
+                << item->property("text").toString().toStdString();
+        }
+        if (item->inherits("QQuickButton") && item->isVisible())
+            ++buttons;
+    }
+    EXPECT_EQ(texts, 5) << "the title, the two paragraphs and the buttons' labels";
+    EXPECT_EQ(buttons, 2) << "Not now and Continue";
+}
+
+// The explainer takes the keys while it shows: Escape closes it as "Not now" does, and Return
+// presses "Continue", which asks for access. Without focus of its own it heard neither.
+TEST_F(ViewsSmokeTest, TheCalendarExplainerClosesOnEscapeAndContinuesOnReturn) {
+    const auto registry = allViews();
+    const ViewEntry* entry = registry.find("CalendarSettingsView-explainer");
+    ASSERT_NE(entry, nullptr);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Return");
+        auto view = loadView(engine, *entry, sim.ports());
+        ASSERT_TRUE(view) << view.error().message;
+        QObject& page = *(*view)->viewModel();
+        ASSERT_TRUE(page.property("showingExplainer").toBool());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&(*view)->window(), &press);
+        QCoreApplication::sendEvent(&(*view)->window(), &release);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(page.property("showingExplainer").toBool());
+        const bool asked =
+            page.property("isRequesting").toBool() || page.property("accessRows").toInt() != 0;
+        EXPECT_EQ(asked, key == Qt::Key_Return);
+    }
+}
+
+TEST_F(ViewsSmokeTest, FixtureViewLoadsBoundToItsViewModel) {
+    auto view = loadView(engine, fixtureView(), sim.ports());
+    ASSERT_TRUE(view) << view.error().message;
+
+    const auto& loaded = **view;
+    ASSERT_NE(loaded.viewModel(), nullptr);
+    EXPECT_EQ(loaded.root().property("viewModel").value<QObject*>(), loaded.viewModel());
+    const QImage frame = loaded.grab();
+    EXPECT_EQ(frame.size() / frame.devicePixelRatio(), QSize(160, 90));
+    EXPECT_EQ(frame.pixelColor(2, 2), QColor("#2a6df4"));
+}
+
+// Each broken view must be caught, with the reason in the failure message.
+TEST_F(ViewsSmokeTest, BrokenViewsFailWithTheirWarning) {
+    struct Case {
+        const char* name;
+        const char* qml;
+        bool withViewModel;
+        const char* expected;  // part of the failure message
+    };
+    const Case cases[] = {
+        {"ReferenceError", "Rectangle { width: 10; height: 10; color: missingColour }", false,
+         "missingColour"},
+        {"ConsoleWarning",
+         "Rectangle { width: 10; height: 10; Component.onCompleted: console.warn('fixture "
+         "complains') }",
+         false, "fixture complains"},
+        {"UnknownType", "Rectangle { width: 10; height: 10; NoSuchType {} }", false, "NoSuchType"},
+        {"BindingLoop", "Item { width: height + 1; height: width + 1 }", false, "Binding loop"},
+        {"MissingViewModel",
+         "Rectangle { width: 10; height: 10; required property QtObject "
+         "viewModel }",
+         false, "viewModel"},
+        {"UndeclaredViewModel", "Rectangle { width: 10; height: 10 }", true, "viewModel"},
+        {"NoSize", "Item {}", false, "no size"},
+        {"NotAView", "QtObject {}", false, "neither an Item nor a Window"},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& testCase : cases) {
+        const QString path = folder.filePath(QString::fromUtf8(testCase.name) + ".qml");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("import QtQuick\n") + testCase.qml + "\n");
+        file.close();
+
+        ViewEntry entry{testCase.name, QUrl::fromLocalFile(path), {}, {}};
+        if (testCase.withViewModel)
+            entry.makeViewModel = titledModel;
+        auto view = loadView(engine, entry, sim.ports());
+        ASSERT_FALSE(view) << testCase.name << " loaded without a warning";
+        EXPECT_EQ(view.error().code, "view-load-failed");
+        EXPECT_NE(view.error().message.find(testCase.expected), std::string::npos)
+            << testCase.name << ": " << view.error().message;
+    }
+}
+
+}  // namespace
+}  // namespace korvane::app

@@ -1,0 +1,152 @@
+#pragma once
+
+// ProgramIslandServices: the island's services in the program. Where a service's desktop side is
+// built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
+// trash, file manager, shutter sound and text recognition, screen recording over the X11 frames
+// and FFmpeg with its selector and frame, the calendar store, screen cleaning over the keyboard
+// lock, the assistant glance over the coordinators, the meeting countdown with its own panel, the
+// Meetings window); every other one is the product form in its own folder, which answers "not
+// available" or empty and records nothing.
+// The services with a shared instance of their own (settings, the dictation indicator, the app
+// notifications, the saved sessions and the assistant's side) are passed in. Made once at
+// start-up, over the installed platform ports, and kept as long as the island controller. Main
+// thread.
+
+#include <functional>
+
+#include "app/windows/capture/screen_recording_frame_panel_qt.h"
+#include "app/windows/capture/screen_recording_selector_panels_qt.h"
+#include "app/windows/island/meeting_countdown_panel_qt.h"
+#include "app/windows/tools/screen_cleaning_panels_qt.h"
+#include "assistant/coordinator/coordinator_island_assistant_glance.h"
+#include "capture/recording/overlay_screen_recording_frame.h"
+#include "capture/recording/overlay_screen_recording_selector.h"
+#include "capture/recording/segmented_screen_recording_service.h"
+#include "capture/screenshots/screenshot_shelf_service.h"
+#include "capture/screenshots/screenshot_shooter.h"
+#include "capture/screenshots/screenshot_store.h"
+#include "core/serial_queue.h"
+#include "island/island_services.h"
+#include "island/meetings/calendar_meeting_soon_service.h"
+#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/notices/unavailable_island_alert_service.h"
+#include "island/pages/unavailable_island_lock_screen_controller.h"
+#include "island/pages/unavailable_island_reminders_window_controller.h"
+#include "meetings/desktop_meeting_countdown_controller.h"
+#include "meetings/island_meetings_window.h"
+#include "platform/linux/media/movie_files_ffmpeg.h"
+#include "platform/linux/media/movie_gifs_ffmpeg.h"
+#include "platform/linux/media/movie_writer_ffmpeg.h"
+#include "platform/linux/media/screen_frames_x11.h"
+#include "tools/apps/unavailable_app_launcher_service.h"
+#include "tools/calculator/unavailable_calculator_service.h"
+#include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
+#include "tools/clipboard/unavailable_clipboard_service.h"
+#include "tools/color_picker/unavailable_color_picker_service.h"
+#include "tools/displays/unavailable_displays_service.h"
+#include "tools/downloads/unavailable_downloads_service.h"
+#include "tools/emoji/unavailable_emoji_service.h"
+#include "tools/music/unavailable_media_key_service.h"
+#include "tools/music/unavailable_now_playing_service.h"
+#include "tools/reminders/unavailable_reminders_service.h"
+#include "tools/screen_cleaning/screen_cleaning_panel_controller.h"
+#include "tools/stopwatch/unavailable_stopwatch_service.h"
+#include "tools/system/unavailable_keep_awake_service.h"
+#include "tools/system/unavailable_keyboard_lock_service.h"
+#include "tools/system/unavailable_microphone_service.h"
+#include "tools/system_monitor/unavailable_system_monitor_service.h"
+#include "tools/timer/unavailable_timer_service.h"
+#include "tools/unavailable_battery_service.h"
+#include "tools/unavailable_focus_service.h"
+#include "tools/unavailable_notification_banner_watcher.h"
+#include "tools/wallpaper/unavailable_wallpaper_service.h"
+
+class QWindow;
+
+namespace korvane::platform {
+struct PlatformPorts;
+}
+
+namespace korvane::app {
+
+struct ProgramIslandServices {
+    // `windows` draws the screen-cleaning panels, the meeting countdown's panel and the Meetings
+    // window; `islandWindow` is the island panel's window now (none while there is none);
+    // `speechLanguages` loads the languages the Meetings window's session panel offers.
+    ProgramIslandServices(const platform::PlatformPorts& ports, QQmlEngine& windows,
+                          std::function<QWindow*()> islandWindow,
+                          LoadSpeechLanguages speechLanguages);
+    ~ProgramIslandServices();
+    ProgramIslandServices(const ProgramIslandServices&) = delete;
+    ProgramIslandServices& operator=(const ProgramIslandServices&) = delete;
+
+    // Runs the screenshot and recording work still queued in the background (thumbnails, text)
+    // while the main queue its answers are posted to is still there: the composition root calls
+    // it once the event loop has ended, since the services themselves live until the process
+    // exits.
+    void finishBackgroundWork();
+
+    IslandServices services(AppSettings& settings, DictationIndicator& dictation,
+                            AppNotificationService& notifications, AssistantSessionStore& sessions,
+                            const IslandAssistantSide& assistantSide);
+
+    // The desktop the services run on; outlives them.
+    const platform::PlatformPorts& ports;
+    // Draws areas with the selection tool and grabs whole displays for the screenshot tool.
+    ScreenshotShooter shooter;
+    // The shelf's pictures and list, in "Korvane/Screenshots" of the data folder.
+    ScreenshotStore screenshotStore;
+    // Recognises the text in screenshots, and makes their thumbnails, cards and JPEG copies.
+    SerialQueue screenshotText{"app.korvane.screenshot-text"};
+    SerialQueue screenshotPictures{"app.korvane.screenshot-pictures"};
+    ScreenshotShelfService screenshot;
+    UnavailableNowPlayingService nowPlaying;
+    UnavailableKeepAwakeService keepAwake;
+    UnavailableKeyboardLockService keyboardLock;
+    UnavailableStopwatchService stopwatch;
+    UnavailableTimerService timer;
+    UnavailableFocusService focus;
+    UnavailableBatteryService battery;
+    UnavailableSystemMonitorService systemMonitor;
+    UnavailableClipboardService clipboard;
+    UnavailableCalculatorService calculator;
+    UnavailableEmojiService emoji;
+    UnavailableAppLauncherService apps;
+    UnavailableDownloadsService downloads;
+    UnavailableWallpaperService wallpaper;
+    // Screen recordings: the display's frames, encoded by FFmpeg into segments that are joined,
+    // measured, posted and made into GIFs on their own queue.
+    platform::ScreenFramesX11 recordingFrames{""};
+    platform::MovieWriterFfmpeg recordingWriter;
+    platform::MovieFilesFfmpeg recordingMovies;
+    platform::MovieGifsFfmpeg recordingGifs;
+    SerialQueue recordingWork{"app.korvane.recording-movies"};
+    SegmentedScreenRecordingService recorder;
+    UnavailableColorPickerService colorPicker;
+    // Follows the panel's and the meetings' shared assistant coordinators.
+    CoordinatorIslandAssistantGlance assistant;
+    UnavailableMicrophoneService microphone;
+    CalendarMeetingSoonService meetingSoon;
+    UnavailableIslandAlertService alerts;
+    UnavailableRemindersService reminders;
+    UnavailableMediaKeyService mediaKeys;
+    UnavailableDisplaysService displays;
+    ScreenCleaningPanelsQt cleaningPanels;
+    ScreenCleaningPanelController screenCleaning;
+    // Made once and never destroyed: its window must not outlive the application, which ends
+    // first.
+    IslandMeetingsWindow& meetingsWindow;
+    UnavailableIslandRemindersWindowController remindersWindow;
+    UnavailableIslandLockScreenController lockScreen;
+    UnavailableCameraMirrorController cameraMirror;
+    // The area and window selector, one panel per display.
+    ScreenRecordingSelectorPanelsQt recordingSelectorPanels;
+    OverlayScreenRecordingSelector recordingSelector;
+    // The frame around the recorded area with the countdown, one window moved between displays.
+    ScreenRecordingFramePanelQt recordingFramePanel;
+    OverlayScreenRecordingFrame recordingFrame;
+    DesktopMeetingCountdownController meetingCountdown;
+    UnavailableNotificationBannerWatcher banners;
+};
+
+}  // namespace korvane::app

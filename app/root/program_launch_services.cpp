@@ -1,0 +1,137 @@
+#include "app/root/program_launch_services.h"
+
+#include <QApplication>
+
+// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
+#undef forever
+
+#include "app/about/about_window_controller.h"
+#include "app/root/program_root.h"
+#include "app/settings_window/assistant/assistant_template_edit_window.h"
+#include "app/settings_window/assistant/remote_model_edit_window.h"
+#include "app/settings_window/settings_window.h"
+#include "app/tray/menu_bar_controller.h"
+#include "app/windows/assistant/assistant_panel_window.h"
+#include "app/windows/onboarding_window_controller.h"
+#include "app/windows/program_windows.h"
+#include "assistant/ask_bar.h"
+#include "assistant/assistant_panel_controller.h"
+#include "assistant/assistant_session_store.h"
+#include "assistant/claude/claude_code_engine.h"
+#include "assistant/connector_discovery.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "capture/screenshots/screenshot_capture_service.h"
+#include "core/http_client.h"
+#include "core/logger.h"
+#include "core/serial_queue.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/shortcut_targets.h"
+#include "dictation/engines/local/llama_polish_engine.h"
+#include "dictation/engines/local/local_model_selection.h"
+#include "dictation/engines/openai_compatible_engine.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/injection/injected_text_insertion.h"
+#include "dictation/injection/text_injector.h"
+#include "dictation/polish/polish_engine_factory.h"
+#include "dictation/views/recording_hud_panel.h"
+#include "dictation/views/translation_result_controller.h"
+#include "dictation/vocabulary/vocabulary_store.h"
+#include "island/island_controller.h"
+#include "meetings/meeting_nudge_service.h"
+#include "meetings/meeting_stop_service.h"
+#include "platform/defaults_store.h"
+#include "platform/paths.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "settings/engines/remote_model.h"
+#include "settings/settings_destination.h"
+#include "settings/statistics/weekly_report_service.h"
+#include "tools/app_notification_service.h"
+#include "tools/updater_manager.h"
+
+namespace korvane::app {
+
+namespace {
+
+// The Claude Code engine the assistant's engine settings open: the first one the assistant's modes
+// use, else the first one of the remote models; none without one.
+std::optional<RemoteModel> claudeCodeEngineToEdit(const AppSettings& settings) {
+    const auto used = assistantClaudeCodeModels(settings);
+    if (!used.empty())
+        return used.front();
+    for (const RemoteModel& model : settings.remoteModels.get()) {
+        if (model.kind == RemoteModelKind::claudeCode)
+            return model;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+LaunchServices programLaunchServices(const platform::PlatformPorts& ports, ProgramRoot& root,
+                                     std::shared_ptr<ProgramWindows> windows) {
+    LaunchServices services;
+
+    // A tray utility: no taskbar entry of its own, and closing a window never ends it; only the
+    // quit does.
+    services.makeAccessory = [] { QApplication::setQuitOnLastWindowClosed(false); };
+    // The root built the coordinator and the shortcut router; starting installs the key tap.
+    services.startDictation = [&root] { root.dictation().start(); };
+    services.makeMenuBar = [&ports, &root, windows](std::function<void()> quit) {
+        // The settings window opens at the panes it has ("Manage Templates…" at the Assistant
+        // pane); until it has the engine models, the assistant's way there opens the edit sheet
+        // of its Claude Code engine, the one engine set up inside the program. The coordinator
+        // outlives the windows, which go with the application delegate.
+        std::weak_ptr<ProgramWindows> shownOn = windows;
+        root.panelAssistant().onOpenSettings = [shownOn, &root](SettingsDestination at) {
+            auto windows = shownOn.lock();
+            if (windows && windows->settings().lists(at.pane)) {
+                windows->settings().show(at.pane);
+                return;
+            }
+            if (!windows || at.pane != SettingsPane::engineModels)
+                return;
+            if (auto engine = claudeCodeEngineToEdit(root.settings()))
+                windows->remoteModelEdit().show(*engine);
+        };
+        // The meeting services' notices and panels lead to their pane of the settings window.
+        const auto openPane = [shownOn](SettingsPane pane) {
+            auto windows = shownOn.lock();
+            if (windows && windows->settings().lists(pane))
+                windows->settings().show(pane);
+        };
+        root.meetingStop().onOpenSettings = openPane;
+        root.meetingNudge().onOpenSettings = openPane;
+        return std::make_unique<MenuBarController>(
+            [windows] { windows->about().show(); },
+            [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
+            ports.desktopAppearance, root.dictation().state);
+    };
+    services.startIsland = [&root] { root.island().setUp(); };
+    // The root made the manager, which logged that updates come from the package manager.
+    services.startUpdater = [&root] { root.updater(); };
+    services.startWeeklyReport = [&root] { root.weeklyReport().start(); };
+    // The nudge records through the meetings assistant, which outlives it.
+    services.startMeetingNudge = [&root] { root.meetingNudge().start(); };
+    services.startMeetingStop = [&root] { root.meetingStop().start(); };
+    services.startSessionRetention = [&root] { root.assistantSessions().startRetention(); };
+    services.refreshConnectorDiscovery = [&root] {
+        refreshConnectorDiscoveryIfStale(root.settings(), root.claudeCode());
+    };
+    services.showOnboardingAtStartup = [&root] {
+        return root.settings().showOnboardingAtStartup.get();
+    };
+    services.showOnboarding = [&root] { root.onboarding().show(); };
+
+    services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
+    services.flushVocabulary = [&root] { root.vocabulary().flushPendingSave(); };
+    services.stopNotificationMirror = [&root] { root.appNotifications().stopWatching(); };
+    services.restoreClipboard = [&root] { root.textInjector().finishPendingRestore(); };
+    services.unloadPolishEngine = [&root](std::function<void()> released) {
+        root.localTextEngine().unload(std::move(released));
+    };
+    return services;
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,172 @@
+#include "app/root/program_root_island.h"
+
+#include <QQuickWindow>
+#include <utility>
+
+// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
+#undef forever
+
+#include "app/settings_window/settings_window.h"
+#include "app/shortcuts/program_shortcut_routes.h"
+#include "app/windows/assistant/assistant_panel_window.h"
+#include "app/windows/capture/program_screenshot_windows.h"
+#include "app/windows/island/island_ask_bar.h"
+#include "app/windows/island/island_stand_in_window.h"
+#include "app/windows/program_qml_engines.h"
+#include "app/windows/program_windows.h"
+#include "assistant/ask_bar.h"
+#include "assistant/assistant_panel_window_controller.h"
+#include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/speech/speech_assets.h"
+#include "capture/screenshots/screenshot_capture_service.h"
+#include "core/notification_center.h"
+#include "dictation/capture/audio_recorder.h"
+#include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "dictation/polish_models/polish_model_manager.h"
+#include "dictation/transcription/speech_locale.h"
+#include "island/island_components.h"
+#include "island/island_model.h"
+#include "island/meetings/island_meeting_notes_writer.h"
+#include "island/views/dictation/island_translation_card.h"
+#include "island/views/shell/island_view_loader.h"
+#include "meetings/meeting_nudge_service.h"
+#include "meetings/meeting_stop_service.h"
+#include "platform/linux/windows/island_panel_window_qt.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "tools/app_notification_service.h"
+
+namespace korvane::app {
+
+ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngines& engines,
+                            ProgramRoot& root)
+    : products(
+          ports, engines.islandWindows(), [this] { return panelWindow.data(); },
+          root.speechLanguages()),
+      screenshotWindows(
+          *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot)),
+      askBar(*makeIslandAskBar(ports, {.screenshots = root.screenCapture(),
+                                       .settings = root.settings(),
+                                       .chat = root.chatAssistant(),
+                                       .sessions = root.assistantSessions(),
+                                       .engine = engines.islandWindows(),
+                                       .islandWindow = [this] { return panelWindow.data(); },
+                                       .downloadOnDeviceModel =
+                                           [&root] {
+                                               PolishModelManager& models = root.polishModels();
+                                               const PolishModel model = models.selectedModel();
+                                               models.download(model);
+                                               return model.id;
+                                           },
+                                       .onDeviceModelStates = &root.polishModels().states})
+                  .release()),
+      screenshotViewer(ScreenshotViewerEnvironment{
+          .engine = engines.islandWindows(),
+          .actions = {ports.pasteboard, ports.fileChooser, ports.pictureCodec,
+                      screenshotViewerDecoding, ports.mainQueue},
+          .screens = &ports.screens,
+          .windows = &ports.desktopWindows,
+          .hideFromScreenSharing = &root.settings().hideFromScreenSharing}),
+      assistantPanel(makeProgramAssistantPanel(ports, engines.islandWindows(),
+                                               {
+                                                   .settings = root.settings(),
+                                                   .notifications = root.notifications(),
+                                                   .sessions = root.assistantSessions(),
+                                                   .speechAssets = root.speechAssets(),
+                                                   .screenshotViewer = screenshotViewer,
+                                               })),
+      services(islandServices(root)),
+      controller(islandEnvironment(ports, engines, root), services) {
+    // The Meetings page's notes editor saves into the meetings assistant's answers.
+    controller.model().meetings().editor.connect(
+        ports.mainQueue,
+        islandMeetingNotesWriter(root.meetingsAssistant(), root.assistantSessions(),
+                                 ports.mainQueue.clock()));
+}
+
+ProgramRoot::Island::~Island() = default;
+
+IslandServices ProgramRoot::Island::islandServices(ProgramRoot& root) {
+    IslandServices made = products.services(root.settings(), root.dictationIndicator(),
+                                            root.appNotifications(), root.assistantSessions(),
+                                            {
+                                                .askBar = askBar,
+                                                .assistantPanel = *assistantPanel,
+                                                .meetingsCoordinator = root.meetingsAssistant(),
+                                                .panelCoordinator = root.panelAssistant(),
+                                                .chatCoordinator = root.chatAssistant(),
+                                            });
+    made.dictationLevel = &root.recorder().level;
+    root.meetingStop().countdown = &products.meetingCountdown;
+    root.meetingNudge().setCountdown(&products.meetingCountdown);
+    return made;
+}
+
+IslandEnvironment ProgramRoot::Island::islandEnvironment(const platform::PlatformPorts& ports,
+                                                         ProgramQmlEngines& engines,
+                                                         ProgramRoot& root) {
+    RecordingCoordinator& dictation = root.dictation();
+    DictationIndicator& indicator = root.dictationIndicator();
+    return IslandEnvironment{
+        .mainQueue = ports.mainQueue,
+        .screens = ports.screens,
+        .eventMonitors = ports.eventMonitors,
+        .systemEvents = ports.systemEvents,
+        .desktopWindows = ports.desktopWindows,
+        .workspace = ports.workspace,
+        .pasteboard = ports.pasteboard,
+        .paths = ports.paths,
+        .fileChooser = ports.fileChooser,
+        .screenLock = ports.screenLock,
+        .notifications = root.notifications(),
+        .observeDictation =
+            [&indicator, &dictation, &notifications = root.notifications()] {
+                indicator.observe(dictation.lastTranscription, dictation.statusMessage,
+                                  notifications);
+            },
+        .makePanel =
+            [this, &engines](IslandModel& model, IslandActions actions) {
+                return makePanel(model, std::move(actions), engines.islandWindows());
+            },
+        .makeStandIn =
+            [this, &engines](const IslandDisplay&, const IslandMetrics& metrics) {
+                return makeIslandStandInWindow(metrics, services, engines.islandWindows());
+            },
+        .dictationControl =
+            {
+                .dictationState = [&dictation] { return dictation.state.get(); },
+                .beginPlainDictation = [&dictation] { dictation.beginPlainDictation(); },
+                .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
+                .currentLocale = [] { return currentLocaleIdentifier(); },
+                .currentTimeZone = {},
+            },
+        .shortcutReady = &dictation.shortcutReady,
+        .translationCard = measuredTranslationCard,
+        .captureEffects = screenshotWindows.captureEffects(),
+    };
+}
+
+std::unique_ptr<platform::IslandPanelWindow> ProgramRoot::Island::makePanel(IslandModel& model,
+                                                                            IslandActions actions,
+                                                                            QQmlEngine& engine) {
+    return std::make_unique<platform::IslandPanelWindowQt>(
+        model.metrics.get().windowFrame,
+        [this, &model, actions = std::move(actions), &engine](QQuickWindow& window) {
+            panelWindow = &window;
+            loadIslandView(engine, window, model, actions, services);
+        });
+}
+
+ProgramRoot::Shortcuts::Shortcuts(std::weak_ptr<ProgramWindows> windows, ProgramRoot& root)
+    : router(root.dictation().hotKeys(), root.settings(),
+             programShortcutRoutes(root.assistantPanel(),
+                                   [windows = std::move(windows)] {
+                                       if (auto shown = windows.lock())
+                                           shown->settings().show(SettingsPane::calendar);
+                                   })),
+      polishModelChanges(root.polishModels().states.subscribe(
+          [&dictation = root.dictation()](const auto&) { dictation.refreshEngineReadiness(); })) {}
+
+}  // namespace korvane::app

@@ -1,0 +1,34 @@
+#pragma once
+
+// The meetings family of the program's composition root (app/root/program_root.h): the calendar
+// store, the meetings assistant's notes capture, the meeting nudge and the stop service, registered
+// under their accessors. Included only by the root's own files. Main thread.
+
+#include "app/root/program_root.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/assistant_meeting_notes_capture.h"
+#include "core/program_instance.h"
+#include "meetings/calendar_store.h"
+#include "meetings/meeting_nudge_service.h"
+#include "meetings/meeting_stop_service.h"
+
+namespace korvane::app {
+
+struct ProgramRoot::Meetings {
+    Meetings(const platform::PlatformPorts& ports, AppSettings& settings);
+
+    CalendarStore calendar;
+    ProgramInstance<CalendarStore>::Registration calendarAccessor{calendar,
+                                                                  "sharedCalendarStore()"};
+    // Reaches the meetings coordinator on each call, so it is made before the coordinator is.
+    AssistantMeetingNotesCapture capture{
+        []() -> AssistantCoordinator& { return AssistantCoordinator::meetings(); }};
+    MeetingNudgeService nudge;
+    ProgramInstance<MeetingNudgeService>::Registration nudgeAccessor{
+        nudge, "MeetingNudgeService::shared()"};
+    MeetingStopService stop;
+    ProgramInstance<MeetingStopService>::Registration stopAccessor{stop,
+                                                                   "MeetingStopService::shared()"};
+};
+
+}  // namespace korvane::app

@@ -1,0 +1,99 @@
+#include "app/settings_window/assistant/assistant_settings_views.h"
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/settings_window/assistant/assistant_settings_view_model.h"
+#include "core/logger.h"
+#include "dictation/capture/audio_recorder.h"
+#include "platform/platform_ports.h"
+#include "platform/sim/audio_system_sim.h"
+#include "platform/sim/defaults_store_sim.h"
+#include "settings/app_settings.h"
+#include "settings/app_settings_assistant.h"
+#include "settings/assistant/assistant_template.h"
+
+namespace korvane::app {
+namespace {
+
+// The settings, devices and recorder a previewed page is drawn over, of its own, owned by the
+// view model as its QObject child.
+class AssistantSettingsPreview : public QObject {
+public:
+    AssistantSettingsPreview(const platform::PlatformPorts& ports, bool enginesReady)
+        : settings(defaults.standard(),
+                   AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+          recorder(audio, ports.mainQueue) {
+        audio.devicesSim().inputs = {{1, "usb-mic", "USB Microphone", 1},
+                                     {2, "built-in-mic", "Built-in Microphone", 2}};
+        audio.devicesSim().outputs = {{3, "speakers", "Speakers", 2}, {4, "headset", "Headset", 2}};
+        RemoteModel remote;
+        remote.id = *Uuid::parse("8E1C1B62-34A1-4D1F-9B0C-2B6E1D5F7A10");
+        remote.name = "Team GPU server";
+        remote.host = "http://192.168.1.20";
+        saveRemoteModel(settings, remote);
+        if (enginesReady) {
+            settings.assistantMeetingEngineID.set("remote:" + remote.id.toString());
+            saveTemplate(settings, {*Uuid::parse("0B8F7E0A-8A51-4C55-9E1E-6C0F4B7F3C21"),
+                                    "Job interview at Northwind", AssistantScenario::interview,
+                                    "  Senior backend candidate  ", "", "", ""});
+            saveTemplate(settings, {*Uuid::parse("4F2D9C7E-1B3A-4E6F-8D5C-7A9B0C1D2E3F"),
+                                    "Weekly sync", AssistantScenario::general, "   ", "", "", ""});
+            settings.assistantMeetingAttendees.set("Maya (PM), Jonas (backend), Lea (design)");
+            settings.assistantMeetingRole.set("Product manager on the Payments team");
+            settings.assistantMeetingContext.set("Quarterly planning for the checkout flow.");
+            settings.assistantInputDeviceUID.set("usb-mic");
+        } else {
+            settings.assistantChatEngineID.set("remote:3C6B2A19-0D4E-4F5A-8B7C-9D0E1F2A3B4C");
+        }
+    }
+
+    platform::DefaultsStoreSim defaults;
+    AppSettings settings;
+    platform::AudioSystemSim audio;
+    AudioRecorder recorder;
+};
+
+void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool enginesReady) {
+    auto added = registry.add(
+        {std::string("AssistantSettingsView-") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml")),
+         [enginesReady](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<AssistantSettingsPreview>(ports, enginesReady);
+             auto viewModel =
+                 std::make_unique<AssistantSettingsViewModel>(AssistantSettingsEnvironment{
+                     .settings = preview->settings,
+                     .recorder = preview->recorder,
+                     .devices = preview->audio.devices(),
+                     .loadLanguages =
+                         [](const std::string& code,
+                            std::function<void(std::vector<TranslationLanguage>)> done) {
+                             std::vector<TranslationLanguage> languages{{"en"}, {"fr"}, {"de"}};
+                             if (code != "en" && code != "fr" && code != "de")
+                                 languages.push_back({code});
+                             done(std::move(languages));
+                         },
+                     .onDeviceModelInstalled =
+                         [enginesReady](const PolishModel&) { return enginesReady; },
+                     .openEngineModels = {},
+                     .openHistory = {},
+                     .editTemplate = {},
+                 });
+             preview.release()->setParent(viewModel.get());
+             return viewModel;
+         },
+         QSize(560, 2000)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+}  // namespace
+
+void registerAssistantSettingsViews(ViewRegistry& registry) {
+    addAssistantSettingsView(registry, "ready", true);
+    addAssistantSettingsView(registry, "needsSetup", false);
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,149 @@
+#include "app/settings_window/calendar/calendar_settings_page.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "assistant/assistant_session_record.h"
+#include "core/localized.h"
+#include "core/text_normalize.h"
+
+namespace korvane::calendar_settings {
+namespace {
+
+constexpr std::array<Choice<CalendarNudgeMode>, 3> kNudgeModeChoices{{
+    {localizable("CalendarSettings", "Do nothing"), CalendarNudgeMode::off},
+    {localizable("CalendarSettings", "Ask whether to record"), CalendarNudgeMode::ask},
+    {localizable("CalendarSettings", "Record automatically"), CalendarNudgeMode::automatic},
+}};
+
+constexpr std::array<Choice<double>, 3> kCountdownChoices{{
+    {localizable("CalendarSettings", "15 seconds"), 15},
+    {localizable("CalendarSettings", "30 seconds"), 30},
+    {localizable("CalendarSettings", "1 minute"), 60},
+}};
+
+constexpr std::array<Choice<CalendarStopMode>, 2> kStopModeChoices{{
+    {localizable("CalendarSettings", "Do nothing"), CalendarStopMode::off},
+    {localizable("CalendarSettings", "Ask, then stop"), CalendarStopMode::ask},
+}};
+
+constexpr std::array<Choice<double>, 4> kLongSessionChoices{{
+    {localizable("CalendarSettings", "Never"), 0},
+    {localizable("CalendarSettings", "Ask after 1 hour"), 3600},
+    {localizable("CalendarSettings", "Ask after 2 hours"), 7200},
+    {localizable("CalendarSettings", "Ask after 3 hours"), 10800},
+}};
+
+constexpr std::array<Choice<CalendarNudgeMode>, 3> kSeriesModeChoices{{
+    {localizable("CalendarSettings", "Do nothing"), CalendarNudgeMode::off},
+    {localizable("CalendarSettings", "Ask"), CalendarNudgeMode::ask},
+    {localizable("CalendarSettings", "Record"), CalendarNudgeMode::automatic},
+}};
+
+}  // namespace
+
+AccessRows accessRowsFor(CalendarAccess::Authorization authorization) {
+    switch (authorization) {
+        case CalendarAccess::Authorization::notDetermined:
+            return AccessRows::connectButton;
+        case CalendarAccess::Authorization::granted:
+            return AccessRows::connectionToggle;
+        case CalendarAccess::Authorization::denied:
+        case CalendarAccess::Authorization::restricted:
+            break;
+    }
+    return AccessRows::refusedWarning;
+}
+
+Visibility visibilityFor(CalendarAccess::Authorization authorization, bool connected,
+                         bool calendarEnabled, CalendarNudgeMode nudgeMode, bool anySeriesTaught) {
+    Visibility shown;
+    shown.calendars = connected;
+    shown.beforeMeeting = connected;
+    shown.countdownPicker = connected && nudgeMode == CalendarNudgeMode::ask;
+    shown.meetingEndPicker = connected;
+    shown.individualMeetings = connected && anySeriesTaught;
+    shown.meetings = connected;
+    shown.privacy = connected;
+    shown.readsCalendarLine =
+        accessRowsFor(authorization) == AccessRows::connectionToggle && calendarEnabled;
+    return shown;
+}
+
+std::span<const Choice<CalendarNudgeMode>> nudgeModeChoices() {
+    return kNudgeModeChoices;
+}
+std::span<const Choice<double>> countdownChoices() {
+    return kCountdownChoices;
+}
+std::span<const Choice<CalendarStopMode>> stopModeChoices() {
+    return kStopModeChoices;
+}
+std::span<const Choice<double>> longSessionChoices() {
+    return kLongSessionChoices;
+}
+std::span<const Choice<CalendarNudgeMode>> seriesModeChoices() {
+    return kSeriesModeChoices;
+}
+
+const char* beforeMeetingFooter(CalendarNudgeMode mode) {
+    switch (mode) {
+        case CalendarNudgeMode::off:
+            return localizable(
+                "CalendarSettings",
+                "Korvane won't ask about your meetings or record them by itself. You can still "
+                "record one from the Meetings page in the Island.");
+        case CalendarNudgeMode::ask:
+            return localizable(
+                "CalendarSettings",
+                "A countdown asks shortly before each meeting, and only Record now starts a "
+                "recording. If you don't answer, nothing is recorded.");
+        case CalendarNudgeMode::automatic:
+            break;
+    }
+    return localizable(
+        "CalendarSettings",
+        "Recording starts by itself shortly before each meeting, and Korvane shows that it has. "
+        "Stop a meeting's recording within 30 seconds twice in a row and Korvane won't record "
+        "that one by itself any more.");
+}
+
+bool isTaught(const CalendarSeriesPreference& preference) {
+    return preference.mode || preference.dismissals >= 1 || preference.accepts >= 1;
+}
+
+std::vector<std::string> taughtSeriesKeys(const CalendarSeriesPreferences& preferences) {
+    // Sorted by the normalized form, each key kept as stored (it is what the settings hold).
+    std::vector<std::pair<std::string, std::string>> byNormalForm;
+    for (const auto& [key, preference] : preferences)
+        if (isTaught(preference))
+            byNormalForm.emplace_back(normalizeText(key, NormalizationForm::Nfc), key);
+    // UTF-8 bytes compare in code-point order.
+    std::sort(byNormalForm.begin(), byNormalForm.end());
+    std::vector<std::string> keys;
+    keys.reserve(byNormalForm.size());
+    for (auto& [normalForm, key] : byNormalForm)
+        keys.push_back(std::move(key));
+    return keys;
+}
+
+const char* seriesStatus(const CalendarSeriesPreference& preference) {
+    if (preference.mode)
+        return localizable("CalendarSettings", "You chose this one yourself.");
+    if (preference.dismissals >= CalendarSeriesPreference::kSuppressingDismissals)
+        return localizable("CalendarSettings", "Stopped asking — you skipped it twice.");
+    if (preference.accepts >= 1)
+        return localizable("CalendarSettings", "You've recorded this one before.");
+    return localizable("CalendarSettings", "You skipped this one.");
+}
+
+std::optional<std::string> seriesTitle(const std::vector<AssistantSessionRecord>& sessions,
+                                       const std::string& seriesKey) {
+    for (const AssistantSessionRecord& session : sessions)
+        if (session.calendarEvent && session.calendarEvent->seriesID == seriesKey)
+            return session.calendarEvent->title;
+    return std::nullopt;
+}
+
+}  // namespace korvane::calendar_settings

@@ -1,0 +1,98 @@
+#pragma once
+
+// The decisions of the Calendar settings page, without Qt: which sections show for the calendar's
+// access and connection, the choices of each picker with their stored values, the before-meeting
+// note for each mode, and the recurring meetings the program has learned about, each with its
+// title and what it has learned. The view model (calendar_settings_view_model.h) binds them.
+// Plain functions and values; main thread like the settings they read.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "meetings/calendar_access.h"
+#include "settings/meetings/calendar_nudge_mode.h"
+#include "settings/meetings/calendar_series_preference.h"
+#include "settings/meetings/calendar_stop_mode.h"
+#include "settings/meetings/meeting_settings.h"
+
+namespace korvane {
+
+struct AssistantSessionRecord;
+
+namespace calendar_settings {
+
+// The catalogue context of the page's texts: every English text here is looked up under it.
+inline constexpr const char* kTextContext = "CalendarSettings";
+
+// What the Access section offers for an authorization.
+enum class AccessRows {
+    connectButton,     // not determined: "Connect my calendar…"
+    refusedWarning,    // denied or restricted: the orange warning
+    connectionToggle,  // granted: the switch, with the green line while it is on
+};
+
+AccessRows accessRowsFor(CalendarAccess::Authorization authorization);
+
+// The sections and rows shown besides Access and the long-session picker, which always show.
+struct Visibility {
+    bool calendars = false;         // "Calendars to watch"
+    bool beforeMeeting = false;     // "Before a meeting"
+    bool countdownPicker = false;   // "Give me", inside "Before a meeting"
+    bool meetingEndPicker = false;  // "When the meeting ends", inside "When a recording runs on"
+    bool individualMeetings = false;
+    bool meetings = false;           // "Meetings"
+    bool privacy = false;            // "Privacy"
+    bool readsCalendarLine = false;  // the green "Korvane can read your calendar" line
+
+    bool operator==(const Visibility&) const = default;
+};
+
+Visibility visibilityFor(CalendarAccess::Authorization authorization, bool connected,
+                         bool calendarEnabled, CalendarNudgeMode nudgeMode, bool anySeriesTaught);
+
+// One entry of a picker: its English label and the value it stores.
+template <typename Value>
+struct Choice {
+    const char* label;
+    Value value;
+};
+
+std::span<const Choice<CalendarNudgeMode>> nudgeModeChoices();
+std::span<const Choice<double>> countdownChoices();
+std::span<const Choice<CalendarStopMode>> stopModeChoices();
+std::span<const Choice<double>> longSessionChoices();
+// The choices of one learned meeting's picker ("Do nothing", "Ask", "Record").
+std::span<const Choice<CalendarNudgeMode>> seriesModeChoices();
+
+// The position of the choice that stores exactly `value`, or -1: a stored value the page does not
+// offer (45 seconds) selects nothing and is left as stored.
+template <typename Value>
+int choiceIndex(std::span<const Choice<Value>> choices, const Value& value) {
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].value == value)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The note below "Before a meeting" for the mode, in English.
+const char* beforeMeetingFooter(CalendarNudgeMode mode);
+
+// A preference the program has learned something about: an explicit mode, or at least one
+// dismissal or acceptance. One that only carries the promotion mark is not.
+bool isTaught(const CalendarSeriesPreference& preference);
+
+// The series keys of the taught preferences, in code-point order of their canonical (NFC) form.
+std::vector<std::string> taughtSeriesKeys(const CalendarSeriesPreferences& preferences);
+
+// What the page says it has learned about a series, in English.
+const char* seriesStatus(const CalendarSeriesPreference& preference);
+
+// The title of the first session, in the store's order, whose meeting belongs to the series
+// (exact key equality); none when no session has one.
+std::optional<std::string> seriesTitle(const std::vector<AssistantSessionRecord>& sessions,
+                                       const std::string& seriesKey);
+
+}  // namespace calendar_settings
+}  // namespace korvane

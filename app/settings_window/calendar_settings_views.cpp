@@ -1,0 +1,143 @@
+#include "app/settings_window/calendar_settings_views.h"
+
+#include <QObject>
+#include <utility>
+#include <vector>
+
+#include "app/settings_window/calendar/calendar_settings_view_model.h"
+#include "app/settings_window/settings_window_view_model.h"
+#include "assistant/assistant_session_record.h"
+#include "core/localized.h"
+#include "core/logger.h"
+#include "meetings/calendar_store.h"
+#include "platform/platform_ports.h"
+#include "platform/sim/calendar_source_sim.h"
+#include "platform/sim/defaults_store_sim.h"
+#include "settings/app_settings.h"
+
+namespace korvane::app {
+namespace {
+
+using platform::CalendarAuthorization;
+
+// What a previewed page shows: the access, whether the calendar is switched on, and whether there
+// are calendars and learned meetings.
+struct CalendarSettingsPreviewCase {
+    CalendarAuthorization authorization;
+    bool calendarEnabled;
+    bool withCalendars;
+    // The connect explainer shows over the page.
+    bool explaining = false;
+};
+
+// The settings, calendars and saved sessions a previewed page is drawn over, of its own (so no
+// other view sees its settings), owned by the view model as its QObject child.
+class CalendarSettingsPreview : public QObject {
+public:
+    CalendarSettingsPreview(const platform::PlatformPorts& ports, CalendarSettingsPreviewCase shown)
+        : settings(defaults.standard(),
+                   AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+          store(source, {settings.calendarEnabled, settings.calendarWatchedIDs}) {
+        source.setAuthorization(shown.authorization);
+        settings.calendarEnabled.set(shown.calendarEnabled);
+        if (shown.withCalendars) {
+            source.calendarList = {
+                {"work", "Work", "Company mail", platform::CalendarSourceKind::local},
+                {"family", "Family", "", platform::CalendarSourceKind::local},
+                {"holidays", "Holidays", "Subscriptions", platform::CalendarSourceKind::local},
+            };
+            settings.calendarWatchedIDs.set({"family", "work"});
+            settings.calendarSeriesPreferences.set({
+                {"design-review", {std::nullopt, 2, 0, false}},
+                {"one-on-one", {CalendarNudgeMode::automatic, 0, 0, false}},
+                {"standup", {std::nullopt, 0, 3, false}},
+            });
+            sessions.set({sessionOf("design-review", "Weekly design review"),
+                          sessionOf("one-on-one", "One-on-one with Sam")});
+        }
+        store.refreshAuthorization();
+    }
+
+    platform::DefaultsStoreSim defaults;
+    AppSettings settings;
+    platform::CalendarSourceSim source;
+    CalendarStore store;
+    Observable<std::vector<AssistantSessionRecord>> sessions;
+
+private:
+    static AssistantSessionRecord sessionOf(std::string seriesID, std::string title) {
+        AssistantSessionRecord session;
+        CalendarEventSnapshot meeting;
+        meeting.seriesID = std::move(seriesID);
+        meeting.title = std::move(title);
+        meeting.isRecurring = true;
+        session.calendarEvent = std::move(meeting);
+        return session;
+    }
+};
+
+void addCalendarSettingsView(ViewRegistry& registry, const char* name,
+                             CalendarSettingsPreviewCase shown, int height) {
+    auto added =
+        registry.add({std::string("CalendarSettingsView-") + name,
+                      QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml")),
+                      [shown](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                          auto preview = std::make_unique<CalendarSettingsPreview>(ports, shown);
+                          auto viewModel = std::make_unique<CalendarSettingsViewModel>(
+                              preview->settings, preview->store, preview->sessions);
+                          preview.release()->setParent(viewModel.get());
+                          if (shown.explaining)
+                              viewModel->askToConnect();
+                          return viewModel;
+                      },
+                      QSize(560, height)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+// The settings window over a connected preview, which it owns as its QObject child.
+void addSettingsWindowView(ViewRegistry& registry) {
+    auto added = registry.add(
+        {"SettingsWindowView",
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")),
+         [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<CalendarSettingsPreview>(
+                 ports, CalendarSettingsPreviewCase{CalendarAuthorization::granted, true, true});
+             CalendarSettingsPreview* shown = preview.get();
+             std::vector<SettingsWindowViewModel::Pane> panes;
+             panes.push_back({SettingsPane::calendar, localizable("SettingsWindow", "Calendar"),
+                              "calendar",
+                              QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
+                              [shown]() -> std::unique_ptr<QObject> {
+                                  return std::make_unique<CalendarSettingsViewModel>(
+                                      shown->settings, shown->store, shown->sessions);
+                              }});
+             auto viewModel = std::make_unique<SettingsWindowViewModel>(std::move(panes));
+             preview.release()->setParent(viewModel.get());
+             return viewModel;
+         },
+         QSize(740, 720)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+}  // namespace
+
+void registerCalendarSettingsViews(ViewRegistry& registry) {
+    addSettingsWindowView(registry);
+    addCalendarSettingsView(registry, "notDetermined",
+                            {CalendarAuthorization::notDetermined, false, false}, 420);
+    addCalendarSettingsView(registry, "explainer",
+                            {CalendarAuthorization::notDetermined, false, false, true}, 420);
+    addCalendarSettingsView(registry, "denied", {CalendarAuthorization::denied, true, true}, 420);
+    addCalendarSettingsView(registry, "restricted",
+                            {CalendarAuthorization::restricted, false, false}, 420);
+    addCalendarSettingsView(registry, "grantedOff", {CalendarAuthorization::granted, false, true},
+                            440);
+    addCalendarSettingsView(registry, "connected", {CalendarAuthorization::granted, true, true},
+                            1240);
+    addCalendarSettingsView(registry, "noCalendars", {CalendarAuthorization::granted, true, false},
+                            1000);
+}
+
+}  // namespace korvane::app

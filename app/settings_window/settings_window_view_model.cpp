@@ -1,0 +1,61 @@
+#include "app/settings_window/settings_window_view_model.h"
+
+#include <utility>
+
+#include "core/localized.h"
+#include "ui/qt_string.h"
+
+namespace korvane {
+
+SettingsWindowViewModel::SettingsWindowViewModel(std::vector<Pane> panes, QObject* parent)
+    : QObject(parent), panes_(std::move(panes)) {
+    if (!panes_.empty())
+        makePage(0);
+}
+
+SettingsWindowViewModel::~SettingsWindowViewModel() = default;
+
+QList<SettingsPaneRow> SettingsWindowViewModel::panes() const {
+    QList<SettingsPaneRow> rows;
+    for (const Pane& pane : panes_)
+        rows.append({.title = ui::qtString(localized("SettingsWindow", pane.title)),
+                     .symbol = QString::fromUtf8(pane.symbol)});
+    return rows;
+}
+
+void SettingsWindowViewModel::setCurrentIndex(int index) {
+    if (index == current_ || index < 0 || static_cast<std::size_t>(index) >= panes_.size())
+        return;
+    makePage(index);
+}
+
+QString SettingsWindowViewModel::pageSource() const {
+    return current_ < 0 ? QString() : panes_[static_cast<std::size_t>(current_)].source;
+}
+
+void SettingsWindowViewModel::open(SettingsPane pane) {
+    for (std::size_t i = 0; i < panes_.size(); ++i)
+        if (panes_[i].pane == pane) {
+            makePage(static_cast<int>(i));
+            return;
+        }
+}
+
+bool SettingsWindowViewModel::lists(SettingsPane pane) const {
+    for (const Pane& listed : panes_)
+        if (listed.pane == pane)
+            return true;
+    return false;
+}
+
+void SettingsWindowViewModel::makePage(int index) {
+    // The view drops the old page's item on pageChanged; the page itself goes once control is
+    // back in the event loop, after every binding to it is gone.
+    if (page_)
+        page_.release()->deleteLater();
+    current_ = index;
+    page_ = panes_[static_cast<std::size_t>(index)].makePage();
+    emit pageChanged();
+}
+
+}  // namespace korvane

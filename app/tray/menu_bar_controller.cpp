@@ -1,0 +1,36 @@
+#include "app/tray/menu_bar_controller.h"
+
+#include "app/tray/tray_icon.h"
+
+namespace korvane::app {
+namespace {
+
+TrayActivity trayActivity(RecordingCoordinator::State state) {
+    switch (state) {
+        case RecordingCoordinator::State::recording:
+            return TrayActivity::recording;
+        case RecordingCoordinator::State::processing:
+            return TrayActivity::processing;
+        case RecordingCoordinator::State::idle:
+            break;
+    }
+    return TrayActivity::idle;
+}
+
+}  // namespace
+
+MenuBarController::MenuBarController(std::function<void()> openAbout,
+                                     std::function<void()> openSettings, std::function<void()> quit,
+                                     const platform::DesktopAppearance& appearance,
+                                     Observable<RecordingCoordinator::State>& dictation)
+    : trayIcon_(std::make_unique<TrayIcon>(std::move(openAbout), std::move(openSettings),
+                                           std::move(quit), appearance)) {
+    trayIcon_->showActivity(trayActivity(dictation.get()));
+    dictationState_ = dictation.subscribe([this](RecordingCoordinator::State state) {
+        trayIcon_->showActivity(trayActivity(state));
+    });
+}
+
+MenuBarController::~MenuBarController() = default;
+
+}  // namespace korvane::app

@@ -1,0 +1,73 @@
+#pragma once
+
+// TrayIcon: Korvane's item in the system tray (StatusNotifierItem or the XEmbed tray, whichever
+// the desktop offers) with its menu. The program has no other permanent window, so this is how a
+// user reaches it. When no tray host is running the icon is still requested, Qt shows it once a
+// host appears, and the program keeps running.
+//
+// The microphone is drawn light on dark panels and dark on light ones (app/tray/tray_glyph.h), from
+// the desktop's hints; it is chosen again whenever the application's palette or theme changes,
+// which is how desktops announce a switch between their light and dark looks. Each is edged in the
+// other tone, so that it still reads on a panel the hints did not tell (an XEmbed tray such as
+// trayer tells nothing). Main thread; needs a
+// QApplication; `appearance` outlives the icon.
+
+#include <functional>
+#include <memory>
+
+#include "app/tray/tray_glyph.h"
+
+class QAction;
+class QMenu;
+class QObject;
+class QSystemTrayIcon;
+
+namespace korvane::platform {
+class DesktopAppearance;
+}
+
+namespace korvane::app {
+
+class TrayIcon {
+public:
+    // `openAbout` runs when the user picks "About Korvane" and `openSettings` when the user picks
+    // "Settings…", each after the menu has closed (queued on the event loop); `quit` runs at once
+    // when the user picks "Quit Korvane".
+    TrayIcon(std::function<void()> openAbout, std::function<void()> openSettings,
+             std::function<void()> quit, const platform::DesktopAppearance& appearance);
+    ~TrayIcon();
+    TrayIcon(const TrayIcon&) = delete;
+    TrayIcon& operator=(const TrayIcon&) = delete;
+
+    // Whether a tray host was there to show the icon when it was made.
+    bool hostAvailable() const { return hostAvailable_; }
+    // The glyph shown now.
+    TrayGlyph glyph() const { return glyph_; }
+
+    // Shows what the dictation does now: its symbol, in the glyph's colour.
+    void showActivity(TrayActivity activity);
+    TrayActivity activity() const { return activity_; }
+
+    QAction* aboutActionForTest() const { return aboutAction_; }
+    QAction* settingsActionForTest() const { return settingsAction_; }
+    QAction* quitActionForTest() const { return quitAction_; }
+    QSystemTrayIcon* iconForTest() const { return icon_.get(); }
+
+private:
+    // Asks the desktop again and shows the glyph that suits its panel.
+    void followPanel();
+
+    const platform::DesktopAppearance& appearance_;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QSystemTrayIcon> icon_;  // after menu_: it uses the menu, so it goes first
+    std::unique_ptr<QObject> themeWatcher_;
+    QAction* aboutAction_ = nullptr;
+    QAction* settingsAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    TrayGlyph glyph_ = TrayGlyph::light;
+    TrayActivity activity_ = TrayActivity::idle;
+    bool drawn_ = false;
+    bool hostAvailable_ = false;
+};
+
+}  // namespace korvane::app

@@ -1,0 +1,59 @@
+#include "app/view_registry/screenshot_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include "app/root/sim_program_platform.h"
+#include "app/view_registry/view_loader.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane::app {
+namespace {
+
+class ScreenshotRendererTest : public ::testing::Test {
+protected:
+    // Before the members: the engine needs the application object.
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+    void SetUp() override {
+        configureQmlEngine(engine);
+        ASSERT_TRUE(registry.add(ViewEntry{
+            "Fixture",
+            QUrl::fromLocalFile(QStringLiteral(KORVANE_APP_TESTING_DIR "/FixtureView.qml")),
+            [](const platform::PlatformPorts&) { return std::make_unique<QObject>(); }, QSize(200, 120)}));
+        ASSERT_TRUE(folder.isValid());
+        output = std::filesystem::path(folder.path().toStdString()) / "screenshots";
+    }
+
+    SimProgramPlatform sim;
+    QQmlEngine engine;
+    ViewRegistry registry;
+    QTemporaryDir folder;
+    std::filesystem::path output;
+};
+
+TEST_F(ScreenshotRendererTest, WritesOnePngPerViewAtItsRegisteredSize) {
+    auto written = renderScreenshots(engine, registry, sim.ports(), output);
+    ASSERT_TRUE(written) << written.error().message;
+
+    ASSERT_EQ(written->size(), 1u);
+    EXPECT_EQ(written->front(), output / "Fixture.png");
+    QImage image(QString::fromStdString(written->front().string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(200, 120));
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor("#2a6df4"));
+}
+
+TEST_F(ScreenshotRendererTest, ABrokenViewFailsTheRunButTheOthersAreStillDrawn) {
+    ASSERT_TRUE(
+        registry.add(ViewEntry{"Broken", QUrl::fromLocalFile("/nonexistent/Broken.qml"), {}, {}}));
+    auto written = renderScreenshots(engine, registry, sim.ports(), output);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().message.find("Broken"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(output / "Fixture.png"));
+}
+
+}  // namespace
+}  // namespace korvane::app

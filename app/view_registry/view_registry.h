@@ -1,0 +1,53 @@
+#pragma once
+
+// ViewRegistry: every view of the program by name, with the QML file that draws it and the
+// function that builds its view model. The view smoke test loads every registered view and the
+// screenshot tool renders each one, so a view that is registered is checked. Folders with views
+// add theirs in allViews() (app/previews/all_views.h). Not thread-safe; build it on the main
+// thread.
+
+#include <QObject>
+#include <QSize>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+
+namespace korvane::platform {
+struct PlatformPorts;
+}
+
+namespace korvane::app {
+
+struct ViewEntry {
+    // Unique; also the screenshot's file name. Letters, digits, '-' and '_' only.
+    std::string name;
+    // The view's QML file, normally in its folder's QML module (qrc:/qt/qml/Korvane/<Folder>/...).
+    QUrl source;
+    // Builds, over the program's ports, the view model handed to the view as its `viewModel`
+    // property; empty for a view without one.
+    std::function<std::unique_ptr<QObject>(const platform::PlatformPorts&)> makeViewModel;
+    // The size the view is shown at; empty keeps the size the view gives itself.
+    QSize size;
+    // How long the view keeps moving by itself once shown (a card fading in); its screenshot is
+    // taken after that. Zero for a view that is still at once.
+    std::chrono::milliseconds settle{0};
+};
+
+class ViewRegistry {
+public:
+    // Fails on an invalid or duplicate name or an empty source.
+    Result<void> add(ViewEntry entry);
+    const std::vector<ViewEntry>& entries() const { return entries_; }
+    const ViewEntry* find(std::string_view name) const;
+
+private:
+    std::vector<ViewEntry> entries_;
+};
+
+}  // namespace korvane::app

@@ -1,0 +1,138 @@
+// The recording selector's panels on a private X server: an area dragged out with the mouse and
+// confirmed with Return reaches the selector's completion as the area in display points; Escape
+// cancels, and the panels leave the screen either way. Closing gives the focus back to the window
+// of another program that had it.
+
+#include "app/windows/capture/screen_recording_selector_panels_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <optional>
+#include <vector>
+
+#include "capture/recording/overlay_screen_recording_selector.h"
+#include "platform/sim/desktop_windows_sim.h"
+#include "platform/sim/screens_sim.h"
+#include "platform/testing/gui_application.h"
+#include "settings/app_settings.h"
+#include "settings/testing/settings_fixture.h"
+
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include "platform/testing/x11_test_input.h"
+
+namespace korvane::app {
+namespace {
+
+using platform::testing::processEventsUntil;
+
+int shownPanels() {
+    int count = 0;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && window->flags().testFlag(Qt::BypassWindowManagerHint))
+            ++count;
+    return count;
+}
+
+bool panelHasFocus() {
+    QWindow* focus = QGuiApplication::focusWindow();
+    return focus && focus->flags().testFlag(Qt::BypassWindowManagerHint);
+}
+
+TEST(ScreenRecordingSelectorPanelsQtTest, AnAreaDraggedWithTheMouseAndConfirmedIsRecorded) {
+    const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+    ASSERT_TRUE(problem.empty()) << problem;
+    platform::testing::X11TestInput input(qgetenv("DISPLAY").toStdString(),
+                                          platform::testing::X11TestInput::Source::program);
+    ASSERT_NE(input.display(), nullptr);
+
+    platform::ScreensSim screens;
+    screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
+    platform::DesktopWindowsSim windows;
+    testing::SettingsHarness settings;
+    ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
+    OverlayScreenRecordingSelector selector(panels);
+
+    struct Case {
+        const char* name;
+        bool confirm;  // Return, else Escape
+        std::optional<ScreenRecordingTarget> answer;
+    };
+    const Case cases[] = {
+        {"Return", true,
+         ScreenRecordingTarget{ScreenRecordingTarget::Area{0, {100, 80, 200, 160}}}},
+        {"Escape", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int answers = 0;
+        std::optional<ScreenRecordingTarget> answer;
+        selector.begin(ScreenRecordingMode::area, [&](std::optional<ScreenRecordingTarget> t) {
+            ++answers;
+            answer = t;
+        });
+        ASSERT_TRUE(processEventsUntil([] { return shownPanels() == 1 && panelHasFocus(); }));
+
+        input.moveTo(100, 80);
+        processEventsUntil([] { return false; }, 100);
+        input.button(1, true);
+        for (int step = 1; step <= 4; ++step) {
+            input.moveTo(100 + 50 * step, 80 + 40 * step);
+            processEventsUntil([] { return false; }, 30);
+        }
+        input.button(1, false);
+        ASSERT_TRUE(processEventsUntil([&] {
+            return selector.selection() && selector.selection()->choice() &&
+                   selector.selection()->choice()->rect.width == 200;
+        }));
+        input.tap(c.confirm ? XK_Return : XK_Escape);
+        ASSERT_TRUE(processEventsUntil([&] { return answers == 1; }));
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_FALSE(selector.isSelecting());
+        EXPECT_TRUE(processEventsUntil([] { return shownPanels() == 0; }));
+    }
+}
+
+TEST(ScreenRecordingSelectorPanelsQtTest, ClosingActivatesTheWindowThatHadTheFocus) {
+    const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+    ASSERT_TRUE(problem.empty()) << problem;
+    const platform::ScreenRect frame{20, 20, 300, 200};
+    const int own = static_cast<int>(QCoreApplication::applicationPid());
+    struct Case {
+        const char* name;
+        std::optional<platform::FocusedWindow> focused;
+        std::vector<std::uint32_t> activated;
+    };
+    const Case cases[] = {
+        {"another program's window",
+         platform::FocusedWindow{4242, false, frame, 0x500001},
+         {0x500001}},
+        {"the program's own window", platform::FocusedWindow{own, false, frame, 0x500002}, {}},
+        {"no window had the focus", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScreensSim screens;
+        screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
+        platform::DesktopWindowsSim windows;
+        windows.setOnScreenWindows(
+            std::vector<platform::ListedWindow>{{4242, frame, 0x500001}, {own, frame, 0x500002}});
+        windows.setFocusedWindow(c.focused);
+        testing::SettingsHarness settings;
+        ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
+        OverlayScreenRecordingSelector selector(panels);
+        int answers = 0;
+        selector.begin(ScreenRecordingMode::area,
+                       [&](std::optional<ScreenRecordingTarget>) { ++answers; });
+        EXPECT_TRUE(windows.activated().empty()) << "nothing activated while open";
+        selector.close();
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(windows.activated(), c.activated);
+        selector.close();
+        EXPECT_EQ(windows.activated(), c.activated) << "given back once";
+    }
+}
+
+}  // namespace
+}  // namespace korvane::app

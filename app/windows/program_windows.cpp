@@ -1,0 +1,145 @@
+#include "app/windows/program_windows.h"
+
+#include <QLocale>
+#include <QQmlEngine>
+
+#include "app/about/about_views.h"
+#include "app/about/about_window_controller.h"
+#include "app/about/acknowledgements/model_credits.h"
+#include "app/about/program_privacy.h"
+#include "app/settings_window/assistant/assistant_template_edit_window.h"
+#include "app/settings_window/assistant/remote_model_edit_window.h"
+#include "app/settings_window/settings_window.h"
+#include "app/view_registry/view_loader.h"
+#include "assistant/assistant_panel_controller.h"
+#include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/privacy/privacy_report.h"
+#include "assistant/views/diagrams/assistant_diagram_view_model.h"
+#include "core/wiring_fault.h"
+#include "dictation/polish_models/polish_model_manager.h"
+#include "dictation/speech_models/asr_model.h"
+#include "dictation/views/translation_result_controller.h"
+#include "island/island_controller.h"
+#include "island/island_model.h"
+#include "island/views/controls/look/island_accessibility.h"
+#include "platform/audio_system.h"
+#include "platform/desktop_appearance.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "settings/assistant/assistant_template.h"
+#include "settings/settings_destination.h"
+#include "tools/updater_manager.h"
+
+namespace korvane::app {
+
+ProgramWindows::ProgramWindows(const platform::PlatformPorts& ports, std::string interfaceLanguage)
+    : ports_(ports), interfaceLanguage_(std::move(interfaceLanguage)) {}
+
+ProgramWindows::~ProgramWindows() = default;
+
+QQmlEngine& ProgramWindows::engine() {
+    if (!engine_) {
+        if (!diagrams_)
+            stopOnWiringFault(
+                "the windows' QML engine was asked for before the windows were handed the "
+                "diagrams answers draw with");
+        engine_ = std::make_unique<QQmlEngine>();
+        configureQmlEngine(*engine_);
+        // The settings window's answers draw island buttons, which follow the desktop.
+        IslandAccessibility::setOn(*engine_, ports_.desktopAppearance.displayAccessibility());
+        AssistantDiagrams::setOn(*engine_, *diagrams_);
+    }
+    return *engine_;
+}
+
+AboutEnvironment ProgramWindows::islandAboutEnvironment() const {
+    AboutEnvironment environment = aboutEnvironment(ports_);
+    environment.songRecognitionOffered = [] {
+        return IslandController::shared().model().features.get().recognizeSong;
+    };
+    environment.island = &IslandController::shared();
+    environment.updater = &UpdaterManager::shared();
+    environment.interfaceLanguage = [language = interfaceLanguage_] { return language; };
+    environment.speechModelName = [] {
+        return ASRModel::model(AppSettings::shared().selectedModelID.get()).name;
+    };
+    environment.speechModels = [] { return speechModelCredits(); };
+    environment.polishModels = [] {
+        return polishModelCredits(PolishModelManager::shared().installedModelRecords());
+    };
+    if (AssistantPanelController* panel = assistantPanel_)
+        environment.showAssistantPanel = [panel] { panel->show(); };
+    // Each reading builds the report afresh, so the card shows the set-up of that moment.
+    const platform::PlatformPorts& ports = ports_;
+    environment.locale = [] { return QLocale().name().toStdString(); };
+    environment.privacyReport = [&ports] { return PrivacyReport(currentPrivacyInputs(ports)); };
+    environment.privacySummary = [&ports] {
+        return PrivacyReport(currentPrivacyInputs(ports)).summary(QLocale().name().toStdString());
+    };
+    environment.engineUses = [&ports] {
+        return supportEngineUses(PrivacyReport(currentPrivacyInputs(ports)));
+    };
+    environment.privacyFacts = [] {
+        PrivacyDetailsFacts facts;
+        // Without an updater the program asks no update server at all.
+        facts.songRecognitionOffered =
+            IslandController::shared().model().features.get().recognizeSong;
+        return facts;
+    };
+    return environment;
+}
+
+AboutWindowController& ProgramWindows::about() {
+    if (!about_)
+        about_ = std::make_unique<AboutWindowController>(engine(), islandAboutEnvironment());
+    return *about_;
+}
+
+TranslationResultController& ProgramWindows::translationResult() {
+    if (!translationResult_)
+        translationResult_ = std::make_unique<TranslationResultController>(
+            engine(), ports_.pasteboard, ports_.mainQueue);
+    return *translationResult_;
+}
+
+RemoteModelEditWindow& ProgramWindows::remoteModelEdit() {
+    if (!remoteModelEdit_)
+        remoteModelEdit_ =
+            std::make_unique<RemoteModelEditWindow>(engine(), ports_, AppSettings::shared());
+    return *remoteModelEdit_;
+}
+
+AssistantTemplateEditWindow& ProgramWindows::templateEditor() {
+    if (!templateEditor_)
+        templateEditor_ =
+            std::make_unique<AssistantTemplateEditWindow>(engine(), AppSettings::shared());
+    return *templateEditor_;
+}
+
+SettingsWindow& ProgramWindows::settings() {
+    if (!settings_) {
+        if (!speechLanguages_) {
+            stopOnWiringFault(
+                "the settings window was asked for before the windows were handed the speech "
+                "languages");
+        }
+        settings_ = std::make_unique<SettingsWindow>(
+            engine(), ports_.fileChooser, ports_.audio.devices(), speechLanguages_,
+            AssistantPaneLinks{
+                .editTemplate =
+                    [this](const AssistantTemplate& assistantTemplate, bool isNew) {
+                        templateEditor().show(assistantTemplate, isNew);
+                    },
+                // The same way there as the assistant panel's, with its stand-ins while the
+                // window has no Engine Models pane.
+                .openEngineModels =
+                    [] {
+                        if (const auto& open = AssistantCoordinator::panel().onOpenSettings)
+                            open({SettingsPane::engineModels, std::nullopt});
+                    },
+            });
+    }
+    return *settings_;
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,415 @@
+#include "assistant/views/ask_bar/island_chat_page_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "assistant/ask_bar.h"
+#include "assistant/testing/assistant_coordinator_fixture.h"
+#include "assistant/views/ask_bar/ask_bar_view_model.h"
+#include "assistant/views/ask_bar/island_chat_conversation_model.h"
+#include "assistant/views/ask_bar/island_chat_history_model.h"
+#include "assistant/views/ask_bar/island_chat_rows_model.h"
+#include "platform/sim/event_monitors_sim.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "settings/app_settings.h"
+#include "ui/symbol_image_provider.h"
+#include "ui/testing/png_bytes.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using ChatRowsRole = IslandChatRowsModel::Role;
+
+std::string chatPagePng(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    return ui::testing::pngBytes(image);
+}
+
+class IslandChatPageModelTest : public testing::AssistantCoordinatorFixture {
+protected:
+    IslandChatPageModelTest() {
+        ui::testing::testApplication();
+        chat = make(AssistantCoordinatorKind::chat);
+        bar = std::make_unique<AskBar>(AskBarEnvironment{
+            .mainQueue = mainQueue,
+            .pasteboard = pasteboard,
+            .eventMonitors = monitors,
+            .codec = codec,
+            .screenshots = screenCapture,
+            .chatEngineID =
+                [] { return std::string("remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C"); },
+            .ask =
+                [this](std::string text, std::vector<AssistantScreenshot> pictures) {
+                    return chat->ask(text, pictures);
+                },
+            .makePanel = {},
+        });
+    }
+
+    IslandChatPageModel& page() {
+        if (!page_)
+            page_ = std::make_unique<IslandChatPageModel>(
+                *bar, IslandChatPageSources{.chat = *chat,
+                                            .settings = settings,
+                                            .sessions = *sessions,
+                                            .pasteboard = pasteboard,
+                                            .timers = mainQueue,
+                                            .reduceMotion = {}});
+        return *page_;
+    }
+
+    AssistantSessionRecord savedChat(std::string title, WallTime startedAt,
+                                     std::optional<std::string> summary = std::nullopt) {
+        AssistantSessionRecord record;
+        record.id = Uuid::random();
+        record.mode = AssistantMode::chat;
+        record.title = std::move(title);
+        record.summary = std::move(summary);
+        record.startedAt = startedAt;
+        record.endedAt = startedAt + std::chrono::minutes(3);
+        sessions->upsert(record);
+        return record;
+    }
+
+    AssistantUtterance line(std::string text, int secondsAgo) {
+        return AssistantUtterance::spoken(AssistantUtterance::Speaker::you, std::move(text),
+                                          mainQueue.now() - std::chrono::seconds(secondsAgo));
+    }
+    AssistantAnswer answer(std::string text, int secondsAgo) {
+        AssistantAnswer made;
+        made.text = std::move(text);
+        made.model = "gpt-4o";
+        made.date = mainQueue.now() - std::chrono::seconds(secondsAgo);
+        return made;
+    }
+
+    QVariant role(int row, ChatRowsRole which) {
+        QAbstractListModel* rows = page().conversation()->rows();
+        return rows->data(rows->index(row), which);
+    }
+
+    platform::PasteboardSim pasteboard;
+    platform::EventMonitorsSim monitors;
+    std::unique_ptr<AssistantCoordinator> chat;
+    std::unique_ptr<AskBar> bar;
+    std::unique_ptr<IslandChatPageModel> page_;
+};
+
+TEST_F(IslandChatPageModelTest, TheHeaderNamesTheOpenChatOrFallsBackToChat) {
+    EXPECT_EQ(page().title(), "Chat");
+    EXPECT_FALSE(page().canStartNewChat());
+    EXPECT_FALSE(page().showsStepButtons());
+
+    const AssistantSessionRecord record = savedChat("Launch plan", mainQueue.now());
+    chat->activeSessionID.set(record.id);
+    EXPECT_EQ(page().title(), "Launch plan");
+
+    // A session that is not (or no longer) in the store.
+    chat->activeSessionID.set(Uuid::random());
+    EXPECT_EQ(page().title(), "Chat");
+
+    bar->navigation.showsHistory.set(true);
+    EXPECT_EQ(page().title(), "Chat History");
+    EXPECT_EQ(page().engineName(), "");
+}
+
+TEST_F(IslandChatPageModelTest, ShowingTheHistoryDropsTheConversationAndBackMakesAFreshOne) {
+    QSignalSpy pages(&page(), &IslandChatPageModel::pageChanged);
+    ASSERT_NE(page().conversation(), nullptr);
+    EXPECT_EQ(page().history(), nullptr);
+    page().toggleHistory();
+    EXPECT_EQ(page().conversation(), nullptr);
+    ASSERT_NE(page().history(), nullptr);
+    page().history()->setQuery("launch");
+    page().toggleHistory();
+    page().toggleHistory();
+    EXPECT_EQ(page().history()->query(), "") << "the search starts empty each time";
+    EXPECT_EQ(pages.count(), 3);
+}
+
+TEST_F(IslandChatPageModelTest, StepButtonsFollowTheStepperAndSendOnlyAvailableSteps) {
+    std::vector<IslandChatSteps::Direction> sent;
+    Subscription watch = bar->navigation.stepper.requests.subscribe(
+        [&](const auto& direction) { sent.push_back(*direction); });
+    page().stepPrevious();
+    EXPECT_TRUE(sent.empty());
+    bar->navigation.stepper.available.set({.scrolls = true, .previous = true, .next = false});
+    EXPECT_TRUE(page().showsStepButtons());
+    page().stepPrevious();
+    page().stepNext();
+    EXPECT_EQ(sent, std::vector<IslandChatSteps::Direction>{IslandChatSteps::Direction::previous});
+    EXPECT_EQ(page().previousHelp(), "Previous question  Alt+Ctrl+\u2191");
+    EXPECT_EQ(page().nextHelp(), "Next question  Alt+Ctrl+\u2193");
+    bar->navigation.showsHistory.set(true);
+    EXPECT_FALSE(page().showsStepButtons());
+}
+
+TEST_F(IslandChatPageModelTest, TheFooterFollowsTheBarAndTheDictationShortcut) {
+    QSignalSpy footers(&page(), &IslandChatPageModel::footerChanged);
+    EXPECT_EQ(page().footerKind(), IslandChatPageModel::FooterKind::Hints);
+    bar->isBusy.set(true);
+    EXPECT_EQ(page().footerKind(), IslandChatPageModel::FooterKind::Busy);
+    EXPECT_EQ(page().footerText(), "Korvane is finishing another answer…");
+    page().composer()->setDraft("a");  // an edit clears the notice
+    EXPECT_EQ(page().footerKind(), IslandChatPageModel::FooterKind::Hints);
+    Shortcut shortcut;
+    shortcut.keyCode = 2;
+    shortcut.modifiers = {HotKeyModifier::control};
+    shortcut.keyDisplay = "D";
+    settings.shortcut.set(shortcut);
+    const QList<IslandChatKeyHintRow> hints = page().footerHints();
+    ASSERT_EQ(hints.size(), 3);
+    EXPECT_EQ(hints[2].key, "Super D");
+    EXPECT_EQ(footers.count(), 3);
+}
+
+TEST_F(IslandChatPageModelTest, RowsListLinesAndAnswersWithPicturesAndPlaceholders) {
+    AssistantUtterance question = line("Which steps are risky?", 30);
+    AssistantUtterance picture =
+        AssistantUtterance::picture({.id = Uuid::random(),
+                                     .thumbnail = {{40, 20}, chatPagePng(40, 20)},
+                                     .source = AssistantScreenshot::Source::imported},
+                                    mainQueue.now() - std::chrono::seconds(20));
+    AssistantUtterance broken =
+        AssistantUtterance::picture({.id = Uuid::random(), .thumbnail = {{40, 20}, "not a png"}},
+                                    mainQueue.now() - std::chrono::seconds(20));
+    AssistantUtterance loading = line("", 20);
+    loading.isScreenshotPlaceholder = true;
+    loading.restoredScreenshotID = Uuid::random();
+    chat->loadingScreenshotIDs.set({*loading.restoredScreenshotID});
+    chat->utterances.set({question, picture, broken, loading});
+    chat->answers.set({answer("The **migration**.", 25)});
+
+    using Kind = IslandChatRowsModel::Kind;
+    const struct {
+        Kind kind;
+        const char* label;
+    } expected[] = {{Kind::Message, ""},
+                    {Kind::Reply, ""},
+                    {Kind::Picture, "Image"},
+                    {Kind::Missing, "Screenshot (not saved)"},
+                    {Kind::Missing, "Screenshot"}};
+    ASSERT_EQ(page().conversation()->rows()->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(role(row, IslandChatRowsModel::KindRole).toInt(),
+                  static_cast<int>(expected[row].kind))
+            << row;
+        EXPECT_EQ(role(row, IslandChatRowsModel::LabelRole).toString(), expected[row].label) << row;
+    }
+    EXPECT_DOUBLE_EQ(role(2, IslandChatRowsModel::ThumbnailAspectRole).toDouble(), 0.5);
+    EXPECT_TRUE(role(1, IslandChatRowsModel::MetaRole).toString().endsWith(" \u00b7 gpt-4o"));
+    EXPECT_FALSE(page().conversation()->showsPlaceholder());
+
+    // The picture comes back: its placeholder's title says it is no longer being read.
+    chat->loadingScreenshotIDs.set({});
+    EXPECT_EQ(role(4, IslandChatRowsModel::LabelRole).toString(), "Screenshot (not saved)");
+    page().conversation()->removePicture(QString::fromStdString(picture.id.toString()));
+    EXPECT_EQ(page().conversation()->rows()->rowCount(), 4);
+}
+
+TEST_F(IslandChatPageModelTest, AStreamingAnswerRebuildsNoRowAndAnEditRebuildsOnlyItsOwn) {
+    chat->utterances.set({line("First?", 50), line("Second?", 30)});
+    chat->answers.set({answer("One.", 40), answer("Two.", 20)});
+    IslandChatConversationModel& conversation = *page().conversation();
+    const std::size_t before = conversation.rowsForTest().changedRowsForTest();
+    QSignalSpy inserted(conversation.rows(), &QAbstractItemModel::rowsInserted);
+    for (int i = 0; i < 50; ++i)
+        chat->liveProgress.set(
+            {{AssistantMode::chat, AssistantLiveProgress{.activity = std::nullopt,
+                                                         .text = std::string(i + 1, 'x'),
+                                                         .retry = std::nullopt}}});
+    EXPECT_EQ(conversation.rowsForTest().changedRowsForTest(), before);
+    EXPECT_EQ(inserted.count(), 0);
+
+    std::vector<AssistantAnswer> edited = chat->answers.get();
+    edited[0].date += std::chrono::seconds(1);  // the date alone: no redraw
+    chat->answers.set(edited);
+    EXPECT_EQ(conversation.rowsForTest().changedRowsForTest(), before);
+    edited[0].text = "One, edited.";
+    chat->answers.set(edited);
+    EXPECT_EQ(conversation.rowsForTest().changedRowsForTest(), before + 1);
+}
+
+TEST_F(IslandChatPageModelTest, CopyWritesTheAnswerAndShowsCopiedForASecondAndAHalf) {
+    const AssistantAnswer made = answer("Ship **Tuesday**.", 10);
+    chat->answers.set({made});
+    page().conversation()->copyAnswer(QString::fromStdString(made.id.toString()));
+    EXPECT_EQ(pasteboard.text(), "Ship **Tuesday**.");
+    EXPECT_TRUE(role(0, IslandChatRowsModel::CopiedRole).toBool());
+    mainQueue.advanceBy(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(role(0, IslandChatRowsModel::CopiedRole).toBool());
+}
+
+TEST_F(IslandChatPageModelTest, TheConversationReopensAtTheSavedOffsetOnlyInTheSameChat) {
+    const Uuid session = Uuid::random();
+    chat->activeSessionID.set(session);
+    bar->navigation.reading = {session, 240, false};
+    EXPECT_FALSE(page().conversation()->startsAtLatest());
+    EXPECT_DOUBLE_EQ(page().conversation()->startOffset(), 240);
+    page().toggleHistory();
+    chat->activeSessionID.set(Uuid::random());
+    page().toggleHistory();
+    EXPECT_TRUE(page().conversation()->startsAtLatest());
+}
+
+TEST_F(IslandChatPageModelTest, ScrollingNotifiesTheViewOnlyWhenTheLatestButtonChanges) {
+    chat->utterances.set({line("First?", 50), line("Second?", 30)});
+    chat->answers.set({answer("One.", 40), answer("Two.", 20)});
+    IslandChatConversationModel& conversation = *page().conversation();
+    const int before = conversation.notificationsForTest();
+    for (int top = 1100; top >= 0; --top)
+        conversation.placeChanged(top, 300, 1400);
+    EXPECT_EQ(conversation.notificationsForTest(), before + 1);
+    EXPECT_TRUE(conversation.showsLatest());
+}
+
+TEST_F(IslandChatPageModelTest, TheHistorySearchesGroupsAndOpensAChat) {
+    bar->navigation.showsHistory.set(true);
+    EXPECT_EQ(page().history()->emptyText(), "No chats yet");
+    const AssistantSessionRecord launch =
+        savedChat("Launch plan", mainQueue.now() - std::chrono::hours(1), "What to cut.");
+    savedChat("Hiring", mainQueue.now() - std::chrono::hours(2));
+    savedChat("Launch day", mainQueue.now() - std::chrono::hours(50));
+    IslandChatHistoryModel& history = *page().history();
+    EXPECT_EQ(history.emptyText(), "");
+
+    history.setQuery("  zebra ");
+    EXPECT_TRUE(history.showsClear());
+    EXPECT_EQ(history.emptyText(), "No chats match “zebra”.");
+    history.openFirst();
+    EXPECT_TRUE(bar->navigation.showsHistory.get());
+
+    history.setQuery("launch");
+    std::vector<IslandChatHistoryModel::RowKind> kinds;
+    for (const IslandChatHistoryRow& row : history.rows())
+        kinds.push_back(static_cast<IslandChatHistoryModel::RowKind>(row.kind));
+    using Kind = IslandChatHistoryModel::RowKind;
+    EXPECT_EQ(kinds, (std::vector{Kind::Day, Kind::Chat, Kind::Day, Kind::Chat}));
+    EXPECT_TRUE(history.rows()[1].title.contains("Launch"));
+    EXPECT_EQ(history.rows()[1].id, QString::fromStdString(launch.id.toString()));
+
+    history.openFirst();
+    EXPECT_EQ(chat->activeSessionID.get(), launch.id);
+    EXPECT_FALSE(bar->navigation.showsHistory.get());
+}
+
+TEST_F(IslandChatPageModelTest, ASessionDeletedWhileItsChatIsOpenLeavesTheDraftAndPictures) {
+    const AssistantSessionRecord record = savedChat("Launch plan", mainQueue.now());
+    chat->activeSessionID.set(record.id);
+    bar->draft.set("and then?");
+    bar->attachments.set({AssistantScreenshot{.id = Uuid::random()}});
+    EXPECT_EQ(page().title(), "Launch plan");
+    sessions->deleteSession(record.id);
+    AssistantCoordinator::sessionDeleted(record.id, {chat.get()});
+    mainQueue.runPending();
+    EXPECT_EQ(page().title(), "Chat");
+    EXPECT_EQ(bar->draft.get(), "and then?");
+    EXPECT_EQ(bar->attachments.get().size(), 1u);
+}
+
+TEST_F(IslandChatPageModelTest, TheComposerListsEachPictureByItsIdAndNamesEachCaptureButton) {
+    const AssistantScreenshot captured{.id = Uuid::random(),
+                                       .source = AssistantScreenshot::Source::screen};
+    const AssistantScreenshot imported{.id = Uuid::random(),
+                                       .source = AssistantScreenshot::Source::imported};
+    bar->attachments.set({captured, imported});
+    AskBarViewModel& composer = *page().composer();
+    const QList<AskBarAttachmentRow> rows = composer.attachments();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], (AskBarAttachmentRow{.id = QString::fromStdString(captured.id.toString()),
+                                            .label = "Screenshot"}));
+    EXPECT_EQ(rows[1], (AskBarAttachmentRow{.id = QString::fromStdString(imported.id.toString()),
+                                            .label = "Image"}));
+    composer.removeAttachment(rows[0].id);
+    ASSERT_EQ(composer.attachments().size(), 1);
+    EXPECT_EQ(composer.attachments()[0].id, rows[1].id);
+
+    using Kind = AskBarViewModel::CaptureKind;
+    EXPECT_EQ(composer.captureLabel(Kind::Screen), "Capture screen");
+    EXPECT_EQ(composer.captureLabel(Kind::FrontWindow), "Capture front window");
+    EXPECT_EQ(composer.captureHelp(Kind::Screen),
+              "Capture the screen so Korvane can see what's on it");
+    EXPECT_EQ(composer.captureHelp(Kind::FrontWindow),
+              "Capture the window in front so Korvane can see what's in it");
+}
+
+// The conversation as QML draws it: it opens at the latest message, a step to the previous
+// question scrolls up to that row, and the latest button's jump brings the bottom back.
+TEST_F(IslandChatPageModelTest, TheDrawnConversationScrollsWhereTheStepsAndTheLatestButtonSay) {
+    std::vector<AssistantUtterance> lines;
+    std::vector<AssistantAnswer> answers;
+    for (int i = 0; i < 6; ++i) {
+        lines.push_back(line("Question " + std::to_string(i) + "?", 600 - i * 100));
+        answers.push_back(answer(std::string(400, 'a') + " " + std::to_string(i), 590 - i * 100));
+    }
+    chat->utterances.set(lines);
+    chat->answers.set(answers);
+    korvane::testing::QmlScene scene;
+    scene.engine.addImageProvider(
+        QStringLiteral("symbol"),
+        new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                    ui::SymbolImageProvider::kProgramIconFolder));
+    ASSERT_EQ(
+        scene.loadFile("qrc:/qt/qml/Korvane/Assistant/IslandChatConversation.qml", QSize(400, 300),
+                       {{QStringLiteral("viewModel"), QVariant::fromValue(page().conversation())},
+                        {QStringLiteral("width"), 400},
+                        {QStringLiteral("height"), 300}}),
+        "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    QQuickItem* view = scene.root.get();
+    auto* list = view->findChild<QObject*>(QStringLiteral("islandChatConversationList"));
+    ASSERT_NE(list, nullptr);
+    const auto contentY = [&] { return list->property("contentY").toDouble(); };
+    const auto end = [&] {
+        return list->property("contentHeight").toDouble() - list->property("height").toDouble();
+    };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bar->navigation.stepper.available.get().scrolls; }, 3000));
+    EXPECT_NEAR(contentY(), end(), 1) << "it opens at the latest message";
+    EXPECT_FALSE(page().conversation()->showsLatest());
+
+    ASSERT_TRUE(bar->navigation.stepper.requestIfAvailable(IslandChatSteps::Direction::previous));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contentY() < end() - 100; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().conversation()->showsLatest(); }, 3000));
+
+    mainQueue.advanceBy(std::chrono::seconds(1));  // the step's animation is over
+    page().conversation()->jumpToLatest();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(contentY() - end()) < 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page().conversation()->showsLatest(); }, 3000));
+}
+
+TEST_F(IslandChatPageModelTest, TheDrawnTitleTakesTheWidthOfEachNewTitle) {
+    korvane::testing::QmlScene scene;
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Assistant/IslandChatView.qml", QSize(520, 560),
+                             {{QStringLiteral("viewModel"), QVariant::fromValue(&page())},
+                              {QStringLiteral("width"), 520},
+                              {QStringLiteral("height"), 560}}),
+              "");
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    QQuickItem* view = scene.root.get();
+    auto* title = view->findChild<QQuickItem*>(QStringLiteral("islandChatTitle"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->property("text").toString(), "Chat");
+
+    // The first question of a new chat names it: the row has room for the whole title.
+    const AssistantSessionRecord record = savedChat("Launch plan review", mainQueue.now());
+    chat->activeSessionID.set(record.id);
+    ASSERT_EQ(title->property("text").toString(), "Launch plan review");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !title->property("truncated").toBool(); }, 2000))
+        << "drawn " << title->width() << " wide for a title of " << title->implicitWidth();
+}
+
+}  // namespace
+}  // namespace korvane

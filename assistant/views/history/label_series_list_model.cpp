@@ -1,0 +1,161 @@
+#include "assistant/views/history/label_series_list_model.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "assistant/assistant_session_store.h"
+#include "assistant/views/labels/assistant_label_palette.h"
+#include "core/clock_time_text.h"
+#include "core/localized.h"
+#include "settings/app_settings.h"
+#include "ui/qt_string.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kLabelListContext = "AssistantLabelListSection";
+
+std::string labelListText(const char* english) {
+    return localized(kLabelListContext, english);
+}
+
+}  // namespace
+
+LabelSeriesListModel::LabelSeriesListModel(AssistantSessionStore& store, AppSettings& settings,
+                                           SessionTextPlace place, QObject* parent)
+    : QObject(parent), store_(store), list_(store, settings), place_(std::move(place)) {
+    subscriptions_.push_back(store_.labelsByMode.subscribe([this](const auto&) { rebuild(); }));
+    subscriptions_.push_back(store_.sessions.subscribe([this](const auto&) { rebuild(); }));
+    subscriptions_.push_back(
+        settings.assistantLabelColors.subscribe([this](const auto&) { rebuild(); }));
+    rebuild();
+}
+
+LabelSeriesListModel::~LabelSeriesListModel() = default;
+
+QString LabelSeriesListModel::renameText() const {
+    return ui::qtString(list_.renameText());
+}
+
+void LabelSeriesListModel::setRenameText(const QString& text) {
+    if (text == renameText())
+        return;
+    list_.setRenameText(text.toStdString());
+    emit changed();
+}
+
+QString LabelSeriesListModel::renameError() const {
+    return ui::qtString(list_.renameError());
+}
+
+template <class Action>
+void LabelSeriesListModel::onSeries(const QString& mode, const QString& name, Action action) {
+    const std::optional<AssistantMode> parsed = assistantModeFromRawValue(mode.toStdString());
+    if (!parsed)
+        return;
+    action(LabelSeriesList::Series{*parsed, name.toStdString()});
+    rebuild();
+}
+
+void LabelSeriesListModel::toggleRecolor(const QString& mode, const QString& name) {
+    onSeries(mode, name, [this](const auto& series) { list_.toggleRecolor(series); });
+}
+
+void LabelSeriesListModel::toggleDigest(const QString& mode, const QString& name) {
+    onSeries(mode, name, [this](const auto& series) { list_.toggleDigest(series); });
+}
+
+void LabelSeriesListModel::beginRename(const QString& mode, const QString& name) {
+    onSeries(mode, name, [this](const auto& series) { list_.beginRename(series); });
+}
+
+void LabelSeriesListModel::commitRename() {
+    list_.commitRename();
+    rebuild();
+}
+
+void LabelSeriesListModel::cancelRename() {
+    list_.cancelRename();
+    rebuild();
+}
+
+void LabelSeriesListModel::askDelete(const QString& mode, const QString& name) {
+    onSeries(mode, name, [this](const auto& series) { list_.askDelete(series); });
+}
+
+void LabelSeriesListModel::confirmDelete() {
+    list_.confirmDelete();
+    rebuild();
+}
+
+void LabelSeriesListModel::dismissDelete() {
+    if (!confirmingDelete())
+        return;
+    list_.dismissDelete();
+    rebuild();
+}
+
+void LabelSeriesListModel::chooseColor(const QString& mode, const QString& name, int index) {
+    onSeries(mode, name, [this, index](const auto& series) { list_.chooseColor(series, index); });
+}
+
+LabelDigestRow LabelSeriesListModel::digestItem(const LabelSeriesList::Series& series) const {
+    const AssistantSeriesDigest::Result digest = list_.digest(series);
+    LabelDigestRow row;
+    for (const AssistantSeriesDigest::Entry& entry : digest.entries) {
+        QStringList items;
+        for (const std::string& item : entry.items)
+            items.append(ui::qtString("\u2022 " + item));
+        row.entries.append({.id = ui::qtString(entry.sessionID.toString()),
+                            .heading = ui::qtString(
+                                abbreviatedDateText(entry.date, place_.locale, place_.timeZone) +
+                                " \u00b7 " + entry.title),
+                            .items = items});
+    }
+    if (digest.readSessionCount < digest.givenSessionCount)
+        row.readText = ui::qtString(
+            fmt::format(fmt::runtime(labelListText("Read {} of {} meetings \u2014 the rest had no "
+                                                   "action-items heading this could recognize.")),
+                        digest.readSessionCount, digest.givenSessionCount));
+    if (row.entries.isEmpty())
+        row.emptyText = ui::qtString(labelListText("No open action items in this series."));
+    return row;
+}
+
+LabelSeriesRow LabelSeriesListModel::seriesItem(const LabelSeriesList::Series& series,
+                                                std::int64_t count) const {
+    const std::int64_t colorIndex = list_.colorIndex(series);
+    const bool expanded = series.mode == AssistantMode::meetingNotes && list_.expanded() == series;
+    return {
+        .mode = ui::qtString(std::string(rawValue(series.mode))),
+        .name = ui::qtString(series.name),
+        .countText = ui::qtString(
+            count == 1 ? labelListText("1 session")
+                       : fmt::format(fmt::runtime(labelListText("{} sessions")), count)),
+        .colorIndex = static_cast<int>(assistantLabelPaletteIndex(colorIndex)),
+        .color = AssistantLabelPalette::colorAt(colorIndex, false),
+        .recoloring = list_.recoloring() == series,
+        .renaming = list_.renaming() == series,
+        .showsDigestButton = series.mode == AssistantMode::meetingNotes,
+        .digestSymbol = expanded ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
+        .expanded = expanded,
+        .digest = expanded ? digestItem(series) : LabelDigestRow(),
+    };
+}
+
+void LabelSeriesListModel::rebuild() {
+    modes_.clear();
+    for (AssistantMode mode : allAssistantModes) {
+        const std::vector<AssistantLabelUsage> usages = store_.labels(mode);
+        if (usages.empty())
+            continue;
+        LabelModeRow row{.title = ui::qtString(title(mode))};
+        for (const AssistantLabelUsage& usage : usages)
+            row.series.append(seriesItem({mode, usage.name}, usage.count));
+        modes_.append(row);
+    }
+    emit changed();
+}
+
+}  // namespace korvane

@@ -1,0 +1,117 @@
+#include "assistant/views/meetings/attendee_chips_field_model.h"
+
+#include <QTimer>
+
+#include "settings/meetings/attendee_chips_edits.h"
+#include "settings/meetings/attendee_list.h"
+
+namespace korvane {
+
+AttendeeNames::AttendeeNames(Read read, Write write, QObject* parent)
+    : QObject(parent), read_(std::move(read)), write_(std::move(write)) {}
+
+QStringList AttendeeNames::names() const {
+    QStringList names;
+    for (const std::string& name : read_())
+        names.append(QString::fromStdString(name));
+    return names;
+}
+
+AttendeeChipsFieldModel::AttendeeChipsFieldModel(QObject* parent) : QObject(parent) {}
+
+void AttendeeChipsFieldModel::setNames(AttendeeNames* names) {
+    if (names == names_)
+        return;
+    disconnect(watch_);
+    names_ = names;
+    if (names_)
+        watch_ = connect(names_, &AttendeeNames::namesChanged, this,
+                         &AttendeeChipsFieldModel::placeholderChanged);
+    emit namesChanged();
+    emit placeholderChanged();
+}
+
+void AttendeeChipsFieldModel::setPrompt(const QString& prompt) {
+    if (prompt == prompt_)
+        return;
+    prompt_ = prompt;
+    emit placeholderChanged();
+}
+
+QString AttendeeChipsFieldModel::placeholder() const {
+    return current().empty() ? prompt_ : inputLabel();
+}
+
+QString AttendeeChipsFieldModel::inputLabel() {
+    return tr("Add who's in the meeting");
+}
+
+QString AttendeeChipsFieldModel::removeLabel(const QString& name) {
+    return tr("Remove %1").arg(name);
+}
+
+QString AttendeeChipsFieldModel::editTip() {
+    return tr("Click to change this name");
+}
+
+std::vector<std::string> AttendeeChipsFieldModel::current() const {
+    return names_ ? names_->list() : std::vector<std::string>{};
+}
+
+void AttendeeChipsFieldModel::setDraft(std::string draft) {
+    if (draft == draft_)
+        return;
+    draft_ = std::move(draft);
+    emit draftChanged();
+}
+
+void AttendeeChipsFieldModel::apply(AttendeeChipsEdit edit) {
+    if (edit.names && names_)
+        names_->write(std::move(*edit.names));
+    setDraft(std::move(edit.draft));
+    if (edit.focusInput)
+        emit focusRequested();
+}
+
+void AttendeeChipsFieldModel::draftEdited(const QString& text) {
+    apply(attendeeDraftChanged(current(), text.toStdString()));
+}
+
+void AttendeeChipsFieldModel::commitDraft() {
+    apply(attendeeDraftCommitted(current(), draft_));
+}
+
+void AttendeeChipsFieldModel::editChip(int index) {
+    if (index < 0)
+        return;
+    apply(attendeeChipEdited(current(), draft_, static_cast<std::size_t>(index)));
+}
+
+void AttendeeChipsFieldModel::removeChip(int index) {
+    if (index < 0)
+        return;
+    apply(attendeeChipRemoved(current(), draft_, static_cast<std::size_t>(index)));
+}
+
+bool AttendeeChipsFieldModel::deleteBackward() {
+    std::optional<AttendeeChipsEdit> edit = attendeeDeleteBackward(current(), draft_);
+    if (!edit)
+        return false;
+    apply(std::move(*edit));
+    return true;
+}
+
+void AttendeeChipsFieldModel::commitOnDisappear() {
+    std::vector<std::string> pending = attendeeNamesFromDraft(draft_);
+    if (pending.empty() || !names_)
+        return;
+    // After the field has gone: merged into the list as it is then, and written even when that
+    // changes nothing. The names' owner is the context, so nothing runs once it has gone too.
+    QPointer<AttendeeNames> names = names_;
+    QTimer::singleShot(0, names.data(), [names, pending = std::move(pending)] {
+        if (names)
+            names->write(mergeAttendeeNames(pending, names->list()));
+    });
+}
+
+}  // namespace korvane

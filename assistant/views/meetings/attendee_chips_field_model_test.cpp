@@ -1,0 +1,130 @@
+// The attendee chips field's model over a list of names its owner keeps, and its layout over
+// real child items: what is written to the owner and when, the placeholder, the focus, and the
+// input stretched over the rest of its row.
+
+#include "assistant/views/meetings/attendee_chips_field_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <memory>
+
+#include "assistant/views/meetings/chip_flow_layout.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+class AttendeeChipsFieldModelTest : public ::testing::Test {
+protected:
+    AttendeeChipsFieldModelTest() {
+        ui::testing::testApplication();
+        field.setNames(&names);
+        field.setPrompt("Maya (design lead), Tom (backend)");
+    }
+
+    std::vector<std::string> stored;
+    int writes = 0;
+    AttendeeNames names{[this] { return stored; },
+                        [this](std::vector<std::string> list) {
+                            ++writes;
+                            stored = std::move(list);
+                            names.changed();
+                        }};
+    AttendeeChipsFieldModel field;
+};
+
+TEST_F(AttendeeChipsFieldModelTest, TypingAndReturnWriteOnlyChangedListsToTheOwner) {
+    field.draftEdited("Maya, ");
+    EXPECT_EQ(stored, (std::vector<std::string>{"Maya"}));
+    EXPECT_EQ(field.draft(), " ");
+    field.draftEdited(" Tom");
+    EXPECT_EQ(writes, 1) << "no separator, nothing written";
+    field.commitDraft();
+    EXPECT_EQ(stored, (std::vector<std::string>{"Maya", "Tom"}));
+    EXPECT_EQ(field.draft(), "");
+    field.draftEdited("maya");
+    field.commitDraft();
+    EXPECT_EQ(writes, 2) << "an unchanged list is never written";
+    EXPECT_EQ(field.draft(), "") << "yet Return empties the input";
+}
+
+TEST_F(AttendeeChipsFieldModelTest, ThePlaceholderIsThePromptOnlyWhileTheListIsEmpty) {
+    QSignalSpy placeholder(&field, &AttendeeChipsFieldModel::placeholderChanged);
+    EXPECT_EQ(field.placeholder(), "Maya (design lead), Tom (backend)");
+    field.draftEdited("Maya;");
+    EXPECT_EQ(field.placeholder(), "Add who's in the meeting");
+    EXPECT_GE(placeholder.count(), 1);
+    EXPECT_EQ(AttendeeChipsFieldModel::removeLabel("Maya"), "Remove Maya");
+}
+
+TEST_F(AttendeeChipsFieldModelTest, DeleteAndChipClicksPullNamesBackIntoTheInput) {
+    stored = {"Maya", "Tom"};
+    QSignalSpy focus(&field, &AttendeeChipsFieldModel::focusRequested);
+    EXPECT_TRUE(field.deleteBackward());
+    EXPECT_EQ(stored, (std::vector<std::string>{"Maya"}));
+    EXPECT_EQ(field.draft(), "Tom");
+    EXPECT_FALSE(field.deleteBackward()) << "the draft is no longer empty: the input edits it";
+
+    field.editChip(0);
+    EXPECT_EQ(stored, (std::vector<std::string>{"Tom"})) << "the pending name became a chip first";
+    EXPECT_EQ(field.draft(), "Maya");
+    EXPECT_EQ(focus.count(), 1);
+    field.editChip(-1);
+    field.removeChip(7);
+    EXPECT_EQ(stored, (std::vector<std::string>{"Tom"}));
+}
+
+TEST_F(AttendeeChipsFieldModelTest, APendingDraftIsMergedOnTheNextTurnAfterTheFieldHasGone) {
+    auto going = std::make_unique<AttendeeChipsFieldModel>();
+    going->setNames(&names);
+    going->draftEdited("Lee");
+    going->commitOnDisappear();
+    going.reset();
+    EXPECT_TRUE(stored.empty()) << "nothing is written while the field goes";
+    // The owner's list changes meanwhile: the merge goes into the list as it is then.
+    stored = {"Ann"};
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored, (std::vector<std::string>{"Ann", "Lee"}));
+
+    // Written even when it changes nothing.
+    const int before = writes;
+    field.draftEdited("ann");
+    field.commitOnDisappear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes, before + 1);
+    EXPECT_EQ(stored, (std::vector<std::string>{"Ann", "Lee"}));
+}
+
+TEST(ChipFlowLayoutItemTest, TheInputStretchesOverTheRestOfItsRowAndWrapsWhenItCannotFit) {
+    ui::testing::testApplication();
+    ChipFlowLayout flow;
+    flow.setSpacing(5);
+    flow.setStretchesLastChild(true);
+    flow.setLastChildMinWidth(96);
+    std::vector<std::unique_ptr<QQuickItem>> children;
+    for (const double width : {40.0, 50.0, 200.0}) {
+        auto child = std::make_unique<QQuickItem>();
+        child->setImplicitWidth(width);
+        child->setImplicitHeight(20);
+        child->setParentItem(&flow);
+        children.push_back(std::move(child));
+    }
+    flow.setWidth(300);
+    flow.polishForTest();
+    EXPECT_EQ(children[2]->position(), QPointF(100, 0));
+    EXPECT_EQ(children[2]->width(), 200);
+    EXPECT_EQ(flow.implicitHeight(), 20);
+
+    flow.setWidth(180);
+    flow.polishForTest();
+    EXPECT_EQ(children[2]->position(), QPointF(0, 25));
+    EXPECT_EQ(children[2]->width(), 180);
+    EXPECT_EQ(flow.implicitHeight(), 45);
+    EXPECT_EQ(flow.implicitWidth(), 196) << "one row: the input counted at 96";
+}
+
+}  // namespace
+}  // namespace korvane

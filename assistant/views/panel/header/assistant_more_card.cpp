@@ -1,0 +1,100 @@
+#include "assistant/views/panel/header/assistant_more_card.h"
+
+#include "assistant/views/panel/state/assistant_panel_view_state.h"
+#include "core/localized.h"
+#include "settings/app_settings.h"
+#include "settings/app_settings_shortcuts.h"
+#include "settings/assistant/assistant_answer_text_size.h"
+
+namespace korvane {
+namespace {
+
+std::string text(const char* source) {
+    return localized("AssistantMoreCard", source);
+}
+
+std::string keyHint(const AppSettings& settings, AssistantPanelAction action) {
+    return panelShortcut(settings, action).keyComboLabel();
+}
+
+AssistantMoreCardEntry row(AssistantMoreCardAction action, std::string title, std::string symbol,
+                           std::string hint = {}, bool enabled = true) {
+    AssistantMoreCardEntry entry;
+    entry.action = action;
+    entry.title = std::move(title);
+    entry.symbol = std::move(symbol);
+    entry.keyHint = std::move(hint);
+    entry.enabled = enabled;
+    return entry;
+}
+
+AssistantMoreCardEntry divider() {
+    AssistantMoreCardEntry entry;
+    entry.kind = AssistantMoreCardEntry::Kind::divider;
+    return entry;
+}
+
+AssistantTextSizeStepper::Button stepperButton(const AppSettings& settings,
+                                               AssistantMoreCardAction action, const char* symbol,
+                                               bool enabled, const char* label,
+                                               AssistantPanelAction panelAction) {
+    std::string plain = text(label);
+    return {action, symbol, enabled, assistantPanelHelpText(settings, plain, panelAction), plain};
+}
+
+}  // namespace
+
+bool keepsAssistantMoreCardOpen(AssistantMoreCardAction action) {
+    return action == AssistantMoreCardAction::biggerText ||
+           action == AssistantMoreCardAction::smallerText ||
+           action == AssistantMoreCardAction::resetTextSize;
+}
+
+std::vector<AssistantMoreCardEntry> assistantMoreCardEntries(const AppSettings& settings,
+                                                             const AssistantMoreCardFacts& facts) {
+    using Action = AssistantMoreCardAction;
+    const bool compact = settings.assistantCompactMode.get();
+    const bool collapsed = settings.assistantTranscriptCollapsed.get();
+    AssistantMoreCardEntry textSize;
+    textSize.kind = AssistantMoreCardEntry::Kind::textSize;
+    textSize.title = text("Text size");
+    textSize.symbol = "textformat.size";
+    return {
+        row(Action::newConversation, text("New conversation"), "square.and.pencil",
+            keyHint(settings, AssistantPanelAction::newConversation),
+            facts.hasConversationContent || facts.hasActiveSession),
+        divider(),
+        row(Action::compactMode, compact ? text("Leave compact mode") : text("Compact mode"),
+            compact ? "rectangle.expand.vertical" : "rectangle.compress.vertical",
+            keyHint(settings, AssistantPanelAction::compactMode)),
+        row(Action::toggleTranscript,
+            collapsed ? text("Show the conversation") : text("Hide the conversation"),
+            "text.bubble", keyHint(settings, AssistantPanelAction::toggleTranscript)),
+        textSize,
+        row(Action::resetLayout, text("Reset panel layout"), "arrow.counterclockwise"),
+        divider(),
+        row(Action::copyTranscript, text("Copy Transcript"), "doc.on.doc", {}, facts.hasUtterances),
+        divider(),
+        row(Action::sessionDetails, text("Session details…"), "slider.horizontal.3"),
+        row(Action::manageModels, text("Manage Models…"), "cpu"),
+        row(Action::assistantSettings, text("Assistant Settings…"), "gearshape"),
+    };
+}
+
+AssistantTextSizeStepper assistantTextSizeStepper(const AppSettings& settings) {
+    using Action = AssistantMoreCardAction;
+    const double size = effectiveAssistantAnswerTextSize(settings.assistantAnswerTextSize.get());
+    return {
+        assistantAnswerTextPoints(size),
+        stepperButton(settings, Action::smallerText, "minus",
+                      size > kAssistantAnswerTextSizeMinimum, "Smaller answer text",
+                      AssistantPanelAction::smallerText),
+        stepperButton(settings, Action::biggerText, "plus", size < kAssistantAnswerTextSizeMaximum,
+                      "Bigger answer text", AssistantPanelAction::biggerText),
+        stepperButton(settings, Action::resetTextSize, "arrow.uturn.backward",
+                      size != kAssistantAnswerTextSizeDefault, "Reset answer text size",
+                      AssistantPanelAction::resetTextSize),
+    };
+}
+
+}  // namespace korvane

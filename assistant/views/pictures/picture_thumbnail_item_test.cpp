@@ -1,0 +1,63 @@
+#include "assistant/views/pictures/picture_thumbnail_item.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
+
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+QImage filled(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+// A preview reaches the item as a Picture from a view model's typed property, or untyped, as the
+// QImage a list model's role or an invokable gives; both must land as that picture, or the
+// thumbnail stays blank.
+TEST(PictureThumbnailItemImage, TakesAPictureOrAnUntypedQImageFromQml) {
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Korvane.Assistant
+        PictureThumbnailItem {
+            property var source
+            image: source
+        }
+    )",
+                      QUrl());
+    const std::unique_ptr<QObject> item(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    auto* thumbnail = qobject_cast<PictureThumbnailItem*>(item.get());
+    ASSERT_NE(thumbnail, nullptr);
+
+    struct Case {
+        const char* what;
+        QImage image;
+        QVariant source;
+    };
+    const QImage red = filled({30, 20}, Qt::red);
+    const QImage blue = filled({12, 40}, Qt::blue);
+    const Case cases[] = {
+        {"a QImage from a role", red, QVariant::fromValue(red)},
+        {"a Picture from a view model", blue, QVariant::fromValue(Picture(blue))},
+        {"a QImage after a Picture", red, QVariant::fromValue(red)},
+    };
+    for (const Case& test : cases) {
+        item->setProperty("source", test.source);
+        EXPECT_EQ(thumbnail->image().image(), test.image) << test.what;
+    }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,217 @@
+#include "assistant/views/sidebar/assistant_session_sidebar_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "assistant/testing/assistant_coordinator_fixture.h"
+#include "assistant/views/labels/assistant_label_filter_row_model.h"
+#include "assistant/views/labels/assistant_label_palette.h"
+#include "assistant/views/sidebar/assistant_session_sidebar_rows.h"
+#include "platform/sim/haptic_feedback_sim.h"
+#include "settings/app_settings_assistant.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using Row = AssistantSessionSidebarRows::Row;
+
+struct SessionSidebarModelTest : testing::AssistantCoordinatorFixture {
+    SessionSidebarModelTest() : coordinator(make(AssistantCoordinatorKind::panel)) {
+        ui::testing::testApplication();
+    }
+
+    Uuid save(const char* title, std::vector<std::string> labels = {},
+              const char* line = "line 0") {
+        AssistantSessionRecord saved = record("2026-12-01T10:00:00Z");
+        saved.title = title;
+        saved.mode = AssistantMode::liveAnswers;
+        saved.lines[0].text = line;
+        if (!labels.empty())
+            saved.labels = std::move(labels);
+        sessions->upsert(saved);
+        return saved.id;
+    }
+
+    AssistantSessionSidebarModel& model() {
+        if (!made)
+            made = std::make_unique<AssistantSessionSidebarModel>(
+                *coordinator, settings, *sessions,
+                AssistantSessionSidebarHost{
+                    .labelFilter = filter, .selection = selection, .haptics = &haptics});
+        return *made;
+    }
+
+    static QString id(Uuid uuid) { return QString::fromStdString(uuid.toString()); }
+
+    std::vector<Row> sessionRows() {
+        std::vector<Row> rows;
+        for (const Row& row : model().rows()->shown())
+            if (!row.isDay)
+                rows.push_back(row);
+        return rows;
+    }
+
+    std::unique_ptr<AssistantCoordinator> coordinator;
+    Observable<AssistantLabelFilter> filter;
+    Observable<AssistantSessionSelection> selection;
+    platform::HapticFeedbackSim haptics;
+    std::unique_ptr<AssistantSessionSidebarModel> made;
+};
+
+TEST_F(SessionSidebarModelTest, AModeWithoutSessionsShowsOnlyTheEmptyTextAndTheSavingNotice) {
+    settings.assistantSessionHistoryEnabled.set(false);
+    EXPECT_FALSE(model().showsSelectRow());
+    EXPECT_FALSE(model().showsSearch());
+    EXPECT_EQ(model().listState(), 0);
+    EXPECT_EQ(model().listText(),
+              "No sessions yet — conversations appear here as you use the assistant.");
+    EXPECT_TRUE(model().savingOff());
+    settings.assistantSessionHistoryEnabled.set(true);
+    EXPECT_FALSE(model().savingOff());
+    // The unlabeled filter keeps the search field and says why nothing shows.
+    filter.set(AssistantLabelFilter::unlabeled());
+    EXPECT_TRUE(model().showsSearch());
+    EXPECT_EQ(model().listState(), 2);
+    EXPECT_EQ(model().listText(), "Every session in this tab is filed under a label.");
+}
+
+TEST_F(SessionSidebarModelTest, SearchMarksTheEscapedTitleAndShowsAQueryWithPlaceholdersAsTyped) {
+    save("<b>Budget</b> & plans", {"Acme"});
+    save("Weekly sync", {}, "we talked about the budget again");
+    model().setQuery(QStringLiteral("budget"));
+    const std::vector<Row> rows = sessionRows();
+    ASSERT_EQ(rows.size(), 2u);
+    const Row& budget = rows[0].title == "Weekly sync" ? rows[1] : rows[0];
+    const Row& sync = rows[0].title == "Weekly sync" ? rows[0] : rows[1];
+    // The title's own markup is shown as text; only the mark is markup.
+    EXPECT_TRUE(budget.titleMarkup.contains("&lt;b&gt;"));
+    EXPECT_FALSE(budget.titleMarkup.contains("<b>"));
+    EXPECT_TRUE(budget.titleMarkup.contains("background-color"));
+    EXPECT_TRUE(budget.snippetMarkup.isEmpty());
+    // A hit outside the title shows its excerpt with where it was found.
+    EXPECT_EQ(sync.snippetSymbol, "text.bubble");
+    EXPECT_TRUE(sync.snippetSpoken.startsWith("Found in the transcript: "));
+    EXPECT_TRUE(sync.snippetMarkup.contains("budget"));
+
+    model().setQuery(QStringLiteral("%1 {0} <i>"));
+    EXPECT_EQ(model().listState(), 2);
+    EXPECT_EQ(model().listText(), QStringLiteral("No sessions match “%1 {0} <i>”."));
+    // Without a search nothing is marked.
+    model().clearQuery();
+    for (const Row& row : sessionRows())
+        EXPECT_TRUE(row.titleMarkup.isEmpty());
+}
+
+TEST_F(SessionSidebarModelTest, TickingKeepsTheRowsAndTellsTheViewOnlyTheirDataChanged) {
+    const Uuid a = save("A");
+    save("B");
+    model();
+    QSignalSpy resets(model().rows(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(model().rows(), &QAbstractItemModel::dataChanged);
+    model().click(id(a), false, true);
+    model().setHovered(id(a), true);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_TRUE(sessionRows()[1].selected || sessionRows()[0].selected);
+    EXPECT_EQ(haptics.levelChanges, 1);
+    // A new session changes the rows: the list is rebuilt.
+    save("C");
+    EXPECT_EQ(resets.count(), 1);
+}
+
+TEST_F(SessionSidebarModelTest, TheBottomBarFollowsSelectModeTheConfirmationAndTheUndo) {
+    const Uuid a = save("A");
+    const Uuid live = save("Live");
+    coordinator->capturingSessionIDs.set({live});
+    EXPECT_EQ(model().bottomBar(), 0);
+    model().beginSelecting();
+    EXPECT_EQ(model().bottomBar(), 1);
+    EXPECT_EQ(model().selectedText(), "Selected: 0");
+    EXPECT_FALSE(model().hasTicks());
+    model().click(id(live), false, false);
+    EXPECT_TRUE(model().hasTicks());
+    EXPECT_FALSE(model().canDeleteSelected());
+    model().click(id(a), false, false);
+    model().commandDeletePressed();
+    EXPECT_EQ(model().bottomBar(), 2);
+    EXPECT_TRUE(model().keepsRecording());
+    model().deleteSelected();
+    EXPECT_EQ(model().bottomBar(), 3);
+    EXPECT_EQ(model().deletedText(), "Deleted: 1");
+    EXPECT_EQ(sessionRows().size(), 1u);
+    model().undoDeletion();
+    EXPECT_EQ(model().bottomBar(), 0);
+    EXPECT_EQ(sessionRows().size(), 2u);
+}
+
+TEST_F(SessionSidebarModelTest, RenamingThroughTheRowStoresTheTypedName) {
+    const Uuid a = save("Old name");
+    model().startRename(id(a));
+    ASSERT_TRUE(sessionRows()[0].renaming);
+    EXPECT_EQ(model().renameText(), "Old name");
+    model().setRenameText(QStringLiteral("New name"));
+    model().commitRename(id(a));
+    EXPECT_EQ(sessions->session(a)->title, "New name");
+    EXPECT_EQ(sessionRows()[0].title, "New name");
+    EXPECT_FALSE(sessionRows()[0].renaming);
+}
+
+TEST_F(SessionSidebarModelTest, ARowShowsItsStartTwoColouredLabelsAndCountsTheOthers) {
+    const Uuid a = save("Planning", {"Acme", "Budget", "Q3"});
+    model().setQuery(QStringLiteral("acme"));
+    const Row row = sessionRows()[0];
+    EXPECT_FALSE(row.time.isEmpty());
+    ASSERT_EQ(row.labelChips.size(), 2);
+    const QVariantMap first = row.labelChips[0].toMap();
+    EXPECT_EQ(first["spoken"].toString(), "Acme");
+    // The term is marked in the label; the dot takes the label's palette colour.
+    EXPECT_TRUE(first["name"].toString().contains("background-color"));
+    EXPECT_EQ(first["color"].value<QColor>(),
+              AssistantLabelPalette::colorAt(
+                  labelColorIndex(settings, "Acme", AssistantMode::liveAnswers), true));
+    EXPECT_EQ(row.moreLabels, "+1");
+    EXPECT_EQ(row.helpText, "Open this session");
+    EXPECT_TRUE(row.hasMenu);
+    // In select mode the menu is gone and the help says how to tick.
+    model().click(id(a), false, true);
+    EXPECT_FALSE(sessionRows()[0].hasMenu);
+    EXPECT_EQ(sessionRows()[0].helpText, "Selected — click to unselect");
+}
+
+TEST_F(SessionSidebarModelTest, ARecordingRowSaysSoAndNoDeleteRemovesIt) {
+    const Uuid live = save("");
+    coordinator->capturingSessionIDs.set({live});
+    Row row = sessionRows()[0];
+    EXPECT_TRUE(row.recording);
+    EXPECT_FALSE(row.canDelete);
+    EXPECT_EQ(row.detailKind, AssistantSessionSidebarRows::DetailKind::Status);
+    EXPECT_TRUE(row.detailMarkup.contains("Recording — named when the session ends"));
+    // The menu, the hover bar and the accessibility action "Delete" all reach deleteSession; a
+    // session still being recorded stays, with nothing to undo.
+    model().setHovered(id(live), true);
+    model().deleteSession(id(live));
+    EXPECT_TRUE(sessions->session(live));
+    EXPECT_FALSE(sessions->undoableDeletion.get());
+    coordinator->capturingSessionIDs.set({});
+    EXPECT_TRUE(sessionRows()[0].canDelete);
+    model().deleteSession(id(live));
+    EXPECT_FALSE(sessions->session(live));
+}
+
+TEST_F(SessionSidebarModelTest, AChipClickChangesTheHostsFilter) {
+    save("A", {"Acme"});
+    save("B");
+    model().setWidth(250);
+    ASSERT_TRUE(model().showsFilterRow());
+    model().filterRow()->click(QStringLiteral("\x01unlabeled"));
+    EXPECT_EQ(filter.get(), AssistantLabelFilter::unlabeled());
+    EXPECT_EQ(sessionRows().size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvane

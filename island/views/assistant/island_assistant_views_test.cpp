@@ -1,0 +1,273 @@
+// The island's assistant strip, peek, band button and menu over a glance: what they show as the
+// glance and the virtual clock move, what their buttons send, and the peek and the menu in the
+// island's root view.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <chrono>
+#include <functional>
+
+#include "assistant/testing/assistant_coordinator_sim.h"
+#include "core/manual_scheduler.h"
+#include "island/island_model.h"
+#include "island/presentation/island_display.h"
+#include "island/strip/island_activity.h"
+#include "island/testing/island_requests_fake.h"
+#include "island/views/assistant/island_assistant_view_model.h"
+#include "island/views/controls/island_button_rows.h"
+#include "island/views/island_actions_object.h"
+#include "island/views/shell/island_view_model.h"
+#include "island/views/testing/island_view_scene.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+using enum AssistantMode;
+using Kind = IslandAssistantAction::Kind;
+
+IslandMetrics topMetrics() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.standInRidud = Rect{620, 868, 200, 32};
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+}
+
+class IslandAssistantViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    ManualScheduler scheduler;
+    IslandModel model{topMetrics(), scheduler};
+    testing::IslandAssistantGlanceSim glance;
+    testing::IslandRequestsFake requests;
+    IslandActionsObject actions{requests.record()};
+};
+
+TEST_F(IslandAssistantViewsTest, TheStripCountsFromTheStartAndTheDotBlinks) {
+    IslandAssistantViewModel assistant(model, glance, actions, false);
+    EXPECT_FALSE(assistant.listening());
+    EXPECT_EQ(assistant.modeSymbol(), "bubble.left.and.text.bubble.right.fill");
+    EXPECT_FALSE(assistant.hasStart());
+    EXPECT_EQ(assistant.elapsed(), "");
+
+    QSignalSpy changed(&assistant, &IslandAssistantViewModel::changed);
+    glance.modes.set({liveAnswers});
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_TRUE(assistant.listening());
+    EXPECT_EQ(assistant.modeSymbol(), "wand.and.stars");
+    glance.startedAt.set(scheduler.now() + 3s);
+    EXPECT_EQ(assistant.elapsed(), "0:00") << "never negative";
+    glance.startedAt.set(scheduler.now());
+
+    QSignalSpy ticked(&assistant, &IslandAssistantViewModel::ticked);
+    std::vector<double> opacities{assistant.dotOpacity()};
+    for (int second = 0; second < 3; ++second) {
+        scheduler.advanceBy(1s);
+        opacities.push_back(assistant.dotOpacity());
+    }
+    EXPECT_GE(ticked.size(), 3);
+    EXPECT_EQ(assistant.elapsed(), "0:03");
+    EXPECT_NE(opacities[0], opacities[1]);
+    EXPECT_EQ(opacities[0], opacities[2]);
+    EXPECT_EQ(std::min(opacities[0], opacities[1]), 0.35);
+    EXPECT_EQ(std::max(opacities[0], opacities[1]), 1.0);
+    scheduler.advanceBy(65min);
+    EXPECT_EQ(assistant.elapsed(), "1:05:03");
+
+    IslandAssistantViewModel still(model, glance, actions, true);
+    for (int second = 0; second < 2; ++second) {
+        scheduler.advanceBy(1s);
+        EXPECT_EQ(still.dotOpacity(), 1.0);
+    }
+}
+
+TEST_F(IslandAssistantViewsTest, ThePeeksControlsSendTheLeadingModesRequests) {
+    IslandAssistantViewModel assistant(model, glance, actions, false);
+    // Nothing listens: open goes to the meeting notes, Stop and a tap send nothing.
+    assistant.open();
+    assistant.stop();
+    assistant.tapCard();
+    ASSERT_EQ(requests.assistant.actions.size(), 1u);
+    EXPECT_EQ(requests.assistant.actions[0], (IslandAssistantAction{Kind::open, meetingNotes}));
+    EXPECT_TRUE(requests.assistant.meetings.empty());
+
+    glance.modes.set({liveAnswers, meetingNotes});
+    glance.title.set("Weekly sync");
+    glance.isMicMuted.set(true);
+    EXPECT_EQ(assistant.title(), "Weekly sync");
+    EXPECT_EQ(assistant.subtitle(), "Meeting Notes · Mic off");
+    EXPECT_EQ(assistant.microphoneTitle(), "Mic off");
+    EXPECT_EQ(assistant.microphoneSymbol(), "mic.slash.fill");
+    EXPECT_EQ(assistant.openSymbol(), "list.clipboard");
+    assistant.toggleMicrophone();
+    assistant.stop();
+    assistant.tapCard();
+    EXPECT_EQ(requests.assistant.actions,
+              (std::vector<IslandAssistantAction>{{Kind::open, meetingNotes},
+                                                  {Kind::toggleMicrophone, std::nullopt},
+                                                  {Kind::stop, meetingNotes}}));
+    ASSERT_EQ(requests.assistant.meetings.size(), 1u);
+    EXPECT_EQ(requests.assistant.meetings[0].kind, IslandMeetingAction::Kind::showPage);
+    EXPECT_EQ(requests.assistant.meetings[0].focus,
+              IslandMeetingFocus{IslandMeetingFocus::Recording{}});
+
+    // Once the controller is gone nothing is sent.
+    requests.alive.reset();
+    assistant.stop();
+    EXPECT_EQ(requests.assistant.actions.size(), 3u);
+}
+
+// The first item under `item` (itself included) whose QML type starts with `type`.
+
+TEST_F(IslandAssistantViewsTest, TheIslandPeeksWithTheAssistantCardAndItsStopButton) {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.standInRidud = Rect{620, 868, 200, 32};
+    IslandModel model(IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true), scheduler);
+    glance.modes.set({meetingNotes});
+    glance.title.set("Weekly sync");
+    IslandViewModel root(model, IslandViewParts{.assistant = &glance});
+    root.setActions(requests.record());
+    IslandActivity activity;
+    activity.assistantEnabled = true;
+    activity.assistantListening = true;
+    root.setActivity(activity);
+    model.presentation.set(IslandPresentation::peek);
+    ASSERT_EQ(root.peek()->kind(), IslandRootPeek::Assistant);
+    ASSERT_FALSE(root.peek()->source().isEmpty()) << "the assistant's peek is built";
+
+    testing::QmlScene scene;
+    const auto problem = testing::showIslandView(scene, root);
+    ASSERT_TRUE(problem.empty()) << problem;
+    QQuickItem* stop = testing::waitForShownItem(scene, "IslandProminentCapsule");
+    ASSERT_NE(stop, nullptr);
+    QQuickItem* title = testing::shownItem(scene.root.get(), "QQuickText", [](QQuickItem* text) {
+        return text->property("text").toString() == "Weekly sync";
+    });
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->mapToScene({0, 0}).y(), root.peekStripHeight())
+        << "the card hangs below the strip at the top edge";
+
+    // Let the peek settle in before clicking.
+    QTest::qWait(600);
+    const QPointF centre = stop->mapToScene({stop->width() / 2, stop->height() / 2});
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.actions.empty(); }, 2000));
+    EXPECT_EQ(requests.assistant.actions.back(), (IslandAssistantAction{Kind::stop, meetingNotes}));
+}
+
+TEST_F(IslandAssistantViewsTest, TheButtonTogglesOnAClickAndOpensTheMenuOnAHold) {
+    IslandAssistantViewModel assistant(model, glance, actions, false);
+    EXPECT_EQ(assistant.buttonSymbol(), "bubble.left.and.text.bubble.right");
+    EXPECT_EQ(assistant.buttonValue(), "Off");
+    EXPECT_DOUBLE_EQ(assistant.buttonFrameHeight(),
+                     model.metrics.get().edgeInset - model.metrics.get().bandInset);
+    assistant.pressed(5, 5);
+    assistant.released();
+    assistant.clicked();
+    ASSERT_EQ(requests.assistant.actions.size(), 1u);
+    EXPECT_EQ(requests.assistant.actions[0], (IslandAssistantAction{Kind::togglePanel}));
+
+    model.isKeepAwakeMenuOpen.set(true);
+    QSignalSpy menu(&assistant, &IslandAssistantViewModel::menuChanged);
+    assistant.pressed(5, 5);
+    assistant.moved(9, 8);
+    scheduler.advanceBy(400ms);
+    EXPECT_TRUE(assistant.menuOpen());
+    EXPECT_FALSE(menu.isEmpty());
+    EXPECT_FALSE(model.isKeepAwakeMenuOpen.get()) << "the other tool menus close";
+    assistant.released();
+    assistant.clicked();
+    EXPECT_EQ(requests.assistant.actions.size(), 1u) << "the release after a hold is swallowed";
+
+    glance.modes.set({liveAnswers});
+    EXPECT_EQ(assistant.buttonSymbol(), "bubble.left.and.text.bubble.right.fill");
+    EXPECT_EQ(assistant.buttonHelp(), "AI Assistant is listening — hold to stop");
+}
+
+TEST_F(IslandAssistantViewsTest, TheMenuStartsStopsAndOpensTheSettingsClosingItself) {
+    IslandAssistantViewModel assistant(model, glance, actions, false);
+    EXPECT_FALSE(assistant.hasAnchor()) << "no bounds, no card";
+    assistant.setAnchor(400, 50, 28, 28);
+    // The overlay starts at (100, 40) in the window.
+    const IslandPopOutPlace placed = assistant.placeMenu(100, 40, 700, 300);
+    EXPECT_DOUBLE_EQ(placed.x, 314 - 172);
+    EXPECT_DOUBLE_EQ(placed.y, 10 + 28 + 8);
+    EXPECT_TRUE(placed.pointsUp);
+    EXPECT_DOUBLE_EQ(placed.pointerX, 172);
+
+    glance.modes.set({meetingNotes});
+    const QList<IslandModeButtonRow> buttons = assistant.modeButtons();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons[0].title, "Assist");
+    EXPECT_FALSE(buttons[0].active);
+    EXPECT_EQ(buttons[1].title, "Stop Meeting Notes");
+    EXPECT_TRUE(buttons[1].active);
+
+    assistant.openMenu();
+    assistant.chooseMode(1);
+    EXPECT_FALSE(assistant.menuOpen());
+    assistant.openMenu();
+    assistant.chooseMode(0);
+    assistant.chooseMode(2);
+    EXPECT_EQ(requests.assistant.actions,
+              (std::vector<IslandAssistantAction>{{Kind::stop, meetingNotes},
+                                                  {Kind::listen, liveAnswers}}));
+
+    assistant.openMenu();
+    assistant.openAssistantSettings();
+    EXPECT_FALSE(assistant.menuOpen());
+    const std::vector<SettingsDestination> assistantSettings{
+        {SettingsPane::assistant, std::nullopt}};
+    EXPECT_EQ(requests.assistant.settings, assistantSettings);
+}
+
+TEST_F(IslandAssistantViewsTest, HoldingTheBandButtonShowsTheMenuUnderIt) {
+    IslandViewModel root(model, IslandViewParts{.assistant = &glance});
+    root.setActions(requests.record());
+    model.show(IslandTab::meetings);
+    model.presentation.set(IslandPresentation::expanded);
+
+    testing::QmlScene scene;
+    const auto problem = testing::showIslandView(scene, root);
+    ASSERT_TRUE(problem.empty()) << problem;
+    QQuickItem* button = testing::waitForShownItem(scene, "IslandAssistantButton");
+    ASSERT_NE(button, nullptr);
+    QTest::qWait(600);
+    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+    QTest::mousePress(&scene.window, Qt::LeftButton, {}, centre.toPoint());
+    scheduler.advanceBy(400ms);
+    ASSERT_TRUE(model.isAssistantMenuOpen.get());
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (card = testing::shownItem(scene.root.get(), "IslandPanelCard")) != nullptr; },
+        3000));
+    EXPECT_GT(card->mapToScene({0, 0}).y(), centre.y()) << "below the button at the top edge";
+    QTest::mouseRelease(&scene.window, Qt::LeftButton, {}, centre.toPoint());
+    EXPECT_TRUE(requests.assistant.actions.empty()) << "the hold's release toggles nothing";
+
+    // A mode button starts listening and closes the menu.
+    QTest::qWait(300);
+    QQuickItem* live = testing::shownItem(scene.root.get(), "IslandButton", [](QQuickItem* item) {
+        return item->property("modelData").value<IslandModeButtonRow>().title == "Assist";
+    });
+    ASSERT_NE(live, nullptr);
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {},
+                      live->mapToScene({live->width() / 2, live->height() / 2}).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.assistant.actions.empty(); }, 2000));
+    EXPECT_EQ(requests.assistant.actions.back(),
+              (IslandAssistantAction{Kind::listen, liveAnswers}));
+    EXPECT_FALSE(model.isAssistantMenuOpen.get());
+}
+
+}  // namespace
+}  // namespace korvane

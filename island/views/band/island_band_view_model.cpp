@@ -1,0 +1,183 @@
+#include "island/views/band/island_band_view_model.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <cmath>
+
+#include "island/actions/island_actions.h"
+#include "island/actions/island_assistant_requests.h"
+#include "island/island_model.h"
+#include "island/presentation/island_spring.h"
+#include "island/tools/percent_text.h"
+#include "island/views/band/island_chrome_button_model.h"
+#include "island/views/island_actions_object.h"
+#include "tools/battery_service.h"
+
+namespace korvane {
+namespace {
+
+IslandBandViewModel::ItemView itemView(IslandBandButtonView view) {
+    using V = IslandBandViewModel;
+    switch (view) {
+        case IslandBandButtonView::tab:
+            return V::TabView;
+        case IslandBandButtonView::reminders:
+            return V::RemindersView;
+        case IslandBandButtonView::battery:
+            return V::BatteryView;
+        case IslandBandButtonView::weather:
+            return V::WeatherView;
+        case IslandBandButtonView::downloads:
+            return V::DownloadsView;
+        case IslandBandButtonView::notifications:
+            return V::NotificationsView;
+        case IslandBandButtonView::assistant:
+            return V::AssistantView;
+    }
+    return V::TabView;
+}
+
+// The item as QML reads it, with the view that stands for it.
+IslandBandItemRow shownItem(const IslandBandItem& item, IslandTab current) {
+    const QString tab = QString::fromUtf8(islandTabRawValue(item.tab));
+    const IslandBandViewModel::ItemView view = itemView(islandBandButtonView(item));
+    if (item.tool) {
+        const QString tool = QString::fromUtf8(islandToolRawValue(*item.tool));
+        return IslandBandItemRow{.id = tool,
+                                 .tab = tab,
+                                 .tool = tool,
+                                 .symbol = QString::fromUtf8(islandToolSymbol(*item.tool)),
+                                 .title = QString::fromStdString(islandToolTitle(*item.tool)),
+                                 .selected = false,
+                                 .view = view};
+    }
+    return IslandBandItemRow{.id = tab,
+                             .tab = tab,
+                             .tool = QString(),
+                             .symbol = QString::fromUtf8(islandTabSymbol(item.tab)),
+                             .title = QString::fromStdString(islandTabTitle(item.tab)),
+                             .selected = item.tab == current,
+                             .view = view};
+}
+
+}  // namespace
+
+IslandBandViewModel::IslandBandViewModel(IslandModel& model, const BatteryService& battery,
+                                         IslandActionsObject& actions, Offer offer,
+                                         Setting<bool>* hideFromScreenSharing, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      battery_(battery),
+      actions_(actions),
+      offer_(offer),
+      hideFromScreenSharing_(hideFromScreenSharing) {
+    // The chrome calls the actions record the island holds at the time of the click, so that a
+    // record handed over later (a replaced panel) is the one used.
+    pin_ = IslandChromeButtonModel::pin(model_, [&actions] {
+               return actions.record().tools();
+           }).release();
+    pin_->setParent(this);
+    settings_ = IslandChromeButtonModel::settingsOfPage(
+                    model_,
+                    [&actions](const SettingsDestination& destination) {
+                        if (auto* settings = actions.record().settings())
+                            settings->openSettingsAt(destination);
+                    })
+                    .release();
+    settings_->setParent(this);
+    if (hideFromScreenSharing_) {
+        const IslandMetrics& metrics = model_.metrics.get();
+        screenSharing_ = IslandChromeButtonModel::screenSharing(
+                             *hideFromScreenSharing_, metrics.edgeInset - metrics.bandInset)
+                             .release();
+        screenSharing_->setParent(this);
+    }
+    if (battery_.hasAnyBattery()) {
+        readingWidth_ = batteryReadingWidth(QLocale().name().toStdString());
+    }
+    auto follow = [this](const auto&) { refresh(); };
+    watches_.push_back(model_.metrics.subscribe(follow));
+    watches_.push_back(model_.features.subscribe(follow));
+    watches_.push_back(model_.tab.subscribe(follow));
+    refresh();
+}
+
+IslandBandViewModel::~IslandBandViewModel() = default;
+
+double IslandBandViewModel::batteryReadingWidth(const std::string& locale) {
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(12);
+    font.setWeight(QFont::DemiBold);
+    const QString reading = QString::fromStdString(formatPercent(100, locale));
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(reading));
+}
+
+QVariantList IslandBandViewModel::groups() const {
+    QVariantList groups;
+    for (const auto& group : layout_.groups) {
+        QVariantList items;
+        for (const auto& entry : group)
+            items.append(QVariant::fromValue(shownItem(entry, model_.tab.get())));
+        groups.append(QVariant(items));
+    }
+    return groups;
+}
+
+QList<IslandBandItemRow> IslandBandViewModel::trailingTabs() const {
+    QList<IslandBandItemRow> items;
+    for (IslandTab tab : layout_.trailingTabs) {
+        items.append(shownItem({tab, std::nullopt}, model_.tab.get()));
+    }
+    return items;
+}
+
+IslandChromeButtonModel* IslandBandViewModel::screenSharingButton() const {
+    return layout_.showsScreenSharing ? screenSharing_ : nullptr;
+}
+
+void IslandBandViewModel::setOffer(Offer offer) {
+    offer_ = offer;
+    refresh();
+}
+
+IslandChromeButtonModel* IslandBandViewModel::tabButton(const QString& tab) {
+    const auto page = islandTabFromRawValue(tab.toStdString());
+    if (!page)
+        return nullptr;
+    auto& button = tabButtons_[*page];
+    if (!button) {
+        button =
+            IslandChromeButtonModel::bandTab(model_, *page, [this, tab] { show(tab); }).release();
+        button->setParent(this);
+    }
+    return button;
+}
+
+QString IslandBandViewModel::tab() const {
+    return QString::fromUtf8(islandTabRawValue(model_.tab.get()));
+}
+
+void IslandBandViewModel::show(const QString& tab) {
+    const auto page = islandTabFromRawValue(tab.toStdString());
+    if (!page)
+        return;
+    // The Chat page opens as its shortcut opens it, so that its ask bar takes the keyboard.
+    if (*page == IslandTab::chat) {
+        if (IslandAssistantRequests* assistant = actions_.record().assistant()) {
+            assistant->assistant({.kind = IslandAssistantAction::Kind::ask});
+            return;
+        }
+    }
+    model_.animate(kIslandSpringC, [&] { model_.show(*page); });
+}
+
+void IslandBandViewModel::refresh() {
+    layout_ = IslandBandLayout::make(
+        model_.metrics.get(), model_.features.get(),
+        {offer_.showsWeather, offer_.showsNotifications,
+         offer_.screenSharingAvailable && hideFromScreenSharing_ != nullptr, readingWidth_});
+    Q_EMIT layoutChanged();
+}
+
+}  // namespace korvane

@@ -1,0 +1,114 @@
+#include "island/views/band/island_chrome_button_model.h"
+
+#include "island/island_model.h"
+#include "island/tools/island_tool_requests.h"
+
+namespace korvane {
+namespace {
+
+double bandHeight(const IslandMetrics& metrics) {
+    return metrics.edgeInset - metrics.bandInset;
+}
+
+}  // namespace
+
+IslandChromeButtonModel::~IslandChromeButtonModel() = default;
+
+QColor IslandChromeButtonModel::colour(const IslandChromeTint& tint) {
+    return QColor::fromRgbF(static_cast<float>(tint.color.red),
+                            static_cast<float>(tint.color.green),
+                            static_cast<float>(tint.color.blue), static_cast<float>(tint.opacity));
+}
+
+void IslandChromeButtonModel::show(IslandChromeButtonLook look, double stripHeight) {
+    if (look == look_ && stripHeight == stripHeight_)
+        return;
+    look_ = std::move(look);
+    stripHeight_ = stripHeight;
+    emit lookChanged();
+}
+
+void IslandChromeButtonModel::click() {
+    if (click_)
+        click_();
+}
+
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::bandTab(
+    IslandModel& model, IslandTab tab, std::function<void()> open) {
+    std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
+    auto* self = button.get();
+    const auto refresh = [self, &model, tab] {
+        self->show(islandBandTabLook(tab, model.tab.get() == tab), bandHeight(model.metrics.get()));
+    };
+    refresh();
+    self->watches_.push_back(model.tab.subscribe([refresh](IslandTab) { refresh(); }));
+    self->watches_.push_back(
+        model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
+    if (open)
+        self->click_ = std::move(open);
+    else
+        self->click_ = [&model, tab] { model.animate(kIslandSpringC, [&] { model.show(tab); }); };
+    return button;
+}
+
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::pin(
+    IslandModel& model, std::function<IslandToolRequests*()> tools) {
+    std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
+    auto* self = button.get();
+    const auto refresh = [self, &model] {
+        self->show(islandPinButtonLook(model.isPinned.get()), bandHeight(model.metrics.get()));
+    };
+    refresh();
+    self->watches_.push_back(model.isPinned.subscribe([refresh](bool) { refresh(); }));
+    self->watches_.push_back(
+        model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
+    self->click_ = [tools = std::move(tools)] {
+        if (IslandToolRequests* found = tools ? tools() : nullptr)
+            found->press(IslandTool::pin);
+    };
+    return button;
+}
+
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::screenSharing(
+    Setting<bool>& setting, double reach) {
+    std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
+    auto* self = button.get();
+    self->show(islandScreenSharingButtonLook(setting.get()), reach);
+    self->watches_.push_back(setting.subscribe([self, reach](const bool& hidden) {
+        self->show(islandScreenSharingButtonLook(hidden), reach);
+    }));
+    self->click_ = [&setting] { setting.set(!setting.get()); };
+    return button;
+}
+
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::settings(
+    IslandSettingsLink link, double reach, std::function<void(const SettingsDestination&)> open) {
+    std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
+    button->show(islandSettingsButtonLook(link), reach);
+    button->click_ = [destination = link.destination, open = std::move(open)] {
+        if (open)
+            open(destination);
+    };
+    return button;
+}
+
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::settingsOfPage(
+    IslandModel& model, std::function<void(const SettingsDestination&)> open) {
+    std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
+    auto* self = button.get();
+    const auto refresh = [self, &model] {
+        self->show(islandSettingsButtonLook(IslandSettingsLink::forPage(model.tab.get())),
+                   bandHeight(model.metrics.get()));
+    };
+    refresh();
+    self->watches_.push_back(model.tab.subscribe([refresh](IslandTab) { refresh(); }));
+    self->watches_.push_back(
+        model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
+    self->click_ = [&model, open = std::move(open)] {
+        if (open)
+            open(IslandSettingsLink::forPage(model.tab.get()).destination);
+    };
+    return button;
+}
+
+}  // namespace korvane

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "island/presentation/island_spring_motion.h"
+#include "island/views/controls/look/island_accessibility.h"
+#include "island/views/controls/look/island_button_style_object.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using IslandButtonStyleObjectKind = IslandButtonStyleObject::Kind;
+
+TEST(IslandButtonStyleObjectTest, EnteringBouncesEnabledToolsAndTabsOnceEachTime) {
+    struct Case {
+        IslandButtonStyleObjectKind kind;
+        bool enabled;
+        bool reduceMotion;
+        int arrivals;  // after entering twice
+    };
+    const Case cases[] = {
+        {IslandButtonStyleObjectKind::Tool, true, false, 2},
+        {IslandButtonStyleObjectKind::Tab, true, false, 2},
+        {IslandButtonStyleObjectKind::Tool, false, false, 0},
+        {IslandButtonStyleObjectKind::Tab, true, true, 0},
+        {IslandButtonStyleObjectKind::Rounded, true, false, 0},
+        {IslandButtonStyleObjectKind::Capsule, true, false, 0},
+        {IslandButtonStyleObjectKind::Text, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        IslandButtonStyleObject style;
+        style.setKind(c.kind);
+        style.setEnabled(c.enabled);
+        style.setReduceMotion(c.reduceMotion);
+        for (int entering = 0; entering < 2; ++entering) {
+            style.setHovered(true);
+            style.setHovered(false);
+        }
+        EXPECT_EQ(style.arrivals(), c.arrivals) << static_cast<int>(c.kind);
+    }
+}
+
+TEST(IslandButtonStyleObjectTest, APressAnnouncesItsSpringBeforeItsScale) {
+    IslandButtonStyleObject style;
+    style.setKind(IslandButtonStyleObjectKind::Tool);
+    style.setHovered(true);
+    std::vector<std::string> order;
+    QObject::connect(&style, &IslandButtonStyleObject::motionChanged,
+                     [&] { order.push_back("motion " + std::to_string(style.scaleDuration())); });
+    QObject::connect(&style, &IslandButtonStyleObject::lookChanged,
+                     [&] { order.push_back("look " + std::to_string(style.scale())); });
+    style.setPressed(true);
+    style.setPressed(false);
+    // The stiff spring settles in about 0.2 s, the bouncy one in about 0.7 s.
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order[0].substr(0, 7), "motion ");
+    EXPECT_NEAR(std::stoi(order[0].substr(7)), 205, 10);
+    EXPECT_EQ(order[1], "look " + std::to_string(0.94));
+    EXPECT_NEAR(std::stoi(order[2].substr(7)), 700, 30);
+    EXPECT_EQ(order[3], "look " + std::to_string(1.08));
+}
+
+TEST(IslandButtonStyleObjectTest, SpringEasingFollowsTheSpringOverItsSettlingTime) {
+    for (const auto& parameters : {IslandSpring{0.34, 0.55}, IslandSpring{0.14, 1.0}}) {
+        const IslandSpringMotion spring(parameters);
+        const QEasingCurve curve = islandSpringEasing(parameters);
+        const double settle = spring.settleSeconds();
+        // Qt's evaluator overruns its tables past ten pieces, which no sanitizer of ours sees.
+        EXPECT_LE(curve.toCubicSpline().size(), 3 * kMaxEasingSplineSegments);
+        EXPECT_NEAR(curve.valueForProgress(0), 0, 1e-6);
+        EXPECT_NEAR(curve.valueForProgress(1), 1, 1e-6);
+        for (double progress = 0.05; progress < 1; progress += 0.05)
+            EXPECT_NEAR(curve.valueForProgress(progress), spring.value(progress * settle), 0.01)
+                << progress;
+    }
+}
+
+// A tool button whose symbol's colour follows its hover state, and a disabled one beside it.
+constexpr char kButtons[] = R"(
+import QtQuick
+import Korvane.Island
+
+Item {
+    width: 200; height: 60
+    property alias tool: tool
+    property alias tint: tint
+    property alias disabledTint: disabledTint
+    IslandButton {
+        id: tool
+        x: 10; y: 10
+        kind: IslandButtonStyle.Tool
+        contentItem: Item {
+            implicitWidth: 40; implicitHeight: 40
+            IslandSymbol {
+                anchors.centerIn: parent
+                symbol: "timer"
+                color: tint.color
+                IslandHoverColor { id: tint; resting: "gray"; hovered: "white" }
+            }
+        }
+    }
+    IslandButton {
+        x: 110; y: 10
+        kind: IslandButtonStyle.Tool
+        enabled: false
+        contentItem: Text {
+            text: "Off"
+            color: disabledTint.color
+            IslandHoverColor { id: disabledTint; resting: "gray"; hovered: "white" }
+        }
+    }
+}
+)";
+
+class IslandButtonViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    void SetUp() override {
+        const auto problem = scene.load(kButtons, {200, 60});
+        ASSERT_TRUE(problem.empty()) << problem;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QColor colour(const char* tint) const {
+        return scene.item<QObject>(tint)->property("color").value<QColor>();
+    }
+    QQuickItem* tool() const { return scene.item<QQuickItem>("tool"); }
+
+    testing::QmlScene scene;
+    QQuickWindow& window = scene.window;
+};
+
+TEST_F(IslandButtonViewsTest, ThePointerLightsAnEnabledToolAndItsLabelColour) {
+    EXPECT_EQ(colour("tint"), QColor("gray"));
+    QTest::mouseMove(&window, QPoint(30, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colour("tint") == QColor("white"); }, 5000))
+        << "the label fades to its hovered colour";
+    EXPECT_TRUE(tool()->property("hovered").toBool());
+
+    // Over the disabled one: the first fades back, the disabled label never lights.
+    QTest::mouseMove(&window, QPoint(130, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colour("tint") == QColor("gray"); }, 5000));
+    EXPECT_EQ(colour("disabledTint"), QColor("gray"));
+}
+
+TEST_F(IslandButtonViewsTest, APressDimsTheToolAndShrinksItWithTheStiffSpring) {
+    QTest::mouseMove(&window, QPoint(30, 30));
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_DOUBLE_EQ(tool()->opacity(), 0.55);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 0.94; }, 5000));
+    QSignalSpy clicked(tool(), SIGNAL(clicked()));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_DOUBLE_EQ(tool()->opacity(), 1.0);
+    // Released with the pointer inside, it springs back to its lit size.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tool()->scale() == 1.08; }, 5000));
+}
+
+// Each engine has its own settings: the one they were set on draws its buttons still and in more
+// contrast, an engine never given any (a picture of the views) draws them as usual.
+TEST(IslandAccessibilityTest, ButtonsFollowTheMotionAndContrastSettingsOfTheirEngine) {
+    ui::testing::testApplication();
+    const struct {
+        const char* name;
+        std::optional<platform::DisplayAccessibility> settings;
+        bool still;
+    } cases[] = {
+        {"reduced motion and more contrast", platform::DisplayAccessibility{true, true}, true},
+        {"both off", platform::DisplayAccessibility{}, false},
+        {"never set", std::nullopt, false},
+    };
+    QQmlEngine other;
+    for (const auto& c : cases) {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        if (c.settings)
+            IslandAccessibility::setOn(engine, *c.settings);
+        // Another engine's settings never reach this one.
+        IslandAccessibility::setOn(other,
+                                   {.reduceMotion = !c.still, .increasedContrast = !c.still});
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import Korvane.Island
+IslandButton {
+    kind: IslandButtonStyle.Tool
+    pointerOver: true
+    contentItem: Item { implicitWidth: 30; implicitHeight: 30 }
+})",
+                          QUrl());
+        std::unique_ptr<QObject> button(component.create());
+        ASSERT_TRUE(button) << c.name << ": " << component.errorString().toStdString();
+        EXPECT_EQ(button->property("reduceMotion").toBool(), c.still) << c.name;
+        EXPECT_EQ(button->property("increasedContrast").toBool(), c.still) << c.name;
+        if (c.still) {
+            EXPECT_DOUBLE_EQ(button->property("scale").toDouble(), 1.0)
+                << c.name << ": no growing with less motion";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvane

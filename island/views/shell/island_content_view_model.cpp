@@ -1,0 +1,106 @@
+#include "island/views/shell/island_content_view_model.h"
+
+#include <array>
+
+#include "island/island_model.h"
+#include "island/pages/island_page_route.h"
+#include "island/tools/island_tool.h"
+#include "island/views/shell/island_module_view.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::array<const char*, 4> kGroupNames = {"sound", "time", "capture", "mac"};
+
+IslandContentViewModel::ToolView toolView(IslandTool tool) {
+    switch (tool) {
+        case IslandTool::dictate:
+            return IslandContentViewModel::DictateView;
+        case IslandTool::screenRecording:
+            return IslandContentViewModel::RecordView;
+        case IslandTool::screenshot:
+            return IslandContentViewModel::ScreenshotView;
+        default:
+            return IslandContentViewModel::PlainToolView;
+    }
+}
+
+}  // namespace
+
+IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
+                                               QObject* parent)
+    : QObject(parent), model_(model), actions_(actions) {
+    auto follow = [this](const auto&) { refresh(); };
+    watches_.push_back(model_.metrics.subscribe(follow));
+    watches_.push_back(model_.features.subscribe(follow));
+    watches_.push_back(model_.tab.subscribe(follow));
+    watches_.push_back(model_.toast.subscribe(
+        [this](const std::optional<std::string>& toast) { showToast(toast); }));
+    layout_ = IslandContentLayout::make(model_.metrics.get(), model_.tab.get());
+    showToast(model_.toast.get());
+}
+
+void IslandContentViewModel::refresh() {
+    layout_ = IslandContentLayout::make(model_.metrics.get(), model_.tab.get());
+    Q_EMIT contentChanged();
+}
+
+void IslandContentViewModel::showToast(const std::optional<std::string>& toast) {
+    toastShown_ = toast.has_value();
+    if (toast)
+        toastText_ = QString::fromStdString(*toast);
+    Q_EMIT toastChanged();
+}
+
+IslandContentViewModel::~IslandContentViewModel() = default;
+
+QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {
+    QList<IslandToolGroupRow> groups;
+    for (IslandToolGroup group : kAllIslandToolGroups) {
+        QList<IslandToolRow> tools;
+        for (IslandTool tool : islandToolsOf(group, model_.features.get())) {
+            tools.append(IslandToolRow{
+                .id = QString::fromUtf8(islandToolRawValue(tool)),
+                .symbol = QString::fromUtf8(islandToolSymbol(tool)),
+                .title = QString::fromStdString(islandToolTitle(tool)),
+                .view = toolView(tool),
+            });
+        }
+        groups.append(IslandToolGroupRow{
+            .id = QLatin1String(kGroupNames[static_cast<std::size_t>(group)]),
+            .tools = tools,
+        });
+    }
+    return groups;
+}
+
+QString IslandContentViewModel::page() const {
+    return QString::fromUtf8(islandTabRawValue(model_.tab.get()));
+}
+
+QString IslandContentViewModel::pageView() const {
+    return QString::fromUtf8(islandPageRoute(model_.tab.get()).view);
+}
+
+QUrl IslandContentViewModel::pageSource() const {
+    const QUrl page = islandModuleView(islandPageRoute(model_.tab.get()).view);
+    return page.isEmpty() ? islandModuleView("IslandPagePlaceholder") : page;
+}
+
+bool IslandContentViewModel::pageScrolls() const {
+    return islandPageRoute(model_.tab.get()).scrolls;
+}
+
+QString IslandContentViewModel::pageTitle() const {
+    return QString::fromStdString(islandTabTitle(model_.tab.get()));
+}
+
+QString IslandContentViewModel::pageSymbol() const {
+    return QString::fromUtf8(islandTabSymbol(model_.tab.get()));
+}
+
+bool IslandContentViewModel::movable() const {
+    return model_.metrics.get().movable;
+}
+
+}  // namespace korvane

@@ -1,0 +1,146 @@
+#include "island/views/shell/island_shadow.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+// One pass of a box blur of `width` samples (odd) along rows (`step` 1) or columns over the
+// alpha values; edges read as clear.
+void boxPass(std::vector<float>& alpha, int columns, int rows, int width, bool alongRows) {
+    const int half = width / 2;
+    const int lines = alongRows ? rows : columns;
+    const int length = alongRows ? columns : rows;
+    std::vector<float> line(static_cast<std::size_t>(length));
+    for (int l = 0; l < lines; ++l) {
+        const auto at = [&](int i) -> float& {
+            return alongRows ? alpha[static_cast<std::size_t>(l * columns + i)]
+                             : alpha[static_cast<std::size_t>(i * columns + l)];
+        };
+        float sum = 0;
+        for (int i = -half; i <= half; ++i)
+            sum += (i >= 0 && i < length) ? at(i) : 0;
+        for (int i = 0; i < length; ++i) {
+            line[static_cast<std::size_t>(i)] = sum / static_cast<float>(width);
+            const int leaving = i - half;
+            const int entering = i + half + 1;
+            if (leaving >= 0)
+                sum -= at(leaving);
+            if (entering < length)
+                sum += at(entering);
+        }
+        for (int i = 0; i < length; ++i)
+            at(i) = line[static_cast<std::size_t>(i)];
+    }
+}
+
+}  // namespace
+
+int islandShadowMargin(double radius) {
+    return radius > 0 ? static_cast<int>(std::ceil(1.5 * radius)) : 0;
+}
+
+QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour, double radius) {
+    if (shape.isEmpty())
+        return {};
+    const int margin = islandShadowMargin(radius);
+    const int columns = static_cast<int>(std::ceil(shape.width())) + 2 * margin;
+    const int rows = static_cast<int>(std::ceil(shape.height())) + 2 * margin;
+    QImage mask(columns, rows, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double corner =
+            cornerRadius < 0 ? std::min(shape.width(), shape.height()) / 2 : cornerRadius;
+        QPainterPath path;
+        path.addRoundedRect(QRectF(QPointF(margin, margin), shape), corner, corner);
+        painter.fillPath(path, Qt::black);
+    }
+    std::vector<float> alpha(static_cast<std::size_t>(columns * rows));
+    for (int y = 0; y < rows; ++y) {
+        const uchar* line = mask.constScanLine(y);
+        for (int x = 0; x < columns; ++x)
+            alpha[static_cast<std::size_t>(y * columns + x)] = line[x] / 255.0f;
+    }
+    // Three box passes each way come close to a Gaussian of standard deviation radius / 2.
+    const double sigma = radius / 2;
+    if (sigma > 0) {
+        const int box =
+            std::max(1, static_cast<int>(std::lround(std::sqrt(4 * sigma * sigma + 1)))) | 1;
+        for (int pass = 0; pass < 3; ++pass) {
+            boxPass(alpha, columns, rows, box, true);
+            boxPass(alpha, columns, rows, box, false);
+        }
+    }
+    QImage image(columns, rows, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < rows; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < columns; ++x) {
+            const double a =
+                std::clamp(alpha[static_cast<std::size_t>(y * columns + x)], 0.0f, 1.0f) *
+                colour.alphaF();
+            line[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
+                                         static_cast<int>(std::lround(a * 255))));
+        }
+    }
+    return image;
+}
+
+IslandShadow::IslandShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+
+void IslandShadow::changed() {
+    image_ = {};
+    const int extra = 2 * margin();
+    setImplicitSize(shape_.width() + extra, shape_.height() + extra);
+    emit shadowChanged();
+    update();
+}
+
+void IslandShadow::setShapeWidth(qreal width) {
+    if (width == shape_.width())
+        return;
+    shape_.setWidth(width);
+    changed();
+}
+
+void IslandShadow::setShapeHeight(qreal height) {
+    if (height == shape_.height())
+        return;
+    shape_.setHeight(height);
+    changed();
+}
+
+void IslandShadow::setCornerRadius(qreal radius) {
+    if (radius == cornerRadius_)
+        return;
+    cornerRadius_ = radius;
+    changed();
+}
+
+void IslandShadow::setRadius(qreal radius) {
+    if (radius == radius_)
+        return;
+    radius_ = radius;
+    changed();
+}
+
+void IslandShadow::setColor(const QColor& colour) {
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    changed();
+}
+
+void IslandShadow::paint(QPainter* painter) {
+    if (image_.isNull())
+        image_ = islandShadowImage(shape_, cornerRadius_, colour_, radius_);
+    if (!image_.isNull())
+        painter->drawImage(QRectF(0, 0, width(), height()), image_);
+}
+
+}  // namespace korvane

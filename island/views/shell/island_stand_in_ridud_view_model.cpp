@@ -1,0 +1,52 @@
+#include "island/views/shell/island_stand_in_ridud_view_model.h"
+
+#include "island/layout/island_root_views.h"
+#include "island/presentation/island_spring.h"
+#include "island/presentation/island_spring_motion.h"
+#include "island/views/controls/look/island_button_style_object.h"
+
+namespace korvane {
+
+IslandStandInRidudViewModel::IslandStandInRidudViewModel(const IslandMetrics& metrics,
+                                                         Activity activity, QObject* parent)
+    : QObject(parent),
+      metrics_(metrics),
+      window_(standInRidudWindowSize(metrics)),
+      activity_(std::move(activity)),
+      look_(currentLook()) {}
+
+IslandStandInLook IslandStandInRidudViewModel::currentLook() const {
+    const IslandActivity activity = activity_.read ? activity_.read() : IslandActivity{};
+    const bool free = activity_.freePosition && activity_.freePosition();
+    return IslandStandInLook::make(metrics_, activity, free);
+}
+
+void IslandStandInRidudViewModel::refresh() {
+    IslandStandInLook look = currentLook();
+    if (look == look_)
+        return;
+    look_ = look;
+    emit lookChanged();
+}
+
+void IslandStandInRidudViewModel::keepSubscriptions(std::vector<Subscription> subscriptions) {
+    for (auto& subscription : subscriptions)
+        subscriptions_.push_back(std::move(subscription));
+}
+
+QString IslandStandInRidudViewModel::stripSymbol() const {
+    if (!look_.strip)
+        return {};
+    const std::string_view symbol = islandStripView(*look_.strip).symbol;
+    return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+}
+
+int IslandStandInRidudViewModel::springDuration() const {
+    return static_cast<int>(IslandSpringMotion(kIslandSpringC).settleSeconds() * 1000 + 0.5);
+}
+
+QEasingCurve IslandStandInRidudViewModel::springEasing() const {
+    return islandSpringEasing(kIslandSpringC);
+}
+
+}  // namespace korvane

@@ -1,0 +1,83 @@
+// The drawn ridud's view model: the resting island's size and outline on the display it serves.
+
+#include "island/views/shell/island_stand_in_ridud_view_model.h"
+
+#include <gtest/gtest.h>
+
+#include "island/strip/island_activity.h"
+#include "island/presentation/island_display.h"
+#include "island/presentation/island_metrics.h"
+
+namespace korvane {
+namespace {
+
+TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAndEdge) {
+    struct Case {
+        const char* name;
+        IslandShapeStyle shape;
+        IslandEdge edge;
+        double width, height, ear, attachedRadius, freeRadius;
+        bool attachedAtTop;
+    };
+    // The drawn housing keeps the resting housing outline: square at the attached edge, rounded
+    // at the free one. The pill rounds every corner alike; at the bottom edge it stands upside
+    // down.
+    const Case cases[] = {
+        {"drawn housing at the top", IslandShapeStyle::ridud, IslandEdge::top, 165, 28.5, 0, 0, 9,
+         true},
+        {"pill at the top", IslandShapeStyle::pill, IslandEdge::top, 180, 32, 0, 16, 16, true},
+        {"pill at the bottom", IslandShapeStyle::pill, IslandEdge::bottom, 180, 32, 0, 16, 16,
+         false},
+    };
+    for (const Case& c : cases) {
+        IslandDisplay display;
+        display.frame = {0, 0, 1440, 900};
+        display.menuBarHeight = 24;
+        display.edge = c.edge;
+        display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
+        const IslandStandInRidudViewModel viewModel(
+            IslandMetrics::make(display, c.shape, 0, 0, true), {});
+        EXPECT_EQ(viewModel.islandWidth(), c.width) << c.name;
+        EXPECT_EQ(viewModel.islandHeight(), c.height) << c.name;
+        EXPECT_EQ(viewModel.ear(), c.ear) << c.name;
+        EXPECT_EQ(viewModel.attachedRadius(), c.attachedRadius) << c.name;
+        EXPECT_EQ(viewModel.freeRadius(), c.freeRadius) << c.name;
+        EXPECT_EQ(viewModel.attachedAtTop(), c.attachedAtTop) << c.name;
+    }
+}
+
+TEST(IslandStandInRidudViewModelTest, FollowsTheActivityAndSaysWhenItsLookChanges) {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(
+        IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true),
+        {[&activity] { return activity; }, [] { return false; }});
+    int changes = 0;
+    QObject::connect(&viewModel, &IslandStandInRidudViewModel::lookChanged, [&] { ++changes; });
+    viewModel.keepSubscriptions({});
+    EXPECT_EQ(viewModel.windowWidth(), 281);
+    EXPECT_EQ(viewModel.windowHeight(), 58.5);
+    EXPECT_FALSE(viewModel.stripShown());
+
+    activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
+    activity.ridudCarries = true;
+    viewModel.refresh();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(viewModel.stripShown());
+    EXPECT_EQ(viewModel.stripSymbol(), QStringLiteral("mic.fill"));
+    EXPECT_EQ(viewModel.islandWidth(), 241);
+    EXPECT_TRUE(viewModel.stripLeading()) << "the strip keeps clear of the drawn housing";
+
+    viewModel.refresh();
+    EXPECT_EQ(changes, 1) << "the same look is not announced again";
+    activity = {};
+    viewModel.refresh();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(viewModel.islandWidth(), 165);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,72 @@
+#include "island/views/shell/island_view_loader.h"
+
+#include <QUrl>
+#include <memory>
+
+// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
+#undef forever
+
+#include "island/actions/island_actions.h"
+#include "island/island_services.h"
+#include "island/strip/island_activity_reading.h"
+#include "island/views/controls/look/island_accessibility.h"
+#include "island/views/shell/island_stand_in_ridud_view_model.h"
+#include "island/views/shell/island_view_model.h"
+#include "settings/app_settings.h"
+#include "ui/view_in_window.h"
+
+namespace korvane {
+namespace {
+
+// Makes the module's view `file` over `viewModel` and puts it into the window.
+bool load(QQmlEngine& engine, QQuickWindow& window, const char* file,
+          std::unique_ptr<QObject> viewModel) {
+    return ui::putViewInWindow(
+               engine, window,
+               QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/") + QLatin1String(file)),
+               std::move(viewModel)) != nullptr;
+}
+
+}  // namespace
+
+bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
+                    IslandActions actions, const IslandServices& services) {
+    // Windows on X11 cannot be kept out of other programs' screen sharing.
+    auto viewModel = std::make_unique<IslandViewModel>(
+        model, IslandViewParts{.battery = &services.battery,
+                               .settings = &services.settings,
+                               .screenSharingAvailable = false,
+                               .assistant = &services.assistant,
+                               .meetingCountdown = &services.meetingCountdown,
+                               .meetingSoon = &services.meetings,
+                               .dictation = &services.dictation,
+                               .microphone = &services.microphone,
+                               .dictationLevel = services.dictationLevel,
+                               .recorder = &services.recorder,
+                               .screenshot = &services.screenshot,
+                               .describeRecordingTarget = services.describeRecordingTarget,
+                               .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
+    viewModel->setActions(std::move(actions));
+    IslandViewModel* shown = viewModel.get();
+    const IslandActivitySources sources = islandActivitySourcesOf(services);
+    const auto read = [shown, sources] { shown->setActivity(readIslandActivity(sources)); };
+    shown->keepSubscriptions(watchIslandActivity(services, read));
+    read();
+    return load(engine, window, "IslandView.qml", std::move(viewModel));
+}
+
+bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
+                                const IslandMetrics& metrics, const IslandServices& services) {
+    const IslandActivitySources sources = islandActivitySourcesOf(services);
+    const AppSettings& settings = services.settings;
+    auto viewModel = std::make_unique<IslandStandInRidudViewModel>(
+        metrics,
+        IslandStandInRidudViewModel::Activity{
+            [sources] { return readIslandActivity(sources); },
+            [&settings] { return settings.islandPosition.get() == IslandPosition::free; }});
+    IslandStandInRidudViewModel* shown = viewModel.get();
+    shown->keepSubscriptions(watchIslandActivity(services, [shown] { shown->refresh(); }));
+    return load(engine, window, "IslandStandInRidudView.qml", std::move(viewModel));
+}
+
+}  // namespace korvane

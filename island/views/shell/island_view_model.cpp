@@ -1,0 +1,227 @@
+#include "island/views/shell/island_view_model.h"
+
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
+
+#include "assistant/unavailable_island_assistant_glance.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "island/island_model.h"
+#include "island/meetings/island_meeting_requests.h"
+#include "island/views/assistant/island_assistant_view_model.h"
+#include "island/views/band/island_band_view_model.h"
+#include "island/views/dictation/island_dictation_view_model.h"
+#include "island/views/meetings/prompt/island_meeting_prompt_model.h"
+#include "island/views/meetings/prompt/island_meeting_soon_model.h"
+#include "island/views/notices/island_inline_notice_view_model.h"
+#include "island/views/record/island_record_view_model.h"
+#include "island/views/record/island_recording_card_view_model.h"
+#include "island/views/screenshots/island_screenshot_card_view_model.h"
+#include "island/views/screenshots/island_screenshot_view_model.h"
+#include "island/views/shell/island_content_view_model.h"
+#include "meetings/meeting_countdown_controller.h"
+#include "settings/app_settings.h"
+#include "tools/battery_service.h"
+
+namespace korvane {
+namespace {
+
+// For an island without a battery.
+class NoBattery final : public BatteryService {
+public:
+    void refresh() override {}
+    bool hasAnyBattery() const override { return false; }
+};
+
+BatteryService& batteryOf(const IslandViewParts& parts) {
+    static NoBattery none;
+    return parts.battery ? *parts.battery : none;
+}
+
+IslandAssistantGlance& assistantOf(const IslandViewParts& parts) {
+    static UnavailableIslandAssistantGlance none;
+    return parts.assistant ? *parts.assistant : none;
+}
+
+// The meeting prompt over the countdown: its buttons go through the island's meeting actions
+// (which fold the island as each asks), the pointer's hover to the countdown; without a countdown,
+// an idle prompt that nothing changes.
+std::unique_ptr<IslandMeetingPromptModel> makeMeetingPrompt(MeetingCountdownController* countdown,
+                                                            const IslandActionsObject& actions) {
+    if (!countdown) {
+        static Observable<MeetingCountdownView::State> idle;
+        return std::make_unique<IslandMeetingPromptModel>(idle, nullptr, nullptr);
+    }
+    return std::make_unique<IslandMeetingPromptModel>(
+        countdown->state, countdown, [&actions] { return actions.record().meetings(); });
+}
+
+}  // namespace
+
+IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      parts_(parts),
+      floatingLayer_(model.floating()),
+      strip_(model_, layout_),
+      peek_(layout_),
+      meetingRow_(layout_),
+      droppedNotice_(model_, layout_) {
+    actions_.setParent(this);
+    assistant_ = std::make_unique<IslandAssistantViewModel>(model_, assistantOf(parts_), actions_,
+                                                            parts_.reduceMotion);
+    if (!parts_.dictation)
+        idleDictation_ = std::make_unique<DictationIndicator>(model_.scheduler());
+    dictation_ = std::make_unique<IslandDictationViewModel>(
+        model_, parts_.dictation ? *parts_.dictation : *idleDictation_, actions_,
+        IslandDictationSources{parts_.microphone, parts_.dictationLevel});
+    record_ =
+        std::make_unique<IslandRecordViewModel>(model_, parts_.recorder, parts_.settings, actions_);
+    recordingCard_ = std::make_unique<IslandRecordingCardViewModel>(
+        model_, parts_.recorder, parts_.settings, actions_, parts_.reduceMotion,
+        parts_.describeRecordingTarget);
+    screenshot_ = std::make_unique<IslandScreenshotViewModel>(model_, parts_.screenshot, actions_);
+    screenshotCard_ =
+        std::make_unique<IslandScreenshotCardViewModel>(model_, parts_.screenshot, actions_);
+    Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
+    band_ = std::make_unique<IslandBandViewModel>(
+        model_, batteryOf(parts_), actions_,
+        IslandBandViewModel::Offer{true, true, parts_.screenSharingAvailable}, hide);
+    band_->setAssistant(assistant_.get());
+    meetingPrompt_ = makeMeetingPrompt(parts_.meetingCountdown, actions_);
+    meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
+        parts_.meetingSoon, &model_.scheduler(), parts_.reduceMotion,
+        [this] { return actions_.record().meetings(); });
+    content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
+    inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
+    notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
+    auto follow = [this](const auto&) { refresh(); };
+    watches_.push_back(model_.presentation.subscribe(follow));
+    watches_.push_back(model_.metrics.subscribe(follow));
+    watches_.push_back(model_.tab.subscribe(follow));
+    watches_.push_back(model_.meetingPromptActive.subscribe(follow));
+    watches_.push_back(model_.musicPanel.subscribe(follow));
+    // The notices keep the last one while it leaves.
+    watches_.push_back(model_.notice.subscribe([this](const std::optional<IslandNotice>& notice) {
+        if (notice)
+            notice_->setNotice(notice);
+        refresh();
+    }));
+    watches_.push_back(
+        model_.inlineNotice.subscribe([this](const std::optional<IslandNotice>& notice) {
+            if (notice)
+                inlineNotice_->setNotice(notice);
+            refresh();
+        }));
+    followSettings();
+    refresh();
+}
+
+IslandViewModel::~IslandViewModel() = default;
+
+void IslandViewModel::followSettings() {
+    if (!parts_.settings)
+        return;
+    AppSettings& settings = *parts_.settings;
+    auto follow = [this](const auto&) { refresh(); };
+    auto offer = [this](const auto&) { offerBand(); };
+    watches_.push_back(settings.islandPosition.subscribe(follow));
+    watches_.push_back(settings.islandWeatherEnabled.subscribe(offer));
+    watches_.push_back(settings.islandAppNotificationsEnabled.subscribe(offer));
+    watches_.push_back(settings.islandAppNotificationsKeepList.subscribe(offer));
+    watches_.push_back(model_.features.subscribe(offer));
+    offerBand();
+}
+
+void IslandViewModel::offerBand() {
+    const AppSettings& settings = *parts_.settings;
+    band_->setOffer({settings.islandWeatherEnabled.get() && model_.features.get().weather,
+                     settings.islandAppNotificationsEnabled.get() &&
+                         settings.islandAppNotificationsKeepList.get(),
+                     parts_.screenSharingAvailable});
+}
+
+void IslandViewModel::setActions(IslandActions actions) {
+    actions_.setRecord(std::move(actions));
+}
+
+const IslandActions& IslandViewModel::actions() const {
+    return actions_.record();
+}
+
+void IslandViewModel::setActivity(const IslandActivity& activity) {
+    if (activity == activity_)
+        return;
+    activity_ = activity;
+    refresh();
+}
+
+void IslandViewModel::keepSubscriptions(std::vector<Subscription> subscriptions) {
+    for (auto& subscription : subscriptions)
+        watches_.push_back(std::move(subscription));
+}
+
+void IslandViewModel::keepModel(std::unique_ptr<IslandModel> model) {
+    ownModel_ = std::move(model);
+}
+
+double IslandViewModel::windowWidth() const {
+    return model_.metrics.get().windowFrame.width;
+}
+
+double IslandViewModel::windowHeight() const {
+    return model_.metrics.get().windowFrame.height;
+}
+
+double IslandViewModel::windowEdgeInset() const {
+    return model_.metrics.get().windowEdgeInset;
+}
+
+IslandViewModel::Presentation IslandViewModel::presentation() const {
+    static_assert(int(IslandPresentation::notice) == IslandViewModel::Notice);
+    return static_cast<Presentation>(model_.presentation.get());
+}
+
+double IslandViewModel::peekStripHeight() const {
+    return model_.metrics.get().compactSize.height;
+}
+
+void IslandViewModel::refresh() {
+    const IslandPresentation presentation = model_.presentation.get();
+    IslandRootInputs inputs;
+    inputs.metrics = model_.metrics.get();
+    inputs.presentation = presentation;
+    inputs.tab = model_.tab.get();
+    if (const auto& notice = model_.notice.get())
+        inputs.noticeLayout = notice->layout();
+    inputs.inlineNotice = model_.inlineNotice.get().has_value();
+    inputs.meetingPromptActive = model_.meetingPromptActive.get();
+    inputs.musicPanel = model_.musicPanel.get();
+    inputs.activity = activity_;
+    inputs.freePosition =
+        parts_.settings && parts_.settings->islandPosition.get() == IslandPosition::free;
+    IslandRootLayout layout = IslandRootLayout::make(inputs);
+    const bool opened = presentation == IslandPresentation::expanded &&
+                        presentationShown_ != IslandPresentation::expanded;
+    const bool wideOnly =
+        layout.wideStrip != layout_.wideStrip && presentation == presentationShown_;
+    // The change's spring moves the frame; a change of the wide strip alone the island spring.
+    const IslandAnimation& animation = model_.animation();
+    const IslandAnimation motion = wideOnly ? IslandAnimation(kIslandSpringC) : animation;
+    motion_.setFrame(motion);
+    layout_ = std::move(layout);
+    const IslandMetrics& metrics = model_.metrics.get();
+    frame_ = layout_.frameIn({metrics.windowFrame.width, metrics.windowFrame.height},
+                             metrics.windowEdgeInset);
+    if (layout_.inlineNoticeInset)
+        inlineNoticeInset_ = *layout_.inlineNoticeInset;
+    if (opened && parts_.battery)
+        parts_.battery->refresh();
+    presentationShown_ = presentation;
+    Q_EMIT strip_.changed();
+    Q_EMIT peek_.changed();
+    Q_EMIT meetingRow_.changed();
+    Q_EMIT droppedNotice_.changed();
+    Q_EMIT layoutChanged();
+}
+
+}  // namespace korvane

@@ -1,0 +1,137 @@
+// The island's root view over an island model at either edge: the open page's area it hands the
+// model's floating layer, where the page stands in the open island's column at that edge.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/manual_scheduler.h"
+#include "island/island_model.h"
+#include "island/presentation/island_display.h"
+#include "island/presentation/island_outline_frame.h"
+#include "island/views/floating/island_floating_collector.h"
+#include "island/views/shell/island_view_model.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+// The island at the drawn ridud at the top edge, or in the pill at the bottom edge.
+class IslandViewTest : public ::testing::TestWithParam<IslandEdge> {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    void SetUp() override {
+        const QSize size(static_cast<int>(viewModel.windowWidth()),
+                         static_cast<int>(viewModel.windowHeight()));
+        const auto problem = scene.load("import Korvane.Island\nIslandView {}\n", size,
+                                        {{"viewModel", QVariant::fromValue(&viewModel)}});
+        ASSERT_TRUE(problem.empty()) << problem;
+        collector = scene.root->findChild<IslandFloatingCollector*>();
+        ASSERT_NE(collector, nullptr);
+    }
+
+    static IslandMetrics metrics() {
+        IslandDisplay display;
+        display.frame = {0, 0, 1440, 900};
+        display.menuBarHeight = 24;
+        display.dockHeight = 60;
+        display.edge = GetParam();
+        if (GetParam() == IslandEdge::top) {
+            display.standInRidud = Rect{620, 868, 200, 32};
+            return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+        }
+        return IslandMetrics::make(display, IslandShapeStyle::pill, 0, 0, true);
+    }
+
+    ManualScheduler scheduler;
+    IslandModel model{metrics(), scheduler};
+    IslandViewModel viewModel{model};
+    testing::QmlScene scene;
+    IslandFloatingCollector* collector = nullptr;
+};
+
+TEST_P(IslandViewTest, HandsTheModelsLayerTheOpenPagesBoundsOnlyWhileExpanded) {
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.floating().pending().has_value(); }, 10000));
+    model.show(IslandTab::timer);
+    for (const IslandPresentation shown :
+         {IslandPresentation::expanded, IslandPresentation::compact, IslandPresentation::hidden}) {
+        model.presentation.set(shown);
+        const auto frame =
+            IslandOutlineFrame::make(model.metrics.get(), shown, IslandTab::timer, {});
+        const QRectF expected =
+            frame.page ? QRectF(frame.page->x, frame.page->y, frame.page->width, frame.page->height)
+                       : QRectF();
+        // The open content comes in and goes with its transitions.
+        const auto pageBounds = [&] {
+            const auto values = collector->collect();
+            if (values.empty())
+                return QRectF();
+            if (values[0].kind != IslandFloating::Kind::page)
+                return QRectF(-1, -1, 0, 0);
+            const auto* marker = static_cast<const QQuickItem*>(values[0].anchor);
+            return marker->mapRectToItem(scene.root.get(), marker->boundingRect());
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pageBounds() == expected; }, 3000))
+            << static_cast<int>(shown) << ": " << pageBounds().x() << "," << pageBounds().y() << " "
+            << pageBounds().width() << "x" << pageBounds().height();
+    }
+}
+
+TEST_P(IslandViewTest, TheInlineNoticeStandsOnTheSideAwayFromTheEdge) {
+    scene.window.show();
+    model.show(IslandTab::timer);
+    model.presentation.set(IslandPresentation::expanded);
+    model.showInlineNotice({Uuid::random(), IslandNotice::CapsLock{true}});
+    // The page, then the inline notice's capsule.
+    const auto capsule = [&] {
+        const auto values = collector->collect();
+        if (values.size() != 2 || values[1].kind != IslandFloating::Kind::outline)
+            return QRectF();
+        const auto* marker = static_cast<const QQuickItem*>(values[1].anchor);
+        return marker->mapRectToItem(scene.root.get(), marker->boundingRect());
+    };
+    const double bodyTop = viewModel.islandY();
+    const double bodyBottom = viewModel.islandY() + viewModel.islandHeight();
+    const auto inPlace = [&] {
+        const QRectF shown = capsule();
+        if (shown.isEmpty())
+            return false;
+        return GetParam() == IslandEdge::top ? shown.bottom() == bodyBottom - 8
+                                             : shown.top() == bodyTop + 8;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(inPlace, 3000))
+        << capsule().top() << ".." << capsule().bottom() << " in " << bodyTop << ".." << bodyBottom;
+}
+
+// Each notice layout has a slot of its own; the notice on show stands in the slot of its layout.
+TEST_P(IslandViewTest, TheDroppedNoticeShowsInTheSlotOfItsLayout) {
+    ASSERT_TRUE(viewModel.droppedNotice()->source().isEmpty()) << "the notice's stand-in shows it";
+    scene.window.show();
+    const auto shownNotice = [&](const QString& line) {
+        return testing::shownItem(scene.root.get(), "IslandStandIn", [&](QQuickItem* item) {
+            return item->property("text").toString() == line;
+        });
+    };
+    model.notice.set(IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}});
+    model.presentation.set(IslandPresentation::notice);
+    ASSERT_TRUE(viewModel.droppedNotice()->shown());
+    const QString line = viewModel.notice()->text();
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNotice(line) != nullptr; }, 3000))
+        << line.toStdString();
+    model.presentation.set(IslandPresentation::compact);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNotice(line) == nullptr; }, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, IslandViewTest,
+                         ::testing::Values(IslandEdge::top, IslandEdge::bottom),
+                         [](const ::testing::TestParamInfo<IslandEdge>& info) {
+                             return info.param == IslandEdge::top ? "top" : "bottom";
+                         });
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,70 @@
+#include "island/views/shell/island_window_outline.h"
+
+#include <QQuickWindow>
+
+#include "island/presentation/island_outline_bands.h"
+#include "platform/window_drawn_shape.h"
+
+namespace korvane {
+
+IslandWindowOutline::IslandWindowOutline(QQuickItem* parent) : QQuickItem(parent) {}
+
+void IslandWindowOutline::setFlipped(bool value) {
+    if (flipped_ == value)
+        return;
+    flipped_ = value;
+    emit outlineChanged();
+    schedule();
+}
+
+void IslandWindowOutline::change(qreal& field, qreal value) {
+    if (field == value)
+        return;
+    field = value;
+    emit outlineChanged();
+    schedule();
+}
+
+void IslandWindowOutline::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    schedule();
+}
+
+void IslandWindowOutline::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        schedule();
+}
+
+void IslandWindowOutline::schedule() {
+    if (scheduled_)
+        return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(this, &IslandWindowOutline::publish, Qt::QueuedConnection);
+}
+
+void IslandWindowOutline::publish() {
+    scheduled_ = false;
+    QQuickWindow* shown = window();
+    if (!shown)
+        return;
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    const IslandOutlineGeometry geometry{.x = origin.x(),
+                                         .y = origin.y(),
+                                         .ear = ear_,
+                                         .topRadius = topRadius_,
+                                         .bottomRadius = bottomRadius_,
+                                         .bodyWidth = bodyWidth_,
+                                         .bodyHeight = bodyHeight_,
+                                         .flipped = flipped_,
+                                         .scale = shown->effectiveDevicePixelRatio()};
+    QRegion region;
+    for (const IslandPixelBand& band : islandOutlineBands(geometry))
+        region += QRect(band.x, band.y, band.width, band.height);
+    if (region == published_ && shown->property(platform::kWindowDrawnShapeProperty).isValid())
+        return;
+    published_ = region;
+    shown->setProperty(platform::kWindowDrawnShapeProperty, QVariant::fromValue(region));
+}
+
+}  // namespace korvane

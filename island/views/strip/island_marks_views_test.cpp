@@ -1,0 +1,142 @@
+// The voice bars, thinking dots, elapsed label and prominent capsule as QML draws them: the
+// sizes that follow their fields, the still forms under reduced motion, the level followed, the
+// clock's text, and the capsule's click.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <vector>
+
+#include "core/observable.h"
+#include "island/views/strip/island_voice_level.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+class IslandMarksViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+};
+
+// The rectangles under the mark (its bars or its dots), in order.
+void collectMarkShapes(QQuickItem* item, std::vector<QQuickItem*>& shapes) {
+    for (QQuickItem* child : item->childItems()) {
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith("QQuickRectangle"))
+            shapes.push_back(child);
+        else
+            collectMarkShapes(child, shapes);
+    }
+}
+
+std::vector<QQuickItem*> markShapesOf(QQuickItem* mark) {
+    std::vector<QQuickItem*> shapes;
+    collectMarkShapes(mark, shapes);
+    return shapes;
+}
+
+TEST_F(IslandMarksViewsTest, TheBarsTakeTheirSizeFromCountAndTallestAndFollowTheLevel) {
+    Observable<float> level{0.0f};
+    IslandVoiceLevel recorder(level);
+    testing::QmlScene scene;
+    auto problem = scene.load(
+        "import Korvane.Island\nIslandVoiceBars { count: 4; tallest: 13; reduceMotion: true }\n",
+        {60, 20}, {{"recorder", QVariant::fromValue(&recorder)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    EXPECT_EQ(scene.root->implicitWidth(), 4 * 3 + 3 * 2);
+    EXPECT_EQ(scene.root->height(), 13);
+    const auto bars = markShapesOf(scene.root.get());
+    ASSERT_EQ(bars.size(), 4u);
+    for (QQuickItem* bar : bars)
+        EXPECT_DOUBLE_EQ(bar->height(), 3);
+    // With reduced motion the bars follow each new level at once, all equal.
+    level.set(0.5f);
+    for (QQuickItem* bar : bars)
+        EXPECT_DOUBLE_EQ(bar->height(), 0.8 * 10 + 3);
+    level.set(2.0f);
+    for (QQuickItem* bar : bars)
+        EXPECT_DOUBLE_EQ(bar->height(), 13) << "clamped at 1";
+
+    problem =
+        scene.load("import Korvane.Island\nIslandVoiceBars { count: 0; tallest: 9 }\n", {60, 20});
+    ASSERT_TRUE(problem.empty()) << problem;
+    EXPECT_TRUE(markShapesOf(scene.root.get()).empty());
+    EXPECT_EQ(scene.root->implicitWidth(), 0);
+    EXPECT_EQ(scene.root->height(), 9) << "no bar, but the meter keeps its height";
+}
+
+TEST_F(IslandMarksViewsTest, MovingBarsSampleTheLevelOnTheirOwnFrames) {
+    Observable<float> level{0.0f};
+    IslandVoiceLevel recorder(level);
+    testing::QmlScene scene;
+    const auto problem =
+        scene.load("import Korvane.Island\nIslandVoiceBars { reduceMotion: false }\n", {60, 20},
+                   {{"recorder", QVariant::fromValue(&recorder)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.window.show();
+    QSignalSpy frames(scene.root.get(), SIGNAL(frameTimeChanged()));
+    QTest::qWait(1000);
+    EXPECT_GE(frames.size(), 3) << "the bars wobble";
+    EXPECT_LE(frames.size(), 15) << "at most 15 frames a second";
+    const double before = scene.root->property("shownLevel").toDouble();
+    level.set(0.9f);
+    EXPECT_EQ(scene.root->property("shownLevel").toDouble(), before)
+        << "a new level waits for the next frame";
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return scene.root->property("shownLevel").toDouble() > 0.89; }, 500));
+}
+
+TEST_F(IslandMarksViewsTest, StillDotsStandOpaqueAtATenthAboveTheirSize) {
+    testing::QmlScene scene;
+    const auto problem = scene.load(
+        "import Korvane.Island\nIslandThinkingDots { diameter: 4; reduceMotion: true }\n",
+        {60, 20});
+    ASSERT_TRUE(problem.empty()) << problem;
+    const auto dots = markShapesOf(scene.root.get());
+    ASSERT_EQ(dots.size(), 3u);
+    for (QQuickItem* dot : dots) {
+        EXPECT_EQ(dot->width(), 4);
+        EXPECT_DOUBLE_EQ(dot->opacity(), 1);
+        EXPECT_DOUBLE_EQ(dot->scale(), 1.1);
+    }
+    EXPECT_DOUBLE_EQ(dots[1]->x() - dots[0]->x(), 4 + 0.7 * 4);
+}
+
+TEST_F(IslandMarksViewsTest, TheClockCountsFromItsStartAndNeverBelowZero) {
+    struct Case {
+        const char* since;
+        const char* text;
+    } cases[] = {{"new Date(Date.now() + 60000)", "0:00"},
+                 {"new Date(Date.now() - 754400)", "12:34"},
+                 {"new Date(Date.now() - 3600200)", "1:00:00"}};
+    for (const Case& c : cases) {
+        testing::QmlScene scene;
+        const std::string qml =
+            std::string("import Korvane.Island\nIslandElapsed { since: ") + c.since + " }\n";
+        const auto problem = scene.load(qml.c_str(), {80, 20});
+        ASSERT_TRUE(problem.empty()) << problem;
+        EXPECT_EQ(scene.root->property("text").toString().toStdString(), c.text);
+    }
+}
+
+TEST_F(IslandMarksViewsTest, TheCapsuleIsTwentyEightHighAndRunsItsAction) {
+    testing::QmlScene scene;
+    const auto problem = scene.load(
+        "import Korvane.Island\nIslandProminentCapsule { title: \"Stop\" "
+        "}\n",
+        {120, 40});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    EXPECT_EQ(scene.root->height(), 28);
+    QSignalSpy clicked(scene.root.get(), SIGNAL(clicked()));
+    QTest::mouseClick(&scene.window, Qt::LeftButton, {},
+                      scene.root->mapToScene({scene.root->width() / 2, 14}).toPoint());
+    EXPECT_EQ(clicked.size(), 1);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,109 @@
+#include "platform/linux/files/file_chooser_qml.h"
+
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <algorithm>
+
+#include "core/logger.h"
+#include "platform/linux/views/file_chooser_view_model.h"
+
+namespace korvane::platform {
+
+// One request's window with its view model; Escape and the window manager's close cancel.
+class FileChooserQml::Window final : public QObject {
+public:
+    using Done = std::function<void(std::vector<std::filesystem::path>)>;
+
+    Window(FileChooserQml& chooser, const FileChooserRequest& request, Done done)
+        : viewModel_(request,
+                     [this, &chooser](std::vector<std::filesystem::path> chosen) {
+                         chooser.finish(this, std::move(chosen));
+                     }),
+          view_(std::make_unique<QQuickView>(&chooser.engine_, nullptr)),
+          done_(std::move(done)) {
+        view_->setObjectName(QStringLiteral("fileChooser"));
+        view_->setFlag(Qt::Dialog);
+        view_->setTitle(viewModel_.title());
+        view_->setResizeMode(QQuickView::SizeRootObjectToView);
+        view_->setInitialProperties({{QStringLiteral("viewModel"), QVariant::fromValue(&viewModel_)}});
+        view_->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Platform/FileChooserView.qml")));
+        view_->installEventFilter(this);
+    }
+
+    ~Window() override {
+        // The view goes before the view model its bindings read.
+        view_.reset();
+    }
+
+    // Empty when the view loaded; else why not.
+    QString problem() const {
+        if (view_->status() == QQuickView::Ready && view_->rootObject())
+            return {};
+        QStringList errors;
+        for (const QQmlError& error : view_->errors())
+            errors << error.toString();
+        return errors.join(QLatin1String("; "));
+    }
+
+    void show() {
+        view_->show();
+        view_->raise();
+        view_->requestActivate();
+    }
+
+    void hide() { view_->hide(); }
+    Done takeDone() { return std::move(done_); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool escape = event->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (watched == view_.get() && (escape || event->type() == QEvent::Close)) {
+            event->ignore();
+            viewModel_.cancel();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    FileChooserViewModel viewModel_;
+    std::unique_ptr<QQuickView> view_;
+    Done done_;
+};
+
+FileChooserQml::FileChooserQml(QQmlEngine& engine) : engine_(engine) {}
+
+FileChooserQml::~FileChooserQml() = default;
+
+void FileChooserQml::choose(const FileChooserRequest& request,
+                            std::function<void(std::vector<std::filesystem::path>)> done) {
+    auto window = std::make_unique<Window>(*this, request, std::move(done));
+    if (const QString problem = window->problem(); !problem.isEmpty()) {
+        Logger("platform", "files").error("the file chooser could not be shown: {}",
+                                          problem.toStdString());
+        window->takeDone()({});
+        return;
+    }
+    Window* shown = window.get();
+    open_.push_back(std::move(window));
+    shown->show();
+}
+
+void FileChooserQml::finish(Window* window, std::vector<std::filesystem::path> chosen) {
+    const auto found = std::find_if(open_.begin(), open_.end(),
+                                    [window](const auto& open) { return open.get() == window; });
+    if (found == open_.end())
+        return;
+    std::unique_ptr<Window> closed = std::move(*found);
+    open_.erase(found);
+    auto done = closed->takeDone();
+    closed->hide();
+    // The answer comes from inside the window's own QML handler: it goes once that has returned.
+    closed.release()->deleteLater();
+    // Last: the answer may end the chooser itself.
+    done(std::move(chosen));
+}
+
+}  // namespace korvane::platform

@@ -1,0 +1,116 @@
+#include "platform/linux/input/pasteboard_qt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <atomic>
+#include <memory>
+
+namespace korvane::platform {
+
+namespace {
+
+// Clipboard content that counts how often its bytes are fetched: Qt reads them through
+// retrieveData() when another application asks for the clipboard.
+class FetchCountingMimeData final : public QMimeData {
+public:
+    explicit FetchCountingMimeData(std::shared_ptr<std::atomic<std::int64_t>> fetches)
+        : fetches_(std::move(fetches)) {}
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override {
+        ++*fetches_;
+        return QMimeData::retrieveData(type, preferred);
+    }
+
+private:
+    std::shared_ptr<std::atomic<std::int64_t>> fetches_;
+};
+
+}  // namespace
+namespace {
+
+QClipboard& clipboard() {
+    return *QGuiApplication::clipboard();
+}
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+PasteboardQt::PasteboardQt() : listener_(std::make_unique<QObject>()) {
+    QObject::connect(&clipboard(), &QClipboard::changed, listener_.get(),
+                     [this](QClipboard::Mode mode) {
+                         if (mode == QClipboard::Clipboard)
+                             ++changeCount_;
+                     });
+}
+
+PasteboardQt::~PasteboardQt() = default;
+
+std::vector<std::string> PasteboardQt::types() const {
+    std::vector<std::string> types;
+    const QMimeData* mime = clipboard().mimeData(QClipboard::Clipboard);
+    if (!mime)
+        return types;
+    for (const auto& format : mime->formats())
+        types.push_back(format.toStdString());
+    return types;
+}
+
+std::optional<std::string> PasteboardQt::data(std::string_view type) const {
+    // This program reading its own content is no paste elsewhere.
+    const std::int64_t fetchedBefore = fetches_->load();
+    auto bytes = readData(type);
+    fetches_->store(fetchedBefore);
+    return bytes;
+}
+
+std::optional<std::string> PasteboardQt::readData(std::string_view type) const {
+    const QMimeData* mime = clipboard().mimeData(QClipboard::Clipboard);
+    if (!mime)
+        return std::nullopt;
+    // Qt gathers the X11 text targets (UTF8_STRING, text/plain;charset=utf-8, ...) into text().
+    if (type == kTextType) {
+        if (!mime->hasText())
+            return std::nullopt;
+        return mime->text().toStdString();
+    }
+    const auto format = qt(type);
+    if (!mime->hasFormat(format))
+        return std::nullopt;
+    const QByteArray bytes = mime->data(format);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::optional<std::int64_t> PasteboardQt::fetchesOfOwnContent() const {
+    return fetches_->load();
+}
+
+std::int64_t PasteboardQt::write(std::vector<PasteboardRepresentation> contents) {
+    const auto before = changeCount_;
+    // A new count for each write: what Qt still serves of an earlier content counts elsewhere.
+    fetches_ = std::make_shared<std::atomic<std::int64_t>>(0);
+    if (contents.empty()) {
+        clipboard().clear(QClipboard::Clipboard);
+    } else {
+        auto* mime = new FetchCountingMimeData(fetches_);
+        for (const auto& [type, bytes] : contents) {
+            if (type == kTextType) {
+                mime->setText(qt(bytes));
+            } else {
+                mime->setData(qt(type),
+                              QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+            }
+        }
+        clipboard().setMimeData(mime, QClipboard::Clipboard);  // takes ownership
+    }
+    // Qt reports its own writes as changes; should a platform not do so, the write still counts.
+    if (changeCount_ == before)
+        ++changeCount_;
+    return changeCount_;
+}
+
+}  // namespace korvane::platform

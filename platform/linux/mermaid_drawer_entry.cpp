@@ -1,8 +1,0 @@
-#include "platform/linux/mermaid_drawer_entry.h"
-
-#include "platform/linux/mermaid_drawer_webengine.h"
-
-extern "C" korvane::platform::MermaidDrawer* korvaneMakeMermaidDrawer(
-    korvane::Executor& mainQueue) {
-    return new korvane::platform::MermaidDrawerWebEngine(mainQueue);
-}

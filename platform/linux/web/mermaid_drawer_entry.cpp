@@ -1,0 +1,8 @@
+#include "platform/linux/web/mermaid_drawer_entry.h"
+
+#include "platform/linux/web/mermaid_drawer_webengine.h"
+
+extern "C" korvane::platform::MermaidDrawer* korvaneMakeMermaidDrawer(
+    korvane::Executor& mainQueue) {
+    return new korvane::platform::MermaidDrawerWebEngine(mainQueue);
+}

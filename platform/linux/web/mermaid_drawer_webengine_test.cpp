@@ -1,0 +1,170 @@
+// What is the WebEngine drawer's own: nothing a diagram names leaves the process, the page takes
+// no navigation after its own load, a crashed or stuck page is replaced by a new one, and the
+// scripts' fingerprint is the one the build computed.
+
+#include "platform/linux/web/mermaid_drawer_webengine.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QFile>
+#include <QImage>
+#include <atomic>
+#include <cstdlib>
+#include <optional>
+
+#include "core/sha256.h"
+#include "core/testing/loopback_http_server.h"
+#include "platform/linux/qt_scheduler.h"
+#include "platform/testing/gui_application.h"
+
+namespace korvane::platform {
+namespace {
+
+using Drawn = Result<MermaidDrawn, MermaidDrawFailure>;
+
+constexpr const char* kFlowchart = "flowchart LR\n  A[Ask] --> B[Answer]\n";
+
+class MermaidDrawerWebEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string problem = testing::guiApplicationOnPrivateDisplay();
+        ASSERT_TRUE(problem.empty()) << problem;
+        drawer = std::make_unique<MermaidDrawerWebEngine>(mainQueue);
+    }
+
+    Drawn draw(const std::string& source) {
+        std::optional<Drawn> answer;
+        drawer->draw({source, true, 13, 0}, [&](Drawn drawn) { answer = std::move(drawn); });
+        EXPECT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }, 60'000));
+        return answer.value_or(fail(MermaidDrawFailure{"no answer", false}));
+    }
+
+    QtMainScheduler mainQueue;
+    std::unique_ptr<MermaidDrawerWebEngine> drawer;
+};
+
+TEST_F(MermaidDrawerWebEngineTest, RemoteImageInADiagramIsRefusedAndNeverFetched) {
+    korvane::testing::LoopbackHttpServer server;
+    std::atomic<int> requests{0};
+    server.server().Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+        ++requests;
+        response.set_content("", "image/png");
+    });
+
+    const std::string url = server.url("/picture.png");
+    const std::string sources[] = {
+        "flowchart TD\n  A@{ img: \"" + url +
+            "\", label: \"Remote\", pos: \"t\", w: 60, h: 60 }\n"
+            "  A --> B[Local]\n",
+        "flowchart TD\n  A[\"<img src='" + url + "' width='40' height='40'/> Remote\"] --> B\n",
+        "%%{init: {\"themeCSS\": \".node rect { fill: url(" + url +
+            ") }\"}}%%\n"
+            "flowchart TD\n  A --> B\n",
+    };
+    for (const std::string& source : sources)
+        (void)draw(source);
+    EXPECT_EQ(requests.load(), 0) << "a diagram reached the network";
+    // The page's content policy turns them away first; the interceptor stands behind it.
+    EXPECT_GE(drawer->blockedByPageForTest(), 1u) << "the page asked for nothing to refuse";
+}
+
+// Once loaded, the page goes nowhere: not to a server, not even back to a blank page; it keeps
+// drawing on the page it has.
+TEST_F(MermaidDrawerWebEngineTest, EveryNavigationAfterThePagesOwnLoadIsRefused) {
+    korvane::testing::LoopbackHttpServer server;
+    std::atomic<int> requests{0};
+    server.server().Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+        ++requests;
+        response.set_content("<p>elsewhere</p>", "text/html");
+    });
+    ASSERT_TRUE(draw(kFlowchart));
+    EXPECT_EQ(drawer->refusedNavigationsForTest(), 0u);
+    EXPECT_EQ(drawer->refusedRequestsForTest(), 0u);
+
+    // Either wall may stop a navigation: the page's own refusal, or the request interceptor.
+    const auto refused = [&] {
+        return drawer->refusedNavigationsForTest() + drawer->refusedRequestsForTest();
+    };
+    drawer->runInPageForTest("location.href = '" + server.url("/away") + "'");
+    ASSERT_TRUE(testing::processEventsUntil([&] { return refused() >= 1; }, 10'000));
+    // A navigation that slips past both (to a blank page) costs the page: the next diagram
+    // draws on a new one, never on the document that replaced the page's own.
+    for (const char* target : {"about:blank", "data:text/html,<p>replaced</p>"}) {
+        const std::size_t pages = drawer->pagesStartedForTest();
+        drawer->runInPageForTest(std::string("location.href = '") + target + "'");
+        testing::processEventsUntil(
+            [&] { return drawer->renderProcessForTest() == 0 || refused() >= 2; }, 2'000);
+        const Drawn again = draw(kFlowchart);
+        EXPECT_TRUE(again) << target << ": " << again.error().message;
+        EXPECT_LE(drawer->pagesStartedForTest(), pages + 1) << target;
+    }
+
+    EXPECT_EQ(requests.load(), 0);
+}
+
+TEST_F(MermaidDrawerWebEngineTest, AfterThePagesProcessEndsTheNextDiagramDrawsOnANewPage) {
+    ASSERT_TRUE(draw(kFlowchart));
+    const long long process = drawer->renderProcessForTest();
+    ASSERT_GT(process, 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(process), SIGKILL), 0);
+    // The end of the process is noticed, and the page dropped.
+    ASSERT_TRUE(
+        testing::processEventsUntil([&] { return drawer->renderProcessForTest() == 0; }, 10'000));
+
+    const Drawn drawn = draw(kFlowchart);
+    ASSERT_TRUE(drawn) << drawn.error().message;
+    EXPECT_FALSE(drawn->png.empty());
+    EXPECT_EQ(drawer->pagesStartedForTest(), 2u);
+}
+
+// A page that never answers is given up after its time limit; the failure is not the source's,
+// and the next drawing gets a page that works.
+TEST_F(MermaidDrawerWebEngineTest, APageThatNeverAnswersIsReplacedAfterItsTimeLimit) {
+    ASSERT_TRUE(draw(kFlowchart));
+    drawer->runInPageForTest(
+        "window.korvaneMermaid = {begin() { return true }, take() { return null }, clear() {}}");
+    const Drawn stuck = draw(kFlowchart);
+    ASSERT_FALSE(stuck);
+    EXPECT_EQ(stuck.error().message, "Drawing the diagram took too long.");
+    EXPECT_FALSE(stuck.error().lasting);
+
+    const Drawn drawn = draw(kFlowchart);
+    EXPECT_TRUE(drawn) << drawn.error().message;
+    EXPECT_EQ(drawer->pagesStartedForTest(), 2u);
+}
+
+// The drawing fills its PDF's page, edge to edge, over the background of its appearance: no white
+// margin where print's pixels and the page's points part.
+TEST_F(MermaidDrawerWebEngineTest, ThePdfIsTheDrawingEdgeToEdgeOverItsBackground) {
+    const Drawn drawn = draw(kFlowchart);
+    ASSERT_TRUE(drawn) << drawn.error().message;
+    const auto png = drawer->pngFromPdf(drawn->pdf, 2);
+    ASSERT_TRUE(png);
+    QImage page;
+    ASSERT_TRUE(page.loadFromData(QByteArray::fromStdString(*png), "PNG"));
+    const QColor background(0x16, 0x16, 0x18);
+    for (const QPoint corner :
+         {QPoint(1, 1), QPoint(page.width() - 2, 1), QPoint(1, page.height() - 2),
+          QPoint(page.width() - 2, page.height() - 2)}) {
+        const QColor pixel = page.pixelColor(corner);
+        EXPECT_LE(std::abs(pixel.red() - background.red()) +
+                      std::abs(pixel.green() - background.green()) +
+                      std::abs(pixel.blue() - background.blue()),
+                  12)
+            << corner.x() << "," << corner.y() << " is " << pixel.name().toStdString();
+    }
+}
+
+TEST_F(MermaidDrawerWebEngineTest, TheFingerprintIsThatOfTheScriptsTheModuleCarries) {
+    QFile bridge(QStringLiteral(":/korvane/mermaid/mermaid_page.js"));
+    QFile library(QStringLiteral(":/korvane/mermaid/mermaid.min.js"));
+    ASSERT_TRUE(bridge.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+    const std::string hashed =
+        bridge.readAll().toStdString() + std::to_string(library.readAll().size());
+    EXPECT_EQ(drawer->scriptFingerprint(), sha256HexOf(hashed).substr(0, 16));
+}
+
+}  // namespace
+}  // namespace korvane::platform

@@ -1,0 +1,180 @@
+// The island panel's window without and with a compositing manager, on a private X server managed
+// by openbox, read back as X holds it (its bounding shape) and as the screen shows it (the root
+// window's pixels): without a compositor the window is clipped to the shape its view draws, so the
+// window below shows around it instead of a black block; with one (xcompmgr) the window stays
+// whole and translucent; and the window follows a compositor starting and stopping.
+
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QRegion>
+#include <vector>
+
+#include "platform/linux/windows/island_panel_window_qt.h"
+#include "platform/testing/child_process.h"
+#include "platform/testing/gui_application.h"
+#include "platform/testing/openbox_window_manager.h"
+#include "platform/window_drawn_shape.h"
+
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+namespace korvane::platform {
+namespace {
+
+constexpr unsigned long kRed = 0xFF0000;
+
+struct Box {
+    int x, y, width, height;
+    bool operator==(const Box&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << box.x << "," << box.y << " " << box.width << "x" << box.height;
+}
+
+class IslandPanelWindowShapeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string problem = testing::guiApplicationOnPrivateDisplay();
+        ASSERT_TRUE(problem.empty()) << problem;
+        windowManager.emplace(testing::processDisplay().name());
+        ASSERT_TRUE(windowManager->ready()) << "openbox did not start";
+        display = XOpenDisplay(nullptr);
+        ASSERT_NE(display, nullptr);
+        // An application's window under the whole panel, filled with red.
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.background_pixel = kRed;
+        below = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0,
+                              CopyFromParent, InputOutput, CopyFromParent,
+                              CWOverrideRedirect | CWBackPixel, &attributes);
+        XMapWindow(display, below);
+        XSync(display, False);
+    }
+    void TearDown() override {
+        compositor = {};
+        if (display)
+            XCloseDisplay(display);
+    }
+
+    void startCompositor() {
+        compositor = testing::ChildProcess({"xcompmgr"});
+        ASSERT_GT(compositor.pid(), 0);
+        ASSERT_TRUE(testing::processEventsUntil([&] { return compositorRuns(); }, 10000))
+            << "xcompmgr did not take the screen";
+    }
+    void stopCompositor() {
+        compositor = {};
+        ASSERT_TRUE(testing::processEventsUntil([&] { return !compositorRuns(); }));
+    }
+    bool compositorRuns() {
+        return XGetSelectionOwner(display, XInternAtom(display, "_NET_WM_CM_S0", False)) != 0;
+    }
+
+    std::vector<Box> boundingShape(Window window) {
+        int count = 0;
+        int ordering = 0;
+        XRectangle* rectangles =
+            XShapeGetRectangles(display, window, ShapeBounding, &count, &ordering);
+        std::vector<Box> boxes;
+        for (int i = 0; i < count; ++i)
+            boxes.push_back(
+                {rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height});
+        if (rectangles)
+            XFree(rectangles);
+        return boxes;
+    }
+
+    // The screen's pixel at (x, y), as 0xRRGGBB.
+    unsigned long screenPixel(int x, int y) {
+        XImage* image =
+            XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return 0x123456;
+        const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        return pixel;
+    }
+
+    bool shows(int x, int y, unsigned long colour) {
+        return testing::processEventsUntil([&] { return screenPixel(x, y) == colour; });
+    }
+
+    std::optional<testing::OpenboxWindowManager> windowManager;
+    testing::ChildProcess compositor;
+    Display* display = nullptr;
+    Window below = 0;
+};
+
+// The panel spans desktop pixels 100-300 across and 40-100 down; its view draws on the middle
+// 80 pixels, 160-240, and draws nothing (transparent pixels) elsewhere.
+const QRegion kMiddle(60, 0, 80, 60);
+
+TEST_F(IslandPanelWindowShapeTest, WithoutACompositorClipsTheWindowToItsDrawnShapeAsItChanges) {
+    ASSERT_FALSE(compositorRuns());
+    IslandPanelWindowQt panel({100, 380, 200, 60}, [](QQuickWindow& window) {
+        window.setProperty(kWindowDrawnShapeProperty, QVariant::fromValue(kMiddle));
+    });
+    panel.orderFront();
+    const Window window = panel.windowId();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return !boundingShape(window).empty(); }));
+
+    EXPECT_EQ(boundingShape(window), (std::vector<Box>{{60, 0, 80, 60}}));
+    // Beside the drawn shape the window below shows; the window's own, unblended, pixels only
+    // within it.
+    EXPECT_TRUE(shows(130, 70, kRed)) << std::hex << screenPixel(130, 70);
+    EXPECT_TRUE(shows(280, 95, kRed)) << std::hex << screenPixel(280, 95);
+    EXPECT_TRUE(shows(200, 70, 0x000000)) << std::hex << screenPixel(200, 70);
+
+    // The view's shape moves (the island opens): the window follows.
+    const QRegion opened = QRegion(0, 0, 200, 30) + QRegion(20, 30, 160, 30);
+    panel.windowForTest().setProperty(kWindowDrawnShapeProperty, QVariant::fromValue(opened));
+    EXPECT_TRUE(testing::processEventsUntil([&] {
+        return boundingShape(window) == std::vector<Box>{{0, 0, 200, 30}, {20, 30, 160, 30}};
+    })) << ::testing::PrintToString(boundingShape(window));
+    EXPECT_TRUE(shows(110, 90, kRed)) << std::hex << screenPixel(110, 90);
+    EXPECT_TRUE(shows(110, 50, 0x000000)) << std::hex << screenPixel(110, 50);
+}
+
+TEST_F(IslandPanelWindowShapeTest, WithACompositorStaysWholeAndFollowsOneStartingAndStopping) {
+    startCompositor();
+    IslandPanelWindowQt panel({100, 380, 200, 60}, [](QQuickWindow& window) {
+        window.setProperty(kWindowDrawnShapeProperty, QVariant::fromValue(kMiddle));
+    });
+    panel.orderFront();
+    const Window window = panel.windowId();
+    const std::vector<Box> whole{{0, 0, 200, 60}};
+    ASSERT_TRUE(testing::processEventsUntil([&] { return !boundingShape(window).empty(); }));
+    testing::processEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(boundingShape(window), whole);
+    // The compositor blends the transparent pixels: the window below shows through all of them.
+    EXPECT_TRUE(shows(130, 70, kRed)) << std::hex << screenPixel(130, 70);
+    EXPECT_TRUE(shows(200, 70, kRed)) << std::hex << screenPixel(200, 70);
+
+    stopCompositor();
+    EXPECT_TRUE(testing::processEventsUntil([&] {
+        return boundingShape(window) == std::vector<Box>{{60, 0, 80, 60}};
+    })) << ::testing::PrintToString(boundingShape(window));
+    EXPECT_TRUE(shows(130, 70, kRed)) << std::hex << screenPixel(130, 70);
+
+    startCompositor();
+    EXPECT_TRUE(testing::processEventsUntil([&] { return boundingShape(window) == whole; }))
+        << ::testing::PrintToString(boundingShape(window));
+}
+
+// A window whose view keeps no shape (a panel of the program's that draws its whole window) is
+// never clipped.
+TEST_F(IslandPanelWindowShapeTest, WithoutADrawnShapeStaysWhole) {
+    IslandPanelWindowQt panel({100, 380, 200, 60}, nullptr);
+    panel.orderFront();
+    const Window window = panel.windowId();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return !boundingShape(window).empty(); }));
+    testing::processEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(boundingShape(window), (std::vector<Box>{{0, 0, 200, 60}}));
+}
+
+}  // namespace
+}  // namespace korvane::platform

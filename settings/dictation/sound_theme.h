@@ -1,0 +1,43 @@
+#pragma once
+
+// The pair of sounds played when a dictation starts and stops. Stored as the case name; a text that
+// names no case (letter case counts) gives none.
+
+#include <optional>
+#include <string_view>
+
+#include "settings/storage/raw_value.h"
+
+namespace korvane {
+
+enum class SoundTheme {
+    tinkPop,
+    glassPop,
+    pingPurr,
+    bottleSubmarine,
+    heroFunk,
+    morseSosumi,
+    blowFrog
+};
+
+inline constexpr RawValueTable<SoundTheme, 7> kSoundThemeRawValues{{
+    {SoundTheme::tinkPop, "tinkPop"},
+    {SoundTheme::glassPop, "glassPop"},
+    {SoundTheme::pingPurr, "pingPurr"},
+    {SoundTheme::bottleSubmarine, "bottleSubmarine"},
+    {SoundTheme::heroFunk, "heroFunk"},
+    {SoundTheme::morseSosumi, "morseSosumi"},
+    {SoundTheme::blowFrog, "blowFrog"},
+}};
+
+inline constexpr auto allSoundThemes = allCasesIn(kSoundThemeRawValues);
+
+constexpr std::string_view rawValue(SoundTheme value) {
+    return rawValueIn(kSoundThemeRawValues, value);
+}
+
+constexpr std::optional<SoundTheme> soundThemeFromRawValue(std::string_view text) {
+    return caseForRawValue(kSoundThemeRawValues, text);
+}
+
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#pragma once
+
+// RemoteModelListSetting: the setting of the user's remote engines (key "remoteModels"). Each
+// stored entry is read on its own: the entries that decode load, in order, and an entry that does
+// not (say one written by a later version of the program) is kept as the JSON it was stored as and
+// written back unchanged, after the readable entries, on every write. One unreadable engine
+// therefore neither empties the list nor is lost when the user edits the others. A stored value
+// that is no JSON list at all loads as an empty list and is kept aside whole before the first
+// write (KeptAsideSetting).
+//
+// Main thread only, like every setting; the domain must outlive it.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "settings/engines/remote_model.h"
+#include "settings/storage/kept_aside_setting.h"
+
+namespace korvane {
+
+class RemoteModelListSetting : public KeptAsideSetting<std::vector<RemoteModel>> {
+public:
+    // Reads the list stored under `key`; reading never writes.
+    static RemoteModelListSetting load(platform::DefaultsDomain& defaults, std::string_view key);
+
+    RemoteModelListSetting(platform::DefaultsDomain& defaults, std::string_view key,
+                           std::vector<RemoteModel> models,
+                           std::optional<platform::PlistValue> unreadWhole,
+                           std::vector<nlohmann::json> unreadableEntries);
+
+    // Announces `models`, then stores them followed by the unreadable entries.
+    void set(std::vector<RemoteModel> models);
+
+    // The stored entries that did not decode, as they were stored.
+    const std::vector<nlohmann::json>& unreadableEntries() const { return unreadableEntries_; }
+
+private:
+    platform::DefaultsDomain& defaults_;
+    std::vector<nlohmann::json> unreadableEntries_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,162 @@
+#pragma once
+
+// IslandHomeWidgets: which widgets the island's Home page shows, in which order and at which
+// size. One entry per widget kind (all 29), each entry's size one that its kind offers; every way
+// of making a list keeps that true.
+//
+// Stored form: a JSON array with one object per entry, in list order, each with exactly "widget"
+// (the kind's identifier), "size" ("small" or "medium") and "visible" (a boolean). Reading needs
+// the three keys with strings and a boolean (anything else fails the whole document); an unknown
+// widget identifier is dropped, an unknown size gives the kind's default size, duplicates keep the
+// first entry and missing kinds are appended hidden. A plain value, used on the main thread.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "platform/plist_value.h"
+#include "settings/storage/json_codec.h"
+#include "settings/storage/raw_value.h"
+
+namespace korvane {
+
+enum class IslandWidget {
+    nowPlaying,
+    weather,
+    upNext,
+    chat,
+    assistant,
+    dictate,
+    microphone,
+    recognizeSong,
+    stopwatch,
+    timer,
+    keepAwake,
+    keyboardLock,
+    focus,
+    screenshot,
+    screenRecording,
+    colorPicker,
+    cameraMirror,
+    clipboard,
+    calculator,
+    emoji,
+    apps,
+    downloads,
+    systemMonitor,
+    displays,
+    battery,
+    notifications,
+    lockScreen,
+    wallpaper,
+    reminders,
+};
+
+inline constexpr RawValueTable<IslandWidget, 29> kIslandWidgetRawValues{{
+    {IslandWidget::nowPlaying, "nowPlaying"},
+    {IslandWidget::weather, "weather"},
+    {IslandWidget::upNext, "upNext"},
+    {IslandWidget::chat, "chat"},
+    {IslandWidget::assistant, "assistant"},
+    {IslandWidget::dictate, "dictate"},
+    {IslandWidget::microphone, "microphone"},
+    {IslandWidget::recognizeSong, "recognizeSong"},
+    {IslandWidget::stopwatch, "stopwatch"},
+    {IslandWidget::timer, "timer"},
+    {IslandWidget::keepAwake, "keepAwake"},
+    {IslandWidget::keyboardLock, "keyboardLock"},
+    {IslandWidget::focus, "focus"},
+    {IslandWidget::screenshot, "screenshot"},
+    {IslandWidget::screenRecording, "screenRecording"},
+    {IslandWidget::colorPicker, "colorPicker"},
+    {IslandWidget::cameraMirror, "cameraMirror"},
+    {IslandWidget::clipboard, "clipboard"},
+    {IslandWidget::calculator, "calculator"},
+    {IslandWidget::emoji, "emoji"},
+    {IslandWidget::apps, "apps"},
+    {IslandWidget::downloads, "downloads"},
+    {IslandWidget::systemMonitor, "systemMonitor"},
+    {IslandWidget::displays, "displays"},
+    {IslandWidget::battery, "battery"},
+    {IslandWidget::notifications, "notifications"},
+    {IslandWidget::lockScreen, "lockScreen"},
+    {IslandWidget::wallpaper, "wallpaper"},
+    {IslandWidget::reminders, "reminders"},
+}};
+
+inline constexpr auto allIslandWidgets = allCasesIn(kIslandWidgetRawValues);
+
+constexpr std::string_view rawValue(IslandWidget widget) {
+    return rawValueIn(kIslandWidgetRawValues, widget);
+}
+
+constexpr std::optional<IslandWidget> islandWidgetFromRawValue(std::string_view text) {
+    return caseForRawValue(kIslandWidgetRawValues, text);
+}
+
+enum class IslandWidgetSize { small, medium };
+
+inline constexpr RawValueTable<IslandWidgetSize, 2> kIslandWidgetSizeRawValues{{
+    {IslandWidgetSize::small, "small"},
+    {IslandWidgetSize::medium, "medium"},
+}};
+
+constexpr std::string_view rawValue(IslandWidgetSize size) {
+    return rawValueIn(kIslandWidgetSizeRawValues, size);
+}
+
+constexpr std::optional<IslandWidgetSize> islandWidgetSizeFromRawValue(std::string_view text) {
+    return caseForRawValue(kIslandWidgetSizeRawValues, text);
+}
+
+// The sizes a kind offers, small before medium.
+std::span<const IslandWidgetSize> sizes(IslandWidget widget);
+// Medium for nowPlaying, weather and upNext; small for every other kind.
+IslandWidgetSize defaultSize(IslandWidget widget);
+
+struct IslandHomeWidgets {
+    struct Item {
+        IslandWidget widget;
+        IslandWidgetSize size;
+        bool isVisible;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    std::vector<Item> items;
+
+    bool operator==(const IslandHomeWidgets&) const = default;
+
+    // The default arrangement: now playing, weather and up next (medium), dictate, timer,
+    // stopwatch, keep awake and clipboard visible, then every other kind hidden in catalogue
+    // order. Built once and shared.
+    static const IslandHomeWidgets& standard();
+
+    // The stored arrangement when `stored` decodes; otherwise the default, with up next hidden
+    // when the older up-next flag is stored as false. Never fails.
+    static IslandHomeWidgets restored(const std::optional<platform::PlistData>& stored,
+                                      std::optional<bool> upNextEnabled);
+
+    // Sets the visibility of the kind's entry; a kind without an entry changes nothing.
+    void setVisible(bool visible, IslandWidget widget);
+
+    // The list mended: duplicates dropped (first wins), sizes a kind does not offer replaced by its
+    // default, missing kinds appended hidden in catalogue order.
+    IslandHomeWidgets normalized() const;
+};
+
+nlohmann::json toJson(const IslandHomeWidgets& widgets);
+Result<IslandHomeWidgets> islandHomeWidgetsFromJson(const nlohmann::json& json);
+
+template <>
+struct JsonCodec<IslandHomeWidgets> {
+    static nlohmann::json encode(const IslandHomeWidgets& value) { return toJson(value); }
+    static Result<IslandHomeWidgets> decode(const nlohmann::json& json) {
+        return islandHomeWidgetsFromJson(json);
+    }
+};
+
+}  // namespace korvane

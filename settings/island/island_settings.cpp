@@ -1,0 +1,63 @@
+#include "settings/island/island_settings.h"
+
+#include <algorithm>
+
+#include "settings/storage/settings_load.h"
+
+namespace korvane {
+namespace {
+
+// The switch was once kept twice, by the island and by the assistant; either one left on (or
+// never stored) keeps the windows hidden.
+bool hideFromScreenSharingOf(const SettingsReader& read) {
+    if (auto stored = read.flag("hideFromScreenSharing"))
+        return *stored;
+    return read.flag("islandHideFromSharing").value_or(true) ||
+           read.flag("assistantHideFromSharing").value_or(true);
+}
+
+}  // namespace
+
+std::int64_t snappedFullChargeLevel(std::int64_t level) {
+    const std::int64_t clamped = std::clamp<std::int64_t>(level, 80, 100);
+    // Steps are 5 apart, so a whole number is never equally near two of them.
+    return 80 + (clamped - 80 + 2) / 5 * 5;
+}
+
+IslandSettings::IslandSettings(const SettingsLoad& load)
+    : islandHoverToOpen(load.flag("islandHoverToOpen", true)),
+      islandAutoCollapse(load.flag("islandAutoCollapse", true)),
+      islandShowOverFullScreen(load.flag("islandShowOverFullScreen", true)),
+      islandShape(
+          load.enumeration("islandShape", IslandShapeStyle::ridud, islandShapeStyleFromRawValue)),
+      islandPosition(
+          load.enumeration("islandEdge", IslandPosition::top, islandPositionFromRawValue)),
+      hideFromScreenSharing(
+          load.with<Setting<bool>>("hideFromScreenSharing", hideFromScreenSharingOf(load.read))),
+      islandNowPlayingEnabled(load.flag("islandNowPlayingEnabled", true)),
+      islandLyricsEnabled(load.flag("islandLyricsEnabled", false)),
+      islandCoverArtEnabled(load.flag("islandCoverArtEnabled", true)),
+      islandWeatherEnabled(load.flag("islandWeatherEnabled", true)),
+      islandHomeWidgets(load.with<JsonSetting<IslandHomeWidgets>>(
+          "islandHomeWidgets", IslandHomeWidgets::restored(load.read.data("islandHomeWidgets"),
+                                                           load.read.flag("islandUpNextEnabled")))),
+      islandLockScreenWidgetsEnabled(load.flag("islandLockScreenWidgetsEnabled", true)),
+      keepAwakeStaysActive(load.flag("keepAwakeStaysActive", false)),
+      islandWeatherPlace(load.optionalJson<WeatherPlace>("islandWeatherPlace")),
+      islandDictationEnabled(load.flag("islandDictationEnabled", true)),
+      islandAssistantEnabled(load.flag("islandAssistantEnabled", true)),
+      islandMeetingPromptsEnabled(load.flag("islandMeetingPromptsEnabled", true)),
+      islandMeetingSoonEnabled(load.flag("islandMeetingSoonEnabled", true)),
+      islandMediaKeysEnabled(load.flag("islandMediaKeysEnabled", true)),
+      islandAlertCharging(load.flag("islandAlertCharging", true)),
+      islandAlertFullCharge(load.flag("islandAlertFullCharge", true)),
+      islandFullChargeLevel(load.with<Setting<std::int64_t>>(
+          "islandFullChargeLevel",
+          snappedFullChargeLevel(load.read.wholeNumber("islandFullChargeLevel").value_or(100)))),
+      islandAlertLowBattery(load.flag("islandAlertLowBattery", true)),
+      islandAlertAccessories(load.flag("islandAlertAccessories", true)),
+      islandAlertCapsLock(load.flag("islandAlertCapsLock", true)),
+      islandAlertDrives(load.flag("islandAlertDrives", true)),
+      islandAlertDownloads(load.flag("islandAlertDownloads", false)) {}
+
+}  // namespace korvane

@@ -1,0 +1,125 @@
+#include "settings/shortcuts/assistant_panel_action.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+using Action = AssistantPanelAction;
+using Group = AssistantPanelActionGroup;
+constexpr auto kCommand = HotKeyModifier::command;
+constexpr auto kShift = HotKeyModifier::shift;
+constexpr auto kOption = HotKeyModifier::option;
+constexpr auto kControl = HotKeyModifier::control;
+
+Shortcut combo(std::int64_t keyCode, std::string display, std::vector<HotKeyModifier> modifiers) {
+    return Shortcut{ShortcutMode::keyCombo,  keyCode,
+                    std::move(modifiers),    std::move(display),
+                    HotKeyModifier::command, ModifierSide::either};
+}
+
+TEST(AssistantPanelAction, TitlesGroupsAndDefaultLabels) {
+    struct Case {
+        Action action;
+        std::string_view title;
+        Group group;
+        std::string_view label;
+    };
+    const Case cases[] = {
+        {Action::answer, "Answer", Group::actions, "Ctrl+Return"},
+        {Action::listen, "Start or stop listening", Group::actions, "Ctrl+L"},
+        {Action::captureScreen, "Capture screen", Group::actions, "Shift+Ctrl+K"},
+        {Action::newConversation, "New conversation", Group::actions, "Shift+Ctrl+N"},
+        {Action::labelSession, "Label session", Group::actions, "Shift+Ctrl+L"},
+        {Action::copyAnswer, "Copy answer", Group::actions, "Shift+Ctrl+C"},
+        {Action::previousAnswer, "Previous answer", Group::navigation, "Ctrl+["},
+        {Action::nextAnswer, "Next answer", Group::navigation, "Ctrl+]"},
+        {Action::compactMode, "Compact mode", Group::display, "Shift+Ctrl+F"},
+        {Action::toggleSidebar, "Show or hide sessions", Group::display, "Alt+Ctrl+S"},
+        {Action::toggleTranscript, "Show or hide the conversation", Group::display, "Alt+Ctrl+T"},
+        {Action::close, "Close panel", Group::navigation, "Ctrl+W"},
+        {Action::biggerText, "Bigger answer text", Group::display, "Ctrl+="},
+        {Action::smallerText, "Smaller answer text", Group::display, "Ctrl+-"},
+        {Action::resetTextSize, "Reset answer text size", Group::display, "Ctrl+0"},
+    };
+    ASSERT_EQ(std::size(cases), allAssistantPanelActions.size());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(c.action, allAssistantPanelActions[i]);
+        EXPECT_EQ(title(c.action), c.title);
+        EXPECT_EQ(group(c.action), c.group) << rawValue(c.action);
+        const Shortcut shortcut = defaultShortcut(c.action);
+        EXPECT_EQ(shortcut.keyComboLabel(), c.label) << rawValue(c.action);
+        EXPECT_EQ(shortcut.doubleTapModifier, kCommand);
+        EXPECT_EQ(shortcut.doubleTapSide, ModifierSide::either);
+        EXPECT_TRUE(shortcut.keyboardShortcut()) << rawValue(c.action);
+    }
+}
+
+TEST(AssistantPanelAction, GroupsListTheirActionsInDeclarationOrder) {
+    EXPECT_EQ(actions(Group::actions),
+              (std::vector{Action::answer, Action::listen, Action::captureScreen,
+                           Action::newConversation, Action::labelSession, Action::copyAnswer}));
+    // close is declared after three display actions and still belongs to navigation.
+    EXPECT_EQ(actions(Group::navigation),
+              (std::vector{Action::previousAnswer, Action::nextAnswer, Action::close}));
+    EXPECT_EQ(actions(Group::display),
+              (std::vector{Action::compactMode, Action::toggleSidebar, Action::toggleTranscript,
+                           Action::biggerText, Action::smallerText, Action::resetTextSize}));
+    EXPECT_EQ(rawValue(Group::navigation), "navigation");
+}
+
+TEST(AssistantPanelAction, JsonReadingIsStrict) {
+    EXPECT_EQ(assistantPanelActionFromJson(nlohmann::json("toggleSidebar")).value(),
+              Action::toggleSidebar);
+    for (const auto& bad : {nlohmann::json("zoomIn"), nlohmann::json("Answer"), nlohmann::json(1),
+                            nlohmann::json()}) {
+        EXPECT_FALSE(assistantPanelActionFromJson(bad).ok()) << bad.dump();
+    }
+}
+
+TEST(ShortcutKeyboardShortcut, KeyFromSpecialKeyTableOrOneAsciiCharacter) {
+    struct Case {
+        const char* name;
+        Shortcut shortcut;
+        std::optional<KeyboardShortcut> expected;
+        std::string_view label;
+    };
+    const Case cases[] = {
+        {"keypad Enter is Return whatever its display", combo(76, "Enter", {kCommand}),
+         KeyboardShortcut{SpecialKey::returnKey, {kCommand}}, "Ctrl+Enter"},
+        {"a letter is its lower case, the label keeps the display",
+         combo(40, "K", {kCommand, kShift}), KeyboardShortcut{'k', {kCommand, kShift}},
+         "Shift+Ctrl+K"},
+        {"two characters outside the table", combo(3, "F1", {kCommand}), std::nullopt, ""},
+        {"one non-ASCII character", combo(41, "\u00D6", {kCommand}), std::nullopt, ""},
+        {"a negative key code", combo(-1, "A", {kCommand}), std::nullopt, ""},
+        {"Return with nothing to show", combo(36, "", {}),
+         KeyboardShortcut{SpecialKey::returnKey, {}}, ""},
+        {"repeats and order do not matter", combo(13, "W", {kShift, kCommand, kShift, kControl}),
+         KeyboardShortcut{'w', {kControl, kShift, kCommand}}, "Super+Shift+Shift+Ctrl+W"},
+        {"Escape by its code", combo(53, "Esc", {kOption}),
+         KeyboardShortcut{SpecialKey::escape, {kOption}}, "Alt+Esc"},
+        {"forward delete", combo(117, "Delete", {}),
+         KeyboardShortcut{SpecialKey::deleteForward, {}}, "Delete"},
+        {"page down", combo(121, "Page Down", {kControl}),
+         KeyboardShortcut{SpecialKey::pageDown, {kControl}}, "Super+Page Down"},
+        {"punctuation", combo(27, "-", {kCommand}), KeyboardShortcut{'-', {kCommand}}, "Ctrl+-"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.shortcut.keyboardShortcut(), c.expected) << c.name;
+        EXPECT_EQ(c.shortcut.keyComboLabel(), c.label) << c.name;
+    }
+}
+
+TEST(ShortcutKeyboardShortcut, DoubleTapAndHoldHaveNone) {
+    for (const auto mode : {ShortcutMode::doubleTap, ShortcutMode::hold}) {
+        Shortcut shortcut = combo(40, "K", {kCommand});
+        shortcut.mode = mode;
+        EXPECT_EQ(shortcut.keyboardShortcut(), std::nullopt);
+        EXPECT_EQ(shortcut.keyComboLabel(), "");
+    }
+}
+
+}  // namespace
+}  // namespace korvane

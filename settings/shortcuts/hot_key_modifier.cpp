@@ -1,0 +1,61 @@
+#include "settings/shortcuts/hot_key_modifier.h"
+
+#include <array>
+
+#include "platform/key_codes.h"
+
+namespace korvane {
+namespace {
+
+struct ModifierFacts {
+    HotKeyModifier modifier;
+    std::string_view symbol;
+    std::uint64_t flag;
+    std::int64_t leftKeyCode;
+    std::int64_t rightKeyCode;
+};
+
+namespace flag = platform::modifier_flag;
+namespace code = platform::key_code;
+
+constexpr std::array<ModifierFacts, 4> kFacts{{
+    {HotKeyModifier::control, "Super", flag::control, code::leftControl, code::rightControl},
+    {HotKeyModifier::option, "Alt", flag::option, code::leftOption, code::rightOption},
+    {HotKeyModifier::shift, "Shift", flag::shift, code::leftShift, code::rightShift},
+    {HotKeyModifier::command, "Ctrl", flag::command, code::leftCommand, code::rightCommand},
+}};
+
+const ModifierFacts& factsOf(HotKeyModifier modifier) {
+    return kFacts[static_cast<std::size_t>(modifier)];
+}
+
+}  // namespace
+
+std::string_view symbol(HotKeyModifier modifier) {
+    return factsOf(modifier).symbol;
+}
+
+std::uint64_t modifierFlag(HotKeyModifier modifier) {
+    return factsOf(modifier).flag;
+}
+
+std::set<HotKeyModifier> hotKeyModifiers(std::uint64_t flags) {
+    std::set<HotKeyModifier> modifiers;
+    for (const auto& facts : kFacts) {
+        if ((flags & facts.flag) != 0)
+            modifiers.insert(facts.modifier);
+    }
+    return modifiers;
+}
+
+std::optional<std::pair<HotKeyModifier, ModifierSide>> modifierKey(std::int64_t keyCode) {
+    for (const auto& facts : kFacts) {
+        if (keyCode == facts.leftKeyCode)
+            return std::pair{facts.modifier, ModifierSide::left};
+        if (keyCode == facts.rightKeyCode)
+            return std::pair{facts.modifier, ModifierSide::right};
+    }
+    return std::nullopt;
+}
+
+}  // namespace korvane

@@ -1,0 +1,182 @@
+#include "settings/shortcuts/shortcut.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/json.h"
+#include "core/localized.h"
+#include "core/unicode_text.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::array<std::pair<std::int64_t, std::string_view>, 27> kSpecialKeyNames{{
+    {49, "Space"},   {36, "Return"}, {48, "Tab"},     {51, "Backspace"}, {117, "Delete"},
+    {53, "Esc"},     {76, "Enter"},  {123, "\u2190"}, {124, "\u2192"},   {126, "\u2191"},
+    {125, "\u2193"}, {115, "Home"},  {119, "End"},    {116, "Page Up"},  {121, "Page Down"},
+    {122, "F1"},     {120, "F2"},    {99, "F3"},      {118, "F4"},       {96, "F5"},
+    {97, "F6"},      {98, "F7"},     {100, "F8"},     {101, "F9"},       {109, "F10"},
+    {103, "F11"},    {111, "F12"},
+}};
+
+// The key codes of keys that are not characters, for in-window shortcuts.
+constexpr std::array<std::pair<std::int64_t, SpecialKey>, 15> kSpecialKeys{{
+    {36, SpecialKey::returnKey},
+    {76, SpecialKey::returnKey},  // the keypad's Enter
+    {49, SpecialKey::space},
+    {48, SpecialKey::tab},
+    {51, SpecialKey::deleteBackward},
+    {117, SpecialKey::deleteForward},
+    {53, SpecialKey::escape},
+    {123, SpecialKey::leftArrow},
+    {124, SpecialKey::rightArrow},
+    {126, SpecialKey::upArrow},
+    {125, SpecialKey::downArrow},
+    {115, SpecialKey::home},
+    {119, SpecialKey::end},
+    {116, SpecialKey::pageUp},
+    {121, SpecialKey::pageDown},
+}};
+
+// Reads one raw-value enumeration member of a shortcut object.
+template <class E, std::size_t N>
+std::optional<E> readCase(const nlohmann::json& object, std::string_view key,
+                          const RawValueTable<E, N>& table) {
+    const auto text = jsonGet<std::string>(object, key);
+    if (!text)
+        return std::nullopt;
+    return caseForRawValue(table, *text);
+}
+
+}  // namespace
+
+std::string title(ShortcutMode mode) {
+    switch (mode) {
+        case ShortcutMode::keyCombo:
+            return localized("ShortcutMode", "Key Combo");
+        case ShortcutMode::doubleTap:
+            return localized("ShortcutMode", "Double-Tap");
+        case ShortcutMode::hold:
+            return localized("ShortcutMode", "Hold");
+    }
+    return localized("ShortcutMode", "Key Combo");
+}
+
+std::vector<std::string> Shortcut::keycaps() const {
+    switch (mode) {
+        case ShortcutMode::doubleTap:
+            return {modifierKeycap(), "\u00D72"};
+        case ShortcutMode::hold:
+            return {modifierKeycap(), localized("Shortcut", "Hold")};
+        case ShortcutMode::keyCombo:
+            break;
+    }
+    auto sorted = modifiers;
+    std::stable_sort(sorted.begin(), sorted.end());
+    std::vector<std::string> labels;
+    for (auto modifier : sorted)
+        labels.emplace_back(symbol(modifier));
+    if (!keyDisplay.empty())
+        labels.push_back(keyDisplay);
+    return labels;
+}
+
+std::optional<KeyboardShortcut> Shortcut::keyboardShortcut() const {
+    if (mode != ShortcutMode::keyCombo || keyCode < 0)
+        return std::nullopt;
+    KeyboardShortcut shortcut{SpecialKey::returnKey,
+                              std::set<HotKeyModifier>(modifiers.begin(), modifiers.end())};
+    const auto special = std::find_if(kSpecialKeys.begin(), kSpecialKeys.end(),
+                                      [this](const auto& entry) { return entry.first == keyCode; });
+    if (special != kSpecialKeys.end()) {
+        shortcut.key = special->second;
+        return shortcut;
+    }
+    const std::string lower = lowerCased(keyDisplay);
+    if (lower.size() != 1 || static_cast<unsigned char>(lower.front()) >= 0x80)
+        return std::nullopt;
+    shortcut.key = lower.front();
+    return shortcut;
+}
+
+std::string Shortcut::keyComboLabel() const {
+    if (!keyboardShortcut())
+        return {};
+    std::string label;
+    for (const auto& keycap : keycaps()) {
+        if (!label.empty())
+            label += '+';
+        label += keycap;
+    }
+    return label;
+}
+
+std::string Shortcut::modifierKeycap() const {
+    const std::string_view key = symbol(doubleTapModifier);
+    if (doubleTapSide == ModifierSide::left)
+        return fmt::format(fmt::runtime(localized("Shortcut", "Left {}")), key);
+    if (doubleTapSide == ModifierSide::right)
+        return fmt::format(fmt::runtime(localized("Shortcut", "Right {}")), key);
+    return std::string(key);
+}
+
+std::string Shortcut::keyName(std::int64_t keyCode, std::optional<std::string_view> characters) {
+    for (const auto& [code, name] : kSpecialKeyNames) {
+        if (code == keyCode)
+            return std::string(name);
+    }
+    if (characters && !characters->empty() && *characters != " ") {
+        return upperCased(*characters);
+    }
+    return fmt::format(fmt::runtime(localized("Shortcut", "Key {}")), keyCode);
+}
+
+const Shortcut& Shortcut::doubleTapCommand() {
+    static const Shortcut shortcut{ShortcutMode::doubleTap, -1, {}, "", HotKeyModifier::command,
+                                   ModifierSide::either};
+    return shortcut;
+}
+
+nlohmann::json toJson(const Shortcut& shortcut) {
+    auto modifiers = nlohmann::json::array();
+    for (auto modifier : shortcut.modifiers)
+        modifiers.push_back(rawValue(modifier));
+    return {
+        {"mode", rawValue(shortcut.mode)},
+        {"keyCode", shortcut.keyCode},
+        {"modifiers", std::move(modifiers)},
+        {"keyDisplay", shortcut.keyDisplay},
+        {"doubleTapModifier", rawValue(shortcut.doubleTapModifier)},
+        {"doubleTapSide", rawValue(shortcut.doubleTapSide)},
+    };
+}
+
+Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
+    if (!json.is_object())
+        return jsonDecodeError("a shortcut must be a JSON object");
+    const auto mode = readCase(json, "mode", kShortcutModeRawValues);
+    const auto keyCode = jsonGet<std::int64_t>(json, "keyCode");
+    const auto modifierTexts = jsonGet<std::vector<std::string>>(json, "modifiers");
+    const auto keyDisplay = jsonGet<std::string>(json, "keyDisplay");
+    const auto doubleTapModifier = readCase(json, "doubleTapModifier", kHotKeyModifierRawValues);
+    const auto doubleTapSide = readCase(json, "doubleTapSide", kModifierSideRawValues);
+    if (!mode || !keyCode || !modifierTexts || !keyDisplay || !doubleTapModifier ||
+        !doubleTapSide) {
+        return jsonDecodeError("a shortcut needs all six fields with values of their kind");
+    }
+    std::vector<HotKeyModifier> modifiers;
+    modifiers.reserve(modifierTexts->size());
+    for (const auto& text : *modifierTexts) {
+        const auto modifier = hotKeyModifierFromRawValue(text);
+        if (!modifier)
+            return jsonDecodeError("unknown shortcut modifier");
+        modifiers.push_back(*modifier);
+    }
+    return Shortcut{*mode,       *keyCode,           std::move(modifiers),
+                    *keyDisplay, *doubleTapModifier, *doubleTapSide};
+}
+
+}  // namespace korvane

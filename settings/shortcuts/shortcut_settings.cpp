@@ -1,0 +1,105 @@
+#include "settings/shortcuts/shortcut_settings.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "settings/shortcuts/shortcut_table.h"
+#include "settings/storage/settings_load.h"
+
+namespace korvane {
+
+ShortcutSettings::ShortcutSettings(const SettingsLoad& load)
+    : lastTranslateShortcut(load.optionalShortcut("lastTranslateShortcut")),
+      correctSelectionEnabled(load.flag("correctSelectionEnabled", true)),
+      editSelectionEnabled(load.flag("editSelectionEnabled", true)),
+      translateSelectionEnabled(load.flag("translateSelectionEnabled", true)),
+      assistantPanelShortcuts(load.with<JsonSetting<PanelShortcuts>>(
+          "assistantPanelShortcuts",
+          knownPanelShortcuts(load.read.json<PanelShortcuts>("assistantPanelShortcuts")
+                                  .value_or(PanelShortcuts{})))),
+      slots_(loadSlots(load)) {}
+
+std::map<ShortcutOwner::Kind, ShortcutSettings::Slot> ShortcutSettings::loadSlots(
+    const SettingsLoad& load) {
+    std::map<ShortcutOwner::Kind, Slot> slots;
+    for (const ShortcutEntry& entry : shortcutTable()) {
+        Slot& slot = slots[entry.owner];
+        switch (entry.storage) {
+            case ShortcutStorageClass::required:
+                slot.emplace<RequiredShortcutSetting>(
+                    load.defaults, entry.key,
+                    load.read.shortcut(entry.key).value_or(*entry.builtIn));
+                break;
+            case ShortcutStorageClass::optionalWithDefault: {
+                auto initial = load.shortcutUnlessCleared(entry.key, *entry.builtIn);
+                if (entry.keepsClearedIn) {
+                    slot.emplace<TranslateShortcutSetting>(
+                        load.defaults, entry.key, std::move(initial), this->*entry.keepsClearedIn);
+                } else {
+                    slot.emplace<DefaultedShortcutSetting>(load.defaults, entry.key,
+                                                           std::move(initial));
+                }
+                break;
+            }
+            case ShortcutStorageClass::optionalWithoutDefault:
+                slot.emplace<OptionalShortcutSetting>(load.defaults, entry.key,
+                                                      load.read.shortcut(entry.key));
+                break;
+        }
+    }
+    return slots;
+}
+
+std::optional<Shortcut> ShortcutSettings::shortcutOf(ShortcutOwner::Kind owner) const {
+    return std::visit(
+        [](const auto& setting) -> std::optional<Shortcut> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(setting)>, std::monostate>) {
+                return std::nullopt;
+            } else {
+                return setting.get();
+            }
+        },
+        slots_.at(owner));
+}
+
+std::optional<Shortcut> ShortcutSettings::boundShortcutOf(ShortcutOwner::Kind owner) const {
+    const ShortcutEntry& entry = shortcutEntry(owner);
+    if (entry.enabledBy && !(this->*entry.enabledBy).get())
+        return std::nullopt;
+    return shortcutOf(owner);
+}
+
+void ShortcutSettings::setShortcutOf(ShortcutOwner::Kind owner, std::optional<Shortcut> shortcut) {
+    std::visit(
+        [&](auto& setting) {
+            using Held = std::decay_t<decltype(setting)>;
+            if constexpr (std::is_same_v<Held, RequiredShortcutSetting>) {
+                if (shortcut)
+                    setting.set(std::move(*shortcut));
+            } else if constexpr (!std::is_same_v<Held, std::monostate>) {
+                setting.set(std::move(shortcut));
+            }
+        },
+        slots_.at(owner));
+}
+
+Subscription ShortcutSettings::followShortcut(
+    ShortcutOwner::Kind owner, std::function<void(const std::optional<Shortcut>&)> callback,
+    bool callNow) {
+    return std::visit(
+        [&](auto& setting) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(setting)>, std::monostate>) {
+                return Subscription();
+            } else {
+                using Value = std::decay_t<decltype(setting.get())>;
+                return setting.subscribe(
+                    [callback = std::move(callback)](const Value& shortcut) {
+                        callback(std::optional<Shortcut>(shortcut));
+                    },
+                    callNow);
+            }
+        },
+        slots_.at(owner));
+}
+
+}  // namespace korvane

@@ -1,0 +1,196 @@
+#include "settings/shortcuts/shortcut.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/json.h"
+#include "settings/shortcuts/assistant_panel_action.h"
+#include "settings/shortcuts/default_shortcuts.h"
+#include "settings/testing/parsed_json.h"
+
+namespace korvane {
+namespace {
+
+using enum HotKeyModifier;
+
+Shortcut optionCommandH() {
+    return Shortcut{ShortcutMode::keyCombo, 4, {command, option}, "H", command,
+                    ModifierSide::either};
+}
+
+using testing::parsed;
+
+TEST(ShortcutJson, RoundTripsEveryModeAndKeepsModifierOrder) {
+    const std::vector<Shortcut> shortcuts{
+        optionCommandH(),
+        DefaultShortcuts::recording(),
+        DefaultShortcuts::translate(),
+        DefaultShortcuts::reminder(),
+        Shortcut{ShortcutMode::hold, 12, {shift}, "Q", control, ModifierSide::left},
+    };
+    for (const auto& shortcut : shortcuts) {
+        const auto data = encodeJsonData(shortcut);
+        const auto back = decodeJsonData<Shortcut>(data);
+        ASSERT_TRUE(back.ok()) << std::string(data.begin(), data.end());
+        EXPECT_EQ(*back, shortcut);
+    }
+}
+
+TEST(ShortcutJson, WritesExactlyTheSixKeysWithRawValueTexts) {
+    const auto json = toJson(DefaultShortcuts::openSettings());
+    EXPECT_EQ(json, parsed(R"({"mode":"keyCombo","keyCode":2,"modifiers":["option","command"],
+        "keyDisplay":"D","doubleTapModifier":"command","doubleTapSide":"either"})"));
+}
+
+TEST(ShortcutJson, RejectsARecordThatLacksOrMistypesAnyField) {
+    const nlohmann::json complete = toJson(DefaultShortcuts::askBar());
+    ASSERT_TRUE(shortcutFromJson(complete).ok());
+
+    // Each case removes one key (value absent) or replaces its value.
+    struct Case {
+        const char* key;
+        std::optional<nlohmann::json> value;
+    };
+    const Case cases[] = {
+        {"mode", std::nullopt},
+        {"keyCode", std::nullopt},
+        {"modifiers", std::nullopt},
+        {"keyDisplay", std::nullopt},
+        {"doubleTapModifier", std::nullopt},
+        {"doubleTapSide", std::nullopt},
+        {"mode", "press"},
+        {"mode", "Hold"},
+        {"modifiers", nlohmann::json::array({"hyper"})},
+        {"modifiers", "command"},
+        {"doubleTapModifier", "fn"},
+        {"doubleTapSide", "both"},
+        {"keyCode", "4"},
+        {"keyCode", 4.5},
+        {"keyDisplay", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto json = complete;
+        if (c.value) {
+            json[c.key] = *c.value;
+        } else {
+            json.erase(c.key);
+        }
+        EXPECT_FALSE(shortcutFromJson(json).ok()) << json.dump();
+    }
+    EXPECT_FALSE(shortcutFromJson(nlohmann::json::array()).ok());
+}
+
+TEST(ShortcutJson, IgnoresAnExtraKey) {
+    const auto shortcut = shortcutFromJson(
+        parsed(R"({"mode":"hold","keyCode":-1,"modifiers":[],"keyDisplay":"",)"
+               R"("doubleTapModifier":"command","doubleTapSide":"right","comment":"seventh"})"));
+    ASSERT_TRUE(shortcut.ok());
+    EXPECT_EQ(*shortcut, DefaultShortcuts::recording());
+}
+
+TEST(ShortcutJson, MalformedDataFailsWithoutThrowing) {
+    const std::string text = "{\"mode\":";
+    EXPECT_FALSE(decodeJsonData<Shortcut>(platform::PlistData(text.begin(), text.end())).ok());
+    EXPECT_FALSE(decodeJsonData<Shortcut>(platform::PlistData{}).ok());
+}
+
+TEST(Shortcut, EqualityComparesModifierOrder) {
+    auto reordered = optionCommandH();
+    reordered.modifiers = {option, command};
+    EXPECT_NE(reordered, optionCommandH());
+}
+
+TEST(Shortcut, KeycapsPerMode) {
+    struct Case {
+        Shortcut shortcut;
+        std::vector<std::string> keycaps;
+    };
+    const Case cases[] = {
+        {optionCommandH(), {"Alt", "Ctrl", "H"}},
+        {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, {}},
+        {DefaultShortcuts::translate(), {"Right Ctrl", "\u00D72"}},
+        {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either},
+         {"Alt", "Hold"}},
+        {Shortcut{ShortcutMode::hold, -1, {}, "", shift, ModifierSide::left}, {"Left Shift", "Hold"}},
+        {Shortcut{ShortcutMode::keyCombo, 4, {command, command}, "", command, ModifierSide::either},
+         {"Ctrl", "Ctrl"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shortcut.keycaps(), c.keycaps);
+}
+
+TEST(Shortcut, KeyNames) {
+    EXPECT_EQ(Shortcut::keyName(49, " "), "Space");
+    EXPECT_EQ(Shortcut::keyName(36, "\r"), "Return");
+    EXPECT_EQ(Shortcut::keyName(111, std::nullopt), "F12");
+    EXPECT_EQ(Shortcut::keyName(0, "a"), "A");
+    EXPECT_EQ(Shortcut::keyName(41, ";"), ";");
+    EXPECT_EQ(Shortcut::keyName(50, "\u00DF"), "SS");
+    EXPECT_EQ(Shortcut::keyName(93, ""), "Key 93");
+    EXPECT_EQ(Shortcut::keyName(93, std::nullopt), "Key 93");
+    EXPECT_EQ(Shortcut::keyName(7, " "), "Key 7");
+}
+
+TEST(HotKeyModifier, FlagsAndModifierKeys) {
+    constexpr std::uint64_t capsLock = 0x10000;
+    EXPECT_EQ(hotKeyModifiers(0x100000 | capsLock), std::set<HotKeyModifier>{command});
+    EXPECT_EQ(hotKeyModifiers(0x40000 | 0x80000 | 0x20000 | 0x100000),
+              (std::set<HotKeyModifier>{control, option, shift, command}));
+    EXPECT_EQ(modifierKey(54), std::pair(command, ModifierSide::right));
+    EXPECT_EQ(modifierKey(58), std::pair(option, ModifierSide::left));
+    EXPECT_EQ(modifierKey(57), std::nullopt);
+}
+
+TEST(DefaultShortcuts, MatchTheBuiltInTable) {
+    struct Case {
+        const Shortcut& shortcut;
+        ShortcutMode mode;
+        HotKeyModifier modifier;
+    };
+    const Case modifierOnly[] = {
+        {DefaultShortcuts::recording(), ShortcutMode::hold, command},
+        {DefaultShortcuts::translate(), ShortcutMode::doubleTap, command},
+        {DefaultShortcuts::correctSelection(), ShortcutMode::doubleTap, option},
+        {DefaultShortcuts::editSelection(), ShortcutMode::hold, shift},
+        {DefaultShortcuts::translateSelection(), ShortcutMode::hold, option},
+        {DefaultShortcuts::askBar(), ShortcutMode::doubleTap, shift},
+    };
+    for (const auto& c : modifierOnly) {
+        EXPECT_EQ(c.shortcut, (Shortcut{c.mode, -1, {}, "", c.modifier, ModifierSide::right}));
+    }
+    EXPECT_EQ(DefaultShortcuts::reminder().keycaps(),
+              (std::vector<std::string>{"Super", "Alt", "Ctrl", "R"}));
+    EXPECT_EQ(DefaultShortcuts::openSettings().modifiers, (std::vector{option, command}));
+    EXPECT_EQ(DefaultShortcuts::island().keyCode, 34);
+}
+
+TEST(AssistantPanelAction, DefaultShortcutsAreKeyCombinations) {
+    struct Case {
+        AssistantPanelAction action;
+        std::vector<std::string> keycaps;
+        std::int64_t keyCode;
+    };
+    const Case cases[] = {
+        {AssistantPanelAction::answer, {"Ctrl", "Return"}, 36},
+        {AssistantPanelAction::captureScreen, {"Shift", "Ctrl", "K"}, 40},
+        {AssistantPanelAction::labelSession, {"Shift", "Ctrl", "L"}, 37},
+        {AssistantPanelAction::toggleSidebar, {"Alt", "Ctrl", "S"}, 1},
+        {AssistantPanelAction::resetTextSize, {"Ctrl", "0"}, 29},
+    };
+    for (const auto& c : cases) {
+        const auto shortcut = defaultShortcut(c.action);
+        EXPECT_EQ(shortcut.mode, ShortcutMode::keyCombo);
+        EXPECT_EQ(shortcut.keycaps(), c.keycaps) << rawValue(c.action);
+        EXPECT_EQ(shortcut.keyCode, c.keyCode);
+        EXPECT_EQ(shortcut.modifiers.front(), command);
+        EXPECT_EQ(shortcut, defaultShortcut(c.action));
+    }
+    EXPECT_EQ(assistantPanelActionFromRawValue("zoomIn"), std::nullopt);
+    EXPECT_EQ(assistantPanelActionFromRawValue("resetTextSize"),
+              AssistantPanelAction::resetTextSize);
+}
+
+}  // namespace
+}  // namespace korvane

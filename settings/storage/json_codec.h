@@ -1,0 +1,142 @@
+#pragma once
+
+// JsonCodec<T>: the JSON form of a value that the settings keep as data. Each value type
+// specialises it beside its own declaration (shortcut.h, remote_model.h, ...); this header adds the
+// containers the settings hold: a list, decoded as a whole (one element that does not decode fails
+// the whole list), and a map from text to a value, decoded from one JSON object (one member that
+// does not decode fails the whole map).
+//
+// encodeJsonData/decodeJsonData turn a value into the bytes stored under a user-defaults key and
+// back: compact JSON text in UTF-8. Decoding never throws; malformed text, a value of the wrong
+// kind or a missing field is an error value. Pure functions, safe from any thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json.h"
+#include "core/result.h"
+#include "platform/plist_value.h"
+#include "settings/storage/raw_value.h"
+
+namespace korvane {
+
+template <class T>
+struct JsonCodec;
+
+// The error every decoder of these values reports, with a message naming what was wrong.
+inline Unexpected<Error> jsonDecodeError(std::string message) {
+    return fail("invalid-value", std::move(message));
+}
+
+// An enumeration stored in a record, read leniently: a string that names no case gives the table's
+// first case; a value that is not a string is an error.
+template <class E, std::size_t N>
+Result<E> lenientCaseFromJson(const nlohmann::json& json, const RawValueTable<E, N>& table) {
+    if (!json.is_string())
+        return jsonDecodeError("expected the text of a case");
+    return caseForRawValueOrFirst(table, json.get_ref<const std::string&>());
+}
+
+template <>
+struct JsonCodec<std::int64_t> {
+    static nlohmann::json encode(std::int64_t value) { return value; }
+    static Result<std::int64_t> decode(const nlohmann::json& json) {
+        if (auto value = jsonAs<std::int64_t>(json))
+            return *value;
+        return jsonDecodeError("expected a whole number");
+    }
+};
+
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static nlohmann::json encode(const std::vector<T>& values) {
+        auto array = nlohmann::json::array();
+        for (const auto& value : values)
+            array.push_back(JsonCodec<T>::encode(value));
+        return array;
+    }
+    static Result<std::vector<T>> decode(const nlohmann::json& json) {
+        if (!json.is_array())
+            return jsonDecodeError("expected an array");
+        std::vector<T> values;
+        values.reserve(json.size());
+        for (const auto& element : json) {
+            auto value = JsonCodec<T>::decode(element);
+            if (!value)
+                return fail(value.error());
+            values.push_back(std::move(value).value());
+        }
+        return values;
+    }
+};
+
+template <class T>
+struct JsonCodec<std::map<std::string, T>> {
+    static nlohmann::json encode(const std::map<std::string, T>& values) {
+        auto object = nlohmann::json::object();
+        for (const auto& [key, value] : values)
+            object[key] = JsonCodec<T>::encode(value);
+        return object;
+    }
+    static Result<std::map<std::string, T>> decode(const nlohmann::json& json) {
+        if (!json.is_object())
+            return jsonDecodeError("expected an object");
+        std::map<std::string, T> values;
+        for (const auto& [key, element] : json.items()) {
+            auto value = JsonCodec<T>::decode(element);
+            if (!value)
+                return fail(value.error());
+            values.emplace(key, std::move(value).value());
+        }
+        return values;
+    }
+};
+
+// A stored list as far as it reads: the elements that decode, in order, and how many did not.
+template <class T>
+struct PartlyReadList {
+    std::vector<T> values;
+    std::size_t unreadable = 0;
+};
+
+// Decodes a list element by element, skipping the elements that do not decode; a value that is not
+// an array is an error.
+template <class T>
+Result<PartlyReadList<T>> decodeJsonListSkippingUnreadable(const nlohmann::json& json) {
+    if (!json.is_array())
+        return jsonDecodeError("expected an array");
+    PartlyReadList<T> list;
+    list.values.reserve(json.size());
+    for (const auto& element : json) {
+        auto value = JsonCodec<T>::decode(element);
+        if (value) {
+            list.values.push_back(std::move(value).value());
+        } else {
+            ++list.unreadable;
+        }
+    }
+    return list;
+}
+
+// The stored bytes of a value: its JSON form, compact, UTF-8.
+template <class T>
+platform::PlistData encodeJsonData(const T& value) {
+    const std::string text = dumpJson(JsonCodec<T>::encode(value));
+    return platform::PlistData(text.begin(), text.end());
+}
+
+template <class T>
+Result<T> decodeJsonData(const platform::PlistData& data) {
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    auto json = parseJson(text);
+    if (!json)
+        return fail(json.error());
+    return JsonCodec<T>::decode(*json);
+}
+
+}  // namespace korvane

@@ -1,0 +1,36 @@
+#include "settings/tools/weather_place.h"
+
+#include <gtest/gtest.h>
+
+#include "core/json.h"
+#include "settings/testing/parsed_json.h"
+
+namespace korvane {
+namespace {
+
+using testing::parsed;
+
+TEST(WeatherPlaceJson, RoundTripsAndLeavesOutAnAbsentTimeZone) {
+    const WeatherPlace berlin{"Berlin", 52.52, 13.405, "Europe/Berlin"};
+    EXPECT_EQ(decodeJsonData<WeatherPlace>(encodeJsonData(berlin)).value(), berlin);
+    const WeatherPlace somewhere{"", -33.9, 18.4, std::nullopt};
+    EXPECT_FALSE(toJson(somewhere).contains("timeZoneIdentifier"));
+    EXPECT_EQ(weatherPlaceFromJson(toJson(somewhere)).value(), somewhere);
+}
+
+TEST(WeatherPlaceJson, RequiresNameAndCoordinates) {
+    EXPECT_TRUE(weatherPlaceFromJson(
+                    parsed(R"({"name":"X","latitude":1,"longitude":2,"timeZoneIdentifier":null})"))
+                    .ok());
+    const char* const bad[] = {
+        R"({"latitude":1,"longitude":2})",
+        R"({"name":"X","longitude":2})",
+        R"({"name":"X","latitude":"1","longitude":2})",
+        R"({"name":"X","latitude":1,"longitude":2,"timeZoneIdentifier":5})",
+    };
+    for (const char* text : bad)
+        EXPECT_FALSE(weatherPlaceFromJson(parsed(text)).ok()) << text;
+}
+
+}  // namespace
+}  // namespace korvane
