@@ -6,9 +6,11 @@
 #
 # A folder is a top-level folder of the checkout, or one of the views folders (`<service>/views`,
 # the Qt library beside a service), which is a layer of its own: a service may not include its
-# views, its views may include the service and ui/. A folder may always include itself. Tests
-# (`*_test.cpp`) and `testing/` folders follow the row of the folder they sit in, with no wider
-# row: a test links what its folder's library links, so it includes what that library may.
+# views, its views may include the service and ui/. The island's shared controls
+# (`island/views/controls`) are a layer below the island's pages and surfaces: a control reaches
+# no page. A folder may always include itself. Tests (`*_test.cpp`) and `testing/` folders follow
+# the row of the folder they sit in, with no wider row: a test links what its folder's library
+# links, so it includes what that library may.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -46,26 +48,38 @@ korvane_layer(dictation/views core platform speech settings meetings tools dicta
 # assistant/views: the assistant's view models and QML, over its service and ui.
 korvane_layer(assistant/views core platform speech settings capture meetings tools dictation
               assistant ui)
-# island/views: the island's view models and QML, over its service, ui and the assistant's views
-# (the search highlight its session snippets share with the assistant panel).
-korvane_layer(island/views core platform speech settings capture meetings tools dictation
+# island/views/controls: the shared island controls, over what the island's views stand on.
+korvane_layer(island/views/controls core platform speech settings capture meetings tools dictation
               assistant island ui assistant/views)
+# island/views: the island's view models and QML by page and surface, over its service, its
+# controls, ui and the assistant's views (the search highlight its session snippets share with
+# the assistant panel).
+korvane_layer(island/views core platform speech settings capture meetings tools dictation
+              assistant island ui assistant/views island/views/controls)
 # capture/views: the capture views (the markup canvas), over its service and ui.
 korvane_layer(capture/views core platform capture ui)
 # app: the program; picks the platform side and wires every service and view together.
 korvane_layer(app core platform speech settings capture meetings tools dictation assistant island
-              ui dictation/views assistant/views island/views capture/views)
+              ui dictation/views assistant/views island/views island/views/controls capture/views)
 # bench: the benchmarks, over every library the program is made of.
 korvane_layer(bench core platform speech settings capture meetings tools dictation assistant
-              island ui dictation/views assistant/views island/views capture/views)
+              island ui dictation/views assistant/views island/views island/views/controls
+              capture/views)
 # fuzz: the fuzz targets, over the libraries whose parsers they feed.
 korvane_layer(fuzz core platform speech settings capture meetings tools dictation assistant
               island ui)
 
-# The layer of a path relative to the checkout: its first two folders when they are a layer, else
-# its first folder; empty when neither is.
+# The layer of a path relative to the checkout: its first three folders when they are a layer, else
+# its first two when they are, else its first folder; empty when none is.
 function(_korvane_layer_of path result)
   set(layer "")
+  if(path MATCHES "^([a-z_]+)/([a-z_]+)/([a-z_]+)/")
+    set(three "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}/${CMAKE_MATCH_3}")
+    if(three IN_LIST layers)
+      set(${result} "${three}" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
   if(path MATCHES "^([a-z_]+)/([a-z_]+)/")
     set(two "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
     set(one "${CMAKE_MATCH_1}")
