@@ -42,8 +42,10 @@ endfunction()
 # by side (one qrc folder and one qmldir, each file under its own name), so a view is found by
 # its module and file name wherever its folder is, and moving a view between folders changes no
 # URL and no import. The type registrations Qt generates include each C++ type's header by its
-# file name alone (QTBUG-93443): that one file gets the module's folders (read when the build is
-# configured, as the lists are) on its include path.
+# file name alone, and Qt puts only the module's top folder on the library's include path for
+# them (QTBUG-93443): its subfolders (read when the build is configured, as the lists are) join it
+# there, privately, so that the registrations stay in their batch. Sources include by folder path
+# all the same.
 macro(korvane_add_qml_module target)
   cmake_parse_arguments(_korvane_qml "" "" "QML_FILES" ${ARGN})
   foreach(_korvane_qml_file IN LISTS _korvane_qml_QML_FILES)
@@ -64,7 +66,5 @@ macro(korvane_add_qml_module target)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES _korvane_qml_folders)
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
-                              TARGET_DIRECTORY ${target}
-                              PROPERTIES INCLUDE_DIRECTORIES "${_korvane_qml_folders}")
+  target_include_directories(${target} PRIVATE ${_korvane_qml_folders})
 endmacro()
