@@ -1,6 +1,5 @@
 #include "assistant/claude/claude_code_probe.h"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -10,9 +9,11 @@
 #include <thread>
 
 #include "assistant/claude/claude_code_failure.h"
+#include "assistant/claude/claude_code_log.h"
 #include "assistant/claude/claude_code_lookup.h"
 #include "assistant/claude/claude_code_result.h"
 #include "core/json.h"
+#include "core/logger.h"
 #include "core/unicode_text.h"
 #include "dictation/polish/polish_engine_error.h"
 
@@ -38,11 +39,6 @@ private:
     mutable std::mutex lock_;
     std::vector<std::string> tools_;
 };
-
-// A letter, a number, "_" or "-": the characters a tool name runs on with.
-bool continuesToolName(char32_t character) {
-    return character == U'_' || character == U'-' || u_isalnum(static_cast<UChar32>(character));
-}
 
 bool containsCaseless(std::string_view text, std::string_view word) {
     return lowerCased(text).find(lowerCased(word)) != std::string::npos;
@@ -230,8 +226,17 @@ std::optional<std::vector<std::string>> ClaudeCodeProbe::initTools(std::string_v
         if (!tool.is_string())
             return std::nullopt;
         const auto& name = tool.get_ref<const std::string&>();
-        if (name.starts_with(kProbeToolPrefix))
-            names.push_back(name);
+        if (!name.starts_with(kProbeToolPrefix))
+            continue;
+        // The ids go back to the tool in its list of allowed tools: one of another grammar
+        // ("mcp__srv__get_items,Bash") would allow what it names.
+        if (!ConnectorTool::parse(name)) {
+            claudeCodeLogger().warning("Claude Code reported a connector tool id outside its "
+                                       "grammar; refused: {}",
+                                       privateValue(name));
+            continue;
+        }
+        names.push_back(name);
     }
     return names;
 }
@@ -245,7 +250,7 @@ std::vector<std::string> ClaudeCodeProbe::toolNames(std::string_view text) {
             auto next = static_cast<std::int32_t>(end);
             UChar32 character = 0;
             U8_NEXT(text.data(), next, static_cast<std::int32_t>(text.size()), character);
-            if (character < 0 || !continuesToolName(static_cast<char32_t>(character)))
+            if (character < 0 || !ConnectorTool::isToolNameCharacter(static_cast<char32_t>(character)))
                 break;
             end = static_cast<std::size_t>(next);
         }
