@@ -486,7 +486,8 @@ void VdirCalendarSource::requestAccess(std::function<void(CalendarAuthorization)
     if (!impl_->consented()) {
         std::error_code error;
         fs::create_directories(impl_->options.consentFile.parent_path(), error);
-        auto written = writeFileAtomically(impl_->options.consentFile, "granted\n");
+        auto written = writeFileAtomically(impl_->options.consentFile, "granted\n",
+                                           {.permissions = kOwnerOnlyFilePermissions});
         if (!written)
             vdirCalendarLogger().error("Calendar access request failed: {}",
                                        privateValue(written.error().message));
