@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -531,6 +532,14 @@ std::size_t VdirCalendarSource::filesParsedForTest() const {
 
 bool VdirCalendarSource::waitForWorkerForTest(std::chrono::milliseconds limit) {
     return impl_->worker.waitForQueuedTasks(limit);
+}
+
+std::function<void()> VdirCalendarSource::holdWorkerForTest() {
+    auto gate = std::make_shared<std::promise<void>>();
+    impl_->worker.post([held = gate->get_future().share()] { held.wait(); });
+    return [gate, once = std::make_shared<std::once_flag>()] {
+        std::call_once(*once, [&] { gate->set_value(); });
+    };
 }
 
 }  // namespace korvane::platform

@@ -71,6 +71,8 @@ public:
     // Waits until the worker has finished the fetches asked for, and runs their answers on the
     // main queue's pending tasks as the caller drains it.
     bool waitForWorkerForTest(std::chrono::milliseconds limit);
+    // Holds the worker until the returned call lets it go, so that a test sees a fetch come late.
+    std::function<void()> holdWorkerForTest();
 
 private:
     struct Impl;

@@ -160,7 +160,9 @@ TEST_F(VdirCalendarBoundsTest, ALateAnswerKeepsTheLastOneAndTellsTheObservers) {
     auto calendars = source(/*answerWait=*/0ms);
     int changes = 0;
     auto subscription = calendars->observeChanges([&] { ++changes; });
+    auto release = calendars->holdWorkerForTest();
     EXPECT_TRUE(fetchDay(*calendars).empty()) << "no answer yet: the last one, none";
+    release();
     ASSERT_TRUE(calendars->waitForWorkerForTest(60'000ms));
     scheduler.runPending();
     EXPECT_EQ(changes, 1) << "the answer came late and differs";
@@ -170,7 +172,9 @@ TEST_F(VdirCalendarBoundsTest, ALateAnswerKeepsTheLastOneAndTellsTheObservers) {
     EXPECT_EQ(changes, 1) << "the same answer again is no change";
 
     write("work/b.ics", boundsCalendar(boundsEvent("b", "")));
+    release = calendars->holdWorkerForTest();
     EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"a"}) << "kept while late";
+    release();
     ASSERT_TRUE(calendars->waitForWorkerForTest(60'000ms));
     scheduler.runPending();
     EXPECT_GE(changes, 2);
