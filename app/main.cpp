@@ -18,6 +18,7 @@
 #include "app/process/command_line.h"
 #include "app/process/launch_language.h"
 #include "app/process/process_setup.h"
+#include "app/process/termination_signals.h"
 #include "app/root/program_launch_services.h"
 #include "app/root/program_platform.h"
 #include "app/root/program_root.h"
@@ -40,6 +41,28 @@ Q_IMPORT_QML_PLUGIN(Korvane_DictationPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
+
+// SIGTERM and SIGINT are taken over before any shared library starts: loading the program's
+// libraries and running their initializers takes a good tenth of a second, and a signal then
+// would meet the default action and end the program half-started. The dynamic loader runs the
+// program's .preinit_array before every library initializer; the handler only writes to a pipe,
+// and main() reads what arrived once the event loop runs. Left out of sanitizer builds, whose
+// runtime starts from the same array and must come first.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KORVANE_SANITIZED_BUILD 1
+#endif
+#endif
+#if !defined(KORVANE_SANITIZED_BUILD) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__)
+namespace {
+void catchTerminationSignalsBeforeLibraries(int, char**, char**) {
+    (void)korvane::app::catchTerminationSignals();
+}
+}  // namespace
+__attribute__((section(".preinit_array"), used)) static void (*const catchSignalsFirst)(
+    int, char**, char**) = catchTerminationSignalsBeforeLibraries;
+#endif
 
 int main(int argc, char* argv[]) {
     // Read before Qt takes its own options out of argv.

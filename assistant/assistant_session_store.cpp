@@ -163,6 +163,8 @@ AssistantSessionStore::LoadResult AssistantSessionStore::load(
 }
 
 void AssistantSessionStore::launch() {
+    // What exports killed mid-write left in the user's folders.
+    exportJournal_.sweep();
     std::vector<AssistantSessionRecord> archived;
     bool archiveDecoded = true;
     if (auto read = archive_->file.load(decodeAssistantSessionArchive)) {

@@ -39,6 +39,7 @@
 #include "assistant/assistant_session_store_environment.h"
 #include "core/observable.h"
 #include "core/scheduler.h"
+#include "core/temporary_file_journal.h"
 #include "settings/assistant/assistant_label_filter.h"
 #include "settings/assistant/assistant_session_retention.h"
 
@@ -84,6 +85,9 @@ public:
     // Whether the launch read everything it found.
     bool trusted() const { return trusted_; }
     const std::filesystem::path& folder() const { return folder_; }
+    // The temporary files of exports into the user's folders ("export-temporaries" beside the
+    // archive); swept when the store launches.
+    TemporaryFileJournal& exportJournal() { return exportJournal_; }
 
     // The saved session with that id, if any.
     std::optional<AssistantSessionRecord> session(Uuid id) const;
@@ -219,6 +223,7 @@ private:
     std::set<Uuid> sessionIDsInUse() const;
 
     std::filesystem::path folder_;
+    TemporaryFileJournal exportJournal_{folder_ / "export-temporaries"};
     Scheduler& mainQueue_;
     AssistantSessionStoreEnvironment environment_;
     SerialQueue& archiveQueue_;

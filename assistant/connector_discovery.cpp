@@ -96,8 +96,10 @@ void discoverConnectors(const RemoteModel& model, AppSettings& settings,
         std::move(probeConfig), ClaudeCodeProbe::kCheckLimit,
         [id, &settings, &services, done = std::move(done)](Result<ClaudeCodeHealth> health) {
             if (!health) {
-                connectorDiscoveryLogger().notice("Connector discovery skipped: {}",
-                                                  health.error().message);
+                // The message may quote the tool's output: private.
+                connectorDiscoveryLogger().notice("Connector discovery skipped ({}): {}",
+                                                  health.error().code,
+                                                  privateValue(health.error().message));
                 done();
                 return;
             }

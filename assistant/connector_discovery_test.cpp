@@ -262,9 +262,10 @@ TEST_F(ConnectorDiscoveryTest, AFailedProbeIsLoggedAndStoresNothing) {
     discover();
     EXPECT_EQ(stored(kFirst), projectConfig());
     ASSERT_EQ(log.messages().size(), 1u);
-    EXPECT_TRUE(log.messages().front().starts_with("Connector discovery skipped: "))
+    EXPECT_TRUE(log.messages().front().starts_with("Connector discovery skipped ("))
         << log.messages().front();
-    EXPECT_GT(log.messages().front().size(), std::string("Connector discovery skipped: ").size());
+    EXPECT_EQ(log.messages().front().find("not logged in"), std::string::npos)
+        << "the tool's output is private: " << log.messages().front();
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "assistant/assistant_markdown.h"
+#include "assistant/internal/binary_plist_dictionary.h"
+#include "core/atomic_file.h"
+#include "core/logger.h"
 #include "core/sha256.h"
 #include "platform/paths.h"
 
@@ -24,6 +28,11 @@ constexpr std::string_view kCacheFolderName = "assistant-diagrams";
 constexpr std::size_t kDigestDigits = 24;
 // An entry holds a picture and a PDF of one diagram; anything past this is not one of ours.
 constexpr std::uintmax_t kLargestEntryBytes = 64u << 20;
+
+const Logger& diagramCacheLog() {
+    static const Logger logger("app.korvane", "DiagramCache");
+    return logger;
+}
 
 bool containsMermaid(std::string_view text) {
     constexpr std::string_view kWord = "mermaid";
@@ -43,45 +52,6 @@ struct PlistDeleter {
     void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
 };
 using OwnedPlist = std::unique_ptr<void, PlistDeleter>;
-
-std::optional<double> plistNumber(plist_t node) {
-    if (!node)
-        return std::nullopt;
-    switch (plist_get_node_type(node)) {
-        case PLIST_REAL: {
-            double value = 0;
-            plist_get_real_val(node, &value);
-            return value;
-        }
-        case PLIST_UINT: {
-            uint64_t value = 0;
-            plist_get_uint_val(node, &value);
-            return static_cast<double>(value);
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
-// The data or text of `node` into `value`; false when it has another type. A missing node leaves
-// `value` empty.
-bool plistBytes(plist_t node, plist_type type, std::optional<std::string>& value) {
-    if (!node)
-        return true;
-    if (plist_get_node_type(node) != type)
-        return false;
-    char* bytes = nullptr;
-    uint64_t length = 0;
-    if (type == PLIST_DATA) {
-        plist_get_data_val(node, &bytes, &length);
-    } else {
-        plist_get_string_val(node, &bytes);
-        length = bytes ? std::char_traits<char>::length(bytes) : 0;
-    }
-    value = bytes ? std::string(bytes, length) : std::string();
-    std::free(bytes);
-    return true;
-}
 
 std::optional<std::string> readCacheFile(const fs::path& path) {
     std::error_code error;
@@ -157,23 +127,34 @@ std::optional<std::string> MermaidDiagramCache::encode(const Entry& entry) {
 }
 
 std::optional<MermaidDiagramCache::Entry> MermaidDiagramCache::decode(std::string_view bytes) {
-    if (bytes.size() < 8 || bytes.substr(0, 6) != "bplist" || bytes.size() > kLargestEntryBytes)
+    if (bytes.size() > kLargestEntryBytes)
         return std::nullopt;
-    plist_t parsed = nullptr;
-    plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
-    const OwnedPlist root(parsed);
-    if (!parsed || plist_get_node_type(parsed) != PLIST_DICT)
+    // Read without libplist, which takes a damaged file's word for its lengths and depth.
+    const auto dictionary = internal::BinaryPlistDictionary::read(bytes);
+    if (!dictionary)
         return std::nullopt;
     Entry entry;
-    const auto width = plistNumber(plist_dict_get_item(parsed, "width"));
-    const auto height = plistNumber(plist_dict_get_item(parsed, "height"));
-    if (!width || !height)
+    const auto width = dictionary->number("width");
+    const auto height = dictionary->number("height");
+    // A size no drawing has is damage.
+    const auto isSize = [](const std::optional<double>& size) {
+        return size && std::isfinite(*size) && *size >= 0;
+    };
+    if (!isSize(width) || !isSize(height))
         return std::nullopt;
     entry.width = *width;
     entry.height = *height;
-    if (!plistBytes(plist_dict_get_item(parsed, "png"), PLIST_DATA, entry.png) ||
-        !plistBytes(plist_dict_get_item(parsed, "pdf"), PLIST_DATA, entry.pdf) ||
-        !plistBytes(plist_dict_get_item(parsed, "failure"), PLIST_STRING, entry.failure))
+    // Each of the rest may be missing, but when it is there it must read.
+    const auto optional = [&](const char* key, auto read, std::optional<std::string>& value) {
+        if (!dictionary->contains(key))
+            return true;
+        value = read(key);
+        return value.has_value();
+    };
+    const auto data = [&](const char* key) { return dictionary->data(key); };
+    const auto text = [&](const char* key) { return dictionary->text(key); };
+    if (!optional("png", data, entry.png) || !optional("pdf", data, entry.pdf) ||
+        !optional("failure", text, entry.failure))
         return std::nullopt;
     return entry;
 }
@@ -181,6 +162,8 @@ std::optional<MermaidDiagramCache::Entry> MermaidDiagramCache::decode(std::strin
 std::optional<MermaidDiagramCache::Entry> MermaidDiagramCache::load(const Keys& keys,
                                                                     WallTime now) const {
     const fs::path path = fileOf(keys);
+    if (!setAsideAnythingButAFile(path))
+        return std::nullopt;
     const auto bytes = readCacheFile(path);
     if (!bytes)
         return std::nullopt;
@@ -199,28 +182,27 @@ void MermaidDiagramCache::store(const Entry& entry, const Keys& keys) const {
     const auto bytes = encode(entry);
     if (!bytes)
         return;
-    std::error_code error;
-    fs::create_directories(directory_, error);
     const fs::path path = fileOf(keys);
-    std::string temporary = (directory_ / ".entry-XXXXXX").string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    if (!setAsideAnythingButAFile(path))
         return;
-    std::string_view left = *bytes;
-    bool written = true;
-    while (!left.empty() && written) {
-        const ssize_t count = ::write(fd, left.data(), left.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        written = count > 0;
-        if (written)
-            left.remove_prefix(static_cast<std::size_t>(count));
-    }
-    // Readable by the user alone, like every file of the program's data folder.
-    written = written && ::fchmod(fd, 0600) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0)
-        ::unlink(temporary.c_str());
+    // Written under a locked temporary name of its own and renamed into place, so that a store
+    // killed half-way leaves a temporary file the next prune knows for a leftover; readable by
+    // the user alone, like every file of the program's data folder.
+    (void)writeFileAtomically(path, *bytes, {.permissions = kOwnerOnlyFilePermissions});
+}
+
+bool MermaidDiagramCache::setAsideAnythingButAFile(const fs::path& path) const {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error || !fs::exists(status) || fs::is_regular_file(status))
+        return true;
+    // A folder (or anything else) in an entry's place would fail every store for ever.
+    const auto aside = moveAside(path);
+    if (aside)
+        diagramCacheLog().warning("Something other than a file was in a diagram's place; set "
+                                  "aside as {}",
+                                  privateValue(aside->filename().string()));
+    return aside.ok();
 }
 
 std::vector<std::string> MermaidDiagramCache::mermaidBlocks(std::string_view text) {
@@ -250,6 +232,7 @@ std::set<std::string> MermaidDiagramCache::diagramSources(
 }
 
 void MermaidDiagramCache::prune(const std::set<std::string>& sources, WallTime now) const {
+    removeLeftovers();
     std::set<std::string> keys;
     for (const std::string& source : sources)
         keys.insert(sourceKey(source));
@@ -278,6 +261,23 @@ void MermaidDiagramCache::prune(const std::set<std::string>& sources, WallTime n
     }
     for (const fs::path& path : doomed)
         fs::remove(path, ec);
+}
+
+void MermaidDiagramCache::removeLeftovers() const {
+    // The temporary files of stores that were killed, none that a store still writes.
+    removeStaleTemporaryFiles(directory_, "");
+    // And those of the stores before entries were written atomically: ".entry-" and six letters
+    // or digits, never locked, never a link.
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != 13 || !name.starts_with(".entry-"))
+            continue;
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid())
+            ::unlink(entry.path().c_str());
+    }
 }
 
 }  // namespace korvane

@@ -10,8 +10,11 @@
 //
 // A plain value over a folder. Every file error is silent: an entry that cannot be read or
 // decoded is a miss (the next store replaces it), one that cannot be written stays unwritten.
-// Entries are written whole under a temporary name and renamed into place, so a reader never sees
-// half of one. Blocks on the file system; any thread.
+// Entries are read without libplist, every length and offset checked against the bytes (a size
+// that is not a finite number of points, or a text with a NUL, is damage too); something other
+// than a file in an entry's place is set aside (logged). Entries are written whole under a
+// locked temporary name and renamed into place, so a reader never sees half of one, and pruning
+// removes the temporary files of stores that were killed. Blocks on the file system; any thread.
 
 #include <filesystem>
 #include <optional>
@@ -85,7 +88,8 @@ public:
 
     // Deletes every ".plist" entry whose source key (its name up to the first "-", empty pieces
     // dropped) is not the key of one of `sources`, or that was last used more than kMaxAge before
-    // `now` (an entry whose date cannot be read counts as older). Hidden files and other
+    // `now` (an entry whose date cannot be read counts as older), and the temporary files that
+    // killed stores left (no link, none a store still writes). Other hidden files and other
     // extensions stay. A folder that cannot be listed holds nothing.
     void prune(const std::set<std::string>& sources, WallTime now) const;
 
@@ -96,6 +100,9 @@ public:
 
 private:
     std::filesystem::path fileOf(const Keys& keys) const;
+    // False when something other than a file is at `path` and could not be set aside.
+    bool setAsideAnythingButAFile(const std::filesystem::path& path) const;
+    void removeLeftovers() const;
 
     std::filesystem::path directory_;
 };

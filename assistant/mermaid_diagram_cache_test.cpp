@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cmath>
 #include <sstream>
 
+#include "core/atomic_file.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {
@@ -65,6 +67,40 @@ TEST(MermaidDiagramKeysTest, KeysAreTwentyFourDigitsOfSha256OverSourceAndOptions
     EXPECT_EQ(options.size(), 5u);
 }
 
+// A binary property list of `objects` (each one's bytes, marker first), the first at the top,
+// with four-byte offsets and references.
+std::string binaryPlist(const std::vector<std::string>& objects) {
+    const auto bigEndian = [](std::uint64_t value, int width) {
+        std::string bytes;
+        for (int i = width - 1; i >= 0; --i)
+            bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+        return bytes;
+    };
+    std::string bytes = "bplist00";
+    std::string table;
+    for (const std::string& object : objects) {
+        table += bigEndian(bytes.size(), 4);
+        bytes += object;
+    }
+    const std::size_t tableStart = bytes.size();
+    bytes += table;
+    bytes += std::string(6, '\0') + '\x04' + '\x04' + bigEndian(objects.size(), 8) +
+             bigEndian(0, 8) + bigEndian(tableStart, 8);
+    return bytes;
+}
+
+std::string plistReference(std::uint32_t object) {
+    return {static_cast<char>(object >> 24), static_cast<char>(object >> 16 & 0xFF),
+            static_cast<char>(object >> 8 & 0xFF), static_cast<char>(object & 0xFF)};
+}
+
+// The entry's top dictionary: width 1, height 1 and `png`, the objects after the first five.
+std::vector<std::string> entryWithPicture(std::string png) {
+    return {std::string("\xD3") + plistReference(1) + plistReference(2) + plistReference(3) +
+                plistReference(4) + plistReference(4) + plistReference(5),
+            "\x55width", "\x56height", "\x53png", std::string("\x10\x01"), std::move(png)};
+}
+
 class MermaidDiagramCacheTest : public ::testing::Test {
 protected:
     fs::path fileOf(const MermaidDiagramCache::Keys& keys) {
@@ -120,6 +156,18 @@ TEST_F(MermaidDiagramCacheTest, ACorruptFileIsAMissAndIsReplacedByTheNextStore) 
     const std::string good = *MermaidDiagramCache::encode(picture);
     const auto noHeight = MermaidDiagramCache::encode({1, 0, std::nullopt, std::nullopt, "x"});
     std::string withoutHeight = *noHeight;
+    // A failure's text with a NUL inside: libplist stopped the program on it.
+    std::string withNul = *MermaidDiagramCache::encode({0, 0, std::nullopt, std::nullopt, "ab"});
+    withNul[withNul.find("ab") + 1] = '\0';
+    // A picture that is a list nested 100,000 deep: libplist's reader ran out of stack.
+    std::vector<std::string> deep = entryWithPicture(std::string("\xA1") + plistReference(6));
+    for (std::uint32_t level = 6; level < 100'000; ++level)
+        deep.push_back(std::string("\xA1") + plistReference(level + 1));
+    deep.push_back("\xA0");
+    // A picture whose stated length runs past its bytes, and a reference past the objects.
+    std::vector<std::string> overlong = entryWithPicture("\x4F\x12\x7F\xFF\xFF\xFFpng");
+    std::vector<std::string> outside = entryWithPicture("\x43png");
+    outside[0][13] = '\x7F';  // the reference of the width's value
     const std::string cases[] = {
         "",
         "not a property list",
@@ -127,7 +175,17 @@ TEST_F(MermaidDiagramCacheTest, ACorruptFileIsAMissAndIsReplacedByTheNextStore) 
         std::string("bplist00") + std::string(40, '\xff'),
         // An entry whose "height" key is spelled otherwise: decoding needs both sizes.
         withoutHeight.replace(withoutHeight.find("height"), 6, "heighx"),
+        withNul,
+        binaryPlist(deep),
+        binaryPlist(overlong),
+        binaryPlist(outside),
+        *MermaidDiagramCache::encode({std::nan(""), 10, std::nullopt, std::nullopt, "x"}),
+        *MermaidDiagramCache::encode({10, INFINITY, std::nullopt, std::nullopt, "x"}),
+        *MermaidDiagramCache::encode({-1, 10, std::nullopt, std::nullopt, "x"}),
     };
+    ASSERT_EQ(MermaidDiagramCache::decode(binaryPlist(entryWithPicture("\x43png"))),
+              (MermaidDiagramCache::Entry{1, 1, std::string("png"), std::nullopt, std::nullopt}))
+        << "the hand-made entry reads when nothing in it is damaged";
     for (const std::string& bytes : cases) {
         write(fileOf(keys), bytes);
         EXPECT_EQ(cache.load(keys, now), std::nullopt) << bytes.size() << " bytes";
@@ -135,6 +193,45 @@ TEST_F(MermaidDiagramCacheTest, ACorruptFileIsAMissAndIsReplacedByTheNextStore) 
     }
     cache.store(picture, keys);
     EXPECT_EQ(cache.load(keys, now), picture);
+}
+
+TEST_F(MermaidDiagramCacheTest, AFolderInAnEntrysPlaceIsSetAsideAndTheEntryStored) {
+    const MermaidDiagramCache::Entry picture{100, 50, std::string("png"), std::nullopt,
+                                             std::nullopt};
+    fs::create_directories(fileOf(keys) / "inside");
+    EXPECT_EQ(cache.load(keys, now), std::nullopt);
+    cache.store(picture, keys);
+    EXPECT_EQ(cache.load(keys, now), picture);
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(cache.directory()))
+        if (entry.is_directory())
+            aside.push_back(entry.path().filename().string());
+    ASSERT_EQ(aside.size(), 1u) << "kept, as it was, beside the entry";
+    EXPECT_TRUE(aside[0].starts_with(fileOf(keys).filename().string() + ".corrupt-"));
+    EXPECT_TRUE(fs::exists(cache.directory() / aside[0] / "inside"));
+}
+
+TEST_F(MermaidDiagramCacheTest, PruningSweepsWhatKilledStoresLeftAndNothingElse) {
+    const std::string name = fileOf(keys).filename().string();
+    write(cache.directory() / ("." + name + ".tmp-a1B2c3"), std::string(1000, 'x'));
+    write(cache.directory() / ".entry-Zz9Yy8", std::string(1000, 'x'));  // an older store's
+    write(root.path() / "elsewhere.txt", "the user's");
+    fs::create_symlink(root.path() / "elsewhere.txt",
+                       cache.directory() / ("." + name + ".tmp-LiNk00"));
+    fs::create_symlink(root.path() / "elsewhere.txt", cache.directory() / ".entry-LiNk00");
+    write(cache.directory() / ".entry-notes.txt", "not of that pattern");
+    // A store that is writing right now holds its temporary file.
+    auto writing = AtomicFileWriter::open(cache.directory() / name);
+    ASSERT_TRUE(writing && writing->append("half"));
+
+    cache.prune({}, now);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(cache.directory()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"." + name + ".tmp-LiNk00", ".entry-LiNk00",
+                                           ".entry-notes.txt",
+                                           writing->temporaryPath().filename().string()}));
+    EXPECT_EQ(readFile(root.path() / "elsewhere.txt").value(), "the user's");
 }
 
 TEST_F(MermaidDiagramCacheTest, LoadingDatesAnEntryAnewOnlyOnceItIsADayOld) {

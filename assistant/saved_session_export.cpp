@@ -5,6 +5,7 @@
 #include "assistant/assistant_session_record.h"
 #include "assistant/saved_session_row_texts.h"
 #include "core/atomic_file.h"
+#include "core/temporary_file_journal.h"
 #include "core/clock_time_text.h"
 #include "core/localized.h"
 #include "settings/assistant/assistant_scenario.h"
@@ -101,21 +102,32 @@ std::string savedSessionExportText(std::span<const AssistantSessionRecord> recor
 
 Result<void> writeSavedSessionExport(const std::filesystem::path& destination,
                                      std::span<const AssistantSessionRecord> records,
-                                     const SessionTextPlace& place) {
+                                     const SessionTextPlace& place,
+                                     TemporaryFileJournal* journal) {
     AtomicWriteOptions options;
     options.createParents = false;  // the chooser names a folder that exists
     auto writer = AtomicFileWriter::open(destination, options);
     if (!writer)
         return fail(writer.error().code, writer.error().message);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i)
-            if (auto appended = writer->append(kSavedSessionExportSeparator); !appended)
+    // Listed while it is written, so that the temporary file a killed program leaves in the
+    // user's folder is known for the program's own when it starts again.
+    if (journal)
+        journal->add(writer->temporaryPath());
+    const auto written = [&]() -> Result<void> {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i)
+                if (auto appended = writer->append(kSavedSessionExportSeparator); !appended)
+                    return appended;
+            if (auto appended = writer->append(savedSessionExportBlock(records[i], place));
+                !appended)
                 return appended;
-        if (auto appended = writer->append(savedSessionExportBlock(records[i], place)); !appended)
-            return appended;
-    }
-    // A writer that is not committed removes its temporary file as it goes.
-    return writer->commit();
+        }
+        // A writer that is not committed removes its temporary file as it goes.
+        return writer->commit();
+    }();
+    if (journal)
+        journal->remove(writer->temporaryPath());
+    return written;
 }
 
 }  // namespace korvane

@@ -19,6 +19,7 @@ namespace korvane {
 
 struct AssistantSessionRecord;
 struct SessionTextPlace;
+class TemporaryFileJournal;
 
 // What goes between two blocks: two line feeds, eight em dashes, two line feeds.
 inline constexpr std::string_view kSavedSessionExportSeparator =
@@ -34,9 +35,12 @@ std::string savedSessionExportText(std::span<const AssistantSessionRecord> recor
 
 // Writes the file at `destination` atomically, one block at a time, so that no more than one
 // block is held besides the records. A failed write leaves no partial file and whatever was at
-// `destination` untouched, and returns the error with a message fit to show.
+// `destination` untouched, and returns the error with a message fit to show. The temporary file
+// in the destination's folder is listed in `journal` while it is written (the session store's,
+// which sweeps what a killed program left when it opens).
 Result<void> writeSavedSessionExport(const std::filesystem::path& destination,
                                      std::span<const AssistantSessionRecord> records,
-                                     const SessionTextPlace& place);
+                                     const SessionTextPlace& place,
+                                     TemporaryFileJournal* journal = nullptr);
 
 }  // namespace korvane

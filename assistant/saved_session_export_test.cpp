@@ -8,6 +8,7 @@
 #include "assistant/assistant_session_record.h"
 #include "assistant/saved_session_row_texts.h"
 #include "core/atomic_file.h"
+#include "core/temporary_file_journal.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {
@@ -97,6 +98,37 @@ TEST(SavedSessionExport, TheFileHoldsTheTextInUtf8WithoutAByteOrderMark) {
     EXPECT_EQ(*bytes, savedSessionExportText(records, kExportPlace));
     EXPECT_NE(bytes->substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(bytes->back(), '\n');
+}
+
+// The journal as a program killed just before the export's rename leaves it.
+std::filesystem::path exportJournalAtTheKill;
+std::filesystem::path exportFolderAtTheKill;
+
+bool keepTheJournalAsAKillWould(const std::filesystem::path& temporary) {
+    if (temporary.parent_path() != exportFolderAtTheKill)
+        return true;  // the journal's own writes go on
+    std::filesystem::copy_file(exportJournalAtTheKill,
+                               exportJournalAtTheKill.string() + ".at-the-kill");
+    return false;  // the export goes no further, as a kill would leave it
+}
+
+TEST(SavedSessionExport, TheTemporaryFileOfAnExportKilledMidWriteIsSweptFromTheJournal) {
+    const testing::TempFolder temp;
+    const auto chosen = temp.path() / "Documents";
+    std::filesystem::create_directories(chosen);
+    TemporaryFileJournal journal(temp.path() / "Korvane" / "export-temporaries");
+    exportJournalAtTheKill = journal.file();
+    exportFolderAtTheKill = chosen;
+    internal::setBeforeRenameHookForTest(&keepTheJournalAsAKillWould);
+    const std::vector records{salesCall(), salesCall()};
+    EXPECT_FALSE(writeSavedSessionExport(chosen / "Sessions.txt", records, kExportPlace, &journal));
+    internal::setBeforeRenameHookForTest(nullptr);
+    std::filesystem::rename(journal.file().string() + ".at-the-kill", journal.file());
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(chosen), {}), 1)
+        << "the killed write's temporary file";
+
+    EXPECT_EQ(journal.sweep(), 1u) << "as the session store does when it launches";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(chosen), {}), 0);
 }
 
 TEST(SavedSessionExport, AFailedWriteReportsWhyAndLeavesNoPartialFile) {

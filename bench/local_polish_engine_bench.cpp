@@ -120,7 +120,9 @@ void BM_LocalEngineFirstAndWarmJob(benchmark::State& state) {
     const ModelFile model;
     const bool warm = state.range(0) == 1;
     LlamaPolishEngineEnvironment environment;
-    environment.selectedModel = [&] { return LocalModelSelection{"tiny@1", model.path}; };
+    environment.selectedModel = [&] {
+        return LocalModelSelection{.key = "tiny@1", .file = model.path};
+    };
     environment.threadCount = engineThreads();
     SerialQueue queue("bench.local-engine");
     std::unique_ptr<LlamaPolishEngine> engine;

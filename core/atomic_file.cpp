@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <ctime>
 #include <utility>
 
@@ -99,6 +101,26 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
+fs::perms userFilePermissions() {
+    // The kernel states the umask in /proc (since Linux 4.7); reading it changes nothing, where
+    // umask(2) would set it for every thread for a moment.
+    mode_t mask = 022;
+    if (const auto status = readFile("/proc/self/status", 64 * 1024)) {
+        const std::string_view text = *status;
+        if (const auto at = text.find("\nUmask:"); at != std::string_view::npos) {
+            std::string_view value = text.substr(at + 7, 12);
+            value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+            mask = static_cast<mode_t>(std::strtoul(std::string(value).c_str(), nullptr, 8));
+        }
+    } else {
+        static std::mutex fallback;
+        const std::lock_guard lock(fallback);
+        mask = ::umask(022);
+        ::umask(mask);
+    }
+    return static_cast<fs::perms>(0666 & ~mask);
+}
+
 namespace internal {
 void setBeforeRenameHookForTest(BeforeRenameHookForTest hook) { beforeRenameHook = hook; }
 }  // namespace internal
@@ -112,7 +134,7 @@ Result<AtomicFileWriter> AtomicFileWriter::open(const fs::path& destination,
         if (ec) return ioError("create the folder", folder, ec.value());
     }
 
-    mode_t mode = 0644;
+    mode_t mode = static_cast<mode_t>(userFilePermissions());
     if (options.permissions) {
         mode = static_cast<mode_t>(*options.permissions);
     } else if (struct stat existing{}; ::stat(destination.c_str(), &existing) == 0) {

@@ -20,9 +20,15 @@
 
 namespace korvane {
 
+// The bits of a file only its owner may read: every private store's (settings, history,
+// sessions, screenshots on the shelf, caches of the user's content).
+inline constexpr std::filesystem::perms kOwnerOnlyFilePermissions =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
 struct AtomicWriteOptions {
-    // Permission bits of the new file; the destination's own bits are kept when it exists and
-    // this is unset.
+    // Permission bits of the new file. Unset: the destination's own bits when it exists, else
+    // 0666 less the process's umask, as any program makes a file the user keeps (an export, a
+    // saved note or picture); private stores ask for kOwnerOnlyFilePermissions.
     std::optional<std::filesystem::perms> permissions;
     // Creates missing parent folders first.
     bool createParents = true;
@@ -34,6 +40,9 @@ struct AtomicWriteOptions {
 
 Result<void> writeFileAtomically(const std::filesystem::path& destination, std::string_view content,
                                  const AtomicWriteOptions& options = {});
+
+// 0666 less the process's umask: the bits a new file the user keeps gets.
+std::filesystem::perms userFilePermissions();
 
 // AtomicFileWriter: the streamed form of writeFileAtomically, for content that arrives in pieces
 // (a download). The pieces go to a temporary file in the destination's folder, created

@@ -1,6 +1,7 @@
 #include "core/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -38,6 +39,38 @@ TEST_F(AtomicFileTest, WritesAndReplacesContentKeepingPermissions) {
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600));
     // No temporary files are left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicFileTest, ANewFileTakesTheUmaskUnlessItIsAskedToBePrivate) {
+    const struct {
+        mode_t umask;
+        fs::perms kept;  // a new file the user keeps (an export, a saved note or picture)
+    } cases[] = {{022, fs::perms(0644)}, {077, fs::perms(0600)}, {002, fs::perms(0664)},
+                 {027, fs::perms(0640)}};
+    const mode_t before = ::umask(022);
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.umask);
+        ::umask(example.umask);
+        EXPECT_EQ(userFilePermissions(), example.kept);
+        const auto kept = folder_ / "export.txt";
+        const auto streamed = folder_ / "download.bin";
+        const auto own = folder_ / "store.json";
+        fs::remove(kept);
+        fs::remove(streamed);
+        fs::remove(own);
+        ASSERT_TRUE(writeFileAtomically(kept, "text").ok());
+        auto writer = AtomicFileWriter::open(streamed);
+        ASSERT_TRUE(writer && writer->append("bytes") && writer->commit());
+        ASSERT_TRUE(writeFileAtomically(own, "{}", {.permissions = kOwnerOnlyFilePermissions}).ok());
+        EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all, example.kept);
+        EXPECT_EQ(fs::status(streamed).permissions() & fs::perms::all, example.kept);
+        EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms(0600));
+        // A file that is there keeps its own bits, whatever the umask.
+        fs::permissions(kept, fs::perms(0640), fs::perm_options::replace);
+        ASSERT_TRUE(writeFileAtomically(kept, "more").ok());
+        EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all, fs::perms(0640));
+    }
+    ::umask(before);
 }
 
 TEST_F(AtomicFileTest, WriteInterruptedBeforeRenameLeavesTheOldFileIntact) {

@@ -51,7 +51,8 @@ struct VdirBackend {
         : source(queue,
                  VdirCalendarSourceOptions{.root = folder.path() / "calendars",
                                            .consentFile = folder.path() / "consent",
-                                           .ownAddressesFile = folder.path() / "addresses"}) {
+                                           .ownAddressesFile = folder.path() / "addresses",
+                                           .answerWait = 20s}) {
         std::filesystem::create_directories(folder.path() / "calendars" / "work");
     }
     CalendarSource& port() { return source; }

@@ -57,6 +57,7 @@ protected:
                        .root = folder.path() / "calendars",
                        .consentFile = folder.path() / "Korvane" / "calendar-access",
                        .ownAddressesFile = folder.path() / "Korvane" / "calendar-addresses",
+                       .answerWait = std::chrono::seconds(20),
                    }};
     CalendarStore calendar{source, {settings.calendarEnabled, settings.calendarWatchedIDs}};
     testing::MeetingCountdownControllerSim countdown;

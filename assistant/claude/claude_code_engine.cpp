@@ -148,7 +148,10 @@ Result<ClaudeCodeAnswer> ClaudeCodeEngine::finish(const Result<ClaudeCodeProcess
     if (output->status != 0) {
         Error error =
             classifyClaudeFailure(claudeFailureText(output->standardOutput, output->standardError));
-        claudeCodeLogger().error("Claude Code failed ({}): {}", output->status, error.message);
+        // The error's text may be the tool's last output line, which can quote the prompt or a
+        // header it sent: logged as private text, after the exit status and the classification.
+        claudeCodeLogger().error("Claude Code {} failed with exit status {} ({}): {}", modelID,
+                                 output->status, error.code, privateValue(error.message));
         return fail(std::move(error));
     }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "core/testing/log_capture.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "platform/linux/child_process_posix.h"
 
@@ -102,7 +103,9 @@ TEST(ClaudeCodeEngineArgumentsTest, TheArgumentListFollowsTheConfiguration) {
     config.maxTurns = 0;
     config.additionalFolders = {"/notes", ""};
     config.connectorAccess = ConnectorAccess::readOnly;
-    config.discoveredConnectorTools = {"mcp__b__list_x", "mcp__a__get_y", "mcp__a__delete_z"};
+    // An id of another grammar would add the tools it names to the allowed list.
+    config.discoveredConnectorTools = {"mcp__b__list_x", "mcp__a__get_y", "mcp__a__delete_z",
+                                       "mcp__srv__get_items,Bash", "mcp__srv__list_x(*)"};
     const auto fresh =
         ClaudeCodeEngine::arguments("System.", {"/tmp/shots"}, std::string(), config);
     const std::vector<std::string> expected{
@@ -219,6 +222,21 @@ TEST_F(ClaudeCodeEngineTest, FailedRunsReadAsTheirEngineErrors) {
             EXPECT_EQ(answer.error().message, example.message) << example.scenario;
         }
     }
+}
+
+TEST_F(ClaudeCodeEngineTest, AFailedRunLogsItsStatusAndClassWithTheToolsOutputPrivate) {
+    // The tool's last line can quote the prompt and a header it sent.
+    scenario("out Sending: What is new? Authorization: Bearer sk-ant-secret\nexit 7\n");
+    testing::LogCapture log("ClaudeCode");
+    const auto answer = ask();
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error().message, "Sending: What is new? Authorization: Bearer sk-ant-secret")
+        << "the user still reads what the tool said";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.messages()[0], "Claude Code " + std::string(rawValue(config.model)) +
+                                     " failed with exit status 7 (" + answer.error().code +
+                                     "): <private>");
 }
 
 TEST_F(ClaudeCodeEngineTest, DeltasWithoutAResultAnswerAndHugeLinesPass) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "assistant/claude/testing/claude_stand_in_home.h"
+#include "core/testing/log_capture.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "platform/linux/child_process_posix.h"
 
@@ -253,6 +254,7 @@ TEST(ClaudeCodeProbeReadingTest, ToolNamesAreScannedOutOfAnyText) {
 }
 
 TEST(ClaudeCodeProbeReadingTest, OnlyTheInitialSystemLineGivesTools) {
+    testing::LogCapture log("ClaudeCode");
     using Tools = std::optional<std::vector<std::string>>;
     struct Case {
         const char* line;
@@ -262,6 +264,8 @@ TEST(ClaudeCodeProbeReadingTest, OnlyTheInitialSystemLineGivesTools) {
         {R"(  {"type":"system","subtype":"init","tools":["Read","mcp__a__get_x","mcp__b__put"]} )",
          std::vector<std::string>{"mcp__a__get_x", "mcp__b__put"}},
         {R"({"type":"system","subtype":"init","tools":[]})", std::vector<std::string>{}},
+        {R"({"type":"system","subtype":"init","tools":["mcp__a__get_x,Bash","mcp__b__put"]})",
+         std::vector<std::string>{"mcp__b__put"}},
         {R"({"type":"system","subtype":"init","tools":["mcp__a__get_x",3]})", std::nullopt},
         {R"({"type":"system","subtype":"init"})", std::nullopt},
         {R"({"type":"system","subtype":"compact","tools":["mcp__a__get_x"]})", std::nullopt},
@@ -271,6 +275,9 @@ TEST(ClaudeCodeProbeReadingTest, OnlyTheInitialSystemLineGivesTools) {
     };
     for (const auto& item : cases)
         EXPECT_EQ(ClaudeCodeProbe::initTools(item.line), item.tools) << item.line;
+    EXPECT_EQ(log.messages(), std::vector<std::string>{
+                                  "Claude Code reported a connector tool id outside its grammar; "
+                                  "refused: <private>"});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "assistant/claude/connector_tool.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -30,6 +33,19 @@ std::string squashedAction(std::string_view rawAction) {
     return squashed;
 }
 
+// Whether every character of `text` is one a tool name is made of (valid UTF-8 throughout).
+bool isToolNameText(std::string_view text) {
+    std::int32_t at = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (at < length) {
+        UChar32 character = 0;
+        U8_NEXT(text.data(), at, length, character);
+        if (character < 0 || !ConnectorTool::isToolNameCharacter(static_cast<char32_t>(character)))
+            return false;
+    }
+    return true;
+}
+
 template <std::size_t N>
 bool startsWithAny(std::string_view text, const std::array<std::string_view, N>& prefixes) {
     return std::any_of(prefixes.begin(), prefixes.end(),
@@ -58,8 +74,12 @@ bool ConnectorTool::isWriteAction(std::string_view rawAction) {
     return startsWithAny(squashedAction(rawAction), kConnectorWriteVerbs);
 }
 
+bool ConnectorTool::isToolNameCharacter(char32_t character) {
+    return character == U'_' || character == U'-' || u_isalnum(static_cast<UChar32>(character));
+}
+
 std::optional<ConnectorTool> ConnectorTool::parse(std::string_view id) {
-    if (!id.starts_with(kToolPrefix))
+    if (!id.starts_with(kToolPrefix) || !isToolNameText(id))
         return std::nullopt;
     std::vector<std::string_view> pieces;
     std::string_view rest = id.substr(kToolPrefix.size());

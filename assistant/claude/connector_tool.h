@@ -3,7 +3,10 @@
 // The connector (MCP) records of a Claude Code engine.
 //
 // ConnectorTool: one connector tool id of the form "mcp__" + server + "__" + action, parsed;
-// never stored. Pieces between the first and the last "__" are ignored. The action is classed by
+// never stored. Pieces between the first and the last "__" are ignored. An id is handed to the
+// `claude` tool in its list of allowed tools, so only ids of the tool's own grammar parse:
+// letters, digits, "_" and "-" (any other character, a "," or a "(" included, would name other
+// tools to it). The action is classed by
 // its squashed form (underscores removed, lower-cased), by prefix only: a known read starts with a
 // read verb and names no "or create"-style compound; an action that may write starts with a write
 // verb. Tools sort by server, then readable action, by Unicode scalar order.
@@ -35,6 +38,8 @@ struct ConnectorTool {
     bool operator<(const ConnectorTool& other) const;
 
     static std::optional<ConnectorTool> parse(std::string_view id);
+    // A letter, a digit, "_" or "-": what a tool name is made of.
+    static bool isToolNameCharacter(char32_t character);
     // Every id that parses, duplicates kept, sorted.
     static std::vector<ConnectorTool> tools(const std::vector<std::string>& ids);
 

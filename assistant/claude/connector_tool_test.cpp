@@ -21,6 +21,16 @@ TEST(ConnectorToolTest, IdsParseIntoServerAndLastAction) {
         EXPECT_FALSE(ConnectorTool::parse(id)) << id;
 }
 
+TEST(ConnectorToolTest, OnlyIdsOfTheToolsOwnGrammarParse) {
+    for (const char* id : {"mcp__srv__get-items_2", "mcp__claude_ai_Drive__search", "mcp__ümlaut__lesen"})
+        EXPECT_TRUE(ConnectorTool::parse(id)) << id;
+    // Each would name more to the tool's list of allowed tools than the one tool.
+    for (const char* id : {"mcp__srv__get_items,Bash", "mcp__srv__get_items Bash", "mcp__srv__get(x)",
+                           "mcp__srv__get*", "mcp__srv__get\nBash", "mcp__srv__get:x",
+                           "mcp__srv__get\xff", "mcp__srv/x__get", "mcp__srv__get\"x"})
+        EXPECT_FALSE(ConnectorTool::parse(id)) << id;
+}
+
 TEST(ConnectorToolTest, ActionsAreClassedByTheirSquashedPrefix) {
     const struct {
         const char* action;

@@ -52,8 +52,9 @@ void AssistantService::runTimed(std::shared_ptr<TextPolishEngine> engine, Engine
                                        elapsedSecondsText(clock.monotonicNow() - start),
                                        characterCount(reply->text));
         } else {
-            assistantServiceLog().error("Assistant {} failed ({}): {}", label, name,
-                                        reply.error().message);
+            // An engine's message may quote what a tool or a server wrote: private.
+            assistantServiceLog().error("Assistant {} failed ({}, {}): {}", label, name,
+                                        reply.error().code, privateValue(reply.error().message));
         }
         done(std::move(reply));
     };

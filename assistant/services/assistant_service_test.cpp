@@ -129,7 +129,8 @@ TEST_F(AssistantServiceTest, AFailedRunLogsOneErrorLineAndPassesTheErrorOnUnchan
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
     EXPECT_EQ(log.lines()[0].message,
-              "Assistant part 2 failed (Team Llama): The LLM server returned an error (500).");
+              "Assistant part 2 failed (Team Llama, " + error.code + "): <private>")
+        << "an engine's message may quote what a tool or a server wrote";
 }
 
 TEST_F(AssistantServiceTest, AStreamingEngineStreamsWithoutResumingAndItsEventsArePaced) {

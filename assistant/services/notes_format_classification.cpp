@@ -19,8 +19,9 @@ void classifyNotesFormat(const SessionJobsEnvironment& environment, std::string 
         "format", std::move(engine), notesFormatPrompt(), std::move(excerpt), {}, {},
         [done = std::move(done)](Result<std::string> reply) {
             if (!reply) {
-                assistantServiceLog().error("Format classification failed, defaulting to Meeting: {}",
-                                            reply.error().message);
+                assistantServiceLog().error(
+                    "Format classification failed ({}), defaulting to Meeting: {}",
+                    reply.error().code, privateValue(reply.error().message));
                 return done(AssistantNotesFormat::meeting);
             }
             const AssistantNotesFormat format = parseAssistantNotesFormatReply(*reply).format.value_or(

@@ -57,8 +57,8 @@ TEST_F(NotesFormatClassificationTest, AFailingEngineGivesMeetingAfterTheRunsErro
     EXPECT_EQ(labels(), std::vector<std::string>{"format"});
     EXPECT_EQ(log.lines()[1].level, LogLevel::Error);
     EXPECT_EQ(log.messages()[1],
-              "Format classification failed, defaulting to Meeting: The LLM server didn't respond "
-              "in time.");
+              "Format classification failed (timedOut), defaulting to Meeting: <private>")
+        << "the engine's message may quote a tool's or a server's output";
 }
 
 TEST_F(NotesFormatClassificationTest, AnEmptyExcerptIsAMeetingWithoutAskingAnyEngine) {

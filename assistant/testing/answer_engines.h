@@ -166,8 +166,8 @@ public:
     LlamaPolishEngine engine{queue, [this] {
                                  LlamaPolishEngineEnvironment environment;
                                  environment.selectedModel = [this] {
-                                     return LocalModelSelection{"tiny@1",
-                                                                folder.path() / "tiny.gguf"};
+                                     return LocalModelSelection{
+                                         .key = "tiny@1", .file = folder.path() / "tiny.gguf"};
                                  };
                                  return environment;
                              }()};

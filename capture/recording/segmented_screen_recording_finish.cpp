@@ -11,6 +11,7 @@
 
 #include "capture/recording/screen_recording_file_name.h"
 #include "capture/recording/segmented_screen_recording_service.h"
+#include "core/atomic_file.h"
 #include "core/executor.h"
 #include "core/logger.h"
 #include "platform/movie_files.h"
@@ -63,8 +64,8 @@ Result<void> moveFile(const fs::path& from, const fs::path& to) {
     return {};
 }
 
-// One segment is moved into place and readable by everyone; several are joined without
-// re-encoding. Blocks: runs on the movie-work queue.
+// One segment is moved into place with the bits of a new file the user keeps (the umask's);
+// several are joined without re-encoding. Blocks: runs on the movie-work queue.
 Result<void> joinSegments(platform::MovieFiles& movies, const std::vector<fs::path>& segments,
                           const fs::path& destination, platform::MovieFormat::Codec codec) {
     if (segments.size() != 1)
@@ -72,10 +73,7 @@ Result<void> joinSegments(platform::MovieFiles& movies, const std::vector<fs::pa
     if (Result<void> moved = moveFile(segments.front(), destination); !moved)
         return moved;
     std::error_code error;
-    fs::permissions(destination,
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                        fs::perms::others_read,
-                    fs::perm_options::replace, error);
+    fs::permissions(destination, userFilePermissions(), fs::perm_options::replace, error);
     if (error)
         return fail("permissions-failed", error.message());
     return {};

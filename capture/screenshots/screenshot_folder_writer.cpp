@@ -24,10 +24,6 @@ Unexpected<Error> writeFailure(int code, const std::string& what) {
                 what + ": " + std::strerror(code));
 }
 
-constexpr std::filesystem::perms kSavedFilePermissions =
-    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-    std::filesystem::perms::group_read | std::filesystem::perms::others_read;
-
 // Why a temporary file could not be made in `folder`: a refusal for want of permission when the
 // folder may not be written, else an input/output failure.
 int folderRefusal(const std::filesystem::path& folder) {
@@ -90,7 +86,7 @@ Result<SavedFile> writeIntoFolder(std::string_view data, const std::filesystem::
     // The whole picture goes to a hidden temporary file first; only a complete file is given its
     // name, so a failed or interrupted write never leaves a partial picture under it.
     Result<AtomicFileWriter> writer = AtomicFileWriter::open(
-        folder / (base + suffix), {.permissions = kSavedFilePermissions, .createParents = false});
+        folder / (base + suffix), {.createParents = false});  // the bits of the user's umask
     if (!writer)
         return writeFailure(folderRefusal(folder), "The file couldn't be made");
     if (const Result<void> written = writer->append(data); !written)

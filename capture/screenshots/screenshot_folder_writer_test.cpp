@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,16 @@ TEST(ScreenshotFolderWriterTest, WritesBesideTakenNamesAndNeverOverAFile) {
     std::ofstream(first->path) << "new";
     EXPECT_NE(savedFileIdentity(first->path), first->identity);
     EXPECT_EQ(savedFileIdentity(pictures), std::nullopt);
+}
+
+TEST(ScreenshotFolderWriterTest, ASavedPictureTakesTheUsersUmask) {
+    korvane::testing::TempFolder folder;
+    const mode_t before = ::umask(077);
+    const Result<SavedFile> saved = writeIntoFolder("png", folder.path(), "Shot", "png");
+    ::umask(before);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::status(saved->path).permissions() & fs::perms::all, fs::perms(0600))
+        << "a user who keeps their files to themselves keeps their screenshots too";
 }
 
 TEST(ScreenshotFolderWriterTest, AFolderThatCannotBeMadeFailsWithoutLeavingAFile) {

@@ -61,6 +61,16 @@ std::vector<ScreenshotRecord> ScreenshotStore::load() {
                                    " screenshot records do not read");
         }
     }
+    // Only a list that read whole, or that is not there, tells which folders are orphans.
+    const bool listIsWhole = decoded ? decoded->unreadable == 0
+                                     : shelfFile_.state() == StoreFile::State::missing;
+    if (listIsWhole && !std::exchange(swept_, true)) {
+        std::set<std::string> named;
+        if (decoded)
+            for (const ScreenshotRecord& record : decoded->records)
+                named.insert(record.id.toString());
+        queue_.post([this, named = std::move(named)] { sweepOrphanFolders(named); });
+    }
     if (!decoded)
         return {};
     std::vector<ScreenshotRecord> present;
@@ -113,6 +123,46 @@ void ScreenshotStore::removePictures(std::vector<ScreenshotRecord> records) {
             fs::remove_all(folder_ / record.id.toString(), ignored);
         }
     });
+}
+
+void ScreenshotStore::sweepOrphanFolders(const std::set<std::string>& named) const {
+    std::size_t folders = 0;
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        const auto id = Uuid::parse(name);
+        // Only a real folder named as a record's is one of ours.
+        if (!id || id->toString() != name || named.contains(name) ||
+            !fs::is_directory(entry.symlink_status(error)))
+            continue;
+        std::vector<fs::path> files;
+        std::uintmax_t size = 0;
+        bool onlyFiles = true;
+        for (const fs::directory_entry& inside : fs::directory_iterator(entry.path(), error)) {
+            if (!fs::is_regular_file(inside.symlink_status(error))) {
+                onlyFiles = false;
+                break;
+            }
+            size += inside.file_size(error);
+            files.push_back(inside.path());
+        }
+        if (!onlyFiles || error) {
+            screenshotStoreLog().notice("An unlisted screenshot folder holds more than pictures; "
+                                        "it stays");
+            continue;
+        }
+        for (const fs::path& file : files)
+            fs::remove(file, error);
+        if (fs::remove(entry.path(), error)) {
+            ++folders;
+            bytes += size;
+        }
+    }
+    if (folders > 0)
+        screenshotStoreLog().notice("Removed {} screenshot folders the shelf no longer lists "
+                                    "({} bytes)",
+                                    folders, bytes);
 }
 
 void ScreenshotStore::data(const ScreenshotRecord& record,

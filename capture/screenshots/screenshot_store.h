@@ -9,14 +9,20 @@
 // reported.
 //
 // A shelf.json with records that do not read keeps the others, and is renamed aside before the
-// next save so that what was there is never replaced unseen; record folders are never removed
-// but by removePictures. load() runs on the caller's thread, the rest return at once.
+// next save so that what was there is never replaced unseen. Record folders are removed by
+// removePictures, and once, when the store is first loaded from a list that read whole (or is
+// not there), the record folders the list does not name are swept: the leftovers of a program
+// killed between writing a picture and the list, or between the list and the removal. A swept
+// folder is a real folder named as a record's, holding regular files only (no link is followed,
+// and a folder with anything else in it stays). load() runs on the caller's thread, the rest
+// return at once.
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,11 +72,14 @@ public:
 
 private:
     bool makeFolder(const std::filesystem::path& path) const;
+    // On the queue: removes the record folders whose names are not in `named`.
+    void sweepOrphanFolders(const std::set<std::string>& named) const;
 
     std::filesystem::path folder_;
     Executor& mainQueue_;
     std::mutex shelfFileMutex_;  // the list is read on the caller's thread, saved on the queue
     StoreFile shelfFile_;
+    bool swept_ = false;  // the first load swept the orphan folders
     // Last: destroyed first, so that its pending tasks still find the members above.
     SerialQueue queue_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 
@@ -140,6 +141,68 @@ TEST_F(ScreenshotStoreTest, OneRecordThatDoesNotReadKeepsTheRestAndTheFileIsSetA
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
     // The folder of the record that did not read is kept.
     EXPECT_TRUE(fs::exists(folder() / other.id.toString() / other.fileName));
+}
+
+TEST_F(ScreenshotStoreTest, TheFirstLoadSweepsTheRecordFoldersTheListNoLongerNames) {
+    const ScreenshotRecord listed = recordNamed("listed.png");
+    const ScreenshotRecord orphan = recordNamed("orphan.png");  // killed before the list was saved
+    const ScreenshotRecord linked = recordNamed("linked.png");
+    {
+        ScreenshotStore store(folder(), main);
+        store.savePicture("png", listed);
+        store.savePicture(std::string(100'000, 'x'), orphan);
+        store.saveRecords({listed});
+        drain(store);
+    }
+    // What was not made by the store stays: a record folder holding a link to the user's file,
+    // a folder of another name, a link in a record folder's place.
+    const fs::path users = temp.path() / "mine.png";
+    std::ofstream(users) << "the user's";
+    fs::create_directories(folder() / linked.id.toString());
+    fs::create_symlink(users, folder() / linked.id.toString() / linked.fileName);
+    fs::create_directories(folder() / "notes");
+    const std::string lowerCase = [&] {
+        std::string name = Uuid::random().toString();
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name;
+    }();
+    fs::create_directories(folder() / lowerCase);
+    const fs::path linkedFolder = folder() / Uuid::random().toString();
+    fs::create_directory_symlink(temp.path(), linkedFolder);
+
+    ScreenshotStore store(folder(), main);
+    EXPECT_EQ(store.load(), std::vector{listed});
+    drain(store);
+    EXPECT_FALSE(fs::exists(folder() / orphan.id.toString()));
+    EXPECT_TRUE(fs::exists(folder() / listed.id.toString() / listed.fileName));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder() / linked.id.toString() / linked.fileName)));
+    EXPECT_TRUE(fs::exists(folder() / "notes"));
+    EXPECT_TRUE(fs::exists(folder() / lowerCase));
+    EXPECT_TRUE(fs::is_symlink(linkedFolder));
+    EXPECT_EQ(readFile(users).value(), "the user's");
+
+    // A picture written after the sweep stays until its record is listed.
+    const ScreenshotRecord later = recordNamed("later.png");
+    store.savePicture("png", later);
+    EXPECT_EQ(store.load(), std::vector{listed});
+    drain(store);
+    EXPECT_TRUE(fs::exists(folder() / later.id.toString() / later.fileName)) << "one sweep only";
+}
+
+TEST_F(ScreenshotStoreTest, AListThatDoesNotReadWholeSweepsNothing) {
+    const ScreenshotRecord orphan = recordNamed("orphan.png");
+    {
+        ScreenshotStore store(folder(), main);
+        store.savePicture("png", orphan);
+        drain(store);
+    }
+    ASSERT_TRUE(writeFileAtomically(folder() / ScreenshotStore::kShelfFileName, "{not json"));
+    ScreenshotStore store(folder(), main);
+    EXPECT_TRUE(store.load().empty());
+    drain(store);
+    EXPECT_TRUE(fs::exists(folder() / orphan.id.toString() / orphan.fileName))
+        << "a list that does not read may have named it";
 }
 
 TEST_F(ScreenshotStoreTest, AFileNameThatWouldLeaveItsFolderIsNeverWrittenOrRead) {

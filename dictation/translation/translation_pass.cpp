@@ -46,7 +46,8 @@ void TranslationPass::translate(std::string text, std::string languageCode,
         std::move(input), TranslationLanguage{languageCode}.promptName(),
         [engine, done = std::move(done)](Result<std::string> output) {
             if (!output) {
-                translationPassLogger().info("Translation failed ({}).", output.error().message);
+                translationPassLogger().info("Translation failed ({}): {}", output.error().code,
+                                             privateValue(output.error().message));
                 done(PassOutcome::failure(output.error().message));
                 return;
             }

@@ -115,8 +115,9 @@ TEST_F(RemoteAnswerRunTest, ARejectedPromptIsRetriedOnceSmallerAndTheWindowIsSto
             coordinatorLines.push_back(line.message);
     }
     ASSERT_EQ(answerLines.size(), 2u);
-    EXPECT_EQ(answerLines[0],
-              "Assistant answer failed (qwen): " + contextOverflowError(8000).message);
+    EXPECT_EQ(answerLines[0], "Assistant answer failed (qwen, " + contextOverflowError(8000).code +
+                                  "): <private>")
+        << "the engine's message is private: it may quote a server's or a tool's output";
     EXPECT_TRUE(answerLines[1].starts_with("Assistant answer via qwen in "));
     EXPECT_TRUE(answerLines[1].ends_with(" (17 chars)"));
     EXPECT_EQ(coordinatorLines, std::vector<std::string>{
@@ -158,8 +159,9 @@ TEST_F(RemoteAnswerRunTest, OtherFailuresEndTheRunAtOnceWithTheirErrors) {
         ASSERT_FALSE(reply) << example.expected.message;
         EXPECT_EQ(reply.error(), example.expected);
         EXPECT_EQ(requestCount(), before + 1) << "no retry";
-        EXPECT_EQ(log.messages(), std::vector<std::string>{"Assistant answer failed (qwen): " +
-                                                           example.expected.message});
+        EXPECT_EQ(log.messages(), std::vector<std::string>{"Assistant answer failed (qwen, " +
+                                                           example.expected.code +
+                                                           "): <private>"});
     }
     EXPECT_EQ(remoteModel(settings, model.id)->contextWindow, std::nullopt);
 }

@@ -58,7 +58,8 @@ void runSessionTitling(const SessionJobsEnvironment& jobs, AssistantSessionStore
                                                         std::move(summary->series), id);
                          } else {
                              Logger("app.korvane", "AssistantCoordinator")
-                                 .error("Session titling failed: {}", summary.error().message);
+                                 .error("Session titling failed ({}): {}", summary.error().code,
+                                        privateValue(summary.error().message));
                          }
                          finished();
                      });

@@ -91,21 +91,24 @@ TEST_F(SessionTitlingJobTest, TheReplyIsStoredOrTheFailureLoggedAndTheSessionAlw
          {},
          std::nullopt,
          std::nullopt,
-         "Session titling failed: " + polishEngineError(PolishEngineError::unauthorized).message},
+         "Session titling failed (" + polishEngineError(PolishEngineError::unauthorized).code +
+             "): <private>"},
         {"reply without a title",
          ScriptedPolishEngine::answering(std::string(81, 'x')),
          false,
          {},
          std::nullopt,
          std::nullopt,
-         "Session titling failed: " + polishEngineError(PolishEngineError::emptyResponse).message},
+         "Session titling failed (" + polishEngineError(PolishEngineError::emptyResponse).code +
+             "): <private>"},
         {"the model was removed",
          ScriptedPolishEngine::answering(reply),
          true,
          {},
          std::nullopt,
          std::nullopt,
-         "Session titling failed: " + polishEngineError(PolishEngineError::notConfigured).message},
+         "Session titling failed (" + polishEngineError(PolishEngineError::notConfigured).code +
+             "): <private>"},
     };
     // A series another meeting was filed under.
     const auto earlier = make(Kind::meetings);

@@ -601,7 +601,8 @@ TEST_F(RemoteMeetingWriteUpsTest, ARejectedMinutesRunIsReadAgainInSmallerPartsAn
     const auto messages = log.messages();
     EXPECT_NE(
         std::find(messages.begin(), messages.end(),
-                  "Assistant minutes part 1 failed (qwen): " + contextOverflowError(3000).message),
+                  "Assistant minutes part 1 failed (qwen, " + contextOverflowError(3000).code +
+                      "): <private>"),
         messages.end());
     std::vector<std::string> expectedLabels{"minutes part 1"};
     for (std::size_t part = 1; part < userMessages.size(); ++part)

@@ -166,7 +166,8 @@ void SavedSessionListModel::writeExport(const std::vector<std::filesystem::path>
     if (chosen.empty())
         return;  // cancelled: nothing is written
     const auto written = writeSavedSessionExport(chosen.front(), environment_.store.sessions.get(),
-                                                 environment_.place);
+                                                 environment_.place,
+                                                 &environment_.store.exportJournal());
     if (written) {
         exportError_.clear();
     } else {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <fstream>
 
 #include "core/logger.h"
+#include "dictation/engines/local/gguf_file_check.h"
 #include "dictation/engines/local/llama_library.h"
 
 namespace korvane {
@@ -49,27 +49,14 @@ Unexpected<Error> stopped(const LlamaReplyLimits& limits) {
     return fail("timedOut", "The on-device model did not answer in time.");
 }
 
-// A GGUF file begins with the four bytes "GGUF"; anything else is refused before llama.cpp
-// reads it, with a message that says what is wrong.
-Result<void> checkGgufMagic(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        return fail("unreadable", "The model file cannot be read.");
-    std::array<char, 4> magic{};
-    stream.read(magic.data(), magic.size());
-    if (stream.gcount() != static_cast<std::streamsize>(magic.size()) ||
-        std::string_view(magic.data(), magic.size()) != "GGUF")
-        return fail("notGguf", "The model file is not a GGUF file.");
-    return {};
-}
-
 }  // namespace
 
 Result<std::unique_ptr<LlamaChatSession>> LlamaChatSession::load(
     const LlamaLibrary& library, const std::filesystem::path& modelFile,
     LlamaSessionParameters parameters, std::vector<LlamaChatTurn> messages) {
-    if (auto magic = checkGgufMagic(modelFile); !magic)
-        return fail(magic.error());
+    // Some damage stops the whole process inside llama.cpp instead of failing the load.
+    if (auto checked = checkGgufStructure(modelFile); !checked)
+        return fail(checked.error());
     const auto& functions = library.api();
     auto handles = std::make_unique<Handles>();
     handles->functions = &functions;

@@ -8,8 +8,10 @@
 // reply stays.
 //
 // Failures are Error values with a stable code and a message without file paths:
-// "notGguf" / "unreadable" (the file is not a GGUF file, or cannot be read), "loadFailed" (a
-// truncated or damaged model, with llama.cpp's reason), "contextFailed", "llamaLibraryMissing";
+// "notGguf" / "unreadable" (the file is not a GGUF file, or cannot be read), "damaged" (its
+// metadata or vocabulary do not read: checkGgufStructure, before llama.cpp sees the file),
+// "loadFailed" (a truncated or damaged model, with llama.cpp's reason), "contextFailed",
+// "llamaLibraryMissing";
 // from reply: "promptTooLong", "templateFailed", "decodeFailed", "cancelled" and "timedOut".
 //
 // Not thread-safe: one thread at a time (the local polish engine's executor). The cancellation

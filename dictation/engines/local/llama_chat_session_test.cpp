@@ -232,10 +232,10 @@ TEST_F(LlamaChatSessionTest, AFileThatIsNotAWholeGgufModelIsAClearError) {
         {"empty.gguf", "", "notGguf", "The model file is not a GGUF file."},
         {"text.gguf", "This is a text file, not a model.\n", "notGguf",
          "The model file is not a GGUF file."},
-        {"magic-only.gguf", "GGUF", "loadFailed",
-         "The model file is truncated or damaged: failed to read header"},
-        {"header.gguf", bytes.substr(0, 2000), "loadFailed",
-         "The model file is truncated or damaged: failed to read key-value pairs"},
+        // Cut off within the metadata: refused before llama.cpp reads it (checkGgufStructure).
+        {"magic-only.gguf", "GGUF", "damaged", "The model file is damaged: its header does not read."},
+        {"header.gguf", bytes.substr(0, 2000), "damaged",
+         "The model file is damaged: its metadata is cut off or of an unknown type."},
         {"half.gguf", bytes.substr(0, bytes.size() / 2), "loadFailed",
          "The model file is truncated or damaged: tensor 'blk.0.ffn_gate.weight' data is not "
          "within the file bounds, model is corrupted or incomplete"},

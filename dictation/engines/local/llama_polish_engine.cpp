@@ -78,6 +78,11 @@ Result<LlamaChatSession*, LocalModelLoadError> LlamaPolishEngine::loadIfNeeded(
     if (!std::filesystem::is_regular_file(selection.file, error))
         return fail(
             LocalModelLoadError{Kind::notDownloaded, "The on-device model is not downloaded."});
+    // A file damaged since its download is refused here, before llama.cpp reads it.
+    if (auto checked =
+            modelCheck_.check(selection.file, selection.expectedBytes, selection.expectedSha256);
+        !checked)
+        return fail(LocalModelLoadError{Kind::unusable, checked.error().message});
     auto library =
         LlamaLibrary::open(environment_.libraryFolder.empty() ? LlamaLibrary::defaultFolder()
                                                               : environment_.libraryFolder);

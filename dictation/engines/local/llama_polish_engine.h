@@ -3,7 +3,8 @@
 // LlamaPolishEngine: the one local polish engine of the process, a serial executor of its own
 // that keeps the selected on-device model loaded (a LlamaChatSession) between jobs. A job loads
 // the model when the selected model or its installed revision changed (its key, id@revision),
-// replaces the chat's messages with the job's system prompt, and asks for the whole greedy reply
+// once the file matches its install record (InstalledModelCheck: a file damaged since its
+// download is a failed load, never an abort inside llama.cpp), replaces the chat's messages with the job's system prompt, and asks for the whole greedy reply
 // within the job's limit (30 s for polish, translation and correction, 90 s for free-form
 // answers). A failed load, a failed reply or a time-out gives no answer, logs "Generation failed:
 // ..." and drops the model, so that the next job loads it again. Answers are trimmed and go
@@ -26,6 +27,7 @@
 #include "core/clock.h"
 #include "core/executor.h"
 #include "core/result.h"
+#include "dictation/engines/local/gguf_file_check.h"
 #include "dictation/engines/local/llama_chat_session.h"
 #include "dictation/engines/local/local_model_selection.h"
 #include "dictation/polish/local_text_generator.h"
@@ -108,6 +110,8 @@ private:
     std::unique_ptr<LlamaChatSession> session_;
     std::optional<std::string> loadedModelKey_;
     int loadCount_ = 0;
+    // The selected file against its install record, hashed once per version of the file.
+    InstalledModelCheck modelCheck_;
 };
 
 }  // namespace korvane

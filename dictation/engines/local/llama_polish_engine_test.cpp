@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
+#include "core/sha256.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/engines/local/testing/tiny_gguf_model.h"
@@ -21,7 +22,7 @@ class LlamaPolishEngineTest : public ::testing::Test {
 protected:
     LlamaPolishEngineTest() {
         testing::writeTinyGgufModel(folder.path() / "tiny.gguf");
-        selection = {"tiny@rev1", folder.path() / "tiny.gguf"};
+        selection = {.key = "tiny@rev1", .file = folder.path() / "tiny.gguf"};
     }
 
     LlamaPolishEngineEnvironment environment() {
@@ -98,12 +99,35 @@ TEST_F(LlamaPolishEngineTest, ADamagedModelGivesNothingAndIsTriedAgainOnTheNextJ
     std::ofstream(folder.path() / "tiny.gguf", std::ios::trunc) << "GGUF but not much more";
     EXPECT_EQ(polish("helo"), std::nullopt);
     ASSERT_EQ(errors().size(), 1U);
-    EXPECT_EQ(errors()[0].rfind("Generation failed: The model file is truncated or damaged", 0),
-              0U);
+    EXPECT_EQ(errors()[0].rfind("Generation failed: The model file is damaged", 0), 0U)
+        << errors()[0];
     EXPECT_FALSE(engine.loadedModelKey());
 
     testing::writeTinyGgufModel(folder.path() / "tiny.gguf");
     EXPECT_EQ(polish("helo"), "OK");
+}
+
+TEST_F(LlamaPolishEngineTest, AFileThatNoLongerMatchesItsInstallRecordIsNeverLoaded) {
+    const auto digest = sha256Hex(selection.file);
+    ASSERT_TRUE(digest);
+    selection.expectedBytes = static_cast<std::int64_t>(std::filesystem::file_size(selection.file));
+    selection.expectedSha256 = std::string(64, '0');  // damaged since its download
+    EXPECT_EQ(polish("helo"), std::nullopt);
+    EXPECT_EQ(errors(), std::vector<std::string>{
+                            "Generation failed: The model file is damaged: its contents are not "
+                            "those it was installed with."});
+    EXPECT_EQ(engine.loadCountForTest(), 0) << "llama.cpp never saw it";
+
+    selection.expectedBytes += 1;
+    EXPECT_EQ(polish("helo"), std::nullopt);
+    EXPECT_EQ(errors().back(),
+              "Generation failed: The model file is damaged: it is not the size it was installed "
+              "at.");
+
+    selection.expectedBytes -= 1;
+    selection.expectedSha256 = *digest;
+    EXPECT_EQ(polish("helo"), "OK");
+    EXPECT_EQ(engine.loadCountForTest(), 1);
 }
 
 TEST_F(LlamaPolishEngineTest, AJobPastItsLimitGivesNothingAndTheNextJobLoadsAgain) {
@@ -111,7 +135,7 @@ TEST_F(LlamaPolishEngineTest, AJobPastItsLimitGivesNothingAndTheNextJobLoadsAgai
     endless.reply = "ab";
     endless.endless = true;
     testing::writeTinyGgufModel(folder.path() / "endless.gguf", endless);
-    selection = {"endless@1", folder.path() / "endless.gguf"};
+    selection = {.key = "endless@1", .file = folder.path() / "endless.gguf"};
     engine.setTimeLimitsForTest(milliseconds(150), milliseconds(150));
 
     const auto started = std::chrono::steady_clock::now();
@@ -146,7 +170,7 @@ TEST_F(LlamaPolishEngineTest, AnAnswerThatCleansToNothingIsNoAnswer) {
     testing::TinyGgufModel thinking;
     thinking.reply = "<think>";
     testing::writeTinyGgufModel(folder.path() / "thinking.gguf", thinking);
-    selection = {"thinking@1", folder.path() / "thinking.gguf"};
+    selection = {.key = "thinking@1", .file = folder.path() / "thinking.gguf"};
     EXPECT_EQ(polish("helo"), std::nullopt);
     EXPECT_TRUE(errors().empty());
     EXPECT_TRUE(engine.loadedModelKey()) << "an empty answer is no failure of the model";

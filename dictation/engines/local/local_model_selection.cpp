@@ -12,6 +12,10 @@ LocalModelSelection selectedLocalModel(const PolishModelManager& manager,
     selection.key = model.id + "@" + (record ? record->revision : model.revision);
     selection.file = manager.installedFileURL(model).value_or(manager.modelsDirectory() / model.id /
                                                               model.fileName);
+    if (record) {
+        selection.expectedBytes = record->sizeBytes;
+        selection.expectedSha256 = record->sha256;
+    }
     return selection;
 }
 

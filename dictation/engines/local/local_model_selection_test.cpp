@@ -30,7 +30,8 @@ TEST_F(LocalModelSelectionTest, KeyFollowsTheInstalledRevisionAndTheFileTheInsta
     // Nothing installed: the catalogue's revision and the place the file would have.
     EXPECT_EQ(
         selectedLocalModel(manager, "beta"),
-        (LocalModelSelection{std::string("beta@") + kRevisionB, folder / "beta" / beta.fileName}));
+        (LocalModelSelection{.key = std::string("beta@") + kRevisionB,
+                             .file = folder / "beta" / beta.fileName}));
     for (const std::optional<std::string_view> id :
          {std::optional<std::string_view>{}, std::optional<std::string_view>{""},
           std::optional<std::string_view>{"BETA"}, std::optional<std::string_view>{"retired"}}) {
@@ -42,9 +43,14 @@ TEST_F(LocalModelSelectionTest, KeyFollowsTheInstalledRevisionAndTheFileTheInsta
     auto records = manager.installedModelRecords();
     records["beta"] = {kRevisionA, "", "renamed.gguf", 4, mainQueue.now(), false};
     manager.saveInstalledModelRecords(records);
-    EXPECT_EQ(
-        selectedLocalModel(manager, "beta"),
-        (LocalModelSelection{std::string("beta@") + kRevisionA, folder / "beta" / "renamed.gguf"}));
+    EXPECT_EQ(selectedLocalModel(manager, "beta"),
+              (LocalModelSelection{.key = std::string("beta@") + kRevisionA,
+                                   .file = folder / "beta" / "renamed.gguf",
+                                   .expectedBytes = 4}))
+        << "with the record's size; its digest is not known";
+    records["beta"].sha256 = std::string(64, 'a');
+    manager.saveInstalledModelRecords(records);
+    EXPECT_EQ(selectedLocalModel(manager, "beta").expectedSha256, std::string(64, 'a'));
 }
 
 }  // namespace

@@ -14,7 +14,14 @@
 // is left out and logged once (the file's name as a private value). Changes in the folders reach
 // the observers as one call per burst.
 //
-// Main thread only.
+// The files are read and expanded on a worker thread of the source's own, within the bounds of
+// CalendarReadLimits: a file whose rules, events or own work go past them is skipped, and logged
+// once, until it changes. events() waits for the worker up to `answerWait` when nothing else
+// keeps it busy; past that, or while it is busy, it answers the last complete result of the same
+// range (empty when there is none), and when the late result differs from that answer the
+// observers hear of a change, as they would of a file.
+//
+// Main thread only (the worker never calls out).
 
 #include <cstddef>
 #include <filesystem>
@@ -22,6 +29,7 @@
 
 #include "core/clock.h"
 #include "platform/calendar_source.h"
+#include "platform/linux/files/calendar_read_limits.h"
 
 namespace korvane {
 class Scheduler;
@@ -37,6 +45,10 @@ struct VdirCalendarSourceOptions {
     std::filesystem::path ownAddressesFile;
     // How long a burst of changes may go quiet before the observers hear of it.
     Duration changeQuietTime = std::chrono::milliseconds(300);
+    // How long events() waits for the worker's answer on the calling (main) thread.
+    Duration answerWait = std::chrono::milliseconds(200);
+    // The bounds of the work a fetch may take; tests make them small.
+    CalendarReadLimits limits;
 };
 
 // The program's folders: `$XDG_DATA_HOME/calendars`, and "calendar-access" and
@@ -56,6 +68,11 @@ public:
 
     // How many files were parsed since the source was made.
     std::size_t filesParsedForTest() const;
+    // Waits until the worker has finished the fetches asked for, and runs their answers on the
+    // main queue's pending tasks as the caller drains it.
+    bool waitForWorkerForTest(std::chrono::milliseconds limit);
+    // Holds the worker until the returned call lets it go, so that a test sees a fetch come late.
+    std::function<void()> holdWorkerForTest();
 
 private:
     struct Impl;

@@ -51,12 +51,15 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    std::unique_ptr<VdirCalendarSource> source(bool consented = true) {
+    // The worker's answer is waited for long enough for a loaded machine.
+    std::unique_ptr<VdirCalendarSource> source(bool consented = true,
+                                               Duration answerWait = 20s) {
         auto made = std::make_unique<VdirCalendarSource>(
             scheduler, VdirCalendarSourceOptions{
                            .root = root(),
                            .consentFile = folder.path() / "Korvane" / "calendar-access",
                            .ownAddressesFile = folder.path() / "Korvane" / "calendar-addresses",
+                           .answerWait = answerWait,
                        });
         if (consented)
             made->requestAccess([](CalendarAuthorization) {});

@@ -11,6 +11,10 @@
 #include <optional>
 
 #include "core/ascii_text.h"
+#include "platform/linux/files/internal/ics_expansion_budget.h"
+#include "platform/linux/files/internal/ics_rule_window.h"
+#include "platform/linux/files/internal/ics_text_parser.h"
+#include "platform/linux/files/internal/ics_time_zone.h"
 
 namespace korvane::platform::internal {
 
@@ -25,10 +29,11 @@ struct IcsCalendarFile::Root {
 namespace chrono = std::chrono;
 
 // A time as the file writes it, with the zone it is read in: none for UTC values (the value says
-// so), floating times, dates and unknown zones, which read as local time.
+// so), floating times, dates and unknown zones, which read as local time. The value itself never
+// carries a zone other than UTC, so libical converts none.
 struct IcsTime {
     icaltimetype value{};
-    icaltimezone* zone = nullptr;
+    const IcsTimeZone* zone = nullptr;
 };
 
 struct IcsPerson {
@@ -40,7 +45,7 @@ struct IcsPerson {
 namespace {
 
 // The wall clock holds about the years 1678 to 2261; libical's years run to 9999.
-WallTime icsWallTime(std::int64_t seconds) {
+WallTime icsInstantAt(std::int64_t seconds) {
     constexpr std::int64_t kLimit = 9'000'000'000;
     return WallTime(chrono::seconds(std::clamp(seconds, -kLimit, kLimit)));
 }
@@ -49,13 +54,13 @@ std::int64_t icsSeconds(WallTime time) {
     return chrono::duration_cast<chrono::seconds>(time.time_since_epoch()).count();
 }
 
-WallTime icsInstant(const IcsTime& time) {
+WallTime icsInstant(const IcsTime& time, IcsExpansionBudget& budget) {
     const icaltimetype& t = time.value;
     if (!t.is_date) {
         if (icaltime_is_utc(t))
-            return icsWallTime(icaltime_as_timet_with_zone(t, icaltimezone_get_utc_timezone()));
+            return icsInstantAt(icsWallSeconds(t));
         if (time.zone)
-            return icsWallTime(icaltime_as_timet_with_zone(t, time.zone));
+            return icsInstantAt(time.zone->utcOf(icsWallSeconds(t), budget));
     }
     std::tm local{};
     local.tm_year = t.year - 1900;
@@ -67,19 +72,22 @@ WallTime icsInstant(const IcsTime& time) {
         local.tm_sec = t.second;
     }
     local.tm_isdst = -1;
-    return icsWallTime(std::mktime(&local));
+    return icsInstantAt(std::mktime(&local));
 }
 
 // The same wall-clock reading as `time`, `seconds` later in its own zone (local for none).
-icaltimetype icsTimeAt(WallTime instant, const IcsTime& like) {
-    const std::time_t seconds = static_cast<std::time_t>(icsSeconds(instant));
-    if (icaltime_is_utc(like.value))
-        return icaltime_from_timet_with_zone(seconds, like.value.is_date,
-                                             icaltimezone_get_utc_timezone());
+icaltimetype icsTimeAt(WallTime instant, const IcsTime& like, IcsExpansionBudget& budget) {
+    const std::int64_t seconds = icsSeconds(instant);
+    if (icaltime_is_utc(like.value)) {
+        icaltimetype value = icsWallTime(seconds, like.value.is_date != 0);
+        value.zone = like.value.zone;
+        return value;
+    }
     if (like.zone && !like.value.is_date)
-        return icaltime_from_timet_with_zone(seconds, 0, like.zone);
+        return icsWallTime(seconds + like.zone->offsetAt(seconds, budget), false);
+    const std::time_t local_seconds = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&seconds, &local);
+    localtime_r(&local_seconds, &local);
     icaltimetype value = like.value;
     value.year = local.tm_year + 1900;
     value.month = local.tm_mon + 1;
@@ -90,25 +98,6 @@ icaltimetype icsTimeAt(WallTime instant, const IcsTime& like) {
         value.second = local.tm_sec;
     }
     return value;
-}
-
-icaltimezone* icsZoneFor(icalcomponent* calendar, icalproperty* property) {
-    icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    const char* id = parameter ? icalparameter_get_tzid(parameter) : nullptr;
-    if (!id || !*id)
-        return nullptr;
-    if (icaltimezone* embedded = icalcomponent_get_timezone(calendar, id))
-        return embedded;
-    if (icaltimezone* known = icaltimezone_get_builtin_timezone(id))
-        return known;
-    return icaltimezone_get_builtin_timezone_from_tzid(id);
-}
-
-IcsTime icsTimeOf(icalcomponent* calendar, icalproperty* property, icaltimetype value) {
-    IcsTime time{value, nullptr};
-    if (!value.is_date && !icaltime_is_utc(value))
-        time.zone = icsZoneFor(calendar, property);
-    return time;
 }
 
 bool icsTimeIsUsable(const icaltimetype& value) {
@@ -211,8 +200,27 @@ bool icsOverlaps(WallTime start, WallTime end, WallTime from, WallTime to) {
     return start < to && (end > from || (start == end && start >= from));
 }
 
-// Bounds the expansion of a rule whose occurrences all fall before the range.
-constexpr int kMaxOccurrencesPerRule = 50'000;
+// The longest event kept as written; a longer one ends there (an end years away is a mistake).
+constexpr std::int64_t kMaxLengthDays = 3'660;
+// How far before a range an occurrence may start and still reach into it.
+constexpr std::int64_t kMaxReachSeconds = 368 * 86'400;
+
+// A time zone for a TZID: the file's own VTIMEZONE of that id, else the system's zone of that
+// name (libical reads the system's zone files; only their description is taken from it).
+std::unique_ptr<IcsTimeZone> icsZoneNamed(const std::map<std::string, icalcomponent*>& embedded,
+                                          const std::string& id) {
+    if (const auto own = embedded.find(id); own != embedded.end())
+        return IcsTimeZone::fromComponent(own->second);
+    icaltimezone* known = icaltimezone_get_builtin_timezone(id.c_str());
+    if (!known)
+        known = icaltimezone_get_builtin_timezone_from_tzid(id.c_str());
+    icalcomponent* description = known ? icaltimezone_get_component(known) : nullptr;
+    return description ? IcsTimeZone::fromComponent(description) : nullptr;
+}
+
+bool icsListed(const std::vector<WallTime>& sorted, WallTime instant) {
+    return std::binary_search(sorted.begin(), sorted.end(), instant);
+}
 
 }  // namespace
 
@@ -231,19 +239,19 @@ struct IcsCalendarFile::Event {
     std::int64_t lengthSeconds = 0;
     std::vector<icalrecurrencetype> rules;
     std::vector<IcsTime> extraDates;
-    std::vector<WallTime> excluded;
+    std::vector<WallTime> excluded;  // sorted
     std::optional<WallTime> recurrenceID;
 
     bool repeats() const { return !rules.empty() || !extraDates.empty(); }
 
     // The end of the occurrence that starts at `begin` (a time of this event's series).
-    WallTime endOf(const IcsTime& begin) const {
+    WallTime endOf(const IcsTime& begin, IcsExpansionBudget& budget) const {
         if (!begin.value.is_date)
-            return icsInstant(begin) + chrono::seconds(lengthSeconds);
+            return icsInstant(begin, budget) + chrono::seconds(lengthSeconds);
         IcsTime end = begin;
         end.value.day += static_cast<int>(lengthDays);
         end.value = icaltime_normalize(end.value);
-        return icsInstant(end);
+        return icsInstant(end, budget);
     }
 };
 
@@ -262,21 +270,47 @@ std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(std::string_view text,
         problems.push_back("the file is cut off or is no iCalendar file");
         return nullptr;
     }
-    const std::string terminated(text);
-    icalcomponent* parsed = icalparser_parse_string(terminated.c_str());
-    if (!parsed || icalcomponent_isa(parsed) != ICAL_VCALENDAR_COMPONENT) {
-        if (parsed)
-            icalcomponent_free(parsed);
-        problems.push_back("the file does not read as an iCalendar file");
+    std::string problem;
+    icalcomponent* parsed = icsParseCalendarText(text, problem);
+    if (!parsed) {
+        problems.push_back(problem);
         return nullptr;
     }
     std::unique_ptr<IcsCalendarFile> file(new IcsCalendarFile());
     file->root_->calendar = parsed;
 
+    // The file's own zones by id (the first of an id counts), then a zone for each id in use.
+    std::map<std::string, icalcomponent*> embedded;
+    for (icalcomponent* zone = icalcomponent_get_first_component(parsed, ICAL_VTIMEZONE_COMPONENT);
+         zone; zone = icalcomponent_get_next_component(parsed, ICAL_VTIMEZONE_COMPONENT)) {
+        if (icalproperty* id = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY))
+            if (const char* text = icalproperty_get_tzid(id); text && *text)
+                embedded.emplace(text, zone);
+    }
+    const auto timeOf = [&](icalproperty* property, icaltimetype value) {
+        IcsTime time{value, nullptr};
+        if (icaltime_is_utc(value))
+            return time;
+        time.value.zone = nullptr;
+        icalparameter* parameter = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+        const char* id = parameter ? icalparameter_get_tzid(parameter) : nullptr;
+        if (value.is_date || !id || !*id)
+            return time;
+        auto [zone, made] = file->zones_.try_emplace(id);
+        if (made)
+            zone->second = icsZoneNamed(embedded, id);
+        time.zone = zone->second.get();
+        return time;
+    };
+    // Reading the file's own times counts against a budget too: its zones are the file's.
+    IcsExpansionBudget budget{IcsExpansionLimits{}};
+    budget.beginFile();
+
     std::size_t withoutUid = 0;
     for (icalcomponent* component =
              icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT);
          component; component = icalcomponent_get_next_component(parsed, ICAL_VEVENT_COMPONENT)) {
+        budget.beginEvent();
         icalproperty* dtstart = icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY);
         const icaltimetype startValue =
             dtstart ? icalproperty_get_dtstart(dtstart) : icaltime_null_time();
@@ -295,29 +329,33 @@ std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(std::string_view text,
             event.url = icsText(icalproperty_get_url(url));
         event.status = icsStatus(component);
         event.availability = icsAvailability(component);
-        event.start = icsTimeOf(parsed, dtstart, startValue);
+        event.start = timeOf(dtstart, startValue);
 
         if (icalproperty* dtend = icalcomponent_get_first_property(component, ICAL_DTEND_PROPERTY);
             dtend && icsTimeIsUsable(icalproperty_get_dtend(dtend))) {
-            const IcsTime end = icsTimeOf(parsed, dtend, icalproperty_get_dtend(dtend));
+            const IcsTime end = timeOf(dtend, icalproperty_get_dtend(dtend));
             if (startValue.is_date && end.value.is_date)
                 event.lengthDays =
                     std::max<std::int64_t>(0, icsDayNumber(end.value) - icsDayNumber(startValue));
             else
-                event.lengthSeconds = std::max<std::int64_t>(
-                    0, icsSeconds(icsInstant(end)) - icsSeconds(icsInstant(event.start)));
+                event.lengthSeconds =
+                    std::max<std::int64_t>(0, icsSeconds(icsInstant(end, budget)) -
+                                                  icsSeconds(icsInstant(event.start, budget)));
             if (startValue.is_date && !end.value.is_date)
                 event.lengthDays = (event.lengthSeconds + 86'399) / 86'400;
         } else if (icalproperty* duration =
                        icalcomponent_get_first_property(component, ICAL_DURATION_PROPERTY)) {
             const icaldurationtype length = icalproperty_get_duration(duration);
             if (startValue.is_date)
-                event.lengthDays = length.is_neg ? 0 : length.weeks * 7 + length.days;
+                event.lengthDays = length.is_neg ? 0
+                                                 : std::int64_t{length.weeks} * 7 + length.days;
             else
                 event.lengthSeconds = std::max(0, icaldurationtype_as_int(length));
         } else if (startValue.is_date) {
             event.lengthDays = 1;  // an event on a date without an end lasts that day
         }
+        event.lengthDays = std::min(event.lengthDays, kMaxLengthDays);
+        event.lengthSeconds = std::min(event.lengthSeconds, kMaxLengthDays * 86'400);
 
         for (icalproperty* rule = icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY);
              rule; rule = icalcomponent_get_next_property(component, ICAL_RRULE_PROPERTY)) {
@@ -330,20 +368,22 @@ std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(std::string_view text,
             const icaldatetimeperiodtype value = icalproperty_get_rdate(rdate);
             const icaltimetype time = icsTimeIsUsable(value.time) ? value.time : value.period.start;
             if (icsTimeIsUsable(time))
-                event.extraDates.push_back(icsTimeOf(parsed, rdate, time));
+                event.extraDates.push_back(timeOf(rdate, time));
         }
         for (icalproperty* exdate =
                  icalcomponent_get_first_property(component, ICAL_EXDATE_PROPERTY);
-             exdate; exdate = icalcomponent_get_next_property(component, ICAL_EXDATE_PROPERTY)) {
+             exdate && budget.step();
+             exdate = icalcomponent_get_next_property(component, ICAL_EXDATE_PROPERTY)) {
             const icaltimetype time = icalproperty_get_exdate(exdate);
             if (icsTimeIsUsable(time))
-                event.excluded.push_back(icsInstant(icsTimeOf(parsed, exdate, time)));
+                event.excluded.push_back(icsInstant(timeOf(exdate, time), budget));
         }
+        std::sort(event.excluded.begin(), event.excluded.end());
         if (icalproperty* rid =
                 icalcomponent_get_first_property(component, ICAL_RECURRENCEID_PROPERTY)) {
             const icaltimetype time = icalproperty_get_recurrenceid(rid);
             if (icsTimeIsUsable(time))
-                event.recurrenceID = icsInstant(icsTimeOf(parsed, rid, time));
+                event.recurrenceID = icsInstant(timeOf(rid, time), budget);
         }
 
         if (icalproperty* organizer =
@@ -360,6 +400,10 @@ std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(std::string_view text,
             event.attendees->push_back(IcsPerson{icsCommonName(attendee),
                                                  icsAddress(icalproperty_get_attendee(attendee)),
                                                  icsPartStat(attendee)});
+        }
+        if (budget.exhausted()) {
+            problems.push_back("the file's times ask for more work than a calendar file may");
+            return nullptr;
         }
         file->events_.push_back(std::move(event));
     }
@@ -384,20 +428,36 @@ CalendarSourceParticipant icsParticipant(const IcsPerson& person, bool isOrganiz
     };
 }
 
+// A rule as libical walks it from `start`: an end in UTC, for a start that is not in UTC,
+// becomes the same instant on the start's wall clock, so that libical compares readings of one
+// clock and converts no zone.
+icalrecurrencetype icsRuleOnWallClock(icalrecurrencetype rule, const IcsTime& start,
+                                      IcsExpansionBudget& budget) {
+    if (!icaltime_is_null_time(rule.until) && icaltime_is_utc(rule.until) &&
+        !icaltime_is_utc(start.value)) {
+        IcsTime until{rule.until, nullptr};
+        rule.until = icsTimeAt(icsInstant(until, budget), IcsTime{start.value, start.zone}, budget);
+        rule.until.is_date = start.value.is_date;
+        rule.until.zone = nullptr;
+    }
+    return rule;
+}
+
 }  // namespace
 
 std::vector<CalendarSourceEvent> IcsCalendarFile::occurrences(
     WallTime from, WallTime to, const std::string& itemID,
-    const std::set<std::string>& ownAddresses) const {
+    const std::set<std::string>& ownAddresses, IcsExpansionBudget& budget) const {
     std::vector<CalendarSourceEvent> found;
+    budget.beginFile();
     if (to <= from)
         return found;
     const IcsOccurrenceContext context{itemID, ownAddresses};
 
     const auto emit = [&](const Event& event, const IcsTime& begin, WallTime end, bool isRecurring,
                           std::optional<WallTime> originalStart) {
-        const WallTime start = icsInstant(begin);
-        if (!icsOverlaps(start, end, from, to))
+        const WallTime start = icsInstant(begin, budget);
+        if (!icsOverlaps(start, end, from, to) || !budget.occurrence())
             return;
         CalendarSourceEvent occurrence;
         occurrence.externalID = event.uid;
@@ -446,49 +506,64 @@ std::vector<CalendarSourceEvent> IcsCalendarFile::occurrences(
     for (const Event& event : events_)
         if (event.uid && event.recurrenceID)
             replacedByUid[*event.uid].push_back(*event.recurrenceID);
+    for (auto& [uid, replaced] : replacedByUid)
+        std::sort(replaced.begin(), replaced.end());
 
     for (const Event& event : events_) {
+        budget.beginEvent();
+        if (!budget.step())
+            return found;
         if (event.recurrenceID) {
-            emit(event, event.start, event.endOf(event.start), true, event.recurrenceID);
+            emit(event, event.start, event.endOf(event.start, budget), true, event.recurrenceID);
             continue;
         }
         if (!event.repeats()) {
-            emit(event, event.start, event.endOf(event.start), false, std::nullopt);
+            emit(event, event.start, event.endOf(event.start, budget), false, std::nullopt);
             continue;
         }
         const std::vector<WallTime> none;
-        const auto replaced =
-            event.uid && replacedByUid.contains(*event.uid) ? replacedByUid.at(*event.uid) : none;
+        const auto listed = event.uid ? replacedByUid.find(*event.uid) : replacedByUid.end();
+        const std::vector<WallTime>& replaced = listed == replacedByUid.end() ? none : listed->second;
         // Occurrences that start before `from` still overlap it while they last.
-        const chrono::seconds reach(event.lengthSeconds + event.lengthDays * 86'400 + 2 * 86'400);
-        std::vector<std::pair<WallTime, IcsTime>> starts{{icsInstant(event.start), event.start}};
+        const chrono::seconds reach(std::min(
+            event.lengthSeconds + event.lengthDays * 86'400 + 2 * 86'400, kMaxReachSeconds));
+        std::vector<std::pair<WallTime, IcsTime>> starts{
+            {icsInstant(event.start, budget), event.start}};
+        // The walk's window on the start's clock: a reading differs from UTC by less than a day.
+        const std::int64_t fromWall = icsWallSeconds(icsTimeAt(from - reach, event.start, budget));
+        const std::int64_t toWall = icsSeconds(to) + 86'400;
         for (const icalrecurrencetype& rule : event.rules) {
-            // A UTC start keeps its own zone, which marks the times the rule gives as UTC too.
-            icaltimetype first = event.start.value;
-            if (event.start.zone)
-                first.zone = event.start.zone;
-            icalrecur_iterator* iterator = icalrecur_iterator_new(rule, first);
-            if (!iterator)
+            budget.beginRule();
+            IcsRuleWindow window(icsRuleOnWallClock(rule, event.start, budget), event.start.value,
+                                 fromWall, toWall);
+            if (window.passedItsBound())
+                budget.refuse();
+            if (budget.exhausted())
+                return found;
+            if (!window.valid())
                 continue;
-            // A long-running series: start the walk shortly before the range, not at its first
-            // occurrence (libical refuses this for rules with a COUNT).
-            if (rule.count == 0 && from - reach > starts.front().first)
-                icalrecur_iterator_set_start(iterator, icsTimeAt(from - reach, event.start));
-            for (int step = 0; step < kMaxOccurrencesPerRule; ++step) {
-                const icaltimetype next = icalrecur_iterator_next(iterator);
-                if (icaltime_is_null_time(next))
+            while (budget.step()) {
+                const std::optional<std::int64_t> wall = window.next();
+                if (!wall)
                     break;
-                const IcsTime time{next, event.start.zone};
-                const WallTime instant = icsInstant(time);
+                IcsTime time{icsWallTime(*wall, event.start.value.is_date != 0), event.start.zone};
+                time.value.zone = event.start.value.zone;  // UTC stays UTC
+                const WallTime instant = icsInstant(time, budget);
                 if (instant >= to)
                     break;
                 if (instant + reach > from)
                     starts.emplace_back(instant, time);
             }
-            icalrecur_iterator_free(iterator);
+            if (window.passedItsBound())
+                budget.refuse();
+            if (budget.exhausted())
+                return found;
         }
-        for (const IcsTime& extra : event.extraDates)
-            starts.emplace_back(icsInstant(extra), extra);
+        for (const IcsTime& extra : event.extraDates) {
+            if (!budget.step())
+                return found;
+            starts.emplace_back(icsInstant(extra, budget), extra);
+        }
         std::stable_sort(starts.begin(), starts.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         std::optional<WallTime> previous;
@@ -496,12 +571,11 @@ std::vector<CalendarSourceEvent> IcsCalendarFile::occurrences(
             if (previous == instant)
                 continue;
             previous = instant;
-            const auto isListed = [&instant = instant](const std::vector<WallTime>& list) {
-                return std::find(list.begin(), list.end(), instant) != list.end();
-            };
-            if (isListed(event.excluded) || isListed(replaced))
+            if (icsListed(event.excluded, instant) || icsListed(replaced, instant))
                 continue;
-            emit(event, time, event.endOf(time), true, instant);
+            emit(event, time, event.endOf(time, budget), true, instant);
+            if (budget.exhausted())
+                return found;
         }
     }
     return found;

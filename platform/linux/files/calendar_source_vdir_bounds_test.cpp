@@ -1,0 +1,202 @@
+// The vdir calendar adapter over hostile files: rules and time zones that would expand without
+// end, long lines, deep nesting and many files are read within their bounds, skipped and logged
+// once, while the other files of the folder are read; and a slow fetch never holds the caller
+// longer than its wait, which keeps the last answer and tells the observers of the new one.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "core/iso8601.h"
+#include "core/manual_scheduler.h"
+#include "core/testing/log_capture.h"
+#include "core/testing/pinned_time_zone.h"
+#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/testing/temp_folder.h"
+
+namespace korvane::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string boundsCalendar(const std::string& body) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Korvane tests//EN\r\n" + body +
+           "END:VCALENDAR\r\n";
+}
+
+std::string boundsEvent(const std::string& uid, const std::string& lines,
+                        const std::string& start = "DTSTART:20260316T090000Z\r\n"
+                                                   "DTEND:20260316T093000Z\r\n") {
+    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\n" + start + lines + "END:VEVENT\r\n";
+}
+
+struct HostileCalendar {
+    const char* name;
+    std::string text;
+};
+
+std::vector<HostileCalendar> hostileCalendars() {
+    std::string hundredRules;
+    for (int i = 1; i <= 100; ++i)
+        hundredRules += fmt::format("RRULE:FREQ=SECONDLY;INTERVAL={}\r\n", i);
+    std::string nested;
+    for (int i = 0; i < 10'000; ++i)
+        nested += "BEGIN:X-DEEP\r\n";
+    std::string exclusions;
+    for (int i = 0; i < 60'000; ++i)
+        exclusions += fmt::format("EXDATE:2026{:02}{:02}T090000Z\r\n", 1 + i % 12, 1 + i % 28);
+    const std::string secondsZone =
+        "BEGIN:VTIMEZONE\r\nTZID:Hostile/Seconds\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+        "RRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY;INTERVAL=2\r\n"
+        "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    return {
+        {"a time zone that changes every second",
+         boundsCalendar(secondsZone +
+                        boundsEvent("zone", "",
+                                    "DTSTART;TZID=Hostile/Seconds:20260316T090000\r\n"
+                                    "DTEND;TZID=Hostile/Seconds:20260316T093000\r\n"))},
+        {"every second of 30 February",
+         boundsCalendar(boundsEvent("never", "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\n"))},
+        {"a hundred rules of every second", boundsCalendar(boundsEvent("many", hundredRules))},
+        {"every second, counted, since 1970",
+         boundsCalendar(boundsEvent("counted", "RRULE:FREQ=SECONDLY;COUNT=2000000000\r\n",
+                                    "DTSTART:19700101T000000Z\r\n"))},
+        {"every minute of a century-long event",
+         boundsCalendar(boundsEvent("long", "RRULE:FREQ=MINUTELY\r\n",
+                                    "DTSTART:20260101T000000Z\r\nDTEND:21260101T000000Z\r\n"))},
+        {"parts nested ten thousand deep", boundsCalendar(nested)},
+        {"sixty thousand exclusions", boundsCalendar(boundsEvent("excluded", exclusions))},
+    };
+}
+
+class VdirCalendarBoundsTest : public ::testing::Test {
+protected:
+    fs::path root() const { return folder.path() / "calendars"; }
+
+    void write(const fs::path& relative, const std::string& text) {
+        const fs::path path = root() / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    std::unique_ptr<VdirCalendarSource> source(Duration answerWait = 60s) {
+        auto made = std::make_unique<VdirCalendarSource>(
+            scheduler, VdirCalendarSourceOptions{
+                           .root = root(),
+                           .consentFile = folder.path() / "Korvane" / "calendar-access",
+                           .ownAddressesFile = folder.path() / "Korvane" / "calendar-addresses",
+                           .answerWait = answerWait,
+                       });
+        made->requestAccess([](CalendarAuthorization) {});
+        return made;
+    }
+
+    std::vector<CalendarSourceEvent> fetchDay(VdirCalendarSource& from) {
+        return from.events(*parseIso8601("2026-03-16T00:00:00Z"),
+                           *parseIso8601("2026-03-17T00:00:00Z"));
+    }
+
+    static std::vector<std::string> ids(const std::vector<CalendarSourceEvent>& events) {
+        std::vector<std::string> found;
+        for (const auto& event : events)
+            found.push_back(event.externalID.value_or("?"));
+        return found;
+    }
+
+    korvane::testing::PinnedTimeZone zone{"Europe/Berlin"};
+    testing::TempFolder folder;
+    ManualScheduler scheduler;
+};
+
+TEST_F(VdirCalendarBoundsTest, EachHostileFileIsSkippedAndLoggedOnceWhileTheOthersAreRead) {
+    const std::string good = boundsCalendar(boundsEvent("good", "SUMMARY:Stand-up\r\n"));
+    for (const HostileCalendar& hostile : hostileCalendars()) {
+        SCOPED_TRACE(hostile.name);
+        fs::remove_all(root());
+        write("work/good.ics", good);
+        write("work/hostile.ics", hostile.text);
+        korvane::testing::LogCapture log("Calendar");
+        auto calendars = source();
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"good"});
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "within its bounds";
+        EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"good"});
+        EXPECT_EQ(log.lines().size(), 1u) << "logged once, though fetched twice";
+        for (const auto& line : log.lines())
+            EXPECT_EQ(line.message.find("hostile"), std::string::npos) << "the name is private";
+    }
+}
+
+TEST_F(VdirCalendarBoundsTest, AHundredFilesOfEverySecondAreSkippedQuickly) {
+    for (int i = 0; i < 100; ++i)
+        write(fmt::format("work/e{:03}.ics", i),
+              boundsCalendar(boundsEvent(fmt::format("e{}", i), "RRULE:FREQ=SECONDLY\r\n")));
+    write("work/good.ics", boundsCalendar(boundsEvent("good", "")));
+    auto calendars = source();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"good"});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+}
+
+TEST_F(VdirCalendarBoundsTest, ALongLineIsReadInOnePass) {
+    // Twelve million bytes in one line: libical's own text reader took minutes over it.
+    write("work/long.ics",
+          boundsCalendar(boundsEvent("long", "DESCRIPTION:" + std::string(12'000'000, 'x') +
+                                                 "\r\n")));
+    auto calendars = source();
+    const auto started = std::chrono::steady_clock::now();
+    const auto events = fetchDay(*calendars);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
+    ASSERT_EQ(ids(events), std::vector<std::string>{"long"});
+    EXPECT_EQ(events[0].notes->size(), 12'000'000u);
+}
+
+TEST_F(VdirCalendarBoundsTest, ALateAnswerKeepsTheLastOneAndTellsTheObservers) {
+    write("work/a.ics", boundsCalendar(boundsEvent("a", "")));
+    auto calendars = source(/*answerWait=*/0ms);
+    int changes = 0;
+    auto subscription = calendars->observeChanges([&] { ++changes; });
+    auto release = calendars->holdWorkerForTest();
+    EXPECT_TRUE(fetchDay(*calendars).empty()) << "no answer yet: the last one, none";
+    release();
+    ASSERT_TRUE(calendars->waitForWorkerForTest(60'000ms));
+    scheduler.runPending();
+    EXPECT_EQ(changes, 1) << "the answer came late and differs";
+    EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"a"}) << "the late answer";
+    ASSERT_TRUE(calendars->waitForWorkerForTest(60'000ms));
+    scheduler.runPending();
+    EXPECT_EQ(changes, 1) << "the same answer again is no change";
+
+    write("work/b.ics", boundsCalendar(boundsEvent("b", "")));
+    release = calendars->holdWorkerForTest();
+    EXPECT_EQ(ids(fetchDay(*calendars)), std::vector<std::string>{"a"}) << "kept while late";
+    release();
+    ASSERT_TRUE(calendars->waitForWorkerForTest(60'000ms));
+    scheduler.runPending();
+    EXPECT_GE(changes, 2);
+    EXPECT_EQ(ids(fetchDay(*calendars)), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(VdirCalendarBoundsTest, ABusyReaderNeverHoldsTheCallerLongerThanItsWait) {
+    // Enough files that reading them all takes longer than the wait, even on a fast machine.
+    for (int i = 0; i < 1'500; ++i)
+        write(fmt::format("work/e{:04}.ics", i),
+              boundsCalendar(boundsEvent(fmt::format("e{}", i),
+                                         "RRULE:FREQ=HOURLY\r\n")));
+    auto calendars = source(/*answerWait=*/20ms);
+    for (int call = 0; call < 3; ++call) {
+        const auto started = std::chrono::steady_clock::now();
+        (void)fetchDay(*calendars);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << "call " << call;
+    }
+    ASSERT_TRUE(calendars->waitForWorkerForTest(120'000ms));
+    scheduler.runPending();
+    EXPECT_EQ(fetchDay(*calendars).size(), 1'500u * 15u) << "every hour from 9:00 to 23:00";
+}
+
+}  // namespace
+}  // namespace korvane::platform
