@@ -325,7 +325,10 @@ void VdirCalendarSource::requestAccess(std::function<void(CalendarAuthorization)
     if (!impl_->consented()) {
         std::error_code error;
         fs::create_directories(impl_->options.consentFile.parent_path(), error);
-        auto written = writeFileAtomically(impl_->options.consentFile, "granted\n");
+        // Readable by the user alone, as every file the program keeps of its own.
+        auto written = writeFileAtomically(
+            impl_->options.consentFile, "granted\n",
+            {.permissions = fs::perms::owner_read | fs::perms::owner_write});
         if (!written)
             vdirCalendarLogger().error("Calendar access request failed: {}",
                                        privateValue(written.error().message));

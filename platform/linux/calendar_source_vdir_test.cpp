@@ -301,6 +301,9 @@ TEST_F(VdirCalendarSourceTest, AccessWaitsForConsentAndFollowsTheRootFolder) {
     calendars->requestAccess([&](CalendarAuthorization a) { answered = a; });
     EXPECT_EQ(answered, CalendarAuthorization::granted);
     EXPECT_TRUE(fs::exists(folder.path() / "Korvane" / "calendar-access"));
+    EXPECT_EQ(fs::status(folder.path() / "Korvane" / "calendar-access").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write)
+        << "the consent is readable by its owner only";
     EXPECT_EQ(source(false)->authorization(), CalendarAuthorization::granted)
         << "the consent is remembered";
 
