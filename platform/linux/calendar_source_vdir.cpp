@@ -339,6 +339,10 @@ void VdirCalendarSource::requestAccess(std::function<void(CalendarAuthorization)
     done(now);
 }
 
+std::string VdirCalendarSource::calendarFolder() const {
+    return impl_->options.root.string();
+}
+
 std::vector<CalendarSourceCalendar> VdirCalendarSource::calendars() {
     std::vector<CalendarSourceCalendar> calendars;
     for (VdirCalendarFolder& folder : impl_->calendarFolders())

@@ -314,6 +314,23 @@ TEST_F(VdirCalendarSourceTest, AccessWaitsForConsentAndFollowsTheRootFolder) {
     EXPECT_TRUE(fetch(*calendars, "2026-03-21T00:00:00Z", "2026-03-20T00:00:00Z").empty());
 }
 
+// Connecting before a sync tool made the folder is refused, and asking again once the folder is
+// there grants access: the settings keep the way to try again.
+TEST_F(VdirCalendarSourceTest, AskingAgainFindsTheCalendarFolderMadeSince) {
+    fs::remove_all(root());
+    auto calendars = source(/*consented=*/false);
+    EXPECT_EQ(calendars->calendarFolder(), root().string());
+    std::optional<CalendarAuthorization> answered;
+    calendars->requestAccess([&](CalendarAuthorization a) { answered = a; });
+    EXPECT_EQ(answered, CalendarAuthorization::denied);
+
+    write("work/a.ics",
+          vcalendar("BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260320T100000Z\r\nEND:VEVENT\r\n"));
+    calendars->requestAccess([&](CalendarAuthorization a) { answered = a; });
+    EXPECT_EQ(answered, CalendarAuthorization::granted);
+    EXPECT_EQ(calendars->calendars().size(), 1u);
+}
+
 TEST_F(VdirCalendarSourceTest, ABurstOfChangesInTheFoldersGivesOneCall) {
     write("work/a.ics", vcalendar(""));
     auto calendars = source();
