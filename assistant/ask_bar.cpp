@@ -332,6 +332,15 @@ void AskBar::submit() {
     }
 }
 
+bool AskBar::offersModelSettings() const {
+    return environment_.openChatModelSettings && message.get() == onDeviceMessage();
+}
+
+void AskBar::openChatModelSettings() {
+    if (offersModelSettings())
+        environment_.openChatModelSettings();
+}
+
 std::string AskBar::imageLimitMessage() {
     return fmt::format(fmt::runtime(localized("AskBarController", "Up to {} images per question.")),
                        kImageLimit);
@@ -339,8 +348,8 @@ std::string AskBar::imageLimitMessage() {
 
 std::string AskBar::onDeviceMessage() {
     return localized("AskBarController",
-                     "The on-device model can't see pictures. Describe what's on the screen in "
-                     "your question instead.");
+                     "The on-device model can't see screenshots. Pick a vision-capable remote "
+                     "model for the assistant in Settings.");
 }
 
 std::string AskBar::noImageMessage() {
