@@ -24,7 +24,9 @@ QList<SettingsPaneRow> SettingsWindowViewModel::panes() const {
 }
 
 void SettingsWindowViewModel::setCurrentIndex(int index) {
-    if (index == current_ || index < 0 || static_cast<std::size_t>(index) >= panes_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= panes_.size())
+        return;
+    if (index == current_ && missingPaneNotice_.isEmpty())
         return;
     makePage(index);
 }
@@ -39,6 +41,8 @@ void SettingsWindowViewModel::open(SettingsPane pane) {
             makePage(static_cast<int>(i));
             return;
         }
+    missingPaneNotice_ = ui::qtString(settingsPaneMissingText(pane));
+    emit noticeChanged();
 }
 
 bool SettingsWindowViewModel::lists(SettingsPane pane) const {
@@ -49,6 +53,10 @@ bool SettingsWindowViewModel::lists(SettingsPane pane) const {
 }
 
 void SettingsWindowViewModel::makePage(int index) {
+    if (!missingPaneNotice_.isEmpty()) {
+        missingPaneNotice_.clear();
+        emit noticeChanged();
+    }
     // The view drops the old page's item on pageChanged; the page itself goes once control is
     // back in the event loop, after every binding to it is gone.
     if (page_)
@@ -56,6 +64,52 @@ void SettingsWindowViewModel::makePage(int index) {
     current_ = index;
     page_ = panes_[static_cast<std::size_t>(index)].makePage();
     emit pageChanged();
+}
+
+std::string settingsPaneMissingText(SettingsPane pane) {
+    const char* text = nullptr;
+    switch (pane) {
+        case SettingsPane::general:
+            text = localizable("SettingsWindow",
+                               "The General settings are not in this version of Korvane yet.");
+            break;
+        case SettingsPane::island:
+            text = localizable("SettingsWindow",
+                               "The Island settings are not in this version of Korvane yet.");
+            break;
+        case SettingsPane::dictation:
+            text = localizable("SettingsWindow",
+                               "The Dictation settings are not in this version of Korvane yet.");
+            break;
+        case SettingsPane::selectedText:
+            text = localizable(
+                "SettingsWindow",
+                "The Selected Text settings are not in this version of Korvane yet.");
+            break;
+        case SettingsPane::assistant:
+            text = localizable("SettingsWindow",
+                               "The AI Assistant settings are not in this version of Korvane yet.");
+            break;
+        case SettingsPane::calendar:
+            text = localizable("SettingsWindow",
+                               "The Calendar settings are not in this version of Korvane yet.");
+            break;
+        case SettingsPane::history:
+            text = localizable("SettingsWindow",
+                               "The History settings are not in this version of Korvane yet.");
+            break;
+        case SettingsPane::engineModels:
+            text = localizable(
+                "SettingsWindow",
+                "The Engine Models settings are not in this version of Korvane yet. The "
+                "on-device model downloads from the ask bar when you first need it.");
+            break;
+        case SettingsPane::shortcut:
+            text = localizable("SettingsWindow",
+                               "The Shortcut settings are not in this version of Korvane yet.");
+            break;
+    }
+    return localized("SettingsWindow", text);
 }
 
 }  // namespace korvane
