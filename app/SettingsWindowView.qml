@@ -43,6 +43,7 @@ Rectangle {
                 width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                 highlighted: ListView.isCurrentItem
                 Accessible.name: paneRow.modelData.title
+                Accessible.selected: paneRow.highlighted
                 Accessible.onPressAction: window.viewModel.currentIndex = paneRow.index
                 onClicked: window.viewModel.currentIndex = paneRow.index
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 
+#include "app/preview_links.h"
 #include "app/welcome_view_model.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
@@ -30,7 +31,8 @@ void registerWelcomeViews(ViewRegistry& registry) {
         {"WelcomeWindow", QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/WelcomeWindow.qml")),
          [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              auto preview = std::make_unique<WelcomePreview>(ports);
-             auto viewModel = std::make_unique<WelcomeViewModel>(preview->settings, [] {});
+             auto* links = new PreviewLinks(preview.get());
+             auto viewModel = std::make_unique<WelcomeViewModel>(preview->settings, links->link());
              preview.release()->setParent(viewModel.get());
              return viewModel;
          },
