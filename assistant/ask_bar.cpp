@@ -124,6 +124,11 @@ void AskBar::cancel() {
 void AskBar::close() {
     if (!panel_)
         return;
+    // A question given back with the notice that explained it goes with the notice: opened
+    // again, the bar holds no unanswered question without a word. One the user edited stays.
+    if (!givenBack_.empty() && draft.get() == givenBack_)
+        draft.set("");
+    givenBack_.clear();
     panel_->onResignKey = nullptr;
     panel_->onCancel = nullptr;
     pasteMonitor_.reset();
@@ -262,9 +267,12 @@ void AskBar::clearNotice() {
 }
 
 void AskBar::showChatFailure(const Error& error) {
-    // Nothing the user asked is lost: an empty field takes the question back.
-    if (isBlank(draft.get()) && !lastQuestion_.empty())
+    // Nothing the user asked is lost: an empty field takes the question back, to send again
+    // once the notice's way out (the model's download) is taken.
+    if (isBlank(draft.get()) && !lastQuestion_.empty()) {
         draft.set(lastQuestion_);
+        givenBack_ = lastQuestion_;
+    }
     isBusy.set(false);
     const bool modelMissing =
         error.code == polishEngineErrorCode(PolishEngineError::modelNotDownloaded);
@@ -318,6 +326,7 @@ void AskBar::submit() {
     switch (environment_.ask(question, attachments.get())) {
         case AskOutcome::accepted:
             lastQuestion_ = trimmed(question, CharacterClass::WhiteSpace);
+            givenBack_.clear();
             draft.set("");
             clearNotice();
             attachments.set({});

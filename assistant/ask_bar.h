@@ -162,6 +162,9 @@ private:
     std::optional<Subscription> modelDownload_;
     // The text of the last question handed to the chat, given back when its answer fails.
     std::string lastQuestion_;
+    // The question given back to the field, while the notice says why it was not answered;
+    // empty when none is.
+    std::string givenBack_;
     // Callbacks hold this weakly: work that ends after the bar is destroyed is dropped.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

@@ -507,6 +507,33 @@ TEST_F(AskBarTest, AFailedAnswerShowsInTheBarWithWhatToDo) {
     EXPECT_FALSE(bar().offersModelDownload.get());
 }
 
+// The question given back after a failure waits with the notice that says why; once the bar
+// closes, the notice goes and the question with it, so the bar never opens on an unanswered
+// question without a word. A question the user changed stays, as any draft does.
+TEST_F(AskBarTest, AGivenBackQuestionGoesWithItsNoticeWhenTheBarCloses) {
+    presentKey();
+    bar().draft.set("What changed since Monday?");
+    bar().submit();
+    chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
+    ASSERT_EQ(bar().draft.get(), "What changed since Monday?");
+    bar().close();
+    EXPECT_EQ(bar().draft.get(), "");
+
+    presentKey();
+    bar().draft.set("What changed since Monday?");
+    bar().submit();
+    chatFailures.assign(polishEngineError(PolishEngineError::serverUnreachable));
+    bar().draft.set("What changed since Tuesday?");
+    bar().close();
+    EXPECT_EQ(bar().draft.get(), "What changed since Tuesday?") << "an edited question is a draft";
+
+    // A draft never sent stays too.
+    presentKey();
+    bar().draft.set("half a thought");
+    bar().close();
+    EXPECT_EQ(bar().draft.get(), "half a thought");
+}
+
 // The download the notice started is followed there: a failure says why and offers the
 // download again; a finished one clears the notice, and a later state of the model is not shown.
 TEST_F(AskBarTest, TheDownloadTheBarStartedShowsHowItEnded) {
