@@ -99,6 +99,9 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontBody
             color: statusLine.tint
+            // A screen reader reads why access is missing as well as that it is there.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
