@@ -1,5 +1,7 @@
 #include "app/settings_window_view_model.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/localized.h"
@@ -67,49 +69,46 @@ void SettingsWindowViewModel::makePage(int index) {
 }
 
 std::string settingsPaneMissingText(SettingsPane pane) {
-    const char* text = nullptr;
+    const char* title = nullptr;
     switch (pane) {
         case SettingsPane::general:
-            text = localizable("SettingsWindow",
-                               "The General settings are not in this version of Korvane yet.");
+            title = localizable("SettingsWindow", "General");
             break;
         case SettingsPane::island:
-            text = localizable("SettingsWindow",
-                               "The Island settings are not in this version of Korvane yet.");
+            title = localizable("SettingsWindow", "Island");
             break;
         case SettingsPane::dictation:
-            text = localizable("SettingsWindow",
-                               "The Dictation settings are not in this version of Korvane yet.");
+            title = localizable("SettingsWindow", "Dictation");
             break;
         case SettingsPane::selectedText:
-            text = localizable(
-                "SettingsWindow",
-                "The Selected Text settings are not in this version of Korvane yet.");
+            title = localizable("SettingsWindow", "Selected Text");
             break;
         case SettingsPane::assistant:
-            text = localizable("SettingsWindow",
-                               "The AI Assistant settings are not in this version of Korvane yet.");
+            title = localizable("SettingsWindow", "AI Assistant");
             break;
         case SettingsPane::calendar:
-            text = localizable("SettingsWindow",
-                               "The Calendar settings are not in this version of Korvane yet.");
+            title = localizable("SettingsWindow", "Calendar");
             break;
         case SettingsPane::history:
-            text = localizable("SettingsWindow",
-                               "The History settings are not in this version of Korvane yet.");
+            title = localizable("SettingsWindow", "History");
             break;
         case SettingsPane::engineModels:
-            text = localizable(
-                "SettingsWindow",
-                "The Engine Models settings are not in this version of Korvane yet. The "
-                "on-device model downloads from the ask bar when you first need it.");
+            title = localizable("SettingsWindow", "Engine Models");
             break;
         case SettingsPane::shortcut:
-            text = localizable("SettingsWindow",
-                               "The Shortcut settings are not in this version of Korvane yet.");
+            title = localizable("SettingsWindow", "Shortcut");
             break;
     }
-    return localized("SettingsWindow", text);
+    std::string text = fmt::format(
+        fmt::runtime(localized("SettingsWindow",
+                               "The {} settings are not in this version of Korvane yet.")),
+        localized("SettingsWindow", title));
+    // Where the one engine that needs no setting up comes from meanwhile.
+    if (pane == SettingsPane::engineModels)
+        text += " " + localized("SettingsWindow",
+                                "The on-device model downloads from the ask bar when you first "
+                                "need it.");
+    return text;
 }
 
 }  // namespace korvane

@@ -65,20 +65,18 @@ TEST_F(SettingsJourney, WindowsOpenedAfterTheAssistantPanelComeInFrontOfIt) {
     ASSERT_TRUE(pickFromTray("Show AI Assistant"));
     ASSERT_TRUE(waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
                         "Show AI Assistant in the tray menu opens the panel"));
+    const auto inFrontOfThePanel = [&](const std::string& title) {
+        return waitFor(
+            [&] {
+                const auto shown = programWindows();
+                return stackedAt(shown, title) > stackedAt(shown, "AI Assistant");
+            },
+            20s, "\"" + title + "\" opens in front of the assistant panel");
+    };
     ASSERT_TRUE(pickFromTray("About Korvane"));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const auto shown = programWindows();
-            return stackedAt(shown, "About Korvane") > stackedAt(shown, "AI Assistant");
-        },
-        20s, "the About window opens in front of the assistant panel"));
+    ASSERT_TRUE(inFrontOfThePanel("About Korvane"));
     ASSERT_TRUE(clickNamed("Privacy Details\u2026"));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const auto shown = programWindows();
-            return stackedAt(shown, "Privacy Details") > stackedAt(shown, "AI Assistant");
-        },
-        20s, "the Privacy Details sheet opens in front of the assistant panel"));
+    ASSERT_TRUE(inFrontOfThePanel("Privacy Details"));
     ASSERT_TRUE(clickNamed("Done"));
     EXPECT_TRUE(waitFor([&] { return !windowTitled("Privacy Details").has_value(); }, 20s,
                         "Done, clicked where it shows, closes the Privacy Details sheet"));
