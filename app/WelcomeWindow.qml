@@ -1,5 +1,7 @@
 // The welcome window of the first start: where Korvane is and how to dictate, and "Got It". The
 // card is as tall as its wrapped texts, and its window takes that height.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.App
