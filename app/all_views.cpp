@@ -28,6 +28,7 @@
 #include "app/platform_views.h"
 #include "app/screen_cleaning_views.h"
 #include "app/screenshot_viewer_views.h"
+#include "app/welcome_views.h"
 
 namespace korvane::app {
 
@@ -62,6 +63,7 @@ ViewRegistry allViews() {
     registerIslandMeetingsListViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
+    registerWelcomeViews(registry);
     return registry;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/menu_bar_controller.h"
+#include "app/tray_icon.h"
 #include "app/sim_program_platform.h"
 #include "core/manual_scheduler.h"
 #include "dictation/engines/local/llama_polish_engine.h"
@@ -128,8 +129,8 @@ protected:
         services.startDictation = note("dictation");
         services.makeMenuBar = [this](std::function<void()> quit) {
             probe.push_back("menu bar");
-            return std::make_unique<MenuBarController>([] {}, [] {}, std::move(quit), appearance,
-                                                       dictationState);
+            return std::make_unique<MenuBarController>(TrayMenuActions{.quit = std::move(quit)},
+                                                       appearance, dictationState);
         };
         services.startIsland = note("island");
         services.startUpdater = note("updater");

@@ -17,6 +17,7 @@
 #include "app/app_delegate.h"
 #include "app/command_line.h"
 #include "app/launch_language.h"
+#include "app/popup_menu_accessibility.h"
 #include "app/process_setup.h"
 #include "app/program_diagram_viewer.h"
 #include "app/program_launch_services.h"
@@ -76,6 +77,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/app_icon.svg")));
+    // Before a screen reader first asks for the application: the tray menu is listed by it.
+    korvane::app::installPopupMenuAccessibility();
 
     korvane::platform::QtMainScheduler mainQueue;
     // Made after the application and before everything that draws with them, they go before it.

@@ -10,6 +10,7 @@
 #include "app/program_privacy.h"
 #include "app/remote_model_edit_window.h"
 #include "app/settings_window.h"
+#include "app/welcome_window.h"
 #include "app/view_loader.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -93,6 +94,12 @@ AboutWindowController& ProgramWindows::about() {
     if (!about_)
         about_ = std::make_unique<AboutWindowController>(engine(), islandAboutEnvironment());
     return *about_;
+}
+
+WelcomeWindow& ProgramWindows::welcome() {
+    if (!welcome_)
+        welcome_ = std::make_unique<WelcomeWindow>(engine(), AppSettings::shared());
+    return *welcome_;
 }
 
 TranslationResultController& ProgramWindows::translationResult() {
