@@ -488,8 +488,7 @@ void VdirCalendarSource::requestAccess(std::function<void(CalendarAuthorization)
         std::error_code error;
         fs::create_directories(impl_->options.consentFile.parent_path(), error);
         // Readable by the user alone, as every file the program keeps of its own.
-        auto written = writeFileAtomically(impl_->options.consentFile, "granted
-",
+        auto written = writeFileAtomically(impl_->options.consentFile, "granted\n",
                                            {.permissions = kOwnerOnlyFilePermissions});
         if (!written)
             vdirCalendarLogger().error("Calendar access request failed: {}",
