@@ -22,6 +22,7 @@
 #include "app/root/program_launch_services.h"
 #include "app/root/program_platform.h"
 #include "app/root/program_root.h"
+#include "app/tray/popup_menu_accessibility.h"
 #include "app/windows/assistant/program_diagram_viewer.h"
 #include "app/windows/program_qml_engines.h"
 #include "app/windows/program_windows.h"
@@ -76,6 +77,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/app_icon.svg")));
+    // Before a screen reader first asks for the application: the tray menu is listed by it.
+    korvane::app::installPopupMenuAccessibility();
 
     korvane::platform::QtMainScheduler mainQueue;
     // Made after the application and before everything that draws with them, they go before it.

@@ -124,6 +124,11 @@ void AskBar::cancel() {
 void AskBar::close() {
     if (!panel_)
         return;
+    // A question given back with the notice that explained it goes with the notice: opened
+    // again, the bar holds no unanswered question without a word. One the user edited stays.
+    if (!givenBack_.empty() && draft.get() == givenBack_)
+        draft.set("");
+    givenBack_.clear();
     panel_->onResignKey = nullptr;
     panel_->onCancel = nullptr;
     pasteMonitor_.reset();
@@ -262,9 +267,12 @@ void AskBar::clearNotice() {
 }
 
 void AskBar::showChatFailure(const Error& error) {
-    // Nothing the user asked is lost: an empty field takes the question back.
-    if (isBlank(draft.get()) && !lastQuestion_.empty())
+    // Nothing the user asked is lost: an empty field takes the question back, to send again
+    // once the notice's way out (the model's download) is taken.
+    if (isBlank(draft.get()) && !lastQuestion_.empty()) {
         draft.set(lastQuestion_);
+        givenBack_ = lastQuestion_;
+    }
     isBusy.set(false);
     const bool modelMissing =
         error.code == polishEngineErrorCode(PolishEngineError::modelNotDownloaded);
@@ -318,6 +326,7 @@ void AskBar::submit() {
     switch (environment_.ask(question, attachments.get())) {
         case AskOutcome::accepted:
             lastQuestion_ = trimmed(question, CharacterClass::WhiteSpace);
+            givenBack_.clear();
             draft.set("");
             clearNotice();
             attachments.set({});
@@ -332,6 +341,15 @@ void AskBar::submit() {
     }
 }
 
+bool AskBar::offersModelSettings() const {
+    return environment_.openChatModelSettings && message.get() == onDeviceMessage();
+}
+
+void AskBar::openChatModelSettings() {
+    if (offersModelSettings())
+        environment_.openChatModelSettings();
+}
+
 std::string AskBar::imageLimitMessage() {
     return fmt::format(fmt::runtime(localized("AskBarController", "Up to {} images per question.")),
                        kImageLimit);
@@ -339,8 +357,8 @@ std::string AskBar::imageLimitMessage() {
 
 std::string AskBar::onDeviceMessage() {
     return localized("AskBarController",
-                     "The on-device model can't see pictures. Describe what's on the screen in "
-                     "your question instead.");
+                     "The on-device model can't see screenshots. Pick a vision-capable remote "
+                     "model for the assistant in Settings.");
 }
 
 std::string AskBar::noImageMessage() {

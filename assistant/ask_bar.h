@@ -64,6 +64,9 @@ struct AskBarEnvironment {
     std::function<std::string()> downloadOnDeviceModel = {};
     // Where each on-device model's download stands, by model id; null: the bar follows none.
     Observable<std::map<std::string, ModelDownloadState>>* onDeviceModelStates = nullptr;
+    // Opens the settings window where the chat's model is chosen; empty: the refusal of a
+    // picture offers no way there.
+    std::function<void()> openChatModelSettings = {};
 };
 
 class AskBar final : public AskBarController {
@@ -92,6 +95,7 @@ public:
     Observable<std::optional<std::string>> message;
     // The notice offers to download the on-device model (downloadOnDeviceModel()).
     Observable<bool> offersModelDownload{false};
+
     // The clipboard held a picture when last checked.
     Observable<bool> clipboardHasImage{false};
     // Raised by one whenever the text field is to take the keyboard.
@@ -123,6 +127,11 @@ public:
     void clearNotice();
     // Starts the download the notice offers and says so.
     void downloadOnDeviceModel();
+    // Whether the notice offers the settings where the chat's model is chosen: it says the
+    // on-device model can't see pictures.
+    bool offersModelSettings() const;
+    // Opens those settings.
+    void openChatModelSettings();
 
     static std::string imageLimitMessage();
     static std::string onDeviceMessage();
@@ -153,6 +162,9 @@ private:
     std::optional<Subscription> modelDownload_;
     // The text of the last question handed to the chat, given back when its answer fails.
     std::string lastQuestion_;
+    // The question given back to the field, while the notice says why it was not answered;
+    // empty when none is.
+    std::string givenBack_;
     // Callbacks hold this weakly: work that ends after the bar is destroyed is dropped.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

@@ -75,6 +75,7 @@ protected:
                 })
                                                         : std::function<std::string()>(),
                 .onDeviceModelStates = &modelStates,
+                .openChatModelSettings = [this] { ++settingsOpened; },
             });
         return *bar_;
     }
@@ -121,6 +122,7 @@ protected:
     Observable<std::optional<Error>> chatFailures;
     bool offersDownload = true;
     int downloadsStarted = 0;
+    int settingsOpened = 0;
     static constexpr const char* kModelID = "gemma-4-e2b";
     Observable<std::map<std::string, ModelDownloadState>> modelStates;
     std::unique_ptr<AskBar> bar_;
@@ -272,8 +274,14 @@ TEST_F(AskBarTest, PasteKeyIsSwallowedWhenAttachingIsRefused) {
     copyPng(picture(300, 200));
     engineID = "builtin";
     EXPECT_FALSE(monitors.sendToOwnWindow(key(kKeyV, command, "v")));
-    EXPECT_EQ(bar().message.get(), AskBar::onDeviceMessage());
+    EXPECT_EQ(bar().message.get(),
+              "The on-device model can't see screenshots. Pick a vision-capable remote model "
+              "for the assistant in Settings.");
     EXPECT_TRUE(bar().attachments.get().empty());
+    // The notice leads where the chat's model is chosen.
+    ASSERT_TRUE(bar().offersModelSettings());
+    bar().openChatModelSettings();
+    EXPECT_EQ(settingsOpened, 1);
 
     engineID = "remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C";
     for (int i = 0; i < 4; ++i)
@@ -284,6 +292,9 @@ TEST_F(AskBarTest, PasteKeyIsSwallowedWhenAttachingIsRefused) {
     EXPECT_EQ(bar().message.get(), AskBar::imageLimitMessage());
     EXPECT_EQ(bar().attachments.get().size(), 4u);
     EXPECT_EQ(AskBar::imageLimitMessage(), "Up to 4 images per question.");
+    EXPECT_FALSE(bar().offersModelSettings()) << "another notice offers no settings";
+    bar().openChatModelSettings();
+    EXPECT_EQ(settingsOpened, 1);
 }
 
 TEST_F(AskBarTest, KeysReachTheWindowWhileTheBarIsNotKey) {
@@ -494,6 +505,33 @@ TEST_F(AskBarTest, AFailedAnswerShowsInTheBarWithWhatToDo) {
     bar().clearNotice();
     EXPECT_EQ(bar().message.get(), std::nullopt);
     EXPECT_FALSE(bar().offersModelDownload.get());
+}
+
+// The question given back after a failure waits with the notice that says why; once the bar
+// closes, the notice goes and the question with it, so the bar never opens on an unanswered
+// question without a word. A question the user changed stays, as any draft does.
+TEST_F(AskBarTest, AGivenBackQuestionGoesWithItsNoticeWhenTheBarCloses) {
+    presentKey();
+    bar().draft.set("What changed since Monday?");
+    bar().submit();
+    chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
+    ASSERT_EQ(bar().draft.get(), "What changed since Monday?");
+    bar().close();
+    EXPECT_EQ(bar().draft.get(), "");
+
+    presentKey();
+    bar().draft.set("What changed since Monday?");
+    bar().submit();
+    chatFailures.assign(polishEngineError(PolishEngineError::serverUnreachable));
+    bar().draft.set("What changed since Tuesday?");
+    bar().close();
+    EXPECT_EQ(bar().draft.get(), "What changed since Tuesday?") << "an edited question is a draft";
+
+    // A draft never sent stays too.
+    presentKey();
+    bar().draft.set("half a thought");
+    bar().close();
+    EXPECT_EQ(bar().draft.get(), "half a thought");
 }
 
 // The download the notice started is followed there: a failure says why and offers the

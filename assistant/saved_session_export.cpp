@@ -60,13 +60,33 @@ std::string transcriptLine(const AssistantSessionLine& line, LineTimes& times) {
     return text;
 }
 
+// The session's name as its row lists it: the title given or written for it, its calendar
+// meeting's, or a chat's question. A session without one is headed by its template, else its mode
+// (its one label already has a line of its own).
+std::string exportHeading(const AssistantSessionRecord& record) {
+    using Source = AssistantSessionRecord::TitleSource;
+    auto [title, source] = record.displayTitle();
+    switch (source) {
+        case Source::title:
+        case Source::generatedTitle:
+        case Source::calendarEvent:
+        case Source::question:
+            return std::move(title);
+        case Source::label:
+        case Source::templateName:
+        case Source::untitled:
+            break;
+    }
+    return record.templateName ? *record.templateName : assistantScenarioTitle(record.scenario);
+}
+
 }  // namespace
 
 std::string savedSessionExportBlock(const AssistantSessionRecord& record,
                                     const SessionTextPlace& place) {
-    std::string block =
-        "[" + abbreviatedDateTimeText(record.startedAt, place.locale, place.timeZone) + "] " +
-        (record.templateName ? *record.templateName : assistantScenarioTitle(record.scenario));
+    std::string block = "[" + abbreviatedDateTimeText(record.startedAt, place.locale,
+                                                      place.timeZone) +
+                        "] " + exportHeading(record);
     if (record.labels && !record.labels->empty()) {
         std::string labels = exportWord("Labels") + ": ";
         for (std::size_t i = 0; i < record.labels->size(); ++i)

@@ -51,6 +51,49 @@ TEST(SavedSessionExport, ABlockIsWrittenLineByLineAsTheWorkedExampleShows) {
               "They asked whether the annual plan includes support.");
 }
 
+// A session is headed by the name its row lists it under, not by its mode: "Quarterly planning
+// sync", not "Work meeting". Without a name of its own it keeps its template or mode.
+TEST(SavedSessionExport, ABlockIsHeadedByTheSessionsTitle) {
+    struct Case {
+        const char* what;
+        void (*name)(AssistantSessionRecord&);
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"given title",
+         [](AssistantSessionRecord& r) {
+             r.title = "Quarterly planning sync";
+             r.generatedTitle = "Planning";
+         },
+         "Quarterly planning sync"},
+        {"generated title", [](AssistantSessionRecord& r) { r.generatedTitle = "Renewal terms"; },
+         "Renewal terms"},
+        {"calendar meeting",
+         [](AssistantSessionRecord& r) {
+             r.calendarEvent = CalendarEventSnapshot{};
+             r.calendarEvent->title = "Acme renewal";
+         },
+         "Acme renewal"},
+        {"one label only", [](AssistantSessionRecord&) {}, "Sales call"},
+        {"template", [](AssistantSessionRecord& r) { r.templateName = "Northwind calls"; },
+         "Northwind calls"},
+        {"untitled",
+         [](AssistantSessionRecord& r) {
+             r.labels.reset();
+             r.mode = AssistantMode::meetingNotes;
+         },
+         "Sales call"},
+    };
+    for (const Case& c : cases) {
+        AssistantSessionRecord record = salesCall();
+        c.name(record);
+        const std::string block = savedSessionExportBlock(record, kExportPlace);
+        EXPECT_EQ(block.substr(0, block.find('\n')),
+                  std::string("[Dec 15, 2026, 10:03\u202FPM] ") + c.heading)
+            << c.what;
+    }
+}
+
 TEST(SavedSessionExport, OptionalLinesAreLeftOutAndTextsAreWrittenAsStored) {
     AssistantSessionRecord record;
     record.startedAt = kExportStart;

@@ -41,6 +41,7 @@ public:
     Subscription observeChanges(std::function<void()> changed) override {
         return inner_.observeChanges(std::move(changed));
     }
+    std::string calendarFolder() const override { return inner_.calendarFolder(); }
 
     std::size_t fetches = 0;
 

@@ -1,8 +1,8 @@
 #include "core/serial_queue.h"
 
-#include <pthread.h>
-
 #include <memory>
+
+#include "core/thread_name.h"
 
 namespace korvane {
 namespace {
@@ -51,8 +51,7 @@ void SerialQueue::startWorkerLocked() {
         worker_.join();
     workerRunning_ = true;
     worker_ = std::thread([this] { run(); });
-    // Thread names show in debuggers and `top -H`; the kernel keeps 15 characters.
-    pthread_setname_np(worker_.native_handle(), name_.substr(0, 15).c_str());
+    nameThread(worker_, name_);
 }
 
 bool SerialQueue::waitForQueuedTasks(std::chrono::milliseconds limit) {

@@ -99,6 +99,9 @@ public:
     virtual std::vector<CalendarSourceEvent> events(WallTime from, WallTime to) = 0;
     // Calls `changed` when the calendars' data may have changed; one call for a burst.
     [[nodiscard]] virtual Subscription observeChanges(std::function<void()> changed) = 0;
+    // The folder the calendars are read from, as the settings name it to the user (an absolute
+    // path); empty for a source that keeps them elsewhere.
+    virtual std::string calendarFolder() const = 0;
 };
 
 }  // namespace korvane::platform

@@ -109,6 +109,8 @@ TYPED_TEST(CalendarSourceContractTest, NothingIsReadUntilAccessIsGranted) {
         this->port().calendars(),
         (std::vector<CalendarSourceCalendar>{{"work", "work", "", CalendarSourceKind::local}}));
     EXPECT_EQ(this->fetch("2026-03-20T00:00:00Z", "2026-03-21T00:00:00Z").size(), 1u);
+    EXPECT_TRUE(std::filesystem::path(this->port().calendarFolder()).is_absolute())
+        << "the settings name where the calendars are read";
 }
 
 TYPED_TEST(CalendarSourceContractTest, ARangeGivesTheEventsThatOverlapIt) {

@@ -35,6 +35,10 @@ const std::vector<Rule>& rules() {
          std::regex(R"(\b(ridud|notch)(es)?\b)", std::regex::icase)},
         {"British spelling in the US English catalogue (\"Color\")",
          std::regex(R"(\bcolour)", std::regex::icase)},
+        {"British usage in the US English catalogue (\"check\" or \"uncheck\" a box)",
+         std::regex(R"(\bunticking\b|\bticked off\b)", std::regex::icase)},
+        {"names the other platform's file manager (say \"the file manager\")",
+         std::regex(R"(\bFinder\b)")},
     };
     return list;
 }

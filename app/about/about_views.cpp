@@ -2,9 +2,11 @@
 
 #include "app/about/about_card.h"
 #include "app/about/about_view_model.h"
-#include "app/about/acknowledgements/model_credits.h"
 #include "app/about/acknowledgements_view_model.h"
+#include "app/about/acknowledgements/model_credits.h"
+#include "app/view_registry/preview_links.h"
 #include "app/about/privacy/privacy_details_view_model.h"
+#include "island/island_entry_points.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
 
@@ -55,7 +57,11 @@ std::unique_ptr<QObject> samplePrivacyDetails() {
     PrivacyDetailsFacts facts;
     facts.updateServerHost = std::string(AboutProduct::kWebDomain);
     facts.songRecognitionOffered = true;
-    return std::make_unique<PrivacyDetailsViewModel>(PrivacyReport(inputs), facts, "en", [] {});
+    auto links = std::make_unique<PreviewLinks>();
+    auto sheet = std::make_unique<PrivacyDetailsViewModel>(PrivacyReport(inputs), facts, "en",
+                                                           links->link());
+    links.release()->setParent(sheet.get());
+    return sheet;
 }
 
 // The sheet lists the catalogues' models, none of them installed.
@@ -65,6 +71,14 @@ AboutEnvironment acknowledgementsEnvironment(const platform::PlatformPorts& port
     environment.polishModels = [] { return polishModelCredits({}); };
     return environment;
 }
+
+// The island as the About window's pillars reach it in a preview: every way there is a link.
+class PreviewIslandEntryPoints final : public PreviewLinks, public IslandEntryPoints {
+public:
+    bool hasStarted() const override { return true; }
+    void openIsland() override { link()(); }
+    void openQuickControls() override { link()(); }
+};
 
 }  // namespace
 
@@ -76,13 +90,23 @@ void registerAboutViews(ViewRegistry& registry) {
     addAboutView(registry, {"AboutWindow",
                             appView("AboutWindow.qml"),
                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                                return std::make_unique<AboutViewModel>(aboutEnvironment(ports));
+                                auto island = std::make_unique<PreviewIslandEntryPoints>();
+                                AboutEnvironment environment = aboutEnvironment(ports);
+                                environment.island = island.get();
+                                environment.showAssistantPanel = island->link();
+                                auto about =
+                                    std::make_unique<AboutViewModel>(std::move(environment));
+                                island.release()->setParent(about.get());
+                                return about;
                             },
                             {}});
     addAboutView(registry, {"AcknowledgementsSheet", appView("AcknowledgementsSheet.qml"),
                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                                return std::make_unique<AcknowledgementsViewModel>(
-                                    acknowledgementsEnvironment(ports), [] {});
+                                auto links = std::make_unique<PreviewLinks>();
+                                auto sheet = std::make_unique<AcknowledgementsViewModel>(
+                                    acknowledgementsEnvironment(ports), links->link());
+                                links.release()->setParent(sheet.get());
+                                return sheet;
                             },
                             QSize(460, 540)});
     addAboutView(registry, {"PrivacyDetailsSheet", appView("PrivacyDetailsSheet.qml"),
@@ -95,8 +119,10 @@ void registerAboutViews(ViewRegistry& registry) {
     // The sheet's second page: the licence text of one component.
     addAboutView(registry, {"AcknowledgementsLicense", appView("AcknowledgementsSheet.qml"),
                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                                auto links = std::make_unique<PreviewLinks>();
                                 auto sheet = std::make_unique<AcknowledgementsViewModel>(
-                                    acknowledgementsEnvironment(ports), [] {});
+                                    acknowledgementsEnvironment(ports), links->link());
+                                links.release()->setParent(sheet.get());
                                 sheet->viewLicense(static_cast<int>(BundledLicense::qt));
                                 return sheet;
                             },

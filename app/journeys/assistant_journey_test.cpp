@@ -1,5 +1,6 @@
 // The assistant: its panel opens and closes on its shortcut; the ask bar opens on right Shift
-// pressed twice, takes a typed question, answers it or shows why it cannot, and closes on Escape.
+// pressed twice, takes a typed question, answers it or shows why it cannot, refuses a picture
+// for the on-device model with the way to the settings, and closes on Escape.
 // A session the user saved earlier is found in the panel's session list, renamed in place, filed
 // under a new label from its menu, ticked, deleted and put back.
 
@@ -31,6 +32,13 @@ TEST_F(UserJourney, AssistantPanelAndAskBarOpenAnswerAndClose) {
     note("ask bar open");
     EXPECT_TRUE(ask("What is the capital of France?"));
     ASSERT_TRUE(alive("asking in the ask bar"));
+    // The chat answers with the on-device model, which sees no pictures: the bar says so and
+    // leads to the settings where another model is picked.
+    ASSERT_TRUE(clickNamed("Capture screen"));
+    EXPECT_TRUE(waitForText("The on-device model can't see screenshots."));
+    ASSERT_TRUE(clickNamed("Open Settings"));
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Settings").has_value(); }, 20s,
+                        "Open Settings in the ask bar opens the settings window"));
     ASSERT_TRUE(closeAskBar(*bar));
     note("ask bar closed");
     finish();

@@ -27,6 +27,7 @@
 #include "app/settings_window/assistant/assistant_settings_views.h"
 #include "app/settings_window/calendar_settings_views.h"
 #include "app/settings_window/history/history_settings_views.h"
+#include "app/welcome/welcome_views.h"
 #include "app/windows/tools/screen_cleaning_views.h"
 
 namespace korvane::app {
@@ -62,6 +63,7 @@ ViewRegistry allViews() {
     registerIslandMeetingsListViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
+    registerWelcomeViews(registry);
     return registry;
 }
 

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "app/view_registry/preview_links.h"
 #include "core/logger.h"
 #include "core/manual_scheduler.h"
 #include "core/observable.h"
@@ -311,14 +312,17 @@ void registerDictationViews(ViewRegistry& registry) {
     addDictationView(
         registry, {"TranslationResultView", dictationView("TranslationResultView.qml"),
                    [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                       return std::make_unique<TranslationResultViewModel>(
+                       auto links = std::make_unique<PreviewLinks>();
+                       auto card = std::make_unique<TranslationResultViewModel>(
                            TranslationResult{
                                "Can we move the roadmap review to Thursday afternoon? Tuesday "
                                "is packed with customer calls.",
                                "K\u00F6nnen wir die Roadmap-Besprechung auf Donnerstagnachmittag "
                                "verschieben? Der Dienstag ist voller Kundengespr\u00E4che.",
                                "de"},
-                           ports.pasteboard, ports.mainQueue, [] {});
+                           ports.pasteboard, ports.mainQueue, links->link());
+                       links.release()->setParent(card.get());
+                       return card;
                    },
                    QSize(420, 330)});
     addDictationView(registry,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/view_registry/preview_links.h"
 #include "capture/markup/markup_export.h"
 #include "capture/markup/markup_session.h"
 #include "capture/views/markup_canvas_model.h"
@@ -119,8 +120,9 @@ void addMarkupCanvasView(ViewRegistry& registry, std::string name,
          [arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              auto preview = std::make_unique<MarkupCanvasPreview>(ports);
              addPreviewItems(preview->session);
-             auto viewModel = std::make_unique<MarkupCanvasModel>(
-                 preview->session, [] {}, [] {});
+             auto* links = new PreviewLinks(preview.get());
+             auto viewModel = std::make_unique<MarkupCanvasModel>(preview->session, links->link(),
+                                                                  links->link());
              viewModel->controller().setViewSize({900, 600});
              arrange(*viewModel);
              preview.release()->setParent(viewModel.get());
@@ -145,8 +147,9 @@ void addMarkupEditorView(ViewRegistry& registry, std::string name,
          [arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              auto preview = std::make_unique<MarkupEditorPreview>(ports);
              addPreviewItems(preview->session);
+             auto* links = new PreviewLinks(preview.get());
              auto viewModel = std::make_unique<MarkupEditorModel>(
-                 preview->session, preview->exporter, [] {}, [] {});
+                 preview->session, preview->exporter, links->link(), links->link());
              // The canvas's room in a 1000 x 720 editor: less the two bars and their dividers.
              viewModel->canvas()->controller().setViewSize({1000, 720 - 2 * 46 - 2});
              arrange(*viewModel);
@@ -222,10 +225,11 @@ void registerMarkupCanvasViews(ViewRegistry& registry) {
              // The window's model shares the session; the preview keeps the export.
              std::shared_ptr<MarkupSession> session(std::shared_ptr<MarkupSession>{},
                                                     &preview->session);
+             auto* links = new PreviewLinks(preview.get());
              auto viewModel = std::make_unique<MarkupEditorWindowModel>(
-                 session, preview->exporter, [] {}, [] {});
+                 session, preview->exporter, links->link(), links->link());
              viewModel->editor()->canvas()->controller().setViewSize({1000, 720 - 2 * 46 - 2});
-             viewModel->ask([](MarkupKeepAnswer) {});
+             viewModel->ask(links->link<MarkupKeepAnswer>());
              preview.release()->setParent(viewModel.get());
              return viewModel;
          },

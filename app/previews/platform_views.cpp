@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "app/view_registry/preview_links.h"
 #include "core/logger.h"
 #include "platform/linux/views/file_chooser_view_model.h"
 
@@ -45,8 +46,9 @@ std::unique_ptr<QObject> fileChooserPreview(const platform::PlatformPorts&) {
     request.startFolder = folder->path().toStdString();
     request.prompt = "Add";
     request.message = "Choose pictures or folders of pictures for your wallpaper.";
+    auto* links = new PreviewLinks(folder);
     auto viewModel = std::make_unique<platform::FileChooserViewModel>(
-        request, [](std::vector<std::filesystem::path>) {});
+        request, links->link<std::vector<std::filesystem::path>>());
     folder->setParent(viewModel.get());
     viewModel->select(2, false);
     viewModel->select(4, true);
@@ -71,8 +73,9 @@ std::unique_ptr<QObject> saveChooserPreview(const platform::PlatformPorts&) {
     request.startFolder = folder->path().toStdString();
     request.prompt = "Save";
     request.message = "Save as Markdown…";
+    auto* links = new PreviewLinks(folder);
     auto viewModel = std::make_unique<platform::FileChooserViewModel>(
-        request, [](std::vector<std::filesystem::path>) {});
+        request, links->link<std::vector<std::filesystem::path>>());
     folder->setParent(viewModel.get());
     return viewModel;
 }

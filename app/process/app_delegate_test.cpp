@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/root/sim_program_platform.h"
 #include "app/tray/menu_bar_controller.h"
+#include "app/tray/tray_icon.h"
+#include "app/root/sim_program_platform.h"
 #include "core/manual_scheduler.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "platform/sim/defaults_store_sim.h"
@@ -128,8 +129,8 @@ protected:
         services.startDictation = note("dictation");
         services.makeMenuBar = [this](std::function<void()> quit) {
             probe.push_back("menu bar");
-            return std::make_unique<MenuBarController>([] {}, [] {}, std::move(quit), appearance,
-                                                       dictationState);
+            return std::make_unique<MenuBarController>(TrayMenuActions{.quit = std::move(quit)},
+                                                       appearance, dictationState);
         };
         services.startIsland = note("island");
         services.startUpdater = note("updater");

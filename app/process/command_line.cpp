@@ -83,7 +83,6 @@ std::string usageText(std::string_view programName) {
            "Options:\n"
            "  -h, --help                 Show this help and exit.\n"
            "      --version              Show the version and exit.\n"
-           "  -AppleLanguages \"(CODE)\"   Use the interface language CODE (\"de\", \"pt-BR\").\n"
            "\n"
            "Qt's own options are taken as well: -platform NAME, -display NAME, -style NAME,\n"
            "-session ID, -reverse and the others of Qt's documentation.\n";

@@ -3,7 +3,8 @@
 // The program's command line, read before anything starts. The program takes:
 //   --help (or -h)        prints the usage and exits with 0;
 //   --version             prints "Korvane <version> (<build>)" and exits with 0;
-//   -AppleLanguages "(CODE)"   the interface language of a relaunched copy (launch_language.h);
+//   -AppleLanguages "(CODE)"   the interface language of a relaunched copy (launch_language.h),
+//                         taken but left out of the usage, since only a relaunch passes it;
 // and Qt's own options, which the application object reads afterwards: -platform, -display,
 // -style, -session and the others Qt documents for QGuiApplication and QApplication, with their
 // value as the next argument or after '=', and with one dash or two. Any other argument prints

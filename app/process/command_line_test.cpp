@@ -75,6 +75,8 @@ TEST(CommandLineTest, AnswersHelpAndVersionOnStandardOutputAndRefusalsOnStandard
     // The build fills in both version texts (a missing one reads as an em dash).
     EXPECT_EQ(versionText().find("\u2014"), std::string::npos) << versionText();
     EXPECT_NE(usage.find("--version"), std::string::npos);
+    // The language a relaunch passes is taken but not offered: it is no option for a person.
+    EXPECT_EQ(usage.find("AppleLanguages"), std::string::npos) << usage;
 }
 
 }  // namespace

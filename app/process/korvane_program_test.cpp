@@ -563,7 +563,7 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     // registry again which events are wanted, and focus events have been seen to go missing
     // after one. The listener that heard the first item hears the rest.
     std::vector<std::unique_ptr<testing::FocusListener>> listeners;
-    const auto openOnAbout = [&] {
+    const auto openOnTheFirstItem = [&] {
         for (int attempt = 0; attempt < 20; ++attempt) {
             listeners.push_back(std::make_unique<testing::FocusListener>());
             testing::tapKey(desktop.display(), "Escape");
@@ -573,19 +573,20 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
             testing::clickAt(desktop.display(), *panel, 3);
             QThread::msleep(300);
             testing::tapKey(desktop.display(), "Down");
-            if (listeners.back()->waitFor("menu item", "About Korvane", std::chrono::seconds(1)))
+            if (listeners.back()->waitFor("menu item", "Show AI Assistant",
+                                          std::chrono::seconds(1)))
                 return true;
         }
         return false;
     };
 
-    // Down moves onto "Settings…", and once more, past the separator, onto "Quit Korvane". The
+    // Down moves, past each separator, onto "Settings…", "About Korvane" and "Quit Korvane". The
     // program checks its leaks with the slow unwinder, which makes it slow to answer under load.
     // Under load the first item heard can be a late word from a menu a later click has closed
     // again: when Down is then not heard, the menu is opened anew.
     bool onSettings = false;
     for (int opening = 0; opening < 4 && !onSettings; ++opening) {
-        ASSERT_TRUE(openOnAbout()) << "no menu item was heard";
+        ASSERT_TRUE(openOnTheFirstItem()) << "no menu item was heard";
         listeners.back()->clear();
         testing::tapKey(desktop.display(), "Down");
         onSettings =
@@ -600,10 +601,13 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
                 items.push_back(object.name);
         return items;
     };
-    testing::tapKey(desktop.display(), "Down");
-    ASSERT_TRUE(listener.waitFor("menu item", "Quit Korvane", std::chrono::seconds(15)))
-        << ::testing::PrintToString(spoken());
-    EXPECT_EQ(spoken(), (std::vector<std::string>{"Settings\u2026", "Quit Korvane"}));
+    for (const char* next : {"About Korvane", "Quit Korvane"}) {
+        testing::tapKey(desktop.display(), "Down");
+        ASSERT_TRUE(listener.waitFor("menu item", next, std::chrono::seconds(15)))
+            << ::testing::PrintToString(spoken());
+    }
+    EXPECT_EQ(spoken(),
+              (std::vector<std::string>{"Settings\u2026", "About Korvane", "Quit Korvane"}));
 
     testing::tapKey(desktop.display(), "Return");
     ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "Quit Korvane did not end the program";

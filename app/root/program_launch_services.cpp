@@ -11,6 +11,8 @@
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tray/menu_bar_controller.h"
+#include "app/tray/tray_icon.h"
+#include "app/welcome/welcome_window.h"
 #include "app/windows/assistant/assistant_panel_window.h"
 #include "app/windows/onboarding_window_controller.h"
 #include "app/windows/program_windows.h"
@@ -79,33 +81,49 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     // The root built the coordinator and the shortcut router; starting installs the key tap.
     services.startDictation = [&root] { root.dictation().start(); };
     services.makeMenuBar = [&ports, &root, windows](std::function<void()> quit) {
-        // The settings window opens at the panes it has ("Manage Templates…" at the Assistant
-        // pane); until it has the engine models, the assistant's way there opens the edit sheet
-        // of its Claude Code engine, the one engine set up inside the program. The coordinator
-        // outlives the windows, which go with the application delegate.
+        // Every way into the settings window opens it at its pane; a pane the window does not
+        // have yet opens the window saying so. Until the window has the engine models, the way
+        // there opens the edit sheet of a Claude Code engine when one is set up, the one engine
+        // set up inside the program. The services outlive the windows, which go with the
+        // application delegate.
         std::weak_ptr<ProgramWindows> shownOn = windows;
-        root.panelAssistant().onOpenSettings = [shownOn, &root](SettingsDestination at) {
+        const auto openSettingsAt = [shownOn, &root](SettingsDestination at) {
             auto windows = shownOn.lock();
-            if (windows && windows->settings().lists(at.pane)) {
-                windows->settings().show(at.pane);
+            if (!windows)
                 return;
+            if (at.pane == SettingsPane::engineModels && !windows->settings().lists(at.pane)) {
+                if (auto engine = claudeCodeEngineToEdit(root.settings())) {
+                    windows->remoteModelEdit().show(*engine);
+                    return;
+                }
             }
-            if (!windows || at.pane != SettingsPane::engineModels)
-                return;
-            if (auto engine = claudeCodeEngineToEdit(root.settings()))
-                windows->remoteModelEdit().show(*engine);
+            windows->settings().show(at.pane);
         };
-        // The meeting services' notices and panels lead to their pane of the settings window.
-        const auto openPane = [shownOn](SettingsPane pane) {
-            auto windows = shownOn.lock();
-            if (windows && windows->settings().lists(pane))
-                windows->settings().show(pane);
+        root.panelAssistant().onOpenSettings = openSettingsAt;
+        root.chatAssistant().onOpenSettings = openSettingsAt;
+        root.meetingsAssistant().onOpenSettings = openSettingsAt;
+        root.dictation().onOpenSettings = openSettingsAt;
+        root.island().onOpenSettings = openSettingsAt;
+        const auto openPane = [openSettingsAt](SettingsPane pane) {
+            openSettingsAt({pane, std::nullopt});
         };
         root.meetingStop().onOpenSettings = openPane;
         root.meetingNudge().onOpenSettings = openPane;
         return std::make_unique<MenuBarController>(
-            [windows] { windows->about().show(); },
-            [windows] { windows->settings().show(SettingsPane::calendar); }, std::move(quit),
+            TrayMenuActions{
+                .toggleAssistant =
+                    [&root] {
+                        AssistantPanelController& panel = root.assistantPanel();
+                        if (panel.isShown())
+                            panel.hide();
+                        else
+                            panel.show();
+                    },
+                .assistantShown = [&root] { return root.assistantPanel().isShown(); },
+                .openSettings = [windows] { windows->settings().show(SettingsPane::calendar); },
+                .openAbout = [windows] { windows->about().show(); },
+                .quit = std::move(quit),
+            },
             ports.desktopAppearance, root.dictation().state);
     };
     services.startIsland = [&root] { root.island().setUp(); };
@@ -122,7 +140,12 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.showOnboardingAtStartup = [&root] {
         return root.settings().showOnboardingAtStartup.get();
     };
-    services.showOnboarding = [&root] { root.onboarding().show(); };
+    // Until the full welcome window is built, the first start shows a small one: where Korvane
+    // is and how to dictate.
+    services.showOnboarding = [&root, windows] {
+        root.onboarding().show();
+        windows->welcome().show();
+    };
 
     services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [&root] { root.vocabulary().flushPendingSave(); };

@@ -60,7 +60,15 @@ ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngi
                                                models.download(model);
                                                return model.id;
                                            },
-                                       .onDeviceModelStates = &root.polishModels().states})
+                                       .onDeviceModelStates = &root.polishModels().states,
+                                       // The chat's way to the settings, as its coordinator's.
+                                       .openChatModelSettings =
+                                           [&root] {
+                                               const auto& open =
+                                                   root.chatAssistant().onOpenSettings;
+                                               if (open)
+                                                   open({SettingsPane::assistant, std::nullopt});
+                                           }})
                   .release()),
       screenshotViewer(ScreenshotViewerEnvironment{
           .engine = engines.islandWindows(),

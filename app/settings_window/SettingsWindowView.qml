@@ -43,6 +43,7 @@ Rectangle {
                 width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
                 highlighted: ListView.isCurrentItem
                 Accessible.name: paneRow.modelData.title
+                Accessible.selected: paneRow.highlighted
                 Accessible.onPressAction: window.viewModel.currentIndex = paneRow.index
                 onClicked: window.viewModel.currentIndex = paneRow.index
 
@@ -75,26 +76,62 @@ Rectangle {
             Layout.fillHeight: true
             color: Theme.separator
         }
-        Loader {
-            id: pageLoader
-
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            spacing: 0
 
-            function load() {
-                if (window.viewModel.page)
-                    setSource(window.viewModel.pageSource, {"viewModel": window.viewModel.page})
-                else
-                    source = ""
+            Rectangle {
+                Layout.fillWidth: true
+                visible: window.viewModel.missingPaneNotice !== ""
+                implicitHeight: notice.implicitHeight + 2 * Theme.spacingL
+                color: Theme.hoverFill
+
+                RowLayout {
+                    id: notice
+
+                    anchors.fill: parent
+                    anchors.margins: Theme.spacingL
+                    spacing: Theme.spacingM
+
+                    SymbolIcon {
+                        symbol: "info.circle"
+                        size: Theme.fontBody
+                        color: Theme.textSecondary
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: window.viewModel.missingPaneNotice
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Theme.fontBody
+                        color: Theme.textPrimary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
             }
+            Loader {
+                id: pageLoader
 
-            Component.onCompleted: load()
+                Layout.fillWidth: true
+                Layout.fillHeight: true
 
-            Connections {
-                target: window.viewModel
+                function load() {
+                    if (window.viewModel.page)
+                        setSource(window.viewModel.pageSource, {"viewModel": window.viewModel.page})
+                    else
+                        source = ""
+                }
 
-                function onPageChanged() {
-                    pageLoader.load()
+                Component.onCompleted: load()
+
+                Connections {
+                    target: window.viewModel
+
+                    function onPageChanged() {
+                        pageLoader.load()
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "app/settings_window/calendar_settings_views.h"
 
 #include <QObject>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -95,12 +96,13 @@ void addCalendarSettingsView(ViewRegistry& registry, const char* name,
         Logger("app", "views").error("{}", added.error().message);
 }
 
-// The settings window over a connected preview, which it owns as its QObject child.
-void addSettingsWindowView(ViewRegistry& registry) {
+// The settings window over a connected preview, which it owns as its QObject child; `asked`,
+// when set, a pane the window does not have, which it was asked for.
+void addSettingsWindowView(ViewRegistry& registry, const char* name,
+                           std::optional<SettingsPane> asked) {
     auto added = registry.add(
-        {"SettingsWindowView",
-         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")),
-         [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+        {name, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")),
+         [asked](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              auto preview = std::make_unique<CalendarSettingsPreview>(
                  ports, CalendarSettingsPreviewCase{CalendarAuthorization::granted, true, true});
              CalendarSettingsPreview* shown = preview.get();
@@ -114,6 +116,8 @@ void addSettingsWindowView(ViewRegistry& registry) {
                               }});
              auto viewModel = std::make_unique<SettingsWindowViewModel>(std::move(panes));
              preview.release()->setParent(viewModel.get());
+             if (asked)
+                 viewModel->open(*asked);
              return viewModel;
          },
          QSize(740, 720)});
@@ -124,7 +128,8 @@ void addSettingsWindowView(ViewRegistry& registry) {
 }  // namespace
 
 void registerCalendarSettingsViews(ViewRegistry& registry) {
-    addSettingsWindowView(registry);
+    addSettingsWindowView(registry, "SettingsWindowView", std::nullopt);
+    addSettingsWindowView(registry, "SettingsWindowView-paneNotThereYet", SettingsPane::island);
     addCalendarSettingsView(registry, "notDetermined",
                             {CalendarAuthorization::notDetermined, false, false}, 420);
     addCalendarSettingsView(registry, "explainer",

@@ -1,5 +1,7 @@
 #include "app/settings_window/settings_window_view_model.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/localized.h"
@@ -24,7 +26,9 @@ QList<SettingsPaneRow> SettingsWindowViewModel::panes() const {
 }
 
 void SettingsWindowViewModel::setCurrentIndex(int index) {
-    if (index == current_ || index < 0 || static_cast<std::size_t>(index) >= panes_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= panes_.size())
+        return;
+    if (index == current_ && missingPaneNotice_.isEmpty())
         return;
     makePage(index);
 }
@@ -39,6 +43,8 @@ void SettingsWindowViewModel::open(SettingsPane pane) {
             makePage(static_cast<int>(i));
             return;
         }
+    missingPaneNotice_ = ui::qtString(settingsPaneMissingText(pane));
+    emit noticeChanged();
 }
 
 bool SettingsWindowViewModel::lists(SettingsPane pane) const {
@@ -49,6 +55,10 @@ bool SettingsWindowViewModel::lists(SettingsPane pane) const {
 }
 
 void SettingsWindowViewModel::makePage(int index) {
+    if (!missingPaneNotice_.isEmpty()) {
+        missingPaneNotice_.clear();
+        emit noticeChanged();
+    }
     // The view drops the old page's item on pageChanged; the page itself goes once control is
     // back in the event loop, after every binding to it is gone.
     if (page_)
@@ -56,6 +66,49 @@ void SettingsWindowViewModel::makePage(int index) {
     current_ = index;
     page_ = panes_[static_cast<std::size_t>(index)].makePage();
     emit pageChanged();
+}
+
+std::string settingsPaneMissingText(SettingsPane pane) {
+    const char* title = nullptr;
+    switch (pane) {
+        case SettingsPane::general:
+            title = localizable("SettingsWindow", "General");
+            break;
+        case SettingsPane::island:
+            title = localizable("SettingsWindow", "Island");
+            break;
+        case SettingsPane::dictation:
+            title = localizable("SettingsWindow", "Dictation");
+            break;
+        case SettingsPane::selectedText:
+            title = localizable("SettingsWindow", "Selected Text");
+            break;
+        case SettingsPane::assistant:
+            title = localizable("SettingsWindow", "AI Assistant");
+            break;
+        case SettingsPane::calendar:
+            title = localizable("SettingsWindow", "Calendar");
+            break;
+        case SettingsPane::history:
+            title = localizable("SettingsWindow", "History");
+            break;
+        case SettingsPane::engineModels:
+            title = localizable("SettingsWindow", "Engine Models");
+            break;
+        case SettingsPane::shortcut:
+            title = localizable("SettingsWindow", "Shortcut");
+            break;
+    }
+    std::string text = fmt::format(
+        fmt::runtime(localized("SettingsWindow",
+                               "The {} settings are not in this version of Korvane yet.")),
+        localized("SettingsWindow", title));
+    // Where the one engine that needs no setting up comes from meanwhile.
+    if (pane == SettingsPane::engineModels)
+        text += " " + localized("SettingsWindow",
+                                "The on-device model downloads from the ask bar when you first "
+                                "need it.");
+    return text;
 }
 
 }  // namespace korvane

@@ -1,8 +1,10 @@
 #pragma once
 
 // SettingsWindowViewModel: the settings window's list of panes and the page of the chosen one.
-// The list holds the panes whose page exists (Calendar). Each time a pane is chosen its page is
-// made afresh, so the page's own flags start cleared. Main thread.
+// The list holds the panes whose page exists (AI Assistant, Calendar, History); the program asking
+// for another one (the island's settings links) gets the window saying that pane is not there
+// yet. Each time a pane is chosen its page is made afresh, so the page's own flags start cleared.
+// Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -11,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "settings/settings_router.h"
@@ -42,6 +45,10 @@ class SettingsWindowViewModel : public QObject {
     // The chosen pane's page, for its QML file ("CalendarSettingsView.qml").
     Q_PROPERTY(QObject* page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString pageSource READ pageSource NOTIFY pageChanged)
+    // Over the page, after the program asked for a pane the window does not have yet ("The
+    // Island settings are not in this version of Korvane yet."); empty otherwise. Choosing a
+    // pane clears it.
+    Q_PROPERTY(QString missingPaneNotice READ missingPaneNotice NOTIFY noticeChanged)
 
 public:
     // One pane the window lists, with the maker of its page.
@@ -63,13 +70,17 @@ public:
     QObject* page() const { return page_.get(); }
     QString pageSource() const;
 
-    // Shows `pane` with a new page; a pane the window does not list keeps the current one.
+    QString missingPaneNotice() const { return missingPaneNotice_; }
+
+    // Shows `pane` with a new page; a pane the window does not list keeps the current one and
+    // says that the pane is not there yet.
     void open(SettingsPane pane);
     // Whether the window lists `pane`.
     bool lists(SettingsPane pane) const;
 
 signals:
     void pageChanged();
+    void noticeChanged();
 
 private:
     void makePage(int index);
@@ -77,6 +88,10 @@ private:
     std::vector<Pane> panes_;
     int current_ = -1;
     std::unique_ptr<QObject> page_;
+    QString missingPaneNotice_;
 };
+
+// What the window says when asked for `pane` without having it, in the interface language.
+std::string settingsPaneMissingText(SettingsPane pane);
 
 }  // namespace korvane

@@ -87,5 +87,35 @@ TEST(SettingsWindowViewModel, everyOpeningOfAPaneMakesAFreshPage) {
     EXPECT_EQ(fixture.window->currentIndex(), 1);
 }
 
+// Asked for a pane it does not have yet (the island's settings links, Engine Models), the window
+// keeps its page and says that pane is not there yet; choosing a pane, the one shown included,
+// takes the note away.
+TEST(SettingsWindowViewModel, aPaneNotThereYetIsSaidSoOverThePage) {
+    ui::testing::testApplication();
+    SettingsWindowFixture fixture;
+    int notes = 0;
+    QObject::connect(fixture.window.get(), &SettingsWindowViewModel::noticeChanged,
+                     [&notes] { ++notes; });
+    EXPECT_EQ(fixture.window->missingPaneNotice(), "");
+
+    fixture.window->open(SettingsPane::island);
+    EXPECT_EQ(fixture.window->missingPaneNotice(),
+              "The Island settings are not in this version of Korvane yet.");
+    EXPECT_EQ(fixture.window->page()->objectName(), "calendar") << "the page stays";
+    EXPECT_EQ(fixture.pagesMade, 1);
+    fixture.window->open(SettingsPane::engineModels);
+    EXPECT_EQ(fixture.window->missingPaneNotice(),
+              "The Engine Models settings are not in this version of Korvane yet. The on-device "
+              "model downloads from the ask bar when you first need it.");
+
+    fixture.window->setCurrentIndex(0);
+    EXPECT_EQ(fixture.window->missingPaneNotice(), "");
+    EXPECT_EQ(notes, 3);
+    fixture.window->open(SettingsPane::general);
+    fixture.window->open(SettingsPane::history);
+    EXPECT_EQ(fixture.window->missingPaneNotice(), "");
+    EXPECT_EQ(fixture.window->page()->objectName(), "history");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -19,12 +19,10 @@ TrayActivity trayActivity(RecordingCoordinator::State state) {
 
 }  // namespace
 
-MenuBarController::MenuBarController(std::function<void()> openAbout,
-                                     std::function<void()> openSettings, std::function<void()> quit,
+MenuBarController::MenuBarController(TrayMenuActions actions,
                                      const platform::DesktopAppearance& appearance,
                                      Observable<RecordingCoordinator::State>& dictation)
-    : trayIcon_(std::make_unique<TrayIcon>(std::move(openAbout), std::move(openSettings),
-                                           std::move(quit), appearance)) {
+    : trayIcon_(std::make_unique<TrayIcon>(std::move(actions), appearance)) {
     trayIcon_->showActivity(trayActivity(dictation.get()));
     dictationState_ = dictation.subscribe([this](RecordingCoordinator::State state) {
         trayIcon_->showActivity(trayActivity(state));

@@ -18,16 +18,14 @@ class DesktopAppearance;
 namespace korvane::app {
 
 class TrayIcon;
+struct TrayMenuActions;
 
 class MenuBarController {
 public:
-    // `openAbout` runs when the user picks "About Korvane" and `openSettings` when the user picks
-    // "Settings…" (the settings window), once the menu has closed; `quit` when the user picks
-    // "Quit Korvane" (the program's orderly quit). The icon follows the look of
-    // the desktop's panel from `appearance` and the dictation's state `dictation`; both outlive the
-    // controller.
-    MenuBarController(std::function<void()> openAbout, std::function<void()> openSettings,
-                      std::function<void()> quit, const platform::DesktopAppearance& appearance,
+    // `actions` are what the menu's items do (tray_icon.h); "Quit Korvane" runs the program's
+    // orderly quit. The icon follows the look of the desktop's panel from `appearance` and the
+    // dictation's state `dictation`; both outlive the controller.
+    MenuBarController(TrayMenuActions actions, const platform::DesktopAppearance& appearance,
                       Observable<RecordingCoordinator::State>& dictation);
     ~MenuBarController();
     MenuBarController(const MenuBarController&) = delete;

@@ -63,27 +63,45 @@ private:
     std::function<void()> changed_;
 };
 
+// Adds an item whose `chosen` runs once the menu has closed, not inside the menu's own event
+// handling: a window it opens then takes the keyboard.
+QAction* addDeferredItem(QMenu& menu, const char* english, std::function<void()> chosen) {
+    QAction* action = menu.addAction(QString::fromStdString(localized("TrayIcon", english)));
+    QObject::connect(
+        action, &QAction::triggered, action,
+        [chosen = std::move(chosen)] {
+            if (chosen)
+                chosen();
+        },
+        Qt::QueuedConnection);
+    return action;
+}
+
 }  // namespace
 
-TrayIcon::TrayIcon(std::function<void()> openAbout, std::function<void()> openSettings,
-                   std::function<void()> quit, const platform::DesktopAppearance& appearance)
+TrayIcon::TrayIcon(TrayMenuActions actions, const platform::DesktopAppearance& appearance)
     : appearance_(appearance),
       menu_(std::make_unique<QMenu>()),
       icon_(std::make_unique<QSystemTrayIcon>()) {
-    aboutAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "About Korvane")));
-    // A window opens once the menu has closed, not inside the menu's own event handling.
-    QObject::connect(
-        aboutAction_, &QAction::triggered, aboutAction_,
-        [openAbout = std::move(openAbout)] { openAbout(); }, Qt::QueuedConnection);
-    settingsAction_ =
-        menu_->addAction(QString::fromStdString(localized("TrayIcon", "Settings\u2026")));
-    QObject::connect(
-        settingsAction_, &QAction::triggered, settingsAction_,
-        [openSettings = std::move(openSettings)] { openSettings(); }, Qt::QueuedConnection);
+    assistantAction_ = addDeferredItem(*menu_, localizable("TrayIcon", "Show AI Assistant"),
+                                       std::move(actions.toggleAssistant));
+    // The item says what it will do, read as the menu opens.
+    QObject::connect(menu_.get(), &QMenu::aboutToShow, assistantAction_,
+                     [item = assistantAction_, shown = std::move(actions.assistantShown)] {
+                         item->setText(QString::fromStdString(
+                             shown && shown() ? localized("TrayIcon", "Hide AI Assistant")
+                                              : localized("TrayIcon", "Show AI Assistant")));
+                     });
+    menu_->addSeparator();
+    settingsAction_ = addDeferredItem(*menu_, localizable("TrayIcon", "Settings\u2026"),
+                                      std::move(actions.openSettings));
+    menu_->addSeparator();
+    aboutAction_ = addDeferredItem(*menu_, localizable("TrayIcon", "About Korvane"),
+                                   std::move(actions.openAbout));
     menu_->addSeparator();
     quitAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "Quit Korvane")));
     QObject::connect(quitAction_, &QAction::triggered, quitAction_,
-                     [quit = std::move(quit)] { quit(); });
+                     [quit = std::move(actions.quit)] { quit(); });
     icon_->setToolTip(QStringLiteral("Korvane"));
     icon_->setContextMenu(menu_.get());
     // Trays that show the menu only for the other button still open it on a plain click: the

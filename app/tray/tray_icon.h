@@ -28,13 +28,23 @@ class DesktopAppearance;
 
 namespace korvane::app {
 
+// What the tray menu's items do. Each runs after the menu has closed (queued on the event loop),
+// but `quit`, which runs at once.
+struct TrayMenuActions {
+    // "Show AI Assistant", or "Hide AI Assistant" while `assistantShown` says the panel shows
+    // (read each time the menu opens).
+    std::function<void()> toggleAssistant;
+    std::function<bool()> assistantShown;
+    std::function<void()> openSettings;  // "Settings…"
+    std::function<void()> openAbout;     // "About Korvane"
+    std::function<void()> quit;          // "Quit Korvane"
+};
+
 class TrayIcon {
 public:
-    // `openAbout` runs when the user picks "About Korvane" and `openSettings` when the user picks
-    // "Settings…", each after the menu has closed (queued on the event loop); `quit` runs at once
-    // when the user picks "Quit Korvane".
-    TrayIcon(std::function<void()> openAbout, std::function<void()> openSettings,
-             std::function<void()> quit, const platform::DesktopAppearance& appearance);
+    // The menu: the assistant's item, "Settings…", "About Korvane" and "Quit Korvane", each below
+    // a separator.
+    TrayIcon(TrayMenuActions actions, const platform::DesktopAppearance& appearance);
     ~TrayIcon();
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
@@ -48,6 +58,7 @@ public:
     void showActivity(TrayActivity activity);
     TrayActivity activity() const { return activity_; }
 
+    QAction* assistantActionForTest() const { return assistantAction_; }
     QAction* aboutActionForTest() const { return aboutAction_; }
     QAction* settingsActionForTest() const { return settingsAction_; }
     QAction* quitActionForTest() const { return quitAction_; }
@@ -61,6 +72,7 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;  // after menu_: it uses the menu, so it goes first
     std::unique_ptr<QObject> themeWatcher_;
+    QAction* assistantAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
     QAction* quitAction_ = nullptr;

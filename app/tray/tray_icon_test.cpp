@@ -65,17 +65,37 @@ int pixelsStandingOutOn(const QSystemTrayIcon& icon, const QColor& panel) {
     return count;
 }
 
-TEST(TrayIconTest, ShowsTheIconWithAboutSettingsAndQuitItems) {
+TEST(TrayIconTest, ShowsTheIconWithTheAssistantSettingsAboutAndQuitItems) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance;
+    int toggles = 0;
+    bool panelShown = false;
     int abouts = 0;
     int settings = 0;
     int quits = 0;
-    TrayIcon tray([&] { ++abouts; }, [&] { ++settings; }, [&] { ++quits; }, appearance);
+    TrayIcon tray(TrayMenuActions{.toggleAssistant = [&] { ++toggles; },
+                                  .assistantShown = [&] { return panelShown; },
+                                  .openSettings = [&] { ++settings; },
+                                  .openAbout = [&] { ++abouts; },
+                                  .quit = [&] { ++quits; }},
+                  appearance);
 
     ASSERT_NE(tray.iconForTest(), nullptr);
     EXPECT_FALSE(tray.iconForTest()->icon().isNull()) << "the symbols must be compiled in";
     EXPECT_FALSE(tray.iconForTest()->icon().pixmap(22, 22).isNull()) << "the symbol must render";
+
+    // The assistant's item says what it will do as the menu opens.
+    QMenu& menu = *tray.iconForTest()->contextMenu();
+    ASSERT_NE(tray.assistantActionForTest(), nullptr);
+    emit menu.aboutToShow();
+    EXPECT_EQ(tray.assistantActionForTest()->text(), "Show AI Assistant");
+    tray.assistantActionForTest()->trigger();
+    EXPECT_EQ(toggles, 0) << "the panel opens once the menu has closed";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toggles, 1);
+    panelShown = true;
+    emit menu.aboutToShow();
+    EXPECT_EQ(tray.assistantActionForTest()->text(), "Hide AI Assistant");
 
     ASSERT_NE(tray.aboutActionForTest(), nullptr);
     EXPECT_EQ(tray.aboutActionForTest()->text(), "About Korvane");
@@ -98,12 +118,14 @@ TEST(TrayIconTest, ShowsTheIconWithAboutSettingsAndQuitItems) {
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(abouts, 1);
     EXPECT_EQ(settings, 1);
+    EXPECT_EQ(toggles, 1);
 
     // The entries in their order, Quit last below a separator.
     QStringList entries;
-    for (const QAction* action : tray.iconForTest()->contextMenu()->actions())
+    for (const QAction* action : menu.actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(entries, (QStringList{"About Korvane", "Settings\u2026", "-", "Quit Korvane"}));
+    EXPECT_EQ(entries, (QStringList{"Hide AI Assistant", "-", "Settings\u2026", "-",
+                                    "About Korvane", "-", "Quit Korvane"}));
 }
 
 // A light panel gets the dark glyph and a dark one the light glyph, also when the desktop
@@ -111,7 +133,7 @@ TEST(TrayIconTest, ShowsTheIconWithAboutSettingsAndQuitItems) {
 TEST(TrayIconTest, DrawsTheGlyphToStandOutOnThePanel) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance({{"XFCE"}, "Adwaita", std::nullopt});
-    TrayIcon tray([] {}, [] {}, [] {}, appearance);
+    TrayIcon tray(TrayMenuActions{.quit = [] {}}, appearance);
     EXPECT_EQ(tray.glyph(), TrayGlyph::dark);
     EXPECT_LT(drawnLightness(*tray.iconForTest()), 64);
 
@@ -127,7 +149,7 @@ TEST(TrayIconTest, DrawsTheGlyphToStandOutOnThePanel) {
 TEST(TrayIconTest, TheIconFollowsTheDictation) {
     ui::testing::testApplication();
     platform::DesktopAppearanceSim appearance({{"XFCE"}, "Adwaita", std::nullopt});
-    TrayIcon tray([] {}, [] {}, [] {}, appearance);
+    TrayIcon tray(TrayMenuActions{.quit = [] {}}, appearance);
     const auto picture = [&] { return tray.iconForTest()->icon().pixmap(22, 22).toImage(); };
     const QImage resting = picture();
     std::vector<QImage> drawn{resting};
@@ -154,7 +176,7 @@ TEST(TrayIconTest, EitherGlyphReadsOnLightAndDarkPanels) {
                                           {{"XFCE"}, "Adwaita-dark", std::nullopt}};
     for (const platform::PanelHints& hint : hints) {
         platform::DesktopAppearanceSim appearance(hint);
-        TrayIcon tray([] {}, [] {}, [] {}, appearance);
+        TrayIcon tray(TrayMenuActions{.quit = [] {}}, appearance);
         for (const TrayActivity activity :
              {TrayActivity::idle, TrayActivity::recording, TrayActivity::processing}) {
             tray.showActivity(activity);

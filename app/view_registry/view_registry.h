@@ -37,6 +37,9 @@ struct ViewEntry {
     // How long the view keeps moving by itself once shown (a card fading in); its screenshot is
     // taken after that. Zero for a view that is still at once.
     std::chrono::milliseconds settle{0};
+    // A gallery of looks (a control in each of its states) drawn for the eye: its controls lead
+    // nowhere, and the check that every control answers a press passes over it.
+    bool looksOnly = false;
 };
 
 class ViewRegistry {

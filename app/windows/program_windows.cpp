@@ -5,11 +5,12 @@
 
 #include "app/about/about_views.h"
 #include "app/about/about_window_controller.h"
+#include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/about/acknowledgements/model_credits.h"
 #include "app/about/program_privacy.h"
-#include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/settings_window.h"
+#include "app/welcome/welcome_window.h"
 #include "app/view_registry/view_loader.h"
 #include "assistant/assistant_panel_controller.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -93,6 +94,12 @@ AboutWindowController& ProgramWindows::about() {
     if (!about_)
         about_ = std::make_unique<AboutWindowController>(engine(), islandAboutEnvironment());
     return *about_;
+}
+
+WelcomeWindow& ProgramWindows::welcome() {
+    if (!welcome_)
+        welcome_ = std::make_unique<WelcomeWindow>(engine(), AppSettings::shared());
+    return *welcome_;
 }
 
 TranslationResultController& ProgramWindows::translationResult() {

@@ -2,7 +2,8 @@
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
 // the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
-// engine; the session template editor; the settings window), each made on first use over the
+// engine; the session template editor; the settings window; the welcome window of the first
+// start), each made on first use over the
 // program's ports, with one QML engine for all of them. Owned by what opens them (the menu bar's
 // actions, the dictation coordinator's translation card); it and its windows go before the
 // QApplication. Main thread.
@@ -31,6 +32,7 @@ class AboutWindowController;
 class AssistantTemplateEditWindow;
 class RemoteModelEditWindow;
 class SettingsWindow;
+class WelcomeWindow;
 struct AboutEnvironment;
 
 class ProgramWindows {
@@ -46,6 +48,7 @@ public:
     RemoteModelEditWindow& remoteModelEdit();
     AssistantTemplateEditWindow& templateEditor();
     SettingsWindow& settings();
+    WelcomeWindow& welcome();
 
     // The assistant panel the About window's pillar row opens; built after the windows, it
     // outlives them.
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<RemoteModelEditWindow> remoteModelEdit_;
     std::unique_ptr<AssistantTemplateEditWindow> templateEditor_;
     std::unique_ptr<SettingsWindow> settings_;
+    std::unique_ptr<WelcomeWindow> welcome_;
 };
 
 }  // namespace korvane::app

@@ -10,6 +10,7 @@
 
 #include "capture/recording/screen_recording_capture_plan.h"
 #include "core/logger.h"
+#include "core/thread_name.h"
 
 namespace korvane {
 
@@ -174,6 +175,7 @@ void ScreenRecorder::start(const ScreenRecordingTarget& target,
     encoder_ = std::thread([shared = shared_, &movies = ports_.movies, format, this] {
         encodeLoop(shared, movies, format, this);
     });
+    nameThread(encoder_, "record-encode");
     // The first movie opens on the encoding thread: an encoder takes a while to set up.
     queueStep(ScreenRecordingQueueItem::Kind::beginSegment, std::move(segment), false,
               [this, done = std::move(done)](Result<void> opened) {
@@ -189,6 +191,7 @@ void ScreenRecorder::start(const ScreenRecordingTarget& target,
                   capturing_ = true;
                   grabber_ = std::thread(
                       [this, fps = framesPerSecond_, begin = begin_] { grabLoop(fps, begin); });
+                  nameThread(grabber_, "record-grab");
                   done({});
               });
 }

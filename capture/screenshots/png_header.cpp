@@ -1,5 +1,7 @@
 #include "capture/screenshots/png_header.h"
 
+#include <cmath>
+
 namespace korvane {
 
 namespace {
@@ -47,6 +49,18 @@ std::optional<PngHeader> readPngHeader(std::string_view bytes) {
     if (!sawHeader)
         return std::nullopt;
     return header;
+}
+
+double PngHeader::pixelsPerPoint() const {
+    if (!dotsPerInch)
+        return 1;
+    const double scale = std::round(*dotsPerInch / 72 * 100) / 100;
+    return scale >= 1 && scale <= 3 ? scale : 1;
+}
+
+double statedPixelsPerPoint(std::string_view bytes) {
+    const std::optional<PngHeader> header = readPngHeader(bytes);
+    return header ? header->pixelsPerPoint() : 1;
 }
 
 }  // namespace korvane

@@ -15,10 +15,19 @@ struct PngHeader {
     std::uint32_t height = 0;
     std::optional<double> dotsPerInch{};  // horizontal, from pHYs
 
+    // Pixels per point (1/72 inch) by the stated density, to the hundredth: 144 dots per inch are
+    // two pixels a point. One without a density, or for one whose scale lies outside 1 to 3, as
+    // pictures from a screen have.
+    double pixelsPerPoint() const;
+
     bool operator==(const PngHeader&) const = default;
 };
 
 // None when `bytes` do not start as a PNG with a complete IHDR chunk.
 std::optional<PngHeader> readPngHeader(std::string_view bytes);
+
+// The pixels per point of a picture from elsewhere (pasted, dropped), as its file states its size
+// (PngHeader::pixelsPerPoint); one for a picture that is no PNG.
+double statedPixelsPerPoint(std::string_view bytes);
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "capture/screenshots/png_header.h"
 #include "core/atomic_file.h"
 #include "core/localized.h"
 #include "core/logger.h"
@@ -195,11 +196,12 @@ void ScreenshotCaptureService::importPicture(
     const ScreenshotArchiveFormat format = bestArchiveFormat();
     renderQueue_->post(
         [this, bytes = std::move(bytes), format, importedAt, done = std::move(done)]() mutable {
+            const double stated = statedPixelsPerPoint(bytes);
             std::optional<platform::RenderedPicture> rendered =
                 codec_.render(bytes, captureRenditions(format));
             // The pasted bytes are not needed past the decode.
             std::string().swap(bytes);
-            const double factor = rendered ? reductionFactor(rendered->pixelSize) : 1;
+            const double factor = stated * (rendered ? reductionFactor(rendered->pixelSize) : 1);
             std::optional<Derived> derived = derivedOf(std::move(rendered), format);
             std::optional<AssistantScreenshot> picture;
             if (derived)

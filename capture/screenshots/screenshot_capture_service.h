@@ -76,8 +76,10 @@ public:
     // made on the render queue, scaled down to at most kCaptureLongestSide pixels, with the
     // request image and the preview; answers on the main queue, with none when the bytes pass
     // the picture caps (platform/picture_codec.h), do not decode, or an encoding fails. Its size
-    // in points is not known on this desktop, so its capture scale is the factor it was scaled
-    // down by. Needs the service made with its queues; without them it answers none at once.
+    // in points is the one its file states (a PNG's pHYs; 72 dots per inch when it states none):
+    // its capture scale is its pixels per point when that lies between 1 and 3 (else 1), times
+    // the factor it was scaled down by. Needs the service made with its queues; without them it
+    // answers none at once.
     void importPicture(std::string bytes,
                        std::function<void(std::optional<AssistantScreenshot>)> done) const;
 

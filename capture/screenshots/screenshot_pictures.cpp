@@ -27,16 +27,10 @@ std::optional<ScreenshotShot> decodeShot(std::string png) {
     const std::optional<PngHeader> header = readPngHeader(png);
     if (!header || header->width < 1 || header->height < 1)
         return std::nullopt;
-    double scale = 1;
-    if (header->dotsPerInch) {
-        scale = std::round(*header->dotsPerInch / 72 * 100) / 100;
-        if (scale < 1 || scale > 3)
-            scale = 1;
-    }
     return ScreenshotShot{.png = std::move(png),
                           .pixelWidth = header->width,
                           .pixelHeight = header->height,
-                          .scale = scale};
+                          .scale = header->pixelsPerPoint()};
 }
 
 std::optional<std::string> preparedForSaving(const platform::PictureCodec& codec,

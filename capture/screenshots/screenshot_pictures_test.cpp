@@ -73,6 +73,17 @@ TEST(DecodeShot, SizeAndScaleComeFromTheHeaderAlone) {
     EXPECT_DOUBLE_EQ(decodeShot(pngWithHeader(10, 10, 5669, true))->scale, 1);
 }
 
+// A picture pasted into the ask bar is taken at the size its file states: a 144 dpi PNG at two
+// pixels a point, as a screenshot of the same density is.
+TEST(PngHeader, APastedPictureStatesItsPixelsPerPoint) {
+    EXPECT_DOUBLE_EQ(statedPixelsPerPoint(pngWithHeader(800, 600, 5669)), 2);
+    EXPECT_DOUBLE_EQ(statedPixelsPerPoint(pngWithHeader(800, 600, 3780)), 1.33) << "96 dpi";
+    EXPECT_DOUBLE_EQ(statedPixelsPerPoint(pngWithHeader(800, 600, std::nullopt)), 1);
+    EXPECT_DOUBLE_EQ(statedPixelsPerPoint(pngWithHeader(800, 600, 11811)), 1) << "300 dpi";
+    EXPECT_DOUBLE_EQ(statedPixelsPerPoint("\xff\xd8\xff\xe0 a JPEG"), 1);
+    EXPECT_DOUBLE_EQ(statedPixelsPerPoint(""), 1);
+}
+
 TEST(DecodeShot, NoShotWithoutAPngOrWithASideOfZero) {
     EXPECT_FALSE(decodeShot(pngWithHeader(0, 100, std::nullopt)));
     EXPECT_FALSE(decodeShot(pngWithHeader(100, 0, std::nullopt)));

@@ -1,6 +1,7 @@
 #include "dictation/polish_models/download_progress_throttle.h"
 
 #include "core/executor.h"
+#include "core/thread_name.h"
 
 namespace korvane {
 
@@ -24,6 +25,7 @@ ThrottledProgress::ThrottledProgress(Executor& mainQueue, std::function<void(dou
             lock.lock();
         }
     });
+    nameThread(ticker_, "download-ticks");
 }
 
 ThrottledProgress::~ThrottledProgress() {

@@ -5,6 +5,7 @@
 
 #include "core/byte_count_format.h"
 #include "core/localized.h"
+#include "core/unicode_text.h"
 #include "island/layout/island_record_button.h"
 #include "island/tools/duration_text.h"
 
@@ -52,7 +53,8 @@ std::string islandRecordingTargetCaption(const ScreenRecordingTarget& target,
         shown = cardWholeText(area->rect.width) + " × " + cardWholeText(area->rect.height);
     else if (detail)
         shown = *detail;
-    if (!shown.empty())
+    // A desktop that names its one output "screen" (Xvfb) adds nothing to "Screen".
+    if (!shown.empty() && lowerCased(shown) != lowerCased(caption))
         caption += " · " + shown;
     return caption;
 }

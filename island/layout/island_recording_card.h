@@ -27,7 +27,7 @@ IslandRecordingContentKind islandRecordingContentKind(
 
 // The mode title, then " · " and the detail when there is one: an area's rounded width and height
 // ("Area · 1280 × 720"); for a window or a screen `detail` (the owning application's name, the
-// screen's name), none giving the mode title alone.
+// screen's name), none (or one that only repeats the mode title) giving the mode title alone.
 std::string islandRecordingTargetCaption(const ScreenRecordingTarget& target,
                                          const std::optional<std::string>& detail);
 std::string_view islandRecordingTargetSymbol(const ScreenRecordingTarget& target);

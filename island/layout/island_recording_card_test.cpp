@@ -93,6 +93,9 @@ TEST(IslandRecordingCardTest, TargetsAreCaptionedByModeAndDetail) {
         {window, "", "Window", "macwindow.badge.plus"},
         {screen, "HDMI-1", "Screen · HDMI-1", "record.circle"},
         {screen, std::nullopt, "Screen", "record.circle"},
+        // A detail that only repeats the mode's word is left out.
+        {screen, "screen", "Screen", "record.circle"},
+        {window, "WINDOW", "Window", "macwindow.badge.plus"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(islandRecordingTargetCaption(c.target, c.detail), c.caption);

@@ -57,7 +57,7 @@ struct IslandScreenshotPictureLook {
     // tooltip "Saved to <folder>"; empty without a saved path.
     std::string folderName;
     std::string folderHelp;
-    // Copy, Save or Show in Finder, Markup, Pin to Screen.
+    // Copy, Save or Show in file manager, Markup, Pin to Screen.
     std::vector<IslandScreenshotRoundButton> firstRow;
     // Copy Text, Save As…, Delete.
     std::vector<IslandScreenshotRoundButton> secondRow;

@@ -86,7 +86,7 @@ TEST(IslandScreenshotCardTest, TheSavedFileTheCopyAndTheReadingChangeThePictureL
         {"saved file there",
          {false, true, false},
          "folder",
-         "Show in Finder",
+         "Show in file manager",
          ScreenshotUse::showInFinder,
          "text.viewfinder",
          "Delete — the saved file goes to the Trash"},

@@ -9,7 +9,9 @@
 #include "capture/screenshots/screenshot_service.h"
 #include "island/tools/island_camera_mirror_placement.h"
 #include "island/island_model.h"
+#include "island/tools/island_tool.h"
 #include "island/tools/island_tool_actions.h"
+#include "island/tools/island_tool_messages.h"
 #include "island/tools/island_tool_stage.h"
 #include "platform/screens.h"
 #include "settings/island/island_settings.h"
@@ -64,6 +66,8 @@ void IslandToolActions::pressScreenRecording() {
 }
 
 void IslandToolActions::pickColor() {
+    if (!services_.colorPicker.isAvailable())
+        return toast(toolNotAvailableMessage(islandToolTitle(IslandTool::colorPicker)));
     if (!stage_.started() || services_.colorPicker.isPicking.get())
         return;
     model_.closeMenus();
@@ -80,6 +84,8 @@ void IslandToolActions::toggleCameraMirror() {
     CameraMirrorController& mirror = services_.cameraMirror;
     if (mirror.isShowing.get())
         return mirror.hide();
+    if (!mirror.isAvailable())
+        return toast(toolNotAvailableMessage(islandToolTitle(IslandTool::cameraMirror)));
     if (!stage_.started())
         return;
     model_.closeMenus();

@@ -61,6 +61,12 @@ std::string screenLockFailedMessage() {
     return localized(kIslandToolMessagesContext, "Couldn't lock this computer");
 }
 
+std::string toolNotAvailableMessage(std::string_view toolTitle) {
+    return fmt::format(fmt::runtime(localized("IslandToolMessage",
+                                              "{} is not in this version of Korvane yet")),
+                       toolTitle);
+}
+
 std::optional<std::string> timerSetMessage(const Countdown& countdown, std::string_view locale,
                                            std::string_view timeZone) {
     const auto* running = std::get_if<Countdown::Running>(&countdown.phase);

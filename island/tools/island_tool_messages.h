@@ -33,6 +33,9 @@ std::string keyboardLockedMessage(KeyboardLockDuration duration, std::string_vie
 
 std::string screenLockFailedMessage();
 
+// A tool whose service is not built on this desktop yet ("Color Picker", "Camera Mirror").
+std::string toolNotAvailableMessage(std::string_view toolTitle);
+
 // "Timer set for <asked length> — ends at <end time>" for a running countdown, the end time in
 // `timeZone` (empty: the process's); none for a paused or finished one.
 std::optional<std::string> timerSetMessage(const Countdown& countdown, std::string_view locale,

@@ -25,8 +25,32 @@ std::optional<IslandDictationAction> dictationAction(const QString& name) {
 
 }  // namespace
 
+namespace {
+
+std::optional<IslandActions>& recordForTest() {
+    static std::optional<IslandActions> record;
+    return record;
+}
+
+// `actions`, or the test's record in place of one without a live controller.
+IslandActions liveOrTestRecord(IslandActions actions) {
+    if (actions.alive.expired() && recordForTest())
+        return *recordForTest();
+    return actions;
+}
+
+}  // namespace
+
 IslandActionsObject::IslandActionsObject(IslandActions actions, QObject* parent)
-    : QObject(parent), actions_(std::move(actions)) {}
+    : QObject(parent), actions_(liveOrTestRecord(std::move(actions))) {}
+
+void IslandActionsObject::setRecord(IslandActions actions) {
+    actions_ = liveOrTestRecord(std::move(actions));
+}
+
+void IslandActionsObject::useRecordForTest(std::optional<IslandActions> record) {
+    recordForTest() = std::move(record);
+}
 
 void IslandActionsObject::openSettings() const {
     if (auto* settings = actions_.settings())

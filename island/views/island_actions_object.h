@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "island/actions/island_actions.h"
 
@@ -27,7 +28,11 @@ public:
 
     const IslandActions& record() const { return actions_; }
     // A replaced panel gets a new record; the views keep this object.
-    void setRecord(IslandActions actions) { actions_ = std::move(actions); }
+    void setRecord(IslandActions actions);
+
+    // While set, an object given a record without a live controller (the previewed views') takes
+    // this one instead: the views check hands the previews a record that counts their requests.
+    static void useRecordForTest(std::optional<IslandActions> record);
 
     Q_INVOKABLE void openSettings() const;
     // The settings place that belongs to the page `tab`, as the band's gear opens it.

@@ -1,8 +1,8 @@
 #include "platform/linux/bounded_call_thread.h"
 
-#include <pthread.h>
-
 #include <utility>
+
+#include "core/thread_name.h"
 
 namespace korvane::platform {
 
@@ -10,8 +10,7 @@ BoundedCallThread::BoundedCallThread(const std::string& name, std::chrono::milli
                                      std::function<void()> onStart)
     : limit_(limit),
       thread_([this, onStart = std::move(onStart)]() mutable { run(std::move(onStart)); }) {
-    // Thread names show in debuggers and `top -H`.
-    pthread_setname_np(thread_.native_handle(), name.substr(0, 15).c_str());
+    nameThread(thread_, name);
 }
 
 BoundedCallThread::~BoundedCallThread() {

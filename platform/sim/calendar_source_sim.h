@@ -60,7 +60,11 @@ public:
             (*observer)();
     }
 
+    std::string calendarFolder() const override { return folder; }
+
     void setAuthorization(CalendarAuthorization authorization) { authorization_ = authorization; }
+
+    std::string folder = "/home/user/.local/share/calendars";
 
     CalendarAuthorization answer = CalendarAuthorization::granted;
     std::vector<CalendarSourceCalendar> calendarList;

@@ -12,6 +12,7 @@
 
 #include "core/ascii_text.h"
 #include "core/atomic_file.h"
+#include "core/thread_name.h"
 #include "speech/hub/hub_artifact.h"
 #include "speech/hub/hub_response.h"
 #include "speech/hub/repo_path.h"
@@ -79,8 +80,10 @@ public:
     StallWatchdog(TransferState& state, const DownloadConfig& config, std::string path,
                   CancellationSource& stop)
         : state_(state), config_(config), path_(std::move(path)), stop_(stop) {
-        if (config_.minStallBytes >= 1 && config_.stallWindow > 0)
+        if (config_.minStallBytes >= 1 && config_.stallWindow > 0) {
             thread_ = std::thread([this] { run(); });
+            nameThread(thread_, "stall-watchdog");
+        }
     }
     ~StallWatchdog() {
         {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "core/thread_name.h"
 #include "speech/hub/hub_file_download.h"
 #include "speech/hub/hub_tree_lister.h"
 #include "speech/models/model_cache.h"
@@ -100,7 +101,7 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
     const int workers = fileCount == 0 ? 0 : std::clamp(config.maxConcurrentFiles, 1, fileCount);
     std::vector<std::thread> threads;
     for (int k = 1; k < workers; ++k)
-        threads.emplace_back(worker);
+        nameThread(threads.emplace_back(worker), "folder-download");
     if (workers > 0)
         worker();
     for (auto& thread : threads)

@@ -26,6 +26,9 @@ public:
     virtual void show(const std::optional<platform::Screen>& screen, Point anchor) = 0;
     // Closes the panel; the camera is no longer wanted and the panel's height is kept.
     virtual void hide() = 0;
+    // Whether the mirror can show here; false for the program's form until it reaches a camera,
+    // whose tool then says so instead of showing.
+    virtual bool isAvailable() const { return true; }
 };
 
 }  // namespace korvane

@@ -1,7 +1,7 @@
 #pragma once
 
 // UnavailableCameraMirrorController: the program's camera mirror until it reaches a camera: it
-// never shows. It records nothing. Main thread.
+// never shows and answers that it is not available. It records nothing. Main thread.
 
 #include <optional>
 
@@ -13,6 +13,7 @@ class UnavailableCameraMirrorController final : public CameraMirrorController {
 public:
     void show(const std::optional<platform::Screen>&, Point) override {}
     void hide() override {}
+    bool isAvailable() const override { return false; }
 };
 
 }  // namespace korvane

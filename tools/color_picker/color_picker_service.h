@@ -36,6 +36,9 @@ public:
     // Loads the history once; unless a pick runs, sets `isPicking`, clears the preview and starts
     // the screen sampler.
     virtual void pick() = 0;
+    // Whether picks can start here; false for the program's form until it samples the screen,
+    // whose tool then says so instead of starting.
+    virtual bool isAvailable() const { return true; }
 
     void clearPreview() { preview.set(std::nullopt); }
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // UnavailableColorPickerService: the program's colour picker until it samples the screen: its
-// history is empty and a pick never starts. It records nothing. Main thread.
+// history is empty, a pick never starts and it answers that it is not available. It records
+// nothing. Main thread.
 
 #include "tools/color_picker/color_picker_service.h"
 
@@ -11,6 +12,7 @@ class UnavailableColorPickerService final : public ColorPickerService {
 public:
     ColorHistory storedHistory() override { return {}; }
     void pick() override {}
+    bool isAvailable() const override { return false; }
 };
 
 }  // namespace korvane

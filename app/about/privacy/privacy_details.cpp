@@ -81,7 +81,7 @@ PrivacyDetailsSection onThisComputer(const PrivacyReport& report) {
             plainRow("checklist", localized("PrivacyDetails", "Reminders"),
                      localized("PrivacyDetails",
                                "With Reminders connected, your reminder lists are read on this "
-                               "computer, and added, ticked off or moved only when you ask. Your "
+                               "computer, and added, checked off or moved only when you ask. Your "
                                "other devices get them through whatever syncs those lists, as "
                                "they get every reminder. Nothing else is sent."),
                      report.remindersOn),

@@ -109,6 +109,8 @@ void Journey::SetUp() {
         },
         30s, "the island shows at the top of the screen"));
     note("tray icon and resting island shown");
+    if (closesWelcomeAtStart())
+        ASSERT_TRUE(dismissWelcome());
 }
 
 void Journey::TearDown() {

@@ -165,6 +165,13 @@ public:
 
     // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
     bool quitFromTray();
+    // Picks the tray menu's entry named `entry` ("Show AI Assistant", "About Korvane"), found by
+    // its name on the accessibility bus as a screen reader finds it.
+    bool pickFromTray(const std::string& entry);
+
+    // The welcome window of a first start: waits for it ("Welcome to Korvane") and presses
+    // "Got It"; true once it has closed.
+    bool dismissWelcome();
 
     // --- Fixtures -------------------------------------------------------------------------------
     JourneyDesktop& desktop() { return *desktop_; }
@@ -178,11 +185,16 @@ public:
 protected:
     // The program's log level (KORVANE_LOG_LEVEL); "debug" adds the dictation's own timings.
     virtual std::string logLevel() const { return "info"; }
+    // Every journey is a first start: SetUp closes the welcome window before the journey goes on,
+    // unless the journey meets it itself.
+    virtual bool closesWelcomeAtStart() const { return true; }
+
+    // Waits up to `within` for `condition`; otherwise a failure saying `step` did not happen.
+    bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
+                 const std::string& step);
 
 private:
     std::vector<std::string> programEnvironment() const;
-    bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
-                 const std::string& step);
 
     korvane::testing::TempFolder folder_;
     std::filesystem::path home_;

@@ -469,7 +469,32 @@ bool Journey::toggleMeetingNotesFromTheIslandMenu(bool running) {
     return answered && alive("the island's assistant menu");
 }
 
+bool Journey::dismissWelcome() {
+    constexpr const char* kTitle = "Welcome to Korvane";
+    if (!waitFor([&] { return windowTitled(kTitle).has_value(); }, 30s,
+                 "the welcome window opens at the first start"))
+        return false;
+    if (!clickNamed("Got It"))
+        return false;
+    return waitFor([&] { return !windowTitled(kTitle).has_value(); }, kStepWithin,
+                   "\"Got It\" closes the welcome window");
+}
+
 bool Journey::quitFromTray() {
+    if (!pickFromTray("Quit Korvane"))
+        return false;
+    for (int i = 0; i < 30 && program().running(); ++i) {
+        if (windowTitled("About Korvane")) {
+            fail("The click opened the About window instead of quitting");
+            return false;
+        }
+        pause(100ms);
+    }
+    expectCleanExit("\"Quit Korvane\"");
+    return !HasFailure();
+}
+
+bool Journey::pickFromTray(const std::string& entry) {
     const auto icon = trayIcon();
     if (!icon) {
         fail("The program shows no icon in the tray");
@@ -491,26 +516,18 @@ bool Journey::quitFromTray() {
             },
             15s, "the tray icon's menu opens on a right click"))
         return false;
-    // The entry is picked by its name where the menu is on the accessibility bus, else by its
-    // place: "Quit Korvane" is the menu's last entry, below "About Korvane", "Settings…" and a
-    // separator.
-    auto quit = app::testing::accessibleCentre(kProgramName, "Quit Korvane");
-    if (!quit) {
-        note("the tray menu is not on the accessibility bus; picking its last entry by place");
-        quit = app::testing::ScreenPoint{menu->frame.centreX(),
-                                         menu->frame.y + menu->frame.height * 7 / 8};
-    }
-    note("picking \"Quit Korvane\" in the tray menu");
-    input().clickAt(quit->x, quit->y);
-    for (int i = 0; i < 30 && program().running(); ++i) {
-        if (windowTitled("About Korvane")) {
-            fail("The click opened the About window instead of quitting");
-            return false;
-        }
-        pause(100ms);
-    }
-    expectCleanExit("\"Quit Korvane\"");
-    return !HasFailure();
+    // The entry is found by its name on the accessibility bus, as a screen reader finds it.
+    std::optional<app::testing::ScreenPoint> item;
+    if (!waitFor(
+            [&] {
+                item = app::testing::accessibleCentre(kProgramName, entry);
+                return item.has_value() && menu->frame.contains(item->x, item->y);
+            },
+            10s, "the tray menu's \"" + entry + "\" is found by its name"))
+        return false;
+    note("picking \"" + entry + "\" in the tray menu");
+    input().clickAt(item->x, item->y);
+    return true;
 }
 
 }  // namespace korvane::journeys

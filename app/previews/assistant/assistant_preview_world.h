@@ -14,6 +14,7 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
+#include "app/view_registry/preview_links.h"
 #include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_screenshot_store.h"
 #include "assistant/assistant_session_store.h"
@@ -62,10 +63,13 @@ public:
 
     AssistantLabelPicker picker(AssistantLabelTarget target) {
         return AssistantLabelPicker(
-            {mode_, activeSessionID_, sessionLabels_, [](std::string_view) {}, [] {}}, store_,
-            settings, std::move(target));
+            {mode_, activeSessionID_, sessionLabels_, links->link<std::string_view>(),
+             links->link()},
+            store_, settings, std::move(target));
     }
 
+    // Where the previewed views' ways out of the view lead (app/view_registry/preview_links.h).
+    PreviewLinks* links = new PreviewLinks(this);
     AppSettings settings;
 
     AssistantSessionStore& store() { return store_; }

@@ -1,5 +1,6 @@
 #include "app/previews/assistant/assistant_template_editor_views.h"
 
+#include "app/view_registry/preview_links.h"
 #include "assistant/views/templates/assistant_template_editor_model.h"
 #include "core/logger.h"
 
@@ -17,9 +18,14 @@ std::unique_ptr<QObject> templateEditorPreview(bool filled) {
         sample.attendees = "Maria (hiring manager), Dev (platform lead)";
         sample.context = "The position is on the billing team. Ask about migrations and on-call.";
     }
-    // The pictures show the sheet as it opens; its buttons close nothing here.
-    return std::make_unique<AssistantTemplateEditorModel>(
-        sample, !filled, AssistantTemplateEditorModel::Callbacks{});
+    // The pictures show the sheet as it opens; Save and Cancel only follow their links here.
+    auto links = std::make_unique<PreviewLinks>();
+    auto sheet = std::make_unique<AssistantTemplateEditorModel>(
+        sample, !filled,
+        AssistantTemplateEditorModel::Callbacks{.onSave = links->link<const AssistantTemplate&>(),
+                                                .dismiss = links->link()});
+    links.release()->setParent(sheet.get());
+    return sheet;
 }
 
 }  // namespace

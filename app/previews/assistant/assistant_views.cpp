@@ -8,6 +8,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include "app/previews/assistant/assistant_preview_world.h"
+#include "app/view_registry/preview_links.h"
 #include "app/view_registry/preview_picture.h"
 #include "assistant/assistant_label_picker.h"
 #include "assistant/assistant_screenshot_store.h"
@@ -60,7 +61,8 @@ std::unique_ptr<QObject> panelPreview(const platform::PlatformPorts& ports, Pane
     settings.assistantSidebarVisible.set(kind != PanelPreview::compact);
     settings.assistantCompactMode.set(kind == PanelPreview::compact);
     auto model = std::make_unique<AssistantPanelViewModel>(
-        AssistantPanelInputs{world->coordinator(), settings, [] {}, [] { return std::nullopt; }},
+        AssistantPanelInputs{world->coordinator(), settings, (new PreviewLinks(world))->link(),
+                             [] { return std::nullopt; }},
         world->store(),
         [](const std::string& code, auto done) { done({TranslationLanguage{code}}); },
         AssistantPanelHeaderEnvironment{&ports.pasteboard, &ports.mainQueue});
@@ -203,10 +205,12 @@ constexpr const char* kPreviewFlowchart =
 constexpr const char* kPreviewBroken =
     "flowchart LR\n  Q[Question] --> K{In the notes?\n  K -->|yes|";
 
+// Opening a diagram in its viewer follows `links`.
 AssistantDiagramCardEnvironment diagramEnvironment(MermaidRenderer& renderer,
-                                                   const platform::PlatformPorts& ports) {
+                                                   const platform::PlatformPorts& ports,
+                                                   PreviewLinks& links) {
     return {renderer, ports.pasteboard, ports.continuousTimers,
-            [](const MermaidRequest&, const MermaidPicture&) {}};
+            links.link<const MermaidRequest&, const MermaidPicture&>()};
 }
 
 // Longer than the fades of views that appear gradually (an opened card over 150 ms, a spinning
@@ -226,8 +230,10 @@ void addDiagramCard(ViewRegistry& registry, std::string name, const char* source
                           MermaidRenderer& renderer = held ? held->renderer : realDiagrams();
                           if (!held)
                               drawBeforehand(renderer, {source, MermaidAppearance::dark, 13, 0});
+                          auto links = std::make_unique<PreviewLinks>();
                           auto model = std::make_unique<AssistantDiagramViewModel>(
-                              diagramEnvironment(renderer, ports), source, 13);
+                              diagramEnvironment(renderer, ports, *links), source, 13);
+                          links.release()->setParent(model.get());
                           if (held)
                               held->setParent(model.get());
                           arrange(*model);
@@ -382,7 +388,8 @@ ViewEntry headerView(std::string name, const char* file, QSize size, Arrange arr
             [size, arrange](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                 auto* world = new PanelPreviewWorld(ports);
                 auto model = std::make_unique<AssistantPanelViewModel>(
-                    AssistantPanelInputs{world->coordinator(), world->settings, [] {},
+                    AssistantPanelInputs{world->coordinator(), world->settings,
+                                         (new PreviewLinks(world))->link(),
                                          [] { return std::nullopt; }},
                     world->store(), [](const std::string&, auto) {},
                     AssistantPanelHeaderEnvironment{&ports.pasteboard, &ports.mainQueue});
@@ -407,7 +414,11 @@ void registerAssistantViews(ViewRegistry& registry) {
         {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"),
          [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              drawBeforehand(realDiagrams(), {kPreviewFlowchart, MermaidAppearance::dark, 13, 0});
-             return std::make_unique<AssistantDiagrams>(diagramEnvironment(realDiagrams(), ports));
+             auto links = std::make_unique<PreviewLinks>();
+             auto diagrams = std::make_unique<AssistantDiagrams>(
+                 diagramEnvironment(realDiagrams(), ports, *links));
+             links.release()->setParent(diagrams.get());
+             return diagrams;
          },
          kAnswerWithDiagramSize});
     addDiagramCard(registry, "AssistantDiagramView", kPreviewFlowchart, false,

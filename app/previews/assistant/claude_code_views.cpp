@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/view_registry/preview_links.h"
 #include "assistant/views/claude/remote_model_edit_view_model.h"
 #include "core/logger.h"
 #include "platform/defaults_store.h"
@@ -74,12 +75,13 @@ RemoteModel sampleClaudeCodeEngine(const platform::PlatformPorts& ports, SampleC
 std::unique_ptr<QObject> sampleSheet(const platform::PlatformPorts& ports, SampleConnectors sample,
                                      bool installed) {
     auto settings = std::make_unique<ClaudeCodeViewSettings>(ports);
+    auto* links = new PreviewLinks(settings.get());
     ClaudeCodeServices claude;
     claude.processes = &ports.childProcesses;
     claude.home = ports.paths.home();
     claude.mainQueue = &ports.mainQueue;
     RemoteModelEditViewModel::Services services{
-        claude, ports.fileChooser, ports.pasteboard, {}, {}};
+        claude, ports.fileChooser, ports.pasteboard, links->link(), {}};
     services.findTool = [installed](std::function<void(bool)> answer) { answer(installed); };
     auto sheet = std::make_unique<RemoteModelEditViewModel>(
         sampleClaudeCodeEngine(ports, sample), settings->settings, std::move(services));

@@ -5,6 +5,7 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
+#include "app/view_registry/preview_links.h"
 #include "app/view_registry/preview_picture.h"
 #include "assistant/ask_bar.h"
 #include "assistant/assistant_screenshot_store.h"
@@ -81,13 +82,14 @@ public:
               .eventMonitors = ports.eventMonitors,
               .codec = ports.pictureCodec,
               .screenshots = screenCapture_,
-              .chatEngineID =
-                  [] { return std::string("remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C"); },
+              .chatEngineID = [this] { return chatEngineID; },
               .ask = [](std::string,
                         std::vector<AssistantScreenshot>) { return AskOutcome::accepted; },
               .makePanel = {},
               .chatFailures = &chatFailures,
               .downloadOnDeviceModel = [] { return std::string(); },
+              .onDeviceModelStates = nullptr,
+              .openChatModelSettings = links->link(),
           }),
           sources{.chat = chat,
                   .settings = settings,
@@ -118,6 +120,10 @@ private:
     CalendarStore calendar_;
 
 public:
+    // The chat's engine: a remote one that sees pictures, unless a preview picks the on-device
+    // model.
+    std::string chatEngineID = "remote:6F1C2B7E-52A0-4B5D-9A3E-0C8D1F2A3B4C";
+    PreviewLinks* links = new PreviewLinks(this);
     AssistantCoordinator chat;
     Observable<std::optional<Error>> chatFailures;
     AskBar bar;
@@ -308,6 +314,13 @@ void registerIslandChatViews(ViewRegistry& registry) {
             world.bar.submit();
             world.chatFailures.assign(polishEngineError(PolishEngineError::modelNotDownloaded));
         }));
+    // A picture refused for the on-device model: the notice leads to the settings.
+    addChatPage(registry, "AskBarPictureRefused",
+                onlyBefore([](ChatPreviewWorld& world, const auto&) {
+                    world.chatEngineID = "builtin";
+                    world.bar.draft.set("What is wrong with this chart?");
+                    world.bar.canAttachImage();
+                }));
     addChatPage(registry, "IslandChatConversation",
                 onlyBefore([](ChatPreviewWorld& world, const platform::PlatformPorts& ports) {
                     arrangeConversation(world, ports, false);

@@ -136,7 +136,7 @@ std::unique_ptr<QObject> captureControlPreview(const platform::PlatformPorts& po
                                        .settings = world->settings,
                                        .screens = &ports.screens,
                                        .pasteboard = &ports.pasteboard},
-            navigation->navigation, world->store(), [](SettingsDestination) {},
+            navigation->navigation, world->store(), world->links->link<SettingsDestination>(),
             {.mainQueue = ports.mainQueue,
              .fileChooser = ports.fileChooser,
              .labelPickerTarget = navigation->labelPickerTarget}));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/logger.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/meetings/prompt/island_meeting_prompt_model.h"
 #include "island/views/meetings/prompt/island_meeting_soon_model.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
@@ -36,8 +37,8 @@ public:
               ports.mainQueue, ports.screens, ports.desktopAppearance, ports.systemEvents, {}}) {
         countdown_.joinURL = "https://meet.example.com/weekly-design-review";
         countdown_.state.set(shown);
-        prompt_ =
-            std::make_unique<IslandMeetingPromptModel>(countdown_.state, &countdown_, nullptr);
+        prompt_ = std::make_unique<IslandMeetingPromptModel>(
+            countdown_.state, &countdown_, [this] { return actions_.record().meetings(); });
     }
 
     QObject* meetingPrompt() const { return prompt_.get(); }
@@ -48,6 +49,8 @@ public:
 private:
     QString form_;
     DesktopMeetingCountdownController countdown_;
+    // The island's requests, which a preview sends nowhere.
+    IslandActionsObject actions_;
     std::unique_ptr<IslandMeetingPromptModel> prompt_;
 };
 
@@ -80,8 +83,8 @@ public:
         event.conferenceURL = "https://meet.example.com/weekly-design-review";
         event.attendees = std::vector<CalendarPerson>{{.isCurrentUser = false}};
         service_.event.set(event);
-        soon_ =
-            std::make_unique<IslandMeetingSoonModel>(&service_, &ports.mainQueue, true, nullptr);
+        soon_ = std::make_unique<IslandMeetingSoonModel>(
+            &service_, &ports.mainQueue, true, [this] { return actions_.record().meetings(); });
     }
 
     QObject* meetingSoon() const { return soon_.get(); }
@@ -92,6 +95,7 @@ public:
 private:
     IslandMeetingSoonModel::Form form_;
     PreviewMeetingSoon service_;
+    IslandActionsObject actions_;
     std::unique_ptr<IslandMeetingSoonModel> soon_;
 };
 

@@ -60,7 +60,7 @@ public:
     IslandMeetingSetupTabInputs setupInputs() {
         return {.coordinator = coordinator,
                 .settings = settings,
-                .openSettingsAt = [](SettingsDestination) {},
+                .openSettingsAt = links->link<SettingsDestination>(),
                 .loadLanguages =
                     [this](const std::string& code, auto done) {
                         done(speechAssets().supportedSpeechLanguages(code));

@@ -95,7 +95,8 @@ std::unique_ptr<QObject> meetingsListPreview(const platform::PlatformPorts& port
             .coordinator = world->coordinator(),
             .settings = world->settings,
             .sessions = world->store(),
-            .actions = {},
+            .actions = {world->links->link<const IslandMeetingAction&>(),
+                        world->links->link<SettingsDestination>()},
         });
     std::vector<IslandMeetingRow> rows =
         meetingAgendaRows(now, events, world->store().sessions.get(), capture, now, nav.calendar);

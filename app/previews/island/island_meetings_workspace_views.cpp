@@ -35,8 +35,15 @@ public:
           glance(coordinator(), coordinator(), ports.mainQueue) {}
 
     IslandMeetingsWorkspace workspace(Placement placement) {
-        return {placement, navigation,    calendar(), store(), glance,
-                settings,  coordinator(), {},         [] {}};
+        return {placement,
+                navigation,
+                calendar(),
+                store(),
+                glance,
+                settings,
+                coordinator(),
+                {links->link<const IslandMeetingAction&>(), links->link<SettingsDestination>()},
+                links->link()};
     }
 
     // Shows the day of now, with a meeting recorded from 9:00 to 9:45 that morning and a few

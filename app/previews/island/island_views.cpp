@@ -561,14 +561,16 @@ void registerIslandViews(ViewRegistry& registry) {
                        },
                        {}});
     }
-    addIslandView(registry,
-                  {"IslandButtonStyle", islandView("IslandButtonStylePreview.qml"), {}, {}});
-    addIslandView(registry, {"IslandSmallControls",
-                             islandView("IslandSmallControlsPreview.qml"),
-                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+    addIslandView(registry, {.name = "IslandButtonStyle",
+                             .source = islandView("IslandButtonStylePreview.qml"),
+                             .looksOnly = true});
+    addIslandView(registry, {.name = "IslandSmallControls",
+                             .source = islandView("IslandSmallControlsPreview.qml"),
+                             .makeViewModel = [](const platform::PlatformPorts& ports)
+                                 -> std::unique_ptr<QObject> {
                                  return std::make_unique<CopyButtonsPicture>(ports.pasteboard);
                              },
-                             {}});
+                             .looksOnly = true});
     struct Peek {
         const char* name;
         IslandPeek peek;
@@ -597,7 +599,9 @@ void registerIslandViews(ViewRegistry& registry) {
                        {}});
     }
     addIslandView(registry, {"IslandToast", islandView("IslandToastPreview.qml"), {}, {}});
-    addIslandView(registry, {"IslandMarks", islandView("IslandMarksPreview.qml"), {}, {}});
+    addIslandView(registry, {.name = "IslandMarks",
+                             .source = islandView("IslandMarksPreview.qml"),
+                             .looksOnly = true});
     struct Inline {
         const char* name;
         IslandNotice::Content content;
@@ -643,12 +647,13 @@ void registerIslandViews(ViewRegistry& registry) {
              },
              {}});
     }
-    addIslandView(registry, {"IslandChromeButtons",
-                             islandView("IslandChromeButtonsPreview.qml"),
-                             [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+    addIslandView(registry, {.name = "IslandChromeButtons",
+                             .source = islandView("IslandChromeButtonsPreview.qml"),
+                             .makeViewModel = [](const platform::PlatformPorts& ports)
+                                 -> std::unique_ptr<QObject> {
                                  return std::make_unique<ChromeButtonsPreview>(ports);
                              },
-                             {}});
+                             .looksOnly = true});
     addIslandView(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
     addIslandView(registry, {"IslandFloatingCutouts",
                              islandView("IslandFloatingCutoutsPreview.qml"),

@@ -179,6 +179,8 @@ Rectangle {
 
         implicitWidth: Theme.assistantSettingsButtonFrame
         Accessible.name: symbolButton.help
+        // Assistive tools press it as a click does.
+        Accessible.onPressAction: symbolButton.clicked()
         ToolTip.visible: hovered
         ToolTip.text: symbolButton.help
         background: Item {}

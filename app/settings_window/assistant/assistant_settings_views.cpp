@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/settings_window/assistant/assistant_settings_view_model.h"
+#include "app/view_registry/preview_links.h"
 #include "core/logger.h"
 #include "dictation/capture/audio_recorder.h"
 #include "platform/platform_ports.h"
@@ -62,6 +63,7 @@ void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool eng
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml")),
          [enginesReady](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              auto preview = std::make_unique<AssistantSettingsPreview>(ports, enginesReady);
+             auto* links = new PreviewLinks(preview.get());
              auto viewModel =
                  std::make_unique<AssistantSettingsViewModel>(AssistantSettingsEnvironment{
                      .settings = preview->settings,
@@ -77,9 +79,9 @@ void addAssistantSettingsView(ViewRegistry& registry, const char* name, bool eng
                          },
                      .onDeviceModelInstalled =
                          [enginesReady](const PolishModel&) { return enginesReady; },
-                     .openEngineModels = {},
-                     .openHistory = {},
-                     .editTemplate = {},
+                     .openEngineModels = links->link(),
+                     .openHistory = links->link(),
+                     .editTemplate = links->link<const AssistantTemplate&, bool>(),
                  });
              preview.release()->setParent(viewModel.get());
              return viewModel;

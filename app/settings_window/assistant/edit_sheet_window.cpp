@@ -30,7 +30,8 @@ void EditSheetWindow::show(const MakeViewModel& makeViewModel, const LookOf& loo
     window_ = std::make_unique<QQuickView>(&engine_, nullptr);
     window_->setTitle(look.title);
     window_->setFlags(look.flags | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window_->setResizeMode(QQuickView::SizeRootObjectToView);
+    window_->setResizeMode(look.sizedByView ? QQuickView::SizeViewToRootObject
+                                            : QQuickView::SizeRootObjectToView);
     if (look.fixedSize) {
         window_->setMinimumSize(*look.fixedSize);
         window_->setMaximumSize(*look.fixedSize);

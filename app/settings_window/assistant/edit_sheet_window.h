@@ -30,6 +30,9 @@ public:
         // A window of this size that cannot be resized; none: the view's own size, resizable.
         std::optional<QSize> fixedSize;
         const char* logName = "EditSheetWindow";
+        // The window takes the view's size and follows it as the view grows (a card whose
+        // wrapped texts settle its height), instead of the view taking the window's.
+        bool sizedByView = false;
     };
     // Makes the sheet's view model (bound to the view as its `viewModel`) over `dismiss`.
     using MakeViewModel = std::function<std::unique_ptr<QObject>(std::function<void()> dismiss)>;

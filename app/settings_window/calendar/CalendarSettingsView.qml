@@ -99,6 +99,9 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontBody
             color: statusLine.tint
+            // A screen reader reads why access is missing as well as that it is there.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -126,7 +129,7 @@ Rectangle {
             SettingsSection {
                 Layout.fillWidth: true
                 header: qsTr("Access")
-                footer: qsTr("Korvane matches each recording to the meeting it belongs to, and fills in who else was there. Everything is read from the calendars already set up on this computer — Google, Outlook, Exchange and iCloud all work without a separate sign-in.")
+                footer: page.viewModel.accessFooter
 
                 PushButton {
                     visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectButton
@@ -137,8 +140,15 @@ Rectangle {
                 StatusLine {
                     visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
                     symbol: "exclamationmark.triangle.fill"
-                    text: qsTr("Calendar access is turned off for Korvane.")
+                    text: page.viewModel.refusedText
                     tint: Theme.warning
+                }
+                PushButton {
+                    visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
+                             && page.viewModel.offersLookingAgain
+                    enabled: !page.viewModel.isRequesting
+                    text: qsTr("Look Again")
+                    onClicked: page.viewModel.lookAgain()
                 }
                 StatusLine {
                     visible: page.viewModel.showsReadsCalendarLine
@@ -158,7 +168,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: page.viewModel.showsCalendars
                 header: qsTr("Calendars to watch")
-                footer: qsTr("Unticking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting's name — that would only work in one language.")
+                footer: qsTr("Unchecking a calendar is how a personal block stops looking like a meeting. Korvane never guesses from a meeting's name — that would only work in one language.")
 
                 Text {
                     Layout.fillWidth: true

@@ -1,5 +1,7 @@
 #include "app/settings_window/calendar/calendar_settings_page.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -54,6 +56,36 @@ AccessRows accessRowsFor(CalendarAccess::Authorization authorization) {
             break;
     }
     return AccessRows::refusedWarning;
+}
+
+std::string accessFooter(const std::string& folder) {
+    if (folder.empty())
+        return localized("CalendarSettings",
+                         "Korvane matches each recording to the meeting it belongs to, and fills "
+                         "in who else was there. Everything is read from the calendars already "
+                         "set up on this computer.");
+    return fmt::format(
+        fmt::runtime(localized(
+            "CalendarSettings",
+            "Korvane matches each recording to the meeting it belongs to, and fills in who else "
+            "was there. It reads the calendars that a sync tool such as vdirsyncer keeps on this "
+            "computer, one folder per calendar in {}, and never signs in anywhere itself.")),
+        folder);
+}
+
+bool offersLookingAgain(CalendarAccess::Authorization authorization, const std::string& folder) {
+    return authorization == CalendarAccess::Authorization::denied && !folder.empty();
+}
+
+std::string refusedAccessText(CalendarAccess::Authorization authorization,
+                              const std::string& folder) {
+    if (!offersLookingAgain(authorization, folder))
+        return localized("CalendarSettings", "Calendar access is turned off for Korvane.");
+    return fmt::format(
+        fmt::runtime(localized("CalendarSettings",
+                               "No calendar folder was found in {}. Set up a sync tool such as "
+                               "vdirsyncer to keep your calendars there, then look again.")),
+        folder);
 }
 
 Visibility visibilityFor(CalendarAccess::Authorization authorization, bool connected,

@@ -35,6 +35,18 @@ enum class AccessRows {
 
 AccessRows accessRowsFor(CalendarAccess::Authorization authorization);
 
+// The Access section's note: where the calendars are read from (`folder`, the source's calendar
+// folder; empty: the calendars already set up on this computer), in the interface language.
+std::string accessFooter(const std::string& folder);
+// The warning of the refused access. A source that reads a folder is refused only while that
+// folder is missing or unreadable: the warning says so and names it, and the page keeps the way
+// to try again. Any other refusal says access is turned off. In the interface language.
+std::string refusedAccessText(CalendarAccess::Authorization authorization,
+                              const std::string& folder);
+// Whether the refused access offers to look again: a folder that is missing now may be made by
+// a sync tool later.
+bool offersLookingAgain(CalendarAccess::Authorization authorization, const std::string& folder);
+
 // The sections and rows shown besides Access and the long-session picker, which always show.
 struct Visibility {
     bool calendars = false;         // "Calendars to watch"

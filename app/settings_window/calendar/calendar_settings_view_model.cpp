@@ -6,6 +6,7 @@
 #include "assistant/assistant_session_record.h"
 #include "core/localized.h"
 #include "meetings/calendar_store.h"
+#include "platform/calendar_source.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
 #include "ui/qt_string.h"
@@ -258,6 +259,16 @@ void CalendarSettingsViewModel::continueConnecting() {
     if (!showingExplainer_ || isRequesting_)
         return;
     showingExplainer_ = false;
+    requestAccess();
+}
+
+void CalendarSettingsViewModel::lookAgain() {
+    if (isRequesting_ || !offersLookingAgain())
+        return;
+    requestAccess();
+}
+
+void CalendarSettingsViewModel::requestAccess() {
     isRequesting_ = true;
     emit changed();
     calendar_.requestAccess([this, alive = alive_](bool) {
@@ -266,6 +277,22 @@ void CalendarSettingsViewModel::continueConnecting() {
         isRequesting_ = false;
         emit changed();
     });
+}
+
+std::string CalendarSettingsViewModel::calendarFolder() const {
+    return calendar_.access().source().calendarFolder();
+}
+
+QString CalendarSettingsViewModel::accessFooter() const {
+    return ui::qtString(calendar_settings::accessFooter(calendarFolder()));
+}
+
+QString CalendarSettingsViewModel::refusedText() const {
+    return ui::qtString(refusedAccessText(calendar_.authorization.get(), calendarFolder()));
+}
+
+bool CalendarSettingsViewModel::offersLookingAgain() const {
+    return calendar_settings::offersLookingAgain(calendar_.authorization.get(), calendarFolder());
 }
 
 void CalendarSettingsViewModel::setWatched(const QString& calendarID, bool watched) {

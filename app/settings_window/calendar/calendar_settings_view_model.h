@@ -72,6 +72,9 @@ class CalendarSettingsViewModel : public QObject {
     Q_PROPERTY(bool calendarEnabled READ calendarEnabled WRITE setCalendarEnabled NOTIFY changed)
     Q_PROPERTY(bool showingExplainer READ showingExplainer NOTIFY changed)
     Q_PROPERTY(bool isRequesting READ isRequesting NOTIFY changed)
+    Q_PROPERTY(QString accessFooter READ accessFooter NOTIFY changed)
+    Q_PROPERTY(QString refusedText READ refusedText NOTIFY changed)
+    Q_PROPERTY(bool offersLookingAgain READ offersLookingAgain NOTIFY changed)
     Q_PROPERTY(bool showsReadsCalendarLine READ showsReadsCalendarLine NOTIFY changed)
     Q_PROPERTY(bool showsCalendars READ showsCalendars NOTIFY changed)
     Q_PROPERTY(bool showsBeforeMeeting READ showsBeforeMeeting NOTIFY changed)
@@ -117,6 +120,9 @@ public:
     void setCalendarEnabled(bool enabled);
     bool showingExplainer() const { return showingExplainer_; }
     bool isRequesting() const { return isRequesting_; }
+    QString accessFooter() const;
+    QString refusedText() const;
+    bool offersLookingAgain() const;
     bool showsReadsCalendarLine() const;
     bool showsCalendars() const;
     bool showsBeforeMeeting() const;
@@ -154,6 +160,9 @@ public:
     Q_INVOKABLE void closeExplainer();
     // "Continue": closes the explainer and asks for access; `isRequesting` holds until the answer.
     Q_INVOKABLE void continueConnecting();
+    // "Look Again", beside the warning of a missing calendar folder: asks for access once more
+    // (the consent is already given), so a folder made since is found.
+    Q_INVOKABLE void lookAgain();
     Q_INVOKABLE void setWatched(const QString& calendarID, bool watched);
     // Stores the picked mode for a learned meeting, clearing its counts.
     Q_INVOKABLE void chooseSeriesMode(const QString& seriesKey, int index);
@@ -167,6 +176,8 @@ private:
     bool connected() const;
     calendar_settings::Visibility visibility() const;
     bool anySeriesTaught() const;
+    void requestAccess();
+    std::string calendarFolder() const;
 
     AppSettings& settings_;
     CalendarStore& calendar_;

@@ -199,6 +199,44 @@ TEST(CalendarSettingsViewModel, refusedAccessShowsTheWarningAndKeepsLearnedMeeti
     }
 }
 
+// The calendars are read from folders that a sync tool keeps: the page names the folder, says when
+// none was found there instead of calling access turned off, and keeps the way to try again.
+TEST(CalendarSettingsViewModel, aMissingCalendarFolderIsNamedAndCanBeLookedForAgain) {
+    CalendarSettingsPageFixture fixture(CalendarAuthorization::denied);
+    fixture.source.folder = "/home/ada/.local/share/calendars";
+    CalendarSettingsViewModel& page = *fixture.page;
+    EXPECT_TRUE(page.accessFooter().contains("/home/ada/.local/share/calendars"))
+        << page.accessFooter().toStdString();
+    EXPECT_FALSE(page.accessFooter().contains("sign-in")) << "nothing is signed in to here";
+    EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::RefusedWarning);
+    EXPECT_TRUE(page.offersLookingAgain());
+    EXPECT_EQ(page.refusedText().toStdString(),
+              "No calendar folder was found in /home/ada/.local/share/calendars. Set up a sync "
+              "tool such as vdirsyncer to keep your calendars there, then look again.");
+
+    // Still none: the warning stays, and so does the way to look again.
+    page.lookAgain();
+    EXPECT_EQ(fixture.store->requests, 1);
+    EXPECT_FALSE(page.isRequesting());
+    EXPECT_TRUE(page.offersLookingAgain());
+
+    // A sync tool made the folder since.
+    fixture.source.setAuthorization(CalendarAuthorization::granted);
+    page.lookAgain();
+    EXPECT_EQ(fixture.store->requests, 2);
+    EXPECT_EQ(page.accessRows(), CalendarSettingsViewModel::Access::ConnectionToggle);
+    EXPECT_TRUE(page.calendarEnabled());
+    EXPECT_FALSE(page.offersLookingAgain());
+    page.lookAgain();
+    EXPECT_EQ(fixture.store->requests, 2) << "nothing to look for once access is granted";
+
+    // Access turned off by something else has no folder to look in again.
+    CalendarSettingsPageFixture restricted(CalendarAuthorization::restricted);
+    EXPECT_FALSE(restricted.page->offersLookingAgain());
+    EXPECT_EQ(restricted.page->refusedText().toStdString(),
+              "Calendar access is turned off for Korvane.");
+}
+
 TEST(CalendarSettingsViewModel, everyChoiceIsStoredUnderItsKeyAndReadBack) {
     CalendarSettingsPageFixture fixture(CalendarAuthorization::granted,
                                         {{"calendarEnabled", PlistValue(true)}});

@@ -49,6 +49,18 @@ ColumnLayout {
             onClicked: section.model.askClear()
         }
     }
+    Text {
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.spacingM
+        visible: section.model.exportNotice !== ""
+        text: section.model.exportNotice
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAnywhere
+        font.pixelSize: Theme.fontCaption
+        color: Theme.textSecondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
     SettingsSection {
         Layout.fillWidth: true
         footer: section.model.footnote

@@ -57,6 +57,7 @@ std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,
         .chatFailures = &chat.answerFailed,
         .downloadOnDeviceModel = std::move(parts.downloadOnDeviceModel),
         .onDeviceModelStates = parts.onDeviceModelStates,
+        .openChatModelSettings = std::move(parts.openChatModelSettings),
     });
     *bar = made.get();
     return made;

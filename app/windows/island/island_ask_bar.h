@@ -44,6 +44,8 @@ struct IslandAskBarParts {
     std::function<std::string()> downloadOnDeviceModel = {};
     // Where each on-device model's download stands; null: the bar does not follow the download.
     Observable<std::map<std::string, ModelDownloadState>>* onDeviceModelStates = nullptr;
+    // Opens the settings where the chat's model is chosen, from a refused picture's notice.
+    std::function<void()> openChatModelSettings = {};
 };
 
 std::unique_ptr<AskBar> makeIslandAskBar(const platform::PlatformPorts& ports,

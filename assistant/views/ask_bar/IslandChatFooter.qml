@@ -60,6 +60,13 @@ RowLayout {
             font.pixelSize: Theme.chatWarningFont
             onActivated: footer.viewModel.composer.downloadOnDeviceModel()
         }
+        LinkText {
+            visible: footer.viewModel.composer.offersModelSettings
+            text: qsTr("Open Settings")
+            color: Theme.assistantAccent
+            font.pixelSize: Theme.chatWarningFont
+            onActivated: footer.viewModel.composer.openChatModelSettings()
+        }
     }
 
     Row {

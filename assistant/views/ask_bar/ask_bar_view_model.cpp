@@ -56,6 +56,14 @@ bool AskBarViewModel::offersModelDownload() const {
     return bar_.offersModelDownload.get();
 }
 
+bool AskBarViewModel::offersModelSettings() const {
+    return bar_.offersModelSettings();
+}
+
+void AskBarViewModel::openChatModelSettings() {
+    bar_.openChatModelSettings();
+}
+
 void AskBarViewModel::downloadOnDeviceModel() {
     bar_.downloadOnDeviceModel();
 }

@@ -47,6 +47,9 @@ class AskBarViewModel : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY noticeChanged)
     // The notice offers to download the on-device model.
     Q_PROPERTY(bool offersModelDownload READ offersModelDownload NOTIFY noticeChanged)
+    // The notice refuses a picture for the on-device model and offers the settings to pick one
+    // that sees pictures.
+    Q_PROPERTY(bool offersModelSettings READ offersModelSettings NOTIFY noticeChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY noticeChanged)
     Q_PROPERTY(bool isAttaching READ isAttaching NOTIFY attachingChanged)
     Q_PROPERTY(bool clipboardHasImage READ clipboardHasImage NOTIFY clipboardChanged)
@@ -66,6 +69,7 @@ public:
     QList<AskBarAttachmentRow> attachments() const { return attachments_; }
     QString message() const;
     bool offersModelDownload() const;
+    bool offersModelSettings() const;
     bool isBusy() const;
     bool isAttaching() const;
     bool clipboardHasImage() const;
@@ -82,6 +86,7 @@ public:
     Q_INVOKABLE QString captureHelp(korvane::AskBarViewModel::CaptureKind kind) const;
     Q_INVOKABLE QString captureLabel(korvane::AskBarViewModel::CaptureKind kind) const;
     Q_INVOKABLE void downloadOnDeviceModel();
+    Q_INVOKABLE void openChatModelSettings();
 
 signals:
     void draftChanged();

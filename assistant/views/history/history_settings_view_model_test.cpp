@@ -238,7 +238,7 @@ TEST_F(HistorySettingsTest, ARecordingSessionCannotBeDeletedAndSurvivesClearAll)
     EXPECT_EQ(store->sessions.get()[0].id, recording);
 }
 
-TEST_F(HistorySettingsTest, ExportAsksWhereWritesEverySessionAndReportsAFailure) {
+TEST_F(HistorySettingsTest, ExportAsksWhereWritesEverySessionSaysWhereAndReportsAFailure) {
     auto store = storeWith(3);
     auto list = listOver(*store);
     list->setQuery("Session 1");
@@ -258,10 +258,14 @@ TEST_F(HistorySettingsTest, ExportAsksWhereWritesEverySessionAndReportsAFailure)
     EXPECT_EQ(readText(path), savedSessionExportText(store->sessions.get(), kHistoryPlace))
         << "the search plays no part";
     EXPECT_EQ(list->exportError(), "");
+    EXPECT_EQ(list->exportNotice().toStdString(),
+              "Exported 3 sessions to " + path.string() + ".")
+        << "the pane says where the file went";
 
     list->exportSessions();
     chooser.answer({temp.path() / "missing" / "out.txt"});
     EXPECT_NE(list->exportError(), "");
+    EXPECT_EQ(list->exportNotice(), "") << "a failed export confirms nothing";
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "missing"));
     list->dismissExportError();
     EXPECT_EQ(list->exportError(), "");

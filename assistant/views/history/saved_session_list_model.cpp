@@ -23,6 +23,17 @@ const Logger& savedSessionListLogger() {
     return logger;
 }
 
+// Where a finished export went, as the pane confirms it.
+std::string savedSessionsExportedText(std::size_t count, const std::filesystem::path& file) {
+    if (count == 1)
+        return fmt::format(fmt::runtime(localized("AssistantSessionListSection",
+                                                  "Exported 1 session to {}.")),
+                           file.string());
+    return fmt::format(fmt::runtime(localized("AssistantSessionListSection",
+                                              "Exported {} sessions to {}.")),
+                       count, file.string());
+}
+
 std::optional<Uuid> uuidOf(const QString& text) {
     return Uuid::parse(text.toStdString());
 }
@@ -165,15 +176,17 @@ void SavedSessionListModel::exportSessions() {
 void SavedSessionListModel::writeExport(const std::vector<std::filesystem::path>& chosen) {
     if (chosen.empty())
         return;  // cancelled: nothing is written
-    const auto written = writeSavedSessionExport(chosen.front(), environment_.store.sessions.get(),
-                                                 environment_.place,
+    const std::vector<AssistantSessionRecord>& sessions = environment_.store.sessions.get();
+    const auto written = writeSavedSessionExport(chosen.front(), sessions, environment_.place,
                                                  &environment_.store.exportJournal());
     if (written) {
         exportError_.clear();
+        exportNotice_ = ui::qtString(savedSessionsExportedText(sessions.size(), chosen.front()));
     } else {
         savedSessionListLogger().error("the sessions could not be exported: {}",
                                        written.error().message);
         exportError_ = ui::qtString(written.error().message);
+        exportNotice_.clear();
     }
     emit changed();
 }

@@ -4,8 +4,8 @@
 // query, the rows of one page (25 by default) with their expanded state, the pager, the empty
 // states, the footnote for the retention, "Clear All" with its question, and the plain-text export
 // of every saved session through the file chooser's save mode. Only the shown page's rows are
-// built; a row that leaves the page forgets that it was expanded. A failed export is reported in
-// `exportError` with its reason. Redraws on every change of the saved sessions and of the
+// built; a row that leaves the page forgets that it was expanded. A finished export says where the
+// file went in `exportNotice`; a failed one is reported in `exportError` with its reason. Redraws on every change of the saved sessions and of the
 // retention setting. Main thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -57,6 +57,9 @@ class SavedSessionListModel : public QObject {
     Q_PROPERTY(bool confirmingClear READ confirmingClear NOTIFY changed)
     // Why the last export failed; empty when it did not.
     Q_PROPERTY(QString exportError READ exportError NOTIFY changed)
+    // Where the last export was saved ("Exported 3 sessions to /home/ada/Sessions.txt."); empty
+    // before the first and after a failed one.
+    Q_PROPERTY(QString exportNotice READ exportNotice NOTIFY changed)
 
 public:
     // What shows instead of rows: nothing (there are rows), the store holds no session, or no
@@ -90,6 +93,7 @@ public:
     QString footnote() const;
     bool confirmingClear() const { return confirmingClear_; }
     QString exportError() const { return exportError_; }
+    QString exportNotice() const { return exportNotice_; }
     // The page asked for (not clamped) and the ids of the rows shown.
     std::size_t requestedPage() const { return page_; }
     std::vector<Uuid> shownIDs() const { return shownIDs_; }
@@ -124,6 +128,7 @@ private:
     std::size_t page_ = 0;
     bool confirmingClear_ = false;
     QString exportError_;
+    QString exportNotice_;
     std::set<Uuid> expanded_;
     // Derived on every redraw.
     QList<SavedSessionRow> rows_;

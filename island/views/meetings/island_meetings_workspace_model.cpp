@@ -108,9 +108,11 @@ void IslandMeetingsWorkspaceModel::showDetail() {
     const IslandMeetingsFacts facts = IslandMeetingsFacts::read(
         workspace_.calendar, capture, workspace_.glance.writingUp.get(),
         workspace_.autoStartedEvent ? workspace_.autoStartedEvent() : std::nullopt);
-    const std::optional<std::string> selected = navigation.selectedRowID(rows);
+    // In history mode the list column shows no selected row, and the detail ignores it.
+    const std::optional<std::string> selected =
+        navigation.showsHistory.get() ? std::nullopt : navigation.selectedRowID(rows);
     std::optional<IslandMeetingRow> chosen;
-    if (selected && !navigation.showsHistory.get()) {
+    if (selected) {
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const IslandMeetingRow& row) {
             return row.id == *selected;
         });

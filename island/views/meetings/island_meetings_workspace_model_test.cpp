@@ -134,6 +134,22 @@ TEST_F(IslandMeetingsWorkspaceModelTest, TheDetailColumnFollowsTheChosenRowAndTh
     EXPECT_EQ(detail.kind(), IslandMeetingDetailModel::Session);
 }
 
+// While the Meeting History shows, the list column marks no row of the day as selected; back in
+// the day's list the row is selected again.
+TEST_F(IslandMeetingsWorkspaceModelTest, TheHistoryShowsNoSelectedRow) {
+    const auto model = page(Placement::island, panelSource());
+    IslandMeetingsListColumnModel& list = *model->listColumn();
+    saveMeeting(9);
+    saveMeeting(11);
+    const QString chosen = list.selectedRowID();
+    ASSERT_FALSE(chosen.isEmpty()) << "the day's list selects its default row";
+
+    navigation.showsHistory.set(true);
+    EXPECT_EQ(list.selectedRowID(), QString());
+    navigation.showsHistory.set(false);
+    EXPECT_EQ(list.selectedRowID(), chosen);
+}
+
 TEST_F(IslandMeetingsWorkspaceModelTest, TheSessionPanelStaysWhileItShowsTheSameRecording) {
     saveMeeting(9);
     const auto model = page(Placement::standalone, panelSource());

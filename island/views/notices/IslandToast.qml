@@ -31,6 +31,9 @@ Item {
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             maximumLineCount: 1
+            // A screen reader reads the toast as it reads the island's notices.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: toast.text
         }
     }
 }

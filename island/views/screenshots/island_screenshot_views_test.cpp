@@ -280,7 +280,7 @@ TEST_F(IslandScreenshotViewsTest, ThePictureButtonsSendTheirUseAndFollowTheServi
     screenshots.copied = record.id;
     card.useButton(0, 0);
     EXPECT_TRUE(card.copied());
-    // The service saves a copy: the folder line, and Show in Finder while the file exists.
+    // The service saves a copy: the folder line, and Show in file manager while the file exists.
     const std::filesystem::path saved = folder.path() / "Pictures" / "Screenshot.png";
     std::filesystem::create_directories(saved.parent_path());
     std::ofstream(saved) << "png";
@@ -288,7 +288,7 @@ TEST_F(IslandScreenshotViewsTest, ThePictureButtonsSendTheirUseAndFollowTheServi
     screenshots.shelf.set(ScreenshotShelf({record}));
     EXPECT_EQ(card.folderName(), "Pictures");
     EXPECT_EQ(card.folderHelp(), "Saved to Pictures");
-    EXPECT_EQ(card.firstRow()[1].help, "Show in Finder");
+    EXPECT_EQ(card.firstRow()[1].help, "Show in file manager");
     EXPECT_EQ(card.secondRow()[2].help, "Delete — the saved file goes to the Trash");
     requests.calls.clear();
     card.useButton(0, 1);

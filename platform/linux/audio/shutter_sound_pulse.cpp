@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/logger.h"
+#include "core/thread_name.h"
 #include "platform/linux/display/gsettings_flag.h"
 
 namespace korvane::platform {
@@ -59,7 +60,9 @@ std::optional<DecodedSound> decode(const std::filesystem::path& file) {
 class ShutterSoundPulse::Player {
 public:
     Player(std::filesystem::path sound, std::string server)
-        : file_(std::move(sound)), server_(std::move(server)), thread_([this] { run(); }) {}
+        : file_(std::move(sound)), server_(std::move(server)), thread_([this] { run(); }) {
+        nameThread(thread_, "shutter-sound");
+    }
     ~Player() {
         {
             std::lock_guard lock(mutex_);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/ascii_text.h"
+#include "core/thread_name.h"
 
 namespace korvane::platform {
 
@@ -131,7 +132,9 @@ public:
           folder_(std::move(folder)),
           reporting_(reporting),
           handlers_(std::move(handlers)),
-          worker_([this] { run(); }) {}
+          worker_([this] { run(); }) {
+        nameThread(worker_, "pocketsphinx");
+    }
 
     ~PocketSphinxAnalysis() override { cancelAndFinishNow(); }
 

@@ -487,6 +487,7 @@ void VdirCalendarSource::requestAccess(std::function<void(CalendarAuthorization)
     if (!impl_->consented()) {
         std::error_code error;
         fs::create_directories(impl_->options.consentFile.parent_path(), error);
+        // Readable by the user alone, as every file the program keeps of its own.
         auto written = writeFileAtomically(impl_->options.consentFile, "granted\n",
                                            {.permissions = kOwnerOnlyFilePermissions});
         if (!written)
@@ -497,6 +498,10 @@ void VdirCalendarSource::requestAccess(std::function<void(CalendarAuthorization)
     if (now == CalendarAuthorization::granted)
         impl_->calendarFolders();  // watches the folders from now on
     done(now);
+}
+
+std::string VdirCalendarSource::calendarFolder() const {
+    return impl_->options.root.string();
 }
 
 std::vector<CalendarSourceCalendar> VdirCalendarSource::calendars() {

@@ -65,6 +65,8 @@ public:
     std::vector<CalendarSourceCalendar> calendars() override;
     std::vector<CalendarSourceEvent> events(WallTime from, WallTime to) override;
     Subscription observeChanges(std::function<void()> changed) override;
+    // The root folder.
+    std::string calendarFolder() const override;
 
     // How many files were parsed since the source was made.
     std::size_t filesParsedForTest() const;

@@ -304,6 +304,9 @@ TEST_F(VdirCalendarSourceTest, AccessWaitsForConsentAndFollowsTheRootFolder) {
     calendars->requestAccess([&](CalendarAuthorization a) { answered = a; });
     EXPECT_EQ(answered, CalendarAuthorization::granted);
     EXPECT_TRUE(fs::exists(folder.path() / "Korvane" / "calendar-access"));
+    EXPECT_EQ(fs::status(folder.path() / "Korvane" / "calendar-access").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write)
+        << "the consent is readable by its owner only";
     EXPECT_EQ(source(false)->authorization(), CalendarAuthorization::granted)
         << "the consent is remembered";
 
@@ -312,6 +315,23 @@ TEST_F(VdirCalendarSourceTest, AccessWaitsForConsentAndFollowsTheRootFolder) {
     EXPECT_TRUE(calendars->calendars().empty());
     EXPECT_TRUE(fetch(*calendars, "2026-03-20T00:00:00Z", "2026-03-21T00:00:00Z").empty());
     EXPECT_TRUE(fetch(*calendars, "2026-03-21T00:00:00Z", "2026-03-20T00:00:00Z").empty());
+}
+
+// Connecting before a sync tool made the folder is refused, and asking again once the folder is
+// there grants access: the settings keep the way to try again.
+TEST_F(VdirCalendarSourceTest, AskingAgainFindsTheCalendarFolderMadeSince) {
+    fs::remove_all(root());
+    auto calendars = source(/*consented=*/false);
+    EXPECT_EQ(calendars->calendarFolder(), root().string());
+    std::optional<CalendarAuthorization> answered;
+    calendars->requestAccess([&](CalendarAuthorization a) { answered = a; });
+    EXPECT_EQ(answered, CalendarAuthorization::denied);
+
+    write("work/a.ics",
+          vcalendar("BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260320T100000Z\r\nEND:VEVENT\r\n"));
+    calendars->requestAccess([&](CalendarAuthorization a) { answered = a; });
+    EXPECT_EQ(answered, CalendarAuthorization::granted);
+    EXPECT_EQ(calendars->calendars().size(), 1u);
 }
 
 TEST_F(VdirCalendarSourceTest, ABurstOfChangesInTheFoldersGivesOneCall) {

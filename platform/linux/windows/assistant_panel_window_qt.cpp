@@ -8,6 +8,7 @@
 
 #include "core/localized.h"
 #include "platform/linux/windows/every_desktop_hints.h"
+#include "platform/linux/windows/floating_panel_stacking.h"
 #include "platform/linux/windows/internal/island_coordinates.h"
 
 namespace korvane::platform {
@@ -101,6 +102,7 @@ AssistantPanelWindowQt::AssistantPanelWindowQt(const Size& size, const LoadConte
         writeDesktopHints();
     });
     window_->installEventFilter(edges_.get());
+    stacking_ = std::make_unique<FloatingPanelStacking>(*window_);
     // One report per change of origin or size, however many of x, y, width and height changed.
     const auto changed = [this] {
         const Rect now = frame();
@@ -128,6 +130,7 @@ AssistantPanelWindowQt::AssistantPanelWindowQt(const Size& size, const LoadConte
 AssistantPanelWindowQt::~AssistantPanelWindowQt() {
     onMove = nullptr;
     onResize = nullptr;
+    stacking_.reset();
     window_->removeEventFilter(edges_.get());
     window_->hide();
 }

@@ -3,7 +3,9 @@
 // AssistantPanelWindowQt: the assistant panel as a frameless, transparent Qt Quick tool window on
 // X11 that the window manager manages: it takes the keyboard, stays above ordinary windows
 // (_NET_WM_STATE_ABOVE) and shows on every desktop (_NET_WM_STATE_STICKY, and _NET_WM_DESKTOP of
-// all desktops for window managers without that state, openbox among them), keeps its minimum size
+// all desktops for window managers without that state, openbox among them) but steps behind the
+// program's own ordinary windows while one of them has the keyboard (floating_panel_stacking.h),
+// keeps its minimum size
 // through WM_NORMAL_HINTS, and writes its opacity to _NET_WM_WINDOW_OPACITY (a compositor draws
 // it). A press within a few pixels of an edge or corner hands a resize to the window manager; the
 // view's backdrop starts moves. The frame is in the program's window coordinates (points from the
@@ -20,6 +22,8 @@
 class QQuickWindow;
 
 namespace korvane::platform {
+
+class FloatingPanelStacking;
 
 class AssistantPanelWindowQt final : public AssistantPanelWindow {
 public:
@@ -56,6 +60,7 @@ private:
 
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<EdgeHandles> edges_;
+    std::unique_ptr<FloatingPanelStacking> stacking_;
     Size minimum_;
     Rect reported_;
     // The desktop hints go out when the window next comes on screen.

@@ -80,6 +80,36 @@ protected:
                 static_cast<unsigned short>(attributes.height)};
     }
 
+    // The place of the window's frame among the root's children, bottom first.
+    int stackingIndex(Window window) {
+        const Window root = DefaultRootWindow(display);
+        Window topLevel = window;
+        for (;;) {
+            Window rootOut = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display, topLevel, &rootOut, &parent, &children, &count))
+                return -1;
+            if (children)
+                XFree(children);
+            if (parent == root || parent == 0)
+                break;
+            topLevel = parent;
+        }
+        Window rootOut = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        int index = -1;
+        if (XQueryTree(display, root, &rootOut, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i)
+                if (children[i] == topLevel)
+                    index = static_cast<int>(i);
+            if (children)
+                XFree(children);
+        }
+        return index;
+    }
+
     std::unique_ptr<testing::OpenboxWindowManager> windowManager;
     Display* display = nullptr;
 };
@@ -134,6 +164,41 @@ TEST_F(AssistantPanelWindowQtTest, ShowsAboveOnEveryDesktopAtItsFrameWithTheKeyb
         << placed(window).height;
     EXPECT_EQ(panel.frame(), (Rect{620, 343, 780, 492}));
     EXPECT_FALSE(panel.canHideFromCapture());
+}
+
+// About, Settings or an edit sheet opened while the panel shows comes in front of it; once the
+// panel has the keyboard again it is kept above the others again.
+TEST_F(AssistantPanelWindowQtTest, AWindowOfTheProgramOpenedAfterThePanelComesInFront) {
+    AssistantPanelWindowQt panel({600, 400}, {});
+    panel.setFrame({300, 200, 600, 400});
+    panel.makeKeyAndOrderFront();
+    const Window panelWindow = static_cast<Window>(panel.windowForTest().winId());
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        XSync(display, False);
+        return hasState(panelWindow, "_NET_WM_STATE_ABOVE") && panel.isKey();
+    })) << "the panel is not above with the keyboard";
+
+    QWindow about;
+    about.setFlags(Qt::Window);
+    about.setGeometry(400, 300, 320, 240);
+    about.show();
+    about.raise();
+    about.requestActivate();
+    const Window aboutWindow = static_cast<Window>(about.winId());
+    EXPECT_TRUE(testing::processEventsUntil([&] {
+        XSync(display, False);
+        return about.isActive() && !hasState(panelWindow, "_NET_WM_STATE_ABOVE") &&
+               stackingIndex(aboutWindow) > stackingIndex(panelWindow);
+    })) << "the window opened later stays under the panel (active " << about.isActive()
+        << ", panel above " << hasState(panelWindow, "_NET_WM_STATE_ABOVE") << ", stacked "
+        << stackingIndex(aboutWindow) << " over " << stackingIndex(panelWindow) << ")";
+
+    panel.makeKeyAndOrderFront();
+    EXPECT_TRUE(testing::processEventsUntil([&] {
+        XSync(display, False);
+        return panel.isKey() && hasState(panelWindow, "_NET_WM_STATE_ABOVE") &&
+               stackingIndex(panelWindow) > stackingIndex(aboutWindow);
+    })) << "the panel is not kept above again";
 }
 
 TEST_F(AssistantPanelWindowQtTest, APressOnTheRightEdgeResizesThroughTheWindowManager) {

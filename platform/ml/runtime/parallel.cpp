@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/thread_name.h"
+
 namespace korvane::platform::ml::runtime {
 
 namespace {
@@ -271,7 +273,9 @@ public:
         pthread_atfork(nullptr, nullptr,
                        [] { forkedChild.store(true, std::memory_order_relaxed); });
         for (auto& worker : workers_) {
-            std::thread([&worker] { worker.loop(); }).detach();
+            std::thread thread([&worker] { worker.loop(); });
+            nameThread(thread, "ml-worker");
+            thread.detach();
         }
     }
 

@@ -7,6 +7,7 @@
 #include "speech/asr/nemotron_multilingual/internal/nemotron_arrays.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_chunk_work.h"
 #include "speech/asr/nemotron_multilingual/nemotron_switches.h"
+#include "speech/asr/nemotron_multilingual/nemotron_model_checks.h"
 #include "speech/asr/nemotron_multilingual/streaming_nemotron_multilingual_asr_manager.h"
 
 namespace korvane::speech {
@@ -40,8 +41,6 @@ constexpr PathMessages kTripleMessages{"Triple-fused decoder_joint_argmax failed
 constexpr PathMessages kMergedMessages{"Fused decoder_joint failed", "Drain B1 failed"};
 constexpr PathMessages kDecoderMessages{"Decoder failed", "Drain decoder failed"};
 constexpr PathMessages kJointMessages{"Joint failed", "Drain joint failed"};
-constexpr std::string_view kNoDecodePath =
-    "No decode path: need a fused decoder_joint (B1/B3/B2) or bare decoder+joint";
 
 }  // namespace
 
@@ -65,7 +64,7 @@ Result<internal::DecodePath> StreamingNemotronMultilingualAsrManager::chooseDeco
         return DecodePath::merged;
     if (models_.decoder && models_.joint)
         return DecodePath::legacy;
-    return greedyFailure(kNoDecodePath);
+    return greedyFailure(kNemotronNoDecodePath);
 }
 
 Result<void> StreamingNemotronMultilingualAsrManager::makeFrameSteps(internal::ChunkWork& work,
@@ -181,7 +180,7 @@ Result<internal::StepOutcome> StreamingNemotronMultilingualAsrManager::runSymbol
     }
     if (!model || (path == DecodePath::legacy && !models_.joint)) {
         inputs.clear();
-        return greedyFailure(kNoDecodePath);
+        return greedyFailure(kNemotronNoDecodePath);
     }
     auto outputs = model->prediction(inputs, *options);
     inputs.clear();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "core/result.h"
 #include "platform/ml/model.h"
@@ -18,6 +19,17 @@
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_streaming_config.h"
 
 namespace korvane::speech {
+
+// Why a decoding step, or a manager's own load, finds no model to decode with.
+inline constexpr std::string_view kNemotronNoDecodePath =
+    "No decode path: need a fused decoder_joint (B1/B3/B2) or bare decoder+joint";
+
+// Whether the models hold a way to decode: a fused per-step model, or both the bare decoder and
+// joint.
+inline bool hasNemotronDecodePath(const NemotronModels& models) {
+    return models.decoderJoint || models.decoderJointNoEncProj || models.decoderJointArgmax ||
+           (models.decoder && models.joint);
+}
 
 // The width the joint side works at: projected encoder frames and the prediction network's output
 // as the joint takes it.

@@ -141,6 +141,14 @@ Result<void> StreamingNemotronMultilingualAsrManager::loadFolder(const fs::path&
             logger_.info("{}", entry.message);
     }
     updateBatchedWindow();
+    // A folder without a way to decode would load and then fail every chunk as if nothing had
+    // been loaded: loading says what is missing instead.
+    if (!hasNemotronDecodePath(models_)) {
+        models_ = NemotronModels{};
+        melExtractor_.reset();
+        prefetchMelExtractor_.reset();
+        return fail(ASRError::processingFailed(std::string(kNemotronNoDecodePath)).toError());
+    }
 
     const auto smartSwitch = environment(kSmartSpeculativeSwitch);
     if (isExplicitlyDisabled(smartSwitch)) {

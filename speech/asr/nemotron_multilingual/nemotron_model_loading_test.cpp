@@ -193,6 +193,10 @@ TEST_F(NemotronLoadingTest, BadFoldersFailWithAClearErrorAndStayOnDisk) {
          [](const fs::path& f) { fs::remove(f / "encoder.mlmodelc" / "coremldata.bin"); }, ""},
         {"no-encoder", [](const fs::path& f) { fs::remove_all(f / "encoder.mlmodelc"); },
          "Could not find encoder.mlmodelc or encoder.mlpackage in "},
+        // The encoder and a bare decoder without its joint: nothing to decode with. Loading says
+        // so rather than every chunk failing as if nothing were loaded.
+        {"no-decode-path", [](const fs::path& f) { fs::remove_all(f / "joint.mlmodelc"); },
+         "No decode path: need a fused decoder_joint (B1/B3/B2) or bare decoder+joint"},
         {"wider-encoder",
          [](const fs::path& f) {
              auto metadata = testing::tinyNemotronMetadata({});

@@ -14,6 +14,7 @@
 #include "speech/asr/nemotron_multilingual/internal/nemotron_chunk_work.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_prefetch.h"
 #include "speech/asr/nemotron_multilingual/nemotron_mel_extractor.h"
+#include "speech/asr/nemotron_multilingual/nemotron_model_checks.h"
 #include "speech/asr/nemotron_multilingual/nemotron_switches.h"
 #include "speech/ml/ml_model_configuration_utils.h"
 
@@ -68,10 +69,8 @@ std::uint64_t StreamingNemotronMultilingualAsrManager::nowNanos() const {
 }
 
 bool StreamingNemotronMultilingualAsrManager::isReady(bool needsTokenizer) const {
-    const NemotronModels& m = models_;
-    const bool decodePath =
-        m.decoderJoint || m.decoderJointNoEncProj || m.decoderJointArgmax || (m.decoder && m.joint);
-    return melExtractor_ && m.encoder && decodePath && (!needsTokenizer || tokenizer_);
+    return melExtractor_ && models_.encoder && hasNemotronDecodePath(models_) &&
+           (!needsTokenizer || tokenizer_);
 }
 
 void StreamingNemotronMultilingualAsrManager::setPartialCallback(PartialCallback callback) {

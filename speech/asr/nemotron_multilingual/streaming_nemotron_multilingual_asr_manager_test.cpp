@@ -162,10 +162,19 @@ TEST_F(StreamingManagerTest, EveryDecodePathGivesTheScriptedText) {
     }
 }
 
-TEST_F(StreamingManagerTest, FolderWithoutDecodeModelsLoadsButCannotDecode) {
+// A folder with nothing to decode with is refused at load, saying what is missing; the manager
+// then decodes nothing (it used to load and fail every chunk as if nothing were loaded).
+TEST_F(StreamingManagerTest, FolderWithoutDecodeModelsIsRefusedAndCannotDecode) {
     testing::TinyNemotronFolderOptions options;
     options.decoder = options.joint = false;
-    auto manager = loadedManager(options);
+    const std::filesystem::path folder = folder_.path() / "encoder-only";
+    testing::writeTinyNemotronFolder(folder, options);
+    auto manager = makeManager();
+    auto loaded = manager->loadModels(folder);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().message,
+              "ASR processing failed: No decode path: need a fused decoder_joint (B1/B3/B2) or "
+              "bare decoder+joint");
     auto processed = manager->processBufferedAudio(
         std::vector<float>(static_cast<std::size_t>(chunkSamples()), 0.0f));
     ASSERT_FALSE(processed);

@@ -12,6 +12,7 @@
 
 #include "core/observable.h"
 #include "core/scheduler.h"
+#include "core/thread_name.h"
 
 namespace korvane::platform::internal {
 
@@ -70,8 +71,10 @@ FolderChangeWatch::FolderChangeWatch(Scheduler& mainQueue, Duration quietTime,
     : state_(std::make_shared<State>(mainQueue, quietTime, std::move(changed))) {
     state_->inotifyFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     state_->stopFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (state_->inotifyFd >= 0 && state_->stopFd >= 0)
+    if (state_->inotifyFd >= 0 && state_->stopFd >= 0) {
         state_->worker = std::thread([state = state_.get()] { state->run(); });
+        nameThread(state_->worker, "folder-watch");
+    }
 }
 
 FolderChangeWatch::~FolderChangeWatch() {

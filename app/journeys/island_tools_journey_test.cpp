@@ -1,0 +1,36 @@
+// The island's tools as a new user tries them: a tool whose part is not built yet says so where
+// it was pressed, Lock Screen says why it cannot lock on a desktop without a login session, and
+// the island's settings link opens the settings window, which says the Island settings are not
+// there yet.
+
+#include "app/journeys/testing/journey.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using IslandToolsJourney = Journey;
+
+TEST_F(IslandToolsJourney, ToolsThatCannotActHereSaySoWhereTheyWerePressed) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Color Picker"));
+    EXPECT_TRUE(waitForText("Color Picker is not in this version of Korvane yet"));
+    EXPECT_TRUE(islandOpen()) << "the island folded without a word";
+    ASSERT_TRUE(clickNamed("Camera Mirror"));
+    EXPECT_TRUE(waitForText("Camera Mirror is not in this version of Korvane yet"));
+
+    // The journey's desktop has no login session to lock.
+    ASSERT_TRUE(clickNamed("Lock Screen"));
+    EXPECT_TRUE(waitForText("Couldn't lock this computer"));
+    ASSERT_TRUE(alive("the island's tools"));
+
+    // The gear beside the band names the settings of the page shown, the Home page.
+    ASSERT_TRUE(clickNamed("Home Settings\u2026"));
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Settings").has_value(); }, 20s,
+                        "the island's settings link opens the settings window"));
+    EXPECT_TRUE(waitForText("The Island settings are not in this version of Korvane yet."));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

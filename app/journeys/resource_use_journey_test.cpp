@@ -1,0 +1,66 @@
+// What the program holds while a user leaves it be and after the ask bar: its memory at rest, and
+// again once the ask bar has opened, taken a question and closed a few times and the assistant
+// panel has come and gone; its threads, each with a name of its own. Neither draws a diagram
+// without an answer that holds one, so the web engine that draws diagrams is not loaded for them. The figures are printed (and recorded as the
+// test's properties) for the issue tracker; KORVANE_JOURNEY_IDLE_SECONDS sets the rest (20 s by
+// default).
+
+#include <cstdlib>
+#include <thread>
+
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/process_resources.h"
+#include "app/journeys/testing/user_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+
+using UserJourney = Journey;
+
+std::chrono::seconds idleTime() {
+    const char* text = std::getenv("KORVANE_JOURNEY_IDLE_SECONDS");
+    return std::chrono::seconds(text && *text ? std::strtoul(text, nullptr, 10) : 20);
+}
+
+TEST_F(UserJourney, TheAskBarAndTheAssistantPanelLeaveTheProgramLight) {
+    std::this_thread::sleep_for(idleTime());
+    ASSERT_TRUE(alive("resting"));
+    const ProcessResources resting = readProcessResources(program().pid());
+    note("at rest: " + resting.describe());
+    RecordProperty("resting_mib", std::to_string(resting.residentMiB()));
+    RecordProperty("resting_threads", std::to_string(resting.threadNames.size()));
+    // The main thread carries the program's name; every other is named for its work.
+    ASSERT_FALSE(resting.threadNames.empty());
+    for (std::size_t i = 1; i < resting.threadNames.size(); ++i)
+        EXPECT_NE(resting.threadNames[i], resting.threadNames.front())
+            << "thread " << i << " has no name of its own";
+
+    for (int round = 0; round < 3; ++round) {
+        const auto bar = openAskBar();
+        ASSERT_TRUE(bar);
+        // The first question is sent; the others are typed and left.
+        input().type(round == 0 ? "what time is it\n" : "what time is it");
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(closeAskBar(*bar));
+    }
+    ASSERT_TRUE(openAssistantPanel());
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(closeAssistantPanel());
+    std::this_thread::sleep_for(5s);
+    ASSERT_TRUE(alive("the ask bar and the assistant panel opened and closed"));
+    const ProcessResources after = readProcessResources(program().pid());
+    note("after the ask bar and the assistant panel: " + after.describe());
+    RecordProperty("after_ask_bar_mib", std::to_string(after.residentMiB()));
+    RecordProperty("after_ask_bar_threads", std::to_string(after.threadNames.size()));
+    EXPECT_FALSE(mapsLibrary(program().pid(), "libQt6WebEngineCore"))
+        << "the diagram drawer's web engine was loaded without a diagram to draw";
+    for (std::size_t i = 1; i < after.threadNames.size(); ++i)
+        EXPECT_NE(after.threadNames[i], after.threadNames.front())
+            << "thread " << i << " has no name of its own";
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

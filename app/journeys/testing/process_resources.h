@@ -1,0 +1,31 @@
+#pragma once
+
+// What a running process holds, read from /proc: its resident memory, its threads by name, and
+// whether a shared library is mapped. The journeys read the program's at rest and after a window
+// has come and gone. Test code only.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace korvane::journeys {
+
+struct ProcessResources {
+    std::size_t residentKiB = 0;  // VmRSS
+    // Each thread's name (/proc/<pid>/task/<tid>/comm), the main thread first.
+    std::vector<std::string> threadNames;
+
+    std::size_t residentMiB() const { return residentKiB / 1024; }
+    // "98 MB, 11 threads: korvane, QXcbEventQueue, ..."
+    std::string describe() const;
+};
+
+// None of it when the process is gone.
+ProcessResources readProcessResources(pid_t pid);
+
+// Whether a mapped file of the process has `part` in its name ("libQt6WebEngineCore").
+bool mapsLibrary(pid_t pid, const std::string& part);
+
+}  // namespace korvane::journeys

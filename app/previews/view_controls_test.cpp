@@ -1,0 +1,337 @@
+// Every control the registered views show answers a press: a press through the accessibility
+// interface (as a screen reader presses, and as the views' conventions make every control
+// press) changes what the view shows (a page, a menu, a message), opens or closes a window,
+// reaches the view model (which changes its state or takes the press outside the view through
+// its links), or reaches the desktop (a link opened, the clipboard written, a file chooser
+// asked). A control that does none of these does nothing, and fails with its view and its name.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QWindow>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/previews/all_views.h"
+#include "app/root/sim_program_platform.h"
+#include "app/view_registry/view_loader.h"
+#include "island/testing/island_requests_counter.h"
+#include "island/views/island_actions_object.h"
+#include "platform/platform_ports.h"
+#include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/user_notifications_sim.h"
+#include "platform/sim/workspace_sim.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane::app {
+namespace {
+
+// Counts the signals of an object and every object below it, as they were when counting began.
+class SignalCount {
+public:
+    explicit SignalCount(QObject* root) {
+        if (root)
+            watch(*root);
+    }
+
+    qsizetype total() const {
+        qsizetype sum = 0;
+        for (const auto& spy : spies_)
+            sum += spy->count();
+        return sum;
+    }
+
+private:
+    void watch(QObject& object) {
+        const QMetaObject* meta = object.metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                spies_.push_back(std::make_unique<QSignalSpy>(&object, method));
+        }
+        for (QObject* child : object.children())
+            watch(*child);
+    }
+
+    std::vector<std::unique_ptr<QSignalSpy>> spies_;
+};
+
+// What the desktop's sims have been asked to do so far.
+struct DesktopEffects {
+    std::size_t opened = 0;
+    std::size_t settings = 0;
+    std::size_t launches = 0;
+    std::int64_t clipboard = 0;
+    std::size_t choosers = 0;
+    std::size_t notifications = 0;
+
+    bool operator==(const DesktopEffects&) const = default;
+};
+
+DesktopEffects desktopEffects(const platform::PlatformPorts& ports) {
+    DesktopEffects effects;
+    if (const auto* workspace = dynamic_cast<const platform::WorkspaceSim*>(&ports.workspace)) {
+        effects.opened = workspace->opened().size();
+        effects.settings = workspace->settingsRequests().size();
+        effects.launches = workspace->launches().size();
+    }
+    effects.clipboard = ports.pasteboard.changeCount();
+    if (const auto* chooser = dynamic_cast<const platform::FileChooserSim*>(&ports.fileChooser))
+        effects.choosers = chooser->requests.size();
+    if (const auto* notifications =
+            dynamic_cast<const platform::UserNotificationsSim*>(&ports.notifications))
+        effects.notifications = notifications->posted().size();
+    return effects;
+}
+
+std::set<const QWindow*> shownWindows() {
+    std::set<const QWindow*> shown;
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible())
+            shown.insert(window);
+    return shown;
+}
+
+// What the window shows, item by item: which items are visible and enabled, with their texts and
+// checked states. A menu or a sheet that opens, a page that changes or a text that changes all
+// read here at once, whatever their animations still have to draw.
+QStringList shownItems(const QQuickWindow& window) {
+    QStringList shown;
+    QQuickItem* top = window.contentItem();
+    while (top && top->parentItem())
+        top = top->parentItem();
+    std::vector<QQuickItem*> pending{top};
+    while (!pending.empty()) {
+        QQuickItem* item = pending.back();
+        pending.pop_back();
+        if (!item || !item->isVisible())
+            continue;
+        shown.append(QString::number(reinterpret_cast<quintptr>(item), 16) +
+                     (item->isEnabled() ? QStringLiteral("+") : QStringLiteral("-")) +
+                     item->property("text").toString() + item->property("checked").toString() +
+                     item->property("currentIndex").toString());
+        for (QQuickItem* child : item->childItems())
+            pending.push_back(child);
+    }
+    return shown;
+}
+
+// A control as the accessibility interface shows it: its item, its role and name, and the
+// action a press runs.
+struct Control {
+    QPointer<QObject> object;
+    std::string role;
+    std::string name;
+    QString action;
+    std::string type;  // the item's type, which names a control without a name
+};
+
+bool pressable(const QAccessibleInterface& control) {
+    const QAccessible::State state = control.state();
+    if (state.invisible || state.offscreen || state.disabled)
+        return false;
+    // A tab or a choice that is chosen already is chosen again: nothing to change.
+    if ((state.selected || (state.checkable && state.checked)) &&
+        control.role() != QAccessible::CheckBox)
+        return false;
+    const auto* item = qobject_cast<const QQuickItem*>(control.object());
+    return item && item->isVisible() && item->isEnabled() && item->width() > 0 &&
+           item->height() > 0;
+}
+
+QString pressActionOf(QAccessibleInterface& control) {
+    QAccessibleActionInterface* actions = control.actionInterface();
+    if (!actions)
+        return {};
+    const QStringList names = actions->actionNames();
+    // A switch or check box flips on its toggle; the rest press.
+    for (const QString& action : {QAccessibleActionInterface::toggleAction(),
+                                  QAccessibleActionInterface::pressAction(),
+                                  QAccessibleActionInterface::showMenuAction()})
+        if (names.contains(action))
+            return action;
+    return {};
+}
+
+// The control's name as a screen reader says it, else the text it shows.
+std::string controlName(QAccessibleInterface& control) {
+    const QString name = control.text(QAccessible::Name);
+    if (!name.isEmpty() || !control.object())
+        return name.toStdString();
+    return control.object()->property("text").toString().toStdString();
+}
+
+void collectControls(QAccessibleInterface* node, std::vector<Control>& controls, int depth = 0) {
+    if (!node || depth > 64)
+        return;
+    if (pressable(*node)) {
+        if (const QString action = pressActionOf(*node); !action.isEmpty())
+            controls.push_back({node->object(),
+                                std::string(qAccessibleRoleString(node->role())),
+                                controlName(*node), action,
+                                node->object()->metaObject()->className()});
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectControls(node->child(i), controls, depth + 1);
+}
+
+// Controls whose press shows nothing in their preview, and why: each does something in the
+// program, where the part it reaches is there. A new entry here needs its reason.
+struct PreviewOnly {
+    const char* view;     // the registered view's name, or the start of it
+    const char* control;  // the control's name; "*" for every control of the view
+    const char* why;
+};
+constexpr PreviewOnly kPreviewOnly[] = {
+    {"AskBarBusy", "Capture screen", "a picture is still being read; the press waits for it"},
+    {"AskBarBusy", "Capture front window",
+     "a picture is still being read; the press waits for it"},
+    {"AskBarPictureRefused", "Capture screen", "the refusal it would show is shown already"},
+    {"AskBarPictureRefused", "Capture front window",
+     "the refusal it would show is shown already"},
+    {"IslandMeetingsListColumn", "*",
+     "the column is shown without the workspace that redraws it when a row is chosen"},
+    {"TranslationSettingsView", "Open Engine Models",
+     "moves the settings window, which the preview has not, to Engine Models"},
+    {"AssistantAnswersPane", "Copy this answer  Shift+Ctrl+C",
+     "the copy is made on the render queue, which the preview does not run"},
+    {"ScreenshotViewer", "Copy Image",
+     "the copy is made on the decoding queue, which the preview does not run"},
+    {"AssistantModelCard", "Manage Models\u2026", "leads to the settings window"},
+    {"AssistantSetupCard", "Manage Templates\u2026", "leads to the settings window"},
+    {"AssistantTranscriptPane", "Screenshot", "opens the picture in the screenshot viewer"},
+    {"IslandMeetingTranscriptScreenshots", "Screenshot",
+     "opens the picture in the screenshot viewer"},
+    {"CalendarSettingsView-explainer", "Connect my calendar\u2026",
+     "lies under the open explainer, which takes every click"},
+    {"DiagramViewer", "Diagram", "fits the picture to the window, which it already fills"},
+    {"ScreenshotViewer", "", "fits the picture to the window, which it already fills"},
+    {"FileChooser-save", "Save", "answers a chooser the preview opened for nobody"},
+    {"IslandAssistantPeek", "Assist", "opens the assistant panel, which the preview has not"},
+    {"IslandMeeting", "Today \u00b7 Jan 1", "the shown day is today already"},
+    {"IslandMeetingsListColumn", "Today \u00b7 Jan 1", "the shown day is today already"},
+    {"IslandMeetingsWorkspace", "Today \u00b7 Jan 1", "the shown day is today already"},
+    {"IslandMeetingCaptureControl", "Recording", "points the Meetings page at the recording"},
+    {"IslandMeetingComingDetail", "Join", "opens the meeting's link through the coordinator"},
+    {"IslandMeetingComingDetail", "Record", "records through the meetings coordinator"},
+    {"IslandMeetingMissedDetail", "Attach", "files the recording through the coordinator"},
+    {"IslandMeetingsEmptyDetail", "Record a Meeting", "records through the coordinator"},
+    {"IslandMeetingOutputChooser", "Close", "closes the chooser its host shows"},
+    {"IslandMeetingSessionHeader", "Label this session", "opens its host's label picker"},
+    {"IslandMeetingSessionHeader", "Next recording", "steps through its host's recordings"},
+    {"IslandMeetingSessionHeader", "Previous recording", "steps through its host's recordings"},
+    {"IslandMeetingSetupTab", "Save as my defaults", "the defaults are what is shown already"},
+    {"MeetingCountdownView", "Record now", "answers the countdown's meeting service"},
+    {"MeetingCountdownView", "Skip", "answers the countdown's meeting service"},
+    {"MeetingCountdownView", "Stop", "answers the countdown's meeting service"},
+    {"MeetingCountdownView", "Keep recording", "answers the countdown's meeting service"},
+    {"MeetingCountdownView", "Settings", "leads to the settings window"},
+};
+
+bool shownInPreviewOnly(const std::string& view, const std::string& control) {
+    for (const PreviewOnly& known : kPreviewOnly) {
+        if (view.rfind(known.view, 0) == 0 &&
+            (control == known.control || std::string_view(known.control) == "*"))
+            return true;
+    }
+    return false;
+}
+
+class ViewControlsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+    void SetUp() override { configureQmlEngine(engine); }
+
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            sim.mainQueue.runPending();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    SimProgramPlatform sim;
+    QQmlEngine engine;
+};
+
+TEST_F(ViewControlsTest, EveryControlOfEveryViewAnswersAPress) {
+    // The previewed island views hand their requests to a record that counts them.
+    testing::IslandRequestsCounter islandRequests;
+    IslandActionsObject::useRecordForTest(islandRequests.record());
+    const auto registry = allViews();
+    std::size_t walked = 0;
+    std::size_t answered = 0;
+    std::size_t previewOnly = 0;
+    std::size_t views = 0;
+    for (const auto& entry : registry.entries()) {
+        if (entry.looksOnly)
+            continue;
+        auto loaded = loadView(engine, entry, sim.ports());
+        ASSERT_TRUE(loaded) << loaded.error().message;
+        LoadedView& view = **loaded;
+        // The controls describe themselves to assistive tools once accessibility is on.
+        QAccessible::setActive(true);
+        settle();
+        std::vector<Control> controls;
+        collectControls(QAccessible::queryAccessibleInterface(&view.window()), controls);
+        if (controls.empty())
+            continue;
+        ++views;
+        SignalCount emitted(view.viewModel());
+        // A view that moves by itself (a spinner, a clock) tells nothing by changing.
+        QImage shown = view.grab();
+        settle();
+        const bool moves = view.grab() != shown;
+        for (const Control& control : controls) {
+            if (!control.object)
+                continue;
+            QAccessibleInterface* now = QAccessible::queryAccessibleInterface(control.object);
+            if (!now || !pressable(*now))
+                continue;  // gone or hidden by an earlier press
+            ++walked;
+            const qsizetype signalsBefore = emitted.total();
+            const int islandBefore = islandRequests.count();
+            const DesktopEffects effectsBefore = desktopEffects(sim.ports());
+            const std::set<const QWindow*> windowsBefore = shownWindows();
+            shown = moves ? QImage() : view.grab();
+            const QStringList itemsBefore = shownItems(view.window());
+            now->actionInterface()->doAction(control.action);
+            settle();
+            const bool acted = emitted.total() != signalsBefore ||
+                               islandRequests.count() != islandBefore ||
+                               desktopEffects(sim.ports()) != effectsBefore ||
+                               shownWindows() != windowsBefore ||
+                               shownItems(view.window()) != itemsBefore ||
+                               (!moves && view.grab() != shown);
+            if (acted)
+                ++answered;
+            else if (shownInPreviewOnly(entry.name, control.name))
+                ++previewOnly;
+            else
+                ADD_FAILURE() << entry.name << ": the " << control.role << " \""
+                               << control.name << "\" (" << control.type
+                               << ") does nothing when pressed";
+        }
+    }
+    IslandActionsObject::useRecordForTest(std::nullopt);
+    std::cout << "Walked " << walked << " controls of " << views << " views; " << answered
+              << " answered, " << previewOnly << " answer where their preview cannot show it."
+              << std::endl;
+    RecordProperty("controls_walked", std::to_string(walked));
+    RecordProperty("controls_answered", std::to_string(answered));
+    EXPECT_GT(walked, 100u) << "the controls were not found";
+}
+
+}  // namespace
+}  // namespace korvane::app
