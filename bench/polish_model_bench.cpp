@@ -1,9 +1,10 @@
-// Polish-model files: SHA-256 of a 512 MiB file by the project (OpenSSL, 4 MiB reads) against
-// `sha256sum` on the same file, and a 256 MiB model file fetched over loopback by the project's
-// resumable downloader against the curl command line from the same server, pair by pair, each
-// with the throughput ratio (goals: at least 0.9x for the digest, 0.8x for the download); and how
-// many progress reports of that download reach the main queue per second (goal: at most 20). The
-// files live in /dev/shm where there is one, so that the disk limits neither side.
+// Polish-model files: SHA-256 of a 512 MiB file by the project (OpenSSL, 64 KiB reads) against
+// `sha256sum` and `openssl dgst` on the same file (goal: at most openssl's time), and a 256 MiB
+// model file fetched over loopback by the project's resumable downloader against the curl command
+// line from the same server, pair by pair, each with the throughput ratio (goals: at least 0.9x for
+// the digest, 0.8x for the download); and how many progress reports of that download reach the
+// main queue per second (goal: at most 20). The files live in /dev/shm where there is one, so that
+// the disk limits neither side.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -234,6 +235,14 @@ double sha256sumOnce(const fs::path& file, const std::string& expected) {
     return run.wallSeconds;
 }
 
+// `openssl dgst -sha256` on the file, timed and checked the same way.
+double opensslDigestOnce(const fs::path& file, const std::string& expected) {
+    const auto run = bench::runProcess({"openssl", "dgst", "-sha256", "-r", file.string()});
+    if (run.exitCode != 0 || run.output.substr(0, 64) != expected)
+        return -1.0;
+    return run.wallSeconds;
+}
+
 // Runs `kPairs` pairs, each side first in every other pair; prints the medians and the ratio of
 // throughputs (ours over the peer's; above 1 is faster).
 template <class Ours, class Peer>
@@ -268,15 +277,18 @@ void compareWithPeers() {
 
     const auto digestFile = patternFile("digest.bin", kDigestBytes);
     const auto expected = sha256Hex(digestFile).value_or("");
+    const auto oursDigest = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const auto digest = sha256Hex(digestFile);
+        const double seconds = secondsSince(start);
+        return digest == expected ? seconds : -1.0;
+    };
     comparePairs(
         "sha256sum", static_cast<double>(kDigestBytes) / 1e6,
-        [&] {
-            const auto start = std::chrono::steady_clock::now();
-            const auto digest = sha256Hex(digestFile);
-            const double seconds = secondsSince(start);
-            return digest == expected ? seconds : -1.0;
-        },
-        [&] { return sha256sumOnce(digestFile, expected); });
+        oursDigest, [&] { return sha256sumOnce(digestFile, expected); });
+    comparePairs(
+        "openssl", static_cast<double>(kDigestBytes) / 1e6,
+        oursDigest, [&] { return opensslDigestOnce(digestFile, expected); });
 
     ModelServer server;
     const auto ours = benchFolder() / "ours.part";

@@ -17,7 +17,11 @@ TEST(Sha256Test, DigestsMatchKnownValuesAcrossChunkBoundaries) {
     } cases[] = {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        // Exactly one 4 MiB chunk, and one byte past it.
+        // Exactly one 64 KiB chunk and one byte past it; many chunks and one byte past them.
+        {std::string(64U << 10, 'a'),
+         "bf718b6f653bebc184e1479f1935b8da974d701b893afcf49e701f3e2f9f9c5a"},
+        {std::string((64U << 10) + 1, 'a'),
+         "008ffc88d3c96a9f307524eb361e47c5222a887fc45fa0c1fb8d429c5c23b430"},
         {std::string(4U << 20, 'a'),
          "299285fc41a44cdb038b9fdaf494c76ca9d0c866672b2b266c1a0c17dda60a05"},
         {std::string((4U << 20) + 1, 'a'),
