@@ -55,6 +55,12 @@ protected:
         settings.calendarNudgeMode.set(CalendarNudgeMode::automatic);
         source.requestAccess([](platform::CalendarAuthorization) {});
         calendar.refreshAuthorization();
+        // The folder is read on the reader's own thread, and a busy machine can take longer than
+        // the store waits for a first answer: wait for the three meetings before a test starts.
+        for (int i = 0; i < 500 && calendar.meetingsOn(mainQueue.now()).size() < 3; ++i) {
+            std::this_thread::sleep_for(10ms);
+            mainQueue.runPending();
+        }
     }
 
     void writeCalendar(const char* name, const std::string& text) {

@@ -21,7 +21,7 @@ struct ActionFacts {
 };
 
 // In declaration order of the actions. Every default holds Command first, then Shift or Option.
-constexpr std::array<ActionFacts, 15> kFacts{{
+constexpr std::array<ActionFacts, 15> kActionFacts{{
     {localizable("AssistantPanelAction", "Answer"), Group::actions, 36, "Return", false, false},
     {localizable("AssistantPanelAction", "Start or stop listening"), Group::actions, 37, "L", false,
      false},
@@ -47,7 +47,7 @@ constexpr std::array<ActionFacts, 15> kFacts{{
 }};
 
 const ActionFacts& factsOf(AssistantPanelAction action) {
-    return kFacts[static_cast<std::size_t>(action)];
+    return kActionFacts[static_cast<std::size_t>(action)];
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ModifierFacts {
 namespace flag = platform::modifier_flag;
 namespace code = platform::key_code;
 
-constexpr std::array<ModifierFacts, 4> kFacts{{
+constexpr std::array<ModifierFacts, 4> kModifierFacts{{
     {HotKeyModifier::control, "Super", flag::control, code::leftControl, code::rightControl},
     {HotKeyModifier::option, "Alt", flag::option, code::leftOption, code::rightOption},
     {HotKeyModifier::shift, "Shift", flag::shift, code::leftShift, code::rightShift},
@@ -26,7 +26,7 @@ constexpr std::array<ModifierFacts, 4> kFacts{{
 }};
 
 const ModifierFacts& factsOf(HotKeyModifier modifier) {
-    return kFacts[static_cast<std::size_t>(modifier)];
+    return kModifierFacts[static_cast<std::size_t>(modifier)];
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ std::uint64_t modifierFlag(HotKeyModifier modifier) {
 
 std::set<HotKeyModifier> hotKeyModifiers(std::uint64_t flags) {
     std::set<HotKeyModifier> modifiers;
-    for (const auto& facts : kFacts) {
+    for (const auto& facts : kModifierFacts) {
         if ((flags & facts.flag) != 0)
             modifiers.insert(facts.modifier);
     }
@@ -49,7 +49,7 @@ std::set<HotKeyModifier> hotKeyModifiers(std::uint64_t flags) {
 }
 
 std::optional<std::pair<HotKeyModifier, ModifierSide>> modifierKey(std::int64_t keyCode) {
-    for (const auto& facts : kFacts) {
+    for (const auto& facts : kModifierFacts) {
         if (keyCode == facts.leftKeyCode)
             return std::pair{facts.modifier, ModifierSide::left};
         if (keyCode == facts.rightKeyCode)
