@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/unicode_text.h"
+#include "platform/clipboard_reader.h"
 #include "platform/pasteboard.h"
 #include "platform/picture_codec.h"
 #include "tools/clipboard/clip_color.h"
@@ -37,6 +38,8 @@ const std::set<std::string, std::less<>>& ignoredClipboardTypes() {
 constexpr std::string_view kPasswordManagerHint = "x-kde-passwordManagerHint";
 constexpr std::string_view kDeclaredSourceType = "org.nspasteboard.source";
 constexpr std::string_view kRemoteClipboardType = "com.apple.is-remote-clipboard";
+// Markers hold a word or an application id.
+constexpr std::size_t kMarkerLimit = 4096;
 
 // Converts TIFF pictures to PNG in place; one that does not convert stays as it is.
 void convertTiffToPng(std::vector<ClipPayload::Item>& items, const platform::PictureCodec& codec) {
@@ -69,13 +72,14 @@ bool isConcealedCopy(const std::vector<std::string>& targets,
 }
 
 std::optional<ClipboardReading> readClipboard(const platform::Pasteboard& pasteboard,
+                                              platform::ClipboardReader& reader,
                                               std::int64_t changeCount) {
     if (pasteboard.changeCount() != changeCount)
         return std::nullopt;
-    const std::vector<std::string> targets = pasteboard.types();
+    const std::vector<std::string> targets = reader.targets();
     if (targets.empty())
         return std::nullopt;
-    const auto data = [&](std::string_view target) { return pasteboard.data(target); };
+    const auto data = [&](std::string_view target) { return reader.read(target, kMarkerLimit); };
     if (isConcealedCopy(targets, data))
         return std::nullopt;
     // Which clip types to read: the preferred picture only (no TIFF beside a PNG).
@@ -92,7 +96,9 @@ std::optional<ClipboardReading> readClipboard(const platform::Pasteboard& pasteb
         const auto type = clipTypeOfTarget(target);
         if (!type || std::find(kept.begin(), kept.end(), *type) == kept.end())
             continue;
-        auto content = pasteboard.data(target);
+        // One byte past what is left tells a copy over the cap from one that fills it.
+        const auto left = static_cast<std::size_t>(kMaxCapturedClipBytes - bytes);
+        auto content = reader.read(target, left + 1);
         if (!content)
             continue;
         bytes += static_cast<std::int64_t>(content->size());
@@ -103,7 +109,7 @@ std::optional<ClipboardReading> readClipboard(const platform::Pasteboard& pasteb
     ClipboardReading reading;
     reading.items = clipItemsFromSelection(read);
     if (std::find(targets.begin(), targets.end(), kDeclaredSourceType) != targets.end())
-        reading.declaredSource = pasteboard.data(kDeclaredSourceType);
+        reading.declaredSource = reader.read(kDeclaredSourceType, kMarkerLimit);
     reading.isOtherDevice =
         std::find(targets.begin(), targets.end(), kRemoteClipboardType) != targets.end();
     if (pasteboard.changeCount() != changeCount || reading.items.empty())

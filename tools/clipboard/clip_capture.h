@@ -18,6 +18,7 @@
 #include "tools/clipboard/clip_payload.h"
 
 namespace korvane::platform {
+class ClipboardReader;
 class Pasteboard;
 class PictureCodec;
 }  // namespace korvane::platform
@@ -47,10 +48,11 @@ struct CapturedClip {
 bool isConcealedCopy(const std::vector<std::string>& targets,
                      const std::function<std::optional<std::string>(std::string_view)>& data);
 
-// The copy on the clipboard while its change count is `changeCount`; none when it moved on
-// before or during the reading, is marked not to be recorded, passes 64 MiB, or holds nothing
-// the history keeps. Reading stops as soon as the bytes pass the cap.
+// The copy on the clipboard while its change count (the Pasteboard's) is `changeCount`, read
+// through `reader`; none when it moved on before or during the reading, is marked not to be
+// recorded, passes 64 MiB, or holds nothing the history keeps. No target is read past the cap.
 std::optional<ClipboardReading> readClipboard(const platform::Pasteboard& pasteboard,
+                                              platform::ClipboardReader& reader,
                                               std::int64_t changeCount);
 
 std::optional<CapturedClip> makeCapturedClip(ClipboardReading reading,

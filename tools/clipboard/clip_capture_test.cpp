@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/clipboard_reader_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/picture_codec_sim.h"
 #include "tools/clipboard/clip_draft_reading.h"
@@ -28,13 +29,14 @@ class ClipCaptureTest : public ::testing::Test {
 protected:
     std::optional<CapturedClip> capture(std::vector<PasteboardRepresentation> contents) {
         clipboard.writeFromOtherApp(std::move(contents));
-        auto reading = readClipboard(clipboard, clipboard.changeCount());
+        auto reading = readClipboard(clipboard, reader, clipboard.changeCount());
         if (!reading)
             return std::nullopt;
         return makeCapturedClip(std::move(*reading), codec);
     }
 
     platform::PasteboardSim clipboard;
+    platform::ClipboardReaderSim reader{clipboard};
     platform::PictureCodecSim codec;
 };
 
@@ -48,9 +50,9 @@ TEST_F(ClipCaptureTest, AMovedOnChangeCountReadsNothing) {
     clipboard.writeFromOtherApp({{"text/plain", "first"}});
     const auto settled = clipboard.changeCount();
     clipboard.writeFromOtherApp({{"text/plain", "second"}});
-    EXPECT_FALSE(readClipboard(clipboard, settled));
+    EXPECT_FALSE(readClipboard(clipboard, reader, settled));
     clipboard.writeFromOtherApp({{"application/x-unknown", "x"}});
-    EXPECT_FALSE(readClipboard(clipboard, clipboard.changeCount()));
+    EXPECT_FALSE(readClipboard(clipboard, reader, clipboard.changeCount()));
 }
 
 TEST_F(ClipCaptureTest, TheSizeCapKeepsExactly64MiB) {

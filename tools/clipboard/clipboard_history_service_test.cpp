@@ -8,6 +8,7 @@
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/clipboard_reader_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/picture_codec_sim.h"
 #include "tools/clipboard/clipboard_store.h"
@@ -33,7 +34,7 @@ protected:
                 .pasteboard = clipboard,
                 .capture =
                     [this](std::int64_t count) -> std::optional<CapturedClip> {
-                        auto reading = readClipboard(clipboard, count);
+                        auto reading = readClipboard(clipboard, reader, count);
                         if (!reading)
                             return std::nullopt;
                         return makeCapturedClip(std::move(*reading), codec);
@@ -93,6 +94,7 @@ protected:
     testing::TempFolder temp;
     ManualScheduler main;
     platform::PasteboardSim clipboard;
+    platform::ClipboardReaderSim reader{clipboard};
     platform::PictureCodecSim codec;
     platform::DefaultsDomainSim defaults{"test"};
     Setting<bool> enabled{defaults, "clipboardHistoryEnabled", true};
