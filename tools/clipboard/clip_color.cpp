@@ -6,22 +6,13 @@
 
 #include "core/ascii_text.h"
 #include "core/unicode_text.h"
+#include "tools/clipboard/clip_text.h"
 
 namespace korvane {
 
 namespace {
 
 constexpr std::size_t kMaxColorTextLength = 64;
-
-int hexDigitValue(char digit) {
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
-    return -1;
-}
 
 // A whole argument as a decimal number in the C locale (exponents allowed), finite.
 std::optional<double> decimalNumber(std::string_view text) {

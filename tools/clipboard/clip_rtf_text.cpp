@@ -23,16 +23,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hexValueOf(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Destinations whose text is not the document's.
 bool isSkippedDestination(std::string_view word) {
     static constexpr std::string_view kSkipped[] = {
@@ -86,9 +76,9 @@ std::optional<std::string> plainTextFromRtf(std::string_view rtf) {
                 continue;
             }
             if (next == '\'') {
-                if (i + 3 < rtf.size() && hexValueOf(rtf[i + 2]) >= 0 &&
-                    hexValueOf(rtf[i + 3]) >= 0) {
-                    const int byte = hexValueOf(rtf[i + 2]) * 16 + hexValueOf(rtf[i + 3]);
+                if (i + 3 < rtf.size() && hexDigitValue(rtf[i + 2]) >= 0 &&
+                    hexDigitValue(rtf[i + 3]) >= 0) {
+                    const int byte = hexDigitValue(rtf[i + 2]) * 16 + hexDigitValue(rtf[i + 3]);
                     if (skipAfterUnicode > 0) {
                         --skipAfterUnicode;
                     } else if (!skipped()) {

@@ -36,15 +36,7 @@ std::string replacedByPattern(std::string text, const char* pattern, bool caseIn
 }
 
 std::string percentDecoded(std::string_view text) {
-    const auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
+    const auto hex = hexDigitValue;
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
@@ -91,6 +83,16 @@ std::pair<std::string, std::optional<std::string>> linkDisplayParts(std::string_
     if (path == "/" || path.empty())
         return {host, std::nullopt};
     return {host, path};
+}
+
+int hexDigitValue(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'a' && digit <= 'f')
+        return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return -1;
 }
 
 void appendUtf8(std::string& out, char32_t c) {

@@ -19,6 +19,9 @@ std::string plainTextFromHtml(std::string_view html);
 // is only "/". A text that is no URL with a host gives itself and no path.
 std::pair<std::string, std::optional<std::string>> linkDisplayParts(std::string_view link);
 
+// The value of an ASCII hex digit, or -1.
+int hexDigitValue(char digit);
+
 // Appends the code point in UTF-8.
 void appendUtf8(std::string& out, char32_t codePoint);
 
