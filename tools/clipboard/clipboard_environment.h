@@ -58,6 +58,8 @@ struct ClipboardEnvironment {
     std::function<void(const std::string& url)> openUrl;
     // Shows existing files selected in the file manager.
     std::function<void(const std::vector<std::string>& paths)> revealFiles;
+    // The file name a picture copied at `date` is dragged out under, with the extension.
+    std::function<std::string(WallTime date, const std::string& extension)> imageFileName;
     // Timers, the uptime (monotonic) and the date come from its clock.
     Scheduler& mainQueue;
     // Whether the service runs its own poll and prune timers; without, the owner calls poll().

@@ -228,6 +228,7 @@ void ClipboardHistoryService::record(const CapturedClip& captured,
     if (recorded->kind == ClipHistory::Recorded::Kind::unchanged)
         return;
     store_.save(captured.payload, captured.thumbnail, recorded->id);
+    setThumbnail(captured.thumbnail, recorded->id);
     prune();
     scheduleSave();
 }

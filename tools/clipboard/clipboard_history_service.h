@@ -33,6 +33,15 @@ namespace korvane {
 
 class ClipboardStore;
 
+// How far a clip is ready to be dragged out of the island.
+struct ClipDragState {
+    enum class Kind { ready, preparing, unavailable };
+    Kind kind = Kind::preparing;
+    std::vector<ClipPayload::Item> items;  // what to hand out, when ready
+
+    bool operator==(const ClipDragState&) const = default;
+};
+
 // The two settings the service follows.
 struct ClipboardHistorySettings {
     Setting<bool>& historyEnabled;
@@ -44,6 +53,7 @@ public:
     static constexpr std::size_t kMaxUnpinnedClips = 500;
     static constexpr std::int64_t kMaxHistoryBytes = 1'073'741'824;
     static constexpr std::size_t kMaxSkippedDigests = 16;
+    static constexpr std::size_t kMaxCachedThumbnails = 60;
 
     // Everything passed outlives the service.
     ClipboardHistoryService(ClipboardEnvironment environment, ClipboardStore& store,
@@ -54,6 +64,8 @@ public:
     Observable<ClipboardAccess> access;
     Observable<bool> isWatching{false};
     Observable<std::set<std::string>> missingFiles;
+    // Raised each time a thumbnail enters the cache, so that cards read it again.
+    Observable<int> thumbnailsLoaded{0};
 
     // Loads the list when its file exists, then follows the history switch (its current value
     // included) and the retention. Later calls do nothing.
@@ -78,6 +90,20 @@ public:
     void setPinned(bool pinned, const Uuid& clip);
     // Publishes the files of file clips that no longer exist.
     void refreshMissingFiles();
+
+    // Starts making the clip ready to be dragged out (a picture gets a file of its own); a
+    // preparation under way for another clip is given up.
+    void prepareDrag(const Uuid& clip);
+    // The state of the clip being dragged; none for any other clip.
+    std::optional<ClipDragState> dragState(const Uuid& clip) const;
+    void endDrag(const Uuid& clip);
+
+    // Reads the clip's thumbnail into the cache, unless it is there or on its way.
+    void loadThumbnail(const Uuid& clip);
+    // The cached PNG thumbnail; null when it is not cached.
+    const std::string* cachedThumbnail(const Uuid& clip) const;
+    // Caches a thumbnail (none: drops the cached one); the least recently cached go beyond 60.
+    void setThumbnail(std::optional<std::string> png, const Uuid& clip);
 
     const ClipboardWatch& watchForTest() const { return watch_; }
 
@@ -106,6 +132,10 @@ private:
     bool isLoaded_ = false;
     bool saveScheduled_ = false;
     std::uint64_t generation_ = 0;
+    std::optional<std::pair<Uuid, ClipDragState>> dragging_;
+    std::uint64_t dragPreparation_ = 0;  // raised to give up a preparation under way
+    std::set<Uuid> loadingThumbnails_;
+    std::vector<std::pair<Uuid, std::string>> thumbnails_;  // oldest first
     // Answers that come back after the service is gone find it expired.
     std::shared_ptr<ClipboardHistoryService*> self_;
 };

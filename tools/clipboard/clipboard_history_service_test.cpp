@@ -57,6 +57,9 @@ protected:
                 .openUrl = [this](const std::string& url) { opened.push_back(url); },
                 .revealFiles =
                     [this](const std::vector<std::string>& paths) { revealed.push_back(paths); },
+                .imageFileName = [](WallTime, const std::string& extension) {
+                    return "Image 2026-01-01 at 10.00.00." + extension;
+                },
                 .mainQueue = main,
             },
             *store, ClipboardHistorySettings{enabled, retention});
@@ -309,6 +312,73 @@ TEST_F(ClipboardHistoryServiceTest, RemoveDropsTheClipAndItsFiles) {
     drain();
     EXPECT_TRUE(previews().empty());
     EXPECT_FALSE(fs::exists(store->payloadFile(id)));
+}
+
+TEST_F(ClipboardHistoryServiceTest, ADraggedPictureIsHandedOutAsItsFileAndItsImage) {
+    const std::string png = platform::PictureCodecSim::picture({40, 30});
+    clipboard.writeFromOtherApp({{"image/png", png}});
+    settle();
+    const Uuid picture = service->history.get().clips.front().id;
+    EXPECT_EQ(service->thumbnailsLoaded.get(), 1);
+    ASSERT_NE(service->cachedThumbnail(picture), nullptr);
+
+    service->prepareDrag(picture);
+    EXPECT_EQ(service->dragState(picture)->kind, ClipDragState::Kind::preparing);
+    ASSERT_TRUE(testing::runQueueUntil(main, [&] {
+        return service->dragState(picture)->kind != ClipDragState::Kind::preparing;
+    }));
+    const auto state = *service->dragState(picture);
+    ASSERT_EQ(state.kind, ClipDragState::Kind::ready);
+    const fs::path file = store->dragFolder(picture) / "Image 2026-01-01 at 10.00.00.png";
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(state.items, (std::vector<ClipPayload::Item>{
+                               {{"public.file-url", "file://" + platform::percentEncodedPath(file)},
+                                {"public.png", png}}}));
+    EXPECT_FALSE(service->dragState(Uuid::random()));
+    service->endDrag(Uuid::random());
+    EXPECT_TRUE(service->dragState(picture));
+
+    // Deleting the dragged clip ends its drag and drops its thumbnail.
+    service->remove(picture);
+    EXPECT_FALSE(service->dragState(picture));
+    EXPECT_EQ(service->cachedThumbnail(picture), nullptr);
+}
+
+TEST_F(ClipboardHistoryServiceTest, AGivenUpPreparationLeavesTheNewerDragAlone) {
+    copy("text one");
+    settle();
+    copy("text two");
+    settle();
+    const Uuid first = service->history.get().clips.at(1).id;
+    const Uuid second = service->history.get().clips.at(0).id;
+    service->prepareDrag(first);
+    service->prepareDrag(second);
+    ASSERT_TRUE(testing::runQueueUntil(main, [&] {
+        return service->dragState(second)->kind != ClipDragState::Kind::preparing;
+    }));
+    drain();
+    EXPECT_FALSE(service->dragState(first));
+    EXPECT_EQ(service->dragState(second)->kind, ClipDragState::Kind::ready);
+    service->endDrag(second);
+    EXPECT_FALSE(service->dragState(second));
+    service->prepareDrag(Uuid::random());
+}
+
+TEST_F(ClipboardHistoryServiceTest, ThumbnailsAreReadFromTheStoreOnceAndCachedUpTo60) {
+    clipboard.writeFromOtherApp({{"image/png", platform::PictureCodecSim::picture({40, 30})}});
+    settle();
+    const Uuid picture = service->history.get().clips.front().id;
+    makeService();
+    EXPECT_EQ(service->cachedThumbnail(picture), nullptr);
+    service->loadThumbnail(picture);
+    service->loadThumbnail(picture);
+    ASSERT_TRUE(testing::runQueueUntil(main, [&] { return service->thumbnailsLoaded.get() > 0; }));
+    drain();
+    EXPECT_EQ(service->thumbnailsLoaded.get(), 1);
+    EXPECT_NE(service->cachedThumbnail(picture), nullptr);
+    for (int i = 0; i < 60; ++i)
+        service->setThumbnail(std::string("png"), Uuid::random());
+    EXPECT_EQ(service->cachedThumbnail(picture), nullptr);
 }
 
 }  // namespace

@@ -195,7 +195,12 @@ void ClipboardHistoryService::remove(const Uuid& clip) {
 void ClipboardHistoryService::discard(const std::set<Uuid>& ids) {
     if (ids.empty())
         return;
+    if (dragging_ && ids.contains(dragging_->first)) {
+        ++dragPreparation_;
+        dragging_.reset();
+    }
     store_.remove(ids);
+    std::erase_if(thumbnails_, [&](const auto& entry) { return ids.contains(entry.first); });
     scheduleSave();
 }
 
