@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/sim/picture_codec_sim.h"
 #include "tools/clipboard/clip_payload.h"
 #include "tools/clipboard/clip_text.h"
@@ -137,6 +139,17 @@ TEST(ClipText, HtmlBecomesTextWithLineBreaks) {
     EXPECT_EQ(plainTextFromHtml("one<BR/>two"), "one\ntwo");
     EXPECT_EQ(plainTextFromHtml("<p>a &amp;lt; b</p><li>c&nbsp;&quot;d&quot;&#39;</li>"),
               "a &lt; b\nc \"d\"'\n");
+}
+
+TEST(ClipText, HtmlBombsTakeOnePass) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(plainTextFromHtml(std::string(1'000'000, '<')), std::string(1'000'000, '<'));
+    std::string entities;
+    for (int i = 0; i < 100'000; ++i)
+        entities += "&amp;";
+    EXPECT_EQ(plainTextFromHtml(entities), std::string(100'000, '&'));
+    EXPECT_EQ(plainTextFromHtml("a<>b<br x=1>c</H6>d<i>e"), "a<>b\nc\nde");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 TEST(ClipText, LinkDisplayPartsSplitHostAndPath) {

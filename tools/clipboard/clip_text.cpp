@@ -1,8 +1,6 @@
 #include "tools/clipboard/clip_text.h"
 
-#include "core/logger.h"
 #include "core/text_characters.h"
-#include "core/text_regex.h"
 #include "core/unicode_text.h"
 #include "core/url.h"
 #include "core/utf8_sequence.h"
@@ -13,26 +11,92 @@ namespace {
 
 constexpr std::size_t kPreviewCharacters = 2000;
 
+// In one pass: replacing in place would move the rest of a long text once per match.
 void replaceAllLiteral(std::string& text, std::string_view from, std::string_view to) {
+    if (text.find(from) == std::string::npos)
+        return;
+    std::string out;
+    out.reserve(text.size());
     std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
+    for (std::size_t found; (found = text.find(from, at)) != std::string::npos;
+         at = found + from.size()) {
+        out.append(text, at, found - at);
+        out += to;
     }
+    out.append(text, at, std::string::npos);
+    text = std::move(out);
 }
 
-std::string replacedByPattern(std::string text, const char* pattern, bool caseInsensitive,
-                              const char* replacement) {
-    static const auto log = Logger("app.korvane", "Clipboard");
-    const auto regex = TextRegex::compile(pattern, {.caseInsensitive = caseInsensitive});
-    if (!regex)
-        return text;
-    auto replaced = regex->replaceAll(text, replacement);
-    if (!replaced) {
-        log.debug("HTML left as it is: {}", replaced.error().code);
-        return text;
+bool startsWithIgnoringCase(std::string_view text, std::size_t at, std::string_view prefix) {
+    if (text.size() - at < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[at + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i])
+            return false;
     }
-    return std::move(*replaced);
+    return true;
+}
+
+// Where the tag that starts at `at` ends: the next ">" (kept in `nextClose`, which only moves
+// forward, so a text of many "<" without ">" costs one scan, not one per "<").
+std::size_t closingOf(std::string_view html, std::size_t at, std::size_t& nextClose) {
+    if (nextClose != std::string_view::npos && nextClose <= at)
+        nextClose = html.find('>', at + 1);
+    return nextClose;
+}
+
+// "<br ...>", "</p>", "</div>", "</li>" and "</h1>" to "</h6>", in any letter case, as line feeds.
+std::string withLineBreakTags(std::string_view html) {
+    std::string out;
+    out.reserve(html.size());
+    std::size_t nextClose = 0;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html[i] != '<') {
+            out += html[i];
+            continue;
+        }
+        std::size_t end = std::string_view::npos;
+        if (startsWithIgnoringCase(html, i, "<br")) {
+            end = closingOf(html, i, nextClose);
+        } else {
+            for (const std::string_view closing : {"</p>", "</div>", "</li>"}) {
+                if (startsWithIgnoringCase(html, i, closing))
+                    end = i + closing.size() - 1;
+            }
+            if (startsWithIgnoringCase(html, i, "</h") && html.size() - i >= 5 &&
+                html[i + 3] >= '1' && html[i + 3] <= '6' && html[i + 4] == '>') {
+                end = i + 4;
+            }
+        }
+        if (end == std::string_view::npos) {
+            out += '<';
+            continue;
+        }
+        out += '\n';
+        i = end;
+    }
+    return out;
+}
+
+// Every "<", something, ">" removed.
+std::string withoutTags(std::string_view html) {
+    std::string out;
+    out.reserve(html.size());
+    std::size_t nextClose = 0;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html[i] == '<') {
+            const std::size_t end = closingOf(html, i, nextClose);
+            if (end != std::string_view::npos && end > i + 1) {
+                i = end;
+                continue;
+            }
+        }
+        out += html[i];
+    }
+    return out;
 }
 
 std::string percentDecoded(std::string_view text) {
@@ -53,9 +117,9 @@ std::string percentDecoded(std::string_view text) {
 }  // namespace
 
 std::string plainTextFromHtml(std::string_view html) {
-    std::string text = replacedByPattern(std::string(html), "<br[^>]*>|</p>|</div>|</li>|</h[1-6]>",
-                                         true, "\n");
-    text = replacedByPattern(std::move(text), "<[^>]+>", false, "");
+    // By hand rather than by regular expression: "<[^>]+>" over a long text of "<" without ">"
+    // takes time in the square of its length.
+    std::string text = withoutTags(withLineBreakTags(html));
     replaceAllLiteral(text, "&nbsp;", " ");
     replaceAllLiteral(text, "&lt;", "<");
     replaceAllLiteral(text, "&gt;", ">");
