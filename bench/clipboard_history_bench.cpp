@@ -31,32 +31,31 @@ using namespace std::chrono_literals;
 
 struct ClipboardWorld {
     explicit ClipboardWorld(bool pollsByItself = false)
-        : service(ClipboardEnvironment{
-                      .pasteboard = clipboard,
-                      .capture =
-                          [this](std::int64_t count) -> std::optional<CapturedClip> {
-                              auto reading = readClipboard(clipboard, reader, count);
-                              if (!reading)
-                                  return std::nullopt;
-                              return makeCapturedClip(std::move(*reading), codec);
-                          },
-                      .captureQueue = main,
-                      .access = [] { return ClipboardAccess::allowed; },
-                      .frontmostApp = [] { return std::optional<ClipSource>(); },
-                      .preferences = [] { return ClipboardPreferences{}; },
-                      .canPostKeys = [] { return true; },
-                      .postPaste = [] {},
-                      .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
-                      .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
-                      .openUrl = [](const std::string&) {},
-                      .revealFiles = [](const std::vector<std::string>&) {},
-                      .imageFileName = [](WallTime, const std::string& extension) {
-                          return "Image." + extension;
-                      },
-                      .mainQueue = main,
-                      .pollsByItself = pollsByItself,
+        : service(
+              ClipboardEnvironment{
+                  .pasteboard = clipboard,
+                  .capture = [this](std::int64_t count) -> std::optional<CapturedClip> {
+                      auto reading = readClipboard(clipboard, reader, count);
+                      if (!reading)
+                          return std::nullopt;
+                      return makeCapturedClip(std::move(*reading), codec);
                   },
-                  store, ClipboardHistorySettings{enabled, retention}) {
+                  .captureQueue = main,
+                  .access = [] { return ClipboardAccess::allowed; },
+                  .frontmostApp = [] { return std::optional<ClipSource>(); },
+                  .preferences = [] { return ClipboardPreferences{}; },
+                  .canPostKeys = [] { return true; },
+                  .postPaste = [] {},
+                  .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
+                  .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
+                  .openUrl = [](const std::string&) {},
+                  .revealFiles = [](const std::vector<std::string>&) {},
+                  .imageFileName =
+                      [](WallTime, const std::string& extension) { return "Image." + extension; },
+                  .mainQueue = main,
+                  .pollsByItself = pollsByItself,
+              },
+              store, ClipboardHistorySettings{enabled, retention}) {
         service.start();
     }
 

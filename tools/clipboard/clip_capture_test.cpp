@@ -86,7 +86,8 @@ TEST_F(ClipCaptureTest, FileListsBecomeOneItemPerFile) {
     EXPECT_EQ(files->draft.kind, ClipKind::files);
     EXPECT_EQ(files->draft.files, (std::vector<std::string>{"/home/u/a", "/home/u/b"}));
     ASSERT_EQ(files->payload.items.size(), 2u);
-    EXPECT_EQ(files->payload.items[1], (ClipPayload::Item{Rep{"public.file-url", "file:///home/u/b"}}));
+    EXPECT_EQ(files->payload.items[1],
+              (ClipPayload::Item{Rep{"public.file-url", "file:///home/u/b"}}));
 
     const auto written = selectionFromClipItems(files->payload.items);
     const auto offered = [&](std::string_view type) -> std::optional<std::string> {
@@ -103,7 +104,8 @@ TEST_F(ClipCaptureTest, ALinkOrAColourWithoutTextGainsItsPlainText) {
     const auto link = capture({{"text/x-moz-url", utf16le("https://example.org/\nExample")}});
     ASSERT_TRUE(link);
     EXPECT_EQ(link->draft.kind, ClipKind::link);
-    EXPECT_EQ(link->payload.items.front().back(), (Rep{"public.utf8-plain-text", "https://example.org/"}));
+    EXPECT_EQ(link->payload.items.front().back(),
+              (Rep{"public.utf8-plain-text", "https://example.org/"}));
     const auto written = selectionFromClipItems(link->payload.items);
     EXPECT_NE(std::find(written.begin(), written.end(),
                         PasteboardRepresentation{"text/x-moz-url",
@@ -125,7 +127,9 @@ TEST_F(ClipCaptureTest, ALinkOrAColourWithoutTextGainsItsPlainText) {
 }
 
 TEST_F(ClipCaptureTest, TextThatIsNotUtf8FallsBackToRtfThenHtml) {
-    const auto rtf = capture({{"text/plain", "\xff\xfe"}, {"text/rtf", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}Hello\par W\'f6rld})"}});
+    const auto rtf =
+        capture({{"text/plain", "\xff\xfe"},
+                 {"text/rtf", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}Hello\par W\'f6rld})"}});
     ASSERT_TRUE(rtf);
     EXPECT_EQ(rtf->draft.preview, "Hello\nWörld");
     EXPECT_TRUE(rtf->draft.hasRichText);
@@ -136,16 +140,21 @@ TEST_F(ClipCaptureTest, TextThatIsNotUtf8FallsBackToRtfThenHtml) {
 }
 
 TEST(ClipRtfText, ReadsTextAndSkipsTablesAndDeepNesting) {
-    EXPECT_EQ(plainTextFromRtf(R"({\rtf1{\*\generator x;}{\colortbl;\red0;}A\tab B\u8364?\line C\{\}})"),
-              "A\tB€\nC{}");
+    EXPECT_EQ(
+        plainTextFromRtf(R"({\rtf1{\*\generator x;}{\colortbl;\red0;}A\tab B\u8364?\line C\{\}})"),
+        "A\tB€\nC{}");
     EXPECT_FALSE(plainTextFromRtf("plain"));
     // A bomb of nested groups: read in one pass, no recursion.
-    const std::string deep = "{\\rtf1 " + std::string(200'000, '{') + "x" + std::string(200'000, '}') + "}";
+    const std::string deep =
+        "{\\rtf1 " + std::string(200'000, '{') + "x" + std::string(200'000, '}') + "}";
     EXPECT_EQ(plainTextFromRtf(deep), "x");
 }
 
 TEST(ClipMimeTypes, Utf16DecodesBothByteOrdersAndRefusesBrokenPairs) {
-    EXPECT_EQ(utf8FromUtf16(std::string("\xff\xfe" "a\0", 4)), "a");
+    EXPECT_EQ(utf8FromUtf16(std::string("\xff\xfe"
+                                        "a\0",
+                                        4)),
+              "a");
     EXPECT_EQ(utf8FromUtf16(std::string("\xfe\xff\0a", 4)), "a");
     EXPECT_EQ(utf8FromUtf16(std::string("\x3d\xd8\x00\xde", 4)), "\xf0\x9f\x98\x80");
     EXPECT_FALSE(utf8FromUtf16(std::string("\x3d\xd8", 2)));

@@ -1,8 +1,8 @@
 #include "tools/clipboard/clip_color.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 
 #include "core/ascii_text.h"
 #include "core/unicode_text.h"
@@ -96,8 +96,8 @@ void appendHexByte(std::string& text, int byte) {
 std::optional<std::vector<std::string>> colorFunctionArguments(
     std::string_view text, const std::vector<std::string_view>& names) {
     for (const std::string_view name : names) {
-        if (text.size() < name.size() + 2 || !text.starts_with(name) ||
-            text[name.size()] != '(' || !text.ends_with(')')) {
+        if (text.size() < name.size() + 2 || !text.starts_with(name) || text[name.size()] != '(' ||
+            !text.ends_with(')')) {
             continue;
         }
         const std::string_view inner = text.substr(name.size() + 1, text.size() - name.size() - 2);

@@ -7,8 +7,8 @@
 #include "core/unicode_text.h"
 #include "core/url.h"
 #include "core/utf8_sequence.h"
-#include "platform/picture_codec.h"
 #include "platform/pasteboard.h"
+#include "platform/picture_codec.h"
 #include "tools/clipboard/clip_color.h"
 #include "tools/clipboard/clip_text.h"
 
@@ -36,11 +36,10 @@ bool startsWithScheme(std::string_view text) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (!isLetter(text[0]))
         return false;
-    return std::all_of(text.begin() + 1, text.begin() + static_cast<std::ptrdiff_t>(colon),
-                       [&](char c) {
-                           return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' ||
-                                  c == '.';
-                       });
+    return std::all_of(
+        text.begin() + 1, text.begin() + static_cast<std::ptrdiff_t>(colon), [&](char c) {
+            return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+        });
 }
 
 ClipDraft imageDraft(const std::string& bytes, const platform::PictureCodec& codec) {

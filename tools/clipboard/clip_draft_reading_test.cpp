@@ -84,7 +84,8 @@ TEST_F(ClipDraftReading, FileUrlsOfAnyItemMakeAFilesClip) {
 }
 
 TEST_F(ClipDraftReading, AUrlOrAColourRepresentationDecides) {
-    const auto link = draft(ClipPayload{{{rep(types::kUrl, " mailto:a@b.org\n"), rep(types::kHtml, "<a>")}}});
+    const auto link =
+        draft(ClipPayload{{{rep(types::kUrl, " mailto:a@b.org\n"), rep(types::kHtml, "<a>")}}});
     ASSERT_TRUE(link);
     EXPECT_EQ(link->kind, ClipKind::link);
     EXPECT_EQ(link->link, "mailto:a@b.org");
@@ -121,8 +122,7 @@ TEST(ClipDraftFromText, TellsLinksColoursAndText) {
     EXPECT_FALSE(hex.textLength);
     EXPECT_TRUE(hex.hasRichText);
     EXPECT_EQ(hex.digest, clipDraftFromText("rgb(255 128 0)", false).digest);
-    EXPECT_EQ(clipDraftFromText("#FFF", false).digest,
-              clipDraftFromText("#ffffff", false).digest);
+    EXPECT_EQ(clipDraftFromText("#FFF", false).digest, clipDraftFromText("#ffffff", false).digest);
 }
 
 TEST(ClipDraftFromText, PreviewKeeps2000CharactersAndLengthCountsAll) {

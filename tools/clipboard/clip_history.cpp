@@ -91,9 +91,8 @@ std::set<Uuid> ClipHistory::expiredIds(WallTime now, std::optional<Duration> max
 }
 
 void ClipHistory::sortNewestFirst() {
-    std::stable_sort(clips.begin(), clips.end(), [](const Clip& a, const Clip& b) {
-        return a.lastCopiedAt > b.lastCopiedAt;
-    });
+    std::stable_sort(clips.begin(), clips.end(),
+                     [](const Clip& a, const Clip& b) { return a.lastCopiedAt > b.lastCopiedAt; });
 }
 
 ClipHistory::Recorded ClipHistory::record(const ClipDraft& draft,

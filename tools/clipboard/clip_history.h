@@ -18,8 +18,8 @@ struct ClipHistory {
     // What recording a draft came to, with the clip concerned.
     struct Recorded {
         enum class Kind {
-            added,      // a new clip at the front
-            merged,     // a clip with the same digest further down, refreshed and moved to the front
+            added,   // a new clip at the front
+            merged,  // a clip with the same digest further down, refreshed and moved to the front
             unchanged,  // the front clip already holds this content; nothing changed
         };
         Kind kind;

@@ -145,7 +145,8 @@ TEST(ClipFilter, KeepsItsKindsInListOrder) {
     const Clip pinnedText = clipAt(1, 1, true, ClipKind::text);
     const std::vector<Clip> clips{pinnedImage, link, pinnedText};
     EXPECT_EQ(applyClipFilter(ClipFilter::all, clips), clips);
-    EXPECT_EQ(applyClipFilter(ClipFilter::pinned, clips), (std::vector<Clip>{pinnedImage, pinnedText}));
+    EXPECT_EQ(applyClipFilter(ClipFilter::pinned, clips),
+              (std::vector<Clip>{pinnedImage, pinnedText}));
     EXPECT_EQ(applyClipFilter(ClipFilter::links, clips), (std::vector<Clip>{link}));
     EXPECT_TRUE(applyClipFilter(ClipFilter::colors, clips).empty());
     EXPECT_FALSE(clipFilterSymbolName(ClipFilter::all));

@@ -57,9 +57,9 @@ TEST(ClipJson, AnUnreadableClipIsLeftOutAndCounted) {
     badKind.replace(badKind.find("\"image\""), 7, "\"sound\"");
     std::string noBytes = body;
     noBytes.replace(noBytes.find("\"byteCount\":42,"), 15, "");
-    const std::string text =
-        "[" + badKind + "," + noBytes + "," + body + R"(,{"id":3},null,)" +
-        body.substr(0, body.size() - 1) + R"(,"preview":null,"source":null,"extra":[1]})" + "]";
+    const std::string text = "[" + badKind + "," + noBytes + "," + body + R"(,{"id":3},null,)" +
+                             body.substr(0, body.size() - 1) +
+                             R"(,"preview":null,"source":null,"extra":[1]})" + "]";
     const auto decoded = decodeClipsFile(text);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->clips, (std::vector<Clip>{bareClip(), bareClip()}));

@@ -32,13 +32,15 @@ TEST(ClipPasteboardItems, ALinkGainsItsUrlAtTheFront) {
 }
 
 TEST(ClipPasteboardItems, APictureIsItsFileAndItsImage) {
-    const ClipPayload payload{{{Rep{std::string(types::kPlainText), "x"},
-                                Rep{std::string(types::kPng), "png"}}}};
+    const ClipPayload payload{
+        {{Rep{std::string(types::kPlainText), "x"}, Rep{std::string(types::kPng), "png"}}}};
     const auto items =
         clipPasteboardItems(clipOf(ClipKind::image), payload, "file:///tmp/p.png", std::nullopt);
     ASSERT_TRUE(items);
-    EXPECT_EQ(*items, (std::vector<ClipPayload::Item>{{Rep{std::string(types::kFileUrl), "file:///tmp/p.png"},
-                                                       Rep{std::string(types::kPng), "png"}}}));
+    EXPECT_EQ(
+        *items,
+        (std::vector<ClipPayload::Item>{{Rep{std::string(types::kFileUrl), "file:///tmp/p.png"},
+                                         Rep{std::string(types::kPng), "png"}}}));
     EXPECT_FALSE(clipPasteboardItems(clipOf(ClipKind::image), ClipPayload::ofPlainText("x"),
                                      std::nullopt, std::nullopt));
 }
@@ -59,8 +61,8 @@ TEST(ClipPasteboardItems, FilesAreThePathsThatStillExist) {
 }
 
 TEST(ClipPasteboardItems, AColourGainsItsColourDataAtTheEnd) {
-    const auto items = clipPasteboardItems(clipOf(ClipKind::color), ClipPayload::ofPlainText("#FFF"),
-                                           std::nullopt, "rgba");
+    const auto items = clipPasteboardItems(clipOf(ClipKind::color),
+                                           ClipPayload::ofPlainText("#FFF"), std::nullopt, "rgba");
     ASSERT_TRUE(items);
     EXPECT_EQ(items->front().back(), (Rep{std::string(types::kColor), "rgba"}));
 }

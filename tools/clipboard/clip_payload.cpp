@@ -14,8 +14,7 @@ bool isImageType(std::string_view type) {
 }
 
 bool isTextType(std::string_view type) {
-    return std::find(std::begin(kTextFamily), std::end(kTextFamily), type) !=
-           std::end(kTextFamily);
+    return std::find(std::begin(kTextFamily), std::end(kTextFamily), type) != std::end(kTextFamily);
 }
 
 }  // namespace clip_types

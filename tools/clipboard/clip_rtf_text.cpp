@@ -26,9 +26,10 @@ bool isDigit(char c) {
 // Destinations whose text is not the document's.
 bool isSkippedDestination(std::string_view word) {
     static constexpr std::string_view kSkipped[] = {
-        "fonttbl", "colortbl", "stylesheet", "info",     "pict",    "object",  "header",
-        "footer",  "headerl",  "headerr",    "footerl",  "footerr", "footnote", "listtable",
-        "listoverridetable", "rsidtbl", "generator", "themedata", "datastore", "latentstyles"};
+        "fonttbl", "colortbl",  "stylesheet", "info",      "pict",
+        "object",  "header",    "footer",     "headerl",   "headerr",
+        "footerl", "footerr",   "footnote",   "listtable", "listoverridetable",
+        "rsidtbl", "generator", "themedata",  "datastore", "latentstyles"};
     for (const std::string_view skipped : kSkipped) {
         if (word == skipped)
             return true;
@@ -83,7 +84,7 @@ std::optional<std::string> plainTextFromRtf(std::string_view rtf) {
                         --skipAfterUnicode;
                     } else if (!skipped()) {
                         appendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80]
-                                                                         : char32_t(byte));
+                                                                    : char32_t(byte));
                     }
                     i += 4;
                 } else {
@@ -136,8 +137,8 @@ std::optional<std::string> plainTextFromRtf(std::string_view rtf) {
             } else if (word == "tab" || word == "cell") {
                 out += '\t';
             } else if (word == "u" && hasParameter) {
-                const auto unit = static_cast<char32_t>(parameter < 0 ? parameter + 65536
-                                                                      : parameter);
+                const auto unit =
+                    static_cast<char32_t>(parameter < 0 ? parameter + 65536 : parameter);
                 appendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
                 skipAfterUnicode = 1;
             } else if (word == "emdash") {

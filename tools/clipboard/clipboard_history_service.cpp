@@ -129,8 +129,7 @@ void ClipboardHistoryService::stopWatching() {
 void ClipboardHistoryService::poll() {
     refreshAccess();
     const std::int64_t count = environment_.pasteboard.changeCount();
-    const auto observation =
-        watch_.observe(count, environment_.mainQueue.clock().monotonicNow());
+    const auto observation = watch_.observe(count, environment_.mainQueue.clock().monotonicNow());
     using Kind = ClipboardWatch::Observation::Kind;
     if (observation.kind == Kind::nothing)
         return;
@@ -140,10 +139,11 @@ void ClipboardHistoryService::poll() {
                 noticed_[count] = std::move(*front);
         }
         if (environment_.pollsByItself) {
-            extraPoll_ = environment_.mainQueue.after(kSettledPollDelay, [weak = std::weak_ptr(self_)] {
-                if (const auto self = weak.lock())
-                    (*self)->poll();
-            });
+            extraPoll_ =
+                environment_.mainQueue.after(kSettledPollDelay, [weak = std::weak_ptr(self_)] {
+                    if (const auto self = weak.lock())
+                        (*self)->poll();
+                });
         }
         return;
     }
@@ -160,8 +160,8 @@ void ClipboardHistoryService::poll() {
                                     &mainQueue = environment_.mainQueue, count, generation,
                                     source = std::move(source), excluded = std::move(excluded)] {
         std::optional<CapturedClip> captured = capture(count);
-        mainQueue.post([weak, captured = std::move(captured), generation, source = std::move(source),
-                        excluded = std::move(excluded)] {
+        mainQueue.post([weak, captured = std::move(captured), generation,
+                        source = std::move(source), excluded = std::move(excluded)] {
             const auto self = weak.lock();
             if (!self)
                 return;
@@ -220,8 +220,8 @@ void ClipboardHistoryService::record(const CapturedClip& captured,
     const std::int64_t byteCount = captured.payload.byteCount();
     std::optional<ClipHistory::Recorded> recorded;
     changeHistory([&](ClipHistory& clips) {
-        recorded = clips.record(captured.draft, source, byteCount,
-                                environment_.mainQueue.clock().now());
+        recorded =
+            clips.record(captured.draft, source, byteCount, environment_.mainQueue.clock().now());
     });
     clipboardLog().debug("Copy of a {}, {} bytes: {}", rawValue(captured.draft.kind), byteCount,
                          recordedText(*recorded));

@@ -27,8 +27,8 @@ void ClipboardHistoryService::prepareDrag(const Uuid& clip) {
         return;
     }
     if (found->kind == ClipKind::files) {
-        dragging_ = std::pair{
-            clip, dragStateOf(clipPasteboardItems(*found, std::nullopt, std::nullopt, std::nullopt))};
+        dragging_ = std::pair{clip, dragStateOf(clipPasteboardItems(*found, std::nullopt,
+                                                                    std::nullopt, std::nullopt))};
         return;
     }
     dragging_ = std::pair{clip, ClipDragState{ClipDragState::Kind::preparing, {}}};
@@ -44,39 +44,37 @@ void ClipboardHistoryService::prepareDrag(const Uuid& clip) {
             service.dragging_->second = {ClipDragState::Kind::unavailable, {}};
             return;
         }
-        const auto colorData = current->kind == ClipKind::color
-                                   ? clipboardColorData(current->colorHex)
-                                   : std::nullopt;
+        const auto colorData =
+            current->kind == ClipKind::color ? clipboardColorData(current->colorHex) : std::nullopt;
         service.dragging_->second =
             dragStateOf(clipPasteboardItems(*current, payload, fileUrl, colorData));
     };
-    store_.payload(clip, [weak = std::weak_ptr(self_), clip, settle](
-                             std::optional<ClipPayload> payload) {
-        const auto self = weak.lock();
-        if (!self)
-            return;
-        ClipboardHistoryService& service = **self;
-        const Clip* current = service.history.get().clip(clip);
-        const auto image = payload ? payload->firstImage() : std::nullopt;
-        if (!current || current->kind != ClipKind::image || !image) {
-            settle(service, payload, std::nullopt);
-            return;
-        }
-        const std::string name = service.environment_.imageFileName(
-            current->firstCopiedAt, imageFileExtension(image->type));
-        service.store_.dragFile(
-            image->data, name, clip,
-            [weak, settle, payload = std::move(payload)](
-                std::optional<std::filesystem::path> file) {
-                const auto self = weak.lock();
-                if (!self)
-                    return;
-                std::optional<std::string> fileUrl;
-                if (file)
-                    fileUrl = platform::fileUrl(*file);
-                settle(**self, payload, fileUrl);
-            });
-    });
+    store_.payload(clip,
+                   [weak = std::weak_ptr(self_), clip, settle](std::optional<ClipPayload> payload) {
+                       const auto self = weak.lock();
+                       if (!self)
+                           return;
+                       ClipboardHistoryService& service = **self;
+                       const Clip* current = service.history.get().clip(clip);
+                       const auto image = payload ? payload->firstImage() : std::nullopt;
+                       if (!current || current->kind != ClipKind::image || !image) {
+                           settle(service, payload, std::nullopt);
+                           return;
+                       }
+                       const std::string name = service.environment_.imageFileName(
+                           current->firstCopiedAt, imageFileExtension(image->type));
+                       service.store_.dragFile(image->data, name, clip,
+                                               [weak, settle, payload = std::move(payload)](
+                                                   std::optional<std::filesystem::path> file) {
+                                                   const auto self = weak.lock();
+                                                   if (!self)
+                                                       return;
+                                                   std::optional<std::string> fileUrl;
+                                                   if (file)
+                                                       fileUrl = platform::fileUrl(*file);
+                                                   settle(**self, payload, fileUrl);
+                                               });
+                   });
 }
 
 std::optional<ClipDragState> ClipboardHistoryService::dragState(const Uuid& clip) const {

@@ -7,8 +7,8 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/clipboard_reader_sim.h"
+#include "platform/sim/defaults_store_sim.h"
 #include "platform/sim/pasteboard_sim.h"
 #include "platform/sim/picture_codec_sim.h"
 #include "tools/clipboard/clipboard_store.h"
@@ -32,13 +32,12 @@ protected:
         service = std::make_unique<ClipboardHistoryService>(
             ClipboardEnvironment{
                 .pasteboard = clipboard,
-                .capture =
-                    [this](std::int64_t count) -> std::optional<CapturedClip> {
-                        auto reading = readClipboard(clipboard, reader, count);
-                        if (!reading)
-                            return std::nullopt;
-                        return makeCapturedClip(std::move(*reading), codec);
-                    },
+                .capture = [this](std::int64_t count) -> std::optional<CapturedClip> {
+                    auto reading = readClipboard(clipboard, reader, count);
+                    if (!reading)
+                        return std::nullopt;
+                    return makeCapturedClip(std::move(*reading), codec);
+                },
                 .captureQueue = main,
                 .access = [this] { return accessNow; },
                 .frontmostApp = [this] { return front; },
@@ -57,9 +56,10 @@ protected:
                 .openUrl = [this](const std::string& url) { opened.push_back(url); },
                 .revealFiles =
                     [this](const std::vector<std::string>& paths) { revealed.push_back(paths); },
-                .imageFileName = [](WallTime, const std::string& extension) {
-                    return "Image 2026-01-01 at 10.00.00." + extension;
-                },
+                .imageFileName =
+                    [](WallTime, const std::string& extension) {
+                        return "Image 2026-01-01 at 10.00.00." + extension;
+                    },
                 .mainQueue = main,
             },
             *store, ClipboardHistorySettings{enabled, retention});
@@ -231,8 +231,7 @@ TEST_F(ClipboardHistoryServiceTest, ClipsSurviveARestart) {
     EXPECT_EQ(after.id, before.id);
     EXPECT_EQ(after.digest, before.digest);
     // Stored dates keep whole seconds.
-    EXPECT_EQ(after.lastCopiedAt,
-              std::chrono::floor<std::chrono::seconds>(before.lastCopiedAt));
+    EXPECT_EQ(after.lastCopiedAt, std::chrono::floor<std::chrono::seconds>(before.lastCopiedAt));
     EXPECT_EQ(useFront(ClipUse::paste), ClipUseOutcome::pasted);
     EXPECT_EQ(clipboard.text(), "kept");
 }
@@ -277,7 +276,8 @@ TEST_F(ClipboardHistoryServiceTest, OpenOpensWebLinksAndRevealsFiles) {
 
     const fs::path file = temp.path() / "note.txt";
     std::ofstream(file) << "x";
-    clipboard.writeFromOtherApp({{"text/uri-list", "file://" + file.string() + "\r\nfile:///gone\r\n"}});
+    clipboard.writeFromOtherApp(
+        {{"text/uri-list", "file://" + file.string() + "\r\nfile:///gone\r\n"}});
     settle();
     service->open(service->history.get().clips.front().id);
     EXPECT_EQ(revealed, std::vector<std::vector<std::string>>{{file.string()}});
@@ -324,9 +324,8 @@ TEST_F(ClipboardHistoryServiceTest, ADraggedPictureIsHandedOutAsItsFileAndItsIma
 
     service->prepareDrag(picture);
     EXPECT_EQ(service->dragState(picture)->kind, ClipDragState::Kind::preparing);
-    ASSERT_TRUE(testing::runQueueUntil(main, [&] {
-        return service->dragState(picture)->kind != ClipDragState::Kind::preparing;
-    }));
+    ASSERT_TRUE(testing::runQueueUntil(
+        main, [&] { return service->dragState(picture)->kind != ClipDragState::Kind::preparing; }));
     const auto state = *service->dragState(picture);
     ASSERT_EQ(state.kind, ClipDragState::Kind::ready);
     const fs::path file = store->dragFolder(picture) / "Image 2026-01-01 at 10.00.00.png";
@@ -353,9 +352,8 @@ TEST_F(ClipboardHistoryServiceTest, AGivenUpPreparationLeavesTheNewerDragAlone) 
     const Uuid second = service->history.get().clips.at(0).id;
     service->prepareDrag(first);
     service->prepareDrag(second);
-    ASSERT_TRUE(testing::runQueueUntil(main, [&] {
-        return service->dragState(second)->kind != ClipDragState::Kind::preparing;
-    }));
+    ASSERT_TRUE(testing::runQueueUntil(
+        main, [&] { return service->dragState(second)->kind != ClipDragState::Kind::preparing; }));
     drain();
     EXPECT_FALSE(service->dragState(first));
     EXPECT_EQ(service->dragState(second)->kind, ClipDragState::Kind::ready);

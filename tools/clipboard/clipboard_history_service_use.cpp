@@ -131,34 +131,34 @@ void ClipboardHistoryService::copyText(Uuid clip,
                                                 &mainQueue = service.environment_.mainQueue,
                                                 payload = std::move(*payload)]() mutable {
             std::optional<std::string> text = recognize ? recognize(payload) : std::nullopt;
-            mainQueue.post([weak, clip, finish, done = std::move(done),
-                            text = std::move(text)]() mutable {
-                const auto self = weak.lock();
-                if (!self)
-                    return;
-                ClipboardHistoryService& service = **self;
-                finish(service);
-                if (!text) {
-                    done(std::nullopt);
-                    return;
-                }
-                const ClipPayload textPayload = ClipPayload::ofPlainText(*text);
-                const ClipDraft draft = clipDraftFromText(*text, false);
-                const Clip* picture = service.history.get().clip(clip);
-                const std::optional<ClipSource> source =
-                    picture ? picture->source : std::optional<ClipSource>();
-                std::optional<ClipHistory::Recorded> recorded;
-                service.changeHistory([&](ClipHistory& clips) {
-                    recorded = clips.record(draft, source, textPayload.byteCount(),
-                                            service.environment_.mainQueue.clock().now());
+            mainQueue.post(
+                [weak, clip, finish, done = std::move(done), text = std::move(text)]() mutable {
+                    const auto self = weak.lock();
+                    if (!self)
+                        return;
+                    ClipboardHistoryService& service = **self;
+                    finish(service);
+                    if (!text) {
+                        done(std::nullopt);
+                        return;
+                    }
+                    const ClipPayload textPayload = ClipPayload::ofPlainText(*text);
+                    const ClipDraft draft = clipDraftFromText(*text, false);
+                    const Clip* picture = service.history.get().clip(clip);
+                    const std::optional<ClipSource> source =
+                        picture ? picture->source : std::optional<ClipSource>();
+                    std::optional<ClipHistory::Recorded> recorded;
+                    service.changeHistory([&](ClipHistory& clips) {
+                        recorded = clips.record(draft, source, textPayload.byteCount(),
+                                                service.environment_.mainQueue.clock().now());
+                    });
+                    if (recorded->kind != ClipHistory::Recorded::Kind::unchanged)
+                        service.store_.save(textPayload, std::nullopt, recorded->id);
+                    const bool written = service.write(textPayload.items);
+                    service.scheduleSave();
+                    // The text stays recorded as a clip; a refused write is no copy.
+                    done(written ? std::optional(*text) : std::nullopt);
                 });
-                if (recorded->kind != ClipHistory::Recorded::Kind::unchanged)
-                    service.store_.save(textPayload, std::nullopt, recorded->id);
-                const bool written = service.write(textPayload.items);
-                service.scheduleSave();
-                // The text stays recorded as a clip; a refused write is no copy.
-                done(written ? std::optional(*text) : std::nullopt);
-            });
         });
     });
 }

@@ -77,8 +77,8 @@ struct ClipboardReaderX11::Connection {
             }
             if (xcb_connection_has_error(xcb))
                 return nullptr;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0)
                 return nullptr;
             pollfd poller{xcb_get_file_descriptor(xcb), POLLIN, 0};
@@ -100,7 +100,8 @@ struct ClipboardReaderX11::Connection {
             if (!reply)
                 return std::nullopt;
             type = reply->type;
-            const auto length = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
+            const auto length =
+                static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
             if (bytes.size() + length > limit) {
                 xcb_delete_property(xcb, window, property);
                 xcb_flush(xcb);
