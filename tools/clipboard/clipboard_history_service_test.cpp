@@ -61,6 +61,7 @@ protected:
                         return "Image 2026-01-01 at 10.00.00." + extension;
                     },
                 .mainQueue = main,
+                .pollsByItself = pollsByItself,
             },
             *store, ClipboardHistorySettings{enabled, retention});
         service->start();
@@ -106,6 +107,7 @@ protected:
     std::optional<ClipSource> front = kMousepad;
     std::set<std::string> excluded{kPasswords.bundleID.value()};
     bool mayPostKeys = true;
+    bool pollsByItself = true;
     int pastes = 0;
     std::optional<std::string> recognized;
     std::vector<std::string> opened;
@@ -302,6 +304,19 @@ TEST_F(ClipboardHistoryServiceTest, CopyTextRecordsTheTextOfAPicture) {
     EXPECT_TRUE(service->readingText.get().empty());
     EXPECT_EQ(service->history.get().clips.front().kind, ClipKind::link);
     EXPECT_EQ(clipboard.text(), "https://example.org/");
+}
+
+TEST_F(ClipboardHistoryServiceTest, AnOwnerThatPollsItselfGetsNoTimers) {
+    pollsByItself = false;
+    makeService();
+    copy("polled by hand");
+    settle();
+    EXPECT_TRUE(previews().empty());
+    service->poll();
+    main.advanceBy(800ms);
+    service->poll();
+    ASSERT_TRUE(testing::runQueueUntil(main, [&] { return !previews().empty(); }));
+    EXPECT_EQ(previews(), std::vector<std::string>{"polled by hand"});
 }
 
 TEST_F(ClipboardHistoryServiceTest, RemoveDropsTheClipAndItsFiles) {
