@@ -6,7 +6,8 @@
 // made by this program or by any other, so a caller can tell whether the clipboard still holds
 // what it saw or wrote. Reading what another application copied may wait for that application.
 //
-// Main thread only.
+// Main thread only, but for changeCount(), which any thread may read: a copy read elsewhere
+// (ClipboardReader) is still the current one while the count stays the same.
 
 #include <cstdint>
 #include <filesystem>

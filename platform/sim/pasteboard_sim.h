@@ -3,6 +3,8 @@
 // PasteboardSim: an in-memory Pasteboard for tests. writeFromOtherApp() changes the content as
 // another application would. One thread.
 
+#include <atomic>
+
 #include "platform/pasteboard.h"
 
 namespace korvane::platform {
@@ -20,7 +22,7 @@ public:
     }
 
 private:
-    std::int64_t changeCount_ = 0;
+    std::atomic<std::int64_t> changeCount_ = 0;
     std::vector<PasteboardRepresentation> contents_;
 };
 

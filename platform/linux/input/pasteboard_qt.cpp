@@ -90,7 +90,7 @@ std::optional<std::int64_t> PasteboardQt::fetchesOfOwnContent() const {
 }
 
 std::int64_t PasteboardQt::write(std::vector<PasteboardRepresentation> contents) {
-    const auto before = changeCount_;
+    const std::int64_t before = changeCount_;
     // A new count for each write: what Qt still serves of an earlier content counts elsewhere.
     fetches_ = std::make_shared<std::atomic<std::int64_t>>(0);
     if (contents.empty()) {

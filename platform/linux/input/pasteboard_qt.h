@@ -3,7 +3,7 @@
 // PasteboardQt: the Pasteboard over Qt's clipboard, which on X11 is the CLIPBOARD selection. The
 // change count is kept here: it goes up on each change Qt reports, whether this program or
 // another one made it (Qt learns of foreign changes through XFixes). Needs a QGuiApplication;
-// main thread only.
+// main thread only, but for changeCount().
 
 #include <atomic>
 #include <memory>
@@ -30,7 +30,7 @@ public:
 private:
     std::optional<std::string> readData(std::string_view type) const;
 
-    std::int64_t changeCount_ = 0;
+    std::atomic<std::int64_t> changeCount_ = 0;
     // Fetches of what this program wrote last (see write()).
     std::shared_ptr<std::atomic<std::int64_t>> fetches_ =
         std::make_shared<std::atomic<std::int64_t>>(0);

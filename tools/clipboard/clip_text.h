@@ -1,0 +1,34 @@
+#pragma once
+
+// Small text functions the clipboard classification, the clip cards and the home widgets share.
+// Pure, any thread.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace korvane {
+
+// The text of an HTML fragment: line breaks for <br>, and the ends of paragraphs, divisions,
+// list items and headings; every other tag removed; the five common entities decoded ("&amp;"
+// last, so "&amp;lt;" stays "&lt;"). White space is kept as it is.
+std::string plainTextFromHtml(std::string_view html);
+
+// A web link's host without "www." and its path with the query ("/a?b"), the path absent when it
+// is only "/". A text that is no URL with a host gives itself and no path.
+std::pair<std::string, std::optional<std::string>> linkDisplayParts(std::string_view link);
+
+// The value of an ASCII hex digit, or -1.
+int hexDigitValue(char digit);
+
+// Appends the code point in UTF-8.
+void appendUtf8(std::string& out, char32_t codePoint);
+
+// Whether the bytes are valid UTF-8 throughout.
+bool isValidUtf8Text(std::string_view bytes);
+
+// A clip's preview: trimmed, the first 2000 characters, each tab four spaces.
+std::string clipPreviewText(std::string_view text);
+
+}  // namespace korvane

@@ -1,0 +1,223 @@
+// The operations of the clipboard history service on clips already in the history: using one
+// (copy, paste, paste as plain text), copying the text of a picture, opening a link or revealing
+// files, deleting and discarding clips.
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/ascii_text.h"
+#include "core/executor.h"
+#include "core/scheduler.h"
+#include "core/url.h"
+#include "platform/pasteboard.h"
+#include "tools/clipboard/clip_capture.h"
+#include "tools/clipboard/clip_draft_reading.h"
+#include "tools/clipboard/clip_mime_types.h"
+#include "tools/clipboard/clip_pasteboard_items.h"
+#include "tools/clipboard/clipboard_history_service.h"
+#include "tools/clipboard/clipboard_store.h"
+
+namespace korvane {
+
+namespace {
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// Links that open in the user's handler; a file address is revealed instead, any other scheme
+// (a copied "javascript:" or a program's own) is not opened at all.
+bool opensAsLink(std::string_view link) {
+    const auto parts = urlParts(link);
+    if (parts && (parts->scheme == "http" || parts->scheme == "https"))
+        return true;
+    return hasUrlScheme(link, "mailto") && link.size() > std::string_view("mailto:").size();
+}
+
+}  // namespace
+
+bool ClipboardHistoryService::write(const std::vector<ClipPayload::Item>& items) {
+    // One own write is one change: the clearing and the writing come back as the count the
+    // write answers, which the watcher then passes over.
+    const std::int64_t count = environment_.pasteboard.write(selectionFromClipItems(items));
+    watch_.noteOwn(count);
+    return environment_.pasteboard.changeCount() == count && !items.empty();
+}
+
+void ClipboardHistoryService::use(Uuid clip, ClipUse how,
+                                  std::function<void(ClipUseOutcome)> done) {
+    const Clip* found = history.get().clip(clip);
+    if (!found) {
+        done(ClipUseOutcome::unavailable);
+        return;
+    }
+    store_.payload(clip, [weak = std::weak_ptr(self_), clip, how,
+                          done = std::move(done)](std::optional<ClipPayload> payload) {
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        ClipboardHistoryService& service = **self;
+        const Clip* current = service.history.get().clip(clip);
+        if (!payload || !current) {
+            done(ClipUseOutcome::unavailable);
+            return;
+        }
+        std::optional<std::vector<ClipPayload::Item>> items;
+        if (how == ClipUse::pastePlainText) {
+            std::optional<std::string> text = clipPlainText(*payload);
+            if (!text)
+                text = current->link;
+            if (!text)
+                text = current->preview;
+            if (!text) {
+                done(ClipUseOutcome::unavailable);
+                return;
+            }
+            items = ClipPayload::ofPlainText(*text).items;
+        } else {
+            const auto colorData = current->kind == ClipKind::color
+                                       ? clipboardColorData(current->colorHex)
+                                       : std::nullopt;
+            items = clipPasteboardItems(*current, payload, std::nullopt, colorData);
+        }
+        if (!items || !service.write(*items)) {
+            done(ClipUseOutcome::unavailable);
+            return;
+        }
+        service.changeHistory([&](ClipHistory& clips) {
+            clips.moveToFront(clip, service.environment_.mainQueue.clock().now());
+        });
+        service.scheduleSave();
+        if (how == ClipUse::copy) {
+            done(ClipUseOutcome::copied);
+        } else if (service.environment_.canPostKeys()) {
+            service.environment_.postPaste();
+            done(ClipUseOutcome::pasted);
+        } else {
+            done(ClipUseOutcome::copiedNotPasted);
+        }
+    });
+}
+
+void ClipboardHistoryService::copyText(Uuid clip,
+                                       std::function<void(std::optional<std::string>)> done) {
+    const Clip* found = history.get().clip(clip);
+    if (readingText.get().contains(clip) || !found || found->kind != ClipKind::image) {
+        done(std::nullopt);
+        return;
+    }
+    auto reading = readingText.get();
+    reading.insert(clip);
+    readingText.set(std::move(reading));
+    const auto finish = [clip](ClipboardHistoryService& service) {
+        auto stillReading = service.readingText.get();
+        stillReading.erase(clip);
+        service.readingText.set(std::move(stillReading));
+    };
+    store_.payload(clip, [weak = std::weak_ptr(self_), clip, finish,
+                          done = std::move(done)](std::optional<ClipPayload> payload) mutable {
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        ClipboardHistoryService& service = **self;
+        if (!payload) {
+            finish(service);
+            done(std::nullopt);
+            return;
+        }
+        service.environment_.captureQueue.post([weak, clip, finish, done = std::move(done),
+                                                recognize = service.environment_.recognizeText,
+                                                &mainQueue = service.environment_.mainQueue,
+                                                payload = std::move(*payload)]() mutable {
+            std::optional<std::string> text = recognize ? recognize(payload) : std::nullopt;
+            mainQueue.post(
+                [weak, clip, finish, done = std::move(done), text = std::move(text)]() mutable {
+                    const auto self = weak.lock();
+                    if (!self)
+                        return;
+                    ClipboardHistoryService& service = **self;
+                    finish(service);
+                    if (!text) {
+                        done(std::nullopt);
+                        return;
+                    }
+                    const ClipPayload textPayload = ClipPayload::ofPlainText(*text);
+                    const ClipDraft draft = clipDraftFromText(*text, false);
+                    const Clip* picture = service.history.get().clip(clip);
+                    const std::optional<ClipSource> source =
+                        picture ? picture->source : std::optional<ClipSource>();
+                    std::optional<ClipHistory::Recorded> recorded;
+                    service.changeHistory([&](ClipHistory& clips) {
+                        recorded = clips.record(draft, source, textPayload.byteCount(),
+                                                service.environment_.mainQueue.clock().now());
+                    });
+                    if (recorded->kind != ClipHistory::Recorded::Kind::unchanged)
+                        service.store_.save(textPayload, std::nullopt, recorded->id);
+                    const bool written = service.write(textPayload.items);
+                    service.scheduleSave();
+                    // The text stays recorded as a clip; a refused write is no copy.
+                    done(written ? std::optional(*text) : std::nullopt);
+                });
+        });
+    });
+}
+
+void ClipboardHistoryService::open(Uuid clip) {
+    const Clip* found = history.get().clip(clip);
+    if (!found)
+        return;
+    if (found->kind == ClipKind::link && found->link) {
+        if (opensAsLink(*found->link)) {
+            environment_.openUrl(*found->link);
+        } else if (const auto path = platform::pathFromFileUrl(*found->link);
+                   path && fileExists(path->string())) {
+            environment_.revealFiles({path->string()});
+        }
+        return;
+    }
+    if (found->kind == ClipKind::files && found->files) {
+        std::vector<std::string> existing;
+        for (const std::string& path : *found->files) {
+            if (fileExists(path))
+                existing.push_back(path);
+        }
+        if (!existing.empty())
+            environment_.revealFiles(existing);
+    }
+}
+
+void ClipboardHistoryService::remove(const Uuid& clip) {
+    changeHistory([&](ClipHistory& clips) { clips.remove({clip}); });
+    discard({clip});
+}
+
+void ClipboardHistoryService::discard(const std::set<Uuid>& ids) {
+    if (ids.empty())
+        return;
+    if (dragging_ && ids.contains(dragging_->first)) {
+        ++dragPreparation_;
+        dragging_.reset();
+    }
+    store_.remove(ids);
+    std::erase_if(thumbnails_, [&](const auto& entry) { return ids.contains(entry.first); });
+    scheduleSave();
+}
+
+void ClipboardHistoryService::setPinned(bool pinned, const Uuid& clip) {
+    changeHistory([&](ClipHistory& clips) { clips.setPinned(pinned, clip); });
+    scheduleSave();
+}
+
+void ClipboardHistoryService::refreshMissingFiles() {
+    std::set<std::string> missing;
+    for (const Clip& clip : history.get().clips) {
+        for (const std::string& path : clip.files.value_or(std::vector<std::string>{})) {
+            if (!fileExists(path))
+                missing.insert(path);
+        }
+    }
+    missingFiles.set(std::move(missing));
+}
+
+}  // namespace korvane
