@@ -4,7 +4,8 @@
 # batch instead of once per file. Under the sanitizers most of a file's cost is that generated code.
 #
 # A file in a batch sees what the files before it declared at file scope, anonymous namespaces
-# included, so names local to a file must be distinct within its folder. Files that include
+# included, so names local to a file must be distinct within its target (a batch takes the
+# target's sources in their listed order, across its subfolders). Files that include
 # Xlib, GLib, PulseAudio or libsecret headers, whose macros (None, Bool, Status, True, FALSE, ...)
 # would rename the code after them, are compiled on their own: korvane_keep_macro_units_apart()
 # finds them.
