@@ -1,8 +1,8 @@
 #pragma once
 
 // UnavailableNowPlayingService: the program's now-playing service until the music player is
-// followed on this desktop: the island never sees a live player, and activating or polling does
-// nothing. It records nothing. Main thread.
+// followed on this desktop: the island never sees a live player, and activating, polling or a
+// control does nothing (no view offers one while no player runs). It records nothing. Main thread.
 
 #include "tools/music/now_playing_service.h"
 
@@ -15,6 +15,14 @@ public:
     void start() override {}
     void stop() override {}
     void setPollRate(PollRate) override {}
+    void togglePlayPause() override {}
+    void next() override {}
+    void previous() override {}
+    void seek(double) override {}
+    void toggleShuffle() override {}
+    void cycleRepeatMode() override {}
+    void setVolume(double) override {}
+    void openMusic() override {}
 };
 
 }  // namespace korvane
