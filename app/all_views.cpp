@@ -26,6 +26,7 @@
 #include "app/markup_canvas_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
+#include "app/previews/island/island_music_views.h"
 #include "app/screen_cleaning_views.h"
 #include "app/screenshot_viewer_views.h"
 #include "app/welcome_views.h"
@@ -38,6 +39,7 @@ ViewRegistry allViews() {
     registerAboutViews(registry);
     registerAssistantViews(registry);
     registerAssistantSidebarViews(registry);
+    registerIslandMusicViews(registry);
     registerAssistantSettingsViews(registry);
     registerAttendeeChipsViews(registry);
     registerAssistantTemplateEditorViews(registry);

@@ -40,6 +40,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .meetingCountdown = &services.meetingCountdown,
                                .meetingSoon = &services.meetings,
                                .dictation = &services.dictation,
+                               .nowPlaying = &services.nowPlaying,
                                .microphone = &services.microphone,
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,

@@ -18,6 +18,7 @@
 #include "island/views/island_recording_card_view_model.h"
 #include "island/views/island_screenshot_card_view_model.h"
 #include "island/views/island_screenshot_view_model.h"
+#include "island/views/music/island_song_strip_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/battery_service.h"
@@ -91,6 +92,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
         parts_.meetingSoon, &model_.scheduler(), parts_.reduceMotion,
         [this] { return actions_.record().meetings(); });
+    song_ = std::make_unique<IslandSongStripModel>(parts_.nowPlaying, &model_.scheduler(),
+                                                   parts_.reduceMotion);
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());

@@ -1,0 +1,14 @@
+#pragma once
+
+// The pictures of the island's music views: the song strip playing (its ring part filled, the
+// bars dancing) and paused (the bars as dots), over the real now-playing service following a
+// simulated player.
+
+#include "app/view_registry.h"
+
+namespace korvane::app {
+
+// Adds "IslandSongStrip-playing" and "IslandSongStrip-paused".
+void registerIslandMusicViews(ViewRegistry& registry);
+
+}  // namespace korvane::app
