@@ -227,6 +227,28 @@ QtObject {
     // The ring sweeps on between its once-a-second looks; the bars ease between theirs.
     readonly property int islandSongRingAnimation: 1000
     readonly property int islandSongBarAnimation: 125
+    // The Music page: 12 in at the sides and 10 at the top, a 300-point column; a 48-point
+    // artwork (radius 9, a 20-point glyph), the title at 14 semibold and the artist at 12; the
+    // position bar 4 high with its times at 10; the play button 36 across on white at 16 %.
+    // Nothing playing: a 30-point note at 35 % over "Nothing playing" at 15 semibold, 70 %.
+    readonly property real islandMusicInset: 12
+    readonly property real islandMusicTop: 10
+    readonly property real islandMusicColumn: 300
+    readonly property real islandMusicGap: 6
+    readonly property real islandMusicArtwork: 48
+    readonly property real islandMusicArtworkRadius: 9
+    readonly property real islandMusicArtworkGlyph: 20
+    readonly property int islandMusicTitleFont: 14
+    readonly property int islandMusicArtistFont: 12
+    readonly property int islandMusicTimeFont: 10
+    readonly property real islandMusicBar: 4
+    readonly property color islandMusicBarTrack: Qt.rgba(1, 1, 1, 0.18)
+    readonly property real islandMusicPlay: 36
+    readonly property color islandMusicPlayDisc: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real islandMusicIdleGlyph: 30
+    readonly property color islandMusicIdleGlyphColour: Qt.rgba(1, 1, 1, 0.35)
+    readonly property int islandMusicIdleFont: 15
+    readonly property color islandMusicIdleText: Qt.rgba(1, 1, 1, 0.7)
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The session template editor: its scenario picker 220 wide, its extra-context editor at

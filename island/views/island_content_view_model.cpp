@@ -6,6 +6,7 @@
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
 #include "island/views/island_module_view.h"
+#include "island/views/music/island_music_page_model.h"
 
 namespace korvane {
 namespace {
@@ -53,6 +54,11 @@ void IslandContentViewModel::showToast(const std::optional<std::string>& toast) 
 }
 
 IslandContentViewModel::~IslandContentViewModel() = default;
+
+void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers) {
+    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers);
+    Q_EMIT musicChanged();
+}
 
 QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {
     QList<IslandToolGroupRow> groups;
