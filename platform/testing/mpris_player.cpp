@@ -1,12 +1,14 @@
 // mpris_player: a small music player for tests on another process's desktop (the journeys): it
 // takes the MPRIS name "org.mpris.MediaPlayer2.<name>" on the session bus of its environment,
 // plays one song (a title, an artist and a length in seconds) and answers the playback methods
-// and properties as MprisPlayerStandIn does. It prints "ready" once its name is taken and runs
+// and properties as MprisPlayerStandIn does. It prints "ready" once its name is taken, then
+// "called <method>" for each method called on it (PlayPause, Next, "Set Volume", ...), and runs
 // until it is ended.
 //
 // usage: mpris_player <name> <title> <artist> <seconds>
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,5 +36,13 @@ int main(int argc, char* argv[]) {
     player.setStatus("Playing");
     std::printf("ready\n");
     std::fflush(stdout);
+    qsizetype told = 0;
+    QTimer calls;
+    QObject::connect(&calls, &QTimer::timeout, [&] {
+        for (; told < player.calls().size(); ++told)
+            std::printf("called %s\n", player.calls().at(told).toUtf8().constData());
+        std::fflush(stdout);
+    });
+    calls.start(50);
     return application.exec();
 }
