@@ -13,6 +13,15 @@
 namespace korvane {
 namespace {
 
+// A display with the drawn housing at the top centre.
+IslandMetrics drawnHousingAtTop() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+}
+
 TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAndEdge) {
     struct Case {
         const char* name;
@@ -49,14 +58,9 @@ TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAnd
 }
 
 TEST(IslandStandInRidudViewModelTest, FollowsTheActivityAndSaysWhenItsLookChanges) {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
     IslandActivity activity;
     IslandStandInRidudViewModel viewModel(
-        IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true),
-        {[&activity] { return activity; }, [] { return false; }});
+        drawnHousingAtTop(), {[&activity] { return activity; }, [] { return false; }});
     int changes = 0;
     QObject::connect(&viewModel, &IslandStandInRidudViewModel::lookChanged, [&] { ++changes; });
     viewModel.keepSubscriptions({});
@@ -82,14 +86,9 @@ TEST(IslandStandInRidudViewModelTest, FollowsTheActivityAndSaysWhenItsLookChange
 }
 
 TEST(IslandStandInRidudViewModelTest, CarriesTheSongStripItselfAndOtherStripsAsTheirSymbol) {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
     IslandActivity activity;
     IslandStandInRidudViewModel viewModel(
-        IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true),
-        {[&activity] { return activity; }, [] { return false; }});
+        drawnHousingAtTop(), {[&activity] { return activity; }, [] { return false; }});
     testing::NowPlayingServiceSim nowPlaying;
     nowPlaying.track.set(NowPlayingTrack{"Blue Hour", "", "", 200.0});
     viewModel.carrySongs(std::make_unique<IslandSongStripModel>(&nowPlaying, nullptr, false));

@@ -5,15 +5,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/ascii_text.h"
+
 namespace korvane {
 namespace {
 
+// LRC trims spaces and tabs only.
 std::string_view trimSpacesAndTabs(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    return trimmedAscii(text, " \t");
 }
 
 // A decimal number read in full: digits with an optional fraction and exponent after an optional
@@ -110,10 +109,7 @@ std::vector<LyricLine> LyricLine::parse(std::string_view text) {
             if (const auto time = parseTimeTag(tag)) {
                 times.push_back(*time);
             } else {
-                std::string lower(tag);
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-                    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-                });
+                const std::string lower = asciiLowercased(tag);
                 constexpr std::string_view kOffset = "offset:";
                 if (std::string_view(lower).starts_with(kOffset)) {
                     if (const auto ms = readWholeNumber(

@@ -3,6 +3,8 @@
 // end four level bars that dance while music plays and stand as dots while it is paused. The
 // middle stays empty for the top of the screen. Assistive tools read it as one element named by
 // the song. `song` is the song strip model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
