@@ -210,6 +210,45 @@ QtObject {
     readonly property real islandMeetingSoonDisc: 34
     readonly property real islandMeetingSoonDiscSymbol: 14
     readonly property real islandMeetingSoonDismissSymbol: 11
+    // The song strip: 10 in at both ends, the artwork in a progress ring (a 2-point line, its
+    // track white at 16 %, 3 points round the artwork, an 8-point glyph without artwork) and four
+    // 3-point level bars 2 apart in a 20 x 14 frame, in the artwork's accent (white without one).
+    readonly property real islandSongInset: 10
+    readonly property real islandSongRingLine: 2
+    readonly property real islandSongRingGap: 3
+    readonly property color islandSongRingTrack: Qt.rgba(1, 1, 1, 0.16)
+    readonly property color islandSongTint: "white"
+    readonly property color islandSongArtworkFill: Qt.rgba(1, 1, 1, 0.12)
+    readonly property real islandSongGlyph: 8
+    readonly property real islandSongBarWidth: 3
+    readonly property real islandSongBarGap: 2
+    readonly property real islandSongBarsWidth: 20
+    readonly property real islandSongBarsHeight: 14
+    // The ring sweeps on between its once-a-second looks; the bars ease between theirs.
+    readonly property int islandSongRingAnimation: 1000
+    readonly property int islandSongBarAnimation: 125
+    // The Music page: 12 in at the sides and 10 at the top, a 300-point column; a 48-point
+    // artwork (radius 9, a 20-point glyph), the title at 14 semibold and the artist at 12; the
+    // position bar 4 high with its times at 10; the play button 36 across on white at 16 %.
+    // Nothing playing: a 30-point note at 35 % over "Nothing playing" at 15 semibold, 70 %.
+    readonly property real islandMusicInset: 12
+    readonly property real islandMusicTop: 10
+    readonly property real islandMusicColumn: 300
+    readonly property real islandMusicGap: 6
+    readonly property real islandMusicArtwork: 48
+    readonly property real islandMusicArtworkRadius: 9
+    readonly property real islandMusicArtworkGlyph: 20
+    readonly property int islandMusicTitleFont: 14
+    readonly property int islandMusicArtistFont: 12
+    readonly property int islandMusicTimeFont: 10
+    readonly property real islandMusicBar: 4
+    readonly property color islandMusicBarTrack: Qt.rgba(1, 1, 1, 0.18)
+    readonly property real islandMusicPlay: 36
+    readonly property color islandMusicPlayDisc: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real islandMusicIdleGlyph: 30
+    readonly property color islandMusicIdleGlyphColour: Qt.rgba(1, 1, 1, 0.35)
+    readonly property int islandMusicIdleFont: 15
+    readonly property color islandMusicIdleText: Qt.rgba(1, 1, 1, 0.7)
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The session template editor: its scenario picker 220 wide, its extra-context editor at

@@ -18,6 +18,7 @@
 #include "app/previews/island/island_meeting_session_views.h"
 #include "app/previews/island/island_meetings_list_views.h"
 #include "app/previews/island/island_meetings_workspace_views.h"
+#include "app/previews/island/island_music_views.h"
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_views.h"
@@ -38,6 +39,7 @@ ViewRegistry allViews() {
     registerAboutViews(registry);
     registerAssistantViews(registry);
     registerAssistantSidebarViews(registry);
+    registerIslandMusicViews(registry);
     registerAssistantSettingsViews(registry);
     registerAttendeeChipsViews(registry);
     registerAssistantTemplateEditorViews(registry);

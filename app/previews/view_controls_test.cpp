@@ -220,6 +220,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"ScreenshotViewer", "", "fits the picture to the window, which it already fills"},
     {"FileChooser-save", "Save", "answers a chooser the preview opened for nobody"},
     {"IslandAssistantPeek", "Assist", "opens the assistant panel, which the preview has not"},
+    {"IslandMusicPage", "Previous", "the player's song shows at the read 0.35 s later"},
+    {"IslandMusicPage", "Next", "the player's song shows at the read 0.35 s later"},
     {"IslandMeeting", "Today \u00b7 Jan 1", "the shown day is today already"},
     {"IslandMeetingsListColumn", "Today \u00b7 Jan 1", "the shown day is today already"},
     {"IslandMeetingsWorkspace", "Today \u00b7 Jan 1", "the shown day is today already"},

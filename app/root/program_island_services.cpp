@@ -25,6 +25,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                      ports, shooter, screenshotStore,
                      [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
+      nowPlaying(musicPlayers, ports.mainQueue, [] { return std::string(); }),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),

@@ -2,7 +2,8 @@
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
-// trash, file manager, shutter sound and text recognition, screen recording over the X11 frames
+// trash, file manager, shutter sound and text recognition, the now-playing service over the
+// desktop's music players, screen recording over the X11 frames
 // and FFmpeg with its selector and frame, the calendar store, screen cleaning over the keyboard
 // lock, the assistant glance over the coordinators, the meeting countdown with its own panel, the
 // Meetings window); every other one is the product form in its own folder, which answers "not
@@ -34,6 +35,7 @@
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
+#include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
@@ -46,8 +48,8 @@
 #include "tools/displays/unavailable_displays_service.h"
 #include "tools/downloads/unavailable_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
+#include "tools/music/media_player_now_playing_service.h"
 #include "tools/music/unavailable_media_key_service.h"
-#include "tools/music/unavailable_now_playing_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/screen_cleaning/screen_cleaning_panel_controller.h"
 #include "tools/stopwatch/unavailable_stopwatch_service.h"
@@ -100,7 +102,9 @@ struct ProgramIslandServices {
     SerialQueue screenshotText{"app.korvane.screenshot-text"};
     SerialQueue screenshotPictures{"app.korvane.screenshot-pictures"};
     ScreenshotShelfService screenshot;
-    UnavailableNowPlayingService nowPlaying;
+    // The desktop's music players over MPRIS, and the now-playing service that follows one.
+    platform::MediaPlayersMpris musicPlayers{""};
+    MediaPlayerNowPlayingService nowPlaying;
     UnavailableKeepAwakeService keepAwake;
     UnavailableKeyboardLockService keyboardLock;
     UnavailableStopwatchService stopwatch;

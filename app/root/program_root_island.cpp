@@ -139,8 +139,9 @@ IslandEnvironment ProgramRoot::Island::islandEnvironment(const platform::Platfor
                 return makePanel(model, std::move(actions), engines.islandWindows());
             },
         .makeStandIn =
-            [this, &engines](const IslandDisplay&, const IslandMetrics& metrics) {
-                return makeIslandStandInWindow(metrics, services, engines.islandWindows());
+            [this, &engines, &ports](const IslandDisplay&, const IslandMetrics& metrics) {
+                return makeIslandStandInWindow(metrics, services, engines.islandWindows(),
+                                               &ports.mainQueue);
             },
         .dictationControl =
             {

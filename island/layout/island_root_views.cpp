@@ -26,7 +26,7 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::timer:
             return {strip, "timer"};
         case IslandStripContent::song:
-            return {strip, "music.note"};
+            return {"IslandSongStripSlot", "music.note"};
         case IslandStripContent::download:
             return {strip, "arrow.down.circle.fill"};
     }

@@ -1,14 +1,21 @@
 #pragma once
 
-// NowPlayingService: the one now-playing service, which follows the music player (over MPRIS)
-// for the island's song strip and Music page. It follows the player only while active, and polls
-// it at the rate the island asks for. The music subsystem provides the implementation; callers
-// take the service by reference, so tests use the sim in testing/.
+// NowPlayingService: the one now-playing service, which follows the desktop's music player (over
+// MPRIS) for the island's song strip and Music page: the song, its play state, the playback clock
+// the views move on their own, shuffle, repeat and the player's volume, and the controls, which
+// change the model at once and then send the command. It follows the player only while active,
+// and polls it at the rate the island asks for. The music subsystem provides the
+// implementation; callers take the service by reference, so tests use the sim in testing/.
 //
 // Main thread.
 
+#include <optional>
+#include <string>
+
 #include "core/observable.h"
 #include "tools/music/now_playing_poll.h"
+#include "tools/music/now_playing_track.h"
+#include "tools/music/playback_clock.h"
 
 namespace korvane {
 
@@ -18,8 +25,17 @@ public:
 
     virtual ~NowPlayingService() = default;
 
-    // True while a player is playing something the island can show.
+    // True while a player is playing something the island can show, and 2 s after it stops.
     Observable<bool> isLive{false};
+    Observable<std::optional<NowPlayingTrack>> track;
+    Observable<PlaybackState> state{PlaybackState::stopped};
+    Observable<PlaybackClock> clock{PlaybackClock::idle()};
+    Observable<bool> shuffle{false};
+    Observable<RepeatMode> repeatMode{RepeatMode::off};
+    Observable<int> volume{50};  // the player's own volume, 0 to 100
+    // Whether a music player runs on the desktop, and the name it gives itself.
+    Observable<bool> isMusicRunning{false};
+    Observable<std::string> playerName;
 
     // Starts following the player; a second call does nothing.
     virtual void activate() = 0;
@@ -31,6 +47,21 @@ public:
     virtual void stop() = 0;
     // Restarts polling at effectivePollRate(active, rate) when that changed.
     virtual void setPollRate(PollRate rate) = 0;
+
+    // The controls: each changes the model at once, then tells the player.
+    virtual void togglePlayPause() = 0;
+    virtual void next() = 0;
+    virtual void previous() = 0;
+    virtual void seek(double seconds) = 0;
+    virtual void toggleShuffle() = 0;
+    virtual void cycleRepeatMode() = 0;
+    // The volume slider's fraction 0 to 1.
+    virtual void setVolume(double fraction) = 0;
+    // Brings the player's window forward.
+    virtual void openMusic() = 0;
+
+    // The fraction 0 to 1 of the song played at `now`; 0 without a song of known length.
+    double progress(WallTime now) const;
 };
 
 }  // namespace korvane

@@ -163,6 +163,11 @@ public:
     // `page` goes with it.
     bool foldIslandWithMeetings(const ShownWindow& page);
 
+    // Starts a music player of the journey's own on its session bus (MPRIS), playing `title` by
+    // `artist`; none when it did not start. It plays until the object goes, which quits it.
+    std::unique_ptr<ObservedProcess> startMusicPlayer(const std::string& title,
+                                                      const std::string& artist);
+
     // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
     bool quitFromTray();
     // Picks the tray menu's entry named `entry` ("Show AI Assistant", "About Korvane"), found by

@@ -10,12 +10,13 @@ namespace korvane::app {
 
 std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(const IslandMetrics& metrics,
                                                                      const IslandServices& services,
-                                                                     QQmlEngine& engine) {
+                                                                     QQmlEngine& engine,
+                                                                     Scheduler* timers) {
     using Window = platform::IslandPanelWindowQt;
     return std::make_unique<Window>(
         standInRidudFrame(metrics, standInRidudWindowSize(metrics)),
-        [&engine, services, metrics](QQuickWindow& window) {
-            loadIslandStandInRidudView(engine, window, metrics, services);
+        [&engine, services, metrics, timers](QQuickWindow& window) {
+            loadIslandStandInRidudView(engine, window, metrics, services, timers);
         },
         Window::PointerInput::passesThrough);
 }

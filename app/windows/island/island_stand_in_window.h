@@ -8,6 +8,7 @@
 class QQmlEngine;
 
 namespace korvane {
+class Scheduler;
 struct IslandMetrics;
 struct IslandServices;
 namespace platform {
@@ -24,6 +25,7 @@ namespace korvane::app {
 // both outlive the window.
 std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(const IslandMetrics& metrics,
                                                                      const IslandServices& services,
-                                                                     QQmlEngine& engine);
+                                                                     QQmlEngine& engine,
+                                                                     Scheduler* timers = nullptr);
 
 }  // namespace korvane::app

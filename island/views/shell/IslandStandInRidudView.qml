@@ -17,8 +17,8 @@ Item {
 
     width: viewModel.windowWidth
     height: viewModel.windowHeight
-    // It only mirrors the island, whose own controls a screen reader finds.
-    Accessible.ignored: true
+    // It mirrors the island, whose own controls a screen reader finds; only a strip of its own
+    // (the song's) names itself.
 
     component ShapeMotion: NumberAnimation {
         duration: root.viewModel.springDuration
@@ -70,14 +70,17 @@ Item {
             flipped: !root.viewModel.attachedAtTop
         }
 
-        // The strip's row at the attached edge; a wide strip's badge row lies beyond it.
-        IslandStandIn {
+        // The strip's row at the attached edge; a wide strip's badge row lies beyond it. The
+        // strip's own view where the drawn ridud has one, else its symbol.
+        Item {
+            id: stripRow
+
+            readonly property bool built: String(root.viewModel.stripSource) !== ""
+
             x: frame.ear
             y: root.viewModel.attachedAtTop ? 0 : frame.height - height
             width: frame.bodyWidth
             height: root.viewModel.stripHeight
-            symbol: root.viewModel.stripSymbol
-            leading: root.viewModel.stripLeading
             opacity: root.viewModel.stripShown ? 1 : 0
             visible: opacity > 0
 
@@ -88,6 +91,29 @@ Item {
                     duration: Theme.islandStripFade
                     easing.type: Easing.InOutQuad
                 }
+            }
+
+            Loader {
+                id: stripView
+
+                anchors.fill: parent
+                active: stripRow.built && stripRow.visible
+                source: root.viewModel.stripSource
+            }
+
+            Binding {
+                target: stripView.item
+                property: "viewModel"
+                value: root.viewModel
+                when: stripView.status === Loader.Ready
+            }
+
+            IslandStandIn {
+                anchors.fill: parent
+                visible: !stripRow.built
+                symbol: root.viewModel.stripSymbol
+                leading: root.viewModel.stripLeading
+                Accessible.ignored: true
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/music/island_music_page_model.h"
 #include "island/views/shell/island_module_view.h"
 
 namespace korvane {
@@ -53,6 +54,11 @@ void IslandContentViewModel::showToast(const std::optional<std::string>& toast) 
 }
 
 IslandContentViewModel::~IslandContentViewModel() = default;
+
+void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers) {
+    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers);
+    Q_EMIT musicChanged();
+}
 
 QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {
     QList<IslandToolGroupRow> groups;

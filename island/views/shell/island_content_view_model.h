@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ namespace korvane {
 
 class IslandActionsObject;
 class IslandModel;
+class IslandMusicPageModel;
+class NowPlayingService;
+class Scheduler;
 struct IslandToolGroupRow;
 
 class IslandContentViewModel : public QObject {
@@ -67,6 +71,9 @@ private:
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
     Q_MOC_INCLUDE("island/views/island_actions_object.h")
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
+    // The Music page's model; none until the island hands it a now-playing service.
+    Q_PROPERTY(korvane::IslandMusicPageModel* music READ music NOTIFY musicChanged)
+    Q_MOC_INCLUDE("island/views/music/island_music_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -95,10 +102,14 @@ public:
     QRectF grabber() const { return rect(layout_.grabber.value_or(Rect{})); }
     bool toastShown() const { return toastShown_; }
     QString toastText() const { return toastText_; }
+    IslandMusicPageModel* music() const { return music_.get(); }
+    // The Music page follows `nowPlaying`; `timers` moves its times.
+    void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers);
 
 signals:
     void contentChanged();
     void toastChanged();
+    void musicChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -111,6 +122,7 @@ private:
     bool toastShown_ = false;
     QString toastText_;
     std::vector<Subscription> watches_;
+    std::unique_ptr<IslandMusicPageModel> music_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

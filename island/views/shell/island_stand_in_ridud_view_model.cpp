@@ -4,6 +4,8 @@
 #include "island/presentation/island_spring.h"
 #include "island/presentation/island_spring_motion.h"
 #include "island/views/controls/look/island_button_style_object.h"
+#include "island/views/music/island_song_strip_model.h"
+#include "island/views/shell/island_module_view.h"
 
 namespace korvane {
 
@@ -14,6 +16,19 @@ IslandStandInRidudViewModel::IslandStandInRidudViewModel(const IslandMetrics& me
       window_(standInRidudWindowSize(metrics)),
       activity_(std::move(activity)),
       look_(currentLook()) {}
+
+IslandStandInRidudViewModel::~IslandStandInRidudViewModel() = default;
+
+void IslandStandInRidudViewModel::carrySongs(std::unique_ptr<IslandSongStripModel> song) {
+    song_ = std::move(song);
+    emit lookChanged();
+}
+
+QUrl IslandStandInRidudViewModel::stripSource() const {
+    if (look_.strip != IslandStripContent::song || !song_)
+        return {};
+    return islandModuleView(islandStripView(*look_.strip).view);
+}
 
 IslandStandInLook IslandStandInRidudViewModel::currentLook() const {
     const IslandActivity activity = activity_.read ? activity_.read() : IslandActivity{};

@@ -10,7 +10,9 @@
 
 #include <QEasingCurve>
 #include <QObject>
+#include <QUrl>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/observable.h"
@@ -19,6 +21,8 @@
 #include "island/presentation/island_stand_in_ridud.h"
 
 namespace korvane {
+
+class IslandSongStripModel;
 
 class IslandStandInRidudViewModel : public QObject {
     Q_OBJECT
@@ -35,6 +39,10 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(bool filled READ filled NOTIFY lookChanged)
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
+    // The strip's own view where the drawn ridud carries one (the song's); empty: the symbol.
+    Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
+    Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
+    Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // Around a drawn housing the middle of the strip is the housing: the strip keeps to its ends.
     Q_PROPERTY(bool stripLeading READ stripLeading CONSTANT)
@@ -51,6 +59,10 @@ public:
 
     IslandStandInRidudViewModel(const IslandMetrics& metrics, Activity activity,
                                 QObject* parent = nullptr);
+    ~IslandStandInRidudViewModel() override;
+
+    // The song strip's model: with one the drawn ridud shows the song strip itself.
+    void carrySongs(std::unique_ptr<IslandSongStripModel> song);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -68,6 +80,8 @@ public:
     bool filled() const { return look_.filled; }
     bool stripShown() const { return look_.strip.has_value(); }
     QString stripSymbol() const;
+    QUrl stripSource() const;
+    IslandSongStripModel* song() const { return song_.get(); }
     double stripHeight() const { return metrics_.compactSize.height; }
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
@@ -84,6 +98,7 @@ private:
     Activity activity_;
     IslandStandInLook look_;
     std::vector<Subscription> subscriptions_;
+    std::unique_ptr<IslandSongStripModel> song_;
 };
 
 }  // namespace korvane

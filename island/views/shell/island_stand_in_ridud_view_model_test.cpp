@@ -7,9 +7,20 @@
 #include "island/strip/island_activity.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
+#include "island/views/music/island_song_strip_model.h"
+#include "tools/music/testing/now_playing_service_sim.h"
 
 namespace korvane {
 namespace {
+
+// A display with the drawn housing at the top centre.
+IslandMetrics drawnHousingAtTop() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+}
 
 TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAndEdge) {
     struct Case {
@@ -47,14 +58,9 @@ TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAnd
 }
 
 TEST(IslandStandInRidudViewModelTest, FollowsTheActivityAndSaysWhenItsLookChanges) {
-    IslandDisplay display;
-    display.frame = {0, 0, 1440, 900};
-    display.menuBarHeight = 24;
-    display.standInRidud = Rect{637.5, 871.5, 165, 28.5};
     IslandActivity activity;
     IslandStandInRidudViewModel viewModel(
-        IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true),
-        {[&activity] { return activity; }, [] { return false; }});
+        drawnHousingAtTop(), {[&activity] { return activity; }, [] { return false; }});
     int changes = 0;
     QObject::connect(&viewModel, &IslandStandInRidudViewModel::lookChanged, [&] { ++changes; });
     viewModel.keepSubscriptions({});
@@ -77,6 +83,27 @@ TEST(IslandStandInRidudViewModelTest, FollowsTheActivityAndSaysWhenItsLookChange
     viewModel.refresh();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(viewModel.islandWidth(), 165);
+}
+
+TEST(IslandStandInRidudViewModelTest, CarriesTheSongStripItselfAndOtherStripsAsTheirSymbol) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(
+        drawnHousingAtTop(), {[&activity] { return activity; }, [] { return false; }});
+    testing::NowPlayingServiceSim nowPlaying;
+    nowPlaying.track.set(NowPlayingTrack{"Blue Hour", "", "", 200.0});
+    viewModel.carrySongs(std::make_unique<IslandSongStripModel>(&nowPlaying, nullptr, false));
+
+    activity.nowPlayingEnabled = activity.nowPlayingLive = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandSongStripSlot.qml"));
+    EXPECT_EQ(viewModel.song()->name(), "Blue Hour");
+    // A strip of another kind, here over the song, shows its symbol.
+    activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
+    activity.ridudCarries = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl());
+    EXPECT_EQ(viewModel.stripSymbol(), QStringLiteral("mic.fill"));
 }
 
 }  // namespace

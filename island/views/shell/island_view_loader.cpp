@@ -8,6 +8,7 @@
 
 #include "island/actions/island_actions.h"
 #include "island/island_services.h"
+#include "island/views/music/island_song_strip_model.h"
 #include "island/strip/island_activity_reading.h"
 #include "island/views/controls/look/island_accessibility.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
@@ -40,6 +41,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .meetingCountdown = &services.meetingCountdown,
                                .meetingSoon = &services.meetings,
                                .dictation = &services.dictation,
+                               .nowPlaying = &services.nowPlaying,
                                .microphone = &services.microphone,
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,
@@ -56,7 +58,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
 }
 
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
-                                const IslandMetrics& metrics, const IslandServices& services) {
+                                const IslandMetrics& metrics, const IslandServices& services,
+                                Scheduler* timers) {
     const IslandActivitySources sources = islandActivitySourcesOf(services);
     const AppSettings& settings = services.settings;
     auto viewModel = std::make_unique<IslandStandInRidudViewModel>(
@@ -64,6 +67,8 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
         IslandStandInRidudViewModel::Activity{
             [sources] { return readIslandActivity(sources); },
             [&settings] { return settings.islandPosition.get() == IslandPosition::free; }});
+    viewModel->carrySongs(std::make_unique<IslandSongStripModel>(
+        &services.nowPlaying, timers, IslandAccessibility::of(engine).reduceMotion));
     IslandStandInRidudViewModel* shown = viewModel.get();
     shown->keepSubscriptions(watchIslandActivity(services, [shown] { shown->refresh(); }));
     return load(engine, window, "IslandStandInRidudView.qml", std::move(viewModel));

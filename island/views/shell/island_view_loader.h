@@ -14,6 +14,7 @@ class QQuickWindow;
 namespace korvane {
 
 class IslandModel;
+class Scheduler;
 struct IslandActions;
 struct IslandServices;
 struct IslandMetrics;
@@ -22,7 +23,9 @@ struct IslandMetrics;
 bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
                     IslandActions actions, const IslandServices& services);
 // The drawn ridud carries the compact strip of what the island's services do.
+// `timers` (the main queue) moves the song strip's ring and bars; none: they follow the song only.
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
-                                const IslandMetrics& metrics, const IslandServices& services);
+                                const IslandMetrics& metrics, const IslandServices& services,
+                                Scheduler* timers = nullptr);
 
 }  // namespace korvane

@@ -12,6 +12,7 @@
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/meetings/prompt/island_meeting_prompt_model.h"
 #include "island/views/meetings/prompt/island_meeting_soon_model.h"
+#include "island/views/music/island_song_strip_model.h"
 #include "island/views/notices/island_inline_notice_view_model.h"
 #include "island/views/record/island_record_view_model.h"
 #include "island/views/record/island_recording_card_view_model.h"
@@ -91,7 +92,10 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
         parts_.meetingSoon, &model_.scheduler(), parts_.reduceMotion,
         [this] { return actions_.record().meetings(); });
+    song_ = std::make_unique<IslandSongStripModel>(parts_.nowPlaying, &model_.scheduler(),
+                                                   parts_.reduceMotion);
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
+    content_->showMusicOf(parts_.nowPlaying, &model_.scheduler());
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

@@ -45,6 +45,7 @@ class IslandRecordViewModel;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandScreenshotViewModel;
+class IslandSongStripModel;
 
 class IslandViewModel : public QObject {
     Q_OBJECT
@@ -68,6 +69,7 @@ private:
     Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_view_model.h")
+    Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
     // The gap between the window's bottom and a bottom island.
@@ -112,6 +114,7 @@ private:
     Q_PROPERTY(korvane::IslandMeetingPromptModel* meetingPrompt READ meetingPrompt CONSTANT)
     // The meeting the meeting-soon strip and peek announce.
     Q_PROPERTY(korvane::IslandMeetingSoonModel* meetingSoon READ meetingSoon CONSTANT)
+    Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     // The Dictate button, the dictation strip, badge and peek.
     Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
     // The record button among the tools and the record menu it opens.
@@ -174,6 +177,7 @@ public:
     IslandAssistantViewModel* assistant() const { return assistant_.get(); }
     IslandMeetingPromptModel* meetingPrompt() const { return meetingPrompt_.get(); }
     IslandMeetingSoonModel* meetingSoon() const { return meetingSoon_.get(); }
+    IslandSongStripModel* song() const { return song_.get(); }
     IslandDictationViewModel* dictation() const { return dictation_.get(); }
     IslandRecordViewModel* record() const { return record_.get(); }
     IslandRecordingCardViewModel* recordingCard() const { return recordingCard_.get(); }
@@ -213,6 +217,7 @@ private:
     std::unique_ptr<IslandAssistantViewModel> assistant_;
     std::unique_ptr<IslandMeetingPromptModel> meetingPrompt_;
     std::unique_ptr<IslandMeetingSoonModel> meetingSoon_;
+    std::unique_ptr<IslandSongStripModel> song_;
     // Stands for the indicator when the parts name none: it never leaves idle.
     std::unique_ptr<DictationIndicator> idleDictation_;
     std::unique_ptr<IslandDictationViewModel> dictation_;

@@ -14,6 +14,8 @@
 #include "island/views/notices/island_inline_notice_view_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "settings/testing/settings_fixture.h"
+#include "island/views/music/island_song_strip_model.h"
+#include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/testing/battery_service_sim.h"
 #include "ui/testing/test_application.h"
 
@@ -100,6 +102,24 @@ TEST_F(IslandViewModelTest, TheFreePositionLeavesTheCompactIslandEmpty) {
     EXPECT_FALSE(view.strip()->shown());
     EXPECT_EQ(view.strip()->content(), "");
     EXPECT_EQ(view.islandWidth(), rig.model.metrics.get().compactSize.width);
+}
+
+TEST_F(IslandViewModelTest, APlayingSongShowsItsOwnStripNamedByTheSong) {
+    Rig rig;
+    testing::NowPlayingServiceSim nowPlaying;
+    nowPlaying.track.set(NowPlayingTrack{"Blue Hour", "The Quiet", "", 200.0});
+    nowPlaying.state.set(PlaybackState::playing);
+    IslandViewParts parts;
+    parts.nowPlaying = &nowPlaying;
+    IslandViewModel view(rig.model, parts);
+    IslandActivity song;
+    song.nowPlayingEnabled = song.nowPlayingLive = true;
+    view.setActivity(song);
+    rig.model.presentation.set(IslandPresentation::compact);
+    EXPECT_EQ(view.strip()->content(), "song");
+    EXPECT_EQ(view.strip()->source(), QUrl("qrc:/qt/qml/Korvane/Island/IslandSongStripSlot.qml"));
+    EXPECT_EQ(view.song()->name(), "Blue Hour, The Quiet");
+    EXPECT_TRUE(view.song()->playing());
 }
 
 TEST_F(IslandViewModelTest, PeekKindAndHeightFollowTheActivityAndTheMusicPanel) {

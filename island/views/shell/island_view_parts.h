@@ -19,6 +19,7 @@ class IslandAssistantGlance;
 class MeetingCountdownController;
 class MeetingSoonService;
 class MicrophoneService;
+class NowPlayingService;
 class ScreenRecordingService;
 class ScreenshotService;
 struct ScreenRecordingTarget;
@@ -39,6 +40,8 @@ struct IslandViewParts {
     MeetingSoonService* meetingSoon = nullptr;
     // None: the dictation surfaces show no dictation.
     DictationIndicator* dictation = nullptr;
+    // None: no song plays on the song strip.
+    NowPlayingService* nowPlaying = nullptr;
     // None: the microphone is never shown muted.
     MicrophoneService* microphone = nullptr;
     // The dictation recorder's level, for the voice bars; none: the bars stand as in silence.

@@ -1,7 +1,8 @@
 #pragma once
 
 // NowPlayingServiceSim: a NowPlayingService for tests that records every call in `calls`, in
-// order, and keeps whether it is active and the poll rate in force.
+// order (the controls too, with the positions and volumes asked for), and keeps whether it is
+// active and the poll rate in force. Tests set its published model themselves.
 
 #include <string>
 #include <vector>
@@ -27,10 +28,27 @@ public:
         pollRates.push_back(rate);
     }
 
+    void togglePlayPause() override { calls.emplace_back("togglePlayPause"); }
+    void next() override { calls.emplace_back("next"); }
+    void previous() override { calls.emplace_back("previous"); }
+    void seek(double seconds) override {
+        calls.emplace_back("seek");
+        seeks.push_back(seconds);
+    }
+    void toggleShuffle() override { calls.emplace_back("toggleShuffle"); }
+    void cycleRepeatMode() override { calls.emplace_back("cycleRepeatMode"); }
+    void setVolume(double fraction) override {
+        calls.emplace_back("setVolume");
+        volumes.push_back(fraction);
+    }
+    void openMusic() override { calls.emplace_back("openMusic"); }
+
     PollRate pollRate() const { return effectivePollRate(isActive, asked); }
 
     std::vector<std::string> calls;
     std::vector<PollRate> pollRates;
+    std::vector<double> seeks;
+    std::vector<double> volumes;
     bool isActive = false;
     PollRate asked = PollRate::none;
 };

@@ -1,0 +1,202 @@
+// The island's Music page: the song playing with its artwork's place, the position bar (dragged
+// to seek), the transport row (shuffle, previous, play/pause, next, repeat) and the player's
+// volume; "Nothing playing" while no player plays a song. `viewModel` is the island's content
+// view model, whose `music` is the page's model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: page
+
+    property var viewModel: null
+    readonly property IslandMusicPageModel music: viewModel !== null ? viewModel.music : null
+
+    onMusicChanged: if (music !== null) music.setShown(true)
+    Component.onDestruction: if (music !== null) music.setShown(false)
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.spacingM
+        visible: page.music !== null && !page.music.playing
+
+        SymbolIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: "music.note"
+            size: Theme.islandMusicIdleGlyph
+            color: Theme.islandMusicIdleGlyphColour
+            Accessible.ignored: true
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Nothing playing")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.islandMusicIdleFont
+            font.weight: Font.DemiBold
+            color: Theme.islandMusicIdleText
+        }
+    }
+
+    Column {
+        x: Theme.islandMusicInset
+        y: Theme.islandMusicTop
+        width: Theme.islandMusicColumn
+        spacing: Theme.islandMusicGap
+        visible: page.music !== null && page.music.playing
+
+        Row {
+            width: parent.width
+            height: Theme.islandMusicArtwork
+            spacing: Theme.spacingL
+
+            Rectangle {
+                width: Theme.islandMusicArtwork
+                height: Theme.islandMusicArtwork
+                radius: Theme.islandMusicArtworkRadius
+                color: Theme.islandSongArtworkFill
+
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    symbol: "music.note"
+                    size: Theme.islandMusicArtworkGlyph
+                    color: Theme.islandText
+                    Accessible.ignored: true
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - Theme.islandMusicArtwork - Theme.spacingL
+                spacing: Theme.spacingXxs
+
+                Text {
+                    width: parent.width
+                    text: page.music !== null ? page.music.title : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.islandMusicTitleFont
+                    font.weight: Font.DemiBold
+                    color: Theme.islandText
+                }
+                Text {
+                    width: parent.width
+                    text: page.music !== null ? page.music.artist : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.islandMusicArtistFont
+                    color: Theme.islandTextSecondary
+                }
+            }
+        }
+
+        Slider {
+            id: position
+
+            width: parent.width
+            from: 0
+            to: 1
+            enabled: page.music !== null && page.music.seekable
+            value: page.music !== null ? page.music.progress : 0
+            Accessible.name: qsTr("Position")
+            onMoved: if (!pressed) page.music.seekToFraction(value)
+            onPressedChanged: if (!pressed) page.music.seekToFraction(value)
+        }
+
+        Item {
+            width: parent.width
+            height: elapsed.height
+
+            Text {
+                id: elapsed
+
+                text: page.music !== null ? page.music.elapsed : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandMusicTimeFont
+                color: Theme.islandTextSecondary
+            }
+            Text {
+                anchors.right: parent.right
+                text: page.music !== null ? page.music.remaining : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandMusicTimeFont
+                color: Theme.islandTextSecondary
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacingL
+
+            IslandIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "shuffle"
+                isOn: page.music !== null && page.music.shuffle
+                help: qsTr("Shuffle")
+                onClicked: page.music.toggleShuffle()
+            }
+            IslandIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "backward.fill"
+                size: 16
+                help: qsTr("Previous")
+                onClicked: page.music.previous()
+            }
+            IslandButton {
+                kind: IslandButtonStyle.Tool
+                Accessible.name: page.music !== null ? page.music.playHelp : ""
+                onClicked: page.music.togglePlayPause()
+
+                contentItem: Rectangle {
+                    implicitWidth: Theme.islandMusicPlay
+                    implicitHeight: Theme.islandMusicPlay
+                    radius: width / 2
+                    color: Theme.islandMusicPlayDisc
+
+                    IslandSymbol {
+                        anchors.centerIn: parent
+                        symbol: page.music !== null ? page.music.playSymbol : "play.fill"
+                        size: Theme.islandMusicPlay * 0.45
+                        color: Theme.islandText
+                    }
+                }
+            }
+            IslandIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "forward.fill"
+                size: 16
+                help: qsTr("Next")
+                onClicked: page.music.next()
+            }
+            IslandIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: page.music !== null ? page.music.repeatSymbol : "repeat"
+                isOn: page.music !== null && page.music.repeatOn
+                help: qsTr("Repeat")
+                onClicked: page.music.cycleRepeatMode()
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: Theme.spacingL
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "speaker.wave.1.fill"
+                size: Theme.islandMusicTimeFont
+                color: Theme.islandTextSecondary
+                Accessible.ignored: true
+            }
+            Slider {
+                width: parent.width - Theme.islandMusicTimeFont - Theme.spacingL
+                from: 0
+                to: 1
+                value: page.music !== null ? page.music.volume : 0
+                Accessible.name: qsTr("Music Volume")
+                onMoved: page.music.setVolume(value)
+            }
+        }
+    }
+}

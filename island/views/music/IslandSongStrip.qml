@@ -1,0 +1,119 @@
+// The song strip: at the leading end the artwork (a music-note glyph while the song has none)
+// inside a thin ring that fills clockwise from twelve o'clock as the song plays, at the trailing
+// end four level bars that dance while music plays and stand as dots while it is paused. The
+// middle stays empty for the top of the screen. Assistive tools read it as one element named by
+// the song. `song` is the song strip model.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: strip
+
+    required property IslandSongStripModel song
+    readonly property real diameter: song.ringDiameter(height)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: song.name
+
+    Component.onCompleted: song.setShown(true)
+    Component.onDestruction: song.setShown(false)
+
+    Item {
+        id: artwork
+
+        x: Theme.islandSongInset
+        anchors.verticalCenter: parent.verticalCenter
+        width: strip.diameter
+        height: strip.diameter
+
+        Canvas {
+            id: ring
+
+            property real fraction: strip.song.progress
+
+            anchors.fill: parent
+            onFractionChanged: requestPaint()
+            onWidthChanged: requestPaint()
+
+            Behavior on fraction {
+                NumberAnimation { duration: Theme.islandSongRingAnimation; easing.type: Easing.Linear }
+            }
+
+            onPaint: {
+                const context = getContext("2d")
+                const line = Theme.islandSongRingLine
+                const radius = (Math.min(width, height) - line) / 2
+                context.reset()
+                if (radius <= 0)
+                    return
+                context.lineWidth = line
+                context.lineCap = "butt"
+                context.strokeStyle = Theme.islandSongRingTrack
+                context.beginPath()
+                context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
+                context.stroke()
+                if (fraction <= 0)
+                    return
+                context.lineCap = "round"
+                context.strokeStyle = Theme.islandSongTint
+                context.beginPath()
+                context.arc(width / 2, height / 2, radius, -Math.PI / 2,
+                            -Math.PI / 2 + 2 * Math.PI * fraction)
+                context.stroke()
+            }
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.max(0, strip.diameter - 2 * Theme.islandSongRingGap)
+            height: width
+            radius: width / 2
+            color: Theme.islandSongArtworkFill
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: "music.note"
+                size: Theme.islandSongGlyph
+                color: Theme.islandSongTint
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Item {
+        x: strip.width - Theme.islandSongInset - Theme.islandSongBarsWidth
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.islandSongBarsWidth
+        height: Theme.islandSongBarsHeight
+        Accessible.ignored: true
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.islandSongBarGap
+
+            Repeater {
+                model: 4
+
+                Rectangle {
+                    required property int index
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.islandSongBarWidth
+                    height: strip.song.bars[index]
+                    radius: width / 2
+                    color: Theme.islandSongTint
+
+                    Behavior on height {
+                        NumberAnimation {
+                            duration: Theme.islandSongBarAnimation
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

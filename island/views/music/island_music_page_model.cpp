@@ -1,0 +1,155 @@
+#include "island/views/music/island_music_page_model.h"
+
+#include <chrono>
+
+#include "core/localized.h"
+#include "core/scheduler.h"
+#include "tools/music/now_playing_service.h"
+#include "tools/music/playback_time_text.h"
+
+namespace korvane {
+
+IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
+                                           QObject* parent)
+    : QObject(parent), service_(service), timers_(timers) {
+    if (service_) {
+        auto follow = [this](const auto&) { this->follow(); };
+        watches_.push_back(service_->track.subscribe(follow));
+        watches_.push_back(service_->state.subscribe(follow));
+        watches_.push_back(service_->clock.subscribe(follow));
+        watches_.push_back(service_->shuffle.subscribe(follow));
+        watches_.push_back(service_->repeatMode.subscribe(follow));
+        watches_.push_back(service_->volume.subscribe(follow));
+        watches_.push_back(service_->isMusicRunning.subscribe(follow));
+        watches_.push_back(service_->playerName.subscribe(follow));
+    }
+    tick();
+}
+
+IslandMusicPageModel::~IslandMusicPageModel() = default;
+
+bool IslandMusicPageModel::hasSong() const {
+    return service_ && service_->track.get() && service_->isMusicRunning.get();
+}
+
+QString IslandMusicPageModel::title() const {
+    return hasSong() ? QString::fromStdString(service_->track.get()->title) : QString();
+}
+
+QString IslandMusicPageModel::artist() const {
+    return hasSong() ? QString::fromStdString(service_->track.get()->artist) : QString();
+}
+
+QString IslandMusicPageModel::playerName() const {
+    return service_ ? QString::fromStdString(service_->playerName.get()) : QString();
+}
+
+bool IslandMusicPageModel::seekable() const {
+    return hasSong() && service_->track.get()->duration.has_value();
+}
+
+QString IslandMusicPageModel::playSymbol() const {
+    const bool playing = service_ && service_->state.get() == PlaybackState::playing;
+    return playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
+}
+
+QString IslandMusicPageModel::playHelp() const {
+    const bool playing = service_ && service_->state.get() == PlaybackState::playing;
+    return QString::fromStdString(playing ? localized("IslandMusicPage", "Pause")
+                                          : localized("IslandMusicPage", "Play"));
+}
+
+bool IslandMusicPageModel::shuffle() const {
+    return service_ && service_->shuffle.get();
+}
+
+QString IslandMusicPageModel::repeatSymbol() const {
+    const bool one = service_ && service_->repeatMode.get() == RepeatMode::one;
+    return one ? QStringLiteral("repeat.1") : QStringLiteral("repeat");
+}
+
+bool IslandMusicPageModel::repeatOn() const {
+    return service_ && service_->repeatMode.get() != RepeatMode::off;
+}
+
+double IslandMusicPageModel::volume() const {
+    return service_ ? service_->volume.get() / 100.0 : 0;
+}
+
+void IslandMusicPageModel::togglePlayPause() {
+    if (hasSong())
+        service_->togglePlayPause();
+}
+
+void IslandMusicPageModel::next() {
+    if (hasSong())
+        service_->next();
+}
+
+void IslandMusicPageModel::previous() {
+    if (hasSong())
+        service_->previous();
+}
+
+void IslandMusicPageModel::toggleShuffle() {
+    if (hasSong())
+        service_->toggleShuffle();
+}
+
+void IslandMusicPageModel::cycleRepeatMode() {
+    if (hasSong())
+        service_->cycleRepeatMode();
+}
+
+void IslandMusicPageModel::seekToFraction(double fraction) {
+    if (!seekable() || !(fraction >= 0 && fraction <= 1))
+        return;
+    service_->seek(fraction * *service_->track.get()->duration);
+}
+
+void IslandMusicPageModel::setVolume(double fraction) {
+    if (hasSong())
+        service_->setVolume(fraction);
+}
+
+void IslandMusicPageModel::setShown(bool shown) {
+    if (shown_ == shown)
+        return;
+    shown_ = shown;
+    follow();
+}
+
+void IslandMusicPageModel::follow() {
+    Q_EMIT songChanged();
+    tick();
+    const bool running = shown_ && timers_ && hasSong() &&
+                         service_->state.get() == PlaybackState::playing;
+    if (running && !ticking_.active())
+        ticking_ = timers_->every(std::chrono::seconds(1), [this] { tick(); });
+    else if (!running)
+        ticking_.reset();
+}
+
+void IslandMusicPageModel::tick() {
+    double progress = 0;
+    QString elapsed;
+    QString remaining;
+    if (hasSong() && timers_) {
+        const WallTime now = timers_->clock().now();
+        const auto& duration = service_->track.get()->duration;
+        const double position = service_->clock.get().positionAt(now, duration);
+        progress = service_->progress(now);
+        elapsed = QString::fromStdString(formatPlaybackTime(position));
+        if (duration)
+            remaining = QStringLiteral("-") +
+                        QString::fromStdString(formatPlaybackTime(*duration - position));
+    }
+    if (progress == progress_ && elapsed == elapsed_ && remaining == remaining_)
+        return;
+    progress_ = progress;
+    elapsed_ = elapsed;
+    remaining_ = remaining;
+    Q_EMIT timeChanged();
+}
+
+}  // namespace korvane

@@ -1,0 +1,95 @@
+#pragma once
+
+// IslandMusicPageModel: what the island's Music page (IslandMusicPage) shows of the now-playing
+// service and what its controls do: the song, its position bar with the times played and left
+// (looked at once a second while the page shows), the transport row (shuffle, previous,
+// play/pause, next, repeat) and the player's volume. Every control calls the service, which
+// changes the model at once and then tells the player. Without a song, or without a running
+// player, the page says that nothing plays. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "core/observable.h"
+
+namespace korvane {
+
+class NowPlayingService;
+class Scheduler;
+
+class IslandMusicPageModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the island's content view model")
+    Q_PROPERTY(bool playing READ hasSong NOTIFY songChanged)
+    Q_PROPERTY(QString title READ title NOTIFY songChanged)
+    Q_PROPERTY(QString artist READ artist NOTIFY songChanged)
+    Q_PROPERTY(QString playerName READ playerName NOTIFY songChanged)
+    Q_PROPERTY(bool seekable READ seekable NOTIFY songChanged)
+    Q_PROPERTY(QString playSymbol READ playSymbol NOTIFY songChanged)
+    Q_PROPERTY(QString playHelp READ playHelp NOTIFY songChanged)
+    Q_PROPERTY(bool shuffle READ shuffle NOTIFY songChanged)
+    Q_PROPERTY(QString repeatSymbol READ repeatSymbol NOTIFY songChanged)
+    Q_PROPERTY(bool repeatOn READ repeatOn NOTIFY songChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY songChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY timeChanged)
+    Q_PROPERTY(QString elapsed READ elapsed NOTIFY timeChanged)
+    Q_PROPERTY(QString remaining READ remaining NOTIFY timeChanged)
+
+public:
+    // `service` none: nothing plays. `timers` none: the times follow the service only.
+    IslandMusicPageModel(NowPlayingService* service, Scheduler* timers, QObject* parent = nullptr);
+    ~IslandMusicPageModel() override;
+
+    // A song is there and its player runs.
+    bool hasSong() const;
+    QString title() const;
+    QString artist() const;
+    QString playerName() const;
+    // The song has a length, so the bar can be dragged to a place in it.
+    bool seekable() const;
+    QString playSymbol() const;
+    QString playHelp() const;
+    bool shuffle() const;
+    QString repeatSymbol() const;
+    bool repeatOn() const;
+    double volume() const;
+    double progress() const { return progress_; }
+    QString elapsed() const { return elapsed_; }
+    // "-1:23" left of a song of known length; "" otherwise.
+    QString remaining() const { return remaining_; }
+
+    Q_INVOKABLE void togglePlayPause();
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void toggleShuffle();
+    Q_INVOKABLE void cycleRepeatMode();
+    // The position bar let go at `fraction` (0 to 1) of the song.
+    Q_INVOKABLE void seekToFraction(double fraction);
+    // The volume bar at `fraction` (0 to 1).
+    Q_INVOKABLE void setVolume(double fraction);
+    // The page tells when it shows and when it goes: the clock is looked at only in between.
+    Q_INVOKABLE void setShown(bool shown);
+
+signals:
+    void songChanged();
+    void timeChanged();
+
+private:
+    void follow();
+    void tick();
+
+    NowPlayingService* service_;
+    Scheduler* timers_;
+    bool shown_ = false;
+    double progress_ = 0;
+    QString elapsed_;
+    QString remaining_;
+    std::vector<Subscription> watches_;
+    Subscription ticking_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,93 @@
+#include "island/views/music/island_music_page_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <chrono>
+
+#include "core/manual_scheduler.h"
+#include "tools/music/testing/now_playing_service_sim.h"
+
+namespace korvane {
+namespace island_music_page_model_test {
+
+class IslandMusicPageModelTest : public ::testing::Test {
+protected:
+    void play(PlaybackState state, double position, std::optional<double> length = 200.0) {
+        service.isMusicRunning.set(true);
+        service.track.set(NowPlayingTrack{"Blue Hour", "The Quiet", "Dusk", length});
+        service.state.set(state);
+        service.clock.set({position, timers.now(), state == PlaybackState::playing});
+    }
+
+    ManualScheduler timers;
+    testing::NowPlayingServiceSim service;
+    IslandMusicPageModel model{&service, &timers};
+};
+
+TEST_F(IslandMusicPageModelTest, NothingPlaysWithoutASongOrWithoutAPlayer) {
+    EXPECT_FALSE(model.hasSong());
+    service.track.set(NowPlayingTrack{"Left Over", "", "", 100.0});
+    EXPECT_FALSE(model.hasSong()) << "a song left over after the player quit";
+    model.togglePlayPause();
+    model.next();
+    model.seekToFraction(0.5);
+    EXPECT_TRUE(service.calls.empty());
+    service.isMusicRunning.set(true);
+    EXPECT_TRUE(model.hasSong());
+    EXPECT_EQ(model.title(), "Left Over");
+}
+
+TEST_F(IslandMusicPageModelTest, ShowsTheSongTimesAndTransportState) {
+    play(PlaybackState::playing, 75);
+    EXPECT_EQ(model.title(), "Blue Hour");
+    EXPECT_EQ(model.artist(), "The Quiet");
+    EXPECT_EQ(model.elapsed(), "1:15");
+    EXPECT_EQ(model.remaining(), "-2:05");
+    EXPECT_DOUBLE_EQ(model.progress(), 0.375);
+    EXPECT_EQ(model.playSymbol(), "pause.fill");
+    EXPECT_EQ(model.playHelp(), "Pause");
+    model.setShown(true);
+    timers.advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(model.elapsed(), "1:20");
+
+    service.state.set(PlaybackState::paused);
+    EXPECT_EQ(model.playSymbol(), "play.fill");
+    EXPECT_EQ(model.playHelp(), "Play");
+    service.repeatMode.set(RepeatMode::one);
+    EXPECT_EQ(model.repeatSymbol(), "repeat.1");
+    EXPECT_TRUE(model.repeatOn());
+    service.repeatMode.set(RepeatMode::off);
+    EXPECT_EQ(model.repeatSymbol(), "repeat");
+    EXPECT_FALSE(model.repeatOn());
+    service.volume.set(40);
+    EXPECT_DOUBLE_EQ(model.volume(), 0.4);
+
+    play(PlaybackState::playing, 30, std::nullopt);
+    EXPECT_FALSE(model.seekable());
+    EXPECT_EQ(model.remaining(), "");
+}
+
+TEST_F(IslandMusicPageModelTest, TheControlsReachTheService) {
+    play(PlaybackState::playing, 10);
+    model.togglePlayPause();
+    model.previous();
+    model.next();
+    model.toggleShuffle();
+    model.cycleRepeatMode();
+    model.seekToFraction(0.5);
+    model.seekToFraction(std::numeric_limits<double>::quiet_NaN());
+    model.seekToFraction(1.5);
+    model.setVolume(0.3);
+    const std::vector<std::string> expected = {"togglePlayPause", "previous", "next",
+                                               "toggleShuffle",   "cycleRepeatMode", "seek",
+                                               "setVolume"};
+    ASSERT_GE(service.calls.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(service.calls.end() - expected.size(), service.calls.end()),
+              expected);
+    EXPECT_EQ(service.seeks, std::vector<double>{100});
+    EXPECT_EQ(service.volumes, std::vector<double>{0.3});
+}
+
+}  // namespace island_music_page_model_test
+}  // namespace korvane

@@ -1,0 +1,121 @@
+#include "island/views/music/island_song_strip_model.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "core/scheduler.h"
+#include "tools/music/now_playing_service.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::array<double, 4> kBarSpeed = {5.3, 7.1, 4.4, 6.2};
+constexpr std::array<double, 4> kBarPhase = {0.0, 1.7, 3.1, 0.9};
+constexpr double kFlatBar = 3;
+// 1 January 2001 in Unix seconds: the bars' clock starts there.
+constexpr double kReferenceDate = 978'307'200;
+
+QList<double> flatBars() {
+    return QList<double>(4, kFlatBar);
+}
+
+}  // namespace
+
+double islandLevelBarHeight(int index, double t, bool animated) {
+    if (!animated || index < 0 || index > 3 || !std::isfinite(t))
+        return kFlatBar;
+    const auto i = static_cast<std::size_t>(index);
+    const double wave =
+        std::sin(t * kBarSpeed[i] + kBarPhase[i]) + std::sin(t * kBarSpeed[i] * 0.57 + 2 * kBarPhase[i]);
+    return (wave * 0.25 + 0.5) * 11 + 3;
+}
+
+IslandSongStripModel::IslandSongStripModel(NowPlayingService* service, Scheduler* timers,
+                                           bool reduceMotion, QObject* parent)
+    : QObject(parent),
+      service_(service),
+      timers_(timers),
+      reduceMotion_(reduceMotion),
+      bars_(flatBars()) {
+    if (!service_)
+        return;
+    auto follow = [this](const auto&) { this->follow(); };
+    watches_.push_back(service_->track.subscribe(follow));
+    watches_.push_back(service_->state.subscribe(follow));
+    watches_.push_back(service_->clock.subscribe(follow));
+    tickProgress();
+}
+
+IslandSongStripModel::~IslandSongStripModel() = default;
+
+bool IslandSongStripModel::hasTrack() const {
+    return service_ && service_->track.get().has_value();
+}
+
+QString IslandSongStripModel::name() const {
+    if (!hasTrack())
+        return {};
+    const NowPlayingTrack& track = *service_->track.get();
+    QString name = QString::fromStdString(track.title);
+    if (!track.artist.empty())
+        name += QStringLiteral(", ") + QString::fromStdString(track.artist);
+    return name;
+}
+
+bool IslandSongStripModel::playing() const {
+    return service_ && service_->state.get() == PlaybackState::playing;
+}
+
+double IslandSongStripModel::ringDiameter(double height) {
+    return std::max(0.0, std::min(height - 4, 24.0));
+}
+
+void IslandSongStripModel::setShown(bool shown) {
+    if (shown_ == shown)
+        return;
+    shown_ = shown;
+    follow();
+}
+
+void IslandSongStripModel::follow() {
+    Q_EMIT songChanged();
+    tickProgress();
+    const bool ticking = shown_ && timers_;
+    if (ticking && !progressTimer_.active())
+        progressTimer_ = timers_->every(std::chrono::seconds(1), [this] { tickProgress(); });
+    else if (!ticking)
+        progressTimer_.reset();
+    const bool animated = ticking && playing() && !reduceMotion_;
+    if (animated && !barsTimer_.active()) {
+        barsTimer_ = timers_->every(std::chrono::milliseconds(125), [this] { tickBars(); });
+        tickBars();
+    } else if (!animated && barsTimer_.active()) {
+        barsTimer_.reset();
+    }
+    if (!animated && bars_ != flatBars()) {
+        bars_ = flatBars();
+        Q_EMIT barsChanged();
+    }
+}
+
+void IslandSongStripModel::tickProgress() {
+    const double progress = (service_ && timers_) ? service_->progress(timers_->clock().now()) : 0;
+    if (progress == progress_)
+        return;
+    progress_ = progress;
+    Q_EMIT progressChanged();
+}
+
+void IslandSongStripModel::tickBars() {
+    const double t =
+        std::chrono::duration<double>(timers_->clock().now().time_since_epoch()).count() -
+        kReferenceDate;
+    QList<double> bars;
+    for (int i = 0; i < 4; ++i)
+        bars.append(islandLevelBarHeight(i, t, true));
+    bars_ = bars;
+    Q_EMIT barsChanged();
+}
+
+}  // namespace korvane

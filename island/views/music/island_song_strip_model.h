@@ -1,0 +1,76 @@
+#pragma once
+
+// IslandSongStripModel: what the song strip (IslandSongStrip: the artwork in its progress ring at
+// the leading end, four level bars at the trailing end) shows of the now-playing service: the
+// song's name for assistive tools, the played fraction (looked at once a second while the strip
+// shows) and the bars' heights (eight times a second while music plays and the strip shows, flat
+// dots otherwise, and always with reduced motion). Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "core/observable.h"
+
+namespace korvane {
+
+class NowPlayingService;
+class Scheduler;
+
+// The height of level bar `index` (0 to 3) at `t` seconds since 1 January 2001: between 3 and 14
+// points while animated, 3 otherwise.
+double islandLevelBarHeight(int index, double t, bool animated);
+
+class IslandSongStripModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the island's view model")
+    Q_PROPERTY(bool hasTrack READ hasTrack NOTIFY songChanged)
+    Q_PROPERTY(QString name READ name NOTIFY songChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY songChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QList<double> bars READ bars NOTIFY barsChanged)
+
+public:
+    // `service` none: nothing plays. `timers` none: progress and bars follow the service only.
+    IslandSongStripModel(NowPlayingService* service, Scheduler* timers, bool reduceMotion,
+                         QObject* parent = nullptr);
+    ~IslandSongStripModel() override;
+
+    bool hasTrack() const;
+    // "Title, Artist" (the title alone without an artist); empty without a song.
+    QString name() const;
+    bool playing() const;
+    double progress() const { return progress_; }
+    QList<double> bars() const { return bars_; }
+
+    // The artwork ring's diameter in a strip of `height`: min(height - 4, 24).
+    Q_INVOKABLE static double ringDiameter(double height);
+    // The strip tells when it shows and when it goes: the timers run only in between.
+    Q_INVOKABLE void setShown(bool shown);
+
+signals:
+    void songChanged();
+    void progressChanged();
+    void barsChanged();
+
+private:
+    void follow();
+    void tickProgress();
+    void tickBars();
+
+    NowPlayingService* service_;
+    Scheduler* timers_;
+    bool reduceMotion_;
+    bool shown_ = false;
+    double progress_ = 0;
+    QList<double> bars_;
+    std::vector<Subscription> watches_;
+    Subscription progressTimer_;
+    Subscription barsTimer_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,102 @@
+#include "island/views/music/island_song_strip_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <chrono>
+
+#include "core/manual_scheduler.h"
+#include "tools/music/testing/now_playing_service_sim.h"
+
+namespace korvane {
+namespace island_song_strip_model_test {
+
+class IslandSongStripModelTest : public ::testing::Test {
+protected:
+    void play(PlaybackState state, double position, std::optional<double> length = 200.0) {
+        service.track.set(NowPlayingTrack{"Blue Hour", "The Quiet", "Dusk", length});
+        service.state.set(state);
+        service.clock.set({position, timers.now(), state == PlaybackState::playing});
+    }
+    void after(std::chrono::milliseconds ms) { timers.advanceBy(ms); }
+
+    ManualScheduler timers;
+    testing::NowPlayingServiceSim service;
+    IslandSongStripModel model{&service, &timers, false};
+};
+
+TEST_F(IslandSongStripModelTest, NamesTheSongAndFollowsItsProgressOnceASecondWhileShown) {
+    EXPECT_FALSE(model.hasTrack());
+    EXPECT_EQ(model.name(), "");
+    EXPECT_EQ(model.progress(), 0);
+    play(PlaybackState::playing, 50);
+    EXPECT_EQ(model.name(), "Blue Hour, The Quiet");
+    EXPECT_TRUE(model.playing());
+    EXPECT_DOUBLE_EQ(model.progress(), 0.25);
+
+    after(std::chrono::seconds(10));
+    EXPECT_DOUBLE_EQ(model.progress(), 0.25);  // not shown: no timer runs
+    model.setShown(true);
+    EXPECT_DOUBLE_EQ(model.progress(), 0.30);
+    after(std::chrono::seconds(10));
+    EXPECT_DOUBLE_EQ(model.progress(), 0.35);
+    after(std::chrono::seconds(500));
+    EXPECT_DOUBLE_EQ(model.progress(), 1);
+
+    service.track.set(NowPlayingTrack{"Live Radio", "", "", std::nullopt});
+    EXPECT_EQ(model.name(), "Live Radio");
+    EXPECT_EQ(model.progress(), 0);  // no length: the arc stays empty
+}
+
+TEST_F(IslandSongStripModelTest, TheBarsDanceOnlyWhilePlayingAndShown) {
+    const QList<double> flat(4, 3.0);
+    play(PlaybackState::playing, 10);
+    EXPECT_EQ(model.bars(), flat);
+    model.setShown(true);
+    after(std::chrono::milliseconds(125));
+    const QList<double> moving = model.bars();
+    EXPECT_NE(moving, flat);
+    for (double h : moving) {
+        EXPECT_GE(h, 3);
+        EXPECT_LE(h, 14);
+    }
+    QSignalSpy changes(&model, &IslandSongStripModel::barsChanged);
+    after(std::chrono::seconds(1));
+    EXPECT_EQ(changes.count(), 8);  // eight looks a second
+
+    play(PlaybackState::paused, 12);
+    EXPECT_EQ(model.bars(), flat);
+    changes.clear();
+    after(std::chrono::seconds(1));
+    EXPECT_EQ(changes.count(), 0);
+
+    play(PlaybackState::playing, 12);
+    model.setShown(false);
+    EXPECT_EQ(model.bars(), flat);
+
+    IslandSongStripModel still(&service, &timers, true);
+    still.setShown(true);
+    after(std::chrono::seconds(1));
+    EXPECT_EQ(still.bars(), flat);
+}
+
+TEST(IslandSongStripLook, RingAndBarsKeepTheirSizes) {
+    EXPECT_EQ(IslandSongStripModel::ringDiameter(20), 16);
+    EXPECT_EQ(IslandSongStripModel::ringDiameter(28), 24);
+    EXPECT_EQ(IslandSongStripModel::ringDiameter(60), 24);
+    EXPECT_EQ(IslandSongStripModel::ringDiameter(2), 0);
+    for (int bar = 0; bar < 4; ++bar) {
+        for (double t = 0; t < 20; t += 0.37) {
+            const double h = islandLevelBarHeight(bar, t, true);
+            EXPECT_GE(h, 3);
+            EXPECT_LE(h, 14);
+        }
+        EXPECT_EQ(islandLevelBarHeight(bar, 5, false), 3);
+    }
+    EXPECT_EQ(islandLevelBarHeight(0, std::numeric_limits<double>::quiet_NaN(), true), 3);
+    // Bar 0 at t = 0: (sin 0 + sin 0) / 4 + 1/2 of 11, plus 3.
+    EXPECT_DOUBLE_EQ(islandLevelBarHeight(0, 0, true), 8.5);
+}
+
+}  // namespace island_song_strip_model_test
+}  // namespace korvane

@@ -1,0 +1,120 @@
+#include "platform/linux/dbus/mpris_report.h"
+
+#include <QDBusArgument>
+#include <QDBusObjectPath>
+#include <QStringList>
+#include <cmath>
+
+namespace korvane::platform::mpris {
+namespace {
+
+std::string text(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::QString)
+        return value.toString().toStdString();
+    return {};
+}
+
+std::optional<bool> flag(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool();
+    return std::nullopt;
+}
+
+bool flagOr(const QVariantMap& map, const char* key, bool fallback) {
+    return flag(map.value(QString::fromLatin1(key))).value_or(fallback);
+}
+
+std::string objectPath(const QVariant& value) {
+    if (value.canConvert<QDBusObjectPath>() &&
+        value.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        return value.value<QDBusObjectPath>().path().toStdString();
+    return text(value);
+}
+
+// xesam:artist is a list of names; a player that sends one plain name is read as well.
+std::string names(const QVariant& value) {
+    QStringList list;
+    if (value.metaType().id() == QMetaType::QStringList) {
+        list = value.toStringList();
+    } else if (value.metaType().id() == QMetaType::QString) {
+        list = {value.toString()};
+    } else if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        const auto argument = value.value<QDBusArgument>();
+        if (argument.currentSignature() == QLatin1String("as"))
+            list = qdbus_cast<QStringList>(argument);
+    }
+    list.removeAll(QString());
+    return list.join(QStringLiteral(", ")).toStdString();
+}
+
+std::optional<double> microsecondsAsSeconds(const QVariant& value) {
+    if (const auto micros = number(value))
+        return *micros / 1e6;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> number(const QVariant& value) {
+    double result = 0;
+    switch (value.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::UChar:
+        case QMetaType::Double:
+            result = value.toDouble();
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}
+
+QVariantMap propertyMap(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::QVariantMap)
+        return value.toMap();
+    if (value.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        const auto argument = value.value<QDBusArgument>();
+        if (argument.currentSignature() == QLatin1String("a{sv}"))
+            return qdbus_cast<QVariantMap>(argument);
+    }
+    return {};
+}
+
+MediaPlayerReport playerReport(const QVariantMap& player) {
+    MediaPlayerReport r;
+    r.playbackStatus = text(player.value(QStringLiteral("PlaybackStatus")));
+    r.loopStatus = text(player.value(QStringLiteral("LoopStatus")));
+    r.shuffle = flag(player.value(QStringLiteral("Shuffle")));
+    r.volume = number(player.value(QStringLiteral("Volume")));
+    r.position = microsecondsAsSeconds(player.value(QStringLiteral("Position")));
+    r.canControl = flagOr(player, "CanControl", false);
+    r.canPlay = flagOr(player, "CanPlay", false);
+    r.canPause = flagOr(player, "CanPause", false);
+    r.canGoNext = flagOr(player, "CanGoNext", false);
+    r.canGoPrevious = flagOr(player, "CanGoPrevious", false);
+    r.canSeek = flagOr(player, "CanSeek", false);
+
+    const QVariantMap metadata = propertyMap(player.value(QStringLiteral("Metadata")));
+    r.trackId = objectPath(metadata.value(QStringLiteral("mpris:trackid")));
+    r.title = text(metadata.value(QStringLiteral("xesam:title")));
+    r.artist = names(metadata.value(QStringLiteral("xesam:artist")));
+    r.album = text(metadata.value(QStringLiteral("xesam:album")));
+    r.length = microsecondsAsSeconds(metadata.value(QStringLiteral("mpris:length")));
+    r.artUrl = text(metadata.value(QStringLiteral("mpris:artUrl")));
+    return r;
+}
+
+void readRoot(const QVariantMap& root, MediaPlayer& into) {
+    into.identity = text(root.value(QStringLiteral("Identity")));
+    into.desktopEntry = text(root.value(QStringLiteral("DesktopEntry")));
+    into.canRaise = flagOr(root, "CanRaise", false);
+}
+
+}  // namespace korvane::platform::mpris

@@ -1,0 +1,37 @@
+#pragma once
+
+// Reading what an MPRIS player sends (org.mpris.MediaPlayer2 and its .Player interface) into the
+// port's values: property maps as GetAll and PropertiesChanged carry them, the metadata map, and
+// numbers of any D-Bus number type. A value of another type than MPRIS gives it counts as
+// absent; nothing here fails. Main thread or any, pure.
+
+#include <QVariant>
+#include <QVariantMap>
+#include <optional>
+
+#include "platform/media_players.h"
+
+namespace korvane::platform::mpris {
+
+inline constexpr const char* kPrefix = "org.mpris.MediaPlayer2.";
+inline constexpr const char* kPath = "/org/mpris/MediaPlayer2";
+inline constexpr const char* kRootInterface = "org.mpris.MediaPlayer2";
+inline constexpr const char* kPlayerInterface = "org.mpris.MediaPlayer2.Player";
+// Every call to a player waits at most this long for its answer.
+inline constexpr int kCallTimeoutMs = 2000;
+
+// A number of any D-Bus number type (int32, int64, uint64, double, ...); none for anything else
+// and for a value that is no finite number.
+std::optional<double> number(const QVariant& value);
+
+// A map as D-Bus delivers one (a QVariantMap, or still marshalled); empty for anything else.
+QVariantMap propertyMap(const QVariant& value);
+
+// The .Player interface's properties (merged from GetAll and PropertiesChanged) as a report.
+// Position and length, in microseconds on the bus, become seconds.
+MediaPlayerReport playerReport(const QVariantMap& player);
+
+// The root interface's properties: its identity, desktop entry and whether it can raise.
+void readRoot(const QVariantMap& root, MediaPlayer& into);
+
+}  // namespace korvane::platform::mpris
