@@ -50,10 +50,14 @@ TEST_F(DictationJourney, TypesIntoMousepad) {
     EditableText document("mousepad");
     ASSERT_TRUE(document.read()) << "mousepad's document cannot be read over the accessibility bus";
 
+    const auto mark = program().outputMark();
     const auto dictation = dictate(kPhrase, [&] { return document.read(); });
     ASSERT_TRUE(dictation);
     EXPECT_TRUE(holdsWords(dictation->text))
         << "mousepad got \"" << printable(dictation->text) << "\" rather than the spoken words";
+    // The seam read mousepad's caret over the accessibility bus: its empty document, not nothing.
+    EXPECT_TRUE(program().printed("source=accessibility before=empty", mark))
+        << "the caret in mousepad's document was not read";
     report("mousepad", *dictation);
     finish();
 }

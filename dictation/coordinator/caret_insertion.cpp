@@ -19,6 +19,10 @@ namespace korvane {
 
 namespace {
 
+long long insertionMilliseconds(Duration duration) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+}
+
 std::size_t seamWindowLength(const std::string& text) {
     return graphemeClusters(text).size();
 }
@@ -46,8 +50,10 @@ CaretInsertion::CaretInsertion(CaretInsertionEnvironment environment)
 
 void CaretInsertion::insertAtCaret(const std::string& text,
                                    const std::optional<std::string>& language) {
+    const MonotonicTime readStart = env_.mainQueue.clock().monotonicNow();
     std::optional<CaretContext> own = env_.insertion.ownFieldCaretContext();
     CaretContext context = own ? *own : env_.caretReader.readCaretContext();
+    const MonotonicTime readEnd = env_.mainQueue.clock().monotonicNow();
     bool usedTail = false;
     if (!context.before) {
         context.before = rememberedTail();
@@ -75,6 +81,11 @@ void CaretInsertion::insertAtCaret(const std::string& text,
     const bool keepOnClipboard = env_.settings.saveTextToClipboard.get();
     Result<void> inserted = env_.insertion.insert(composed, plan.deleteBefore,
                                                   env_.settings.directInput.get(), keepOnClipboard);
+    // Where the time between the transcript and the text in the window goes.
+    log_.debug("Insertion took {} ms: caret read {} ms, keys or paste {} ms",
+               insertionMilliseconds(env_.mainQueue.clock().monotonicNow() - readStart),
+               insertionMilliseconds(readEnd - readStart),
+               insertionMilliseconds(env_.mainQueue.clock().monotonicNow() - readEnd));
     lastInjectionAt_ = env_.mainQueue.clock().monotonicNow();
     lastInjectionAppID_ =
         own ? std::optional<std::string>(kOwnApplicationID) : frontmostApplicationID();

@@ -160,6 +160,7 @@ Result<void> TextInjector::paste(std::string_view text, bool restoring) {
     if (posted)
         posted = keyboard_.press(platform::SyntheticShortcut::paste);
     keyboard_.end();
+    injectionLog().debug("Paste of {} bytes posted", text.size());
     if (!posted && pendingSnapshot_) {
         // Nothing was pasted: the user's clipboard goes back at once.
         finishPendingRestore();

@@ -71,9 +71,19 @@ bool startsWithLineBreak(const std::string& text) {
 CaretReader::CaretReader(platform::Accessibility& accessibility) : accessibility_(accessibility) {}
 
 std::unique_ptr<platform::AccessibleElement> CaretReader::focusedTextElement() {
-    const auto qualifies = [](const std::unique_ptr<platform::AccessibleElement>& element) {
-        return element && element->selectedTextRange().status == AccessibilityStatus::success;
-    };
+    platform::AccessibilityResult<platform::TextSpan> selection;
+    return findFocusedTextElement(selection);
+}
+
+std::unique_ptr<platform::AccessibleElement> CaretReader::findFocusedTextElement(
+    platform::AccessibilityResult<platform::TextSpan>& selection) {
+    const auto qualifies =
+        [&selection](const std::unique_ptr<platform::AccessibleElement>& element) {
+            if (!element)
+                return false;
+            selection = element->selectedTextRange();
+            return selection.status == AccessibilityStatus::success;
+        };
     auto focused = accessibility_.focusedElement();
     if (qualifies(focused))
         return focused;
@@ -101,10 +111,11 @@ std::unique_ptr<platform::AccessibleElement> CaretReader::focusedTextElement() {
 }
 
 CaretContext CaretReader::readCaretContext() {
-    auto element = focusedTextElement();
+    // The selection as the search read it: each read is a round trip to the application.
+    platform::AccessibilityResult<platform::TextSpan> selection;
+    auto element = findFocusedTextElement(selection);
     if (!element)
         return {};
-    const auto selection = element->selectedTextRange();
     if (selection.status != AccessibilityStatus::success) {
         log_.info("Caret read failed at the selected range ({}) on {}",
                   platform::describe(selection.status), element->role().value_or("unknown role"));

@@ -46,6 +46,9 @@ public:
                                      std::int64_t selectionLength);
 
 private:
+    // focusedTextElement(), keeping the selection it read of the element in `selection`.
+    std::unique_ptr<platform::AccessibleElement> findFocusedTextElement(
+        platform::AccessibilityResult<platform::TextSpan>& selection);
     std::optional<std::string> textOfRange(platform::AccessibleElement& element, std::int64_t start,
                                            std::int64_t count);
     void moveLineBreakIfOnNextLine(platform::AccessibleElement& element, std::int64_t location,

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -169,6 +172,38 @@ TEST(IslandShadowTest, TheShadowIsStrongestUnderTheShapeAndFadesToNothingAtTheMa
         EXPECT_GE(alphaAt(x, centreY), alphaAt(x - 1, centreY));
     EXPECT_EQ(alphaAt(margin / 2, centreY), alphaAt(image.width() - 1 - margin / 2, centreY));
     EXPECT_TRUE(islandShadowImage({0, 28}, -1, colour, 8).isNull());
+}
+
+TEST(IslandShadowTest, APictureInNinePiecesDrawsTheShadowOfEveryLargerShapeAsItsOwnBlurWould) {
+    const QColor colour = QColor::fromRgbF(0, 0, 0, 0.4f);
+    const int margin = islandShadowMargin(16);
+    // A capsule's corner follows its size, and a shape smaller than the pieces has no middle:
+    // each keeps its own whole picture.
+    EXPECT_EQ(islandShadowPicture({300, 40}, -1, colour, 16).cut, 0);
+    EXPECT_EQ(islandShadowPicture({60, 60}, 20, colour, 16).cut, 0);
+    for (const QSizeF shape : {QSizeF(180, 130), QSizeF(640, 420.5), QSizeF(901.25, 300)}) {
+        SCOPED_TRACE(std::to_string(shape.width()) + " x " + std::to_string(shape.height()));
+        const IslandShadowPicture picture = islandShadowPicture(shape, 20, colour, 16);
+        ASSERT_GT(picture.cut, 0);
+        EXPECT_LT(picture.image.width(), 2 * picture.cut + 2) << "one blur, of the smallest shape";
+        const QImage whole = islandShadowImage(shape, 20, colour, 16);
+        QImage drawn(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            drawIslandShadow(painter,
+                             QRectF(0, 0, shape.width() + 2 * margin, shape.height() + 2 * margin),
+                             picture);
+        }
+        int worst = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x)
+                worst = std::max(worst,
+                                 std::abs(qAlpha(whole.pixel(x, y)) - qAlpha(drawn.pixel(x, y))));
+        }
+        // A fraction of a pixel's shift at the far edges of a shape of fractional size.
+        EXPECT_LE(worst, 12);
+    }
 }
 
 TEST(IslandCardViewTest, ACardFillsAContainerOfFixedSizeWithItsBorderInside) {

@@ -91,10 +91,60 @@ QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour
     return image;
 }
 
+namespace {
+
+// The pixels from each border of a shadow picture that hold its corner: the margin, the corner and
+// the blur's reach (at most the margin) beyond it, and one more.
+int islandShadowCut(double corner, double radius) {
+    return 2 * islandShadowMargin(radius) + static_cast<int>(std::ceil(corner)) + 1;
+}
+
+}  // namespace
+
+IslandShadowPicture islandShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
+                                        double radius) {
+    const int margin = islandShadowMargin(radius);
+    // A capsule's corner follows its size: it keeps a picture of its own.
+    const int cut = cornerRadius >= 0 ? islandShadowCut(cornerRadius, radius) : 0;
+    // The smallest shape whose picture has one middle row and column between its corners.
+    const double smallest = 2.0 * (cut - margin) + 1;
+    if (cut == 0 || shape.width() < smallest || shape.height() < smallest)
+        return {islandShadowImage(shape, cornerRadius, colour, radius), 0};
+    return {islandShadowImage({smallest, smallest}, cornerRadius, colour, radius), cut};
+}
+
+void drawIslandShadow(QPainter& painter, const QRectF& target, const IslandShadowPicture& picture) {
+    if (picture.image.isNull())
+        return;
+    if (picture.cut == 0) {
+        painter.drawImage(target, picture.image);
+        return;
+    }
+    const double cut = picture.cut;
+    const double width = picture.image.width();
+    const double height = picture.image.height();
+    // Each piece's start and length, in the picture and in the target, across and down.
+    const double sourceX[] = {0, cut, width - cut};
+    const double sourceWidth[] = {cut, width - 2 * cut, cut};
+    const double targetX[] = {target.x(), target.x() + cut, target.right() - cut};
+    const double targetWidth[] = {cut, target.width() - 2 * cut, cut};
+    const double sourceY[] = {0, cut, height - cut};
+    const double sourceHeight[] = {cut, height - 2 * cut, cut};
+    const double targetY[] = {target.y(), target.y() + cut, target.bottom() - cut};
+    const double targetHeight[] = {cut, target.height() - 2 * cut, cut};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            painter.drawImage(
+                QRectF(targetX[column], targetY[row], targetWidth[column], targetHeight[row]),
+                picture.image,
+                QRectF(sourceX[column], sourceY[row], sourceWidth[column], sourceHeight[row]));
+        }
+    }
+}
+
 IslandShadow::IslandShadow(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
 void IslandShadow::changed() {
-    image_ = {};
     const int extra = 2 * margin();
     setImplicitSize(shape_.width() + extra, shape_.height() + extra);
     emit shadowChanged();
@@ -119,6 +169,7 @@ void IslandShadow::setCornerRadius(qreal radius) {
     if (radius == cornerRadius_)
         return;
     cornerRadius_ = radius;
+    picture_ = {};
     changed();
 }
 
@@ -126,6 +177,7 @@ void IslandShadow::setRadius(qreal radius) {
     if (radius == radius_)
         return;
     radius_ = radius;
+    picture_ = {};
     changed();
 }
 
@@ -133,14 +185,21 @@ void IslandShadow::setColor(const QColor& colour) {
     if (colour == colour_)
         return;
     colour_ = colour;
+    picture_ = {};
     changed();
 }
 
 void IslandShadow::paint(QPainter* painter) {
-    if (image_.isNull())
-        image_ = islandShadowImage(shape_, cornerRadius_, colour_, radius_);
-    if (!image_.isNull())
-        painter->drawImage(QRectF(0, 0, width(), height()), image_);
+    // A picture in pieces serves every shape big enough for them; a whole one only its own.
+    const bool stillFits =
+        !picture_.image.isNull() && (picture_.cut > 0 ? std::min(shape_.width(), shape_.height()) >=
+                                                            2.0 * (picture_.cut - margin()) + 1
+                                                      : shape_ == pictureShape_);
+    if (!stillFits) {
+        picture_ = islandShadowPicture(shape_, cornerRadius_, colour_, radius_);
+        pictureShape_ = shape_;
+    }
+    drawIslandShadow(*painter, QRectF(0, 0, width(), height()), picture_);
 }
 
 }  // namespace korvane

@@ -24,6 +24,19 @@ int islandShadowMargin(double radius);
 // an empty shape.
 QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour, double radius);
 
+// A shadow ready to paint at any size: the blurred picture of a shape big enough that, cut into
+// nine pieces `cut` pixels from each border, its corners are those of every larger shape of the
+// same corner and blur, and its middle row and column repeat. A size animation then blurs nothing
+// anew. A shape too small for that, or a capsule, keeps its own whole picture (`cut` 0).
+struct IslandShadowPicture {
+    QImage image;
+    int cut = 0;
+};
+IslandShadowPicture islandShadowPicture(QSizeF shape, double cornerRadius, const QColor& colour,
+                                        double radius);
+// Draws `picture` filling `target`, its middle pieces stretched.
+void drawIslandShadow(QPainter& painter, const QRectF& target, const IslandShadowPicture& picture);
+
 class IslandShadow : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -62,7 +75,9 @@ private:
     qreal cornerRadius_ = -1;
     qreal radius_ = 8;
     QColor colour_ = QColor(0, 0, 0, 102);
-    QImage image_;
+    IslandShadowPicture picture_;
+    // The shape the picture was made for.
+    QSizeF pictureShape_;
 };
 
 }  // namespace korvane

@@ -144,28 +144,94 @@ AtspiAccessible* applicationWithPid(int pid) {
     });
 }
 
+// The focused elements a search meets: the first one with text wins over the first one at all.
+class FocusedFinds {
+public:
+    FocusedFinds() = default;
+    FocusedFinds(const FocusedFinds&) = delete;
+    FocusedFinds& operator=(const FocusedFinds&) = delete;
+    ~FocusedFinds() {
+        for (AtspiAccessible* kept : {withText_, anyFocused_}) {
+            if (kept)
+                g_object_unref(kept);
+        }
+    }
+
+    // Records a focused element; true once one with text is found.
+    bool add(AtspiAccessible* focused) {
+        if (withText_)
+            return true;
+        if (AtspiText* text = atspi_accessible_get_text_iface(focused)) {
+            g_object_unref(text);
+            withText_ = static_cast<AtspiAccessible*>(g_object_ref(focused));
+            return true;
+        }
+        if (!anyFocused_)
+            anyFocused_ = static_cast<AtspiAccessible*>(g_object_ref(focused));
+        return false;
+    }
+    bool foundText() const { return withText_ != nullptr; }
+    // The element with text, else the other one, else none; its reference passes to the caller.
+    AtspiAccessible* take() { return std::exchange(withText_ ? withText_ : anyFocused_, nullptr); }
+
+private:
+    AtspiAccessible* withText_ = nullptr;
+    AtspiAccessible* anyFocused_ = nullptr;
+};
+
+// The focused element under `root` as the application itself finds it (its Collection
+// interface): one request, where walking the tree asks the application about every element on the
+// way. The first showing one with text, else the first showing one at all, with a reference.
+// Unanswered when the application has no Collection interface, fails it or finds nothing focused
+// (the walk then looks itself).
+std::optional<AtspiAccessible*> focusedByCollection(AtspiAccessible* root) {
+    AtspiCollection* collection = atspi_accessible_get_collection_iface(root);
+    if (!collection)
+        return std::nullopt;
+    AtspiStateSet* focused = atspi_state_set_new(nullptr);
+    atspi_state_set_add(focused, ATSPI_STATE_FOCUSED);
+    AtspiMatchRule* rule = atspi_match_rule_new(
+        focused, ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_NONE, nullptr,
+        ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE, FALSE);
+    g_object_unref(focused);
+    GError* error = nullptr;
+    GArray* matches = atspi_collection_get_matches(
+        collection, rule, ATSPI_Collection_SORT_ORDER_CANONICAL, 0, TRUE, &error);
+    g_object_unref(rule);
+    g_object_unref(collection);
+    if (!matches) {
+        g_clear_error(&error);
+        return std::nullopt;
+    }
+    FocusedFinds finds;
+    for (guint i = 0; i < matches->len; ++i) {
+        AtspiAccessible* match = g_array_index(matches, AtspiAccessible*, i);
+        if (!finds.foundText() && hasState(match, ATSPI_STATE_SHOWING))
+            finds.add(match);
+        g_object_unref(match);
+    }
+    g_array_free(matches, TRUE);
+    if (AtspiAccessible* found = finds.take())
+        return found;
+    return std::nullopt;
+}
+
 // The focused element under `root` (pre-order, through showing elements only): the first one
 // with text, else the first one at all; with a reference.
 AtspiAccessible* focusedUnder(AtspiAccessible* root) {
-    AtspiAccessible* withText = nullptr;
-    AtspiAccessible* anyFocused = nullptr;
+    if (const auto found = focusedByCollection(root))
+        return *found;
+    FocusedFinds finds;
     int budget = kSearchBudget;
     std::function<void(AtspiAccessible*, bool)> visit = [&](AtspiAccessible* node, bool isRoot) {
-        if (withText || --budget < 0)
+        if (finds.foundText() || --budget < 0)
             return;
         if (!isRoot && !hasState(node, ATSPI_STATE_SHOWING))
             return;
-        if (hasState(node, ATSPI_STATE_FOCUSED)) {
-            if (AtspiText* text = atspi_accessible_get_text_iface(node)) {
-                g_object_unref(text);
-                withText = static_cast<AtspiAccessible*>(g_object_ref(node));
-                return;
-            }
-            if (!anyFocused)
-                anyFocused = static_cast<AtspiAccessible*>(g_object_ref(node));
-        }
+        if (hasState(node, ATSPI_STATE_FOCUSED) && finds.add(node))
+            return;
         const gint children = atspi_accessible_get_child_count(node, nullptr);
-        for (gint i = 0; i < children && !withText && budget >= 0; ++i) {
+        for (gint i = 0; i < children && !finds.foundText() && budget >= 0; ++i) {
             if (AtspiAccessible* child = atspi_accessible_get_child_at_index(node, i, nullptr)) {
                 visit(child, false);
                 g_object_unref(child);
@@ -173,12 +239,7 @@ AtspiAccessible* focusedUnder(AtspiAccessible* root) {
         }
     };
     visit(root, true);
-    if (withText) {
-        if (anyFocused)
-            g_object_unref(anyFocused);
-        return withText;
-    }
-    return anyFocused;
+    return finds.take();
 }
 
 // Qt counts text offsets in UTF-16 units; GTK and the others in characters (code points).

@@ -6,9 +6,16 @@
 #include <atomic>
 #include <memory>
 
+#include "core/logger.h"
+
 namespace korvane::platform {
 
 namespace {
+
+const Logger& clipboardLog() {
+    static const Logger logger("app.korvane", "Pasteboard");
+    return logger;
+}
 
 // Clipboard content that counts how often its bytes are fetched: Qt reads them through
 // retrieveData() when another application asks for the clipboard.
@@ -19,7 +26,8 @@ public:
 
 protected:
     QVariant retrieveData(const QString& type, QMetaType preferred) const override {
-        ++*fetches_;
+        if ((*fetches_)++ == 0)
+            clipboardLog().debug("The clipboard's content was fetched ({})", type.toStdString());
         return QMimeData::retrieveData(type, preferred);
     }
 

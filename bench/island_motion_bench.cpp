@@ -1,0 +1,361 @@
+// The island's open and fold animations in its real window, frame by frame. On a private X server
+// of 1920 x 1080 (no compositor, as the journeys' desktop) and under Qt Quick's software renderer,
+// the island's presentation engine runs over the desktop's screens and pointer monitor and shows
+// the program's island view (IslandView.qml in the island's panel window): XTest puts the pointer
+// on the resting island, the engine's dwell opens it, the pointer goes away, the engine's poll
+// folds it; 20 times. Every frame the window draws is timed by its frameSwapped.
+//
+// Per motion it reports the medians over the cycles of: the pointer's arrival (or leaving) to the
+// presentation's change, against the engine's own delays (the dwell; the time outside before the
+// fold, read by a 50 ms poll); the change to the first frame drawn; the frames of the animation
+// and their rate; and the longest gap between two of its frames, worst over the cycles too.
+// Goals: 60 frames a second and no gap over 25 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "island/island_model.h"
+#include "island/presentation/island_desktop.h"
+#include "island/presentation/island_presentation_engine.h"
+#include "island/presentation/island_spring_motion.h"
+#include "island/testing/island_controller_harness.h"
+#include "island/testing/island_presentation_hooks_fake.h"
+#include "island/views/shell/island_view_loader.h"
+#include "ui/symbol_image_provider.h"
+
+// clang-format off
+#include <QtQml/qqmlextensionplugin.h>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include "platform/linux/display/screens_x11.h"
+#include "platform/linux/input/event_monitors_x11.h"
+#include "platform/linux/qt_scheduler.h"
+#include "platform/linux/windows/internal/island_coordinates.h"
+#include "platform/linux/windows/island_panel_window_qt.h"
+#include "platform/linux/x11/x11_input_connection.h"
+#include "platform/testing/gui_application.h"
+#include "platform/testing/x11_test_input.h"
+// clang-format on
+
+Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)
+Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)
+
+namespace korvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kCycles = 20;
+// Frames stop this long after an animation's last one: the motion is over.
+constexpr auto kQuietAfterMotion = 200ms;
+constexpr auto kMotionLimit = 5s;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// One open or one fold, as the window drew it.
+struct Motion {
+    std::vector<double> frameTimes;  // each frame after the change
+    double changeAfterPointer = 0;   // the pointer's move to the presentation's change
+    double firstFrame = 0;           // the change to the first frame after it
+    int frames = 0;                  // frames from the change until the window rests
+    double framesPerSecond = 0;      // over the span from the first frame to the last
+    double longestGap = 0;           // between two of those frames
+};
+
+Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed,
+                const std::vector<Clock::time_point>& frames) {
+    Motion motion;
+    motion.changeAfterPointer = msBetween(pointerMoved, changed);
+    std::vector<Clock::time_point> drawn;
+    for (const auto frame : frames) {
+        if (frame >= changed)
+            drawn.push_back(frame);
+    }
+    motion.frames = static_cast<int>(drawn.size());
+    for (const auto frame : drawn)
+        motion.frameTimes.push_back(msBetween(changed, frame));
+    if (drawn.empty())
+        return motion;
+    motion.firstFrame = msBetween(changed, drawn.front());
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        motion.longestGap = std::max(motion.longestGap, msBetween(drawn[i - 1], drawn[i]));
+    const double span = msBetween(drawn.front(), drawn.back());
+    if (span > 0)
+        motion.framesPerSecond = (motion.frames - 1) * 1000.0 / span;
+    return motion;
+}
+
+// The island of the program on the private desktop: engine, model, view and window, with the
+// desktop read through the Linux adapters.
+class IslandOnScreen {
+public:
+    IslandOnScreen(platform::X11InputConnection& connection, AppSettings& settings,
+                   const IslandServices& services)
+        : monitors_(&connection),
+          desktop_(screens_, monitors_, settings),
+          presentationEngine_(model_, settings, mainQueue_, hooks_) {
+        // As the program's engine: the modules' prefix and the symbols the views draw.
+        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine_.addImageProvider(
+            QStringLiteral("symbol"),
+            new ui::SymbolImageProvider(ui::SymbolImageProvider::programSymbolMap(),
+                                        ui::SymbolImageProvider::kProgramIconFolder));
+        auto& steps = hooks_.steps;
+        steps.pointerLocation = [this] { return desktop_.pointerLocation(); };
+        steps.leftButtonHeld = [this] { return desktop_.leftButtonHeld(); };
+        steps.detectDisplays = [this] { return desktop_.displays(); };
+        steps.activeScreenFrame = [this] { return desktop_.activeScreenFrame(); };
+        steps.installMonitors = [] { return true; };
+        steps.preparePanel = [this, &services] {
+            if (panel_)
+                return;
+            panel_ = std::make_unique<platform::IslandPanelWindowQt>(
+                model_.metrics.get().windowFrame, [this, &services](QQuickWindow& window) {
+                    window_ = &window;
+                    loadIslandView(engine_, window, model_, IslandActions{}, services);
+                });
+            QObject::connect(window_, &QQuickWindow::frameSwapped,
+                             [this] { frames_.push_back(Clock::now()); });
+        };
+        steps.panelVisible = [this] { return panel_ && panel_->isVisible(); };
+        steps.panelFrame = [this] {
+            return panel_ ? std::optional<Rect>(panel_->frame()) : std::nullopt;
+        };
+        steps.setPanelFrame = [this](Rect frame) {
+            if (panel_)
+                panel_->setFrame(frame);
+        };
+        steps.setPanelInputArea = [this](Rect area) {
+            if (panel_)
+                panel_->setInputArea(area);
+        };
+        steps.orderPanelFront = [this] {
+            if (panel_)
+                panel_->orderFront();
+        };
+        steps.orderPanelOut = [this] {
+            if (panel_)
+                panel_->orderOut();
+        };
+        // As the strip's actions open an island without strip content.
+        steps.openFromStrip = [this](const IslandDisplay& display) {
+            presentationEngine_.show(IslandPresentation::expanded, display, true, true);
+        };
+        presentationChanges_ = model_.presentation.subscribe([this](IslandPresentation shown) {
+            changes_.push_back({shown, Clock::now()});
+        });
+        presentationEngine_.start();
+        motion_ = monitors_.addGlobalMonitor(
+            platform::maskOf(platform::MonitoredEventType::mouseMoved),
+            [this](const platform::MonitoredEvent&) { presentationEngine_.pointerMoved(); });
+    }
+
+    bool monitoring() const { return static_cast<bool>(motion_); }
+    // Where the pointer opens the resting island, in the desktop's pixels: the drawn housing it
+    // rests as, else its hover band.
+    std::optional<QPoint> restingIslandCentre() {
+        const auto displays = desktop_.displays();
+        if (displays.empty())
+            return std::nullopt;
+        const auto zone = displays.front().standInRidud ? displays.front().standInRidud
+                                                        : displays.front().hoverZone();
+        if (!zone)
+            return std::nullopt;
+        return platform::desktopRectOfIslandFrame(*zone).center();
+    }
+    bool windowShown() const { return panel_ && panel_->isVisible(); }
+
+    // The frames and changes from now on.
+    void forget() {
+        frames_.clear();
+        changes_.clear();
+    }
+    // When the presentation last became `shown`, if it did.
+    std::optional<Clock::time_point> changedTo(IslandPresentation shown) const {
+        for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+            if (change->shown == shown)
+                return change->at;
+        }
+        return std::nullopt;
+    }
+    const std::vector<Clock::time_point>& frames() const { return frames_; }
+
+private:
+    struct Change {
+        IslandPresentation shown;
+        Clock::time_point at;
+    };
+
+    platform::QtMainScheduler mainQueue_;
+    platform::ScreensX11 screens_{""};
+    platform::EventMonitorsX11 monitors_;
+    IslandDesktop desktop_;
+    testing::IslandPresentationHooksFake hooks_;
+    IslandModel model_{IslandMetrics{}, mainQueue_};
+    QQmlEngine engine_;
+    std::unique_ptr<platform::IslandPanelWindowQt> panel_;
+    QQuickWindow* window_ = nullptr;
+    std::vector<Clock::time_point> frames_;
+    std::vector<Change> changes_;
+    Subscription presentationChanges_;
+    // Built over the members above, and gone before them.
+    IslandPresentationEngine presentationEngine_;
+    std::optional<Subscription> motion_;
+};
+
+// Runs the event loop until `done` holds, for at most kMotionLimit; whether it held.
+template <class Done>
+bool runUntil(Done done) {
+    const auto deadline = Clock::now() + kMotionLimit;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done() || Clock::now() > deadline)
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return done();
+}
+
+// Whether the window has drawn nothing for kQuietAfterMotion since `since` or its last frame.
+bool stillSince(const IslandOnScreen& island, Clock::time_point since) {
+    const auto& frames = island.frames();
+    const auto last = frames.empty() ? since : std::max(since, frames.back());
+    return Clock::now() - last > kQuietAfterMotion;
+}
+
+void report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
+    std::vector<double> change, first, frames, rate, gap;
+    double worstGap = 0;
+    for (const Motion& motion : motions) {
+        change.push_back(motion.changeAfterPointer);
+        first.push_back(motion.firstFrame);
+        frames.push_back(motion.frames);
+        rate.push_back(motion.framesPerSecond);
+        gap.push_back(motion.longestGap);
+        worstGap = std::max(worstGap, motion.longestGap);
+    }
+    // The last motion frame by frame, to show where a long gap falls.
+    if (!motions.empty()) {
+        std::printf("last %s, frames at ms after the change:", name);
+        for (const double at : motions.back().frameTimes)
+            std::printf(" %.0f", at);
+        std::printf("\n");
+    }
+    const std::string prefix(name);
+    state.counters[prefix + "_after_pointer_ms"] = median(change);
+    state.counters[prefix + "_first_frame_ms"] = median(first);
+    state.counters[prefix + "_frames"] = median(frames);
+    state.counters[prefix + "_fps"] = median(rate);
+    state.counters[prefix + "_longest_gap_ms"] = median(gap);
+    state.counters[prefix + "_worst_gap_ms"] = worstGap;
+}
+
+void BM_IslandOpenAndFold(benchmark::State& state) {
+    static const std::string problem = [] {
+        platform::testing::processDisplay("1920x1080x24");
+        // As the journeys' desktop runs the program: software drawing, no GL.
+        ::setenv("QT_QUICK_BACKEND", "software", 1);
+        ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+        return platform::testing::guiApplicationOnPrivateDisplay();
+    }();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    auto connection = platform::X11InputConnection::open();
+    if (!connection) {
+        state.SkipWithError("no XInput2 connection to the private X server");
+        return;
+    }
+    testing::IslandControllerHarness world;  // the settings and the services' sims
+    const IslandServices services =
+        world.services(world.settings, world.dictation, world.appNotifications, world.sessions);
+    IslandOnScreen island(*connection, world.settings, services);
+    const auto centre = island.restingIslandCentre();
+    if (!island.monitoring() || !centre) {
+        state.SkipWithError("the island rests nowhere or hears no pointer");
+        return;
+    }
+    platform::testing::X11TestInput input(std::getenv("DISPLAY"),
+                                          platform::testing::X11TestInput::Source::program);
+    input.moveTo(192, 972);
+    std::vector<Motion> opens;
+    std::vector<Motion> folds;
+    for (auto _ : state) {
+        for (int cycle = 0; cycle < kCycles; ++cycle) {
+            island.forget();
+            input.moveTo(centre->x(), centre->y());
+            const auto arrived = Clock::now();
+            runUntil([&] {
+                const auto opened = island.changedTo(IslandPresentation::expanded);
+                return opened && stillSince(island, *opened);
+            });
+            const auto opened = island.changedTo(IslandPresentation::expanded);
+            if (!opened) {
+                state.SkipWithError("the island did not open under the pointer");
+                return;
+            }
+            opens.push_back(motionOf(arrived, *opened, island.frames()));
+
+            island.forget();
+            input.moveTo(192, 972);
+            const auto left = Clock::now();
+            runUntil([&] {
+                const auto folded = island.changedTo(IslandPresentation::hidden);
+                return folded && !island.windowShown() && stillSince(island, *folded);
+            });
+            const auto folded = island.changedTo(IslandPresentation::hidden);
+            if (!folded || island.windowShown()) {
+                state.SkipWithError("the island did not fold when the pointer left");
+                return;
+            }
+            folds.push_back(motionOf(left, *folded, island.frames()));
+        }
+    }
+    report(state, "open", opens);
+    report(state, "fold", folds);
+    // What the code states the motions take.
+    state.counters["stated_dwell_ms"] = IslandPresentationEngine::kDrawnRidudDwell * 1000;
+    state.counters["stated_leave_ms"] = IslandPresentationEngine::kLeaveBeforeFold * 1000;
+    state.counters["stated_poll_ms"] =
+        std::chrono::duration<double, std::milli>(IslandPresentationEngine::kPollInterval).count();
+    state.counters["stated_open_spring_ms"] =
+        IslandSpringMotion(kIslandSpringA).settleSeconds() * 1000;
+    state.counters["stated_fold_spring_ms"] =
+        IslandSpringMotion(kIslandSpringB).settleSeconds() * 1000;
+    state.counters["stated_hide_ms"] =
+        std::chrono::duration<double, std::milli>(IslandPresentationEngine::kHideAnimation).count();
+}
+BENCHMARK(BM_IslandOpenAndFold)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace korvane
+
+BENCHMARK_MAIN();
