@@ -25,6 +25,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                      ports, shooter, screenshotStore,
                      [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
+      systemMonitor(systemReader, systemReadings, ports.mainQueue),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -58,6 +59,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));
     screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
+    systemReadings.waitForQueuedTasks(std::chrono::seconds(2));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

@@ -2,7 +2,8 @@
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
-// trash, file manager, shutter sound and text recognition, screen recording over the X11 frames
+// trash, file manager, shutter sound and text recognition, the system monitor over /proc and
+// /sys, screen recording over the X11 frames
 // and FFmpeg with its selector and frame, the calendar store, screen cleaning over the keyboard
 // lock, the assistant glance over the coordinators, the meeting countdown with its own panel, the
 // Meetings window); every other one is the product form in its own folder, which answers "not
@@ -38,6 +39,7 @@
 #include "platform/linux/movie_gifs_ffmpeg.h"
 #include "platform/linux/movie_writer_ffmpeg.h"
 #include "platform/linux/screen_frames_x11.h"
+#include "platform/linux/system_reader_procfs.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
@@ -54,7 +56,7 @@
 #include "tools/system/unavailable_keep_awake_service.h"
 #include "tools/system/unavailable_keyboard_lock_service.h"
 #include "tools/system/unavailable_microphone_service.h"
-#include "tools/system_monitor/unavailable_system_monitor_service.h"
+#include "tools/system_monitor/reading_system_monitor_service.h"
 #include "tools/timer/unavailable_timer_service.h"
 #include "tools/unavailable_battery_service.h"
 #include "tools/unavailable_focus_service.h"
@@ -107,7 +109,10 @@ struct ProgramIslandServices {
     UnavailableTimerService timer;
     UnavailableFocusService focus;
     UnavailableBatteryService battery;
-    UnavailableSystemMonitorService systemMonitor;
+    // The system monitor reads /proc and /sys on a queue of its own while a monitor view shows.
+    platform::SystemReaderProcfs systemReader;
+    SerialQueue systemReadings{"app.korvane.system-monitor"};
+    ReadingSystemMonitorService systemMonitor;
     UnavailableClipboardService clipboard;
     UnavailableCalculatorService calculator;
     UnavailableEmojiService emoji;
