@@ -23,6 +23,7 @@
 #include "app/island_record_views.h"
 #include "app/island_screenshot_views.h"
 #include "app/island_views.h"
+#include "app/previews/island/island_system_monitor_views.h"
 #include "app/markup_canvas_views.h"
 #include "app/meeting_countdown_views.h"
 #include "app/platform_views.h"
@@ -61,6 +62,7 @@ ViewRegistry allViews() {
     registerIslandMeetingCaptureViews(registry);
     registerIslandMeetingsWorkspaceViews(registry);
     registerIslandMeetingsListViews(registry);
+    registerIslandSystemMonitorViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     registerWelcomeViews(registry);

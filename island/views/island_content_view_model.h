@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ namespace korvane {
 
 class IslandActionsObject;
 class IslandModel;
+class IslandSystemMonitorPageModel;
+class SystemMonitorService;
 struct IslandToolGroupRow;
 
 class IslandContentViewModel : public QObject {
@@ -66,10 +69,14 @@ private:
     Q_PROPERTY(bool toastShown READ toastShown NOTIFY toastChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
+    // What the System page shows; none without a system monitor.
+    Q_PROPERTY(korvane::IslandSystemMonitorPageModel* systemMonitor READ systemMonitor CONSTANT)
+    Q_MOC_INCLUDE("island/views/system_monitor/island_system_monitor_page_model.h")
 
 public:
-    // `model` and `actions` outlive the view model.
+    // `model`, `actions` and `systemMonitor` outlive the view model.
     IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
+                           SystemMonitorService* systemMonitor = nullptr,
                            QObject* parent = nullptr);
     ~IslandContentViewModel() override;
 
@@ -82,6 +89,7 @@ public:
     QString pageSymbol() const;
     bool movable() const;
     IslandActionsObject* actions() const { return &actions_; }
+    IslandSystemMonitorPageModel* systemMonitor() const { return systemMonitor_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -110,6 +118,7 @@ private:
     bool toastShown_ = false;
     QString toastText_;
     std::vector<Subscription> watches_;
+    std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

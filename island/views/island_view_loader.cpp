@@ -44,6 +44,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,
                                .screenshot = &services.screenshot,
+                               .systemMonitor = &services.systemMonitor,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

@@ -91,7 +91,7 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
         parts_.meetingSoon, &model_.scheduler(), parts_.reduceMotion,
         [this] { return actions_.record().meetings(); });
-    content_ = std::make_unique<IslandContentViewModel>(model_, actions_);
+    content_ = std::make_unique<IslandContentViewModel>(model_, actions_, parts_.systemMonitor);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };
