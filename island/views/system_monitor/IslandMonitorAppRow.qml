@@ -50,6 +50,7 @@ Item {
             Layout.fillWidth: true
             text: line.row.name
             textFormat: Text.PlainText
+            Accessible.ignored: true
             font.pixelSize: IslandMonitorLook.bodyFont
             font.weight: Font.Medium
             color: line.row.dimmed ? IslandMonitorLook.value : Theme.islandText
@@ -61,6 +62,7 @@ Item {
             visible: line.row.instances !== ""
             text: line.row.instances
             textFormat: Text.PlainText
+            Accessible.ignored: true
             font.pixelSize: IslandMonitorLook.smallFont
             font.weight: Font.DemiBold
             color: IslandMonitorLook.faint
@@ -68,6 +70,7 @@ Item {
         Text {
             text: line.row.value
             textFormat: Text.PlainText
+            Accessible.ignored: true
             font.pixelSize: IslandMonitorLook.bodyFont
             font.weight: Font.DemiBold
             color: Theme.islandText

@@ -87,6 +87,7 @@ Item {
             Text {
                 text: qsTr("GPU")
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 font.pixelSize: IslandMonitorLook.titleFont
                 font.weight: Font.DemiBold
                 color: IslandMonitorLook.label
@@ -104,6 +105,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 text: card.monitor.gpuText
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 font.pixelSize: IslandMonitorLook.titleFont
                 font.weight: Font.DemiBold
                 color: IslandMonitorLook.value

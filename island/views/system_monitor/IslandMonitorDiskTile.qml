@@ -46,6 +46,7 @@ Item {
                 Layout.fillWidth: true
                 text: tile.monitor.diskFree
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 font.pixelSize: IslandMonitorLook.bodyFont
                 font.weight: Font.DemiBold
                 color: Theme.islandText

@@ -35,6 +35,7 @@ Item {
             Text {
                 text: tile.monitor.powerDraw
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 font.pixelSize: IslandMonitorLook.bodyFont
                 font.weight: Font.DemiBold
                 color: Theme.islandText
@@ -65,6 +66,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: tile.monitor.fanSpeed
                         textFormat: Text.PlainText
+                        Accessible.ignored: true
                         font.pixelSize: IslandMonitorLook.titleFont
                         font.weight: Font.Medium
                         color: tile.monitor.fansSpinning ? IslandMonitorLook.value

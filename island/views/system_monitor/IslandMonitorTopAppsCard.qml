@@ -106,6 +106,8 @@ Item {
             Layout.preferredHeight: 14
             text: card.monitor.uptimeLine
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.pixelSize: IslandMonitorLook.titleFont
             font.weight: Font.Medium
             color: IslandMonitorLook.faint
