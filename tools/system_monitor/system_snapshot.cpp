@@ -42,18 +42,6 @@ MemoryUsage memoryUsage(const platform::MemoryReading& memory) {
     };
 }
 
-double rankingMetric(SystemRanking ranking, const AppUsage& row) {
-    switch (ranking) {
-        case SystemRanking::cpu:
-            return row.cpu;
-        case SystemRanking::memory:
-            return static_cast<double>(row.memory);
-        case SystemRanking::energy:
-            return row.power.value_or(0);
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::optional<CPULoad> CPULoad::between(const std::vector<CPUTicks>& previous,
@@ -202,6 +190,18 @@ std::vector<AppUsage> AppUsage::grouped(const std::vector<ProcessReading>& previ
         into.instances += 1;
     }
     return rows;
+}
+
+double rankingMetric(SystemRanking ranking, const AppUsage& row) {
+    switch (ranking) {
+        case SystemRanking::cpu:
+            return row.cpu;
+        case SystemRanking::memory:
+            return static_cast<double>(row.memory);
+        case SystemRanking::energy:
+            return row.power.value_or(0);
+    }
+    return 0;
 }
 
 std::optional<SystemRanking> systemRankingFromRaw(std::string_view raw) {

@@ -101,6 +101,8 @@ std::optional<SystemRanking> systemRankingFromRaw(std::string_view raw);
 std::string_view systemRankingRaw(SystemRanking ranking);
 inline constexpr SystemRanking kAllSystemRankings[] = {SystemRanking::cpu, SystemRanking::memory,
                                                        SystemRanking::energy};
+// The figure `ranking` orders rows by: CPU percent, memory bytes, watts (0 without).
+double rankingMetric(SystemRanking ranking, const AppUsage& row);
 // Whether `a` comes before `b` in `ranking`'s order: the larger metric first, then the names in
 // the file manager's order, then the lower id.
 bool sortsBefore(SystemRanking ranking, const AppUsage& a, const AppUsage& b);

@@ -1,6 +1,8 @@
 // The System page's top applications: the ranking picker (CPU, Memory and, where the machine
 // reports energy, Energy), up to five rows ranked by it, each with a bar of its share of the top
 // row, and the time since the system started. "Measuring…" until the first two readings.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Korvane.Island
@@ -33,34 +35,37 @@ Item {
                     model: card.monitor.rankings
 
                     IslandButton {
+                        id: segment
+
                         required property var modelData
 
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: IslandMonitorLook.segmentRadius
                         height: 22
-                        Accessible.name: modelData.title
+                        Accessible.name: segment.modelData.title
                         Accessible.checkable: true
-                        Accessible.checked: modelData.selected
-                        onClicked: card.monitor.chooseRanking(modelData.ranking)
+                        Accessible.checked: segment.modelData.selected
+                        onClicked: card.monitor.chooseRanking(segment.modelData.ranking)
 
-                        contentItem: Rectangle {
-                            implicitWidth: label.implicitWidth + 2 * IslandMonitorLook.segmentPadding
-                            implicitHeight: 22
+                        contentItem: Text {
+                            height: 22
+                            leftPadding: IslandMonitorLook.segmentPadding
+                            rightPadding: IslandMonitorLook.segmentPadding
+                            verticalAlignment: Text.AlignVCenter
+                            text: segment.modelData.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: IslandMonitorLook.bodyFont
+                            font.weight: Font.DemiBold
+                            color: segment.modelData.selected ? Theme.islandText
+                                                              : IslandMonitorLook.label
+                        }
+
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
                             radius: IslandMonitorLook.segmentRadius
-                            color: modelData.selected ? IslandMonitorLook.pickerSelected
-                                                      : "transparent"
-
-                            Text {
-                                id: label
-
-                                anchors.centerIn: parent
-                                text: modelData.title
-                                textFormat: Text.PlainText
-                                font.pixelSize: IslandMonitorLook.bodyFont
-                                font.weight: Font.DemiBold
-                                color: modelData.selected ? Theme.islandText
-                                                          : IslandMonitorLook.label
-                            }
+                            color: segment.modelData.selected ? IslandMonitorLook.pickerSelected
+                                                              : "transparent"
                         }
                     }
                 }

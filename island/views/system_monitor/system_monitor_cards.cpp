@@ -37,18 +37,6 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
     return out;
 }
 
-double rankedFigure(SystemRanking ranking, const AppUsage& row) {
-    switch (ranking) {
-        case SystemRanking::cpu:
-            return row.cpu;
-        case SystemRanking::memory:
-            return static_cast<double>(row.memory);
-        case SystemRanking::energy:
-            return row.power.value_or(0);
-    }
-    return 0;
-}
-
 std::string rowValue(SystemRanking ranking, const AppUsage& row) {
     switch (ranking) {
         case SystemRanking::cpu:
@@ -271,7 +259,7 @@ TopAppsCard topAppsCard(const std::optional<SystemSnapshot>& snapshot, SystemRan
     const std::vector<AppUsage> rows = snapshot->topApps(ranking, 5);
     double peak = 0;
     for (const AppUsage& row : rows)
-        peak = std::max(peak, rankedFigure(ranking, row));
+        peak = std::max(peak, rankingMetric(ranking, row));
     for (const AppUsage& row : rows) {
         TopAppRow shown;
         shown.id = row.id;
@@ -281,7 +269,7 @@ TopAppsCard topAppsCard(const std::optional<SystemSnapshot>& snapshot, SystemRan
             shown.instances = "\u00d7" + std::to_string(row.instances);
         shown.value = rowValue(ranking, row);
         shown.help = rowHelp(row);
-        const double share = peak > 0 ? rankedFigure(ranking, row) / peak : 0;
+        const double share = peak > 0 ? rankingMetric(ranking, row) / peak : 0;
         shown.share = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0;
         shown.hasBundle = row.bundleURL.has_value();
         card.rows.push_back(std::move(shown));

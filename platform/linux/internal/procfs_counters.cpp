@@ -1,9 +1,12 @@
 #include "platform/linux/internal/procfs_counters.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <system_error>
 
@@ -85,12 +88,24 @@ bool pathExists(const fs::path& path) {
 }  // namespace
 
 std::optional<std::string> readSmallFile(const fs::path& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Read in steps: the kernel's files say nothing of their size, and most are a few hundred
+    // bytes, read many times a minute.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0)
         return std::nullopt;
-    std::string content(limit, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(limit));
-    content.resize(static_cast<std::size_t>(in.gcount()));
+    std::string content;
+    std::size_t size = 0;
+    while (size < limit) {
+        content.resize(std::min(limit, std::max<std::size_t>(4096, size * 2)));
+        const ssize_t got = ::read(file, content.data() + size, content.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        size += static_cast<std::size_t>(got);
+    }
+    ::close(file);
+    content.resize(size);
     return content;
 }
 
