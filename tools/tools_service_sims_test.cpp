@@ -148,7 +148,12 @@ TEST(ToolsServiceSims, EveryServiceHasASim) {
     wallpaper.useAnswer = false;
     EXPECT_FALSE(
         wallpaper.use(WallpaperItem{"w1", std::nullopt, "#000000"}, WallpaperTarget::all(), true));
-    (void)monitor;
+    {
+        const Subscription run = monitor.monitor();
+        EXPECT_EQ(monitor.heldRuns, 1);
+    }
+    EXPECT_EQ(monitor.heldRuns, 0);
+    EXPECT_EQ(monitor.runs, 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/previews/island/island_music_views.h"
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
+#include "app/previews/island/island_system_monitor_views.h"
 #include "app/previews/island/island_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
 #include "app/previews/markup_canvas_views.h"
@@ -63,6 +64,7 @@ ViewRegistry allViews() {
     registerIslandMeetingCaptureViews(registry);
     registerIslandMeetingsWorkspaceViews(registry);
     registerIslandMeetingsListViews(registry);
+    registerIslandSystemMonitorViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     registerWelcomeViews(registry);

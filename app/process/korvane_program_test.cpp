@@ -573,20 +573,25 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
             testing::clickAt(desktop.display(), *panel, 3);
             QThread::msleep(300);
             testing::tapKey(desktop.display(), "Down");
-            if (listeners.back()->waitFor("menu item", "Show AI Assistant",
-                                          std::chrono::seconds(1)))
+            if (listeners.back()->waitFor("menu item", "Open Island", std::chrono::seconds(1)))
                 return true;
         }
         return false;
     };
 
-    // Down moves, past each separator, onto "Settings…", "About Korvane" and "Quit Korvane". The
+    // Down moves onto "Show AI Assistant", then, past each separator, onto "Settings…", "About
+    // Korvane", "Welcome to Korvane…" and (past the updates row, which only says where updates
+    // come from) "Quit Korvane". The
     // program checks its leaks with the slow unwinder, which makes it slow to answer under load.
     // Under load the first item heard can be a late word from a menu a later click has closed
     // again: when Down is then not heard, the menu is opened anew.
     bool onSettings = false;
     for (int opening = 0; opening < 4 && !onSettings; ++opening) {
         ASSERT_TRUE(openOnTheFirstItem()) << "no menu item was heard";
+        listeners.back()->clear();
+        testing::tapKey(desktop.display(), "Down");
+        if (!listeners.back()->waitFor("menu item", "Show AI Assistant", std::chrono::seconds(8)))
+            continue;
         listeners.back()->clear();
         testing::tapKey(desktop.display(), "Down");
         onSettings =
@@ -601,13 +606,22 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
                 items.push_back(object.name);
         return items;
     };
-    for (const char* next : {"About Korvane", "Quit Korvane"}) {
+    for (const char* next : {"About Korvane", "Welcome to Korvane\u2026"}) {
         testing::tapKey(desktop.display(), "Down");
         ASSERT_TRUE(listener.waitFor("menu item", next, std::chrono::seconds(15)))
             << ::testing::PrintToString(spoken());
     }
-    EXPECT_EQ(spoken(),
-              (std::vector<std::string>{"Settings\u2026", "About Korvane", "Quit Korvane"}));
+    // The style decides whether the keyboard stops on the disabled updates row.
+    bool onQuit = false;
+    for (int down = 0; down < 2 && !onQuit; ++down) {
+        testing::tapKey(desktop.display(), "Down");
+        onQuit = listener.waitFor("menu item", "Quit Korvane", std::chrono::seconds(15));
+    }
+    ASSERT_TRUE(onQuit) << ::testing::PrintToString(spoken());
+    std::vector<std::string> heard = spoken();
+    std::erase(heard, "Updates Come from the Package Manager");
+    EXPECT_EQ(heard, (std::vector<std::string>{"Settings\u2026", "About Korvane",
+                                               "Welcome to Korvane\u2026", "Quit Korvane"}));
 
     testing::tapKey(desktop.display(), "Return");
     ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "Quit Korvane did not end the program";

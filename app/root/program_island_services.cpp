@@ -26,6 +26,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                      [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
       nowPlaying(musicPlayers, ports.mainQueue, [] { return std::string(); }),
+      systemMonitor(systemReader, systemReadings, ports.mainQueue),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -59,6 +60,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));
     screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
+    systemReadings.waitForQueuedTasks(std::chrono::seconds(2));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

@@ -3,11 +3,11 @@
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
 // trash, file manager, shutter sound and text recognition, the now-playing service over the
-// desktop's music players, screen recording over the X11 frames
-// and FFmpeg with its selector and frame, the calendar store, screen cleaning over the keyboard
-// lock, the assistant glance over the coordinators, the meeting countdown with its own panel, the
-// Meetings window); every other one is the product form in its own folder, which answers "not
-// available" or empty and records nothing.
+// desktop's music players, the system monitor over /proc and /sys, screen recording over the X11
+// frames and FFmpeg with its selector and frame, the calendar store, screen cleaning over the
+// keyboard lock, the assistant glance over the coordinators, the meeting countdown with its own
+// panel, the Meetings window); every other one is the product form in its own folder, which answers
+// "not available" or empty and records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
 // notifications, the saved sessions and the assistant's side) are passed in. Made once at
 // start-up, over the installed platform ports, and kept as long as the island controller. Main
@@ -40,6 +40,7 @@
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
 #include "platform/linux/media/screen_frames_x11.h"
+#include "platform/linux/system_reader_procfs.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
@@ -56,7 +57,7 @@
 #include "tools/system/unavailable_keep_awake_service.h"
 #include "tools/system/unavailable_keyboard_lock_service.h"
 #include "tools/system/unavailable_microphone_service.h"
-#include "tools/system_monitor/unavailable_system_monitor_service.h"
+#include "tools/system_monitor/reading_system_monitor_service.h"
 #include "tools/timer/unavailable_timer_service.h"
 #include "tools/unavailable_battery_service.h"
 #include "tools/unavailable_focus_service.h"
@@ -111,7 +112,10 @@ struct ProgramIslandServices {
     UnavailableTimerService timer;
     UnavailableFocusService focus;
     UnavailableBatteryService battery;
-    UnavailableSystemMonitorService systemMonitor;
+    // The system monitor reads /proc and /sys on a queue of its own while a monitor view shows.
+    platform::SystemReaderProcfs systemReader;
+    SerialQueue systemReadings{"app.korvane.system-monitor"};
+    ReadingSystemMonitorService systemMonitor;
     UnavailableClipboardService clipboard;
     UnavailableCalculatorService calculator;
     UnavailableEmojiService emoji;

@@ -28,6 +28,7 @@
 #include "core/serial_queue.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/coordinator/recording_session.h"
 #include "dictation/coordinator/shortcut_targets.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/engines/local/local_model_selection.h"
@@ -50,6 +51,7 @@
 #include "settings/settings_destination.h"
 #include "settings/statistics/weekly_report_service.h"
 #include "tools/app_notification_service.h"
+#include "tools/system/keyboard_lock_service.h"
 #include "tools/updater_manager.h"
 
 namespace korvane::app {
@@ -123,6 +125,42 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                 .openSettings = [windows] { windows->settings().show(SettingsPane::calendar); },
                 .openAbout = [windows] { windows->about().show(); },
                 .quit = std::move(quit),
+                .state =
+                    [&root] {
+                        RecordingCoordinator& dictation = root.dictation();
+                        const RecordingPurpose& purpose = dictation.recordingPurpose();
+                        const auto& meetings = root.meetingsAssistant().captureModes.get();
+                        return TrayMenuState{
+                            .dictation = dictation.state.get(),
+                            .editingSelection = purpose.editingSelection.has_value(),
+                            .translating = purpose.translationTarget.has_value(),
+                            .shortcutReady = dictation.shortcutReady.get(),
+                            .keyboardLocked = root.island().services().keyboardLock.isLocked(),
+                            .meetingNotesRunning =
+                                meetings.contains(AssistantMode::meetingNotes),
+                            .updatesAvailable = root.updater().available(),
+                        };
+                    },
+                .toggleRecording =
+                    [&root] {
+                        RecordingCoordinator& dictation = root.dictation();
+                        if (dictation.state.get() == RecordingCoordinator::State::idle)
+                            dictation.beginTranslatedDictation(false);
+                        else if (dictation.state.get() == RecordingCoordinator::State::recording)
+                            dictation.stopRecording(true);
+                    },
+                .enableShortcut = [&root] { (void)root.dictation().requestShortcutAccess(); },
+                .unlockKeyboard = [&root] { root.island().services().keyboardLock.unlock(); },
+                .stopMeetingNotes =
+                    [&root] { root.meetingsAssistant().stopCapture(AssistantMode::meetingNotes); },
+                .showIsland = [&root] { root.island().openIsland(); },
+                // The small welcome window the first start shows, until the full one is built.
+                .openWelcome =
+                    [&root, windows] {
+                        root.onboarding().show();
+                        windows->welcome().show();
+                    },
+                .checkForUpdates = [&root] { root.updater().checkForUpdates(); },
             },
             ports.desktopAppearance, root.dictation().state);
     };

@@ -63,45 +63,16 @@ private:
     std::function<void()> changed_;
 };
 
-// Adds an item whose `chosen` runs once the menu has closed, not inside the menu's own event
-// handling: a window it opens then takes the keyboard.
-QAction* addDeferredItem(QMenu& menu, const char* english, std::function<void()> chosen) {
-    QAction* action = menu.addAction(QString::fromStdString(localized("TrayIcon", english)));
-    QObject::connect(
-        action, &QAction::triggered, action,
-        [chosen = std::move(chosen)] {
-            if (chosen)
-                chosen();
-        },
-        Qt::QueuedConnection);
-    return action;
-}
-
 }  // namespace
 
 TrayIcon::TrayIcon(TrayMenuActions actions, const platform::DesktopAppearance& appearance)
-    : appearance_(appearance),
+    : actions_(std::move(actions)),
+      appearance_(appearance),
       menu_(std::make_unique<QMenu>()),
       icon_(std::make_unique<QSystemTrayIcon>()) {
-    assistantAction_ = addDeferredItem(*menu_, localizable("TrayIcon", "Show AI Assistant"),
-                                       std::move(actions.toggleAssistant));
-    // The item says what it will do, read as the menu opens.
-    QObject::connect(menu_.get(), &QMenu::aboutToShow, assistantAction_,
-                     [item = assistantAction_, shown = std::move(actions.assistantShown)] {
-                         item->setText(QString::fromStdString(
-                             shown && shown() ? localized("TrayIcon", "Hide AI Assistant")
-                                              : localized("TrayIcon", "Show AI Assistant")));
-                     });
-    menu_->addSeparator();
-    settingsAction_ = addDeferredItem(*menu_, localizable("TrayIcon", "Settings\u2026"),
-                                      std::move(actions.openSettings));
-    menu_->addSeparator();
-    aboutAction_ = addDeferredItem(*menu_, localizable("TrayIcon", "About Korvane"),
-                                   std::move(actions.openAbout));
-    menu_->addSeparator();
-    quitAction_ = menu_->addAction(QString::fromStdString(localized("TrayIcon", "Quit Korvane")));
-    QObject::connect(quitAction_, &QAction::triggered, quitAction_,
-                     [quit = std::move(actions.quit)] { quit(); });
+    rebuildMenu();
+    // The rows say what can be done as the menu opens.
+    QObject::connect(menu_.get(), &QMenu::aboutToShow, menu_.get(), [this] { rebuildMenu(); });
     icon_->setToolTip(QStringLiteral("Korvane"));
     icon_->setContextMenu(menu_.get());
     // Trays that show the menu only for the other button still open it on a plain click: the
@@ -122,6 +93,74 @@ TrayIcon::TrayIcon(TrayMenuActions actions, const platform::DesktopAppearance& a
 }
 
 TrayIcon::~TrayIcon() = default;
+
+std::function<void()> TrayIcon::actionFor(TrayMenuAction action) const {
+    switch (action) {
+        case TrayMenuAction::none:
+            return {};
+        case TrayMenuAction::toggleRecording:
+            return actions_.toggleRecording;
+        case TrayMenuAction::enableShortcut:
+            return actions_.enableShortcut;
+        case TrayMenuAction::unlockKeyboard:
+            return actions_.unlockKeyboard;
+        case TrayMenuAction::stopMeetingNotes:
+            return actions_.stopMeetingNotes;
+        case TrayMenuAction::showIsland:
+            return actions_.showIsland;
+        case TrayMenuAction::toggleAssistant:
+            return actions_.toggleAssistant;
+        case TrayMenuAction::openSettings:
+            return actions_.openSettings;
+        case TrayMenuAction::openAbout:
+            return actions_.openAbout;
+        case TrayMenuAction::openWelcome:
+            return actions_.openWelcome;
+        case TrayMenuAction::checkForUpdates:
+            return actions_.checkForUpdates;
+        case TrayMenuAction::quit:
+            return actions_.quit;
+    }
+    return {};
+}
+
+void TrayIcon::rebuildMenu() {
+    TrayMenuState state = actions_.state ? actions_.state() : TrayMenuState{};
+    state.assistantShown = actions_.assistantShown && actions_.assistantShown();
+    menu_->clear();
+    assistantAction_ = aboutAction_ = settingsAction_ = quitAction_ = nullptr;
+    for (const TrayMenuRow& row : trayMenuRows(state)) {
+        if (row.separator) {
+            menu_->addSeparator();
+            continue;
+        }
+        QAction* item = menu_->addAction(QString::fromStdString(row.title));
+        item->setEnabled(row.enabled);
+        // The menu's own object carries the call, so that a row chosen just before the menu is
+        // made again still runs.
+        if (std::function<void()> chosen = actionFor(row.action)) {
+            QObject::connect(
+                item, &QAction::triggered, menu_.get(), [chosen] { chosen(); },
+                row.afterClosing ? Qt::QueuedConnection : Qt::AutoConnection);
+        }
+        switch (row.action) {
+            case TrayMenuAction::toggleAssistant:
+                assistantAction_ = item;
+                break;
+            case TrayMenuAction::openAbout:
+                aboutAction_ = item;
+                break;
+            case TrayMenuAction::openSettings:
+                settingsAction_ = item;
+                break;
+            case TrayMenuAction::quit:
+                quitAction_ = item;
+                break;
+            default:
+                break;
+        }
+    }
+}
 
 void TrayIcon::followPanel() {
     const TrayGlyph glyph = trayGlyphFor(appearance_.panelHints());

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/tray/tray_glyph.h"
+#include "app/tray/tray_menu_model.h"
 
 class QAction;
 class QMenu;
@@ -28,8 +29,8 @@ class DesktopAppearance;
 
 namespace korvane::app {
 
-// What the tray menu's items do. Each runs after the menu has closed (queued on the event loop),
-// but `quit`, which runs at once.
+// What the tray menu reads and what its items do (app/tray/tray_menu_model.h). The items that
+// open a window run after the menu has closed (queued on the event loop); the others at once.
 struct TrayMenuActions {
     // "Show AI Assistant", or "Hide AI Assistant" while `assistantShown` says the panel shows
     // (read each time the menu opens).
@@ -38,12 +39,21 @@ struct TrayMenuActions {
     std::function<void()> openSettings;  // "Settings…"
     std::function<void()> openAbout;     // "About Korvane"
     std::function<void()> quit;          // "Quit Korvane"
+    // The rest of the menu's state as it opens (the dictation, the shortcut access, the keyboard
+    // lock, the meeting notes); none: all at rest.
+    std::function<TrayMenuState()> state;
+    std::function<void()> toggleRecording;   // "Stop Recording", ...
+    std::function<void()> enableShortcut;    // "Enable Shortcut Access…"
+    std::function<void()> unlockKeyboard;    // "Unlock Keyboard"
+    std::function<void()> stopMeetingNotes;  // "Stop Meeting Notes"
+    std::function<void()> showIsland;        // "Open Island"
+    std::function<void()> openWelcome;       // "Welcome to Korvane…"
+    std::function<void()> checkForUpdates;   // "Check for Updates…"
 };
 
 class TrayIcon {
 public:
-    // The menu: the assistant's item, "Settings…", "About Korvane" and "Quit Korvane", each below
-    // a separator.
+    // The menu's rows are made again each time it is about to open (app/tray/tray_menu_model.h).
     TrayIcon(TrayMenuActions actions, const platform::DesktopAppearance& appearance);
     ~TrayIcon();
     TrayIcon(const TrayIcon&) = delete;
@@ -67,7 +77,11 @@ public:
 private:
     // Asks the desktop again and shows the glyph that suits its panel.
     void followPanel();
+    // Empties the menu and fills it with the rows of the state now.
+    void rebuildMenu();
+    std::function<void()> actionFor(TrayMenuAction action) const;
 
+    TrayMenuActions actions_;
     const platform::DesktopAppearance& appearance_;
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;  // after menu_: it uses the menu, so it goes first

@@ -152,6 +152,10 @@ void RecordingCoordinator::beginTranslatedDictation(bool translate) {
     recording_->beginTranslatedDictation(translate);
 }
 
+const RecordingPurpose& RecordingCoordinator::recordingPurpose() const {
+    return recording_->purpose();
+}
+
 void RecordingCoordinator::stopRecording(bool process) {
     recording_->stopRecording(process);
 }

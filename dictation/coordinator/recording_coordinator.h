@@ -43,6 +43,7 @@ class FinishPipeline;
 class HotKeyManager;
 class RecordingHUDController;
 class RecordingSession;
+struct RecordingPurpose;
 class SpokenReminders;
 
 class RecordingCoordinator {
@@ -108,6 +109,8 @@ public:
     // Stops the running recording; `process` hands it to the finish pipeline, else it is dropped.
     void stopRecording(bool process);
     void handleEscape();
+    // What the running (or last) recording is for: a translation, a spoken edit.
+    const RecordingPurpose& recordingPurpose() const;
 
     // The selection actions, each from idle (fromHold: started by the hold key).
     void correctSelection() { selection_->correctSelection(); }

@@ -82,6 +82,8 @@ public:
     void handleEscape();
     // True while the running recording is a spoken reminder's.
     bool recordingReminder() const;
+    // What the running (or last) recording is for.
+    const RecordingPurpose& purpose() const { return purpose_; }
     // Stops feeding the live session; `done` runs once every block taken has been fed.
     void endLiveFeed(std::function<void()> done);
 

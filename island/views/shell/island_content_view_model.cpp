@@ -7,6 +7,7 @@
 #include "island/tools/island_tool.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/shell/island_module_view.h"
+#include "island/views/system_monitor/island_system_monitor_page_model.h"
 
 namespace korvane {
 namespace {
@@ -29,8 +30,13 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
 }  // namespace
 
 IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
+                                               SystemMonitorService* systemMonitor,
                                                QObject* parent)
     : QObject(parent), model_(model), actions_(actions) {
+    if (systemMonitor) {
+        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(
+            *systemMonitor, model_.scheduler().clock());
+    }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.features.subscribe(follow));

@@ -30,6 +30,8 @@ class IslandModel;
 class IslandMusicPageModel;
 class NowPlayingService;
 class Scheduler;
+class IslandSystemMonitorPageModel;
+class SystemMonitorService;
 struct IslandToolGroupRow;
 
 class IslandContentViewModel : public QObject {
@@ -74,10 +76,14 @@ private:
     // The Music page's model; none until the island hands it a now-playing service.
     Q_PROPERTY(korvane::IslandMusicPageModel* music READ music NOTIFY musicChanged)
     Q_MOC_INCLUDE("island/views/music/island_music_page_model.h")
+    // What the System page shows; none without a system monitor.
+    Q_PROPERTY(korvane::IslandSystemMonitorPageModel* systemMonitor READ systemMonitor CONSTANT)
+    Q_MOC_INCLUDE("island/views/system_monitor/island_system_monitor_page_model.h")
 
 public:
-    // `model` and `actions` outlive the view model.
+    // `model`, `actions` and `systemMonitor` outlive the view model.
     IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
+                           SystemMonitorService* systemMonitor = nullptr,
                            QObject* parent = nullptr);
     ~IslandContentViewModel() override;
 
@@ -90,6 +96,7 @@ public:
     QString pageSymbol() const;
     bool movable() const;
     IslandActionsObject* actions() const { return &actions_; }
+    IslandSystemMonitorPageModel* systemMonitor() const { return systemMonitor_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -123,6 +130,7 @@ private:
     QString toastText_;
     std::vector<Subscription> watches_;
     std::unique_ptr<IslandMusicPageModel> music_;
+    std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

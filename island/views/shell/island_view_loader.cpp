@@ -8,9 +8,9 @@
 
 #include "island/actions/island_actions.h"
 #include "island/island_services.h"
-#include "island/views/music/island_song_strip_model.h"
 #include "island/strip/island_activity_reading.h"
 #include "island/views/controls/look/island_accessibility.h"
+#include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "settings/app_settings.h"
@@ -46,6 +46,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,
                                .screenshot = &services.screenshot,
+                               .systemMonitor = &services.systemMonitor,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

@@ -22,6 +22,7 @@ class MicrophoneService;
 class NowPlayingService;
 class ScreenRecordingService;
 class ScreenshotService;
+class SystemMonitorService;
 struct ScreenRecordingTarget;
 
 // What the root view reads besides the model; each outlives the view model.
@@ -50,6 +51,8 @@ struct IslandViewParts {
     ScreenRecordingService* recorder = nullptr;
     // None: the screenshot button stays idle and no screenshot card shows.
     ScreenshotService* screenshot = nullptr;
+    // None: the System page shows nothing.
+    SystemMonitorService* systemMonitor = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

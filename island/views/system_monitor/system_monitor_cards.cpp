@@ -1,0 +1,284 @@
+#include "island/views/system_monitor/system_monitor_cards.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "core/localized.h"
+#include "tools/system_monitor/monitor_value_text.h"
+
+namespace korvane {
+namespace {
+
+using platform::MemoryPressure;
+
+constexpr const char* kDash = "\u2014";
+constexpr double kSpinningRpm = 100;
+
+std::string text(const char* english) {
+    return localized("SystemMonitorCards", english);
+}
+
+template <class... Args>
+std::string formatted(const char* english, Args&&... args) {
+    return fmt::format(fmt::runtime(localized("SystemMonitorCards", english)),
+                       std::forward<Args>(args)...);
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (const std::string& part : parts) {
+        if (!out.empty())
+            out += separator;
+        out += part;
+    }
+    return out;
+}
+
+std::string rowValue(SystemRanking ranking, const AppUsage& row) {
+    switch (ranking) {
+        case SystemRanking::cpu:
+            return loadPercentText(row.cpu);
+        case SystemRanking::memory:
+            return memoryText(row.memory);
+        case SystemRanking::energy:
+            return row.power ? powerText(*row.power) : kDash;
+    }
+    return kDash;
+}
+
+std::string rowHelp(const AppUsage& row) {
+    if (row.kind == AppUsage::Kind::systemProcesses) {
+        return text(
+            "Linux itself: the kernel, the display server and the other system processes, "
+            "counted together.");
+    }
+    std::vector<std::string> parts{formatted("CPU: {}", loadPercentText(row.cpu)),
+                                   formatted("Memory: {}", memoryText(row.memory))};
+    if (row.power)
+        parts.push_back(formatted("Energy: {}", powerText(*row.power)));
+    if (row.processCount >= 2)
+        parts.push_back(formatted("Processes: {}", row.processCount));
+    return row.name + "\n" + joined(parts, " \u00b7 ");
+}
+
+}  // namespace
+
+CpuCard cpuCard(const std::optional<SystemSnapshot>& snapshot) {
+    CpuCard card;
+    std::vector<std::string> spoken;
+    if (snapshot && snapshot->cpu) {
+        card.figure = percentText(snapshot->cpu->total);
+        spoken.push_back(*card.figure);
+    }
+    if (snapshot && snapshot->gpu) {
+        card.gpuFraction = *snapshot->gpu;
+        card.gpuText = percentText(*snapshot->gpu);
+        spoken.push_back(formatted("GPU {}", *card.gpuText));
+    }
+    if (snapshot) {
+        const ThermalLevel level = snapshot->thermal;
+        MonitorBadge badge;
+        badge.title = thermalLevelTitle(level);
+        switch (level) {
+            case ThermalLevel::nominal:
+                badge.colour = MonitorColour::statusGreen;
+                badge.symbol = "thermometer.low";
+                break;
+            case ThermalLevel::fair:
+                badge.colour = MonitorColour::statusAmber;
+                badge.symbol = "thermometer.medium";
+                break;
+            case ThermalLevel::serious:
+                badge.colour = MonitorColour::statusOrange;
+                badge.symbol = "thermometer.high";
+                break;
+            case ThermalLevel::critical:
+                badge.colour = MonitorColour::statusRed;
+                badge.symbol = "thermometer.high";
+                break;
+        }
+        badge.tooltip = level >= ThermalLevel::serious
+                            ? text("This computer is running hot, and Linux is slowing it down "
+                                   "to cool it.")
+                            : formatted("Thermal state: {}", badge.title);
+        spoken.push_back(formatted("Thermal state: {}", badge.title));
+        card.thermal = std::move(badge);
+    }
+    card.accessibleValue = joined(spoken, ", ");
+    return card;
+}
+
+std::string memoryPressureTitle(MemoryPressure pressure) {
+    switch (pressure) {
+        case MemoryPressure::normal:
+            return text("Normal");
+        case MemoryPressure::warning:
+            return text("High");
+        case MemoryPressure::critical:
+            return text("Critical");
+    }
+    return text("Normal");
+}
+
+MemoryCard memoryCard(const std::optional<SystemSnapshot>& snapshot) {
+    MemoryCard card;
+    card.parts = {0, 0, 0};
+    card.legend = {std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    if (!snapshot || !snapshot->memory) {
+        card.accessibleValue = kDash;
+        return card;
+    }
+    const MemoryUsage& memory = *snapshot->memory;
+    const std::uint64_t used = memory.app + memory.wired + memory.compressed;
+    card.figure = memoryText(used);
+    card.ofText = formatted("of {}", memoryText(memory.physical));
+    MonitorBadge badge;
+    badge.title = memoryPressureTitle(memory.pressure);
+    badge.colour = memory.pressure == MemoryPressure::normal    ? MonitorColour::statusGreen
+                   : memory.pressure == MemoryPressure::warning ? MonitorColour::statusAmber
+                                                                : MonitorColour::statusRed;
+    badge.tooltip = formatted(
+        "Memory pressure: {}. Pressure, not the amount used, says whether this computer has "
+        "enough memory \u2014 Linux keeps the rest busy as cache on purpose.",
+        badge.title);
+    card.pressure = std::move(badge);
+    card.total = static_cast<double>(memory.physical);
+    card.parts = {static_cast<double>(memory.app), static_cast<double>(memory.wired),
+                  static_cast<double>(memory.compressed)};
+    card.barTooltip = formatted(
+        "Cached files: {} \u2014 memory Linux gives back the moment an app needs it",
+        memoryText(memory.cached));
+    card.legend = {memoryText(memory.app), memoryText(memory.wired),
+                   memoryText(memory.compressed), memoryText(memory.swapUsed)};
+    card.accessibleValue = formatted("{} of {} used, pressure {}", *card.figure,
+                                     memoryText(memory.physical), card.pressure->title);
+    return card;
+}
+
+NetworkTile networkTile(const std::optional<TransferRate>& rate) {
+    NetworkTile tile;
+    if (!rate) {
+        tile.received = kDash;
+        tile.sent = kDash;
+        tile.accessibleValue = kDash;
+        return tile;
+    }
+    tile.received = transferRateText(rate->incoming);
+    tile.sent = transferRateText(rate->outgoing);
+    tile.tooltip = formatted("Received {} \u00b7 Sent {}", tile.received, tile.sent);
+    tile.accessibleValue = tile.tooltip;
+    return tile;
+}
+
+bool isAlmostFull(const StorageSpace& storage) {
+    return storage.available < storage.total / 10 || storage.available < 20'000'000'000;
+}
+
+DiskTile diskTile(const std::optional<StorageSpace>& storage,
+                  const std::optional<TransferRate>& activity) {
+    DiskTile tile;
+    std::vector<std::string> lines;
+    if (storage) {
+        tile.almostFull = isAlmostFull(*storage);
+        tile.meter = tile.almostFull ? MonitorColour::statusAmber : MonitorColour::meterWhite;
+        tile.freeText = formatted("{} free", fileSizeText(storage->available));
+        if (storage->total < 1) {
+            tile.fraction = 0;
+        } else {
+            const double total = static_cast<double>(storage->total);
+            tile.fraction = std::clamp(
+                (total - static_cast<double>(storage->available)) / total, 0.0, 1.0);
+        }
+        if (tile.almostFull)
+            lines.push_back(text("Almost Full"));
+        lines.push_back(formatted("{} available of {}", fileSizeText(storage->available),
+                                  fileSizeText(storage->total)));
+    } else {
+        tile.freeText = kDash;
+    }
+    if (activity) {
+        lines.push_back(formatted("Reading {} \u00b7 Writing {}",
+                                  transferRateText(activity->incoming),
+                                  transferRateText(activity->outgoing)));
+    }
+    tile.summary = joined(lines, "\n");
+    return tile;
+}
+
+PowerTile powerTile(const std::optional<double>& power, const std::vector<FanReading>& fans) {
+    PowerTile tile;
+    tile.draw = power ? powerText(*power) : kDash;
+    std::optional<double> fastest;
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < fans.size(); ++i) {
+        const bool spinning = fans[i].rpm >= kSpinningRpm;
+        if (spinning)
+            fastest = std::max(fastest.value_or(0), fans[i].rpm);
+        lines.push_back(formatted("Fan {}: {}", i + 1,
+                                  spinning ? fanSpeedText(fans[i].rpm) : text("Off")));
+    }
+    tile.fansShown = !fans.empty();
+    tile.fansSpinning = fastest.has_value();
+    tile.fanSpeed = fastest ? fanSpeedText(*fastest) : text("Off");
+    tile.fansHelp = joined(lines, "\n");
+    std::vector<std::string> spoken;
+    if (power)
+        spoken.push_back(tile.draw);
+    if (tile.fansShown)
+        spoken.push_back(fastest ? fanSpeedText(*fastest) : text("Fans off"));
+    tile.accessibleValue = joined(spoken, ", ");
+    return tile;
+}
+
+std::string coreGroupHelp(CPUCoreKind kind, std::size_t count) {
+    switch (kind) {
+        case CPUCoreKind::efficiency:
+            return formatted("Efficiency cores: {}", count);
+        case CPUCoreKind::performance:
+            return formatted("Performance cores: {}", count);
+        case CPUCoreKind::unknown:
+            break;
+    }
+    return formatted("Cores: {}", count);
+}
+
+TopAppsCard topAppsCard(const std::optional<SystemSnapshot>& snapshot, SystemRanking ranking,
+                        WallTime now) {
+    TopAppsCard card;
+    const bool measuresEnergy =
+        !snapshot || std::any_of(snapshot->apps.begin(), snapshot->apps.end(),
+                                 [](const AppUsage& row) { return row.power.has_value(); });
+    card.rankings = {SystemRanking::cpu, SystemRanking::memory};
+    if (measuresEnergy)
+        card.rankings.push_back(SystemRanking::energy);
+    if (!snapshot)
+        return card;
+    const std::vector<AppUsage> rows = snapshot->topApps(ranking, 5);
+    double peak = 0;
+    for (const AppUsage& row : rows)
+        peak = std::max(peak, rankingMetric(ranking, row));
+    for (const AppUsage& row : rows) {
+        TopAppRow shown;
+        shown.id = row.id;
+        shown.name = row.name;
+        shown.systemProcesses = row.kind == AppUsage::Kind::systemProcesses;
+        if (row.instances >= 2)
+            shown.instances = "\u00d7" + std::to_string(row.instances);
+        shown.value = rowValue(ranking, row);
+        shown.help = rowHelp(row);
+        const double share = peak > 0 ? rankingMetric(ranking, row) / peak : 0;
+        shown.share = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0;
+        shown.hasBundle = row.bundleURL.has_value();
+        card.rows.push_back(std::move(shown));
+    }
+    if (snapshot->bootTime) {
+        const double seconds = std::chrono::duration<double>(now - *snapshot->bootTime).count();
+        card.uptimeLine = formatted("Uptime: {}", uptimeText(seconds));
+    }
+    return card;
+}
+
+}  // namespace korvane

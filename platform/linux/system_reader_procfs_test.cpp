@@ -1,0 +1,208 @@
+#include "platform/linux/system_reader_procfs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "core/atomic_file.h"
+#include "platform/linux/files/internal/procfs_counters.h"
+#include "platform/testing/temp_folder.h"
+
+namespace korvane::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string processStat(int pid, std::string_view name, int utime, int stime, int started,
+                        int rssPages) {
+    // pid (comm) state ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt utime
+    // stime cutime cstime priority nice threads itrealvalue starttime vsize rss ...
+    return std::to_string(pid) + " (" + std::string(name) + ") S 1 1 1 0 -1 0 0 0 0 0 " +
+           std::to_string(utime) + " " + std::to_string(stime) + " 0 0 20 0 1 0 " +
+           std::to_string(started) + " 1000 " + std::to_string(rssPages) + " 0 0 0\n";
+}
+
+class SystemReaderProcfsTest : public ::testing::Test {
+protected:
+    void write(const std::map<std::string, std::string>& files) {
+        for (const auto& [path, content] : files)
+            ASSERT_TRUE(writeFileAtomically(temp_.path() / path, content).ok()) << path;
+    }
+    void folder(const std::string& path) { fs::create_directories(temp_.path() / path); }
+    SystemReaderProcfs reader() {
+        return SystemReaderProcfs(temp_.path(), ::getuid(),
+                                  std::vector<fs::path>{temp_.path() / "applications"});
+    }
+
+    testing::TempFolder temp_;
+};
+
+TEST_F(SystemReaderProcfsTest, ReadsAFullFixtureTree) {
+    write({
+        {"proc/uptime", "1234.50 999.0\n"},
+        {"proc/stat",
+         "cpu  10 20 30 40 50 0 0 0 0 0\ncpu0 1 2 3 4 5 6 7 8 0 0\ncpu1 10 0 5 100 0 0 0 0 0 0\n"
+         "intr 1 2 3\nbtime 1700000000\nprocs_running 2\n"},
+        {"proc/meminfo",
+         "MemTotal:       16000000 kB\nMemFree:  1000 kB\nMemAvailable:   8000000 kB\n"
+         "Buffers:            400 kB\nCached:          2000 kB\nSwapTotal:  1000 kB\n"
+         "SwapFree:  600 kB\nAnonPages: 4000 kB\nShmem: 400 kB\nKernelStack: 40 kB\n"
+         "PageTables: 40 kB\nSUnreclaim: 120 kB\nUnexpected field without value\n"},
+        {"proc/pressure/memory",
+         "some avg10=12.50 avg60=1.00 avg300=0.10 total=100\n"
+         "full avg10=1.00 avg60=0.00 avg300=0.00 total=10\n"},
+        {"proc/net/dev",
+         "Inter-|   Receive                  |  Transmit\n"
+         " face |bytes packets errs drop fifo frame compressed multicast|bytes\n"
+         "    lo: 999 1 0 0 0 0 0 0 999 1 0 0 0 0 0 0\n"
+         "  eth0: 5000 10 0 0 0 0 0 0 7000 12 0 0 0 0 0 0\n"
+         "docker0: 1 1 0 0 0 0 0 0 1 1 0 0 0 0 0 0\n"},
+        {"proc/diskstats",
+         "   8       0 sda 100 0 2000 0 50 0 4000 0 0 0 0\n"
+         "   8       1 sda1 100 0 2000 0 50 0 4000 0 0 0 0\n"
+         "   7       0 loop0 1 0 99 0 1 0 99 0 0 0 0\n"},
+        {"sys/devices/cpu_core/cpus", "0\n"},
+        {"sys/devices/cpu_atom/cpus", "1\n"},
+        {"sys/class/hwmon/hwmon0/fan1_input", "1850\n"},
+        {"sys/class/hwmon/hwmon0/fan1_min", "600\n"},
+        {"sys/class/hwmon/hwmon0/fan2_input", "-5\n"},
+        {"sys/class/hwmon/hwmon0/fan2_max", "5000\n"},
+        {"sys/class/hwmon/hwmon1/power1_average", "12500000\n"},
+        {"sys/class/thermal/thermal_zone0/temp", "80000\n"},
+        {"sys/class/thermal/thermal_zone0/trip_point_0_type", "passive\n"},
+        {"sys/class/thermal/thermal_zone0/trip_point_0_temp", "85000\n"},
+        {"proc/100/stat", processStat(100, "edit or (x)", 300, 100, 5000, 10)},
+        {"proc/100/cgroup",
+         "0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
+         "app-gnome-org.example.Editor-4242.scope\n"},
+        {"proc/101/stat", processStat(101, "editor-helper", 50, 50, 5100, 20)},
+        {"proc/101/cgroup",
+         "0::/user.slice/user-1000.slice/user@1000.service/app.slice/"
+         "app-gnome-org.example.Editor-4242.scope\n"},
+        {"proc/200/stat", processStat(200, "tool", 1, 1, 6000, 1)},
+        {"proc/200/cgroup", "0::/user.slice/user-1000.slice/session-2.scope\n"},
+        {"proc/300/stat", "300 (broken) S garbage\n"},
+        {"applications/org.example.Editor.desktop",
+         "[Desktop Action New]\nName=New Window\n[Desktop Entry]\nType=Application\n"
+         "Name=Example Editor\nName[de]=Beispiel\n"},
+    });
+    folder("sys/class/net/eth0/device");
+    folder("sys/class/net/lo");
+    folder("sys/block/sda/device");
+    folder("sys/block/loop0");
+
+    SystemReaderProcfs live = reader();
+    const SystemReading reading = live.read();
+    EXPECT_DOUBLE_EQ(reading.time, 1234.5);
+    ASSERT_EQ(reading.cores.size(), 2u);
+    EXPECT_EQ(reading.cores[0], (CPUTicks{.user = 1, .system = 3 + 6 + 7 + 8, .idle = 4 + 5,
+                                          .nice = 2}));
+    EXPECT_EQ(reading.coreKinds,
+              (std::vector<CPUCoreKind>{CPUCoreKind::performance, CPUCoreKind::efficiency}));
+    ASSERT_TRUE(reading.bootTime);
+    EXPECT_EQ(reading.bootTime->time_since_epoch(), std::chrono::seconds(1700000000));
+
+    ASSERT_TRUE(reading.memory);
+    EXPECT_EQ(reading.memory->physical, 16000000ull * 1024);
+    EXPECT_EQ(reading.memory->swapUsed, 400u * 1024);
+    EXPECT_EQ(reading.memory->internalPages * reading.memory->pageSize, 4400u * 1024);
+    EXPECT_EQ(reading.memory->externalPages * reading.memory->pageSize, 2000u * 1024);
+    EXPECT_EQ(reading.memory->pressure, MemoryPressure::warning);
+
+    EXPECT_EQ(reading.network, (std::map<std::string, NetworkCounters>{{"eth0", {5000, 7000}}}));
+    EXPECT_EQ(reading.disk, (DiskCounters{2000 * 512, 4000 * 512}));
+    ASSERT_EQ(reading.fans.size(), 2u);
+    EXPECT_EQ(reading.fans[0], (FanReading{1850, 600, std::nullopt}));
+    EXPECT_EQ(reading.fans[1], (FanReading{0, std::nullopt, 5000}));
+    EXPECT_EQ(reading.power, 12.5);
+    EXPECT_EQ(reading.thermal, ThermalLevel::fair);
+    EXPECT_TRUE(reading.storage);
+
+    // The unparsable process is left out; the helper belongs to the editor's first process.
+    ASSERT_EQ(reading.processes.size(), 3u);
+    std::map<int, ProcessReading> byPid;
+    for (const auto& process : reading.processes)
+        byPid[process.pid] = process;
+    EXPECT_EQ(byPid[101].owner, 100);
+    EXPECT_EQ(byPid[200].owner, 200);
+    EXPECT_EQ(byPid[100].started, 5000u);
+    EXPECT_EQ(byPid[100].cpuTime, 400u * (1'000'000'000ull / ::sysconf(_SC_CLK_TCK)));
+    EXPECT_EQ(byPid[101].footprint, 20u * ::sysconf(_SC_PAGESIZE));
+    ASSERT_EQ(reading.owners.size(), 2u);
+    EXPECT_EQ(reading.owners.at(100).name, "Example Editor");
+    EXPECT_EQ(reading.owners.at(100).bundleURL,
+              (temp_.path() / "applications/org.example.Editor.desktop").string());
+    // No application unit and no executable to read: the process's own name.
+    EXPECT_EQ(reading.owners.at(200), (ProcessOwner{"tool", std::nullopt}));
+
+    // A process that went away is gone at the next reading; the others stay.
+    fs::remove_all(temp_.path() / "proc/200");
+    const SystemReading next = live.read();
+    EXPECT_EQ(next.processes.size(), 2u);
+    EXPECT_FALSE(next.owners.contains(200));
+}
+
+TEST_F(SystemReaderProcfsTest, AnEmptyTreeGivesAnEmptyReading) {
+    const SystemReading reading = reader().read();
+    EXPECT_TRUE(reading.cores.empty());
+    EXPECT_FALSE(reading.memory);
+    EXPECT_TRUE(reading.network.empty());
+    EXPECT_FALSE(reading.disk);
+    EXPECT_TRUE(reading.processes.empty());
+    EXPECT_TRUE(reading.fans.empty());
+    EXPECT_FALSE(reading.power);
+    EXPECT_FALSE(reading.bootTime);
+}
+
+TEST(ProcfsCountersTest, MemoryPressureFromAvailableMemoryWhenThereIsNoPressureFile) {
+    const struct {
+        const char* available;
+        MemoryPressure pressure;
+    } cases[] = {{"500", MemoryPressure::normal},
+                 {"100", MemoryPressure::warning},
+                 {"40", MemoryPressure::critical}};
+    for (const auto& item : cases) {
+        const std::string meminfo =
+            std::string("MemTotal: 1000 kB\nMemAvailable: ") + item.available + " kB\n";
+        const auto memory = procfs::parseMemory(meminfo, "", 4096);
+        ASSERT_TRUE(memory);
+        EXPECT_EQ(memory->pressure, item.pressure) << item.available;
+    }
+    EXPECT_FALSE(procfs::parseMemory("MemFree: 10 kB\n", "", 4096));
+    const auto stalled =
+        procfs::parseMemory("MemTotal: 1000 kB\n", "some avg10=50.0\nfull avg10=20.0\n", 4096);
+    EXPECT_EQ(stalled->pressure, MemoryPressure::critical);
+}
+
+TEST(ProcfsCountersTest, CpuListsAndOddStatLines) {
+    EXPECT_EQ(procfs::parseCpuList("0-3,8,10-11\n"),
+              (std::vector<std::size_t>{0, 1, 2, 3, 8, 10, 11}));
+    EXPECT_TRUE(procfs::parseCpuList("3-1").empty());
+    EXPECT_TRUE(procfs::parseCpuList("x").empty());
+    // A core line with a field that is no number is left out; a short old-kernel line is read.
+    const auto stat = procfs::parseStat("cpu0 1 2 x 4\ncpu1 1 2 3 4\ncpufreq\n");
+    ASSERT_EQ(stat.cores.size(), 1u);
+    EXPECT_EQ(stat.cores[0], (CPUTicks{.user = 1, .system = 3, .idle = 4, .nice = 2}));
+}
+
+TEST(SystemReaderProcfsLiveTest, ReadsThisMachine) {
+    SystemReaderProcfs reader;
+    const SystemReading first = reader.read();
+    const SystemReading second = reader.read();
+    EXPECT_FALSE(second.cores.empty());
+    EXPECT_GT(second.time, 0);
+    EXPECT_GE(second.time, first.time);
+    ASSERT_TRUE(second.memory);
+    EXPECT_GT(second.memory->physical, 0u);
+    EXPECT_TRUE(second.storage);
+    EXPECT_TRUE(second.bootTime);
+    const auto own = std::find_if(second.processes.begin(), second.processes.end(),
+                                  [](const ProcessReading& p) { return p.pid == ::getpid(); });
+    ASSERT_NE(own, second.processes.end());
+    EXPECT_GT(own->footprint, 0u);
+    EXPECT_TRUE(second.owners.contains(own->owner));
+}
+
+}  // namespace
+}  // namespace korvane::platform
