@@ -32,6 +32,17 @@ function(korvane_test_binary name)
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QUICK_BACKEND=set:software")
 endfunction()
 
+# korvane_precompile_std(<target>...): precompiles, for libraries of plain C++ (the services), the
+# standard headers nearly every file includes and nlohmann-json, which each of their batches
+# parses otherwise.
+function(korvane_precompile_std)
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} PRIVATE
+      <nlohmann/json.hpp> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+      <mutex> <optional> <set> <span> <string> <string_view> <utility> <vector>)
+  endforeach()
+endfunction()
+
 # korvane_precompile_qt(<target> [TESTS]): precompiles the Qt headers that nearly every file of a
 # view library includes (QObject, the QML registration macros, QtQuick's item and window), which
 # each of its batches and its moc compilation parse otherwise; TESTS adds QtTest's, for a view
