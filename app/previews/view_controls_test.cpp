@@ -25,7 +25,6 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
-#include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
 #include "island/testing/island_requests_counter.h"
 #include "island/views/island_actions_object.h"
@@ -266,10 +265,7 @@ protected:
     QQmlEngine engine;
 };
 
-// The views are walked a shard at a time (app/testing/view_shards.h).
-class ViewControlsShardTest : public ViewControlsTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
+TEST_F(ViewControlsTest, EveryControlOfEveryViewAnswersAPress) {
     // The previewed island views hand their requests to a record that counts them.
     testing::IslandRequestsCounter islandRequests;
     IslandActionsObject::useRecordForTest(islandRequests.record());
@@ -278,8 +274,7 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
     std::size_t answered = 0;
     std::size_t previewOnly = 0;
     std::size_t views = 0;
-    for (const ViewEntry* ofShard : korvane::testing::viewsOfShard(registry, GetParam())) {
-        const ViewEntry& entry = *ofShard;
+    for (const auto& entry : registry.entries()) {
         if (entry.looksOnly)
             continue;
         auto loaded = loadView(engine, entry, sim.ports());
@@ -335,12 +330,8 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
               << std::endl;
     RecordProperty("controls_walked", std::to_string(walked));
     RecordProperty("controls_answered", std::to_string(answered));
-    // More than a hundred controls over all the views, each shard its share.
-    EXPECT_GT(walked, 100u / korvane::testing::kViewShards) << "the controls were not found";
+    EXPECT_GT(walked, 100u) << "the controls were not found";
 }
-
-INSTANTIATE_TEST_SUITE_P(Shard, ViewControlsShardTest,
-                         ::testing::Range(0, korvane::testing::kViewShards));
 
 }  // namespace
 }  // namespace korvane::app
