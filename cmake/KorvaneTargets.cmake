@@ -32,6 +32,32 @@ function(korvane_test_binary name)
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QUICK_BACKEND=set:software")
 endfunction()
 
+# korvane_precompile_std(<target>...): precompiles, for libraries of plain C++ (the services), the
+# standard headers nearly every file includes and nlohmann-json, which each of their batches
+# parses otherwise.
+function(korvane_precompile_std)
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} PRIVATE
+      <nlohmann/json.hpp> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+      <mutex> <optional> <set> <span> <string> <string_view> <utility> <vector>)
+  endforeach()
+endfunction()
+
+# korvane_precompile_qt(<target> [TESTS]): precompiles the Qt headers that nearly every file of a
+# view library includes (QObject, the QML registration macros, QtQuick's item and window), which
+# each of its batches and its moc compilation parse otherwise; TESTS adds QtTest's, for a view
+# test binary that links Qt6::Test (beside the GoogleTest and standard headers every test binary
+# precompiles). Services precompile no Qt (KorvaneLayers.cmake checks it).
+function(korvane_precompile_qt target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  target_precompile_headers(${target} PRIVATE
+    <QObject> <QString> <QList> <QUrl> <QColor> <QImage> <QQmlEngine> <QQuickItem> <QQuickWindow>
+    <QtQml/qqmlregistration.h>)
+  if(ARG_TESTS)
+    target_precompile_headers(${target} PRIVATE <QSignalSpy> <QTest>)
+  endif()
+endfunction()
+
 # korvane_test(<binary> <file>): adds one test file to a folder's test binary.
 function(korvane_test binary file)
   target_sources(${binary} PRIVATE ${file})

@@ -12,6 +12,7 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
+#include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
 #include "ui/testing/test_application.h"
 
@@ -64,24 +65,22 @@ protected:
     QQmlEngine engine;
 };
 
-TEST_F(ViewsSmokeTest, EveryRegisteredViewLoadsWithoutWarnings) {
-    const auto registry = allViews();
-    for (const auto& entry : registry.entries()) {
-        auto view = loadView(engine, entry, sim.ports());
-        EXPECT_TRUE(view) << view.error().message;
-    }
-}
+// Every registered view loads without a warning, and every text button it shows keeps its
+// label clear of its border: the desktop style's own padding of 4 pixels let a longer label touch
+// it. Each view is loaded once for both checks; the views are walked a shard at a time
+// (app/testing/view_shards.h).
+class ViewsSmokeShardTest : public ViewsSmokeTest, public ::testing::WithParamInterface<int> {};
 
-// Every text button of every view keeps its label clear of its border: the desktop style's own
-// padding of 4 pixels let a longer label touch it.
-TEST_F(ViewsSmokeTest, TextButtonsKeepTheirLabelsOffTheirBorders) {
+TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsAndKeepsButtonLabelsOffTheirBorders) {
     // Theme.spacingM: the least room beside a label that still reads as inside its button.
     constexpr double kLeastRoom = 8;
     const auto registry = allViews();
     int checked = 0;
-    for (const auto& entry : registry.entries()) {
-        auto view = loadView(engine, entry, sim.ports());
-        ASSERT_TRUE(view) << view.error().message;
+    for (const ViewEntry* entry : korvane::testing::viewsOfShard(registry, GetParam())) {
+        auto view = loadView(engine, *entry, sim.ports());
+        EXPECT_TRUE(view) << view.error().message;
+        if (!view)
+            continue;
         for (QQuickItem* button : itemsUnder((*view)->window().contentItem())) {
             if (!button->inherits("QQuickButton") || !button->isVisible() ||
                 button->property("text").toString().isEmpty())
@@ -91,13 +90,17 @@ TEST_F(ViewsSmokeTest, TextButtonsKeepTheirLabelsOffTheirBorders) {
             const double right = button->property("rightPadding").toDouble();
             const double label = button->property("implicitContentWidth").toDouble();
             const std::string where =
-                entry.name + ": \"" + button->property("text").toString().toStdString() + "\"";
+                entry->name + ": \"" + button->property("text").toString().toStdString() + "\"";
             EXPECT_GE(std::min(left, right), kLeastRoom) << where;
             EXPECT_GE(button->width() + 0.5, label + left + right) << where << " is squeezed";
         }
     }
-    EXPECT_GT(checked, 10) << "no text buttons were found";
+    // More than ten text buttons over all the views, each shard its share.
+    EXPECT_GT(checked, 10 / korvane::testing::kViewShards) << "no text buttons were found";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, ViewsSmokeShardTest,
+                         ::testing::Range(0, korvane::testing::kViewShards));
 
 // The calendar's connect explainer is as wide as the Theme says, its texts wrapped inside it and
 // its buttons shown: sized by its unwrapped texts, it had filled the window with one line each.

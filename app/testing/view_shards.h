@@ -1,0 +1,27 @@
+#pragma once
+
+// The smoke test that loads every registered view takes minutes under the sanitizers; it runs as
+// a few shards, one process each, so that a parallel run spreads them over its cores. A shard
+// walks every kViewShards-th view, so that the heavy views of a folder, registered side by side,
+// fall into different shards.
+
+#include <cstddef>
+#include <vector>
+
+#include "app/view_registry/view_registry.h"
+
+namespace korvane::testing {
+
+inline constexpr int kViewShards = 4;
+
+// The views of shard `shard` (0 to kViewShards - 1), in their registry's order.
+inline std::vector<const app::ViewEntry*> viewsOfShard(const app::ViewRegistry& registry,
+                                                       int shard) {
+    std::vector<const app::ViewEntry*> views;
+    const auto& entries = registry.entries();
+    for (std::size_t i = static_cast<std::size_t>(shard); i < entries.size(); i += kViewShards)
+        views.push_back(&entries[i]);
+    return views;
+}
+
+}  // namespace korvane::testing
