@@ -40,7 +40,12 @@ ProcessResources readProcessResources(pid_t pid) {
         const std::string id = task.path().filename().string();
         threads.emplace_back(std::stol(id), firstLine(task.path() / "comm"));
     }
-    std::sort(threads.begin(), threads.end());
+    // The main thread first (its id is the process's), then the others by id: thread ids wrap
+    // around like process ids, so a later thread can have a smaller id than the process.
+    std::sort(threads.begin(), threads.end(), [pid](const auto& left, const auto& right) {
+        return std::pair(left.first != pid, left.first) <
+               std::pair(right.first != pid, right.first);
+    });
     for (auto& [id, name] : threads)
         read.threadNames.push_back(std::move(name));
     return read;
