@@ -24,6 +24,8 @@ constexpr std::size_t kKeptSpans = 64;
 // How often a window that found no change of a rule is widened (four times each) before the
 // rule counts as having none there.
 constexpr int kWidenings = 6;
+// The shortest period of a zone's rule that is read: a day.
+constexpr std::int64_t kShortestZonePeriod = 86'400;
 
 // The latest change at or before an instant and the first one after it, in UTC seconds.
 struct IcsChanges {
@@ -90,8 +92,15 @@ struct IcsTimeZone::Observance {
 
     void ruleChangesAround(const icalrecurrencetype& rule, std::int64_t at, IcsChanges& changes,
                            IcsExpansionBudget& budget) const {
-        const std::int64_t atWall = at + offsetFrom;
         const std::int64_t period = icsRulePeriodSeconds(rule);
+        // Real zones change a few times a year; a part that changes more than once a day is
+        // refused at once, rather than left to the clock, which would read it on a quiet
+        // machine and skip it on a busy one.
+        if (period < kShortestZonePeriod) {
+            budget.refuse();
+            return;
+        }
+        const std::int64_t atWall = at + offsetFrom;
         std::int64_t reach = 2 * period;
         for (int widening = 0; widening <= kWidenings && budget.step(); ++widening, reach *= 4) {
             // A counted rule is walked from its start (libical counts from there); the walk then
