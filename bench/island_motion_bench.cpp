@@ -8,7 +8,8 @@
 // Per motion it reports the medians over the cycles of: the pointer's arrival (or leaving) to the
 // presentation's change, against the engine's own delays (the dwell; the time outside before the
 // fold, read by a 50 ms poll); the change to the first frame drawn; the frames of the animation
-// and their rate; and the longest gap between two of its frames, worst over the cycles too.
+// and their rate (all frames, and the steps of the motion among them); and the longest gap between
+// two of its frames, worst over the cycles too.
 // Goals: 60 frames a second and no gap over 25 ms.
 
 #include <benchmark/benchmark.h>
@@ -83,6 +84,9 @@ struct Motion {
     double firstFrame = 0;           // the change to the first frame after it
     int frames = 0;                  // frames from the change until the window rests
     double framesPerSecond = 0;      // over the span from the first frame to the last
+    // Frames that show a new step of the motion: a frame within 4 ms of the one before repaints
+    // what X exposed as the window's shape grew, with nothing moved.
+    double stepsPerSecond = 0;
     double longestGap = 0;           // between two of those frames
 };
 
@@ -104,8 +108,13 @@ Motion motionOf(Clock::time_point pointerMoved, Clock::time_point changed,
     for (std::size_t i = 1; i < drawn.size(); ++i)
         motion.longestGap = std::max(motion.longestGap, msBetween(drawn[i - 1], drawn[i]));
     const double span = msBetween(drawn.front(), drawn.back());
-    if (span > 0)
+    int steps = 1;
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        steps += msBetween(drawn[i - 1], drawn[i]) > 4 ? 1 : 0;
+    if (span > 0) {
         motion.framesPerSecond = (motion.frames - 1) * 1000.0 / span;
+        motion.stepsPerSecond = (steps - 1) * 1000.0 / span;
+    }
     return motion;
 }
 
@@ -251,13 +260,14 @@ bool stillSince(const IslandOnScreen& island, Clock::time_point since) {
 }
 
 void report(benchmark::State& state, const char* name, const std::vector<Motion>& motions) {
-    std::vector<double> change, first, frames, rate, gap;
+    std::vector<double> change, first, frames, rate, stepRate, gap;
     double worstGap = 0;
     for (const Motion& motion : motions) {
         change.push_back(motion.changeAfterPointer);
         first.push_back(motion.firstFrame);
         frames.push_back(motion.frames);
         rate.push_back(motion.framesPerSecond);
+        stepRate.push_back(motion.stepsPerSecond);
         gap.push_back(motion.longestGap);
         worstGap = std::max(worstGap, motion.longestGap);
     }
@@ -273,6 +283,7 @@ void report(benchmark::State& state, const char* name, const std::vector<Motion>
     state.counters[prefix + "_first_frame_ms"] = median(first);
     state.counters[prefix + "_frames"] = median(frames);
     state.counters[prefix + "_fps"] = median(rate);
+    state.counters[prefix + "_steps_per_s"] = median(stepRate);
     state.counters[prefix + "_longest_gap_ms"] = median(gap);
     state.counters[prefix + "_worst_gap_ms"] = worstGap;
 }

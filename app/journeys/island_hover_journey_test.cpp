@@ -2,6 +2,7 @@
 // again.
 
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/process_resources.h"
 
 namespace korvane::journeys {
 namespace {
@@ -21,6 +22,10 @@ TEST_F(IslandHoverJourney, OpensOnHoverAndFoldsWhenLeftThirtyTimes) {
         if (hover % 10 == 0)
             note(std::to_string(hover) + " hovers");
     }
+    // The open island's views are kept once made; folded, nothing of them may keep running.
+    const auto used = restingProcessorTime(program().pid());
+    note("folded, 3 s at rest took " + std::to_string(used.count()) + " ms of processor time");
+    EXPECT_LT(used.count(), 150) << "the folded island keeps working";
     finish();
 }
 

@@ -2,6 +2,7 @@
 // machine live: the top applications once two readings are in, and the uptime under them.
 
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/process_resources.h"
 
 namespace korvane::journeys {
 namespace {
@@ -16,6 +17,11 @@ TEST_F(IslandSystemMonitorJourney, TheSystemPageShowsTheMachineLive) {
     EXPECT_TRUE(waitForShownNamed("Measuring\u2026", false));
     EXPECT_TRUE(waitForText("Uptime: "));
     ASSERT_TRUE(alive("the System page"));
+    // Folded, the page's view is kept for the next opening, and stops reading the machine.
+    ASSERT_TRUE(leaveIslandFolded());
+    const auto used = restingProcessorTime(program().pid());
+    note("folded, 3 s at rest took " + std::to_string(used.count()) + " ms of processor time");
+    EXPECT_LT(used.count(), 150) << "the folded System page keeps working";
     finish();
 }
 

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include <unistd.h>
 
 namespace korvane::journeys {
 
@@ -34,6 +37,18 @@ ProcessResources readProcessResources(pid_t pid) {
         if (line.rfind("VmRSS:", 0) == 0)
             read.residentKiB = std::stoul(line.substr(6));
     }
+    // The fields after the command's closing parenthesis (the command may hold spaces): the
+    // 12th and 13th of them are utime and stime, in clock ticks.
+    const std::string stat = firstLine(proc / "stat");
+    if (const auto close = stat.rfind(')'); close != std::string::npos) {
+        std::istringstream fields(stat.substr(close + 2));
+        std::string field;
+        long long ticks = 0;
+        for (int i = 1; i <= 13 && fields >> field; ++i)
+            if (i >= 12)
+                ticks += std::stoll(field);
+        read.processorTime = std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    }
     std::vector<std::pair<long, std::string>> threads;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(proc / "task", error)) {
@@ -49,6 +64,14 @@ ProcessResources readProcessResources(pid_t pid) {
     for (auto& [id, name] : threads)
         read.threadNames.push_back(std::move(name));
     return read;
+}
+
+std::chrono::milliseconds restingProcessorTime(pid_t pid) {
+    using namespace std::chrono_literals;
+    std::this_thread::sleep_for(1s);
+    const auto before = readProcessResources(pid).processorTime;
+    std::this_thread::sleep_for(3s);
+    return readProcessResources(pid).processorTime - before;
 }
 
 bool mapsLibrary(pid_t pid, const std::string& part) {

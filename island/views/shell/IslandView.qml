@@ -35,6 +35,10 @@ Item {
         onTriggered: root.moving = true
     }
 
+    HoverHandler {
+        id: pointerOver
+    }
+
     // A presentation's content: it comes in scaled up from 0.96 at the edge and faded in, after a
     // moment, on the insertion spring, and fades out as it goes.
     component EdgeSlot: Item {
@@ -290,11 +294,24 @@ Item {
                 width: body.width
                 height: body.height
                 shown: root.viewModel.presentation === IslandViewModel.Expanded
+                // The content is made while the pointer rests on the island, before it opens,
+                // and kept until the fold has settled: making or dropping it as the island
+                // moves would hold up the motion's frames.
+                readonly property bool contentKept: visible || pointerOver.hovered
+                                                    || settling.running
+
+                onShownChanged: if (!shown) settling.restart()
+
+                Timer {
+                    id: settling
+
+                    interval: root.viewModel.motion.frameDuration + 100
+                }
 
                 Loader {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: root.atTop ? 0 : expanded.height - root.viewModel.contentHeight
-                    active: expanded.visible
+                    active: expanded.contentKept
 
                     sourceComponent: IslandContent {
                         viewModel: root.viewModel.content
