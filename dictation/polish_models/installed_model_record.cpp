@@ -2,26 +2,11 @@
 
 #include <chrono>
 
+#include "core/reference_date.h"
 #include "platform/defaults_store.h"
 #include "settings/storage/json_codec.h"
 
 namespace korvane {
-
-namespace {
-
-// 2001-01-01 00:00:00 UTC as seconds since the Unix epoch: the reference of stored dates.
-constexpr std::chrono::seconds kReferenceDate{978307200};
-
-double referenceSeconds(WallTime time) {
-    return std::chrono::duration<double>(time.time_since_epoch() - kReferenceDate).count();
-}
-
-WallTime fromReferenceSeconds(double seconds) {
-    return WallTime(kReferenceDate) +
-           std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(seconds));
-}
-
-}  // namespace
 
 template <>
 struct JsonCodec<InstalledModelRecord> {
@@ -37,7 +22,7 @@ nlohmann::json toJson(const InstalledModelRecord& record) {
         {"sha256", record.sha256},
         {"fileName", record.fileName},
         {"sizeBytes", record.sizeBytes},
-        {"installedAt", referenceSeconds(record.installedAt)},
+        {"installedAt", secondsSinceReferenceDate(record.installedAt)},
         {"verified", record.verified},
     };
 }
@@ -54,7 +39,7 @@ Result<InstalledModelRecord> installedModelRecordFromJson(const nlohmann::json& 
     if (!revision || !sha256 || !fileName || !sizeBytes || !installedAt || !verified)
         return jsonDecodeError("an installed model record lacks a field");
     return InstalledModelRecord{std::move(*revision), std::move(*sha256), std::move(*fileName),
-                                *sizeBytes, fromReferenceSeconds(*installedAt), *verified};
+                                *sizeBytes, wallTimeFromReferenceSeconds(*installedAt), *verified};
 }
 
 InstalledModelRecords readInstalledModelRecords(const platform::DefaultsReader& defaults) {

@@ -6,6 +6,7 @@
 
 #include "core/logger.h"
 #include "core/program_instance.h"
+#include "core/reference_date.h"
 #include "platform/defaults_store.h"
 
 namespace korvane {
@@ -17,14 +18,7 @@ const Logger& weeklyReportServiceLogger() {
     return logger;
 }
 
-// 2001-01-01 00:00:00 UTC as seconds since the Unix epoch.
-constexpr std::chrono::seconds kReferenceDate{978307200};
-
 }  // namespace
-
-double secondsSinceReferenceDate(WallTime time) {
-    return std::chrono::duration<double>(time.time_since_epoch() - kReferenceDate).count();
-}
 
 WeeklyReportService& WeeklyReportService::shared() {
     return ProgramInstance<WeeklyReportService>::get("WeeklyReportService::shared()");

@@ -52,7 +52,4 @@ private:
     PeriodicCheck periodic_;
 };
 
-// Seconds between 1 January 2001 00:00 UTC, the reference of stored dates, and `time`.
-double secondsSinceReferenceDate(WallTime time);
-
 }  // namespace korvane
