@@ -1,7 +1,7 @@
 #pragma once
 
-// The keys of the calculator's keypad and keyboard, the key press a keyboard capture hands over,
-// and the key a typed or pasted character stands for. Plain values; any thread.
+// The keys of the calculator's keypad and keyboard, and the key a typed or pasted character stands
+// for. Plain values; any thread.
 
 #include <cstdint>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/calculator_keyboard_capturing.h"
 #include "tools/calculator/calculator_tokens.h"
 
 namespace korvane {
@@ -36,19 +37,7 @@ enum class CalculatorCommandKey {
 using CalculatorKey = std::variant<CalculatorDigit, CalculatorOperator, CalculatorFunction,
                                    CalculatorPostfix, CalculatorConstant, CalculatorCommandKey>;
 
-// One key-down taken from the keyboard while a tool holds it. Modifier names follow the keys on
-// the keyboard: `command` is Ctrl, `option` Alt, `control` Super.
-struct CalculatorKeyPress {
-    std::string characters;
-    std::string charactersIgnoringModifiers;
-    std::uint16_t keyCode = 0;
-    bool command = false;
-    bool option = false;
-    bool control = false;
-    bool function = false;
-    bool shift = false;
-    friend bool operator==(const CalculatorKeyPress&, const CalculatorKeyPress&) = default;
-};
+using CalculatorKeyPress = platform::CalculatorKeyPress;
 
 // The key one character (a grapheme, UTF-8) stands for: tried as it is, then after compatibility
 // normalisation; digits of any script count. None for anything else.

@@ -1,0 +1,104 @@
+#include "tools/calculator/calculator_typing_command.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/unicode_text.h"
+#include "tools/calculator/calculator_number_text.h"
+
+namespace korvane {
+
+namespace {
+
+// Canonical key codes of the keys the calculator reads by position.
+namespace key {
+constexpr std::uint16_t returnKey = 36;
+constexpr std::uint16_t keypadEnter = 76;
+constexpr std::uint16_t backspace = 51;
+constexpr std::uint16_t minus = 27;
+constexpr std::uint16_t escape = 53;
+constexpr std::uint16_t keypadClear = 71;
+constexpr std::uint16_t forwardDelete = 117;
+constexpr std::uint16_t downArrow = 125;
+constexpr std::uint16_t upArrow = 126;
+constexpr std::array<std::uint16_t, 6> moves{123, 124, 115, 119, 116, 121};
+constexpr std::array<std::uint16_t, 20> functionKeys{
+    122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, 105, 107, 113, 106, 64, 79, 80, 90};
+}  // namespace key
+
+constexpr std::size_t kLongestPaste = 200;
+
+template <std::size_t N>
+bool oneOf(std::uint16_t code, const std::array<std::uint16_t, N>& codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+}  // namespace
+
+std::optional<CalculatorTypingCommand> calculatorCommand(const CalculatorKeyPress& press) {
+    const std::uint16_t code = press.keyCode;
+    const bool isReturn = code == key::returnKey || code == key::keypadEnter;
+    if (press.command && !press.control && !press.option) {
+        const std::string letter = lowerCased(press.charactersIgnoringModifiers);
+        if (isReturn)
+            return CalculatorTypingAction::insert;
+        if (code == key::backspace)
+            return CalculatorKey(CalculatorCommandKey::clear);
+        if (letter == "c")
+            return CalculatorTypingAction::copy;
+        if (letter == "v")
+            return CalculatorTypingAction::paste;
+    }
+    if (press.command || press.control)
+        return std::nullopt;
+    if (code == key::minus && press.option)
+        return CalculatorKey(CalculatorCommandKey::changeSign);
+    if (isReturn)
+        return CalculatorKey(CalculatorCommandKey::equals);
+    if (code == key::backspace)
+        return CalculatorKey(CalculatorCommandKey::backspace);
+    if (code == key::escape)
+        return CalculatorTypingAction::escape;
+    if (code == key::keypadClear || code == key::forwardDelete)
+        return CalculatorKey(CalculatorCommandKey::clear);
+    if (code == key::downArrow)
+        return CalculatorTypingAction::next;
+    if (code == key::upArrow)
+        return CalculatorTypingAction::previous;
+    if (oneOf(code, key::moves))
+        return CalculatorTypingAction::ignore;
+    if (oneOf(code, key::functionKeys) || press.function)
+        return std::nullopt;
+    if (graphemeClusters(press.characters).size() == 1)
+        if (auto typed = calculatorKeyForCharacter(press.characters))
+            return CalculatorTypingCommand(*typed);
+    if (press.option)
+        return std::nullopt;
+    return CalculatorTypingAction::ignore;
+}
+
+std::optional<CalculatorPasteContent> calculatorPasteContent(std::string_view text,
+                                                             std::string_view locale) {
+    const std::string trimmed = trimmedWhitespace(text);
+    const std::vector<std::string> characters = graphemeClusters(trimmed);
+    if (characters.empty() || characters.size() > kLongestPaste)
+        return std::nullopt;
+    if (const auto number = calculatorNumber(trimmed, locale))
+        return CalculatorPasteContent(*number);
+    std::vector<CalculatorKey> keys;
+    bool anyDigit = false;
+    for (const std::string& character : characters) {
+        if (trimmedWhitespace(character).empty())
+            continue;
+        const auto typed = calculatorKeyForCharacter(character);
+        if (!typed)
+            return std::nullopt;
+        anyDigit = anyDigit || std::holds_alternative<CalculatorDigit>(*typed);
+        keys.push_back(*typed);
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    return CalculatorPasteContent(std::move(keys));
+}
+
+}  // namespace korvane

@@ -1,0 +1,29 @@
+#pragma once
+
+// What a key pressed while the calculator holds the keyboard means to it, and what clipboard text
+// means when pasted: one number, or keys to press in order. Pure; any thread.
+
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "tools/calculator/calculator_key.h"
+
+namespace korvane {
+
+// Besides pressing a key: copy, paste, insert (type the value into the front application),
+// recall an older or a newer record, escape, or consume the key and do nothing.
+enum class CalculatorTypingAction { copy, paste, insert, previous, next, escape, ignore };
+using CalculatorTypingCommand = std::variant<CalculatorKey, CalculatorTypingAction>;
+
+// None: the key is not for the calculator, which then gives the keyboard back and lets it pass.
+std::optional<CalculatorTypingCommand> calculatorCommand(const CalculatorKeyPress& press);
+
+using CalculatorPasteContent = std::variant<double, std::vector<CalculatorKey>>;
+// None for empty text, text past 200 characters, or text that is neither a number nor keys with
+// at least one digit among them.
+std::optional<CalculatorPasteContent> calculatorPasteContent(std::string_view text,
+                                                             std::string_view locale);
+
+}  // namespace korvane
