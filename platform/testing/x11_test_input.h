@@ -95,7 +95,8 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    // A mapped window with the keyboard focus of `input`'s master keyboard.
+    // A mapped window with the keyboard focus of `input`'s master keyboard (the core keyboard
+    // for the program's input).
     X11TestWindow(const std::string& displayName, const X11TestInput& input)
         : display_(XOpenDisplay(displayName.c_str())) {
         if (!display_)
@@ -109,7 +110,11 @@ public:
         }
         int major = 2, minor = 2;
         XIQueryVersion(display_, &major, &minor);
-        XISetFocus(display_, input.keyboard(), window_, CurrentTime);
+        // The program's input comes through the core keyboard, which takes focus the core way.
+        if (input.keyboard())
+            XISetFocus(display_, input.keyboard(), window_, CurrentTime);
+        else
+            XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
         XSync(display_, False);
     }
     ~X11TestWindow() {

@@ -1,6 +1,8 @@
 #include "platform/linux/input/x11_key_mapping.h"
 
 #include <X11/XF86keysym.h>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <utility>
@@ -75,6 +77,20 @@ std::optional<X11ModifierKey> modifierKey(X11KeySym keysym) {
             return entry.key;
     }
     return std::nullopt;
+}
+
+X11KeySym keysymOfKey(_XDisplay* display, int keycode) {
+    KeySym first = NoSymbol;
+    for (int group = 0; group < 4; ++group) {
+        const KeySym keysym = XkbKeycodeToKeysym(display, static_cast<KeyCode>(keycode), group, 0);
+        if (keysym == NoSymbol)
+            continue;
+        if (first == NoSymbol)
+            first = keysym;
+        if (canonicalKeyCode(keysym))
+            return keysym;
+    }
+    return first;
 }
 
 }  // namespace korvane::platform

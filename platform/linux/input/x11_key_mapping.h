@@ -4,11 +4,13 @@
 // to the program's canonical virtual key code (platform/key_codes.h), and a modifier keysym to
 // the canonical modifier it stands for. Ctrl keys are Command, Super keys Control, Alt keys Option
 // (the right Alt key stays right Option where the layout makes it AltGr), Shift is Shift, left and
-// right apart. Pure functions, safe from any thread; shortcut recording and the key tap use the
-// same mapping so that a recorded shortcut fires.
+// right apart. Pure functions, safe from any thread (but keysymOfKey); shortcut recording and the
+// key tap use the same mapping so that a recorded shortcut fires.
 
 #include <cstdint>
 #include <optional>
+
+struct _XDisplay;
 
 namespace korvane::platform {
 
@@ -29,5 +31,10 @@ struct X11ModifierKey {
     std::int64_t keyCode = 0;
 };
 std::optional<X11ModifierKey> modifierKey(X11KeySym keysym);
+
+// The keysym an X keycode stands for on `display`: its first level in the first group that the
+// mapping knows, so a layout whose first group is not Latin still reaches the Latin keys of a
+// second one. Main thread, like the display.
+X11KeySym keysymOfKey(_XDisplay* display, int keycode);
 
 }  // namespace korvane::platform
