@@ -80,6 +80,7 @@ void CountdownTimerService::start(double seconds) {
     recents.set(addingTimerRecent(length, recents.get()));
     store_.setRecents(recents.get());
     countdown.set(Countdown{length, length, Countdown::Running{clock_() + wallSeconds(length)}});
+    countdownLog().info("Countdown of {} s started", length);
     stopRinging();
     alerting_.clearDelivered();
     persist();
@@ -172,6 +173,7 @@ bool CountdownTimerService::finishIfDue(WallTime now) {
     countdown.set(std::move(finished));
     persist();
     const bool stale = isStaleFinish(endedAt, now);
+    countdownLog().info("Countdown ended{}", stale ? ", noticed late" : "");
     if (!stale)
         startRinging();
     bool notify = true;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <thread>
@@ -43,7 +44,50 @@ struct JourneyDesktop::Services {
     std::unique_ptr<platform::testing::OpenboxWindowManager> windowManager;
     ChildProcess tray;
     platform::testing::PulseAudioServer* audio = nullptr;
+    ChildProcess notifications;
 };
+
+namespace {
+
+// Runs `command` on the desktop's session bus; its standard output without the last line break.
+std::string runOnDesktop(const std::string& command) {
+    FILE* output = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (!output)
+        return {};
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, output))
+        text += buffer;
+    ::pclose(output);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+int countOf(const std::string& answer) {
+    if (answer.empty() || answer.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(answer);
+}
+
+}  // namespace
+
+bool JourneyDesktop::startNotificationServer() {
+    services_->notifications = ChildProcess({"dunst"});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (notificationsShown() >= 0)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+int JourneyDesktop::notificationsShown() const {
+    const int displayed = countOf(runOnDesktop("dunstctl count displayed"));
+    const int history = countOf(runOnDesktop("dunstctl count history"));
+    return displayed < 0 || history < 0 ? -1 : displayed + history;
+}
 
 JourneyDesktop::JourneyDesktop() : services_(std::make_unique<Services>()) {
     if (services_->server.name().empty()) {
