@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "app/journeys/testing/desktop_view.h"
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/child_process.h"
+#include "platform/testing/command_output.h"
 #include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/pulse_audio_server.h"
@@ -23,6 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::testing::ChildProcess;
+using platform::testing::commandOutput;
 
 // Large enough for the island opened and the assistant panel beside it.
 constexpr const char* kScreen = "1280x800x24";
@@ -49,21 +50,6 @@ struct JourneyDesktop::Services {
 
 namespace {
 
-// Runs `command` on the desktop's session bus; its standard output without the last line break.
-std::string runOnDesktop(const std::string& command) {
-    FILE* output = ::popen((command + " 2>/dev/null").c_str(), "r");
-    if (!output)
-        return {};
-    std::string text;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, output))
-        text += buffer;
-    ::pclose(output);
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
-
 int countOf(const std::string& answer) {
     if (answer.empty() || answer.find_first_not_of("0123456789") != std::string::npos)
         return -1;
@@ -84,8 +70,8 @@ bool JourneyDesktop::startNotificationServer() {
 }
 
 int JourneyDesktop::notificationsShown() const {
-    const int displayed = countOf(runOnDesktop("dunstctl count displayed"));
-    const int history = countOf(runOnDesktop("dunstctl count history"));
+    const int displayed = countOf(commandOutput("dunstctl count displayed"));
+    const int history = countOf(commandOutput("dunstctl count history"));
     return displayed < 0 || history < 0 ? -1 : displayed + history;
 }
 
