@@ -289,6 +289,15 @@ QtObject {
     // and titles (14), status lines (11.5, their icons 10), message symbol (20 in a 40 circle),
     // text box (corners of 9), placeholder symbol (18), and the close button moved 4 out.
     readonly property color screenshotAccent: Qt.rgba(0.72, 0.56, 1.0, 1)
+    // The stopwatch's tint; its button's symbol (13) and time (12), its side padding (9) while it
+    // shows the time; its strip's time (11) in a box 28 wide, and the strip's side padding (10).
+    readonly property color stopwatchTint: Qt.rgba(0.36, 0.85, 0.78, 1)
+    readonly property int islandStopwatchSymbolFont: 13
+    readonly property int islandStopwatchTimeFont: 12
+    readonly property real islandStopwatchButtonPadding: 9
+    readonly property int islandStopwatchStripTimeFont: 11
+    readonly property real islandStopwatchStripTimeWidth: 28
+    readonly property real islandStopwatchStripPadding: 10
     readonly property int islandScreenshotSymbolFont: 13
     readonly property int islandScreenshotSecondsFont: 12
     readonly property int islandScreenshotModeSymbolFont: 17

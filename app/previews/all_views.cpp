@@ -21,6 +21,7 @@
 #include "app/previews/island/island_music_views.h"
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
+#include "app/previews/island/island_stopwatch_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
 #include "app/previews/island/island_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
@@ -55,6 +56,7 @@ ViewRegistry allViews() {
     registerIslandAssistantViews(registry);
     registerIslandRecordViews(registry);
     registerIslandScreenshotViews(registry);
+    registerIslandStopwatchViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);

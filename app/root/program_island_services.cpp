@@ -1,16 +1,26 @@
 #include "app/root/program_island_services.h"
 
+#include <unistd.h>
+
 #include "app/windows/island/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/recording/screen_recording_environment_live.h"
 #include "capture/recording/screen_recording_target_detail.h"
 #include "capture/screenshots/screenshot_environment_live.h"
+#include "core/clock_time_text.h"
+#include "dictation/transcription/speech_locale.h"
+#include "island/tools/duration_text.h"
 #include "meetings/calendar_store.h"
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
+#include "platform/system_events.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {
+namespace {
+// The timer's chime: short, so that twelve of them 2.5 s apart each sound whole.
+constexpr const char* kTimerChime = "/usr/share/sounds/freedesktop/stereo/complete.oga";
+}  // namespace
 
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
                                              QQmlEngine& windows,
@@ -26,11 +36,30 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                      [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
       nowPlaying(musicPlayers, ports.mainQueue, [] { return std::string(); }),
+      stopwatch(TickingStopwatchService::continuousTick, [] { return systemClock().now(); }),
+      timerStore(ports.defaults.standard()),
+      timerChime(kTimerChime, [] { return true; }),
+      timerAlert(DesktopTimerAlertEnvironment{
+          .notifications = ports.notifications,
+          .chime = [this] { timerChime.play(); },
+          .screenAway =
+              [&events = ports.systemEvents] {
+                  const auto session = events.loginSessionState();
+                  return session && (session->locked || !session->active);
+              },
+          .lengthText =
+              [](double seconds) { return fullDurationText(seconds, currentLocaleIdentifier()); },
+          .timeText =
+              [](WallTime moment) { return shortTimeText(moment, currentLocaleIdentifier()); },
+      }),
+      timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
+      microphoneInputs(ports.mainQueue),
+      microphone(microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid()),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{

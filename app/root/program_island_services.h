@@ -3,11 +3,12 @@
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
 // trash, file manager, shutter sound and text recognition, the now-playing service over the
-// desktop's music players, the system monitor over /proc and /sys, screen recording over the X11
-// frames and FFmpeg with its selector and frame, the calendar store, screen cleaning over the
-// keyboard lock, the assistant glance over the coordinators, the meeting countdown with its own
-// panel, the Meetings window); every other one is the product form in its own folder, which answers
-// "not available" or empty and records nothing.
+// desktop's music players, the system monitor over /proc and /sys, the countdown timer over the
+// settings store, the desktop's notifications and a chime, the stopwatch, the microphone mute over
+// PulseAudio, screen recording over the X11 frames and FFmpeg with its selector and frame, the
+// calendar store, screen cleaning over the keyboard lock, the assistant glance over the
+// coordinators, the meeting countdown with its own panel, the Meetings window); every other one is
+// the product form in its own folder, which answers "not available" or empty and records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
 // notifications, the saved sessions and the assistant's side) are passed in. Made once at
 // start-up, over the installed platform ports, and kept as long as the island controller. Main
@@ -35,6 +36,8 @@
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
+#include "platform/linux/audio/microphone_inputs_pulse.h"
+#include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
@@ -53,12 +56,14 @@
 #include "tools/music/unavailable_media_key_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/screen_cleaning/screen_cleaning_panel_controller.h"
-#include "tools/stopwatch/unavailable_stopwatch_service.h"
+#include "tools/stopwatch/ticking_stopwatch_service.h"
+#include "tools/system/device_microphone_service.h"
 #include "tools/system/unavailable_keep_awake_service.h"
 #include "tools/system/unavailable_keyboard_lock_service.h"
-#include "tools/system/unavailable_microphone_service.h"
 #include "tools/system_monitor/reading_system_monitor_service.h"
-#include "tools/timer/unavailable_timer_service.h"
+#include "tools/timer/countdown_timer_service.h"
+#include "tools/timer/defaults_timer_store.h"
+#include "tools/timer/desktop_timer_alert.h"
 #include "tools/unavailable_battery_service.h"
 #include "tools/unavailable_focus_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
@@ -108,8 +113,14 @@ struct ProgramIslandServices {
     MediaPlayerNowPlayingService nowPlaying;
     UnavailableKeepAwakeService keepAwake;
     UnavailableKeyboardLockService keyboardLock;
-    UnavailableStopwatchService stopwatch;
-    UnavailableTimerService timer;
+    // The stopwatch counts on the continuous clock, through sleep.
+    TickingStopwatchService stopwatch;
+    // The countdown, kept in the settings domain; its chime is the sound theme's "complete",
+    // through PulseAudio, and its notice the desktop's notification.
+    DefaultsTimerStore timerStore;
+    platform::ShutterSoundPulse timerChime;
+    DesktopTimerAlert timerAlert;
+    CountdownTimerService timer;
     UnavailableFocusService focus;
     UnavailableBatteryService battery;
     // The system monitor reads /proc and /sys on a queue of its own while a monitor view shows.
@@ -133,7 +144,9 @@ struct ProgramIslandServices {
     UnavailableColorPickerService colorPicker;
     // Follows the panel's and the meetings' shared assistant coordinators.
     CoordinatorIslandAssistantGlance assistant;
-    UnavailableMicrophoneService microphone;
+    // The microphone mute over the sound server's sources.
+    platform::MicrophoneInputsPulse microphoneInputs;
+    DeviceMicrophoneService microphone;
     CalendarMeetingSoonService meetingSoon;
     UnavailableIslandAlertService alerts;
     UnavailableRemindersService reminders;

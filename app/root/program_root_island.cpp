@@ -35,8 +35,10 @@
 #include "meetings/meeting_stop_service.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/platform_ports.h"
+#include "platform/user_notifications.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
+#include "tools/timer/timer_alerting.h"
 
 namespace korvane::app {
 
@@ -92,6 +94,14 @@ ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngi
         ports.mainQueue,
         islandMeetingNotesWriter(root.meetingsAssistant(), root.assistantSessions(),
                                  ports.mainQueue.clock()));
+    // A click on the timer's notification opens the island on its timer page.
+    timerNoticeClicks =
+        ports.notifications.onAction([this](const std::string& notification, const std::string&) {
+            if (notification != TimerAlerting::kNotificationIdentifier)
+                return;
+            controller.model().show(IslandTab::timer);
+            controller.openIsland();
+        });
 }
 
 ProgramRoot::Island::~Island() = default;

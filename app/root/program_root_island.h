@@ -76,6 +76,8 @@ struct ProgramRoot::Island {
     IslandController controller;
     ProgramInstance<IslandController>::Registration accessor{controller,
                                                              "IslandController::shared()"};
+    // Opens the island's timer page when the timer's notification is clicked.
+    Subscription timerNoticeClicks;
 };
 
 // The global shortcuts of the features other than dictation, routed through dictation's hot-key

@@ -20,7 +20,7 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::microphoneMuted:
             return {strip, "mic.slash.fill"};
         case IslandStripContent::stopwatch:
-            return {strip, "stopwatch"};
+            return {"IslandStopwatchStripSlot", "stopwatch.fill"};
         case IslandStripContent::meetingSoon:
             return {"IslandMeetingSoonStripSlot", "person.2.fill"};
         case IslandStripContent::timer:

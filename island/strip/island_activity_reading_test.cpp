@@ -170,7 +170,7 @@ TEST(IslandActivityReadingTest, EachServiceStateReadsAsItsOwnActivity) {
          [](IslandActivity& a) { a.microphoneMuted = true; }},
         {"stopwatch runs with banked time",
          [&](ActivityHarness& h) {
-             h.stopwatch.stopwatch.set({12, now});
+             h.stopwatch.stopwatch.set({12, 40.0});
          },
          [](IslandActivity& a) { a.stopwatchRunning = true; }},
         {"stopwatch stopped with banked time",

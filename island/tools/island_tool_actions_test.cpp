@@ -260,7 +260,7 @@ TEST_F(IslandToolActionsTest, FocusToolAndMenuShowTheOutcome) {
 }
 
 TEST_F(IslandToolActionsTest, StopwatchTogglesAndResetsToNothingBanked) {
-    stopwatch.now = scheduler.now();
+    stopwatch.now = 12;
     actions.press(IslandTool::stopwatch);
     EXPECT_EQ(stopwatch.stopwatch.get().standing(), Stopwatch::Standing::running);
     stopwatch.stopwatch.set(Stopwatch{42, std::nullopt});

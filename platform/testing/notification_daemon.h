@@ -13,6 +13,7 @@
 
 #include "core/testing/temp_folder.h"
 #include "platform/testing/child_process.h"
+#include "platform/testing/command_output.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/private_session_bus.h"
 
@@ -62,20 +63,7 @@ private:
     std::string client(const std::string& arguments) const { return run("dunstctl " + arguments); }
     // Runs `command` against the private bus; its standard output without the last line break.
     std::string run(const std::string& command) const {
-        FILE* output = ::popen(
-            ("DBUS_SESSION_BUS_ADDRESS='" + bus_.address() + "' " + command + " 2>/dev/null")
-                .c_str(),
-            "r");
-        if (!output)
-            return {};
-        std::string text;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, output))
-            text += buffer;
-        ::pclose(output);
-        while (!text.empty() && text.back() == '\n')
-            text.pop_back();
-        return text;
+        return commandOutput("DBUS_SESSION_BUS_ADDRESS='" + bus_.address() + "' " + command);
     }
 
     korvane::testing::TempFolder home_;

@@ -1,13 +1,12 @@
 #include "tools/stopwatch/stopwatch.h"
 
-#include <algorithm>
-
 namespace korvane {
 
 namespace {
 
-double lapSeconds(WallTime from, WallTime to) {
-    return std::max(0.0, std::chrono::duration<double>(to - from).count());
+double lapSeconds(double from, double to) {
+    const double lap = to - from;
+    return lap > 0 ? lap : 0.0;  // a NaN difference adds nothing
 }
 
 }  // namespace
@@ -18,11 +17,11 @@ Stopwatch::Standing Stopwatch::standing() const {
     return banked > 0 ? Standing::paused : Standing::off;
 }
 
-double Stopwatch::elapsed(WallTime now) const {
+double Stopwatch::elapsed(double now) const {
     return banked + (startedAt ? lapSeconds(*startedAt, now) : 0.0);
 }
 
-Stopwatch Stopwatch::toggled(WallTime now) const {
+Stopwatch Stopwatch::toggled(double now) const {
     if (startedAt)
         return {banked + lapSeconds(*startedAt, now), std::nullopt};
     return {banked, now};

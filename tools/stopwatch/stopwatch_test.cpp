@@ -5,7 +5,7 @@
 namespace korvane {
 namespace {
 
-const WallTime kStopwatchStart = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1};
+constexpr double kStopwatchStart = 100;
 
 TEST(Stopwatch, StandingFollowsTheRunningLapAndTheBankedTime) {
     EXPECT_EQ((Stopwatch{0, std::nullopt}.standing()), Stopwatch::Standing::off);
@@ -18,20 +18,14 @@ TEST(Stopwatch, TogglingBanksTheLapAndNeverLosesTime) {
     const struct {
         const char* name;
         Stopwatch before;
-        WallTime at;
+        double at;
         Stopwatch after;
     } cases[] = {
         {"starts from off", {0, std::nullopt}, kStopwatchStart, {0, kStopwatchStart}},
         {"resumes keeping the bank", {7, std::nullopt}, kStopwatchStart, {7, kStopwatchStart}},
-        {"stops banking the lap",
-         {7, kStopwatchStart},
-         kStopwatchStart + std::chrono::milliseconds(2500),
-         {9.5, std::nullopt}},
-        // A clock set back while running banks nothing rather than taking time away.
-        {"clock set back",
-         {7, kStopwatchStart},
-         kStopwatchStart - std::chrono::seconds(30),
-         {7, std::nullopt}},
+        {"stops banking the lap", {7, kStopwatchStart}, kStopwatchStart + 2.5, {9.5, std::nullopt}},
+        // A tick that went backwards while running banks nothing rather than taking time away.
+        {"tick went back", {7, kStopwatchStart}, kStopwatchStart - 30, {7, std::nullopt}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.before.toggled(c.at), c.after) << c.name;
@@ -40,8 +34,8 @@ TEST(Stopwatch, TogglingBanksTheLapAndNeverLosesTime) {
 
 TEST(Stopwatch, ElapsedAddsTheRunningLapToTheBank) {
     const Stopwatch running{4, kStopwatchStart};
-    EXPECT_DOUBLE_EQ(running.elapsed(kStopwatchStart + std::chrono::seconds(6)), 10);
-    EXPECT_DOUBLE_EQ(running.elapsed(kStopwatchStart - std::chrono::seconds(6)), 4);
+    EXPECT_DOUBLE_EQ(running.elapsed(kStopwatchStart + 6), 10);
+    EXPECT_DOUBLE_EQ(running.elapsed(kStopwatchStart - 6), 4);
     EXPECT_DOUBLE_EQ((Stopwatch{4, std::nullopt}.elapsed(kStopwatchStart)), 4);
 }
 

@@ -11,6 +11,7 @@ class UnavailableStopwatchService final : public StopwatchService {
 public:
     void toggle() override {}
     void refreshTickAnchor() override {}
+    double tick() const override { return 0; }
 };
 
 }  // namespace korvane

@@ -1,10 +1,16 @@
 #pragma once
 
-// MicrophoneService: the one microphone-mute service over every input device. The
-// system-services subsystem provides the implementation; callers take the service by reference,
-// so tests use the sim in testing/.
+// MicrophoneService: the one microphone-mute service over every physical input device. It mutes
+// and unmutes them all at once, remembers that the user wants them muted (so that a microphone
+// plugged in later is muted too), publishes whether they are muted, and lists the other
+// applications recording from a microphone while a view holds `trackListeningApps()`. The
+// program's form is DeviceMicrophoneService (device_microphone_service.h); callers take the
+// service by reference, so tests use the sim in testing/.
 //
 // Main thread.
+
+#include <string>
+#include <vector>
 
 #include "core/observable.h"
 
@@ -12,17 +18,30 @@ namespace korvane {
 
 class MicrophoneService {
 public:
+    // An application recording from a microphone: its program (or process id when not known)
+    // and its name.
+    struct ListeningApp {
+        std::string bundleID;
+        std::string name;
+        bool operator==(const ListeningApp&) const = default;
+    };
+
     virtual ~MicrophoneService() = default;
 
-    // True while the input devices are muted.
+    // True while every physical input device is muted (and there is one).
     Observable<bool> isMuted{false};
+    // The applications recording from a microphone now, while tracked.
+    Observable<std::vector<ListeningApp>> listeningApps;
 
-    // Saves every input device's volume and mutes it (volume 0 where it cannot be muted).
+    // Mutes every input device (volume 0, its level saved, where it cannot be muted).
     virtual void mute() = 0;
     // Unmutes every input device and restores its saved volume.
     virtual void unmute() = 0;
-    // Follows the default input device, so that `isMuted` tracks mutes made elsewhere.
+    // Follows the input devices, so that `isMuted` tracks mutes made elsewhere and new devices
+    // follow the wish.
     virtual void startListening() = 0;
+    // Keeps `listeningApps` current while the returned token lives.
+    [[nodiscard]] virtual Subscription trackListeningApps() = 0;
 
     // Unmutes when muted, else mutes.
     void toggleMute() {

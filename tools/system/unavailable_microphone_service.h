@@ -13,6 +13,7 @@ public:
     void mute() override {}
     void unmute() override {}
     void startListening() override {}
+    Subscription trackListeningApps() override { return {}; }
 };
 
 }  // namespace korvane

@@ -25,4 +25,73 @@ bool isStaleFinish(WallTime deadline, WallTime noticed) {
     return noticed - deadline > std::chrono::seconds(60);
 }
 
+std::vector<double> addingTimerRecent(double length, const std::vector<double>& recents) {
+    static constexpr double kPresets[] = {60, 180, 300, 600, 900, 1500, 2700, 3600};
+    if (std::find(std::begin(kPresets), std::end(kPresets), length) != std::end(kPresets))
+        return recents;
+    std::vector<double> added{length};
+    for (double recent : recents)
+        if (recent != length && added.size() < 4)
+            added.push_back(recent);
+    return added;
+}
+
+WallTime::duration wallSeconds(double seconds) {
+    return std::chrono::duration_cast<WallTime::duration>(std::chrono::duration<double>(seconds));
+}
+
+namespace {
+constexpr double kLongestCountdown = 86399;
+
+double secondsBetween(WallTime from, WallTime to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// The seconds an extension may add to a countdown with `left` seconds to go.
+double addable(double seconds, double left) {
+    return std::max(std::min(seconds, kLongestCountdown - left), 0.0);
+}
+}  // namespace
+
+Countdown Countdown::paused(WallTime moment) const {
+    const auto* running = std::get_if<Running>(&phase);
+    if (!running)
+        return *this;
+    Countdown next = *this;
+    next.phase = Paused{std::max(secondsBetween(moment, running->endsAt), 0.0)};
+    return next;
+}
+
+Countdown Countdown::extended(double seconds, WallTime moment) const {
+    Countdown next = *this;
+    if (const auto* running = std::get_if<Running>(&phase)) {
+        const double added =
+            addable(seconds, std::max(secondsBetween(moment, running->endsAt), 0.0));
+        next.length += added;
+        next.phase = Running{running->endsAt + wallSeconds(added)};
+    } else if (const auto* paused = std::get_if<Paused>(&phase)) {
+        const double added = addable(seconds, paused->remaining);
+        next.length += added;
+        next.phase = Paused{paused->remaining + added};
+    } else {
+        next.length = std::min(seconds, kLongestCountdown);
+        next.phase = Running{moment + wallSeconds(next.length)};
+    }
+    return next;
+}
+
+double Countdown::remaining(WallTime moment) const {
+    if (const auto* running = std::get_if<Running>(&phase))
+        return std::max(secondsBetween(moment, running->endsAt), 0.0);
+    if (const auto* paused = std::get_if<Paused>(&phase))
+        return paused->remaining;
+    return 0;
+}
+
+double Countdown::fractionRemaining(WallTime moment) const {
+    if (!(length > 0))
+        return 0;
+    return std::clamp(remaining(moment) / length, 0.0, 1.0);
+}
+
 }  // namespace korvane

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "core/clock.h"
 
@@ -30,6 +31,18 @@ struct Countdown {
     std::variant<Running, Paused, Finished> phase;
 
     bool operator==(const Countdown&) const = default;
+
+    // Running: paused with the time left at `moment` (not below 0); paused or finished: unchanged.
+    Countdown paused(WallTime moment) const;
+    // With `seconds` added (cut to 86,399, less the time left, not below 0): running moves its
+    // end, paused grows its remaining time, and both grow `length`; finished runs again from
+    // `moment` for the seconds given (cut to 86,399), its new length. `asked` never changes.
+    Countdown extended(double seconds, WallTime moment) const;
+    // The time left at `moment` (running: to its end, not below 0; paused: the remaining time;
+    // finished: 0).
+    double remaining(WallTime moment) const;
+    // remaining(moment) / length, held in 0...1; 0 when `length` is not positive.
+    double fractionRemaining(WallTime moment) const;
 };
 
 enum class TimerStanding { off, running, paused, finished };
@@ -44,5 +57,13 @@ double countdownLength(double seconds);
 // Whether the end of a countdown that was due at `deadline` and noticed at `noticed` is stale:
 // noticed more than 60 s late (after sleep, say), too late to announce in the island.
 bool isStaleFinish(WallTime deadline, WallTime noticed);
+
+// The timer page's recent custom lengths after `length` was started: a preset length (1, 3, 5,
+// 10, 15, 25, 45 or 60 minutes) leaves them unchanged; any other goes first, without its earlier
+// copy, and the list keeps its first 4.
+std::vector<double> addingTimerRecent(double length, const std::vector<double>& recents);
+
+// Seconds as a wall-clock interval.
+WallTime::duration wallSeconds(double seconds);
 
 }  // namespace korvane

@@ -12,10 +12,15 @@ public:
     void start(double) override {}
     void add(double) override {}
     void toggle() override {}
+    void pause() override {}
+    void resume() override {}
+    void cancel() override {}
     void stopRinging() override {}
     void persist() override {}
     void removeDeliveredNotification() override {}
     bool isScreenLocked() override { return false; }
+    double remaining() const override { return 0; }
+    double fractionRemaining() const override { return 0; }
 };
 
 }  // namespace korvane

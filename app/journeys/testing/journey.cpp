@@ -91,26 +91,50 @@ void Journey::SetUp() {
                              << copied.message();
     }
     note("program " + built.string());
-    program_ = std::make_unique<ObservedProcess>(executable.string(), programEnvironment());
-    ASSERT_GT(program_->pid(), 0) << "the program could not be started";
+    executable_ = executable;
+    ASSERT_TRUE(startProgram());
+    if (closesWelcomeAtStart())
+        ASSERT_TRUE(dismissWelcome());
+}
 
+bool Journey::startProgram() {
+    program_ = std::make_unique<ObservedProcess>(executable_.string(), programEnvironment());
+    if (program_->pid() <= 0) {
+        fail("the program could not be started");
+        return false;
+    }
     const auto running = program_->waitForLine("Korvane is running", kStartLimit);
-    ASSERT_TRUE(running) << "the program did not say it runs\n"
-                         << recordProgram(*program_, journeyOutputFolder(journeyName()));
+    if (!running) {
+        fail("the program did not say it runs");
+        return false;
+    }
     note("the program runs (" +
          std::to_string(
              std::chrono::duration_cast<std::chrono::milliseconds>(*running - started_).count()) +
          " ms after the journey began)");
-    ASSERT_TRUE(waitFor([&] { return trayIcon().has_value(); }, 30s, "the icon shows in the tray"));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return (resting_ = restingIsland()).has_value() &&
-                   (restingShape_ = restingIslandShape()).has_value();
-        },
-        30s, "the island shows at the top of the screen"));
+    if (!waitFor([&] { return trayIcon().has_value(); }, 30s, "the icon shows in the tray"))
+        return false;
+    if (!waitFor(
+            [&] {
+                return (resting_ = restingIsland()).has_value() &&
+                       (restingShape_ = restingIslandShape()).has_value();
+            },
+            30s, "the island shows at the top of the screen"))
+        return false;
     note("tray icon and resting island shown");
-    if (closesWelcomeAtStart())
-        ASSERT_TRUE(dismissWelcome());
+    return true;
+}
+
+bool Journey::restartProgram(Clock::duration away, const std::function<void()>& whileAway) {
+    if (!alive("the program's restart"))
+        return false;
+    program_->sendSignal(SIGTERM);
+    expectCleanExit("SIGTERM before a restart");
+    if (whileAway)
+        whileAway();
+    std::this_thread::sleep_for(away);
+    note("the program starts again");
+    return startProgram();
 }
 
 void Journey::TearDown() {

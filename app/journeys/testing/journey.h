@@ -168,6 +168,11 @@ public:
     std::unique_ptr<ObservedProcess> startMusicPlayer(const std::string& title,
                                                       const std::string& artist);
 
+    // Ends the program as a session does (SIGTERM), expecting its orderly exit, runs `whileAway`,
+    // waits `away` and starts it again over the same home; true once it runs again with its icon
+    // and island.
+    bool restartProgram(Clock::duration away, const std::function<void()>& whileAway = {});
+
     // Picks "Quit Korvane" in the tray icon's menu and expects the program's orderly exit.
     bool quitFromTray();
     // Picks the tray menu's entry named `entry` ("Show AI Assistant", "About Korvane"), found by
@@ -200,6 +205,8 @@ protected:
 
 private:
     std::vector<std::string> programEnvironment() const;
+    // Starts the program and waits until it runs with its tray icon and resting island.
+    bool startProgram();
 
     korvane::testing::TempFolder folder_;
     std::filesystem::path home_;
@@ -207,6 +214,7 @@ private:
     std::unique_ptr<DesktopView> view_;
     std::unique_ptr<UserInput> input_;
     std::unique_ptr<ObservedProcess> program_;
+    std::filesystem::path executable_;
     std::optional<ShownWindow> resting_;
     std::optional<ScreenRect> restingShape_;
     bool screenSaved_ = false;

@@ -10,6 +10,7 @@
 #include "app/journeys/testing/desktop_view.h"
 #include "platform/testing/accessibility_bus.h"
 #include "platform/testing/child_process.h"
+#include "platform/testing/command_output.h"
 #include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/pulse_audio_server.h"
@@ -22,6 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::testing::ChildProcess;
+using platform::testing::commandOutput;
 
 // Large enough for the island opened and the assistant panel beside it.
 constexpr const char* kScreen = "1280x800x24";
@@ -43,7 +45,35 @@ struct JourneyDesktop::Services {
     std::unique_ptr<platform::testing::OpenboxWindowManager> windowManager;
     ChildProcess tray;
     platform::testing::PulseAudioServer* audio = nullptr;
+    ChildProcess notifications;
 };
+
+namespace {
+
+int countOf(const std::string& answer) {
+    if (answer.empty() || answer.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(answer);
+}
+
+}  // namespace
+
+bool JourneyDesktop::startNotificationServer() {
+    services_->notifications = ChildProcess({"dunst"});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (notificationsShown() >= 0)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+int JourneyDesktop::notificationsShown() const {
+    const int displayed = countOf(commandOutput("dunstctl count displayed"));
+    const int history = countOf(commandOutput("dunstctl count history"));
+    return displayed < 0 || history < 0 ? -1 : displayed + history;
+}
 
 JourneyDesktop::JourneyDesktop() : services_(std::make_unique<Services>()) {
     if (services_->server.name().empty()) {

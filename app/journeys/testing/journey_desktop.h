@@ -32,6 +32,13 @@ public:
     const std::string& display() const;
     platform::testing::PulseAudioServer& audio();
 
+    // Starts the desktop's notification server (dunst) for the journeys that look for the
+    // program's notifications; true once it owns its name on the session bus.
+    bool startNotificationServer();
+    // How many notifications the server has shown (on screen now or gone to its history); -1
+    // while it does not answer.
+    int notificationsShown() const;
+
     // The environment of a program started on this desktop ("NAME=value"): the process's own with
     // the desktop's display, buses and sound server, and its home and XDG folders under `home`.
     std::vector<std::string> environmentFor(const std::filesystem::path& home) const;

@@ -26,6 +26,7 @@ public:
     void mute() override {}
     void unmute() override {}
     void startListening() override {}
+    Subscription trackListeningApps() override { return {}; }
 };
 
 // The clock, indicator, microphone and level of one picture, living as long as its view model.

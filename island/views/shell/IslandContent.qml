@@ -22,6 +22,8 @@ Item {
     property var record: null
     // The IslandScreenshotViewModel behind the screenshot button; null: the plain tool button.
     property var screenshot: null
+    // The IslandStopwatchViewModel behind the stopwatch button; null: the plain tool button.
+    property var stopwatch: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -61,6 +63,7 @@ Item {
                 dictation: content.dictation
                 record: content.record
                 screenshot: content.screenshot
+                stopwatch: content.stopwatch
             }
         }
     }

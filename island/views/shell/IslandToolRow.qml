@@ -18,6 +18,8 @@ Rectangle {
     property var record: null
     // The IslandScreenshotViewModel behind the screenshot button; null: the plain tool button.
     property var screenshot: null
+    // The IslandStopwatchViewModel behind the stopwatch button; null: the plain tool button.
+    property var stopwatch: null
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -45,6 +47,8 @@ Rectangle {
                                  && row.record ? recordButton
                                  : modelData.view === IslandContentViewModel.ScreenshotView
                                  && row.screenshot ? screenshotButton
+                                 : modelData.view === IslandContentViewModel.StopwatchView
+                                 && row.stopwatch ? stopwatchButton
                                  : plain
 
                 Component {
@@ -66,6 +70,13 @@ Rectangle {
 
                     IslandScreenshotButton {
                         screenshot: row.screenshot
+                    }
+                }
+                Component {
+                    id: stopwatchButton
+
+                    IslandStopwatchButton {
+                        stopwatch: row.stopwatch
                     }
                 }
                 Component {

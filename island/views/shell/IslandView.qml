@@ -319,6 +319,7 @@ Item {
                         dictation: root.viewModel.dictation
                         record: root.viewModel.record
                         screenshot: root.viewModel.screenshot
+                        stopwatch: root.viewModel.stopwatch
                     }
                 }
 

@@ -22,6 +22,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::RecordView;
         case IslandTool::screenshot:
             return IslandContentViewModel::ScreenshotView;
+        case IslandTool::stopwatch:
+            return IslandContentViewModel::StopwatchView;
         default:
             return IslandContentViewModel::PlainToolView;
     }
@@ -30,12 +32,11 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
 }  // namespace
 
 IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
-                                               SystemMonitorService* systemMonitor,
-                                               QObject* parent)
+                                               SystemMonitorService* systemMonitor, QObject* parent)
     : QObject(parent), model_(model), actions_(actions) {
     if (systemMonitor) {
-        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(
-            *systemMonitor, model_.scheduler().clock());
+        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(*systemMonitor,
+                                                                        model_.scheduler().clock());
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));

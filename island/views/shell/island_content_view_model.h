@@ -41,7 +41,7 @@ class IslandContentViewModel : public QObject {
 public:
     // The button that stands for a tool, as QML compares it (IslandContentViewModel.DictateView,
     // ...): the Dictate button, the record button, the screenshot button or the plain tool button.
-    enum ToolView { PlainToolView, DictateView, RecordView, ScreenshotView };
+    enum ToolView { PlainToolView, DictateView, RecordView, ScreenshotView, StopwatchView };
     Q_ENUM(ToolView)
 
 private:

@@ -19,6 +19,7 @@
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_view_model.h"
 #include "island/views/shell/island_content_view_model.h"
+#include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/battery_service.h"
@@ -83,6 +84,9 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     screenshot_ = std::make_unique<IslandScreenshotViewModel>(model_, parts_.screenshot, actions_);
     screenshotCard_ =
         std::make_unique<IslandScreenshotCardViewModel>(model_, parts_.screenshot, actions_);
+    if (parts_.stopwatch)
+        stopwatch_ =
+            std::make_unique<IslandStopwatchViewModel>(model_, *parts_.stopwatch, actions_);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,

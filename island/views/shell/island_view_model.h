@@ -45,6 +45,7 @@ class IslandRecordViewModel;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandScreenshotViewModel;
+class IslandStopwatchViewModel;
 class IslandSongStripModel;
 
 class IslandViewModel : public QObject {
@@ -69,6 +70,7 @@ private:
     Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_view_model.h")
+    Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
@@ -123,6 +125,8 @@ private:
     Q_PROPERTY(korvane::IslandRecordingCardViewModel* recordingCard READ recordingCard CONSTANT)
     // The screenshot button among the tools and the screenshots page's modes and timer rows.
     Q_PROPERTY(korvane::IslandScreenshotViewModel* screenshot READ screenshot CONSTANT)
+    // The stopwatch's button among the tools and its strip badge; null without a stopwatch.
+    Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
     // The screenshot card over the island, the screenshot peek and the countdown strip.
     Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
@@ -182,6 +186,7 @@ public:
     IslandRecordViewModel* record() const { return record_.get(); }
     IslandRecordingCardViewModel* recordingCard() const { return recordingCard_.get(); }
     IslandScreenshotViewModel* screenshot() const { return screenshot_.get(); }
+    IslandStopwatchViewModel* stopwatch() const { return stopwatch_.get(); }
     IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
@@ -224,6 +229,7 @@ private:
     std::unique_ptr<IslandRecordViewModel> record_;
     std::unique_ptr<IslandRecordingCardViewModel> recordingCard_;
     std::unique_ptr<IslandScreenshotViewModel> screenshot_;
+    std::unique_ptr<IslandStopwatchViewModel> stopwatch_;
     std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;

@@ -22,6 +22,7 @@ class MicrophoneService;
 class NowPlayingService;
 class ScreenRecordingService;
 class ScreenshotService;
+class StopwatchService;
 class SystemMonitorService;
 struct ScreenRecordingTarget;
 
@@ -51,6 +52,8 @@ struct IslandViewParts {
     ScreenRecordingService* recorder = nullptr;
     // None: the screenshot button stays idle and no screenshot card shows.
     ScreenshotService* screenshot = nullptr;
+    // None: the stopwatch has the plain tool button and no strip badge of its own.
+    StopwatchService* stopwatch = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.

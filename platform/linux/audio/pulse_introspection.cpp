@@ -1,5 +1,7 @@
 #include "platform/linux/audio/pulse_introspection.h"
 
+#include <cstdlib>
+
 #include "platform/linux/audio/pulse_connection.h"
 
 namespace korvane::platform {
@@ -15,8 +17,30 @@ std::string property(pa_proplist* properties, const char* key) {
 }
 
 PulseSource sourceFrom(const pa_source_info& info) {
-    return PulseSource{info.index, text(info.name), text(info.description), info.sample_spec,
-                       info.monitor_of_sink != PA_INVALID_INDEX};
+    PulseSource source;
+    source.index = info.index;
+    source.name = text(info.name);
+    source.description = text(info.description);
+    source.sampleSpec = info.sample_spec;
+    source.isMonitor = info.monitor_of_sink != PA_INVALID_INDEX;
+    source.bus = property(info.proplist, PA_PROP_DEVICE_BUS);
+    source.muted = info.mute != 0;
+    source.volume = info.volume;
+    return source;
+}
+
+PulseSourceOutput sourceOutputFrom(const pa_source_output_info& info) {
+    PulseSourceOutput output;
+    output.index = info.index;
+    output.source = info.source;
+    const std::string pid = property(info.proplist, PA_PROP_APPLICATION_PROCESS_ID);
+    char* end = nullptr;
+    const long parsed = pid.empty() ? 0 : std::strtol(pid.c_str(), &end, 10);
+    output.pid =
+        end && *end == '\0' && parsed > 0 && parsed < (1L << 22) ? static_cast<int>(parsed) : 0;
+    output.binary = property(info.proplist, PA_PROP_APPLICATION_PROCESS_BINARY);
+    output.applicationName = property(info.proplist, PA_PROP_APPLICATION_NAME);
+    return output;
 }
 
 PulseSink sinkFrom(const pa_sink_info& info) {
@@ -70,6 +94,8 @@ std::optional<Value> first(std::vector<Value> values) {
 
 constexpr auto collectSource = &collect<pa_source_info, PulseSource, &sourceFrom>;
 constexpr auto collectSink = &collect<pa_sink_info, PulseSink, &sinkFrom>;
+constexpr auto collectSourceOutput =
+    &collect<pa_source_output_info, PulseSourceOutput, &sourceOutputFrom>;
 
 }  // namespace
 
@@ -108,6 +134,12 @@ std::optional<PulseSource> readSource(PulseConnection& connection, std::uint32_t
     return first(query<PulseSource>(connection, [index](pa_context* context, void* data) {
         return pa_context_get_source_info_by_index(context, index, collectSource, data);
     }));
+}
+
+std::vector<PulseSourceOutput> readSourceOutputs(PulseConnection& connection) {
+    return query<PulseSourceOutput>(connection, [](pa_context* context, void* data) {
+        return pa_context_get_source_output_info_list(context, collectSourceOutput, data);
+    });
 }
 
 std::vector<PulseSink> readSinks(PulseConnection& connection) {

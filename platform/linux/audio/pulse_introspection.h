@@ -26,6 +26,18 @@ struct PulseSource {
     std::string description;
     pa_sample_spec sampleSpec{};
     bool isMonitor = false;  // the monitor of a sink: what it plays
+    std::string bus;         // the device's bus ("usb", "pci", ...); empty for virtual sources
+    bool muted = false;
+    pa_cvolume volume{};
+};
+
+// A stream recording from a source, with the process it belongs to (pid 0 when not known).
+struct PulseSourceOutput {
+    std::uint32_t index = PA_INVALID_INDEX;
+    std::uint32_t source = PA_INVALID_INDEX;
+    int pid = 0;
+    std::string binary;
+    std::string applicationName;
 };
 
 struct PulseSink {
@@ -44,6 +56,7 @@ std::optional<PulseServerDefaults> readServerDefaults(PulseConnection& connectio
 std::vector<PulseSource> readSources(PulseConnection& connection);
 std::optional<PulseSource> readSource(PulseConnection& connection, const std::string& name);
 std::optional<PulseSource> readSource(PulseConnection& connection, std::uint32_t index);
+std::vector<PulseSourceOutput> readSourceOutputs(PulseConnection& connection);
 std::vector<PulseSink> readSinks(PulseConnection& connection);
 std::optional<PulseSink> readSink(PulseConnection& connection, const std::string& name);
 std::optional<PulseSink> readSink(PulseConnection& connection, std::uint32_t index);

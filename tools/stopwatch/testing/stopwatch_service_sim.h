@@ -14,9 +14,10 @@ public:
         refreshTickAnchor();
     }
     void refreshTickAnchor() override { ++anchorRefreshes; }
+    double tick() const override { return now; }
 
     int anchorRefreshes = 0;
-    WallTime now{};
+    double now = 0;
 };
 
 }  // namespace korvane::testing

@@ -1,7 +1,8 @@
 #pragma once
 
 // MicrophoneServiceSim: a MicrophoneService for tests whose mute and unmute set `isMuted` and are
-// recorded in `calls`, in order ("mute", "unmute", "startListening").
+// recorded in `calls`, in order ("mute", "unmute", "startListening",
+// "trackListeningApps").
 
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
         isMuted.set(false);
     }
     void startListening() override { calls.emplace_back("startListening"); }
+    Subscription trackListeningApps() override {
+        calls.emplace_back("trackListeningApps");
+        return {};
+    }
 
     std::vector<std::string> calls;
 };

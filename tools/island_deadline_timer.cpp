@@ -1,4 +1,4 @@
-#include "island/presentation/island_deadline_timer.h"
+#include "tools/island_deadline_timer.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,66 @@
+// The island's microphone mute as a user meets it: with a USB microphone plugged in, the
+// Microphone tool mutes it (the virtual microphone of the desktop is no device and stays as it
+// is), a second microphone plugged in while muted is muted too, and pressing the tool again
+// unmutes both.
+
+#include <thread>
+
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
+#include "platform/testing/pulse_audio_server.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::testing::PulseAudioServer;
+
+class IslandMicrophoneJourney : public Journey {
+protected:
+    ~IslandMicrophoneJourney() override {
+        for (int module : plugged_)
+            desktop().audio().unloadModule(module);
+    }
+    // Plugs in a source the sound server takes for a USB microphone.
+    bool plugUsbMicrophone(const std::string& name) {
+        const auto module = desktop().audio().loadModule(
+            "module-remap-source", std::string("master=") + PulseAudioServer::kMonitor +
+                                       " source_name=" + name +
+                                       " source_properties=device.bus=usb");
+        if (module)
+            plugged_.push_back(*module);
+        return module.has_value();
+    }
+    bool sourceMuted(const std::string& name) {
+        std::string answer;
+        desktop().audio().pactl({"get-source-mute", name}, &answer);
+        return answer.find("yes") != std::string::npos;
+    }
+
+private:
+    std::vector<int> plugged_;
+};
+
+TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLater) {
+    ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic"));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Microphone"));
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
+                        "the USB microphone is muted"));
+    EXPECT_FALSE(sourceMuted(PulseAudioServer::kMicrophone)) << "a virtual input is no device";
+
+    ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic_2"));
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); }, 10s,
+                        "a microphone plugged in while muted is muted at once"));
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Microphone"));
+    EXPECT_TRUE(waitFor(
+        [&] { return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2"); }, 10s,
+        "pressing the tool again unmutes both"));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

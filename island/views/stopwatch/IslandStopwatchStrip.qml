@@ -1,0 +1,47 @@
+// The stopwatch's badge in the island's compact strip, from an IslandStopwatchViewModel: the
+// filled stopwatch and the time, in the stopwatch's tint (dimmed to 55 % unless it runs), at the
+// strip's ends. One element for assistive tools, named "Stopwatch".
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: strip
+
+    // An IslandStopwatchViewModel.
+    required property var stopwatch
+    readonly property color tint: Theme.withAlpha(
+        Theme.stopwatchTint, stopwatch.standing === IslandStopwatchViewModel.Running ? 1 : 0.55)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("Stopwatch")
+    Accessible.description: stopwatch.accessibilityValue
+
+    IslandSymbol {
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.islandStopwatchStripPadding
+        anchors.verticalCenter: parent.verticalCenter
+        symbol: "stopwatch.fill"
+        size: strip.stopwatch.stripSymbolSize(strip.height)
+        weight: Font.DemiBold
+        color: strip.tint
+        Accessible.ignored: true
+    }
+
+    Text {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.islandStopwatchStripPadding
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.islandStopwatchStripTimeWidth
+        horizontalAlignment: Text.AlignRight
+        text: strip.stopwatch.timeText
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.islandStopwatchStripTimeFont
+        font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(Theme.islandStopwatchStripTimeFont * 0.55)
+        maximumLineCount: 1
+        color: strip.tint
+        Accessible.ignored: true
+    }
+}

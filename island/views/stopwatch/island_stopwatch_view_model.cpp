@@ -1,0 +1,116 @@
+#include "island/views/stopwatch/island_stopwatch_view_model.h"
+
+#include <QLocale>
+#include <chrono>
+#include <cmath>
+
+#include "core/scheduler.h"
+#include "island/island_model.h"
+#include "island/layout/island_assistant_button_press.h"
+#include "island/views/island_actions_object.h"
+#include "tools/stopwatch/stopwatch_service.h"
+
+namespace korvane {
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+}  // namespace
+
+IslandStopwatchViewModel::IslandStopwatchViewModel(IslandModel& model, StopwatchService& stopwatch,
+                                                   IslandActionsObject& actions, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      stopwatch_(stopwatch),
+      actions_(actions),
+      press_(std::make_unique<IslandAssistantButtonPress>(
+          model.scheduler(), [this] { reset(); },
+          [this] { actions_.press(QStringLiteral("stopwatch")); })) {
+    watches_.push_back(stopwatch_.stopwatch.subscribe([this](const Stopwatch&) { redraw(); }));
+    watches_.push_back(stopwatch_.tickAnchor.subscribe([this](const auto&) { followAnchor(); }));
+    followAnchor();
+}
+
+IslandStopwatchViewModel::~IslandStopwatchViewModel() = default;
+
+void IslandStopwatchViewModel::redraw() {
+    IslandStopwatchButtonLook look = islandStopwatchButtonLook(
+        stopwatch_.stopwatch.get(), stopwatch_.elapsed(), QLocale().name().toStdString());
+    if (look == look_)
+        return;
+    look_ = std::move(look);
+    emit lookChanged();
+}
+
+void IslandStopwatchViewModel::followAnchor() {
+    firstTick_.reset();
+    ticks_.reset();
+    redraw();
+    const std::optional<WallTime> anchor = stopwatch_.tickAnchor.get();
+    if (!anchor)
+        return;
+    // The next whole second after the anchor, then every second.
+    Scheduler& scheduler = model_.scheduler();
+    const double since = std::chrono::duration<double>(scheduler.clock().now() - *anchor).count();
+    const double wait = std::ceil(std::max(since, 0.0) + 1e-6) - since;
+    firstTick_ = scheduler.after(seconds(wait), [this] {
+        redraw();
+        ticks_ = model_.scheduler().every(std::chrono::seconds(1), [this] { redraw(); });
+    });
+}
+
+IslandStopwatchViewModel::Standing IslandStopwatchViewModel::standing() const {
+    switch (look_.standing) {
+        case Stopwatch::Standing::off:
+            return Off;
+        case Stopwatch::Standing::paused:
+            return Paused;
+        case Stopwatch::Standing::running:
+            return Running;
+    }
+    return Off;
+}
+
+QString IslandStopwatchViewModel::symbol() const {
+    return text(look_.symbol);
+}
+
+QString IslandStopwatchViewModel::timeText() const {
+    return text(look_.timeText);
+}
+
+QString IslandStopwatchViewModel::help() const {
+    return text(look_.help);
+}
+
+QString IslandStopwatchViewModel::accessibilityValue() const {
+    return text(look_.accessibilityValue);
+}
+
+double IslandStopwatchViewModel::stripSymbolSize(double height) const {
+    return islandStopwatchStripSymbolSize(height);
+}
+
+void IslandStopwatchViewModel::pressed(double x, double y) {
+    press_->pressed({x, y});
+}
+
+void IslandStopwatchViewModel::moved(double x, double y) {
+    press_->moved({x, y});
+}
+
+void IslandStopwatchViewModel::released() {
+    press_->released();
+}
+
+void IslandStopwatchViewModel::clicked() {
+    press_->clicked();
+}
+
+void IslandStopwatchViewModel::reset() {
+    actions_.resetStopwatch();
+}
+
+}  // namespace korvane

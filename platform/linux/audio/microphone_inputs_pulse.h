@@ -1,0 +1,53 @@
+#pragma once
+
+// MicrophoneInputsPulse: the microphone inputs as the PulseAudio server (or PipeWire's PulseAudio
+// service) has them. Inputs are its sources that are not the monitor of a sink; an input is
+// physical when its device.bus property names a bus (pci, usb, bluetooth, firewire, thunderbolt,
+// isa, platform); its UID is the persistent source name, its volume the mean over its channels
+// (100 % is 1). Every source can be muted. Recording processes come from the source outputs on
+// sources that are not monitors, with the process id the client reports, this program's too.
+// Changes reach observers from the server's events (sources, source outputs, the server's
+// defaults), posted to the main queue; when the server goes away the adapter tries it again
+// every 2 s and, once it is back, tells the observers. Main thread.
+
+#include <map>
+#include <memory>
+
+#include "core/scheduler.h"
+#include "platform/linux/audio/pulse_connection.h"
+#include "platform/microphone_inputs.h"
+
+namespace korvane::platform {
+
+class MicrophoneInputsPulse final : public MicrophoneInputs {
+public:
+    static constexpr Duration kReconnectInterval = std::chrono::seconds(2);
+
+    explicit MicrophoneInputsPulse(Scheduler& mainQueue);
+    ~MicrophoneInputsPulse() override;
+
+    std::vector<MicrophoneInput> inputs() override;
+    std::optional<std::uint32_t> defaultInput() override;
+    bool setMuted(std::uint32_t id, bool muted) override;
+    bool setVolume(std::uint32_t id, float level) override;
+    std::vector<RecordingProcess> recordingProcesses() override;
+    Subscription observe(std::function<void()> changed) override;
+
+    // Whether a source on `bus` is a physical device.
+    static bool isPhysicalBus(const std::string& bus);
+
+private:
+    void tellObservers();
+    void connectionLost();
+    void tryReconnecting();
+
+    Scheduler& main_;
+    PulseConnection connection_;
+    std::shared_ptr<std::map<int, std::function<void()>>> observers_ =
+        std::make_shared<std::map<int, std::function<void()>>>();
+    int nextObserver_ = 0;
+    Subscription reconnecting_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace korvane::platform

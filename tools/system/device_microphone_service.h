@@ -1,0 +1,80 @@
+#pragma once
+
+// DeviceMicrophoneService: the program's MicrophoneService over the desktop's MicrophoneInputs.
+// Only physical inputs are microphones here (virtual and remapped inputs are never touched).
+//
+// Mute: each microphone is muted; one that refuses is turned down to 0 when its volume reads
+// above 0.001, its level saved (under its UID, else its id in decimal) in
+// "microphoneMuteSavedLevels", and otherwise left as it is, logged, and counted as still live.
+// The wish is stored in "microphoneMuteWanted". Unmute: every microphone is unmuted; one with a
+// saved level gets it back (looked up by UID), one that cannot be muted and sits at 0.001 or
+// below comes back at 0.75; the saved levels are removed and the wish cleared.
+//
+// Refresh (at start, and 0.15 s after a burst of the desktop's changes): while the wish holds, a
+// microphone that was not there at the last refresh is muted as above (none counts as new at the
+// first refresh); `isMuted` is true only when there is a microphone and every one is muted; a
+// wish found with the default microphone audible, not new, is dropped (after a launch the user
+// may have turned it on elsewhere). Main thread; the inputs, the domain and the scheduler outlive
+// the service.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "core/scheduler.h"
+#include "platform/microphone_inputs.h"
+#include "tools/system/microphone_service.h"
+
+namespace korvane::platform {
+class DefaultsDomain;
+}
+
+namespace korvane {
+
+class DeviceMicrophoneService final : public MicrophoneService {
+public:
+    static constexpr Duration kRefreshDelay = std::chrono::milliseconds(150);
+    static constexpr Duration kListeningInterval = std::chrono::seconds(2);
+    static constexpr float kSilentLevel = 0.001f;
+    static constexpr float kRestoredLevel = 0.75f;
+
+    // `ownProcess`: this program's process id, never listed among the listening applications.
+    DeviceMicrophoneService(platform::MicrophoneInputs& inputs, platform::DefaultsDomain& defaults,
+                            Scheduler& main, int ownProcess);
+    ~DeviceMicrophoneService() override;
+
+    void mute() override;
+    void unmute() override;
+    void startListening() override;
+    Subscription trackListeningApps() override;
+
+    // Re-reads the devices and the muted state.
+    void refresh();
+    // The applications recording from a microphone now, one entry per program.
+    std::vector<ListeningApp> currentListeningApps();
+
+private:
+    std::vector<platform::MicrophoneInput> microphones();
+    // Mutes one microphone, or turns it down with its level saved; false when neither was done.
+    bool silence(const platform::MicrophoneInput& microphone);
+    bool isSilent(const platform::MicrophoneInput& microphone) const;
+    bool wanted() const;
+    void setWanted(bool wanted);
+    void scheduleRefresh();
+    void publishListeningApps();
+
+    platform::MicrophoneInputs& inputs_;
+    platform::DefaultsDomain& defaults_;
+    Scheduler& main_;
+    int ownProcess_;
+    Subscription observing_;
+    Subscription pendingRefresh_;
+    Subscription listeningPoll_;
+    int listeningHolders_ = 0;
+    std::set<std::uint32_t> knownDevices_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace korvane

@@ -1,0 +1,135 @@
+#include "tools/system/device_microphone_service.h"
+
+#include <gtest/gtest.h>
+
+#include "core/manual_scheduler.h"
+#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/microphone_inputs_sim.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::MicrophoneInput;
+
+MicrophoneInput microphone(std::uint32_t id, float volume = 0.6f, bool canMute = true) {
+    return MicrophoneInput{.id = id,
+                           .uid = "mic-" + std::to_string(id),
+                           .name = "Microphone " + std::to_string(id),
+                           .physical = true,
+                           .canMute = canMute,
+                           .muted = false,
+                           .volume = volume};
+}
+
+class DeviceMicrophoneServiceTest : public ::testing::Test {
+protected:
+    DeviceMicrophoneServiceTest() {
+        inputs.devices = {microphone(1), microphone(2)};
+        MicrophoneInput remapped = microphone(3);
+        remapped.physical = false;
+        inputs.devices.push_back(remapped);
+        inputs.defaultDevice = 1;
+    }
+    const MicrophoneInput& device(std::uint32_t id) { return *inputs.find(id); }
+
+    ManualScheduler scheduler;
+    platform::MicrophoneInputsSim inputs;
+    platform::DefaultsDomainSim defaults{"app.korvane.Korvane"};
+    DeviceMicrophoneService service{inputs, defaults, scheduler, 4242};
+};
+
+TEST_F(DeviceMicrophoneServiceTest, MuteSilencesEveryMicrophoneButNeverAVirtualInput) {
+    service.startListening();
+    service.mute();
+    EXPECT_TRUE(device(1).muted);
+    EXPECT_TRUE(device(2).muted);
+    EXPECT_FALSE(device(3).muted) << "not a microphone";
+    EXPECT_TRUE(service.isMuted.get());
+    EXPECT_EQ(defaults.boolFor("microphoneMuteWanted"), true);
+    service.unmute();
+    EXPECT_FALSE(device(1).muted);
+    EXPECT_FALSE(service.isMuted.get());
+    EXPECT_EQ(defaults.boolFor("microphoneMuteWanted"), false);
+    EXPECT_FALSE(defaults.get("microphoneMuteSavedLevels")) << "no empty dictionary stored";
+}
+
+TEST_F(DeviceMicrophoneServiceTest, OneWithoutAMuteIsTurnedDownAndComesBackAtItsLevel) {
+    inputs.devices = {microphone(1), microphone(2, 0.002f, false), microphone(4, 0.001f, false)};
+    MicrophoneInput noUid = microphone(5, 0.4f, false);
+    noUid.uid.reset();
+    inputs.devices.push_back(noUid);
+    service.startListening();
+    service.mute();
+    EXPECT_EQ(device(2).volume, 0.0f);
+    EXPECT_EQ(device(4).volume, 0.001f) << "already silent: left alone";
+    EXPECT_EQ(device(5).volume, 0.0f);
+    const auto saved = defaults.dictionaryFor("microphoneMuteSavedLevels");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 2u);
+    EXPECT_NEAR(*saved->at("mic-2").as<double>(), 0.002, 1e-6);
+    EXPECT_TRUE(saved->contains("5")) << "no UID: saved under its id";
+    EXPECT_TRUE(service.isMuted.get());
+
+    service.unmute();
+    EXPECT_NEAR(*device(2).volume, 0.002f, 1e-6) << "its saved level";
+    EXPECT_EQ(device(4).volume, 0.75f) << "silent with nothing saved comes back at 0.75";
+    EXPECT_EQ(device(5).volume, 0.75f) << "levels are looked up by UID only";
+    EXPECT_FALSE(defaults.get("microphoneMuteSavedLevels"));
+}
+
+TEST_F(DeviceMicrophoneServiceTest, AMicrophoneThatTakesNoMuteShowsAsStillLive) {
+    inputs.refuseMute = {2};
+    inputs.find(2)->volume.reset();
+    service.startListening();
+    service.mute();
+    EXPECT_TRUE(device(1).muted);
+    EXPECT_FALSE(service.isMuted.get()) << "one microphone still hears";
+}
+
+TEST_F(DeviceMicrophoneServiceTest, AMicrophonePluggedInWhileMutedIsMutedWithinAMoment) {
+    service.startListening();
+    service.mute();
+    inputs.plug(microphone(7));
+    inputs.changed();  // a burst of changes gives one refresh
+    EXPECT_FALSE(device(7).muted);
+    scheduler.advanceBy(150ms);
+    EXPECT_TRUE(device(7).muted);
+    EXPECT_TRUE(service.isMuted.get());
+    // Unmuting it elsewhere shows the microphones as live again.
+    inputs.setMuted(7, false);
+    scheduler.advanceBy(150ms);
+    EXPECT_FALSE(service.isMuted.get());
+}
+
+TEST_F(DeviceMicrophoneServiceTest, AfterALaunchTheWishIsDroppedWhenTheMicrophoneIsAudible) {
+    defaults.set("microphoneMuteWanted", true);
+    service.startListening();
+    EXPECT_FALSE(device(1).muted) << "nothing is new at the first refresh";
+    EXPECT_EQ(defaults.boolFor("microphoneMuteWanted"), false);
+    EXPECT_FALSE(service.isMuted.get());
+}
+
+TEST_F(DeviceMicrophoneServiceTest, ListeningAppsAreOnePerProgramAndNeverThisOne) {
+    inputs.recording = {{100, "obs", "OBS Studio"},
+                        {101, "obs", "OBS Studio"},
+                        {4242, "korvane", "Korvane"},
+                        {300, "", ""},
+                        {400, "arecord", ""}};
+    EXPECT_EQ(service.currentListeningApps(),
+              (std::vector<MicrophoneService::ListeningApp>{
+                  {"obs", "OBS Studio"}, {"300", "300"}, {"arecord", "arecord"}}));
+    {
+        Subscription tracking = service.trackListeningApps();
+        EXPECT_EQ(service.listeningApps.get().size(), 3u);
+        inputs.recording.clear();
+        scheduler.advanceBy(2s);
+        EXPECT_TRUE(service.listeningApps.get().empty());
+    }
+    inputs.recording = {{100, "obs", "OBS Studio"}};
+    scheduler.advanceBy(4s);
+    EXPECT_TRUE(service.listeningApps.get().empty()) << "not tracked while nobody looks";
+}
+
+}  // namespace
+}  // namespace korvane
