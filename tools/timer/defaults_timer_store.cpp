@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/reference_date.h"
 #include "platform/defaults_store.h"
 
 namespace korvane {
@@ -12,20 +13,13 @@ constexpr const char* kLastLengthKey = "islandTimerLastLength";
 constexpr const char* kRecentsKey = "islandTimerRecents";
 constexpr const char* kCountdownKey = "islandTimerCountdown";
 
-// Seconds from the Unix epoch to 1 January 2001 UTC, where the stored dates count from.
-constexpr double kReferenceDateOffset = 978307200;
-
-double storedDate(WallTime moment) {
-    return std::chrono::duration<double>(moment.time_since_epoch()).count() - kReferenceDateOffset;
-}
-
 std::optional<WallTime> dateFrom(const nlohmann::json& value) {
     if (!value.is_number())
         return std::nullopt;
     const double stored = value.get<double>();
     if (!std::isfinite(stored))
         return std::nullopt;
-    return WallTime{} + wallSeconds(stored + kReferenceDateOffset);
+    return wallTimeFromReferenceSeconds(stored);
 }
 
 std::optional<double> secondsFrom(const nlohmann::json& object, const char* key) {
@@ -91,12 +85,12 @@ void DefaultsTimerStore::setCountdown(const std::optional<Countdown>& countdown)
 std::string DefaultsTimerStore::encodeCountdown(const Countdown& countdown) {
     nlohmann::json phase;
     if (const auto* running = std::get_if<Countdown::Running>(&countdown.phase))
-        phase["running"] = {{"endsAt", storedDate(running->endsAt)}};
+        phase["running"] = {{"endsAt", secondsSinceReferenceDate(running->endsAt)}};
     else if (const auto* paused = std::get_if<Countdown::Paused>(&countdown.phase))
         phase["paused"] = {{"remaining", paused->remaining}};
     else
         phase["finished"] = {
-            {"endedAt", storedDate(std::get<Countdown::Finished>(countdown.phase).endedAt)}};
+            {"endedAt", secondsSinceReferenceDate(std::get<Countdown::Finished>(countdown.phase).endedAt)}};
     return nlohmann::json{
         {"asked", countdown.asked}, {"length", countdown.length}, {"phase", phase}}
         .dump();
