@@ -1,6 +1,9 @@
 # Run by CTest (see KorvaneTestSuites.cmake): lists the tests of one GoogleTest binary when the
-# binary or its settings are newer than the last list, writes one add_test per suite (or per test) and includes
-# them. A binary that is missing or cannot list its tests gets one entry that fails with why.
+# binary or its settings are newer than the last lists, writes its CTest entries and includes them.
+# Two lists are written: the grouped one, where the binary's quick suites share a few processes
+# (shards), and one with a process per suite, included when KORVANE_TEST_SUITES_APART is set (as
+# scripts/run-tests sets it for -R, so that a suite is picked by its name). A binary that is
+# missing or cannot list its tests gets one entry that fails with why.
 
 if(NOT EXISTS "${KORVANE_TEST_EXECUTABLE}")
   get_filename_component(_name "${KORVANE_TEST_EXECUTABLE}" NAME)
@@ -8,10 +11,25 @@ if(NOT EXISTS "${KORVANE_TEST_EXECUTABLE}")
   return()
 endif()
 
-# Listed again when the binary or the way it is registered (this binary's settings) changed.
-if(NOT EXISTS "${KORVANE_TESTS_FILE}"
-   OR "${KORVANE_TEST_EXECUTABLE}" IS_NEWER_THAN "${KORVANE_TESTS_FILE}"
-   OR "${KORVANE_TEST_SETTINGS}" IS_NEWER_THAN "${KORVANE_TESTS_FILE}")
+set(_apart_file "${KORVANE_TESTS_FILE}.apart")
+
+# Appends to `content` one CTest entry named `name` that runs the tests of `filter`.
+macro(_korvane_add_entry content name filter)
+  string(APPEND ${content}
+    "add_test([==[${name}]==] [==[${KORVANE_TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${KORVANE_TEST_WORKING_DIRECTORY}]==]")
+  if(NOT KORVANE_TEST_ENVIRONMENT STREQUAL "")
+    string(APPEND ${content} " ENVIRONMENT_MODIFICATION [==[${KORVANE_TEST_ENVIRONMENT}]==]")
+  endif()
+  if(KORVANE_TEST_COST GREATER 0)
+    string(APPEND ${content} " COST ${KORVANE_TEST_COST}")
+  endif()
+  string(APPEND ${content} ")\n")
+endmacro()
+
+# Lists the binary's tests and writes both lists. A function, for a scope of its own: CTest runs
+# the scripts of every binary in one scope.
+function(_korvane_write_test_lists)
   execute_process(
     COMMAND "${KORVANE_TEST_EXECUTABLE}" --gtest_list_tests
     WORKING_DIRECTORY "${KORVANE_TEST_WORKING_DIRECTORY}"
@@ -27,7 +45,8 @@ if(NOT EXISTS "${KORVANE_TESTS_FILE}"
   string(REPLACE "[" "(" _listing "${_listing}")
   string(REPLACE "]" ")" _listing "${_listing}")
   string(REPLACE "\n" ";" _lines "${_listing}")
-  set(_content "")
+  # The suites in the binary's order, each with its tests (_tests_<suite>).
+  set(_suites "")
   set(_suite "")
   foreach(_line IN LISTS _lines)
     string(REGEX REPLACE " *#.*" "" _line "${_line}")
@@ -36,35 +55,75 @@ if(NOT EXISTS "${KORVANE_TESTS_FILE}"
     endif()
     if(NOT _line MATCHES "^ ")
       string(REGEX REPLACE "\\.$" "" _suite "${_line}")
-      set(_suite_added FALSE)
       continue()
     endif()
     string(STRIP "${_line}" _test)
     if(_suite MATCHES "^DISABLED_" OR _test MATCHES "^DISABLED_")
       continue()
     endif()
+    if(NOT DEFINED "_tests_${_suite}")
+      list(APPEND _suites "${_suite}")
+      set("_tests_${_suite}" "")
+    endif()
+    list(APPEND "_tests_${_suite}" "${_test}")
+  endforeach()
+
+  get_filename_component(_binary "${KORVANE_TEST_EXECUTABLE}" NAME)
+  set(_grouped "")
+  set(_apart "")
+  set(_shard_count ${KORVANE_TEST_SHARDS})
+  foreach(_suite IN LISTS _suites)
     list(FIND KORVANE_TEST_PER_TEST_SUITES "${_suite}" _per_test_suite)
     if(KORVANE_TEST_PER_TEST OR _per_test_suite GREATER -1)
-      set(_name "${_suite}.${_test}")
-      set(_filter "${_suite}.${_test}")
-    elseif(_suite_added)
+      foreach(_test IN LISTS "_tests_${_suite}")
+        _korvane_add_entry(_grouped "${_suite}.${_test}" "${_suite}.${_test}")
+        _korvane_add_entry(_apart "${_suite}.${_test}" "${_suite}.${_test}")
+      endforeach()
       continue()
+    endif()
+    _korvane_add_entry(_apart "${_suite}" "${_suite}.*")
+    list(FIND KORVANE_TEST_OWN_PROCESS_SUITES "${_suite}" _own_process)
+    if(_own_process GREATER -1 OR _shard_count LESS 1)
+      _korvane_add_entry(_grouped "${_suite}" "${_suite}.*")
+      continue()
+    endif()
+    # A suite's shard follows from its name alone: adding or removing a suite moves no other.
+    string(MD5 _hash "${_suite}")
+    string(SUBSTRING "${_hash}" 0 7 _hash)
+    math(EXPR _shard "0x${_hash} % ${_shard_count}")
+    if(DEFINED "_shard_filter_${_shard}")
+      string(APPEND "_shard_filter_${_shard}" ":${_suite}.*")
     else()
-      set(_name "${_suite}")
-      set(_filter "${_suite}.*")
-      set(_suite_added TRUE)
+      set("_shard_filter_${_shard}" "${_suite}.*")
     endif()
-    string(APPEND _content
-      "add_test([==[${_name}]==] [==[${KORVANE_TEST_EXECUTABLE}]==] [==[--gtest_filter=${_filter}]==])\n"
-      "set_tests_properties([==[${_name}]==] PROPERTIES WORKING_DIRECTORY [==[${KORVANE_TEST_WORKING_DIRECTORY}]==]")
-    if(NOT KORVANE_TEST_ENVIRONMENT STREQUAL "")
-      string(APPEND _content " ENVIRONMENT_MODIFICATION [==[${KORVANE_TEST_ENVIRONMENT}]==]")
-    endif()
-    if(KORVANE_TEST_COST GREATER 0)
-      string(APPEND _content " COST ${KORVANE_TEST_COST}")
-    endif()
-    string(APPEND _content ")\n")
   endforeach()
-  file(WRITE "${KORVANE_TESTS_FILE}" "${_content}")
+  foreach(_suite IN LISTS KORVANE_TEST_OWN_PROCESS_SUITES)
+    if(NOT DEFINED "_tests_${_suite}")
+      message(WARNING "${_binary} has no suite ${_suite} to run in a process of its own")
+    endif()
+  endforeach()
+  if(_shard_count GREATER 0)
+    math(EXPR _last_shard "${_shard_count} - 1")
+    foreach(_shard RANGE ${_last_shard})
+      if(DEFINED "_shard_filter_${_shard}")
+        math(EXPR _number "${_shard} + 1")
+        _korvane_add_entry(_grouped "${_binary}.shard${_number}of${_shard_count}"
+                           "${_shard_filter_${_shard}}")
+      endif()
+    endforeach()
+  endif()
+  file(WRITE "${_apart_file}" "${_apart}")
+  file(WRITE "${KORVANE_TESTS_FILE}" "${_grouped}")
+endfunction()
+
+# Listed again when the binary or the way it is registered (this binary's settings) changed.
+if(NOT EXISTS "${KORVANE_TESTS_FILE}" OR NOT EXISTS "${_apart_file}"
+   OR "${KORVANE_TEST_EXECUTABLE}" IS_NEWER_THAN "${KORVANE_TESTS_FILE}"
+   OR "${KORVANE_TEST_SETTINGS}" IS_NEWER_THAN "${KORVANE_TESTS_FILE}")
+  _korvane_write_test_lists()
 endif()
-include("${KORVANE_TESTS_FILE}")
+if("$ENV{KORVANE_TEST_SUITES_APART}")
+  include("${_apart_file}")
+else()
+  include("${KORVANE_TESTS_FILE}")
+endif()

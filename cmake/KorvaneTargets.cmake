@@ -4,14 +4,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/KorvaneTestSuites.cmake)
 
 option(KORVANE_TEST_PCH "Precompile GoogleTest and the standard library for every test binary" ON)
 
-# korvane_test_binary(<name> LIBS <lib>... [COST <n>] [PER_TEST] [PER_TEST_SUITES <suite>...]): one
-# GoogleTest binary for a folder, registered with CTest a suite at a time (KorvaneTestSuites.cmake;
-# PER_TEST and PER_TEST_SUITES run those tests one per process). Its files share one precompiled header of GoogleTest, GoogleMock and the standard
-# library, which every batch of test files parses otherwise (no Qt: service tests have no Qt include
-# folders). COST puts its tests early in a parallel run (CTest starts the costliest first), for tests
+# korvane_test_binary(<name> LIBS <lib>... [COST <n>] [PER_TEST] [PER_TEST_SUITES <suite>...]
+#                     [SHARDS <n>] [OWN_PROCESS_SUITES <suite>...]): one GoogleTest binary for a
+# folder, registered with CTest in shards of quick suites (KorvaneTestSuites.cmake; SHARDS of
+# them, the default unless given; OWN_PROCESS_SUITES run a process per suite, PER_TEST and
+# PER_TEST_SUITES one per test). Its files share one precompiled header of GoogleTest, GoogleMock and
+# the standard library, which every batch of test files parses otherwise (no Qt: service tests have
+# no Qt include folders). COST puts its tests early in a parallel run (CTest starts the costliest first), for tests
 # long enough to stretch the run when they start last.
 function(korvane_test_binary name)
-  cmake_parse_arguments(ARG "PER_TEST" "COST" "LIBS;PER_TEST_SUITES" ${ARGN})
+  cmake_parse_arguments(ARG "PER_TEST" "COST;SHARDS" "LIBS;PER_TEST_SUITES;OWN_PROCESS_SUITES"
+                        ${ARGN})
   add_executable(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   if(KORVANE_TEST_PCH)
@@ -27,8 +30,12 @@ function(korvane_test_binary name)
   if(ARG_COST)
     set(cost COST ${ARG_COST})
   endif()
-  korvane_discover_test_suites(${name} ${per_test} ${cost}
-    PER_TEST_SUITES ${ARG_PER_TEST_SUITES}
+  set(shards)
+  if(DEFINED ARG_SHARDS)
+    set(shards SHARDS ${ARG_SHARDS})
+  endif()
+  korvane_discover_test_suites(${name} ${per_test} ${cost} ${shards}
+    PER_TEST_SUITES ${ARG_PER_TEST_SUITES} OWN_PROCESS_SUITES ${ARG_OWN_PROCESS_SUITES}
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QUICK_BACKEND=set:software")
 endfunction()
 

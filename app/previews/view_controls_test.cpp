@@ -25,6 +25,7 @@
 
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
+#include "app/testing/view_shards.h"
 #include "app/view_registry/view_loader.h"
 #include "island/testing/island_requests_counter.h"
 #include "island/views/island_actions_object.h"
@@ -104,9 +105,16 @@ std::set<const QWindow*> shownWindows() {
     return shown;
 }
 
+// A running clock (the elapsed time of a recording) changes its text on the wall clock, by itself:
+// a press that happened to span one of its ticks would read as the press's answer.
+bool runningClock(const QQuickItem& item) {
+    return QByteArray(item.metaObject()->className()).startsWith("IslandElapsed_");
+}
+
 // What the window shows, item by item: which items are visible and enabled, with their texts and
-// checked states. A menu or a sheet that opens, a page that changes or a text that changes all
-// read here at once, whatever their animations still have to draw.
+// checked states (a running clock's text left out). A menu or a sheet that opens, a page that
+// changes or a text that changes all read here at once, whatever their animations still have to
+// draw.
 QStringList shownItems(const QQuickWindow& window) {
     QStringList shown;
     QQuickItem* top = window.contentItem();
@@ -120,7 +128,8 @@ QStringList shownItems(const QQuickWindow& window) {
             continue;
         shown.append(QString::number(reinterpret_cast<quintptr>(item), 16) +
                      (item->isEnabled() ? QStringLiteral("+") : QStringLiteral("-")) +
-                     item->property("text").toString() + item->property("checked").toString() +
+                     (runningClock(*item) ? QString() : item->property("text").toString()) +
+                     item->property("checked").toString() +
                      item->property("currentIndex").toString());
         for (QQuickItem* child : item->childItems())
             pending.push_back(child);
@@ -232,6 +241,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandMeetingsEmptyDetail", "Record a Meeting", "records through the coordinator"},
     {"IslandMeetingOutputChooser", "Close", "closes the chooser its host shows"},
     {"IslandMeetingSessionHeader", "Label this session", "opens its host's label picker"},
+    {"IslandMeetingSessionView", "Label this session",
+     "opens the label picker of the Meetings page, which the preview has not"},
     {"IslandMeetingSessionHeader", "Next recording", "steps through its host's recordings"},
     {"IslandMeetingSessionHeader", "Previous recording", "steps through its host's recordings"},
     {"IslandMeetingSetupTab", "Save as my defaults", "the defaults are what is shown already"},
@@ -267,7 +278,10 @@ protected:
     QQmlEngine engine;
 };
 
-TEST_F(ViewControlsTest, EveryControlOfEveryViewAnswersAPress) {
+// The views are walked a shard at a time, a process per shard (app/testing/view_shards.h).
+class ViewControlsShardTest : public ViewControlsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
     // The previewed island views hand their requests to a record that counts them.
     testing::IslandRequestsCounter islandRequests;
     IslandActionsObject::useRecordForTest(islandRequests.record());
@@ -276,7 +290,8 @@ TEST_F(ViewControlsTest, EveryControlOfEveryViewAnswersAPress) {
     std::size_t answered = 0;
     std::size_t previewOnly = 0;
     std::size_t views = 0;
-    for (const auto& entry : registry.entries()) {
+    for (const ViewEntry* shardEntry : korvane::testing::viewsOfShard(registry, GetParam())) {
+        const ViewEntry& entry = *shardEntry;
         if (entry.looksOnly)
             continue;
         auto loaded = loadView(engine, entry, sim.ports());
@@ -332,8 +347,12 @@ TEST_F(ViewControlsTest, EveryControlOfEveryViewAnswersAPress) {
               << std::endl;
     RecordProperty("controls_walked", std::to_string(walked));
     RecordProperty("controls_answered", std::to_string(answered));
-    EXPECT_GT(walked, 100u) << "the controls were not found";
+    // More than a hundred controls over all the views, each shard its share.
+    EXPECT_GT(walked, 100u / korvane::testing::kViewShards) << "the controls were not found";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, ViewControlsShardTest,
+                         ::testing::Range(0, korvane::testing::kViewShards));
 
 }  // namespace
 }  // namespace korvane::app

@@ -1,7 +1,8 @@
 #pragma once
 
-// The smoke test that loads every registered view takes minutes under the sanitizers; it runs as
-// a few shards, one process each, so that a parallel run spreads them over its cores. A shard
+// The tests that walk every registered view (the smoke test, the controls test) take minutes under
+// the sanitizers; each runs as a few shards, one process each, so that a parallel run spreads them
+// over its cores. A shard
 // walks every kViewShards-th view, so that the heavy views of a folder, registered side by side,
 // fall into different shards.
 

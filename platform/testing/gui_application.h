@@ -6,8 +6,9 @@
 // starts an X server of the process's own, points DISPLAY at it (programs the test starts inherit
 // it) and makes a QGuiApplication on it, or a QApplication for adapters that show widgets
 // (`guiApplicationOnPrivateDisplay<QApplication>()`, with <QApplication> included and Qt6::Widgets
-// linked). Whichever is asked first decides for the process; a test that needs another one must
-// run in a process of its own, as CTest runs every test. Test code only; link Qt6::Gui.
+// linked). Whichever is asked first decides for the process; a suite that makes a Qt application
+// on the private X server runs in a process of its own (named in its binary's OWN_PROCESS_SUITES,
+// as the quick suites of a binary share processes). Test code only; link Qt6::Gui.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -56,7 +57,8 @@ std::string guiApplicationOnPrivateDisplay() {
     }
     if (QGuiApplication::platformName() != "xcb" ||
         !qobject_cast<Application*>(QCoreApplication::instance()))
-        return "another test made a Qt application first; run this test in a process of its own";
+        return "another test made a Qt application first; run this suite in a process of its own "
+               "(OWN_PROCESS_SUITES in its binary's CMakeLists.txt)";
     return {};
 }
 
