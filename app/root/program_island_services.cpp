@@ -1,5 +1,6 @@
 #include "app/root/program_island_services.h"
 
+#include "app/process/bundle_info.h"
 #include "app/windows/island/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/recording/screen_recording_environment_live.h"
@@ -11,6 +12,17 @@
 #include "settings/app_settings.h"
 
 namespace korvane::app {
+namespace {
+
+// How the program names itself to the lyrics service: "Korvane/<version> (<web address>)".
+std::string lyricsUserAgent() {
+    std::string version = bundleShortVersion(Bundle::main());
+    if (version.empty() || version == "—")
+        version = "1.0";
+    return "Korvane/" + version + " (https://korvane.app)";
+}
+
+}  // namespace
 
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
                                              QQmlEngine& windows,
@@ -25,7 +37,30 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                      ports, shooter, screenshotStore,
                      [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
-      nowPlaying(musicPlayers, ports.mainQueue, [] { return std::string(); }),
+      lyrics(musicWeb, musicWork, ports.mainQueue,
+             [] {
+                 return LyricsEndpoint{AppSettings::shared().islandLyricsServiceAddress.get(),
+                                       lyricsUserAgent()};
+             }),
+      artworkFetcher(musicWeb, ports.pictureCodec, musicWork, ports.mainQueue),
+      nowPlaying(
+          musicPlayers, ports.mainQueue,
+          [] { return AppSettings::shared().islandMusicPlayer.get(); },
+          NowPlayingLookups{
+              .lyrics = &lyrics,
+              .artwork = &artworkFetcher,
+              .lyricsAllowed = [] { return AppSettings::shared().islandLyricsEnabled.get(); },
+              .allowLyrics = [] { AppSettings::shared().islandLyricsEnabled.set(true); },
+              .lyricsAddress =
+                  [] { return AppSettings::shared().islandLyricsServiceAddress.get(); },
+              .artworkCatalogue = []() -> std::optional<std::string> {
+                  const AppSettings& settings = AppSettings::shared();
+                  if (!settings.islandCoverArtEnabled.get() ||
+                      !settings.islandNowPlayingEnabled.get())
+                      return std::nullopt;
+                  return settings.islandArtworkSearchAddress.get();
+              },
+          }),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,

@@ -26,6 +26,7 @@
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
 #include "capture/screenshots/screenshot_store.h"
+#include "core/http_client.h"
 #include "core/serial_queue.h"
 #include "island/island_services.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
@@ -49,6 +50,8 @@
 #include "tools/displays/unavailable_displays_service.h"
 #include "tools/downloads/unavailable_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
+#include "tools/music/artwork_fetcher.h"
+#include "tools/music/lyrics_service.h"
 #include "tools/music/media_player_now_playing_service.h"
 #include "tools/music/unavailable_media_key_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
@@ -103,8 +106,14 @@ struct ProgramIslandServices {
     SerialQueue screenshotText{"app.korvane.screenshot-text"};
     SerialQueue screenshotPictures{"app.korvane.screenshot-pictures"};
     ScreenshotShelfService screenshot;
-    // The desktop's music players over MPRIS, and the now-playing service that follows one.
+    // The desktop's music players over MPRIS, and the now-playing service that follows one, with
+    // the song's synced lyrics from the lyrics web service and its artwork, read on a queue of
+    // their own.
     platform::MediaPlayersMpris musicPlayers{""};
+    HttpClient musicWeb{"app.korvane.music-web"};
+    SerialQueue musicWork{"app.korvane.music-lookups"};
+    LyricsService lyrics;
+    ArtworkFetcher artworkFetcher;
     MediaPlayerNowPlayingService nowPlaying;
     UnavailableKeepAwakeService keepAwake;
     UnavailableKeyboardLockService keyboardLock;
