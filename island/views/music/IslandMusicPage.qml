@@ -1,6 +1,6 @@
-// The island's Music page: the song playing with its artwork's place, the position bar (dragged
-// to seek), the transport row (shuffle, previous, play/pause, next, repeat) and the player's
-// volume; "Nothing playing" while no player plays a song. `viewModel` is the island's content
+// The island's Music page: the song playing with its artwork, the position bar (dragged to seek),
+// the transport row (shuffle, previous, play/pause, next, repeat) and the player's volume, and at
+// the right the song's synced lyrics; "Nothing playing" while no player plays a song. `viewModel` is the island's content
 // view model, whose `music` is the page's model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
@@ -52,19 +52,13 @@ Item {
             height: Theme.islandMusicArtwork
             spacing: Theme.spacingL
 
-            Rectangle {
+            IslandArtwork {
                 width: Theme.islandMusicArtwork
                 height: Theme.islandMusicArtwork
                 radius: Theme.islandMusicArtworkRadius
-                color: Theme.islandSongArtworkFill
-
-                SymbolIcon {
-                    anchors.centerIn: parent
-                    symbol: "music.note"
-                    size: Theme.islandMusicArtworkGlyph
-                    color: Theme.islandText
-                    Accessible.ignored: true
-                }
+                glyphSize: Theme.islandMusicArtworkGlyph
+                image: page.music !== null ? page.music.artwork : null
+                hasImage: page.music !== null && page.music.hasArtwork
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
@@ -197,6 +191,18 @@ Item {
                 Accessible.name: qsTr("Music Volume")
                 onMoved: page.music.setVolume(value)
             }
+        }
+    }
+
+    Loader {
+        x: Theme.islandMusicInset * 2 + Theme.islandMusicColumn
+        y: Theme.islandMusicTop
+        width: Math.max(0, page.width - x - Theme.islandMusicInset)
+        height: Math.max(0, page.height - 2 * Theme.islandMusicTop)
+        active: page.music !== null && page.music.playing
+
+        sourceComponent: IslandLyrics {
+            lyrics: page.music.lyrics
         }
     }
 }

@@ -9,11 +9,16 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/observable.h"
+#include "island/views/music/island_lyrics_model.h"
 
 namespace korvane {
 
@@ -38,6 +43,11 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY timeChanged)
     Q_PROPERTY(QString elapsed READ elapsed NOTIFY timeChanged)
     Q_PROPERTY(QString remaining READ remaining NOTIFY timeChanged)
+    // The artwork (a null image without one) and its accent (white without one).
+    Q_PROPERTY(QImage artwork READ artwork NOTIFY artworkChanged)
+    Q_PROPERTY(bool hasArtwork READ hasArtwork NOTIFY artworkChanged)
+    Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
+    Q_PROPERTY(korvane::IslandLyricsModel* lyrics READ lyrics CONSTANT)
 
 public:
     // `service` none: nothing plays. `timers` none: the times follow the service only.
@@ -61,6 +71,10 @@ public:
     QString elapsed() const { return elapsed_; }
     // "-1:23" left of a song of known length; "" otherwise.
     QString remaining() const { return remaining_; }
+    QImage artwork() const { return artwork_; }
+    bool hasArtwork() const { return !artwork_.isNull(); }
+    QColor accent() const { return accent_; }
+    IslandLyricsModel* lyrics() const { return lyrics_.get(); }
 
     Q_INVOKABLE void togglePlayPause();
     Q_INVOKABLE void next();
@@ -77,9 +91,11 @@ public:
 signals:
     void songChanged();
     void timeChanged();
+    void artworkChanged();
 
 private:
     void follow();
+    void followArtwork();
     void tick();
 
     NowPlayingService* service_;
@@ -88,6 +104,9 @@ private:
     double progress_ = 0;
     QString elapsed_;
     QString remaining_;
+    QImage artwork_;
+    QColor accent_;
+    std::unique_ptr<IslandLyricsModel> lyrics_;
     std::vector<Subscription> watches_;
     Subscription ticking_;
 };
