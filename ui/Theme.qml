@@ -254,6 +254,19 @@ QtObject {
     // 32-point reload button; a new lit line glides in 0.35 s; the column fades out at its ends
     // into the island's black.
     readonly property real islandLyricsRow: 30
+    // The sound mixer: rows 20 high and 8 apart, their parts 9 apart: an 86-point label at 13
+    // semibold, a 10-point speaker, the bar, the percentage at 11 in 36 points; a hairline of white
+    // at 10 % between the rows; the card 280 wide.
+    readonly property real islandMixerGap: 8
+    readonly property real islandMixerRow: 20
+    readonly property real islandMixerRowGap: 9
+    readonly property real islandMixerLabelWidth: 86
+    readonly property int islandMixerLabelFont: 13
+    readonly property real islandMixerSpeaker: 10
+    readonly property real islandMixerPercentWidth: 36
+    readonly property int islandMixerPercentFont: 11
+    readonly property color islandMixerHairline: Qt.rgba(1, 1, 1, 0.1)
+    readonly property real islandMixerCard: 280
     readonly property int islandLyricsFont: 20
     readonly property int islandLyricsStatusFont: 15
     readonly property color islandLyricsStatusText: Qt.rgba(1, 1, 1, 0.45)

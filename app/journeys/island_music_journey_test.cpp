@@ -2,8 +2,8 @@
 // for a screen reader, its artwork inside the ring), and on the island's Music page the user lets
 // the lyrics be looked up (at a stand-in of the lyrics service on loopback, which the program's
 // settings name) and watches them follow the song: the lit line moves when the position bar seeks,
-// the page sets the player's volume, pauses it and skips to the next song, whose lyrics are looked
-// up in turn. When the player quits the strip goes at once.
+// the page sets the player's volume and its sound mixer the desktop's, pauses it and skips to the
+// next song, whose lyrics are looked up in turn. When the player quits the strip goes at once.
 
 #include <filesystem>
 #include <fstream>
@@ -12,10 +12,12 @@
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/desktop_view.h"
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/observed_process.h"
 #include "app/journeys/testing/png_file.h"
 #include "app/journeys/testing/user_input.h"
 #include "core/testing/loopback_http_server.h"
+#include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::journeys {
 namespace {
@@ -92,6 +94,25 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
     ASSERT_TRUE(player->waitForLine("called Set Volume", std::chrono::seconds(10)))
         << player->outputTail(10);
     note("the page set the player's volume");
+
+    // The sound mixer sets the desktop's output volume.
+    ASSERT_TRUE(clickNamed("Sound Mixer"));
+    ASSERT_TRUE(waitForShownNamed("System"));
+    desktop().audio().pactl({"set-sink-volume", "@DEFAULT_SINK@", "40%"});
+    const auto system = accessibleFrame("Korvane", "System");
+    ASSERT_TRUE(system);
+    input().clickAt(system->x + system->width * 9 / 10, system->centreY());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            std::string listing;
+            desktop().audio().pactl({"get-sink-volume", "@DEFAULT_SINK@"}, &listing);
+            return listing.find(" 40%") == std::string::npos &&
+                   listing.find('%') != std::string::npos;
+        },
+        std::chrono::seconds(10), "the mixer's System bar sets the output's volume"));
+    ASSERT_TRUE(clickNamed("Sound Mixer"));
+    ASSERT_TRUE(waitForShownNamed("System", false));
+    note("the sound mixer set the desktop's output volume");
 
     // The Music page pauses the player and skips to the next song, whose lyrics it looks up.
     ASSERT_TRUE(clickNamed("Pause"));

@@ -151,6 +151,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
              &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {
                 return screenRecordingTargetDetail(target, screens, windows);
             },
+        .outputVolume = &outputVolume,
     };
 }
 

@@ -36,6 +36,7 @@
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
+#include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
@@ -110,6 +111,8 @@ struct ProgramIslandServices {
     // the song's synced lyrics from the lyrics web service and its artwork, read on a queue of
     // their own.
     platform::MediaPlayersMpris musicPlayers{""};
+    // The default sound output's volume, which the Music page's mixer sets.
+    platform::OutputVolumePulse outputVolume;
     HttpClient musicWeb{"app.korvane.music-web"};
     SerialQueue musicWork{"app.korvane.music-lookups"};
     LyricsService lyrics;

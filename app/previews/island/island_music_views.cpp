@@ -13,6 +13,7 @@
 #include "island/views/music/island_song_strip_model.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/media_players_sim.h"
+#include "platform/sim/output_volume_sim.h"
 #include "tools/music/media_player_now_playing_service.h"
 #include "tools/music/now_playing_artwork.h"
 
@@ -64,8 +65,9 @@ class IslandMusicPreview : public QObject {
 public:
     // `playing` false: the song paused, without artwork; `withSong` false: a player that plays
     // nothing; `lyrics` what the lyrics look-up stands at (not `needsConsent`: allowed).
+    // `mixer`: the sound mixer's card open.
     IslandMusicPreview(const platform::PlatformPorts& ports, bool playing, bool withSong = true,
-                       LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced)
+                       LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced, bool mixer = false)
         : service_(
               players_, ports.mainQueue, [] { return std::string(); },
               NowPlayingLookups{.lyricsAllowed = [lyrics] {
@@ -94,7 +96,10 @@ public:
             service_.artwork.set(previewArtwork());
         service_.lyrics.set(previewLyrics(lyrics));
         song_ = std::make_unique<IslandSongStripModel>(&service_, &ports.mainQueue, false);
-        music_ = std::make_unique<IslandMusicPageModel>(&service_, &ports.mainQueue);
+        output_.volumeLevel = 0.7;
+        music_ = std::make_unique<IslandMusicPageModel>(&service_, &ports.mainQueue, &output_);
+        if (mixer)
+            music_->toggleMixer();
     }
 
     QObject* song() const { return song_.get(); }
@@ -102,6 +107,7 @@ public:
 
 private:
     platform::MediaPlayersSim players_;
+    platform::OutputVolumeSim output_;
     MediaPlayerNowPlayingService service_;
     std::unique_ptr<IslandSongStripModel> song_;
     std::unique_ptr<IslandMusicPageModel> music_;
@@ -120,12 +126,14 @@ void addIslandSongStripView(ViewRegistry& registry, const char* name, bool playi
 }
 
 void addIslandMusicPageView(ViewRegistry& registry, const char* name, bool withSong,
-                            LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced) {
+                            LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced,
+                            bool mixer = false) {
     auto added = registry.add(
         {std::string("IslandMusicPage-") + name,
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMusicPagePreview.qml")),
-         [withSong, lyrics](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-             return std::make_unique<IslandMusicPreview>(ports, true, withSong, lyrics);
+         [withSong, lyrics,
+          mixer](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMusicPreview>(ports, true, withSong, lyrics, mixer);
          },
          QSize(560, 190)});
     if (!added)
@@ -144,6 +152,7 @@ void registerIslandMusicViews(ViewRegistry& registry) {
     addIslandMusicPageView(registry, "lyrics-instrumental", true, LyricsStatus::Kind::instrumental);
     addIslandMusicPageView(registry, "lyrics-unavailable", true, LyricsStatus::Kind::unavailable);
     addIslandMusicPageView(registry, "lyrics-failed", true, LyricsStatus::Kind::failed);
+    addIslandMusicPageView(registry, "mixer", true, LyricsStatus::Kind::synced, true);
 }
 
 }  // namespace korvane::app

@@ -184,12 +184,23 @@ Item {
                 Accessible.ignored: true
             }
             Slider {
-                width: parent.width - Theme.islandMusicTimeFont - Theme.spacingL
+                width: parent.width - Theme.islandMusicTimeFont - mixerButton.width -
+                       2 * Theme.spacingL
                 from: 0
                 to: 1
                 value: page.music !== null ? page.music.volume : 0
                 Accessible.name: qsTr("Music Volume")
                 onMoved: page.music.setVolume(value)
+            }
+            IslandIconButton {
+                id: mixerButton
+
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "slider.horizontal.3"
+                size: 14
+                isOn: page.music !== null && page.music.mixerOpen
+                help: qsTr("Sound Mixer")
+                onClicked: page.music.toggleMixer()
             }
         }
     }
@@ -203,6 +214,26 @@ Item {
 
         sourceComponent: IslandLyrics {
             lyrics: page.music.lyrics
+        }
+    }
+
+    // The sound mixer's card floats over the lyrics, under the button that opened it.
+    IslandPanelCard {
+        x: Math.max(0, page.width - width - Theme.islandMusicInset)
+        y: Theme.islandMusicTop
+        width: Theme.islandMixerCard
+        pointsUp: false
+        showsPointer: false
+        visible: page.music !== null && page.music.playing && page.music.mixerOpen
+
+        Loader {
+            width: parent.width
+            active: page.music !== null && page.music.playing && page.music.mixerOpen
+
+            sourceComponent: IslandSoundMixer {
+                mixer: page.music.mixer
+                accent: page.music.accent
+            }
         }
     }
 }

@@ -12,12 +12,13 @@
 namespace korvane {
 
 IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
-                                           QObject* parent)
+                                           platform::OutputVolume* output, QObject* parent)
     : QObject(parent),
       service_(service),
       timers_(timers),
       accent_(Qt::white),
-      lyrics_(std::make_unique<IslandLyricsModel>(service, timers)) {
+      lyrics_(std::make_unique<IslandLyricsModel>(service, timers)),
+      mixer_(std::make_unique<IslandSoundMixerModel>(service, output, timers)) {
     if (service_) {
         watches_.push_back(service_->artwork.subscribe([this](const auto&) { followArtwork(); }));
         auto follow = [this](const auto&) { this->follow(); };
@@ -35,6 +36,11 @@ IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler
 }
 
 IslandMusicPageModel::~IslandMusicPageModel() = default;
+
+void IslandMusicPageModel::toggleMixer() {
+    mixerOpen_ = !mixerOpen_;
+    Q_EMIT mixerOpenChanged();
+}
 
 void IslandMusicPageModel::followArtwork() {
     const auto artwork = service_ ? service_->artwork.get() : nullptr;
@@ -132,6 +138,8 @@ void IslandMusicPageModel::setShown(bool shown) {
         return;
     shown_ = shown;
     lyrics_->setShown(shown);
+    if (!shown && mixerOpen_)
+        toggleMixer();
     follow();
 }
 

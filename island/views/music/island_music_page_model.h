@@ -19,6 +19,7 @@
 
 #include "core/observable.h"
 #include "island/views/music/island_lyrics_model.h"
+#include "island/views/music/island_sound_mixer_model.h"
 
 namespace korvane {
 
@@ -48,10 +49,15 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(bool hasArtwork READ hasArtwork NOTIFY artworkChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
     Q_PROPERTY(korvane::IslandLyricsModel* lyrics READ lyrics CONSTANT)
+    Q_PROPERTY(korvane::IslandSoundMixerModel* mixer READ mixer CONSTANT)
+    // The sound mixer's card is open.
+    Q_PROPERTY(bool mixerOpen READ mixerOpen NOTIFY mixerOpenChanged)
 
 public:
     // `service` none: nothing plays. `timers` none: the times follow the service only.
-    IslandMusicPageModel(NowPlayingService* service, Scheduler* timers, QObject* parent = nullptr);
+    // `output` none: the mixer's System row stays dimmed.
+    IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
+                         platform::OutputVolume* output = nullptr, QObject* parent = nullptr);
     ~IslandMusicPageModel() override;
 
     // A song is there and its player runs.
@@ -75,6 +81,10 @@ public:
     bool hasArtwork() const { return !artwork_.isNull(); }
     QColor accent() const { return accent_; }
     IslandLyricsModel* lyrics() const { return lyrics_.get(); }
+    IslandSoundMixerModel* mixer() const { return mixer_.get(); }
+    bool mixerOpen() const { return mixerOpen_; }
+    // The Sound Mixer button: opens the mixer's card, or closes it.
+    Q_INVOKABLE void toggleMixer();
 
     Q_INVOKABLE void togglePlayPause();
     Q_INVOKABLE void next();
@@ -92,6 +102,7 @@ signals:
     void songChanged();
     void timeChanged();
     void artworkChanged();
+    void mixerOpenChanged();
 
 private:
     void follow();
@@ -107,6 +118,8 @@ private:
     QImage artwork_;
     QColor accent_;
     std::unique_ptr<IslandLyricsModel> lyrics_;
+    std::unique_ptr<IslandSoundMixerModel> mixer_;
+    bool mixerOpen_ = false;
     std::vector<Subscription> watches_;
     Subscription ticking_;
 };

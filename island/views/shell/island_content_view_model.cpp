@@ -30,12 +30,11 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
 }  // namespace
 
 IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
-                                               SystemMonitorService* systemMonitor,
-                                               QObject* parent)
+                                               SystemMonitorService* systemMonitor, QObject* parent)
     : QObject(parent), model_(model), actions_(actions) {
     if (systemMonitor) {
-        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(
-            *systemMonitor, model_.scheduler().clock());
+        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(*systemMonitor,
+                                                                        model_.scheduler().clock());
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
@@ -61,8 +60,9 @@ void IslandContentViewModel::showToast(const std::optional<std::string>& toast) 
 
 IslandContentViewModel::~IslandContentViewModel() = default;
 
-void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers) {
-    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers);
+void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
+                                         platform::OutputVolume* output) {
+    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output);
     Q_EMIT musicChanged();
 }
 
