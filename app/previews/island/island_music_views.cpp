@@ -68,11 +68,11 @@ public:
     // `mixer`: the sound mixer's card open.
     IslandMusicPreview(const platform::PlatformPorts& ports, bool playing, bool withSong = true,
                        LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced, bool mixer = false)
-        : service_(
+        : lyricsAllowed_(lyrics != LyricsStatus::Kind::needsConsent),
+          service_(
               players_, ports.mainQueue, [] { return std::string(); },
-              NowPlayingLookups{.lyricsAllowed = [lyrics] {
-                  return lyrics != LyricsStatus::Kind::needsConsent;
-              }}) {
+              NowPlayingLookups{.lyricsAllowed = [this] { return lyricsAllowed_; },
+                                .allowLyrics = [this] { lyricsAllowed_ = true; }}) {
         platform::MediaPlayer player;
         player.busName = "org.mpris.MediaPlayer2.preview";
         player.identity = "Music";
@@ -106,6 +106,8 @@ public:
     QObject* music() const { return music_.get(); }
 
 private:
+    // The user's consent to lyrics look-ups, which "Show Lyrics" gives.
+    bool lyricsAllowed_;
     platform::MediaPlayersSim players_;
     platform::OutputVolumeSim output_;
     MediaPlayerNowPlayingService service_;

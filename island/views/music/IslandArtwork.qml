@@ -7,7 +7,7 @@ import Korvane.Ui
 Item {
     id: artwork
 
-    property var image
+    property picture image
     property bool hasImage: false
     property real radius: 0
     property real glyphSize: Theme.islandSongGlyph

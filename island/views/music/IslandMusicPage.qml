@@ -52,13 +52,17 @@ Item {
             height: Theme.islandMusicArtwork
             spacing: Theme.spacingL
 
-            IslandArtwork {
+            Loader {
                 width: Theme.islandMusicArtwork
                 height: Theme.islandMusicArtwork
-                radius: Theme.islandMusicArtworkRadius
-                glyphSize: Theme.islandMusicArtworkGlyph
-                image: page.music !== null ? page.music.artwork : null
-                hasImage: page.music !== null && page.music.hasArtwork
+                active: page.music !== null
+
+                sourceComponent: IslandArtwork {
+                    radius: Theme.islandMusicArtworkRadius
+                    glyphSize: Theme.islandMusicArtworkGlyph
+                    image: page.music.artwork
+                    hasImage: page.music.hasArtwork
+                }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter

@@ -10,7 +10,7 @@ IslandArtworkPictureItem::IslandArtworkPictureItem(QQuickItem* parent) : QQuickP
     setAntialiasing(true);
 }
 
-void IslandArtworkPictureItem::setImage(const QImage& image) {
+void IslandArtworkPictureItem::setImage(const Picture& image) {
     image_ = image;
     Q_EMIT imageChanged();
     update();
@@ -25,21 +25,23 @@ void IslandArtworkPictureItem::setRadius(double radius) {
 }
 
 void IslandArtworkPictureItem::paint(QPainter* painter) {
-    if (image_.isNull() || width() <= 0 || height() <= 0)
+    const QImage& picture = image_.image();
+    if (picture.isNull() || width() <= 0 || height() <= 0)
         return;
     const QRectF frame(0, 0, width(), height());
     // The part of the picture with the item's proportions, from its middle.
-    const double scale = std::max(frame.width() / image_.width(), frame.height() / image_.height());
+    const double scale =
+        std::max(frame.width() / picture.width(), frame.height() / picture.height());
     const QSizeF part(frame.width() / scale, frame.height() / scale);
-    const QRectF source((image_.width() - part.width()) / 2, (image_.height() - part.height()) / 2,
-                        part.width(), part.height());
+    const QRectF source((picture.width() - part.width()) / 2,
+                        (picture.height() - part.height()) / 2, part.width(), part.height());
     QPainterPath clip;
     const double r = std::min(radius_, std::min(frame.width(), frame.height()) / 2);
     clip.addRoundedRect(frame, r, r);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(clip);
-    painter->drawImage(frame, image_, source);
+    painter->drawImage(frame, picture, source);
 }
 
 }  // namespace korvane

@@ -20,6 +20,7 @@
 #include "core/observable.h"
 #include "island/views/music/island_lyrics_model.h"
 #include "island/views/music/island_sound_mixer_model.h"
+#include "ui/picture.h"
 
 namespace korvane {
 
@@ -45,7 +46,7 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(QString elapsed READ elapsed NOTIFY timeChanged)
     Q_PROPERTY(QString remaining READ remaining NOTIFY timeChanged)
     // The artwork (a null image without one) and its accent (white without one).
-    Q_PROPERTY(QImage artwork READ artwork NOTIFY artworkChanged)
+    Q_PROPERTY(korvane::Picture artwork READ artwork NOTIFY artworkChanged)
     Q_PROPERTY(bool hasArtwork READ hasArtwork NOTIFY artworkChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
     Q_PROPERTY(korvane::IslandLyricsModel* lyrics READ lyrics CONSTANT)
@@ -77,7 +78,7 @@ public:
     QString elapsed() const { return elapsed_; }
     // "-1:23" left of a song of known length; "" otherwise.
     QString remaining() const { return remaining_; }
-    QImage artwork() const { return artwork_; }
+    Picture artwork() const { return artwork_; }
     bool hasArtwork() const { return !artwork_.isNull(); }
     QColor accent() const { return accent_; }
     IslandLyricsModel* lyrics() const { return lyrics_.get(); }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "ui/picture.h"
 
 namespace korvane {
 
@@ -36,7 +37,7 @@ class IslandSongStripModel : public QObject {
     Q_PROPERTY(bool playing READ playing NOTIFY songChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QList<double> bars READ bars NOTIFY barsChanged)
-    Q_PROPERTY(QImage artwork READ artwork NOTIFY artworkChanged)
+    Q_PROPERTY(korvane::Picture artwork READ artwork NOTIFY artworkChanged)
     Q_PROPERTY(bool hasArtwork READ hasArtwork NOTIFY artworkChanged)
     // The artwork's accent; without one, `hasAccent` is false and the views keep their tint.
     Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
@@ -54,7 +55,7 @@ public:
     bool playing() const;
     double progress() const { return progress_; }
     QList<double> bars() const { return bars_; }
-    QImage artwork() const { return artwork_; }
+    Picture artwork() const { return artwork_; }
     bool hasArtwork() const { return !artwork_.isNull(); }
     QColor accent() const { return accent_; }
     bool hasAccent() const { return accent_.isValid(); }
