@@ -11,6 +11,9 @@
 
 namespace korvane {
 
+namespace platform {
+class OutputVolume;
+}
 struct ScreenRecordingTarget;
 
 template <class T>
@@ -122,6 +125,8 @@ struct IslandServices {
     // screen's name); none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};
+    // The desktop's output volume, for the sound mixer; none: its System row stays dimmed.
+    platform::OutputVolume* outputVolume = nullptr;
 };
 
 }  // namespace korvane

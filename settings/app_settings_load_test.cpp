@@ -199,7 +199,7 @@ TEST(AppSettingsLoad, ShortcutDefaultsAndOptionalShortcutsUnset) {
 
 TEST(AppSettingsLoad, ARealisticStoreLoadsEveryValueAndWritesNothing) {
     const PlistDictionary stored = testing::realisticSettingsStoreForTest();
-    ASSERT_EQ(stored.size(), 170u);
+    ASSERT_EQ(stored.size(), 173u);
     SettingsHarness harness(stored);
     AppSettings& s = harness.load();
     EXPECT_TRUE(harness.writes().empty());
@@ -211,6 +211,8 @@ TEST(AppSettingsLoad, ARealisticStoreLoadsEveryValueAndWritesNothing) {
     EXPECT_EQ(s.calendarNudgeMode.get(), CalendarNudgeMode::automatic);
     EXPECT_EQ(s.calendarStopMode.get(), CalendarStopMode::off);
     EXPECT_EQ(s.islandWeatherPlace.get()->name, "Lisbon");
+    EXPECT_EQ(s.islandMusicPlayer.get(), "org.mpris.MediaPlayer2.rhythmbox");
+    EXPECT_EQ(s.islandLyricsServiceAddress.get(), "https://lyrics.example.org");
     EXPECT_EQ(s.assistantPanelShortcuts.get().size(), 1u);
     EXPECT_EQ(s.cameraMirrorPlace.get(), (CameraMirrorPlace{120, 640}));
     EXPECT_EQ(s.assistantPanelSize.get(), (SettingSize{720, 540}));

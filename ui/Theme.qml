@@ -249,6 +249,35 @@ QtObject {
     readonly property color islandMusicIdleGlyphColour: Qt.rgba(1, 1, 1, 0.35)
     readonly property int islandMusicIdleFont: 15
     readonly property color islandMusicIdleText: Qt.rgba(1, 1, 1, 0.7)
+    // The Music page's lyrics: 30-point rows of 20-point text, status lines at 15 semibold in white
+    // at 45 %, the consent notice at 12 in white at 50 % and at most 360 wide, stacks 10 apart, a
+    // 32-point reload button; a new lit line glides in 0.35 s; the column fades out at its ends
+    // into the island's black.
+    readonly property real islandLyricsRow: 30
+    // The sound mixer: rows 20 high and 8 apart, their parts 9 apart: an 86-point label at 13
+    // semibold, a 10-point speaker, the bar, the percentage at 11 in 36 points; a hairline of white
+    // at 10 % between the rows; the card 280 wide.
+    readonly property real islandMixerGap: 8
+    readonly property real islandMixerRow: 20
+    readonly property real islandMixerRowGap: 9
+    readonly property real islandMixerLabelWidth: 86
+    readonly property int islandMixerLabelFont: 13
+    readonly property real islandMixerSpeaker: 10
+    readonly property real islandMixerPercentWidth: 36
+    readonly property int islandMixerPercentFont: 11
+    readonly property color islandMixerHairline: Qt.rgba(1, 1, 1, 0.1)
+    readonly property real islandMixerCard: 280
+    readonly property int islandLyricsFont: 20
+    readonly property int islandLyricsStatusFont: 15
+    readonly property color islandLyricsStatusText: Qt.rgba(1, 1, 1, 0.45)
+    readonly property int islandLyricsNoticeFont: 12
+    readonly property color islandLyricsNoticeText: Qt.rgba(1, 1, 1, 0.5)
+    readonly property real islandLyricsNoticeWidth: 360
+    readonly property real islandLyricsStackGap: 10
+    readonly property real islandLyricsReload: 32
+    readonly property int islandLyricsGlide: 350
+    readonly property color islandLyricsFadeEdge: "black"
+    readonly property color islandLyricsFadeClear: Qt.rgba(0, 0, 0, 0)
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The session template editor: its scenario picker 220 wide, its extra-context editor at

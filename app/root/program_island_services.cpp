@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "app/process/bundle_info.h"
 #include "app/windows/island/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/recording/screen_recording_environment_live.h"
@@ -20,6 +21,15 @@ namespace korvane::app {
 namespace {
 // The timer's chime: short, so that twelve of them 2.5 s apart each sound whole.
 constexpr const char* kTimerChime = "/usr/share/sounds/freedesktop/stereo/complete.oga";
+
+// How the program names itself to the lyrics service: "Korvane/<version> (<web address>)".
+std::string lyricsUserAgent() {
+    std::string version = bundleShortVersion(Bundle::main());
+    if (version.empty() || version == "—")
+        version = "1.0";
+    return "Korvane/" + version + " (https://korvane.app)";
+}
+
 }  // namespace
 
 ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
@@ -35,7 +45,30 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                      ports, shooter, screenshotStore,
                      [] { return AppSettings::shared().screenshotPreferences(); }, screenshotText),
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
-      nowPlaying(musicPlayers, ports.mainQueue, [] { return std::string(); }),
+      lyrics(musicWeb, musicWork, ports.mainQueue,
+             [] {
+                 return LyricsEndpoint{AppSettings::shared().islandLyricsServiceAddress.get(),
+                                       lyricsUserAgent()};
+             }),
+      artworkFetcher(musicWeb, ports.pictureCodec, musicWork, ports.mainQueue),
+      nowPlaying(
+          musicPlayers, ports.mainQueue,
+          [] { return AppSettings::shared().islandMusicPlayer.get(); },
+          NowPlayingLookups{
+              .lyrics = &lyrics,
+              .artwork = &artworkFetcher,
+              .lyricsAllowed = [] { return AppSettings::shared().islandLyricsEnabled.get(); },
+              .allowLyrics = [] { AppSettings::shared().islandLyricsEnabled.set(true); },
+              .lyricsAddress =
+                  [] { return AppSettings::shared().islandLyricsServiceAddress.get(); },
+              .artworkCatalogue = []() -> std::optional<std::string> {
+                  const AppSettings& settings = AppSettings::shared();
+                  if (!settings.islandCoverArtEnabled.get() ||
+                      !settings.islandNowPlayingEnabled.get())
+                      return std::nullopt;
+                  return settings.islandArtworkSearchAddress.get();
+              },
+          }),
       stopwatch(TickingStopwatchService::continuousTick, [] { return systemClock().now(); }),
       timerStore(ports.defaults.standard()),
       timerChime(kTimerChime, [] { return true; }),
@@ -145,6 +178,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
              &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {
                 return screenRecordingTargetDetail(target, screens, windows);
             },
+        .outputVolume = &outputVolume,
     };
 }
 

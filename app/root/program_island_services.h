@@ -27,6 +27,7 @@
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
 #include "capture/screenshots/screenshot_store.h"
+#include "core/http_client.h"
 #include "core/serial_queue.h"
 #include "island/island_services.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
@@ -38,6 +39,7 @@
 #include "meetings/island_meetings_window.h"
 #include "platform/linux/audio/microphone_inputs_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
+#include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
@@ -52,6 +54,8 @@
 #include "tools/displays/unavailable_displays_service.h"
 #include "tools/downloads/unavailable_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
+#include "tools/music/artwork_fetcher.h"
+#include "tools/music/lyrics_service.h"
 #include "tools/music/media_player_now_playing_service.h"
 #include "tools/music/unavailable_media_key_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
@@ -108,8 +112,16 @@ struct ProgramIslandServices {
     SerialQueue screenshotText{"app.korvane.screenshot-text"};
     SerialQueue screenshotPictures{"app.korvane.screenshot-pictures"};
     ScreenshotShelfService screenshot;
-    // The desktop's music players over MPRIS, and the now-playing service that follows one.
+    // The desktop's music players over MPRIS, and the now-playing service that follows one, with
+    // the song's synced lyrics from the lyrics web service and its artwork, read on a queue of
+    // their own.
     platform::MediaPlayersMpris musicPlayers{""};
+    // The default sound output's volume, which the Music page's mixer sets.
+    platform::OutputVolumePulse outputVolume;
+    HttpClient musicWeb{"app.korvane.music-web"};
+    SerialQueue musicWork{"app.korvane.music-lookups"};
+    LyricsService lyrics;
+    ArtworkFetcher artworkFetcher;
     MediaPlayerNowPlayingService nowPlaying;
     UnavailableKeepAwakeService keepAwake;
     UnavailableKeyboardLockService keyboardLock;

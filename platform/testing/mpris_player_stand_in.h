@@ -24,8 +24,8 @@ public:
     MprisPlayerStandIn(const std::string& address, const std::string& name)
         : service_(QStringLiteral("org.mpris.MediaPlayer2.") + QString::fromStdString(name)),
           connectionName_(QStringLiteral("mpris-stand-in-") + QString::fromStdString(name)),
-          connection_(QDBusConnection::connectToBus(QString::fromStdString(address),
-                                                    connectionName_)) {
+          connection_(
+              QDBusConnection::connectToBus(QString::fromStdString(address), connectionName_)) {
         root_ = {{"Identity", QString::fromStdString(name)},
                  {"DesktopEntry", QString::fromStdString(name)},
                  {"CanRaise", true}};
@@ -41,8 +41,8 @@ public:
                    {"CanGoPrevious", true},
                    {"CanSeek", true},
                    {"Metadata", QVariantMap()}};
-        ready_ = connection_.registerVirtualObject(kPath, this) &&
-                 connection_.registerService(service_);
+        ready_ =
+            connection_.registerVirtualObject(kPath, this) && connection_.registerService(service_);
     }
     ~MprisPlayerStandIn() override { quit(); }
     MprisPlayerStandIn(const MprisPlayerStandIn&) = delete;
@@ -60,15 +60,18 @@ public:
         QDBusConnection::disconnectFromBus(connectionName_);
     }
 
-    // Sets the song (length in seconds as int64 microseconds, as most players send it).
+    // Sets the song (length in seconds as int64 microseconds, as most players send it), with the
+    // address of its artwork when one is given.
     void setSong(const QString& trackId, const QString& title, const QString& artist,
-                 const QString& album, double lengthSeconds) {
+                 const QString& album, double lengthSeconds, const QString& artUrl = {}) {
         QVariantMap metadata{{"mpris:trackid", QVariant::fromValue(QDBusObjectPath(trackId))},
                              {"xesam:title", title},
                              {"xesam:artist", QStringList{artist}},
                              {"xesam:album", album}};
         if (lengthSeconds > 0)
             metadata.insert("mpris:length", qlonglong(lengthSeconds * 1e6));
+        if (!artUrl.isEmpty())
+            metadata.insert("mpris:artUrl", artUrl);
         change("Metadata", metadata);
     }
     void setStatus(const QString& status) { change("PlaybackStatus", status); }

@@ -37,6 +37,10 @@ IslandSettings::IslandSettings(const SettingsLoad& load)
       islandNowPlayingEnabled(load.flag("islandNowPlayingEnabled", true)),
       islandLyricsEnabled(load.flag("islandLyricsEnabled", false)),
       islandCoverArtEnabled(load.flag("islandCoverArtEnabled", true)),
+      islandMusicPlayer(load.text("islandMusicPlayer", "")),
+      islandLyricsServiceAddress(load.text("islandLyricsServiceAddress", "https://lrclib.net")),
+      islandArtworkSearchAddress(
+          load.text("islandArtworkSearchAddress", "https://itunes.apple.com")),
       islandWeatherEnabled(load.flag("islandWeatherEnabled", true)),
       islandHomeWidgets(load.with<JsonSetting<IslandHomeWidgets>>(
           "islandHomeWidgets", IslandHomeWidgets::restored(load.read.data("islandHomeWidgets"),

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "settings/island/island_home_widgets.h"
 #include "settings/island/island_position.h"
@@ -32,6 +33,13 @@ struct IslandSettings {
     Setting<bool> islandNowPlayingEnabled;
     Setting<bool> islandLyricsEnabled;
     Setting<bool> islandCoverArtEnabled;
+    // The music player the island follows (its MPRIS bus name, name or desktop entry); empty: the
+    // first one playing.
+    Setting<std::string> islandMusicPlayer;
+    // Where the lyrics web service is: an https address (plain http only to this machine).
+    Setting<std::string> islandLyricsServiceAddress;
+    // Where the store search service that finds missing artwork is, likewise.
+    Setting<std::string> islandArtworkSearchAddress;
     Setting<bool> islandWeatherEnabled;
     JsonSetting<IslandHomeWidgets> islandHomeWidgets;
     Setting<bool> islandLockScreenWidgetsEnabled;

@@ -126,6 +126,9 @@ platform::PlistDictionary realisticSettingsStoreForTest() {
         {"islandNowPlayingEnabled", false},
         {"islandLyricsEnabled", true},
         {"islandCoverArtEnabled", false},
+        {"islandMusicPlayer", "org.mpris.MediaPlayer2.rhythmbox"},
+        {"islandLyricsServiceAddress", "https://lyrics.example.org"},
+        {"islandArtworkSearchAddress", "https://search.example.org"},
         {"islandWeatherEnabled", false},
         {"islandHomeWidgets", json(R"([{"widget":"weather","size":"medium","visible":true},)"
                                    R"({"widget":"nowPlaying","size":"small","visible":false}])")},

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/url.h"
 #include "platform/media_players.h"
+#include "tools/music/lyrics_service.h"
 #include "tools/music/media_player_choice.h"
 
 namespace korvane {
@@ -28,8 +30,17 @@ const platform::MediaPlayer* findPlayer(const std::vector<platform::MediaPlayer>
 
 MediaPlayerNowPlayingService::MediaPlayerNowPlayingService(
     platform::MediaPlayers& players, Scheduler& mainQueue,
-    std::function<std::string()> preferredPlayer)
-    : players_(players), mainQueue_(mainQueue), preferredPlayer_(std::move(preferredPlayer)) {}
+    std::function<std::string()> preferredPlayer, NowPlayingLookups lookups)
+    : players_(players),
+      mainQueue_(mainQueue),
+      preferredPlayer_(std::move(preferredPlayer)),
+      lookups_(std::move(lookups)),
+      artworkLoader_(lookups_.artwork, artwork, lookups_.artworkCatalogue) {
+    lyricsEnabled.set(lyricsAllowed());
+    if (lookups_.lyrics)
+        lyricsWatch_ = lookups_.lyrics->status.subscribe(
+            [this](const LyricsStatus& status) { lyrics.set(status); }, true);
+}
 
 MediaPlayerNowPlayingService::~MediaPlayerNowPlayingService() {
     *alive_ = false;
@@ -65,6 +76,8 @@ void MediaPlayerNowPlayingService::stop() {
     state.set(PlaybackState::stopped);
     clearSong();
     isLive.set(false);
+    if (lookups_.lyrics)
+        lookups_.lyrics->load(std::nullopt, lyricsAllowed(), false);
 }
 
 void MediaPlayerNowPlayingService::setPollRate(PollRate rate) {
@@ -124,6 +137,7 @@ void MediaPlayerNowPlayingService::applySignalled(const platform::MediaPlayerRep
                 track.set(song);
         }
         trackId_ = report.trackId;
+        artworkLoader_.load(track.get(), report.artUrl);
     } else if (newState == PlaybackState::stopped) {
         clearSong();
     }
@@ -167,6 +181,7 @@ void MediaPlayerNowPlayingService::applyRead(const platform::MediaPlayerReport& 
         volume.set(*level);
     track.set(song);
     trackId_ = report.trackId;
+    artworkLoader_.load(song, report.artUrl);
     updateLive();
 }
 
@@ -182,6 +197,7 @@ void MediaPlayerNowPlayingService::clearSong() {
     track.set(std::nullopt);
     clock.set(PlaybackClock::idle());
     trackId_.clear();
+    artworkLoader_.load(std::nullopt, {});
 }
 
 void MediaPlayerNowPlayingService::updateLive() {
@@ -305,6 +321,28 @@ void MediaPlayerNowPlayingService::openMusic() {
     if (followed_.empty())
         return;
     players_.send(followed_, {.kind = Command::Kind::raise}, [](Result<void>) {});
+}
+
+void MediaPlayerNowPlayingService::refreshLyrics(bool retry) {
+    const bool allowed = lyricsAllowed();
+    lyricsEnabled.set(allowed);
+    if (lookups_.lyrics)
+        lookups_.lyrics->load(track.get(), allowed, retry);
+}
+
+void MediaPlayerNowPlayingService::allowLyrics() {
+    if (lookups_.allowLyrics)
+        lookups_.allowLyrics();
+    refreshLyrics(false);
+}
+
+std::string MediaPlayerNowPlayingService::lyricsWebsite() const {
+    const auto parts = lookups_.lyricsAddress ? urlParts(lookups_.lyricsAddress()) : std::nullopt;
+    return parts ? parts->host : std::string("lrclib.net");
+}
+
+bool MediaPlayerNowPlayingService::lyricsAllowed() const {
+    return lookups_.lyricsAllowed && lookups_.lyricsAllowed();
 }
 
 WallTime MediaPlayerNowPlayingService::now() const {

@@ -10,6 +10,10 @@
 // its answer, and a refresh 0.25 s (0.35 s after next and previous) later shows what the player
 // did. `isLive` stays true 2 s after playback pauses or stops.
 //
+// The song is handed to the lyrics service when the views ask (with the user's consent, read on
+// each ask) and cleared when the service stops; its artwork is loaded when the song or the
+// address its player gives for it changes.
+//
 // Main thread: the port's answers and the scheduler's tasks run there.
 
 #include <functional>
@@ -18,6 +22,7 @@
 #include <string>
 
 #include "core/scheduler.h"
+#include "tools/music/now_playing_artwork_loader.h"
 #include "tools/music/now_playing_service.h"
 
 namespace korvane {
@@ -28,11 +33,28 @@ struct MediaPlayerCommand;
 struct MediaPlayerReport;
 }  // namespace platform
 
+class ArtworkFetcher;
+class LyricsService;
+
+// The look-ups beside the player: each absent leaves its part out (no lyrics, no artwork).
+struct NowPlayingLookups {
+    LyricsService* lyrics = nullptr;
+    ArtworkFetcher* artwork = nullptr;
+    // The user's consent to lyrics look-ups, and storing it once given.
+    std::function<bool()> lyricsAllowed;
+    std::function<void()> allowLyrics;
+    // The lyrics service's address, whose host the consent notice names.
+    std::function<std::string()> lyricsAddress;
+    // The store search service's address while artwork may be looked up there; none: not now.
+    std::function<std::optional<std::string>()> artworkCatalogue;
+};
+
 class MediaPlayerNowPlayingService final : public NowPlayingService {
 public:
     // `preferredPlayer` names the player the user chose (empty: none).
     MediaPlayerNowPlayingService(platform::MediaPlayers& players, Scheduler& mainQueue,
-                                 std::function<std::string()> preferredPlayer);
+                                 std::function<std::string()> preferredPlayer,
+                                 NowPlayingLookups lookups = {});
     ~MediaPlayerNowPlayingService() override;
     MediaPlayerNowPlayingService(const MediaPlayerNowPlayingService&) = delete;
     MediaPlayerNowPlayingService& operator=(const MediaPlayerNowPlayingService&) = delete;
@@ -51,6 +73,9 @@ public:
     void cycleRepeatMode() override;
     void setVolume(double fraction) override;
     void openMusic() override;
+    void refreshLyrics(bool retry) override;
+    void allowLyrics() override;
+    std::string lyricsWebsite() const override;
 
     // Reads the followed player's whole state and applies it (what polling and the signals do).
     void refresh();
@@ -69,10 +94,14 @@ private:
     void send(const platform::MediaPlayerCommand& command, std::optional<double> settleSeconds);
     void sendPendingVolume();
     WallTime now() const;
+    bool lyricsAllowed() const;
 
     platform::MediaPlayers& players_;
     Scheduler& mainQueue_;
     std::function<std::string()> preferredPlayer_;
+    NowPlayingLookups lookups_;
+    NowPlayingArtworkLoader artworkLoader_;
+    Subscription lyricsWatch_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     bool isActive_ = false;

@@ -9,10 +9,13 @@
 //
 // Main thread.
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/observable.h"
+#include "tools/music/lyrics_status.h"
+#include "tools/music/now_playing_artwork.h"
 #include "tools/music/now_playing_poll.h"
 #include "tools/music/now_playing_track.h"
 #include "tools/music/playback_clock.h"
@@ -36,6 +39,11 @@ public:
     // Whether a music player runs on the desktop, and the name it gives itself.
     Observable<bool> isMusicRunning{false};
     Observable<std::string> playerName;
+    // The song's artwork with its accent colour; none while loading, without one, or no song.
+    Observable<std::shared_ptr<const NowPlayingArtwork>> artwork;
+    // The synced lyrics of the song, and whether the user agreed to look them up.
+    Observable<LyricsStatus> lyrics;
+    Observable<bool> lyricsEnabled{false};
 
     // Starts following the player; a second call does nothing.
     virtual void activate() = 0;
@@ -59,6 +67,12 @@ public:
     virtual void setVolume(double fraction) = 0;
     // Brings the player's window forward.
     virtual void openMusic() = 0;
+    // Asks the lyrics service for the song's lyrics (afresh with `retry`).
+    virtual void refreshLyrics(bool retry) = 0;
+    // The user agreed to lyrics look-ups: stores that, then looks the song's lyrics up.
+    virtual void allowLyrics() = 0;
+    // The host name of the lyrics website asked, for the consent notice.
+    virtual std::string lyricsWebsite() const = 0;
 
     // The fraction 0 to 1 of the song played at `now`; 0 without a song of known length.
     double progress(WallTime now) const;

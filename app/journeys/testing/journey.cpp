@@ -74,6 +74,7 @@ void Journey::SetUp() {
     input_ = std::make_unique<UserInput>(desktop_->display());
     ASSERT_TRUE(input_->ready()) << "XTest input could not be set up";
     std::filesystem::create_directories(home_);
+    prepareHome();
     note("desktop " + desktop_->display() + " up");
 
     // The program runs from a path of its own, as an installed copy would. The build's sanitizer

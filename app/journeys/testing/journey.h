@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -164,9 +165,14 @@ public:
     bool foldIslandWithMeetings(const ShownWindow& page);
 
     // Starts a music player of the journey's own on its session bus (MPRIS), playing `title` by
-    // `artist`; none when it did not start. It plays until the object goes, which quits it.
+    // `artist` (with the artwork at `artUrl` when given; Next moves on to "<title> (Live)"); none
+    // when it did not start. It plays until the object goes, which quits it.
     std::unique_ptr<ObservedProcess> startMusicPlayer(const std::string& title,
-                                                      const std::string& artist);
+                                                      const std::string& artist,
+                                                      const std::string& artUrl = {});
+    // Waits until the program's object named `name` shows, on screen, at least 20 pixels of the
+    // colour `rgb` (each channel within 40), as a picture drawn inside it does.
+    bool waitForColourInside(const std::string& name, std::uint32_t rgb);
 
     // Ends the program as a session does (SIGTERM), expecting its orderly exit, runs `whileAway`,
     // waits `away` and starts it again over the same home; true once it runs again with its icon
@@ -193,6 +199,8 @@ public:
     void note(const std::string& line);
 
 protected:
+    // Runs before the program starts, its home folder made: a journey puts its settings there.
+    virtual void prepareHome() {}
     // The program's log level (KORVANE_LOG_LEVEL); "debug" adds the dictation's own timings.
     virtual std::string logLevel() const { return "info"; }
     // Every journey is a first start: SetUp closes the welcome window before the journey goes on,

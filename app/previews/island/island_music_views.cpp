@@ -1,6 +1,10 @@
 #include "app/previews/island/island_music_views.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QLinearGradient>
 #include <QObject>
+#include <QPainter>
 #include <memory>
 #include <string>
 
@@ -9,10 +13,47 @@
 #include "island/views/music/island_song_strip_model.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/media_players_sim.h"
+#include "platform/sim/output_volume_sim.h"
 #include "tools/music/media_player_now_playing_service.h"
+#include "tools/music/now_playing_artwork.h"
 
 namespace korvane::app {
 namespace {
+
+// An album cover of the previews' own: a dusk gradient, with its accent.
+std::shared_ptr<const NowPlayingArtwork> previewArtwork() {
+    QImage picture(120, 120, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient dusk(0, 0, 120, 120);
+    dusk.setColorAt(0, QColor(240, 120, 60));
+    dusk.setColorAt(1, QColor(90, 40, 150));
+    painter.fillRect(picture.rect(), dusk);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QColor average =
+        picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    auto artwork = std::make_shared<NowPlayingArtwork>();
+    artwork->png.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    artwork->width = picture.width();
+    artwork->height = picture.height();
+    artwork->accent = musicAccentOf(average.red(), average.green(), average.blue());
+    return artwork;
+}
+
+// The lyrics a preview shows: synced lines about the song's position, or one look-up state.
+LyricsStatus previewLyrics(LyricsStatus::Kind kind) {
+    if (kind != LyricsStatus::Kind::synced)
+        return LyricsStatus::of(kind);
+    return LyricsStatus::synced({{80, "The streetlights hum a lower note"},
+                                 {88, "We leave the windows open wide"},
+                                 {95, "Blue hour, and the city sighs"},
+                                 {103, ""},
+                                 {110, "Hold the light a little longer"},
+                                 {118, "Before the night comes in"}});
+}
 
 // What the song strip reads of the island's view model: the song strip model over the
 // now-playing service, which follows one simulated player playing one song.
@@ -22,9 +63,16 @@ class IslandMusicPreview : public QObject {
     Q_PROPERTY(QObject* music READ music CONSTANT)
 
 public:
-    // `playing` false: the song paused; `withSong` false: a player that plays nothing.
-    IslandMusicPreview(const platform::PlatformPorts& ports, bool playing, bool withSong = true)
-        : service_(players_, ports.mainQueue, [] { return std::string(); }) {
+    // `playing` false: the song paused, without artwork; `withSong` false: a player that plays
+    // nothing; `lyrics` what the lyrics look-up stands at (not `needsConsent`: allowed).
+    // `mixer`: the sound mixer's card open.
+    IslandMusicPreview(const platform::PlatformPorts& ports, bool playing, bool withSong = true,
+                       LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced, bool mixer = false)
+        : lyricsAllowed_(lyrics != LyricsStatus::Kind::needsConsent),
+          service_(
+              players_, ports.mainQueue, [] { return std::string(); },
+              NowPlayingLookups{.lyricsAllowed = [this] { return lyricsAllowed_; },
+                                .allowLyrics = [this] { lyricsAllowed_ = true; }}) {
         platform::MediaPlayer player;
         player.busName = "org.mpris.MediaPlayer2.preview";
         player.identity = "Music";
@@ -44,38 +92,50 @@ public:
         }
         players_.start(player);
         service_.activate();
+        if (playing && withSong)
+            service_.artwork.set(previewArtwork());
+        service_.lyrics.set(previewLyrics(lyrics));
         song_ = std::make_unique<IslandSongStripModel>(&service_, &ports.mainQueue, false);
-        music_ = std::make_unique<IslandMusicPageModel>(&service_, &ports.mainQueue);
+        output_.volumeLevel = 0.7;
+        music_ = std::make_unique<IslandMusicPageModel>(&service_, &ports.mainQueue, &output_);
+        if (mixer)
+            music_->toggleMixer();
     }
 
     QObject* song() const { return song_.get(); }
     QObject* music() const { return music_.get(); }
 
 private:
+    // The user's consent to lyrics look-ups, which "Show Lyrics" gives.
+    bool lyricsAllowed_;
     platform::MediaPlayersSim players_;
+    platform::OutputVolumeSim output_;
     MediaPlayerNowPlayingService service_;
     std::unique_ptr<IslandSongStripModel> song_;
     std::unique_ptr<IslandMusicPageModel> music_;
 };
 
 void addIslandSongStripView(ViewRegistry& registry, const char* name, bool playing) {
-    auto added = registry.add(
-        {std::string("IslandSongStrip-") + name,
-         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandSongStripPreview.qml")),
-         [playing](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-             return std::make_unique<IslandMusicPreview>(ports, playing);
-         },
-         QSize(226, 32)});
+    auto added =
+        registry.add({std::string("IslandSongStrip-") + name,
+                      QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandSongStripPreview.qml")),
+                      [playing](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                          return std::make_unique<IslandMusicPreview>(ports, playing);
+                      },
+                      QSize(226, 32)});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }
 
-void addIslandMusicPageView(ViewRegistry& registry, const char* name, bool withSong) {
+void addIslandMusicPageView(ViewRegistry& registry, const char* name, bool withSong,
+                            LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced,
+                            bool mixer = false) {
     auto added = registry.add(
         {std::string("IslandMusicPage-") + name,
          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMusicPagePreview.qml")),
-         [withSong](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-             return std::make_unique<IslandMusicPreview>(ports, true, withSong);
+         [withSong, lyrics,
+          mixer](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMusicPreview>(ports, true, withSong, lyrics, mixer);
          },
          QSize(560, 190)});
     if (!added)
@@ -89,6 +149,12 @@ void registerIslandMusicViews(ViewRegistry& registry) {
     addIslandSongStripView(registry, "paused", false);
     addIslandMusicPageView(registry, "playing", true);
     addIslandMusicPageView(registry, "nothing", false);
+    addIslandMusicPageView(registry, "lyrics-consent", true, LyricsStatus::Kind::needsConsent);
+    addIslandMusicPageView(registry, "lyrics-loading", true, LyricsStatus::Kind::loading);
+    addIslandMusicPageView(registry, "lyrics-instrumental", true, LyricsStatus::Kind::instrumental);
+    addIslandMusicPageView(registry, "lyrics-unavailable", true, LyricsStatus::Kind::unavailable);
+    addIslandMusicPageView(registry, "lyrics-failed", true, LyricsStatus::Kind::failed);
+    addIslandMusicPageView(registry, "mixer", true, LyricsStatus::Kind::synced, true);
 }
 
 }  // namespace korvane::app

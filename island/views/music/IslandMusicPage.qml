@@ -1,6 +1,6 @@
-// The island's Music page: the song playing with its artwork's place, the position bar (dragged
-// to seek), the transport row (shuffle, previous, play/pause, next, repeat) and the player's
-// volume; "Nothing playing" while no player plays a song. `viewModel` is the island's content
+// The island's Music page: the song playing with its artwork, the position bar (dragged to seek),
+// the transport row (shuffle, previous, play/pause, next, repeat) and the player's volume, and at
+// the right the song's synced lyrics; "Nothing playing" while no player plays a song. `viewModel` is the island's content
 // view model, whose `music` is the page's model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
@@ -52,18 +52,16 @@ Item {
             height: Theme.islandMusicArtwork
             spacing: Theme.spacingL
 
-            Rectangle {
+            Loader {
                 width: Theme.islandMusicArtwork
                 height: Theme.islandMusicArtwork
-                radius: Theme.islandMusicArtworkRadius
-                color: Theme.islandSongArtworkFill
+                active: page.music !== null
 
-                SymbolIcon {
-                    anchors.centerIn: parent
-                    symbol: "music.note"
-                    size: Theme.islandMusicArtworkGlyph
-                    color: Theme.islandText
-                    Accessible.ignored: true
+                sourceComponent: IslandArtwork {
+                    radius: Theme.islandMusicArtworkRadius
+                    glyphSize: Theme.islandMusicArtworkGlyph
+                    image: page.music.artwork
+                    hasImage: page.music.hasArtwork
                 }
             }
             Column {
@@ -190,12 +188,55 @@ Item {
                 Accessible.ignored: true
             }
             Slider {
-                width: parent.width - Theme.islandMusicTimeFont - Theme.spacingL
+                width: parent.width - Theme.islandMusicTimeFont - mixerButton.width -
+                       2 * Theme.spacingL
                 from: 0
                 to: 1
                 value: page.music !== null ? page.music.volume : 0
                 Accessible.name: qsTr("Music Volume")
                 onMoved: page.music.setVolume(value)
+            }
+            IslandIconButton {
+                id: mixerButton
+
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "slider.horizontal.3"
+                size: 14
+                isOn: page.music !== null && page.music.mixerOpen
+                help: qsTr("Sound Mixer")
+                onClicked: page.music.toggleMixer()
+            }
+        }
+    }
+
+    Loader {
+        x: Theme.islandMusicInset * 2 + Theme.islandMusicColumn
+        y: Theme.islandMusicTop
+        width: Math.max(0, page.width - x - Theme.islandMusicInset)
+        height: Math.max(0, page.height - 2 * Theme.islandMusicTop)
+        active: page.music !== null && page.music.playing
+
+        sourceComponent: IslandLyrics {
+            lyrics: page.music.lyrics
+        }
+    }
+
+    // The sound mixer's card floats over the lyrics, under the button that opened it.
+    IslandPanelCard {
+        x: Math.max(0, page.width - width - Theme.islandMusicInset)
+        y: Theme.islandMusicTop
+        width: Theme.islandMixerCard
+        pointsUp: false
+        showsPointer: false
+        visible: page.music !== null && page.music.playing && page.music.mixerOpen
+
+        Loader {
+            width: parent.width
+            active: page.music !== null && page.music.playing && page.music.mixerOpen
+
+            sourceComponent: IslandSoundMixer {
+                mixer: page.music.mixer
+                accent: page.music.accent
             }
         }
     }

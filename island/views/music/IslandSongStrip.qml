@@ -1,6 +1,7 @@
 // The song strip: at the leading end the artwork (a music-note glyph while the song has none)
 // inside a thin ring that fills clockwise from twelve o'clock as the song plays, at the trailing
-// end four level bars that dance while music plays and stand as dots while it is paused. The
+// end four level bars that dance while music plays and stand as dots while it is paused; the ring
+// and the bars take the artwork's accent. The
 // middle stays empty for the top of the screen. Assistive tools read it as one element named by
 // the song. `song` is the song strip model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
@@ -14,6 +15,7 @@ Item {
 
     required property IslandSongStripModel song
     readonly property real diameter: song.ringDiameter(height)
+    readonly property color tint: song.hasAccent ? song.accent : Theme.islandSongTint
 
     Accessible.role: Accessible.StaticText
     Accessible.name: song.name
@@ -33,9 +35,11 @@ Item {
             id: ring
 
             property real fraction: strip.song.progress
+            property color tint: strip.tint
 
             anchors.fill: parent
             onFractionChanged: requestPaint()
+            onTintChanged: requestPaint()
             onWidthChanged: requestPaint()
 
             Behavior on fraction {
@@ -58,7 +62,7 @@ Item {
                 if (fraction <= 0)
                     return
                 context.lineCap = "round"
-                context.strokeStyle = Theme.islandSongTint
+                context.strokeStyle = tint
                 context.beginPath()
                 context.arc(width / 2, height / 2, radius, -Math.PI / 2,
                             -Math.PI / 2 + 2 * Math.PI * fraction)
@@ -66,20 +70,14 @@ Item {
             }
         }
 
-        Rectangle {
+        IslandArtwork {
             anchors.centerIn: parent
             width: Math.max(0, strip.diameter - 2 * Theme.islandSongRingGap)
             height: width
             radius: width / 2
-            color: Theme.islandSongArtworkFill
-
-            SymbolIcon {
-                anchors.centerIn: parent
-                symbol: "music.note"
-                size: Theme.islandSongGlyph
-                color: Theme.islandSongTint
-                Accessible.ignored: true
-            }
+            tint: strip.tint
+            image: strip.song.artwork
+            hasImage: strip.song.hasArtwork
         }
     }
 
@@ -104,7 +102,7 @@ Item {
                     width: Theme.islandSongBarWidth
                     height: strip.song.bars[index]
                     radius: width / 2
-                    color: Theme.islandSongTint
+                    color: strip.tint
 
                     Behavior on height {
                         NumberAnimation {

@@ -4,15 +4,23 @@
 
 #include "core/localized.h"
 #include "core/scheduler.h"
+#include "island/views/music/island_lyrics_model.h"
+#include "island/views/music/island_music_artwork.h"
 #include "tools/music/now_playing_service.h"
 #include "tools/music/playback_time_text.h"
 
 namespace korvane {
 
 IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
-                                           QObject* parent)
-    : QObject(parent), service_(service), timers_(timers) {
+                                           platform::OutputVolume* output, QObject* parent)
+    : QObject(parent),
+      service_(service),
+      timers_(timers),
+      accent_(Qt::white),
+      lyrics_(std::make_unique<IslandLyricsModel>(service, timers)),
+      mixer_(std::make_unique<IslandSoundMixerModel>(service, output, timers)) {
     if (service_) {
+        watches_.push_back(service_->artwork.subscribe([this](const auto&) { followArtwork(); }));
         auto follow = [this](const auto&) { this->follow(); };
         watches_.push_back(service_->track.subscribe(follow));
         watches_.push_back(service_->state.subscribe(follow));
@@ -23,10 +31,23 @@ IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler
         watches_.push_back(service_->isMusicRunning.subscribe(follow));
         watches_.push_back(service_->playerName.subscribe(follow));
     }
+    followArtwork();
     tick();
 }
 
 IslandMusicPageModel::~IslandMusicPageModel() = default;
+
+void IslandMusicPageModel::toggleMixer() {
+    mixerOpen_ = !mixerOpen_;
+    Q_EMIT mixerOpenChanged();
+}
+
+void IslandMusicPageModel::followArtwork() {
+    const auto artwork = service_ ? service_->artwork.get() : nullptr;
+    artwork_ = islandArtworkImage(artwork);
+    accent_ = islandArtworkAccent(artwork, Qt::white);
+    Q_EMIT artworkChanged();
+}
 
 bool IslandMusicPageModel::hasSong() const {
     return service_ && service_->track.get() && service_->isMusicRunning.get();
@@ -116,14 +137,17 @@ void IslandMusicPageModel::setShown(bool shown) {
     if (shown_ == shown)
         return;
     shown_ = shown;
+    lyrics_->setShown(shown);
+    if (!shown && mixerOpen_)
+        toggleMixer();
     follow();
 }
 
 void IslandMusicPageModel::follow() {
     Q_EMIT songChanged();
     tick();
-    const bool running = shown_ && timers_ && hasSong() &&
-                         service_->state.get() == PlaybackState::playing;
+    const bool running =
+        shown_ && timers_ && hasSong() && service_->state.get() == PlaybackState::playing;
     if (running && !ticking_.active())
         ticking_ = timers_->every(std::chrono::seconds(1), [this] { tick(); });
     else if (!running)

@@ -9,11 +9,18 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/observable.h"
+#include "island/views/music/island_lyrics_model.h"
+#include "island/views/music/island_sound_mixer_model.h"
+#include "ui/picture.h"
 
 namespace korvane {
 
@@ -38,10 +45,20 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY timeChanged)
     Q_PROPERTY(QString elapsed READ elapsed NOTIFY timeChanged)
     Q_PROPERTY(QString remaining READ remaining NOTIFY timeChanged)
+    // The artwork (a null image without one) and its accent (white without one).
+    Q_PROPERTY(korvane::Picture artwork READ artwork NOTIFY artworkChanged)
+    Q_PROPERTY(bool hasArtwork READ hasArtwork NOTIFY artworkChanged)
+    Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
+    Q_PROPERTY(korvane::IslandLyricsModel* lyrics READ lyrics CONSTANT)
+    Q_PROPERTY(korvane::IslandSoundMixerModel* mixer READ mixer CONSTANT)
+    // The sound mixer's card is open.
+    Q_PROPERTY(bool mixerOpen READ mixerOpen NOTIFY mixerOpenChanged)
 
 public:
     // `service` none: nothing plays. `timers` none: the times follow the service only.
-    IslandMusicPageModel(NowPlayingService* service, Scheduler* timers, QObject* parent = nullptr);
+    // `output` none: the mixer's System row stays dimmed.
+    IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
+                         platform::OutputVolume* output = nullptr, QObject* parent = nullptr);
     ~IslandMusicPageModel() override;
 
     // A song is there and its player runs.
@@ -61,6 +78,14 @@ public:
     QString elapsed() const { return elapsed_; }
     // "-1:23" left of a song of known length; "" otherwise.
     QString remaining() const { return remaining_; }
+    Picture artwork() const { return artwork_; }
+    bool hasArtwork() const { return !artwork_.isNull(); }
+    QColor accent() const { return accent_; }
+    IslandLyricsModel* lyrics() const { return lyrics_.get(); }
+    IslandSoundMixerModel* mixer() const { return mixer_.get(); }
+    bool mixerOpen() const { return mixerOpen_; }
+    // The Sound Mixer button: opens the mixer's card, or closes it.
+    Q_INVOKABLE void toggleMixer();
 
     Q_INVOKABLE void togglePlayPause();
     Q_INVOKABLE void next();
@@ -77,9 +102,12 @@ public:
 signals:
     void songChanged();
     void timeChanged();
+    void artworkChanged();
+    void mixerOpenChanged();
 
 private:
     void follow();
+    void followArtwork();
     void tick();
 
     NowPlayingService* service_;
@@ -88,6 +116,11 @@ private:
     double progress_ = 0;
     QString elapsed_;
     QString remaining_;
+    QImage artwork_;
+    QColor accent_;
+    std::unique_ptr<IslandLyricsModel> lyrics_;
+    std::unique_ptr<IslandSoundMixerModel> mixer_;
+    bool mixerOpen_ = false;
     std::vector<Subscription> watches_;
     Subscription ticking_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/scheduler.h"
+#include "island/views/music/island_music_artwork.h"
 #include "tools/music/now_playing_service.h"
 
 namespace korvane {
@@ -26,8 +27,8 @@ double islandLevelBarHeight(int index, double t, bool animated) {
     if (!animated || index < 0 || index > 3 || !std::isfinite(t))
         return kFlatBar;
     const auto i = static_cast<std::size_t>(index);
-    const double wave =
-        std::sin(t * kBarSpeed[i] + kBarPhase[i]) + std::sin(t * kBarSpeed[i] * 0.57 + 2 * kBarPhase[i]);
+    const double wave = std::sin(t * kBarSpeed[i] + kBarPhase[i]) +
+                        std::sin(t * kBarSpeed[i] * 0.57 + 2 * kBarPhase[i]);
     return (wave * 0.25 + 0.5) * 11 + 3;
 }
 
@@ -44,7 +45,16 @@ IslandSongStripModel::IslandSongStripModel(NowPlayingService* service, Scheduler
     watches_.push_back(service_->track.subscribe(follow));
     watches_.push_back(service_->state.subscribe(follow));
     watches_.push_back(service_->clock.subscribe(follow));
+    watches_.push_back(service_->artwork.subscribe([this](const auto&) { followArtwork(); }));
+    followArtwork();
     tickProgress();
+}
+
+void IslandSongStripModel::followArtwork() {
+    const auto artwork = service_->artwork.get();
+    artwork_ = islandArtworkImage(artwork);
+    accent_ = islandArtworkAccent(artwork, QColor());
+    Q_EMIT artworkChanged();
 }
 
 IslandSongStripModel::~IslandSongStripModel() = default;

@@ -2,18 +2,22 @@
 
 // IslandSongStripModel: what the song strip (IslandSongStrip: the artwork in its progress ring at
 // the leading end, four level bars at the trailing end) shows of the now-playing service: the
-// song's name for assistive tools, the played fraction (looked at once a second while the strip
-// shows) and the bars' heights (eight times a second while music plays and the strip shows, flat
-// dots otherwise, and always with reduced motion). Main thread.
+// song's name for assistive tools, its artwork and the accent that tints the ring and the bars, the
+// played fraction (looked at once a second while the strip shows) and the bars' heights (eight
+// times a second while music plays and the strip shows, flat dots otherwise, and always with
+// reduced motion). Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <vector>
 
 #include "core/observable.h"
+#include "ui/picture.h"
 
 namespace korvane {
 
@@ -33,6 +37,11 @@ class IslandSongStripModel : public QObject {
     Q_PROPERTY(bool playing READ playing NOTIFY songChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QList<double> bars READ bars NOTIFY barsChanged)
+    Q_PROPERTY(korvane::Picture artwork READ artwork NOTIFY artworkChanged)
+    Q_PROPERTY(bool hasArtwork READ hasArtwork NOTIFY artworkChanged)
+    // The artwork's accent; without one, `hasAccent` is false and the views keep their tint.
+    Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
+    Q_PROPERTY(bool hasAccent READ hasAccent NOTIFY artworkChanged)
 
 public:
     // `service` none: nothing plays. `timers` none: progress and bars follow the service only.
@@ -46,6 +55,10 @@ public:
     bool playing() const;
     double progress() const { return progress_; }
     QList<double> bars() const { return bars_; }
+    Picture artwork() const { return artwork_; }
+    bool hasArtwork() const { return !artwork_.isNull(); }
+    QColor accent() const { return accent_; }
+    bool hasAccent() const { return accent_.isValid(); }
 
     // The artwork ring's diameter in a strip of `height`: min(height - 4, 24).
     Q_INVOKABLE static double ringDiameter(double height);
@@ -56,9 +69,11 @@ signals:
     void songChanged();
     void progressChanged();
     void barsChanged();
+    void artworkChanged();
 
 private:
     void follow();
+    void followArtwork();
     void tickProgress();
     void tickBars();
 
@@ -68,6 +83,8 @@ private:
     bool shown_ = false;
     double progress_ = 0;
     QList<double> bars_;
+    QImage artwork_;
+    QColor accent_;
     std::vector<Subscription> watches_;
     Subscription progressTimer_;
     Subscription barsTimer_;

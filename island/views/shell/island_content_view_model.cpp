@@ -62,8 +62,9 @@ void IslandContentViewModel::showToast(const std::optional<std::string>& toast) 
 
 IslandContentViewModel::~IslandContentViewModel() = default;
 
-void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers) {
-    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers);
+void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
+                                         platform::OutputVolume* output) {
+    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output);
     Q_EMIT musicChanged();
 }
 

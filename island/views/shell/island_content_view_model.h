@@ -30,6 +30,9 @@ class IslandModel;
 class IslandMusicPageModel;
 class NowPlayingService;
 class Scheduler;
+namespace platform {
+class OutputVolume;
+}
 class IslandSystemMonitorPageModel;
 class SystemMonitorService;
 struct IslandToolGroupRow;
@@ -110,8 +113,9 @@ public:
     bool toastShown() const { return toastShown_; }
     QString toastText() const { return toastText_; }
     IslandMusicPageModel* music() const { return music_.get(); }
-    // The Music page follows `nowPlaying`; `timers` moves its times.
-    void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers);
+    // The Music page follows `nowPlaying`; `timers` moves its times; its mixer sets `output`.
+    void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
+                     platform::OutputVolume* output = nullptr);
 
 signals:
     void contentChanged();

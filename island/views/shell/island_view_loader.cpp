@@ -42,6 +42,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .meetingSoon = &services.meetings,
                                .dictation = &services.dictation,
                                .nowPlaying = &services.nowPlaying,
+                               .outputVolume = services.outputVolume,
                                .microphone = &services.microphone,
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,

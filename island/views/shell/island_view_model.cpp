@@ -99,7 +99,7 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     song_ = std::make_unique<IslandSongStripModel>(parts_.nowPlaying, &model_.scheduler(),
                                                    parts_.reduceMotion);
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_, parts_.systemMonitor);
-    content_->showMusicOf(parts_.nowPlaying, &model_.scheduler());
+    content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

@@ -20,6 +20,9 @@ class MeetingCountdownController;
 class MeetingSoonService;
 class MicrophoneService;
 class NowPlayingService;
+namespace platform {
+class OutputVolume;
+}
 class ScreenRecordingService;
 class ScreenshotService;
 class StopwatchService;
@@ -44,6 +47,8 @@ struct IslandViewParts {
     DictationIndicator* dictation = nullptr;
     // None: no song plays on the song strip.
     NowPlayingService* nowPlaying = nullptr;
+    // None: the sound mixer's System row stays dimmed.
+    platform::OutputVolume* outputVolume = nullptr;
     // None: the microphone is never shown muted.
     MicrophoneService* microphone = nullptr;
     // The dictation recorder's level, for the voice bars; none: the bars stand as in silence.

@@ -42,6 +42,14 @@ public:
         volumes.push_back(fraction);
     }
     void openMusic() override { calls.emplace_back("openMusic"); }
+    void refreshLyrics(bool retry) override {
+        calls.emplace_back(retry ? "refreshLyrics retry" : "refreshLyrics");
+    }
+    std::string lyricsWebsite() const override { return website; }
+    void allowLyrics() override {
+        calls.emplace_back("allowLyrics");
+        lyricsEnabled.set(true);
+    }
 
     PollRate pollRate() const { return effectivePollRate(isActive, asked); }
 
@@ -50,6 +58,7 @@ public:
     std::vector<double> seeks;
     std::vector<double> volumes;
     bool isActive = false;
+    std::string website = "lyrics.example";
     PollRate asked = PollRate::none;
 };
 

@@ -1,0 +1,146 @@
+// The Music page's lyrics area: the consent prompt ("Show Lyrics" and what the lyrics website
+// sees), "Looking up lyrics…", "Instrumental", "No synced lyrics for this song", a failure with
+// "Try Again", or the synced lines, the lit one in the second row with the earlier one fading
+// above and the later ones below, gliding as the song moves on. While lyrics are allowed a reload
+// button floats at the top trailing corner. `lyrics` is the page's IslandLyricsModel.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: area
+
+    required property IslandLyricsModel lyrics
+
+    Text {
+        visible: area.lyrics.state === IslandLyricsModel.Loading ||
+                 area.lyrics.state === IslandLyricsModel.Instrumental ||
+                 area.lyrics.state === IslandLyricsModel.Unavailable
+        text: area.lyrics.state === IslandLyricsModel.Loading ? qsTr("Looking up lyrics…")
+              : area.lyrics.state === IslandLyricsModel.Instrumental ? qsTr("Instrumental")
+              : qsTr("No synced lyrics for this song")
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        font.pixelSize: Theme.islandLyricsStatusFont
+        font.weight: Font.DemiBold
+        color: Theme.islandLyricsStatusText
+    }
+
+    Column {
+        visible: area.lyrics.state === IslandLyricsModel.Failed
+        spacing: Theme.islandLyricsStackGap
+
+        Text {
+            text: qsTr("Couldn't load the lyrics.")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.islandLyricsStatusFont
+            font.weight: Font.DemiBold
+            color: Theme.islandLyricsStatusText
+        }
+        IslandCapsuleButton {
+            title: qsTr("Try Again")
+            onClicked: area.lyrics.reload()
+        }
+    }
+
+    Column {
+        visible: area.lyrics.state === IslandLyricsModel.Consent
+        width: Math.min(parent.width, Theme.islandLyricsNoticeWidth)
+        spacing: Theme.islandLyricsStackGap
+
+        IslandCapsuleButton {
+            title: qsTr("Show Lyrics")
+            symbol: "quote.bubble.fill"
+            onClicked: area.lyrics.showLyrics()
+        }
+        Text {
+            width: parent.width
+            text: area.lyrics.consentNotice
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.islandLyricsNoticeFont
+            color: Theme.islandLyricsNoticeText
+        }
+    }
+
+    Item {
+        id: lines
+
+        anchors.fill: parent
+        visible: area.lyrics.state === IslandLyricsModel.Synced
+        clip: true
+
+        Column {
+            width: parent.width
+            y: area.lyrics.columnOffset(area.lyrics.current)
+
+            Behavior on y {
+                NumberAnimation { duration: Theme.islandLyricsGlide; easing.type: Easing.InOutQuad }
+            }
+
+            Repeater {
+                model: area.lyrics.lines
+
+                Item {
+                    id: row
+
+                    required property int index
+                    required property string modelData
+                    readonly property bool lit: index === area.lyrics.current
+
+                    width: lines.width
+                    height: Theme.islandLyricsRow
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width / scale
+                        transformOrigin: Item.Left
+                        scale: row.lit ? 1 : 0.72
+                        opacity: row.lit ? 1 : 0.3
+                        text: row.modelData
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(Theme.islandLyricsFont * 0.6)
+                        font.pixelSize: Theme.islandLyricsFont
+                        font.weight: row.lit ? Font.Bold : Font.DemiBold
+                        color: Theme.islandText
+                        // A screen reader reads the lit line alone, as it changes.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: row.lit ? row.modelData : ""
+
+                        Behavior on scale {
+                            NumberAnimation { duration: Theme.islandLyricsGlide; easing.type: Easing.InOutQuad }
+                        }
+                        Behavior on opacity {
+                            NumberAnimation { duration: Theme.islandLyricsGlide; easing.type: Easing.InOutQuad }
+                        }
+                    }
+                }
+            }
+        }
+        // The top 16 % and the bottom 18 % fade into the island's black.
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.islandLyricsFadeEdge }
+                GradientStop { position: 0.16; color: Theme.islandLyricsFadeClear }
+                GradientStop { position: 0.82; color: Theme.islandLyricsFadeClear }
+                GradientStop { position: 1; color: Theme.islandLyricsFadeEdge }
+            }
+        }
+    }
+
+    IslandRoundButton {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        visible: area.lyrics.enabled
+        symbol: "arrow.clockwise"
+        diameter: Theme.islandLyricsReload
+        help: qsTr("Reload Lyrics")
+        onClicked: area.lyrics.reload()
+    }
+}

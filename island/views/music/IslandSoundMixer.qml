@@ -1,0 +1,103 @@
+// The Music page's sound mixer: "SOUND MIXER" over the System row (the desktop's output volume)
+// and, under a hairline, the Music row (the player's volume), each a label, a speaker, a bar in
+// the artwork's accent and the percentage; a row without its output or player is dimmed at 0 %.
+// `mixer` is the page's IslandSoundMixerModel, `accent` the bars' tint.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: soundMixer
+
+    required property IslandSoundMixerModel mixer
+    property color accent: Theme.islandText
+
+    spacing: Theme.islandMixerGap
+
+    Component.onCompleted: soundMixer.mixer.setShown(true)
+    Component.onDestruction: soundMixer.mixer.setShown(false)
+
+    IslandPanelTitle {
+        text: qsTr("Sound Mixer")
+    }
+
+    component MixerRow: Row {
+        id: row
+
+        property string label
+        property bool rowEnabled
+        property real value
+        property string percent
+        property color tint
+        signal moved(real value)
+
+        height: Theme.islandMixerRow
+        spacing: Theme.islandMixerRowGap
+        opacity: rowEnabled ? 1 : 0.4
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.islandMixerLabelWidth
+            text: row.label
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.islandMixerLabelFont
+            font.weight: Font.DemiBold
+            color: Theme.islandText
+            Accessible.ignored: true
+        }
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "speaker.wave.2.fill"
+            size: Theme.islandMixerSpeaker
+            color: Theme.islandTextSecondary
+            Accessible.ignored: true
+        }
+        Slider {
+            anchors.verticalCenter: parent.verticalCenter
+            width: row.width - Theme.islandMixerLabelWidth - Theme.islandMixerSpeaker -
+                   Theme.islandMixerPercentWidth - 3 * row.spacing
+            from: 0
+            to: 1
+            enabled: row.rowEnabled
+            value: row.value
+            palette.highlight: row.tint
+            Accessible.name: row.label
+            onMoved: row.moved(value)
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.islandMixerPercentWidth
+            horizontalAlignment: Text.AlignRight
+            text: row.percent
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.islandMixerPercentFont
+            font.weight: Font.Medium
+            color: Theme.islandTextSecondary
+        }
+    }
+
+    MixerRow {
+        width: soundMixer.width
+        tint: soundMixer.accent
+        label: qsTr("System")
+        rowEnabled: soundMixer.mixer.systemEnabled
+        value: soundMixer.mixer.systemVolume
+        percent: soundMixer.mixer.systemPercent
+        onMoved: value => soundMixer.mixer.setSystemVolume(value)
+    }
+    Rectangle {
+        width: soundMixer.width
+        height: 1
+        color: Theme.islandMixerHairline
+    }
+    MixerRow {
+        width: soundMixer.width
+        tint: soundMixer.accent
+        label: qsTr("Music")
+        rowEnabled: soundMixer.mixer.musicEnabled
+        value: soundMixer.mixer.musicVolume
+        percent: soundMixer.mixer.musicPercent
+        onMoved: value => soundMixer.mixer.setMusicVolume(value)
+    }
+}

@@ -1,0 +1,80 @@
+#include "island/views/music/island_sound_mixer_model.h"
+
+#include <QLocale>
+#include <chrono>
+#include <cmath>
+
+#include "core/scheduler.h"
+#include "platform/output_volume.h"
+#include "tools/music/now_playing_service.h"
+
+namespace korvane {
+
+QString islandPercentText(double fraction) {
+    const double clamped = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
+    return QLocale().toString(clamped * 100, 'f', 0) + QLocale().percent();
+}
+
+IslandSoundMixerModel::IslandSoundMixerModel(NowPlayingService* service,
+                                             platform::OutputVolume* output, Scheduler* timers,
+                                             QObject* parent)
+    : QObject(parent), service_(service), output_(output), timers_(timers) {
+    if (service_) {
+        auto follow = [this](const auto&) { Q_EMIT musicChanged(); };
+        watches_.push_back(service_->volume.subscribe(follow));
+        watches_.push_back(service_->isMusicRunning.subscribe(follow));
+    }
+    readOutput();
+}
+
+IslandSoundMixerModel::~IslandSoundMixerModel() = default;
+
+QString IslandSoundMixerModel::systemPercent() const {
+    return islandPercentText(systemVolume());
+}
+
+bool IslandSoundMixerModel::musicEnabled() const {
+    return service_ && service_->isMusicRunning.get();
+}
+
+double IslandSoundMixerModel::musicVolume() const {
+    return musicEnabled() ? service_->volume.get() / 100.0 : 0;
+}
+
+QString IslandSoundMixerModel::musicPercent() const {
+    return islandPercentText(musicVolume());
+}
+
+void IslandSoundMixerModel::setSystemVolume(double fraction) {
+    if (!output_ || !systemVolume_ || !std::isfinite(fraction))
+        return;
+    systemVolume_ = std::clamp(fraction, 0.0, 1.0);
+    output_->setVolume(*systemVolume_);
+    Q_EMIT systemChanged();
+}
+
+void IslandSoundMixerModel::setMusicVolume(double fraction) {
+    if (musicEnabled())
+        service_->setVolume(fraction);
+}
+
+void IslandSoundMixerModel::setShown(bool shown) {
+    if (!shown || !timers_) {
+        polling_.reset();
+        return;
+    }
+    readOutput();
+    if (!polling_.active())
+        polling_ =
+            timers_->every(std::chrono::milliseconds(kPollMilliseconds), [this] { readOutput(); });
+}
+
+void IslandSoundMixerModel::readOutput() {
+    const std::optional<double> now = output_ ? output_->volume() : std::nullopt;
+    if (now == systemVolume_)
+        return;
+    systemVolume_ = now;
+    Q_EMIT systemChanged();
+}
+
+}  // namespace korvane

@@ -1,0 +1,76 @@
+#pragma once
+
+// IslandSoundMixerModel: the Music page's sound mixer (IslandSoundMixer): the "System" row sets
+// the desktop's output volume, looked at twice a second while the mixer shows (so a change made
+// elsewhere shows within half a second, and a level the output refused is put right), and the
+// "Music" row sets the player's own volume through the now-playing service. A row without an
+// output, or without a player, is dimmed at 0 % and does nothing. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "core/observable.h"
+
+namespace korvane {
+
+class NowPlayingService;
+class Scheduler;
+namespace platform {
+class OutputVolume;
+}
+
+class IslandSoundMixerModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Music page's model")
+    Q_PROPERTY(bool systemEnabled READ systemEnabled NOTIFY systemChanged)
+    Q_PROPERTY(double systemVolume READ systemVolume NOTIFY systemChanged)
+    Q_PROPERTY(QString systemPercent READ systemPercent NOTIFY systemChanged)
+    Q_PROPERTY(bool musicEnabled READ musicEnabled NOTIFY musicChanged)
+    Q_PROPERTY(double musicVolume READ musicVolume NOTIFY musicChanged)
+    Q_PROPERTY(QString musicPercent READ musicPercent NOTIFY musicChanged)
+
+public:
+    static constexpr int kPollMilliseconds = 500;
+
+    // `output` none: the System row stays dimmed. `timers` none: no polling.
+    IslandSoundMixerModel(NowPlayingService* service, platform::OutputVolume* output,
+                          Scheduler* timers, QObject* parent = nullptr);
+    ~IslandSoundMixerModel() override;
+
+    bool systemEnabled() const { return systemVolume_.has_value(); }
+    double systemVolume() const { return systemVolume_.value_or(0); }
+    QString systemPercent() const;
+    bool musicEnabled() const;
+    double musicVolume() const;
+    QString musicPercent() const;
+
+    // The bars dragged to `fraction` (0 to 1).
+    Q_INVOKABLE void setSystemVolume(double fraction);
+    Q_INVOKABLE void setMusicVolume(double fraction);
+    // The mixer tells when it shows and when it goes: the output is polled only in between.
+    Q_INVOKABLE void setShown(bool shown);
+
+signals:
+    void systemChanged();
+    void musicChanged();
+
+private:
+    void readOutput();
+
+    NowPlayingService* service_;
+    platform::OutputVolume* output_;
+    Scheduler* timers_;
+    std::optional<double> systemVolume_;
+    std::vector<Subscription> watches_;
+    Subscription polling_;
+};
+
+// A volume fraction as a whole percentage in the user's locale ("48 %" or "48%").
+QString islandPercentText(double fraction);
+
+}  // namespace korvane

@@ -1,0 +1,62 @@
+#include "island/views/music/island_sound_mixer_model.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/manual_scheduler.h"
+#include "platform/sim/output_volume_sim.h"
+#include "tools/music/testing/now_playing_service_sim.h"
+
+namespace korvane {
+namespace island_sound_mixer_model_test {
+
+class IslandSoundMixerModelTest : public ::testing::Test {
+protected:
+    ManualScheduler timers;
+    testing::NowPlayingServiceSim service;
+    platform::OutputVolumeSim output;
+    IslandSoundMixerModel mixer{&service, &output, &timers};
+};
+
+TEST_F(IslandSoundMixerModelTest, TheSystemRowSetsTheOutputAndFollowsItWhileShown) {
+    EXPECT_TRUE(mixer.systemEnabled());
+    EXPECT_DOUBLE_EQ(mixer.systemVolume(), 0.5);
+    mixer.setSystemVolume(0.75);
+    EXPECT_DOUBLE_EQ(output.volumeLevel, 0.75);
+
+    // A change made elsewhere shows within half a second, only while the mixer shows.
+    mixer.setShown(true);
+    output.volumeLevel = 0.2;
+    timers.advanceBy(std::chrono::milliseconds(500));
+    EXPECT_DOUBLE_EQ(mixer.systemVolume(), 0.2);
+    output.hasOutput = false;
+    timers.advanceBy(std::chrono::milliseconds(500));
+    EXPECT_FALSE(mixer.systemEnabled());
+    EXPECT_DOUBLE_EQ(mixer.systemVolume(), 0);
+    mixer.setSystemVolume(0.9);  // a dimmed row does nothing
+    output.hasOutput = true;
+    EXPECT_DOUBLE_EQ(output.volumeLevel, 0.2);
+    timers.advanceBy(std::chrono::milliseconds(500));
+    EXPECT_TRUE(mixer.systemEnabled());
+
+    mixer.setShown(false);
+    EXPECT_EQ(timers.pendingTimerCount(), 0u);
+}
+
+TEST_F(IslandSoundMixerModelTest, TheMusicRowSetsThePlayersVolumeOnlyWhileOneRuns) {
+    service.volume.set(60);
+    EXPECT_FALSE(mixer.musicEnabled());
+    EXPECT_DOUBLE_EQ(mixer.musicVolume(), 0);
+    mixer.setMusicVolume(0.3);
+    EXPECT_TRUE(service.volumes.empty());
+    service.isMusicRunning.set(true);
+    EXPECT_DOUBLE_EQ(mixer.musicVolume(), 0.6);
+    mixer.setMusicVolume(0.125);
+    EXPECT_EQ(service.volumes, std::vector<double>{0.125});
+    EXPECT_EQ(islandPercentText(0.48).remove(QChar(' ')).remove(QChar(0x202F)).remove(QChar(0xA0)),
+              "48%");
+}
+
+}  // namespace island_sound_mixer_model_test
+}  // namespace korvane

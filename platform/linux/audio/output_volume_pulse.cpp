@@ -1,0 +1,135 @@
+#include "platform/linux/audio/output_volume_pulse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/logger.h"
+
+namespace korvane::platform {
+namespace {
+
+const Logger& outputVolumeLogger() {
+    static const Logger logger("platform", "OutputVolume");
+    return logger;
+}
+
+}  // namespace
+
+OutputVolumePulse::OutputVolumePulse() : connection_("Korvane volume", "korvane-volume") {
+    starter_ = std::thread([this] {
+        PulseConnection::Lock lock(connection_);
+        if (stopping_)
+            return;
+        connection_.setOnEvent(static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK |
+                                                                   PA_SUBSCRIPTION_MASK_SERVER),
+                               [this](pa_subscription_event_type_t, std::uint32_t) { query(); });
+        connection_.setOnConnectionLost([this] {
+            std::lock_guard guard(mutex_);
+            sink_ = {};
+        });
+        if (auto connected = connection_.connect(); !connected.ok()) {
+            outputVolumeLogger().info("No sound server: the output volume is not known ({})",
+                                      connected.error().message);
+            return;
+        }
+        query();
+    });
+}
+
+OutputVolumePulse::~OutputVolumePulse() {
+    stopping_ = true;
+    if (starter_.joinable())
+        starter_.join();
+    PulseConnection::Lock lock(connection_);
+    connection_.setOnEvent(PA_SUBSCRIPTION_MASK_NULL, {});
+    connection_.setOnConnectionLost({});
+}
+
+void OutputVolumePulse::query() {
+    pa_context* context = connection_.context();
+    if (!context || pa_context_get_state(context) != PA_CONTEXT_READY)
+        return;
+    if (pa_operation* operation = pa_context_get_server_info(context, &onServerInfo, this))
+        pa_operation_unref(operation);
+}
+
+void OutputVolumePulse::onServerInfo(pa_context* context, const pa_server_info* info, void* self) {
+    auto* adapter = static_cast<OutputVolumePulse*>(self);
+    if (!info || !info->default_sink_name) {
+        std::lock_guard guard(adapter->mutex_);
+        adapter->sink_ = {};
+        return;
+    }
+    if (pa_operation* operation =
+            pa_context_get_sink_info_by_name(context, info->default_sink_name, &onSinkInfo, self))
+        pa_operation_unref(operation);
+}
+
+void OutputVolumePulse::onSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* self) {
+    auto* adapter = static_cast<OutputVolumePulse*>(self);
+    if (eol < 0) {
+        std::lock_guard guard(adapter->mutex_);
+        adapter->sink_ = {};
+        return;
+    }
+    if (eol > 0 || !info)
+        return;
+    std::lock_guard guard(adapter->mutex_);
+    adapter->sink_ = {true, info->name ? info->name : "", info->volume, info->mute != 0};
+}
+
+std::optional<double> OutputVolumePulse::volume() const {
+    std::lock_guard guard(mutex_);
+    if (!sink_.known || !pa_cvolume_valid(&sink_.volume))
+        return std::nullopt;
+    const double level = static_cast<double>(pa_cvolume_max(&sink_.volume)) / PA_VOLUME_NORM;
+    return std::clamp(level, 0.0, 1.0);
+}
+
+bool OutputVolumePulse::canSetVolume() const {
+    std::lock_guard guard(mutex_);
+    return sink_.known && pa_cvolume_valid(&sink_.volume);
+}
+
+void OutputVolumePulse::setVolume(double level) {
+    if (!std::isfinite(level))
+        return;
+    level = std::clamp(level, 0.0, 1.0);
+    PulseConnection::Lock lock(connection_);
+    pa_context* context = connection_.context();
+    std::lock_guard guard(mutex_);
+    if (!context || !sink_.known || !pa_cvolume_valid(&sink_.volume))
+        return;
+    const auto target = static_cast<pa_volume_t>(std::lround(level * PA_VOLUME_NORM));
+    // Every channel at the level, keeping their balance: the loudest one moves to it.
+    pa_cvolume_scale(&sink_.volume, target);
+    if (pa_operation* operation = pa_context_set_sink_volume_by_name(
+            context, sink_.name.c_str(), &sink_.volume, nullptr, nullptr))
+        pa_operation_unref(operation);
+    if (level > 0 && sink_.muted) {
+        sink_.muted = false;
+        if (pa_operation* operation =
+                pa_context_set_sink_mute_by_name(context, sink_.name.c_str(), 0, nullptr, nullptr))
+            pa_operation_unref(operation);
+    }
+}
+
+bool OutputVolumePulse::isMuted() const {
+    std::lock_guard guard(mutex_);
+    return sink_.known && sink_.muted;
+}
+
+bool OutputVolumePulse::setMuted(bool muted) {
+    PulseConnection::Lock lock(connection_);
+    pa_context* context = connection_.context();
+    std::lock_guard guard(mutex_);
+    if (!context || !sink_.known)
+        return false;
+    sink_.muted = muted;
+    if (pa_operation* operation = pa_context_set_sink_mute_by_name(context, sink_.name.c_str(),
+                                                                   muted ? 1 : 0, nullptr, nullptr))
+        pa_operation_unref(operation);
+    return true;
+}
+
+}  // namespace korvane::platform

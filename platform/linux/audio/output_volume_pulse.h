@@ -1,0 +1,56 @@
+#pragma once
+
+// OutputVolumePulse: the output volume as PulseAudio's default sink has it. A thread of the
+// adapter's own connects, subscribes to the server's and the sinks' changes and keeps the default
+// sink's name, volume and mute up to date; reads answer from that copy at once, sets are sent
+// without waiting for the answer (the copy takes the new value at once, and the server's change
+// event confirms or corrects it). Until the first answer, and while no server runs, there is no
+// output. Safe from any thread. Linux adapter code only.
+
+#include <pulse/volume.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/linux/audio/pulse_connection.h"
+#include "platform/output_volume.h"
+
+namespace korvane::platform {
+
+class OutputVolumePulse final : public OutputVolume {
+public:
+    OutputVolumePulse();
+    ~OutputVolumePulse() override;
+    OutputVolumePulse(const OutputVolumePulse&) = delete;
+    OutputVolumePulse& operator=(const OutputVolumePulse&) = delete;
+
+    std::optional<double> volume() const override;
+    bool canSetVolume() const override;
+    void setVolume(double level) override;
+    bool isMuted() const override;
+    bool setMuted(bool muted) override;
+
+private:
+    struct Sink {
+        bool known = false;
+        std::string name;
+        pa_cvolume volume{};
+        bool muted = false;
+    };
+
+    // Loop thread, lock held: asks which sink is the default, then its state.
+    void query();
+    static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);
+    static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* self);
+
+    mutable std::mutex mutex_;
+    Sink sink_;
+    std::atomic<bool> stopping_{false};
+    std::thread starter_;  // connects once, off the caller's thread
+    // Declared last: destroyed first, so that its loop stops before the copy it writes goes.
+    PulseConnection connection_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,42 @@
+#pragma once
+
+// The music tools' requests to outside web services (the lyrics service, the store search and the
+// artwork it names): which addresses may be asked at all (https, or plain http to this machine
+// only, as the tests' stand-in servers are), query values written into an address, and one GET
+// with the limits every such request keeps: 10 seconds, a body of at most 10 MB, and redirects to
+// https only. Pure functions and a blocking request for a worker thread; any thread.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/cancellation.h"
+#include "core/result.h"
+
+namespace korvane {
+
+class HttpClient;
+
+inline constexpr std::size_t kMusicWebBodyCap = 10 * 1024 * 1024;
+
+// Whether `url` is an https address, or an http address of the loopback host (127.0.0.1,
+// localhost or [::1]).
+bool isAllowedMusicWebAddress(std::string_view url);
+
+// `value` percent-encoded for a query value: unreserved characters (letters, digits, "-._~")
+// stay, every other byte becomes %XX.
+std::string musicQueryValue(std::string_view value);
+
+struct MusicWebAnswer {
+    int status = 0;
+    std::string body;
+};
+
+// GETs `url` (which must pass isAllowedMusicWebAddress) with the "User-Agent" `userAgent` (none
+// when empty). Fails with the client's error, "refused" for an address or redirect that is not
+// allowed, or "too-large" for a body over the cap.
+Result<MusicWebAnswer> getMusicWeb(const HttpClient& http, const std::string& url,
+                                   const std::string& userAgent, const CancellationToken& token);
+
+}  // namespace korvane
