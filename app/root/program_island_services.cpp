@@ -1,5 +1,6 @@
 #include "app/root/program_island_services.h"
 
+#include "app/root/program_clipboard_environment.h"
 #include "app/windows/island/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/recording/screen_recording_environment_live.h"
@@ -27,6 +28,13 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
       nowPlaying(musicPlayers, ports.mainQueue, [] { return std::string(); }),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
+      clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
+                     ports.mainQueue),
+      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication,
+                                         clipboardCapture, AppSettings::shared()),
+                clipboardStore,
+                ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
+                                         AppSettings::shared().clipboardRetention}),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -61,6 +69,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
     systemReadings.waitForQueuedTasks(std::chrono::seconds(2));
+    clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
@@ -111,6 +120,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .calendar = sharedCalendarStore(),
         .sessions = sessions,
         .banners = banners,
+        .clipboardHistory = &clipboard,
         .describeRecordingTarget =
             [&screens = ports.screens,
              &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {
