@@ -72,6 +72,9 @@ public:
     bool alive(const std::string& step);
     // Ends the program with SIGTERM and expects exit 0 and no sanitizer report.
     void finish();
+    // Ends the program as finish() does and starts it again from the same file, in the same home,
+    // waiting until it runs with its tray icon and island (no welcome: it is no first start).
+    bool restartProgram();
     // Expects that the program has ended by itself with exit 0 and no sanitizer report.
     void expectCleanExit(const std::string& how);
     // Adds a failure with `message` (and saves the screen when it is the first).
@@ -178,6 +181,17 @@ public:
     // "Got It"; true once it has closed.
     bool dismissWelcome();
 
+    // --- The Clipboard page (journey_clipboard_steps.cpp) ---------------------------------------
+    // Opens the island's Clipboard page from its tab; true once it shows `sign`.
+    bool openTheClipboardPage(const std::string& sign);
+    // Copies `bytes` as the MIME type `target` in another program (xclip), which keeps offering
+    // them until something else is copied; none when it could not be started.
+    std::unique_ptr<ObservedProcess> copyInAnotherProgram(const std::string& target,
+                                                          const std::string& bytes);
+    // The Clipboard page's clip cards as a screen reader names them ("Text, hello, From
+    // Mousepad, now"), in the order they show: column by column, top to bottom.
+    std::vector<std::string> clipCardsShown();
+
     // --- Fixtures -------------------------------------------------------------------------------
     JourneyDesktop& desktop() { return *desktop_; }
     ObservedProcess& program() { return *program_; }
@@ -207,6 +221,7 @@ private:
     std::unique_ptr<DesktopView> view_;
     std::unique_ptr<UserInput> input_;
     std::unique_ptr<ObservedProcess> program_;
+    std::filesystem::path executable_;
     std::optional<ShownWindow> resting_;
     std::optional<ScreenRect> restingShape_;
     bool screenSaved_ = false;
