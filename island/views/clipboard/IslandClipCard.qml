@@ -1,6 +1,7 @@
 // One clip of the Clipboard page's strip, regular (146 × 162) or compact (146 × 77): the kind,
 // the body (text, link, picture, files or colour), the age and, on hover or while its menu is
-// open, the Pin and More buttons. A click pastes or copies it (or only closes an open menu).
+// open, the Pin and More buttons. A click pastes or copies it (or only closes an open menu); a
+// press that moves drags it out into another application.
 // From one card map of an IslandClipboardPageModel.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -30,7 +31,9 @@ IslandButton {
     ToolTip.visible: hovered && !entry.menuOpen
     ToolTip.delay: 800
     ToolTip.text: entry.help
-    onClicked: clipboard.click(entry.id)
+    // The mouse reaches the drag source below; this is a screen reader's press, which uses the
+    // clip even with a menu open.
+    onClicked: clipboard.activate(entry.id)
 
     contentItem: Item {
         implicitWidth: IslandClipboardLook.cardWidth
@@ -152,6 +155,20 @@ IslandButton {
                     color: Theme.withAlpha(Theme.islandText, card.isImage ? 0.85 : 0.4)
                 }
             }
+        }
+
+        IslandDragSource {
+            anchors.fill: parent
+            operations: Qt.CopyAction
+            offer: function (point, bounds) {
+                return card.clipboard.dragOffer(card.entry.id, point.x, point.y, bounds.width,
+                                                bounds.height)
+            }
+            onPressedChanged: down => card.clipboard.pressCard(card.entry.id, down)
+            onClicked: card.clipboard.click(card.entry.id)
+            onBegan: card.clipboard.dragBegan()
+            onEnded: performed => card.clipboard.dragEnded(performed)
+            onRefused: card.clipboard.dragRefused()
         }
 
         // The menu's card wears a faint border.

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QUrl>
 #include <QPointF>
 #include <QVariantMap>
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include "settings/app_settings.h"
 #include "tools/clipboard/clip_color.h"
 #include "tools/clipboard/clip_kind.h"
+#include "tools/clipboard/clip_mime_types.h"
 #include "tools/clipboard/clip_summary.h"
 #include "tools/clipboard/clip_text.h"
 #include "tools/clipboard/clipboard_history_service.h"
@@ -63,6 +68,34 @@ QString clipPageBase64Png(const std::string& png) {
     return QStringLiteral("data:image/png;base64,") +
            QString::fromLatin1(
                QByteArray(png.data(), static_cast<qsizetype>(png.size())).toBase64());
+}
+
+// What a dragged text, link or colour clip shows under the pointer: a small dark card with its
+// summary, or its swatch.
+QImage clipPageDragImage(const Clip& clip) {
+    QImage image(292, 154, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(28, 28, 30));
+    painter.drawRoundedRect(image.rect(), 24, 24);
+    const auto color = clip.kind == ClipKind::color ? ClipColor::fromHex(clip.colorHex.value_or(""))
+                                                    : std::nullopt;
+    if (color) {
+        painter.setBrush(QColor::fromRgbF(static_cast<float>(color->red),
+                                          static_cast<float>(color->green),
+                                          static_cast<float>(color->blue)));
+        painter.drawRoundedRect(QRect(20, 20, 252, 114), 16, 16);
+        return image;
+    }
+    QFont font = painter.font();
+    font.setPixelSize(22);
+    painter.setFont(font);
+    painter.setPen(QColor(255, 255, 255, 230));
+    painter.drawText(QRect(20, 16, 252, 122), Qt::TextWordWrap,
+                     clipPageQt(clipSummaryText(clip, 200).value_or("")));
+    return image;
 }
 
 }  // namespace
@@ -448,6 +481,99 @@ void IslandClipboardPageModel::choose(const QString& row) {
                 clips->copyText(id);
             return;
     }
+}
+
+void IslandClipboardPageModel::pressCard(const QString& id, bool down) {
+    const Clip* clip = clipOf(id);
+    if (!clip)
+        return;
+    const Uuid uuid = clip->id;
+    if (down)
+        clipboard_.prepareDrag(uuid);
+    else
+        clipboard_.endDrag(uuid);
+}
+
+IslandDragOffer IslandClipboardPageModel::dragOffer(const QString& id, double x, double y,
+                                                    double width, double height) const {
+    const Clip* clip = clipOf(id);
+    if (!clip)
+        return IslandDragOffer::unavailable();
+    const auto state = clipboard_.dragState(clip->id);
+    if (!state || state->kind == ClipDragState::Kind::preparing)
+        return IslandDragOffer::pending();
+    if (state->kind == ClipDragState::Kind::unavailable || state->items.empty())
+        return IslandDragOffer::unavailable();
+    const QPointF at(x, y);
+    QList<IslandDraggingItem> items;
+    const auto fileOf = [](const ClipPayload::Item& item) -> QUrl {
+        for (const auto& representation : item)
+            if (representation.type == clip_types::kFileUrl)
+                return QUrl(QString::fromStdString(representation.data));
+        return {};
+    };
+    switch (clip->kind) {
+        case ClipKind::files:
+            // Each file a little right of and above the one before, as a pile.
+            for (std::size_t i = 0; i < state->items.size(); ++i) {
+                const QUrl file = fileOf(state->items[i]);
+                if (file.isEmpty())
+                    continue;
+                const qreal step = 6 * static_cast<qreal>(i);
+                items.append(IslandDragOffer::draggingItem(file, {},
+                                                           IslandDragOffer::iconForFile(file),
+                                                           {48, 48}, at + QPointF(step, -step)));
+            }
+            break;
+        case ClipKind::image: {
+            const QUrl file = fileOf(state->items.front());
+            const std::string* thumbnail = clipboard_.cachedThumbnail(clip->id);
+            QImage image = thumbnail ? QImage::fromData(
+                                           reinterpret_cast<const uchar*>(thumbnail->data()),
+                                           static_cast<int>(thumbnail->size()))
+                                     : QImage();
+            if (image.isNull())
+                image = IslandDragOffer::iconForFile(file);
+            QImage picture;
+            if (file.isEmpty())
+                picture = image;
+            items.append(IslandDragOffer::draggingItem(file, picture, image, {160, 120}, at));
+            break;
+        }
+        case ClipKind::text:
+        case ClipKind::link:
+        case ClipKind::color: {
+            IslandDraggingItem item{{}, {}, clipPageDragImage(*clip), QRectF(0, 0, width, height), {}};
+            for (const auto& target : selectionFromClipItems(state->items))
+                // X11's own target names (UTF8_STRING) are no MIME types a drop takes.
+                if (target.type.find('/') != std::string::npos)
+                    item.data.append({QString::fromStdString(target.type),
+                                      QByteArray(target.data.data(),
+                                                 static_cast<qsizetype>(target.data.size()))});
+            if (!item.data.isEmpty())
+                items.append(item);
+            break;
+        }
+    }
+    if (items.isEmpty())
+        return IslandDragOffer::unavailable();
+    return IslandDragOffer::items(items);
+}
+
+void IslandClipboardPageModel::dragBegan() {
+    closeMenu();
+    if (IslandDragRequests* drag = actions_.record().drag())
+        drag->began();
+}
+
+void IslandClipboardPageModel::dragEnded(bool dropped) {
+    if (IslandDragRequests* drag = actions_.record().drag())
+        drag->ended(dropped);
+}
+
+void IslandClipboardPageModel::dragRefused() {
+    if (IslandClipRequests* clips = actions_.record().clips())
+        clips->dragUnavailable();
 }
 
 QPointF IslandClipboardPageModel::menuPlace(double cardX, double cardY, double containerWidth,

@@ -23,6 +23,7 @@
 
 #include "core/observable.h"
 #include "core/uuid.h"
+#include "island/views/drag/island_drag_offer.h"
 #include "tools/clipboard/clip_filter.h"
 
 namespace korvane {
@@ -104,6 +105,17 @@ public:
     Q_INVOKABLE void toggleMenu(const QString& clip);
     Q_INVOKABLE void closeMenu();
     Q_INVOKABLE void choose(const QString& row);
+    // The mouse button went down on a card (the clip's drag is made ready) or up again.
+    Q_INVOKABLE void pressCard(const QString& clip, bool down);
+    // What dragging the card out carries, asked once the pointer has moved with the button down:
+    // pending while the clip is made ready; its files, its picture's file, or its text, link or
+    // colour, each shown under the pointer; unavailable when the clip's content is gone.
+    Q_INVOKABLE korvane::IslandDragOffer dragOffer(const QString& clip, double x, double y,
+                                                   double width, double height) const;
+    Q_INVOKABLE void dragBegan();
+    Q_INVOKABLE void dragEnded(bool dropped);
+    // A clip that cannot be dragged out: the island says so.
+    Q_INVOKABLE void dragRefused();
     // Where the menu's panel goes beside the card at (x, y) in a container of that size.
     Q_INVOKABLE QPointF menuPlace(double cardX, double cardY, double containerWidth,
                                   double containerHeight) const;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QVariantMap>
+#include <fstream>
 
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
 #include "island/views/island_actions_object.h"
+#include "platform/testing/gui_application.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/clipboard/testing/clipboard_history_stand.h"
@@ -168,6 +170,39 @@ TEST_F(IslandClipboardPageModelTest, TheMenuOffersWhatTheClipAllowsAndClosesWhen
         history.clips.insert(history.clips.begin(), makeClip(ClipKind::text, "new", main.now()));
     });
     EXPECT_EQ(page.menuClip(), "");
+}
+
+TEST_F(IslandClipboardPageModelTest, ACardDragsItsFilesOutOrSaysItCannot) {
+    // The dragged files show the icon theme's pictures.
+    const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();
+    ASSERT_EQ(problem, "");
+    const auto first = temp.path() / "first.txt";
+    const auto second = temp.path() / "second.txt";
+    std::ofstream(first) << "1";
+    std::ofstream(second) << "2";
+    Clip files = makeClip(ClipKind::files, "", main.now());
+    files.files = {first.string(), second.string()};
+    // A text clip whose stored content is gone.
+    const Clip lost = makeClip(ClipKind::text, "lost", main.now() - 1min);
+    setClips({files, lost});
+    const QString filesId = QString::fromStdString(files.id.toString());
+    const QString lostId = QString::fromStdString(lost.id.toString());
+
+    EXPECT_EQ(page.dragOffer(filesId, 10, 10, 146, 77).kind(), IslandDragOfferKind::pending);
+    page.pressCard(filesId, true);
+    const IslandDragOffer offer = page.dragOffer(filesId, 10, 10, 146, 77);
+    ASSERT_EQ(offer.kind(), IslandDragOfferKind::items);
+    ASSERT_EQ(offer.draggingItems().size(), 2);
+    EXPECT_EQ(offer.draggingItems().at(1).file.toLocalFile().toStdString(), second.string());
+    page.pressCard(filesId, false);
+
+    page.pressCard(lostId, true);
+    EXPECT_EQ(page.dragOffer(lostId, 10, 10, 146, 77).kind(), IslandDragOfferKind::pending);
+    ASSERT_TRUE(stand.store.waitForQueuedWorkForTest(5s));
+    main.runPending();
+    EXPECT_EQ(page.dragOffer(lostId, 10, 10, 146, 77).kind(), IslandDragOfferKind::unavailable);
+    page.dragRefused();
+    EXPECT_EQ(requests.calls.back(), "clipDragUnavailable");
 }
 
 TEST_F(IslandClipboardPageModelTest, ClearHistoryAsksFirstAndKeepsThePinnedClips) {
