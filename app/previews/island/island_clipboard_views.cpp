@@ -87,7 +87,7 @@ public:
                   .pasteboard = pasteboard,
                   .capture = [](std::int64_t) { return std::optional<CapturedClip>(); },
                   .captureQueue = main,
-                  .access = [] { return ClipboardAccess::allowed; },
+                  .access = [this] { return access; },
                   .frontmostApp = [] { return std::optional<ClipSource>(); },
                   .preferences = [] { return ClipboardPreferences{}; },
                   .canPostKeys = [] { return false; },
@@ -105,6 +105,7 @@ public:
               store, settings) {}
 
     platform::PasteboardSim pasteboard;
+    ClipboardAccess access = ClipboardAccess::allowed;
     ClipboardStore store;
     ClipboardHistoryService service;
 };
@@ -126,8 +127,10 @@ public:
         settings_.clipboardHistoryEnabled.set(on);
         settings_.clipboardCompactCards.set(shown == ClipboardShown::compact);
         stand_.service.isWatching.set(on);
-        if (shown == ClipboardShown::permission)
-            stand_.service.access.set(ClipboardAccess::denied);
+        if (shown == ClipboardShown::permission) {
+            stand_.access = ClipboardAccess::denied;
+            stand_.service.refreshAccess();
+        }
         const bool withClips = shown != ClipboardShown::intro &&
                                shown != ClipboardShown::permission &&
                                shown != ClipboardShown::empty;

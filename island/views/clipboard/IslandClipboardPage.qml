@@ -74,13 +74,12 @@ Item {
                     clipboard: page.clipboard
                 }
                 IslandClipboardStrip {
+                    id: strip
+
                     width: parent.width
                     height: parent.height - IslandClipboardLook.toolbarHeight - parent.spacing
                     clipboard: page.clipboard
-                    onMenuAsked: (card, clipId) => {
-                        menu.cardCorner = card.mapToItem(working, 0, 0)
-                        page.clipboard.toggleMenu(clipId)
-                    }
+                    onMenuAsked: (card, clipId) => page.clipboard.toggleMenu(clipId)
                 }
             }
 
@@ -89,6 +88,8 @@ Item {
 
                 anchors.fill: parent
                 clipboard: page.clipboard
+                cardCorner: page.clipboard.menuClip === "" ? Qt.point(0, 0)
+                                                           : strip.cornerOf(page.clipboard.menuClip)
             }
         }
     }

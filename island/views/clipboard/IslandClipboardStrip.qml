@@ -20,6 +20,17 @@ Item {
     function scrollTo(x) {
         grid.contentX = grid.originX + x
     }
+    // Where the card of the clip `clipId` stands in the strip's parent (the menu's place).
+    function cornerOf(clipId) {
+        const clips = strip.clipboard.clips
+        const perColumn = strip.clipboard.compact ? 2 : 1
+        for (let i = 0; i < clips.length; ++i) {
+            if (clips[i].id === clipId)
+                return Qt.point(strip.x + Math.floor(i / perColumn) * grid.cellWidth - strip.offset,
+                                strip.y + (i % perColumn) * grid.cellHeight)
+        }
+        return Qt.point(0, 0)
+    }
 
     IslandCard {
         anchors.fill: parent

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QUrl>
 #include <QPointF>
@@ -223,7 +224,7 @@ QVariantList IslandClipboardPageModel::clips() const {
 
 QVariantMap IslandClipboardPageModel::cardOf(const Clip& clip) const {
     const auto now = timers_.clock().now();
-    const QString age = clipPageQt(clipRelativeAgeText(clip.lastCopiedAt, now, ""));
+    const QString age = clipPageQt(clipRelativeAgeText(clip.lastCopiedAt, now, QLocale().name().toStdString()));
     const QString kindTitle = clipPageQt(clipKindTitle(clip.kind, clipPageFileCount(clip)));
     QVariantMap card{
         {"id", clipPageQt(clip.id.toString())},
