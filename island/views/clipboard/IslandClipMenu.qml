@@ -2,6 +2,8 @@
 // the card (on its right where it fits, else on its left), its rows the page model's: Copy or
 // Paste, Paste as Plain Text, Open Link, Copy Text or Show in File Manager, then Delete in red.
 // Drawn while the page model names a clip whose card position the page knows.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -2,6 +2,8 @@
 // permission card while the desktop keeps the clipboard from the program, else the toolbar over
 // the strip of clips, with a clip's menu over both. Looks again at the history's access, pruning
 // and missing files each time it comes on screen.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -3,6 +3,8 @@
 // wheel turn moves it sideways, 24 points a notch), with a fade on each edge where more cards lie
 // and, while the pointer is over it, a page button there ("Newer Clips", "Older Clips"). Where no
 // clip passes the filter, the empty state in a card. Moving the cards closes the clip menu.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -101,9 +103,9 @@ Item {
 
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            x: older ? strip.width - width : 0
+            x: edge.older ? strip.width - width : 0
             width: IslandClipboardLook.edgeFade
-            visible: grid.visible && (older ? strip.offset < strip.overflow - 4 : strip.offset > 4)
+            visible: grid.visible && (edge.older ? strip.offset < strip.overflow - 4 : strip.offset > 4)
 
             Rectangle {
                 anchors.fill: parent

@@ -2,6 +2,8 @@
 // card density switch (hidden while Clear History asks for confirmation), the status control
 // (Pause, or the amber Paused / Not Allowed capsule) and the two-step Clear History.
 // qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -44,9 +46,9 @@ Item {
 
                     kind: IslandButtonStyle.Rounded
                     cornerRadius: IslandClipboardLook.segmentRadius
-                    Accessible.name: modelData.title
-                    Accessible.selected: modelData.selected
-                    onClicked: toolbar.clipboard.selectFilter(modelData.id)
+                    Accessible.name: segment.modelData.title
+                    Accessible.selected: segment.modelData.selected
+                    onClicked: toolbar.clipboard.selectFilter(segment.modelData.id)
 
                     contentItem: Rectangle {
                         implicitWidth: segmentFace.implicitWidth + 2 * IslandClipboardLook.segmentPadding
@@ -144,15 +146,15 @@ Item {
                         id: density
 
                         required property var modelData
-                        readonly property bool selected: toolbar.clipboard.compact === modelData.compact
+                        readonly property bool selected: toolbar.clipboard.compact === density.modelData.compact
 
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: IslandClipboardLook.segmentRadius
-                        Accessible.name: modelData.title
+                        Accessible.name: density.modelData.title
                         Accessible.selected: selected
                         ToolTip.visible: hovered
-                        ToolTip.text: modelData.title
-                        onClicked: toolbar.clipboard.setCompact(modelData.compact)
+                        ToolTip.text: density.modelData.title
+                        onClicked: toolbar.clipboard.setCompact(density.modelData.compact)
 
                         contentItem: Rectangle {
                             implicitWidth: IslandClipboardLook.controlHeight
