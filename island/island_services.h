@@ -34,6 +34,7 @@ class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CalculatorService;
+class ClipboardHistoryService;
 class ClipboardService;
 class ColorPickerService;
 class DictationIndicator;
@@ -121,6 +122,9 @@ struct IslandServices {
     // The dictation recorder's input level, for the island's voice bars; none: they stand as in
     // silence.
     Observable<float>* dictationLevel = nullptr;
+    // The clipboard history behind `clipboard`, whose clips the Clipboard page shows; none: the
+    // page shows nothing.
+    ClipboardHistoryService* clipboardHistory = nullptr;
     // What the recording card names after a target's kind (the window's application, the
     // screen's name); none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>

@@ -14,18 +14,18 @@ TEST(ClipboardServiceTest, SimRecordsUsesAndAnswersAsSet) {
     clipboard.useOutcome = ClipUseOutcome::copiedNotPasted;
     clipboard.recognisedText = "invoice 42";
     std::vector<ClipUseOutcome> outcomes;
-    std::optional<std::string> text;
+    std::optional<ClipTextCopy> text;
 
     clipboard.start();
     clipboard.use(clip, ClipUse::pastePlainText, [&](ClipUseOutcome o) { outcomes.push_back(o); });
-    clipboard.copyText(clip, [&](std::optional<std::string> t) { text = std::move(t); });
+    clipboard.copyText(clip, [&](ClipTextCopy copy) { text = std::move(copy); });
     clipboard.open(clip);
 
     const std::string id = clip.toString();
     EXPECT_EQ(clipboard.calls, (std::vector<std::string>{"start", "use " + id + " pastePlainText",
                                                          "copyText " + id, "open " + id}));
     EXPECT_EQ(outcomes, std::vector{ClipUseOutcome::copiedNotPasted});
-    EXPECT_EQ(text, "invoice 42");
+    EXPECT_EQ(text, (ClipTextCopy{"invoice 42", true}));
 }
 
 TEST(KeyboardToolServicesTest, SimsHoldTheKeyboardBetweenStartAndStopOrReset) {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/clipboard/unavailable_clipboard_service.h"
 #include "tools/downloads/unavailable_downloads_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/system/unavailable_keep_awake_service.h"
@@ -18,15 +17,6 @@ namespace korvane {
 namespace {
 
 TEST(UnavailableToolServices, AnswerAtOnceThatNothingCanBeDone) {
-    UnavailableClipboardService clipboard;
-    std::optional<ClipUseOutcome> used;
-    clipboard.use(Uuid::random(), ClipUse::paste, [&](ClipUseOutcome outcome) { used = outcome; });
-    EXPECT_EQ(used, ClipUseOutcome::unavailable);
-    std::optional<std::optional<std::string>> text;
-    clipboard.copyText(Uuid::random(), [&](std::optional<std::string> answer) { text = answer; });
-    ASSERT_TRUE(text.has_value());
-    EXPECT_FALSE(text->has_value());
-
     UnavailableDownloadsService downloads;
     EXPECT_FALSE(downloads.copyFile(DownloadItem{}));
     std::optional<bool> trashed;

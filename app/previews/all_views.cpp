@@ -11,6 +11,7 @@
 #include "app/previews/dictation_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_chat_views.h"
+#include "app/previews/island/island_clipboard_views.h"
 #include "app/previews/island/island_dictation_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
@@ -67,6 +68,7 @@ ViewRegistry allViews() {
     registerIslandMeetingsWorkspaceViews(registry);
     registerIslandMeetingsListViews(registry);
     registerIslandSystemMonitorViews(registry);
+    registerIslandClipboardViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     registerWelcomeViews(registry);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/process/bundle_info.h"
+#include "app/root/program_clipboard_environment.h"
 #include "app/windows/island/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/recording/screen_recording_environment_live.h"
@@ -87,6 +88,13 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       }),
       timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
+      clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
+                     ports.mainQueue),
+      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication,
+                                         clipboardCapture, AppSettings::shared()),
+                clipboardStore,
+                ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
+                                         AppSettings::shared().clipboardRetention}),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -123,6 +131,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
     systemReadings.waitForQueuedTasks(std::chrono::seconds(2));
+    clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
@@ -173,6 +182,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .calendar = sharedCalendarStore(),
         .sessions = sessions,
         .banners = banners,
+        .clipboardHistory = &clipboard,
         .describeRecordingTarget =
             [&screens = ports.screens,
              &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {

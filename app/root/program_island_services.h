@@ -2,13 +2,14 @@
 
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
-// trash, file manager, shutter sound and text recognition, the now-playing service over the
-// desktop's music players, the system monitor over /proc and /sys, the countdown timer over the
-// settings store, the desktop's notifications and a chime, the stopwatch, the microphone mute over
-// PulseAudio, screen recording over the X11 frames and FFmpeg with its selector and frame, the
-// calendar store, screen cleaning over the keyboard lock, the assistant glance over the
-// coordinators, the meeting countdown with its own panel, the Meetings window); every other one is
-// the product form in its own folder, which answers "not available" or empty and records nothing.
+// trash, file manager, shutter sound and text recognition, the clipboard history over the
+// desktop's clipboard and front application, the now-playing service over the desktop's music
+// players, the system monitor over /proc and /sys, the countdown timer over the settings store,
+// the desktop's notifications and a chime, the stopwatch, the microphone mute over PulseAudio,
+// screen recording over the X11 frames and FFmpeg with its selector and frame, the calendar store,
+// screen cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
+// countdown with its own panel, the Meetings window); every other one is the product form in its
+// own folder, which answers "not available" or empty and records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
 // notifications, the saved sessions and the assistant's side) are passed in. Made once at
 // start-up, over the installed platform ports, and kept as long as the island controller. Main
@@ -41,15 +42,18 @@
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/linux/system_reader_procfs.h"
+#include "platform/linux/x11/front_application_x11.h"
 #include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
-#include "tools/clipboard/unavailable_clipboard_service.h"
+#include "tools/clipboard/clipboard_history_service.h"
+#include "tools/clipboard/clipboard_store.h"
 #include "tools/color_picker/unavailable_color_picker_service.h"
 #include "tools/displays/unavailable_displays_service.h"
 #include "tools/downloads/unavailable_downloads_service.h"
@@ -139,7 +143,13 @@ struct ProgramIslandServices {
     platform::SystemReaderProcfs systemReader;
     SerialQueue systemReadings{"app.korvane.system-monitor"};
     ReadingSystemMonitorService systemMonitor;
-    UnavailableClipboardService clipboard;
+    // The clipboard history: copies read over an X connection of its own on the capture queue,
+    // named after the front application, kept in "Korvane/Clipboard" of the data folder.
+    platform::ClipboardReaderX11 clipboardReader;
+    platform::FrontApplicationX11 frontApplication{""};
+    SerialQueue clipboardCapture{"app.korvane.clipboard-capture"};
+    ClipboardStore clipboardStore;
+    ClipboardHistoryService clipboard;
     UnavailableCalculatorService calculator;
     UnavailableEmojiService emoji;
     UnavailableAppLauncherService apps;

@@ -47,13 +47,15 @@ void IslandClipActions::use(const Uuid& clip, ClipUse how) {
 void IslandClipActions::copyText(const Uuid& clip) {
     if (clipboard_.readingText.get().count(clip) != 0)
         return;
-    clipboard_.copyText(clip, [weak = std::weak_ptr(self_)](std::optional<std::string> text) {
+    clipboard_.copyText(clip, [weak = std::weak_ptr(self_)](ClipTextCopy copy) {
         const auto self = weak.lock();
         if (!self)
             return;
+        // Text the clipboard refused is no copy, though it stays kept as a clip.
         (*self)->model_.showToast(
-            text ? localized("IslandClipActions", "Text copied")
-                 : localized("IslandClipActions", "No text found in this picture"));
+            !copy.text    ? localized("IslandClipActions", "No text found in this picture")
+            : copy.copied ? localized("IslandClipActions", "Text copied")
+                          : localized("IslandClipActions", "Couldn't copy the text"));
     });
 }
 

@@ -57,14 +57,17 @@ TEST_F(IslandClipActionsTest, CopyTextReportsTheRecognisedTextAndStartsNoSecondR
     actions.copyText(clip);
     EXPECT_EQ(model.toast.get(), "Text copied");
 
+    // A clipboard that refuses the text: kept as a clip, but no copy.
+    clipboard.textCopies = false;
+    actions.copyText(clip);
+    EXPECT_EQ(model.toast.get(), "Couldn't copy the text");
     clipboard.recognisedText.reset();
     actions.copyText(clip);
     EXPECT_EQ(model.toast.get(), "No text found in this picture");
 
     clipboard.readingText.set({clip});
     actions.copyText(clip);
-    EXPECT_EQ(clipboard.calls, (std::vector<std::string>{"copyText " + clip.toString(),
-                                                         "copyText " + clip.toString()}));
+    EXPECT_EQ(clipboard.calls, std::vector<std::string>(3, "copyText " + clip.toString()));
 }
 
 TEST_F(IslandClipActionsTest, OpeningFoldsUnlessPinnedAndAGoneClipCannotBeDragged) {

@@ -137,13 +137,32 @@ public:
     int screenshotPrivacy = 0;
 };
 
-// The fakes, and a record whose tools, strip, captures, drag, assistant, meetings and settings
-// they are.
+// The Clipboard page's requests: "useClip <id> <case number>", "copyClipText <id>",
+// "openClip <id>", "clipDragUnavailable".
+class IslandClipRequestsFake final : public IslandClipRequests {
+public:
+    explicit IslandClipRequestsFake(std::vector<std::string>& calls) : calls_(calls) {}
+
+    void use(const Uuid& clip, ClipUse how) override {
+        calls_.push_back("useClip " + clip.toString() + " " +
+                         std::to_string(static_cast<int>(how)));
+    }
+    void copyText(const Uuid& clip) override { calls_.push_back("copyClipText " + clip.toString()); }
+    void open(const Uuid& clip) override { calls_.push_back("openClip " + clip.toString()); }
+    void dragUnavailable() override { calls_.push_back("clipDragUnavailable"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+// The fakes, and a record whose tools, strip, clips, captures, drag, assistant, meetings and
+// settings they are.
 struct IslandRequestsFake {
     IslandActions record() {
         IslandActions actions;
         actions.handlers.tools = &tools;
         actions.handlers.strip = &strip;
+        actions.handlers.clips = &clips;
         actions.handlers.captures = &captures;
         actions.handlers.drag = &captures;
         actions.handlers.assistant = &assistant;
@@ -156,6 +175,7 @@ struct IslandRequestsFake {
     std::vector<std::string> calls;
     IslandToolRequestsFake tools{calls};
     IslandStripRequestsFake strip{calls};
+    IslandClipRequestsFake clips{calls};
     IslandCaptureRequestsFake captures{calls};
     IslandAssistantRequestsFake assistant;
     // Reset it to stand for a controller that is gone.

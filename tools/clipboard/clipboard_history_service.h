@@ -71,7 +71,7 @@ public:
     // included) and the retention. Later calls do nothing.
     void start() override;
     void use(Uuid clip, ClipUse how, std::function<void(ClipUseOutcome)> done) override;
-    void copyText(Uuid clip, std::function<void(std::optional<std::string>)> done) override;
+    void copyText(Uuid clip, std::function<void(ClipTextCopy)> done) override;
     void open(Uuid clip) override;
 
     // Reads the stored list once.

@@ -101,10 +101,10 @@ void ClipboardHistoryService::use(Uuid clip, ClipUse how,
 }
 
 void ClipboardHistoryService::copyText(Uuid clip,
-                                       std::function<void(std::optional<std::string>)> done) {
+                                       std::function<void(ClipTextCopy)> done) {
     const Clip* found = history.get().clip(clip);
     if (readingText.get().contains(clip) || !found || found->kind != ClipKind::image) {
-        done(std::nullopt);
+        done({});
         return;
     }
     auto reading = readingText.get();
@@ -123,7 +123,7 @@ void ClipboardHistoryService::copyText(Uuid clip,
         ClipboardHistoryService& service = **self;
         if (!payload) {
             finish(service);
-            done(std::nullopt);
+            done({});
             return;
         }
         service.environment_.captureQueue.post([weak, clip, finish, done = std::move(done),
@@ -139,7 +139,7 @@ void ClipboardHistoryService::copyText(Uuid clip,
                     ClipboardHistoryService& service = **self;
                     finish(service);
                     if (!text) {
-                        done(std::nullopt);
+                        done({});
                         return;
                     }
                     const ClipPayload textPayload = ClipPayload::ofPlainText(*text);
@@ -157,7 +157,7 @@ void ClipboardHistoryService::copyText(Uuid clip,
                     const bool written = service.write(textPayload.items);
                     service.scheduleSave();
                     // The text stays recorded as a clip; a refused write is no copy.
-                    done(written ? std::optional(*text) : std::nullopt);
+                    done({*text, written});
                 });
         });
     });

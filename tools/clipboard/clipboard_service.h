@@ -31,6 +31,15 @@ enum class ClipUseOutcome {
     unavailable,
 };
 
+// What copying the text of a picture clip came to: the text recognised (none: the picture holds
+// none, or its text is already being read), and whether it went onto the clipboard.
+struct ClipTextCopy {
+    std::optional<std::string> text;
+    bool copied = false;
+
+    bool operator==(const ClipTextCopy&) const = default;
+};
+
 class ClipboardService {
 public:
     virtual ~ClipboardService() = default;
@@ -45,8 +54,8 @@ public:
     // unless `copy` was asked, pastes it into the front application.
     virtual void use(Uuid clip, ClipUse how, std::function<void(ClipUseOutcome)> done) = 0;
     // For a picture clip not already being read: recognises its text, records it as a text clip
-    // and copies it; answers the text, or none.
-    virtual void copyText(Uuid clip, std::function<void(std::optional<std::string>)> done) = 0;
+    // and copies it; answers the text (none when there is none) and whether the copy was taken.
+    virtual void copyText(Uuid clip, std::function<void(ClipTextCopy)> done) = 0;
     // Opens a link clip's address; shows a files clip's existing files in the file manager; other
     // clips do nothing.
     virtual void open(Uuid clip) = 0;

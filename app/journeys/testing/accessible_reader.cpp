@@ -85,7 +85,50 @@ std::optional<std::string> textOf(AtspiAccessible* object) {
     return result;
 }
 
+bool isShowing(AtspiAccessible* object) {
+    AtspiStateSet* states = atspi_accessible_get_state_set(object);
+    const bool showing = states && atspi_state_set_contains(states, ATSPI_STATE_SHOWING) &&
+                         atspi_state_set_contains(states, ATSPI_STATE_VISIBLE);
+    if (states)
+        g_object_unref(states);
+    return showing;
+}
+
+std::optional<ScreenRect> frameOf(AtspiAccessible* object) {
+    std::optional<ScreenRect> frame;
+    if (AtspiComponent* component = atspi_accessible_get_component_iface(object)) {
+        GError* error = nullptr;
+        AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error);
+        if (!error && rect && rect->width > 0 && rect->height > 0)
+            frame = ScreenRect{rect->x, rect->y, rect->width, rect->height};
+        if (error)
+            g_error_free(error);
+        g_free(rect);
+        g_object_unref(component);
+    }
+    return frame;
+}
+
 }  // namespace
+
+std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
+                                                const std::vector<std::string>& prefixes) {
+    std::vector<ShownObject> shown;
+    AtspiAccessible* last = findObject(application, [&](AtspiAccessible* object) {
+        const std::string name = nameOf(object);
+        for (const std::string& prefix : prefixes) {
+            if (name.rfind(prefix, 0) != 0 || !isShowing(object))
+                continue;
+            if (const auto frame = frameOf(object))
+                shown.push_back({name, *frame});
+            break;
+        }
+        return false;
+    });
+    if (last)
+        g_object_unref(last);
+    return shown;
+}
 
 bool accessibleShows(const std::string& application, const std::string& text) {
     AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
@@ -105,28 +148,11 @@ bool accessibleShows(const std::string& application, const std::string& text) {
 
 std::optional<ScreenRect> accessibleFrame(const std::string& application, const std::string& name) {
     AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
-        if (nameOf(object) != name)
-            return false;
-        AtspiStateSet* states = atspi_accessible_get_state_set(object);
-        const bool showing = states && atspi_state_set_contains(states, ATSPI_STATE_SHOWING) &&
-                             atspi_state_set_contains(states, ATSPI_STATE_VISIBLE);
-        if (states)
-            g_object_unref(states);
-        return showing;
+        return nameOf(object) == name && isShowing(object);
     });
     if (!found)
         return std::nullopt;
-    std::optional<ScreenRect> frame;
-    if (AtspiComponent* component = atspi_accessible_get_component_iface(found)) {
-        GError* error = nullptr;
-        AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error);
-        if (!error && rect && rect->width > 0 && rect->height > 0)
-            frame = ScreenRect{rect->x, rect->y, rect->width, rect->height};
-        if (error)
-            g_error_free(error);
-        g_free(rect);
-        g_object_unref(component);
-    }
+    const std::optional<ScreenRect> frame = frameOf(found);
     g_object_unref(found);
     return frame;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/journeys/testing/desktop_view.h"
 
@@ -22,6 +23,16 @@ bool accessibleShows(const std::string& application, const std::string& text);
 // Where on the screen the first object of `application` that is showing and named exactly `name`
 // lies; none when no such object shows.
 std::optional<ScreenRect> accessibleFrame(const std::string& application, const std::string& name);
+
+// An object as a screen reader finds it: its name and where it shows on the screen.
+struct ShownObject {
+    std::string name;
+    ScreenRect frame;
+};
+// Every object of `application` that is showing and whose name begins with one of `prefixes`, in
+// the order a screen reader walks them.
+std::vector<ShownObject> accessibleObjectsNamed(const std::string& application,
+                                                const std::vector<std::string>& prefixes);
 
 // The first editable text of an application, found once and then read as often as needed (each
 // read is one call, so a journey can watch it change).

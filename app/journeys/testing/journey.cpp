@@ -82,7 +82,8 @@ void Journey::SetUp() {
     const char* chosen = std::getenv("KORVANE_JOURNEY_PROGRAM");
     const std::filesystem::path built = chosen && *chosen ? chosen : KORVANE_PROGRAM;
     ASSERT_TRUE(std::filesystem::is_regular_file(built)) << "no program at " << built;
-    const auto executable = folder_.path() / "korvane";
+    executable_ = folder_.path() / "korvane";
+    const auto& executable = executable_;
     std::error_code linked;
     std::filesystem::create_hard_link(built, executable, linked);
     if (linked) {
@@ -205,6 +206,30 @@ void Journey::finish() {
         return;
     program_->sendSignal(SIGTERM);
     expectCleanExit("SIGTERM");
+}
+
+bool Journey::restartProgram() {
+    finish();
+    if (::testing::Test::HasFailure())
+        return false;
+    program_ = std::make_unique<ObservedProcess>(executable_.string(), programEnvironment());
+    if (program_->pid() <= 0) {
+        fail("the program could not be started again");
+        return false;
+    }
+    if (!program_->waitForLine("Korvane is running", kStartLimit)) {
+        fail("the program did not say it runs after the restart");
+        return false;
+    }
+    note("the program runs again");
+    return waitFor([&] { return trayIcon().has_value(); }, 30s,
+                   "the icon shows in the tray again") &&
+           waitFor(
+               [&] {
+                   return (resting_ = restingIsland()).has_value() &&
+                          (restingShape_ = restingIslandShape()).has_value();
+               },
+               30s, "the island shows at the top of the screen again");
 }
 
 std::vector<ShownWindow> Journey::programWindows() {

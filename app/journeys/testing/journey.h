@@ -73,6 +73,9 @@ public:
     bool alive(const std::string& step);
     // Ends the program with SIGTERM and expects exit 0 and no sanitizer report.
     void finish();
+    // Ends the program as finish() does and starts it again from the same file, in the same home,
+    // waiting until it runs with its tray icon and island (no welcome: it is no first start).
+    bool restartProgram();
     // Expects that the program has ended by itself with exit 0 and no sanitizer report.
     void expectCleanExit(const std::string& how);
     // Adds a failure with `message` (and saves the screen when it is the first).
@@ -188,6 +191,17 @@ public:
     // The welcome window of a first start: waits for it ("Welcome to Korvane") and presses
     // "Got It"; true once it has closed.
     bool dismissWelcome();
+
+    // --- The Clipboard page (journey_clipboard_steps.cpp) ---------------------------------------
+    // Opens the island's Clipboard page from its tab; true once it shows `sign`.
+    bool openTheClipboardPage(const std::string& sign);
+    // Copies `bytes` as the MIME type `target` in another program (xclip), which keeps offering
+    // them until something else is copied; none when it could not be started.
+    std::unique_ptr<ObservedProcess> copyInAnotherProgram(const std::string& target,
+                                                          const std::string& bytes);
+    // The Clipboard page's clip cards as a screen reader names them ("Text, hello, From
+    // Mousepad, now"), in the order they show: column by column, top to bottom.
+    std::vector<std::string> clipCardsShown();
 
     // --- Fixtures -------------------------------------------------------------------------------
     JourneyDesktop& desktop() { return *desktop_; }

@@ -51,7 +51,11 @@ IslandDraggingItem IslandDragOffer::draggingItem(const QUrl& file, const QImage&
                                                  const QImage& image, QSizeF fit, QPointF at) {
     const Rect frame = islandDragFrame({qreal(image.width()), qreal(image.height())},
                                        {fit.width(), fit.height()}, {at.x(), at.y()});
-    return {file, picture, image, QRectF(frame.x, frame.y, frame.width, frame.height)};
+    return {file, picture, image, QRectF(frame.x, frame.y, frame.width, frame.height), {}};
+}
+
+QImage IslandDragOffer::iconForFile(const QUrl& file) {
+    return fileIcon(file);
 }
 
 IslandDragOffer IslandDragOffer::fileOffer(const std::function<std::optional<QUrl>()>& url,
@@ -83,6 +87,10 @@ QMimeData* islandDragMimeData(const QList<IslandDraggingItem>& items) {
         data->setData(QStringLiteral("image/png"), png);
         data->setImageData(picture->picture);
     }
+    for (const auto& item : items)
+        for (const auto& [type, bytes] : item.data)
+            if (!data->hasFormat(type))
+                data->setData(type, bytes);
     return data;
 }
 

@@ -21,13 +21,16 @@ class QMimeData;
 
 namespace korvane {
 
-// One dragged thing. A file travels as its URL (text/uri-list); a picture without a file as PNG.
+// One dragged thing. A file travels as its URL (text/uri-list); a picture without a file as PNG;
+// anything else as the MIME representations it carries (a clip's text, link or colour).
 struct IslandDraggingItem {
     QUrl file;
     QImage picture;
     // What the drag shows, drawn in `frame` (the source view's coordinates).
     QImage image;
     QRectF frame;
+    // MIME type and bytes, offered as they are unless an earlier item offers that type.
+    QList<QPair<QString, QByteArray>> data{};
 };
 
 class IslandDragOffer {
@@ -46,6 +49,8 @@ public:
     // and centred on `at`.
     static IslandDraggingItem draggingItem(const QUrl& file, const QImage& picture,
                                            const QImage& image, QSizeF fit, QPointF at);
+    // The desktop's icon for a file's type (a plain sheet without an icon theme).
+    static QImage iconForFile(const QUrl& file);
     // The offer for dragging one file: unavailable when `url` yields none, else one item showing
     // `icon` (or the desktop's icon for the file's type) in a 160 x 120 box centred on `at`.
     static IslandDragOffer fileOffer(const std::function<std::optional<QUrl>()>& url,
@@ -59,8 +64,8 @@ private:
     QList<IslandDraggingItem> items_;
 };
 
-// The drag data of `items`: every file's URL as one URI list, and the first picture without a file
-// as PNG (and Qt's image data).
+// The drag data of `items`: every file's URL as one URI list, the first picture without a file as
+// PNG (and Qt's image data), and the items' other representations.
 QMimeData* islandDragMimeData(const QList<IslandDraggingItem>& items);
 
 // What the drag shows, and where in it the pointer holds it: one item's image in its frame, or for

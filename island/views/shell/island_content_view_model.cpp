@@ -5,6 +5,7 @@
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
@@ -32,11 +33,15 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
 }  // namespace
 
 IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
-                                               SystemMonitorService* systemMonitor, QObject* parent)
+                                               IslandContentPages pages, QObject* parent)
     : QObject(parent), model_(model), actions_(actions) {
-    if (systemMonitor) {
-        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(*systemMonitor,
-                                                                        model_.scheduler().clock());
+    if (pages.systemMonitor) {
+        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(
+            *pages.systemMonitor, model_.scheduler().clock());
+    }
+    if (pages.clipboard && pages.settings) {
+        clipboard_ = std::make_unique<IslandClipboardPageModel>(*pages.clipboard, *pages.settings,
+                                                                actions_, model_.scheduler());
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));

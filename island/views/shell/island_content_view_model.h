@@ -25,7 +25,10 @@
 
 namespace korvane {
 
+class AppSettings;
+class ClipboardHistoryService;
 class IslandActionsObject;
+class IslandClipboardPageModel;
 class IslandModel;
 class IslandMusicPageModel;
 class NowPlayingService;
@@ -36,6 +39,15 @@ class OutputVolume;
 class IslandSystemMonitorPageModel;
 class SystemMonitorService;
 struct IslandToolGroupRow;
+
+// What the island's pages read besides the model; each outlives the content's view model.
+struct IslandContentPages {
+    // None: the System page shows nothing.
+    SystemMonitorService* systemMonitor = nullptr;
+    // The Clipboard page needs both; without, it shows nothing.
+    ClipboardHistoryService* clipboard = nullptr;
+    AppSettings* settings = nullptr;
+};
 
 class IslandContentViewModel : public QObject {
     Q_OBJECT
@@ -82,11 +94,14 @@ private:
     // What the System page shows; none without a system monitor.
     Q_PROPERTY(korvane::IslandSystemMonitorPageModel* systemMonitor READ systemMonitor CONSTANT)
     Q_MOC_INCLUDE("island/views/system_monitor/island_system_monitor_page_model.h")
+    // What the Clipboard page shows; none without a clipboard history.
+    Q_PROPERTY(korvane::IslandClipboardPageModel* clipboard READ clipboard CONSTANT)
+    Q_MOC_INCLUDE("island/views/clipboard/island_clipboard_page_model.h")
 
 public:
-    // `model`, `actions` and `systemMonitor` outlive the view model.
+    // `model` and `actions` outlive the view model.
     IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
-                           SystemMonitorService* systemMonitor = nullptr,
+                           IslandContentPages pages = {},
                            QObject* parent = nullptr);
     ~IslandContentViewModel() override;
 
@@ -100,6 +115,7 @@ public:
     bool movable() const;
     IslandActionsObject* actions() const { return &actions_; }
     IslandSystemMonitorPageModel* systemMonitor() const { return systemMonitor_.get(); }
+    IslandClipboardPageModel* clipboard() const { return clipboard_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -135,6 +151,7 @@ private:
     std::vector<Subscription> watches_;
     std::unique_ptr<IslandMusicPageModel> music_;
     std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
+    std::unique_ptr<IslandClipboardPageModel> clipboard_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

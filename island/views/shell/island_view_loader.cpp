@@ -49,6 +49,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .screenshot = &services.screenshot,
                                .stopwatch = &services.stopwatch,
                                .systemMonitor = &services.systemMonitor,
+                               .clipboard = services.clipboardHistory,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

@@ -98,7 +98,11 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         [this] { return actions_.record().meetings(); });
     song_ = std::make_unique<IslandSongStripModel>(parts_.nowPlaying, &model_.scheduler(),
                                                    parts_.reduceMotion);
-    content_ = std::make_unique<IslandContentViewModel>(model_, actions_, parts_.systemMonitor);
+    content_ = std::make_unique<IslandContentViewModel>(
+        model_, actions_,
+        IslandContentPages{.systemMonitor = parts_.systemMonitor,
+                                      .clipboard = parts_.clipboard,
+                                      .settings = parts_.settings});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());

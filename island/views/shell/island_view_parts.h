@@ -14,6 +14,7 @@ namespace korvane {
 
 class AppSettings;
 class BatteryService;
+class ClipboardHistoryService;
 class DictationIndicator;
 class IslandAssistantGlance;
 class MeetingCountdownController;
@@ -61,6 +62,8 @@ struct IslandViewParts {
     StopwatchService* stopwatch = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
+    // None (or no settings): the Clipboard page shows nothing.
+    ClipboardHistoryService* clipboard = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

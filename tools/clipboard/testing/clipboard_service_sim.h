@@ -18,15 +18,17 @@ public:
         calls.push_back("use " + clip.toString() + " " + kUses[static_cast<int>(how)]);
         done(useOutcome);
     }
-    void copyText(Uuid clip, std::function<void(std::optional<std::string>)> done) override {
+    void copyText(Uuid clip, std::function<void(ClipTextCopy)> done) override {
         calls.push_back("copyText " + clip.toString());
-        done(recognisedText);
+        done({recognisedText, recognisedText.has_value() && textCopies});
     }
     void open(Uuid clip) override { calls.push_back("open " + clip.toString()); }
 
     std::vector<std::string> calls;
     ClipUseOutcome useOutcome = ClipUseOutcome::pasted;
     std::optional<std::string> recognisedText;
+    // Whether the clipboard takes the recognised text.
+    bool textCopies = true;
 };
 
 }  // namespace korvane::testing

@@ -1,0 +1,126 @@
+// The clipboard history as a new user meets it: turned on from the island's Clipboard page, it
+// keeps what other programs copy (text in mousepad, a link, a picture, two files and a colour
+// copied with xclip), newest first and merged by content; a click on a clip pastes it back into
+// mousepad, and the clips are there again after the program is restarted.
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/png_file.h"
+#include "app/journeys/testing/user_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using IslandClipboardJourney = Journey;
+
+constexpr const char* kTyped = "Hello from the clipboard journey";
+constexpr const char* kLink = "https://www.debian.org/";
+
+// A copy is recorded once it has stayed on the clipboard for 0.75 s.
+void letTheCopySettle() {
+    std::this_thread::sleep_for(1500ms);
+}
+
+// The kinds of the cards, from the start of their names.
+std::vector<std::string> kindsOf(const std::vector<std::string>& cards) {
+    std::vector<std::string> kinds;
+    for (const std::string& card : cards)
+        kinds.push_back(card.substr(0, card.find(',')));
+    return kinds;
+}
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(IslandClipboardJourney, CopiesInOtherProgramsBecomeClipsThatPasteBackAndStay) {
+    ASSERT_TRUE(openTheClipboardPage("Keep a history of what you copy"));
+    ASSERT_TRUE(clickNamed("Turn On Clipboard History"));
+    ASSERT_TRUE(waitForText("Nothing copied yet"));
+    ASSERT_TRUE(leaveIslandFolded());
+
+    auto mousepad = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(mousepad);
+    EditableText document("mousepad");
+    input().type(kTyped);
+    ASSERT_TRUE(waitFor([&] { return document.read() == std::string(kTyped); }, 10s,
+                        "mousepad shows the typed text"));
+    input().chord({"Control_L", "a"});
+    input().chord({"Control_L", "c"});
+    letTheCopySettle();
+
+    auto link = copyInAnotherProgram("text/plain", kLink);
+    ASSERT_TRUE(link);
+    letTheCopySettle();
+    ScreenImage square{64, 48, std::vector<std::uint32_t>(64 * 48, 0xff3478f6)};
+    ASSERT_TRUE(writePng(square, home() / "square.png"));
+    auto picture = copyInAnotherProgram("image/png", slurp(home() / "square.png"));
+    ASSERT_TRUE(picture);
+    letTheCopySettle();
+    std::ofstream(home() / "first.txt") << "first";
+    std::ofstream(home() / "second.txt") << "second";
+    auto files = copyInAnotherProgram("text/uri-list", "file://" + (home() / "first.txt").string() +
+                                                           "\r\nfile://" +
+                                                           (home() / "second.txt").string() +
+                                                           "\r\n");
+    ASSERT_TRUE(files);
+    letTheCopySettle();
+    // Red, green, blue and alpha as 16-bit words: #3478F6.
+    const std::string color{"\x34\x34\x78\x78\xf6\xf6\xff\xff", 8};
+    auto colour = copyInAnotherProgram("application/x-color", color);
+    ASSERT_TRUE(colour);
+    letTheCopySettle();
+    // The same text copied again is the same clip, moved to the front.
+    input().chord({"Control_L", "c"});
+    letTheCopySettle();
+    ASSERT_TRUE(alive("copying in other programs"));
+
+    ASSERT_TRUE(openTheClipboardPage("Color, "));
+    std::vector<std::string> cards;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            cards = clipCardsShown();
+            return cards.size() == 5;
+        },
+        10s, "the Clipboard page shows five clips"))
+        << "cards: " << ::testing::PrintToString(cards);
+    EXPECT_EQ(kindsOf(cards),
+              (std::vector<std::string>{"Text", "Color", "Files", "Image", "Link"}));
+    EXPECT_NE(cards[0].find(kTyped), std::string::npos) << cards[0];
+    EXPECT_NE(cards[0].find("From Mousepad"), std::string::npos) << cards[0];
+    EXPECT_NE(cards[1].find("#3478F6"), std::string::npos) << cards[1];
+    EXPECT_NE(cards[2].find("second.txt"), std::string::npos) << cards[2];
+    EXPECT_NE(cards[3].find("64 × 48"), std::string::npos) << cards[3];
+
+    // A click on the link pastes it over mousepad's selected text, and the island folds.
+    const auto linkCard = accessibleFrame("Korvane", cards[4]);
+    ASSERT_TRUE(linkCard);
+    input().clickAt(linkCard->centreX(), linkCard->centreY());
+    EXPECT_TRUE(waitFor([&] { return document.read() == std::string(kLink); }, 10s,
+                        "the clicked link is pasted into mousepad"))
+        << "mousepad holds \"" << printable(document.read().value_or("")) << "\"";
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds after the paste"));
+
+    // The clips are kept on disk: after a restart they show again, the pasted link first.
+    ASSERT_TRUE(restartProgram());
+    ASSERT_TRUE(openTheClipboardPage("Color, "));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            cards = clipCardsShown();
+            return cards.size() == 5;
+        },
+        10s, "the Clipboard page shows the five clips again"))
+        << "cards: " << ::testing::PrintToString(cards);
+    EXPECT_EQ(kindsOf(cards),
+              (std::vector<std::string>{"Link", "Text", "Color", "Files", "Image"}));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

@@ -1,0 +1,158 @@
+// The middle of a clip card, by the clip's kind, for either density: its text (7 lines, 3 when
+// compact), its link's host over the rest, its picture, its files (the first one's name, "+N" for
+// the others, dimmed with "Not found" when all are gone) or its colour's swatch and codes.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: body
+
+    // A card map of the IslandClipboardPageModel.
+    required property var entry
+    property bool compact: false
+
+    clip: true
+
+    Text {
+        visible: body.entry.kind === "text"
+        width: parent.width
+        text: body.entry.preview
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: body.compact ? 3 : 7
+        elide: Text.ElideRight
+        font.pixelSize: body.compact ? IslandClipboardLook.compactBodyFont : IslandClipboardLook.bodyFont
+        color: Theme.withAlpha(Theme.islandText, 0.9)
+    }
+
+    Column {
+        visible: body.entry.kind === "link"
+        width: parent.width
+        spacing: body.compact ? IslandClipboardLook.tinyGap : IslandClipboardLook.compactGap
+
+        Row {
+            width: parent.width
+            spacing: body.compact ? IslandClipboardLook.compactGap : IslandClipboardLook.smallGap
+
+            SymbolIcon {
+                id: globe
+
+                symbol: "globe"
+                size: body.compact ? IslandClipboardLook.smallSymbol : IslandClipboardLook.bodyFont
+                weight: Font.DemiBold
+                color: Theme.withAlpha(Theme.islandText, 0.6)
+            }
+            Text {
+                width: parent.width - globe.width - parent.spacing
+                text: body.entry.host || ""
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAnywhere
+                maximumLineCount: body.compact ? 1 : 2
+                elide: Text.ElideRight
+                font.pixelSize: body.compact ? IslandClipboardLook.labelFont : IslandClipboardLook.titleFont
+                font.weight: Font.DemiBold
+                color: Theme.islandText
+            }
+        }
+        Text {
+            visible: text !== ""
+            width: parent.width
+            text: body.entry.rest || ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAnywhere
+            maximumLineCount: body.compact ? 2 : 4
+            elide: Text.ElideRight
+            font.pixelSize: body.compact ? IslandClipboardLook.smallSymbol : IslandClipboardLook.captionFont
+            color: Theme.withAlpha(Theme.islandText, 0.5)
+        }
+    }
+
+    IslandClipPicture {
+        anchors.fill: parent
+        visible: body.entry.kind === "image"
+        entry: body.entry
+        fills: false
+    }
+
+    // Files: a file symbol, the first file's name and the note.
+    Flow {
+        visible: body.entry.kind === "files"
+        width: parent.width
+        flow: body.compact ? Flow.LeftToRight : Flow.TopToBottom
+        spacing: body.compact ? IslandClipboardLook.gap : IslandClipboardLook.regularGap
+        opacity: 1
+
+        SymbolIcon {
+            symbol: "doc"
+            size: body.compact ? 28 : 44
+            color: Theme.islandText
+            opacity: body.entry.filesMissing ? 0.35 : 1
+        }
+        Column {
+            width: body.compact ? body.width - 28 - IslandClipboardLook.gap : body.width
+            spacing: IslandClipboardLook.tinyGap
+
+            Text {
+                width: parent.width
+                text: body.entry.fileName || ""
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAnywhere
+                maximumLineCount: 2
+                elide: Text.ElideMiddle
+                font.pixelSize: body.compact ? IslandClipboardLook.compactBodyFont : IslandClipboardLook.bodyFont
+                font.weight: Font.DemiBold
+                color: Theme.withAlpha(Theme.islandText, body.entry.filesMissing ? 0.45 : 0.92)
+            }
+            Text {
+                visible: text !== ""
+                text: body.entry.filesNote || ""
+                textFormat: Text.PlainText
+                font.pixelSize: body.compact ? IslandClipboardLook.smallCaptionFont : IslandClipboardLook.captionFont
+                font.weight: body.entry.filesMissing ? Font.Medium : Font.DemiBold
+                color: body.entry.filesMissing ? Theme.withAlpha(IslandClipboardLook.amber, 0.9)
+                                              : Theme.withAlpha(Theme.islandText, 0.5)
+            }
+        }
+    }
+
+    // A colour: its swatch and its hex and rgb() codes.
+    Flow {
+        visible: body.entry.kind === "color"
+        width: parent.width
+        flow: body.compact ? Flow.LeftToRight : Flow.TopToBottom
+        spacing: body.compact ? IslandClipboardLook.gap : IslandClipboardLook.regularGap
+
+        Rectangle {
+            width: body.compact ? 44 : body.width
+            height: body.compact ? 44 : 56
+            radius: body.compact ? IslandClipboardLook.segmentRadius : IslandClipboardLook.swatchRadius
+            color: body.entry.swatch || "transparent"
+            border.width: 1
+            border.color: Theme.withAlpha(Theme.islandHighlight, 0.18)
+        }
+        Column {
+            spacing: IslandClipboardLook.tinyGap
+
+            Text {
+                text: body.entry.colorHex || ""
+                textFormat: Text.PlainText
+                font.family: Theme.monospaceFamily
+                font.pixelSize: body.compact ? IslandClipboardLook.labelFont : IslandClipboardLook.titleFont
+                font.weight: Font.DemiBold
+                color: Theme.islandText
+            }
+            Text {
+                visible: text !== ""
+                width: body.compact ? body.width - 44 - IslandClipboardLook.gap : body.width
+                text: body.entry.colorRgb || ""
+                textFormat: Text.PlainText
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 7
+                font.family: Theme.monospaceFamily
+                font.pixelSize: body.compact ? IslandClipboardLook.smallCaptionFont : IslandClipboardLook.captionFont
+                color: Theme.withAlpha(Theme.islandText, 0.5)
+            }
+        }
+    }
+}

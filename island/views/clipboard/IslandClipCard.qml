@@ -1,0 +1,215 @@
+// One clip of the Clipboard page's strip, regular (146 × 162) or compact (146 × 77): the kind,
+// the body (text, link, picture, files or colour), the age and, on hover or while its menu is
+// open, the Pin and More buttons. A click pastes or copies it (or only closes an open menu); a
+// press that moves drags it out into another application.
+// From one card map of an IslandClipboardPageModel.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: card
+
+    required property var entry
+    required property IslandClipboardPageModel clipboard
+    property bool compact: clipboard.compact
+    readonly property real cardRadius: compact ? IslandClipboardLook.compactRadius : IslandClipboardLook.regularRadius
+    readonly property real inset: compact ? IslandClipboardLook.compactPadding : IslandClipboardLook.regularPadding
+    readonly property bool isImage: entry.kind === "image"
+    // Asks the page to open this card's menu beside it.
+    signal menuAsked()
+
+    width: IslandClipboardLook.cardWidth
+    height: compact ? IslandClipboardLook.compactHeight : IslandClipboardLook.regularHeight
+    kind: IslandButtonStyle.Rounded
+    cornerRadius: cardRadius
+    Accessible.name: entry.accessibleName
+    Accessible.description: clipboard.clickPastes ? qsTr("Click to paste") : qsTr("Click to copy")
+    ToolTip.visible: hovered && !entry.menuOpen
+    ToolTip.delay: 800
+    ToolTip.text: entry.help
+    // The mouse reaches the drag source below; this is a screen reader's press, which uses the
+    // clip even with a menu open.
+    onClicked: clipboard.activate(entry.id)
+
+    contentItem: Item {
+        implicitWidth: IslandClipboardLook.cardWidth
+        implicitHeight: card.height
+
+        IslandCardBackground {
+            anchors.fill: parent
+            cornerRadius: card.cardRadius
+        }
+
+        // A compact picture fills the card behind a dark fade at its foot.
+        Item {
+            anchors.fill: parent
+            visible: card.compact && card.isImage
+            clip: true
+
+            IslandClipPicture {
+                anchors.fill: parent
+                entry: card.entry
+                fills: true
+            }
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 30
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.withAlpha(Theme.islandFill, 0) }
+                    GradientStop { position: 1; color: Theme.withAlpha(Theme.islandFill, 0.75) }
+                }
+            }
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: card.inset
+            spacing: card.compact ? IslandClipboardLook.compactGap : IslandClipboardLook.regularGap
+
+            // Regular: the kind above the body.
+            Row {
+                visible: !card.compact
+                Layout.preferredHeight: 16
+                spacing: IslandClipboardLook.smallGap
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    symbol: card.entry.kindSymbol
+                    size: IslandClipboardLook.smallSymbol
+                    weight: Font.DemiBold
+                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.entry.kindTitle
+                    textFormat: Text.PlainText
+                    font.pixelSize: IslandClipboardLook.captionFont
+                    font.weight: Font.DemiBold
+                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                }
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: card.entry.pinned
+                    symbol: "pin.fill"
+                    size: IslandClipboardLook.smallSymbol - 1
+                    weight: Font.DemiBold
+                    color: IslandClipboardLook.amber
+                }
+            }
+
+            IslandClipBody {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: !(card.compact && card.isImage)
+                entry: card.entry
+                compact: card.compact
+            }
+            Item {
+                visible: card.compact && card.isImage
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+
+            // The foot: the age, and on compact cards the pin and the kind.
+            Row {
+                Layout.fillWidth: true
+                Layout.preferredHeight: card.compact ? 12 : 16
+                spacing: card.compact ? IslandClipboardLook.compactGap : IslandClipboardLook.smallGap
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (card.compact ? kindMark.width + pinMark.width + 2 * parent.spacing : 0)
+                    text: card.entry.age
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: card.compact ? IslandClipboardLook.smallCaptionFont : IslandClipboardLook.captionFont
+                    font.weight: Font.Medium
+                    color: Theme.withAlpha(Theme.islandText, card.compact && card.isImage ? 0.85 : 0.45)
+                }
+                SymbolIcon {
+                    id: pinMark
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: card.compact && card.entry.pinned
+                    width: visible ? implicitWidth : 0
+                    symbol: "pin.fill"
+                    size: IslandClipboardLook.smallSymbol - 2
+                    weight: Font.DemiBold
+                    color: IslandClipboardLook.amber
+                }
+                SymbolIcon {
+                    id: kindMark
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: card.compact
+                    width: visible ? implicitWidth : 0
+                    symbol: card.entry.kindSymbol
+                    size: IslandClipboardLook.smallSymbol - 1
+                    weight: Font.DemiBold
+                    color: Theme.withAlpha(Theme.islandText, card.isImage ? 0.85 : 0.4)
+                }
+            }
+        }
+
+        IslandDragSource {
+            anchors.fill: parent
+            operations: Qt.CopyAction
+            offer: function (point, bounds) {
+                return card.clipboard.dragOffer(card.entry.id, point.x, point.y, bounds.width,
+                                                bounds.height)
+            }
+            onPressedChanged: down => card.clipboard.pressCard(card.entry.id, down)
+            onClicked: card.clipboard.click(card.entry.id)
+            onBegan: card.clipboard.dragBegan()
+            onEnded: performed => card.clipboard.dragEnded(performed)
+            onRefused: card.clipboard.dragRefused()
+        }
+
+        // The menu's card wears a faint border.
+        Rectangle {
+            anchors.fill: parent
+            visible: card.entry.menuOpen
+            radius: card.cardRadius
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.withAlpha(Theme.islandHighlight, 0.35)
+        }
+
+        Row {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: card.compact ? IslandClipboardLook.smallGap : IslandClipboardLook.regularGap
+            spacing: IslandClipboardLook.compactGap
+            opacity: card.hovered || card.entry.menuOpen ? 1 : 0
+            visible: opacity > 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 150
+                    easing.type: Easing.OutQuad
+                }
+            }
+
+            IslandClipHoverButton {
+                title: card.entry.pinned ? qsTr("Unpin") : qsTr("Pin")
+                symbol: card.entry.pinned ? "pin.fill" : "pin"
+                active: card.entry.pinned
+                diameter: card.compact ? 20 : 22
+                onClicked: card.clipboard.togglePin(card.entry.id)
+            }
+            IslandClipHoverButton {
+                title: qsTr("More")
+                symbol: "ellipsis"
+                active: card.entry.menuOpen
+                diameter: card.compact ? 20 : 22
+                onClicked: card.menuAsked()
+            }
+        }
+    }
+}

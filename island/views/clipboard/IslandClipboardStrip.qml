@@ -1,0 +1,164 @@
+// The Clipboard page's strip: the clip cards through the page's filter, newest first, in one row
+// of tall cards or, compact, two rows filled column by column, scrolled sideways (a vertical
+// wheel turn moves it sideways, 24 points a notch), with a fade on each edge where more cards lie
+// and, while the pointer is over it, a page button there ("Newer Clips", "Older Clips"). Where no
+// clip passes the filter, the empty state in a card. Moving the cards closes the clip menu.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: strip
+
+    required property IslandClipboardPageModel clipboard
+    readonly property real offset: grid.contentX - grid.originX
+    readonly property real overflow: Math.max(grid.contentWidth - grid.width, 0)
+    // A card asks for its menu; `card` is the card item.
+    signal menuAsked(var card, string clipId)
+
+    function scrollTo(x) {
+        grid.contentX = grid.originX + x
+    }
+    // Where the card of the clip `clipId` stands in the strip's parent (the menu's place).
+    function cornerOf(clipId) {
+        const clips = strip.clipboard.clips
+        const perColumn = strip.clipboard.compact ? 2 : 1
+        for (let i = 0; i < clips.length; ++i) {
+            if (clips[i].id === clipId)
+                return Qt.point(strip.x + Math.floor(i / perColumn) * grid.cellWidth - strip.offset,
+                                strip.y + (i % perColumn) * grid.cellHeight)
+        }
+        return Qt.point(0, 0)
+    }
+
+    IslandCard {
+        anchors.fill: parent
+        visible: strip.clipboard.clips.length === 0
+
+        IslandClipboardMessage {
+            anchors.fill: parent
+            symbol: strip.clipboard.emptySymbol
+            title: strip.clipboard.emptyTitle
+            message: strip.clipboard.emptyMessage
+        }
+    }
+
+    GridView {
+        id: grid
+
+        property real lastOffset: 0
+
+        visible: strip.clipboard.clips.length > 0
+        width: parent.width
+        height: parent.height + IslandClipboardLook.gap
+        clip: true
+        interactive: false
+        flow: GridView.FlowTopToBottom
+        cellWidth: IslandClipboardLook.cardWidth + IslandClipboardLook.gap
+        cellHeight: strip.clipboard.compact ? IslandClipboardLook.compactHeight + IslandClipboardLook.gap
+                                            : height
+        model: strip.clipboard.clips
+        // The cards are found by their clip, so a card keeps its place in the list as clips come.
+        delegate: IslandClipCard {
+            required property var modelData
+
+            entry: modelData
+            clipboard: strip.clipboard
+            onMenuAsked: strip.menuAsked(this, modelData.id)
+        }
+        onContentXChanged: {
+            if (Math.abs(strip.offset - lastOffset) > 1)
+                strip.clipboard.closeMenu()
+            lastOffset = strip.offset
+        }
+
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => {
+                const vertical = Math.abs(event.angleDelta.y) >= Math.abs(event.angleDelta.x)
+                const pixel = vertical ? event.pixelDelta.y : event.pixelDelta.x
+                const angle = vertical ? event.angleDelta.y : event.angleDelta.x
+                strip.scrollTo(strip.clipboard.wheelOffset(strip.offset, strip.overflow, pixel, angle,
+                                                           event.inverted))
+                event.accepted = true
+            }
+        }
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
+    Repeater {
+        model: [false, true]
+
+        Item {
+            id: edge
+
+            required property bool modelData
+            readonly property bool older: modelData
+
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            x: edge.older ? strip.width - width : 0
+            width: IslandClipboardLook.edgeFade
+            visible: grid.visible && (edge.older ? strip.offset < strip.overflow - 4 : strip.offset > 4)
+
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.withAlpha(Theme.islandFill, edge.older ? 0 : 1) }
+                    GradientStop { position: 1; color: Theme.withAlpha(Theme.islandFill, edge.older ? 1 : 0) }
+                }
+            }
+            IslandButton {
+                anchors.centerIn: parent
+                opacity: hover.hovered ? 1 : 0
+                visible: opacity > 0
+                kind: IslandButtonStyle.Tool
+                Accessible.name: edge.older ? qsTr("Older Clips") : qsTr("Newer Clips")
+                ToolTip.visible: hovered
+                ToolTip.text: Accessible.name
+                onClicked: {
+                    strip.clipboard.closeMenu()
+                    strip.scrollTo(strip.clipboard.pageOffset(strip.offset, strip.overflow, grid.width,
+                                                              edge.older))
+                }
+
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 150
+                        easing.type: Easing.OutQuad
+                    }
+                }
+
+                contentItem: Rectangle {
+                    implicitWidth: 22
+                    implicitHeight: 22
+                    radius: width / 2
+                    color: IslandClipboardLook.pageButtonFill
+
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        symbol: edge.older ? "chevron.right" : "chevron.left"
+                        size: IslandClipboardLook.smallSymbol
+                        weight: Font.Bold
+                        color: Theme.islandText
+                    }
+                }
+            }
+        }
+    }
+
+    // A new filter or density starts again at the newest clips.
+    Connections {
+        target: strip.clipboard
+        function onStripReset() {
+            strip.scrollTo(0)
+        }
+    }
+}

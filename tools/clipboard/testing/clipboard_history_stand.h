@@ -1,0 +1,63 @@
+#pragma once
+
+// ClipboardHistoryStand: a real ClipboardHistoryService for view tests and previews, over an
+// in-memory clipboard, its reader and a picture codec of sims, the store in `folder`, the access
+// the stand says, and the given settings; captures and answers run on `main`. The service is not
+// started: a test starts it, or sets its published values itself. Test code only.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/scheduler.h"
+#include "platform/sim/clipboard_reader_sim.h"
+#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/picture_codec_sim.h"
+#include "tools/clipboard/clipboard_history_service.h"
+#include "tools/clipboard/clipboard_store.h"
+
+namespace korvane::testing {
+
+class ClipboardHistoryStand {
+public:
+    ClipboardHistoryStand(Scheduler& main, std::filesystem::path folder,
+                          ClipboardHistorySettings settings)
+        : store(std::move(folder), main),
+          service(
+              ClipboardEnvironment{
+                  .pasteboard = pasteboard,
+                  .capture = [this](std::int64_t count) -> std::optional<CapturedClip> {
+                      auto reading = readClipboard(pasteboard, reader, count);
+                      if (!reading)
+                          return std::nullopt;
+                      return makeCapturedClip(std::move(*reading), codec);
+                  },
+                  .captureQueue = main,
+                  .access = [this] { return accessNow; },
+                  .frontmostApp = [] { return std::optional<ClipSource>(); },
+                  .preferences = [] { return ClipboardPreferences{}; },
+                  .canPostKeys = [] { return true; },
+                  .postPaste = [this] { ++pastes; },
+                  .appDisplayName = [](const std::string&) { return std::optional<std::string>(); },
+                  .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
+                  .openUrl = [this](const std::string& url) { opened.push_back(url); },
+                  .revealFiles = [](const std::vector<std::string>&) {},
+                  .imageFileName = [](WallTime, const std::string& extension) {
+                      return "Image." + extension;
+                  },
+                  .mainQueue = main,
+              },
+              store, settings) {}
+
+    platform::PasteboardSim pasteboard;
+    platform::ClipboardReaderSim reader{pasteboard};
+    platform::PictureCodecSim codec;
+    ClipboardAccess accessNow = ClipboardAccess::allowed;
+    int pastes = 0;
+    std::vector<std::string> opened;
+    ClipboardStore store;
+    ClipboardHistoryService service;
+};
+
+}  // namespace korvane::testing
