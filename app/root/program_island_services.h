@@ -49,6 +49,8 @@
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/linux/system_reader_procfs.h"
 #include "platform/linux/x11/front_application_x11.h"
+// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
+#undef forever
 #include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
