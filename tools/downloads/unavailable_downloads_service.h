@@ -12,6 +12,7 @@ namespace korvane {
 class UnavailableDownloadsService final : public DownloadsService {
 public:
     void start() override {}
+    void pageShown(bool) override {}
     bool copyFile(const DownloadItem&) override { return false; }
     void moveToTrash(const DownloadItem&, std::function<void(bool)> done) override { done(false); }
     void revealInFinder(const DownloadItem&) override {}
