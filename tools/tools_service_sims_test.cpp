@@ -92,8 +92,7 @@ TEST(ToolsServiceSims, HooksCarryWhatTheServicesPost) {
     downloads.moveToTrashAnswer = false;
     DownloadItem item;
     item.url = "file:///a";
-    downloads.moveToTrash(item,
-                          [&](bool done) { trashed = done; });
+    downloads.moveToTrash(item, [&](bool done) { trashed = done; });
     EXPECT_FALSE(trashed);
     EXPECT_EQ(downloads.trashed.size(), 1u);
 

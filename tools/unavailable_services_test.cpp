@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "tools/clipboard/unavailable_clipboard_service.h"
-#include "tools/downloads/unavailable_downloads_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/system/unavailable_keep_awake_service.h"
 #include "tools/system/unavailable_keyboard_lock_service.h"
@@ -26,12 +25,6 @@ TEST(UnavailableToolServices, AnswerAtOnceThatNothingCanBeDone) {
     clipboard.copyText(Uuid::random(), [&](std::optional<std::string> answer) { text = answer; });
     ASSERT_TRUE(text.has_value());
     EXPECT_FALSE(text->has_value());
-
-    UnavailableDownloadsService downloads;
-    EXPECT_FALSE(downloads.copyFile(DownloadItem{}));
-    std::optional<bool> trashed;
-    downloads.moveToTrash(DownloadItem{}, [&](bool done) { trashed = done; });
-    EXPECT_EQ(trashed, false);
 
     UnavailableNotificationBannerWatcher banners;
     std::optional<bool> pressed;

@@ -12,6 +12,7 @@
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_dictation_views.h"
+#include "app/previews/island/island_downloads_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
 #include "app/previews/island/island_meeting_prompt_views.h"
@@ -64,6 +65,7 @@ ViewRegistry allViews() {
     registerIslandMeetingCaptureViews(registry);
     registerIslandMeetingsWorkspaceViews(registry);
     registerIslandMeetingsListViews(registry);
+    registerIslandDownloadsViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);

@@ -27,6 +27,19 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                  ports.pictureCodec, screenshotPictures, ports.mainQueue),
       nowPlaying(musicPlayers, ports.mainQueue, [] { return std::string(); }),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
+      downloads(DownloadsEnvironment{
+          .settings = AppSettings::shared(),
+          .main = ports.mainQueue,
+          .work = downloadReadings,
+          .events = downloadFolderEvents,
+          .scanner = downloadFolderScanner,
+          .pasteboard = ports.pasteboard,
+          .trash = ports.trash,
+          .viewer = ports.fileViewer,
+          .workspace = ports.workspace,
+          .defaultFolder = ports.paths.userDirectory(platform::UserDirectory::Downloads).string(),
+          .home = ports.paths.home().string(),
+      }),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -61,6 +74,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
     systemReadings.waitForQueuedTasks(std::chrono::seconds(2));
+    downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

@@ -3,7 +3,8 @@
 // ProgramIslandServices: the island's services in the program. Where a service's desktop side is
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
 // trash, file manager, shutter sound and text recognition, the now-playing service over the
-// desktop's music players, the system monitor over /proc and /sys, screen recording over the X11
+// desktop's music players, the system monitor over /proc and /sys, the downloads over the
+// download folders, screen recording over the X11
 // frames and FFmpeg with its selector and frame, the calendar store, screen cleaning over the
 // keyboard lock, the assistant glance over the coordinators, the meeting countdown with its own
 // panel, the Meetings window); every other one is the product form in its own folder, which answers
@@ -36,6 +37,8 @@
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
 #include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/files/folder_events_inotify.h"
+#include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
@@ -47,7 +50,7 @@
 #include "tools/clipboard/unavailable_clipboard_service.h"
 #include "tools/color_picker/unavailable_color_picker_service.h"
 #include "tools/displays/unavailable_displays_service.h"
-#include "tools/downloads/unavailable_downloads_service.h"
+#include "tools/downloads/watching_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
 #include "tools/music/media_player_now_playing_service.h"
 #include "tools/music/unavailable_media_key_service.h"
@@ -120,7 +123,12 @@ struct ProgramIslandServices {
     UnavailableCalculatorService calculator;
     UnavailableEmojiService emoji;
     UnavailableAppLauncherService apps;
-    UnavailableDownloadsService downloads;
+    // The downloads watch the user's download folders through inotify on the main loop; their
+    // listings and size readings run on a queue of their own.
+    platform::FolderEventsInotify downloadFolderEvents;
+    platform::FolderScannerPosix downloadFolderScanner;
+    SerialQueue downloadReadings{"app.korvane.downloads"};
+    WatchingDownloadsService downloads;
     UnavailableWallpaperService wallpaper;
     // Screen recordings: the display's frames, encoded by FFmpeg into segments that are joined,
     // measured, posted and made into GIFs on their own queue.

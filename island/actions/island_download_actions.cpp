@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "core/localized.h"
-#include "island/presentation/island_fold_stage.h"
 #include "island/island_model.h"
+#include "island/presentation/island_fold_stage.h"
 #include "platform/pasteboard.h"
 #include "platform/workspace.h"
 #include "tools/downloads/downloads_service.h"

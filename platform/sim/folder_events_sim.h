@@ -22,8 +22,8 @@ public:
         if (!refused.empty() && refused.contains(path))
             return std::nullopt;
         const int id = nextId_++;
-        watchers_[id] = {path, std::make_shared<std::function<void(FolderEventSet)>>(
-                                   std::move(changed))};
+        watchers_[id] = {path,
+                         std::make_shared<std::function<void(FolderEventSet)>>(std::move(changed))};
         return Subscription([this, id] { watchers_.erase(id); });
     }
 

@@ -22,7 +22,8 @@ public:
             return found->second;
         return folders.contains(folder.string()) ? FolderAccess::allowed : FolderAccess::missing;
     }
-    std::optional<std::vector<FolderItem>> list(const std::filesystem::path& folder) const override {
+    std::optional<std::vector<FolderItem>> list(
+        const std::filesystem::path& folder) const override {
         std::lock_guard lock(mutex_);
         ++listings;
         const auto denied = access.find(folder.string());
@@ -47,8 +48,8 @@ public:
         std::lock_guard lock(mutex_);
         auto& items = folders[folder];
         std::erase_if(items, [&](const FolderItem& i) { return i.name == item.name; });
-        files[folder + "/" + item.name] = FileStatus{item.isDirectory, item.size,
-                                                     item.modified.value_or(item.added)};
+        files[folder + "/" + item.name] =
+            FileStatus{item.isDirectory, item.size, item.modified.value_or(item.added)};
         items.push_back(std::move(item));
     }
     void removeFile(const std::string& folder, const std::string& name) {

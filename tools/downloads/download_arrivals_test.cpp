@@ -31,10 +31,12 @@ std::vector<std::string> arrivedIds(const DownloadArrivals::Update& update) {
 TEST(DownloadArrivalsTest, AFileSeenDownloadingArrivesOnceWhenItFinishes) {
     DownloadArrivals arrivals;
     arrivals.begin({finishedItem("old", 5), downloadingItem("a")});
-    EXPECT_TRUE(arrivedIds(arrivals.update({finishedItem("old", 5), downloadingItem("a")}, false)).empty());
+    EXPECT_TRUE(
+        arrivedIds(arrivals.update({finishedItem("old", 5), downloadingItem("a")}, false)).empty());
     EXPECT_EQ(arrivedIds(arrivals.update({finishedItem("old", 5), finishedItem("a", 9)}, false)),
               std::vector<std::string>{"a"});
-    EXPECT_TRUE(arrivedIds(arrivals.update({finishedItem("old", 5), finishedItem("a", 9)}, true)).empty());
+    EXPECT_TRUE(
+        arrivedIds(arrivals.update({finishedItem("old", 5), finishedItem("a", 9)}, true)).empty());
 }
 
 TEST(DownloadArrivalsTest, AFileThatShowsUpCompleteArrivesOnlyOnceTwoFreshListingsAgree) {
@@ -49,16 +51,19 @@ TEST(DownloadArrivalsTest, AFileThatShowsUpCompleteArrivesOnlyOnceTwoFreshListin
     EXPECT_TRUE(stored.waiting);
     // Still growing at the next listing: it waits again.
     EXPECT_TRUE(arrivals.update({finishedItem("copy", 12)}, true).arrived.empty());
-    EXPECT_EQ(arrivedIds(arrivals.update({finishedItem("copy", 12)}, true)), std::vector<std::string>{"copy"});
+    EXPECT_EQ(arrivedIds(arrivals.update({finishedItem("copy", 12)}, true)),
+              std::vector<std::string>{"copy"});
     EXPECT_FALSE(arrivals.update({finishedItem("copy", 12)}, true).waiting);
 }
 
 TEST(DownloadArrivalsTest, EmptyFilesBecomeKnownQuietlyAndFoldersSettleWithoutASize) {
     DownloadArrivals arrivals;
     arrivals.begin({});
-    EXPECT_TRUE(arrivals.update({finishedItem("empty", 0), finishedItem("dir", std::nullopt, true)}, true)
-                    .waiting);
-    auto second = arrivals.update({finishedItem("empty", 0), finishedItem("dir", std::nullopt, true)}, true);
+    EXPECT_TRUE(
+        arrivals.update({finishedItem("empty", 0), finishedItem("dir", std::nullopt, true)}, true)
+            .waiting);
+    auto second =
+        arrivals.update({finishedItem("empty", 0), finishedItem("dir", std::nullopt, true)}, true);
     EXPECT_EQ(arrivedIds(second), std::vector<std::string>{"dir"});
     EXPECT_FALSE(second.waiting);  // the empty file no longer keeps the folders being re-read
     EXPECT_TRUE(arrivals.known.contains("empty"));
@@ -70,7 +75,8 @@ TEST(DownloadArrivalsTest, AFileThatLeavesAndComesBackIsNewAndAFolderWatchedAgai
     EXPECT_TRUE(arrivals.hasBegun);
     arrivals.update({}, true);
     EXPECT_TRUE(arrivals.update({finishedItem("a", 3)}, true).waiting);
-    EXPECT_EQ(arrivedIds(arrivals.update({finishedItem("a", 3), finishedItem("b", 4), finishedItem("c", 4)}, true)),
+    EXPECT_EQ(arrivedIds(arrivals.update(
+                  {finishedItem("a", 3), finishedItem("b", 4), finishedItem("c", 4)}, true)),
               std::vector<std::string>{"a"});
 
     // Another folder comes back: its files become known; the waiting ones here stay waiting.

@@ -30,15 +30,15 @@ std::optional<double> DownloadGrowth::throughput() const {
            std::chrono::duration<double>(span).count();
 }
 
-PartialDownloadState partialDownloadState(const DownloadEntry& entry,
-                                          const DownloadGrowth* growth, WallTime now) {
+PartialDownloadState partialDownloadState(const DownloadEntry& entry, const DownloadGrowth* growth,
+                                          WallTime now) {
     const std::int64_t done = entry.bundledSize ? *entry.bundledSize : entry.size.value_or(0);
     WallTime lastSign = entry.modified.value_or(entry.added);
     if (growth && growth->lastChange)
         lastSign = std::max(lastSign, *growth->lastChange);
     PartialDownloadState state;
-    state.status = now - lastSign <= kStallAfter ? DownloadStatus::downloading
-                                                 : DownloadStatus::stalled;
+    state.status =
+        now - lastSign <= kStallAfter ? DownloadStatus::downloading : DownloadStatus::stalled;
     state.progress.completed = std::max<std::int64_t>(done, 0);
     if (growth)
         state.progress.throughput = growth->throughput();

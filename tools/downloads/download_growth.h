@@ -45,7 +45,7 @@ struct PartialDownloadState {
     DownloadStatus status = DownloadStatus::downloading;
     DownloadProgress progress;
 };
-PartialDownloadState partialDownloadState(const DownloadEntry& entry,
-                                          const DownloadGrowth* growth, WallTime now);
+PartialDownloadState partialDownloadState(const DownloadEntry& entry, const DownloadGrowth* growth,
+                                          WallTime now);
 
 }  // namespace korvane

@@ -1,11 +1,11 @@
 #include "tools/downloads/download_list.h"
 
+#include <unicode/coll.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <set>
 #include <unordered_map>
-
-#include <unicode/coll.h>
-#include <unicode/unistr.h>
 
 #include "platform/pasteboard.h"
 #include "tools/downloads/download_folders.h"
@@ -94,9 +94,9 @@ void appendFolderItems(const std::string& folder, const std::vector<DownloadEntr
             const std::string finalName = finalDownloadName(name);
             const std::string finalPath = joinPath(folder, finalName);
             const auto occupant = byName.find(finalName);
-            const bool occupied = occupant != byName.end() &&
-                                  (occupant->second->isFolder ||
-                                   occupant->second->size.value_or(0) >= 1);
+            const bool occupied =
+                occupant != byName.end() &&
+                (occupant->second->isFolder || occupant->second->size.value_or(0) >= 1);
             const DownloadLiveProgress* progress = liveFor(path);
             if (!progress)
                 progress = liveFor(finalPath);

@@ -11,7 +11,8 @@ namespace {
 const WallTime kGrowthStart{std::chrono::seconds(1'800'000'000)};
 
 WallTime atSecond(double seconds) {
-    return kGrowthStart + std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
+    return kGrowthStart +
+           std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds));
 }
 
 TEST(DownloadFoldersTest, ResolvesTheStoredListOncePerFolderWithTheFallbackWhenEmpty) {
@@ -97,8 +98,10 @@ TEST(DownloadGrowthTest, KeepsFourSecondsOfReadingsAndMeasuresTheSpeedOverThem) 
 }
 
 TEST(DownloadGrowthTest, APartialFileStallsAfterFifteenQuietSeconds) {
-    DownloadEntry entry{.path = "/d/a.zip.part", .size = 4000, .added = atSecond(0), .modified = atSecond(0)};
-    EXPECT_EQ(partialDownloadState(entry, nullptr, atSecond(15)).status, DownloadStatus::downloading);
+    DownloadEntry entry{
+        .path = "/d/a.zip.part", .size = 4000, .added = atSecond(0), .modified = atSecond(0)};
+    EXPECT_EQ(partialDownloadState(entry, nullptr, atSecond(15)).status,
+              DownloadStatus::downloading);
     const PartialDownloadState stalled = partialDownloadState(entry, nullptr, atSecond(20));
     EXPECT_EQ(stalled.status, DownloadStatus::stalled);
     EXPECT_EQ(stalled.progress.completed, 4000);
@@ -108,17 +111,19 @@ TEST(DownloadGrowthTest, APartialFileStallsAfterFifteenQuietSeconds) {
     DownloadGrowth growth;
     growth.record(3000, atSecond(16));
     growth.record(4000, atSecond(17));
-    EXPECT_EQ(partialDownloadState(entry, &growth, atSecond(20)).status, DownloadStatus::downloading);
+    EXPECT_EQ(partialDownloadState(entry, &growth, atSecond(20)).status,
+              DownloadStatus::downloading);
     EXPECT_DOUBLE_EQ(*partialDownloadState(entry, &growth, atSecond(20)).progress.throughput, 1000);
 
     DownloadEntry bundle{.path = "/d/a.download", .added = atSecond(0), .bundledSize = 7000};
     EXPECT_EQ(partialDownloadState(bundle, nullptr, atSecond(1)).progress.completed, 7000);
-    EXPECT_EQ(partialDownloadState(DownloadEntry{.added = atSecond(0)}, nullptr, atSecond(1)).progress.completed,
+    EXPECT_EQ(partialDownloadState(DownloadEntry{.added = atSecond(0)}, nullptr, atSecond(1))
+                  .progress.completed,
               0);
 }
 
 DownloadItem runningItem(std::string name, std::int64_t done, std::optional<std::int64_t> total,
-                     WallTime added, bool paused = false) {
+                         WallTime added, bool paused = false) {
     DownloadItem item;
     item.id = item.name = std::move(name);
     item.added = added;
@@ -129,7 +134,8 @@ DownloadItem runningItem(std::string name, std::int64_t done, std::optional<std:
 
 TEST(DownloadActivityTest, SumsTheActiveDownloadsOnly) {
     EXPECT_EQ(DownloadActivity::of({}), DownloadActivity{});
-    std::vector<DownloadItem> items{runningItem("a", 50, 100, atSecond(1)), runningItem("b", 150, 300, atSecond(2))};
+    std::vector<DownloadItem> items{runningItem("a", 50, 100, atSecond(1)),
+                                    runningItem("b", 150, 300, atSecond(2))};
     DownloadActivity two = DownloadActivity::of(items);
     EXPECT_EQ(two.count, 2);
     EXPECT_EQ(two.completed, 200);
@@ -145,12 +151,13 @@ TEST(DownloadActivityTest, SumsTheActiveDownloadsOnly) {
     items.push_back(runningItem("c", 10, std::nullopt, atSecond(0)));
     EXPECT_EQ(DownloadActivity::of(items).count, 3);
     EXPECT_FALSE(DownloadActivity::of(items).fraction);
-    EXPECT_DOUBLE_EQ(*DownloadActivity::of({runningItem("x", 500, 100, atSecond(0))}).fraction, 1.0);
+    EXPECT_DOUBLE_EQ(*DownloadActivity::of({runningItem("x", 500, 100, atSecond(0))}).fraction,
+                     1.0);
 }
 
 TEST(DownloadSourceTest, TakesWebAddressesAndShowsTheirHost) {
-    const auto both = downloadSourceFrom("https://cdn.example.org/a.zip",
-                                         "https://WWW.Example.org/page");
+    const auto both =
+        downloadSourceFrom("https://cdn.example.org/a.zip", "https://WWW.Example.org/page");
     ASSERT_TRUE(both);
     EXPECT_EQ(both->file, "https://cdn.example.org/a.zip");
     EXPECT_EQ(both->page, "https://WWW.Example.org/page");

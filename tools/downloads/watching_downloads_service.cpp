@@ -32,7 +32,8 @@ const char* accessName(platform::FolderAccess access) {
 
 }  // namespace
 
-void WatchingDownloadsService::postTo(Scheduler& main, std::weak_ptr<WatchingDownloadsService*> weak,
+void WatchingDownloadsService::postTo(Scheduler& main,
+                                      std::weak_ptr<WatchingDownloadsService*> weak,
                                       std::function<void(WatchingDownloadsService&)> task) {
     main.post([weak = std::move(weak), task = std::move(task)] {
         if (const auto self = weak.lock(); self && *self)
@@ -41,8 +42,7 @@ void WatchingDownloadsService::postTo(Scheduler& main, std::weak_ptr<WatchingDow
 }
 
 WatchingDownloadsService::WatchingDownloadsService(DownloadsEnvironment environment)
-    : env_(std::move(environment)),
-      self_(std::make_shared<WatchingDownloadsService*>(this)) {}
+    : env_(std::move(environment)), self_(std::make_shared<WatchingDownloadsService*>(this)) {}
 
 WatchingDownloadsService::~WatchingDownloadsService() {
     *self_ = nullptr;
@@ -104,8 +104,7 @@ void WatchingDownloadsService::startWatching() {
 void WatchingDownloadsService::probeAndList(const std::string& folder) {
     const int generation = generation_;
     const platform::FolderScanner& scanner = env_.scanner;
-    env_.work.post([&main = env_.main, weak = std::weak_ptr(self_), &scanner, folder,
-                    generation] {
+    env_.work.post([&main = env_.main, weak = std::weak_ptr(self_), &scanner, folder, generation] {
         const platform::FolderAccess access = scanner.probe(folder);
         std::optional<std::vector<DownloadEntry>> entries;
         if (access == platform::FolderAccess::allowed)
@@ -177,9 +176,8 @@ void WatchingDownloadsService::folderChanged(const std::string& folder,
     setAccess(folder, platform::FolderAccess::missing);
     rebuild(true, false);
     const int generation = generation_;
-    reattachJobs_.push_back(later(kReattachAfter, [folder, generation](auto& self) {
-        self.reattach(folder, generation);
-    }));
+    reattachJobs_.push_back(later(
+        kReattachAfter, [folder, generation](auto& self) { self.reattach(folder, generation); }));
 }
 
 void WatchingDownloadsService::reattach(const std::string& folder, int generation) {
@@ -221,9 +219,8 @@ void WatchingDownloadsService::setAccess(const std::string& folder, FolderAccess
 
 void WatchingDownloadsService::scheduleLook(const std::string& folder, Duration delay) {
     const int generation = generation_;
-    pendingLooks_[folder] = later(delay, [folder, generation](auto& self) {
-        self.look(folder, generation);
-    });
+    pendingLooks_[folder] =
+        later(delay, [folder, generation](auto& self) { self.look(folder, generation); });
 }
 
 void WatchingDownloadsService::look(const std::string& folder, int generation) {
@@ -232,8 +229,7 @@ void WatchingDownloadsService::look(const std::string& folder, int generation) {
     // The job is running: keep its token alive until it returns.
     auto running = pendingLooks_.extract(folder);
     const platform::FolderScanner& scanner = env_.scanner;
-    env_.work.post([&main = env_.main, weak = std::weak_ptr(self_), &scanner, folder,
-                    generation] {
+    env_.work.post([&main = env_.main, weak = std::weak_ptr(self_), &scanner, folder, generation] {
         auto entries = DownloadsScanner::entries(scanner, folder);
         postTo(main, weak, [folder, entries = std::move(entries), generation](auto& self) mutable {
             self.applyLook(folder, std::move(entries), generation);
@@ -320,18 +316,18 @@ void WatchingDownloadsService::poll() {
     pollRunning_ = true;
     const int generation = generation_;
     const platform::FolderScanner& scanner = env_.scanner;
-    env_.work.post([&main = env_.main, weak = std::weak_ptr(self_), &scanner, partials,
-                    generation] {
-        std::map<std::string, DownloadsScanner::Reading> readings;
-        for (const std::string& path : partials) {
-            if (auto reading = DownloadsScanner::reading(scanner, path))
-                readings.emplace(path, *reading);
-        }
-        postTo(main, weak, [readings = std::move(readings), generation](auto& self) {
-            self.pollRunning_ = false;
-            self.applyPoll(readings, generation);
+    env_.work.post(
+        [&main = env_.main, weak = std::weak_ptr(self_), &scanner, partials, generation] {
+            std::map<std::string, DownloadsScanner::Reading> readings;
+            for (const std::string& path : partials) {
+                if (auto reading = DownloadsScanner::reading(scanner, path))
+                    readings.emplace(path, *reading);
+            }
+            postTo(main, weak, [readings = std::move(readings), generation](auto& self) {
+                self.pollRunning_ = false;
+                self.applyPoll(readings, generation);
+            });
         });
-    });
 }
 
 void WatchingDownloadsService::applyPoll(

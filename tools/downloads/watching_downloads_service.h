@@ -95,7 +95,8 @@ private:
     void rebuild(bool announce, bool freshListing);
     void updatePollTimer();
     void poll();
-    void applyPoll(const std::map<std::string, DownloadsScanner::Reading>& readings, int generation);
+    void applyPoll(const std::map<std::string, DownloadsScanner::Reading>& readings,
+                   int generation);
     void announce(const DownloadItem& item);
     void scheduleSettle();
     void updateRidudGlance();

@@ -30,8 +30,9 @@ protected:
     WallTime now() const { return main.now(); }
     void put(const std::string& name, std::int64_t size, std::optional<WallTime> when = {}) {
         const WallTime time = when.value_or(now());
-        scanner.putFile(kWatchedFolder, platform::FolderItem{.name = name, .size = size, .added = time,
-                                                      .modified = time});
+        scanner.putFile(
+            kWatchedFolder,
+            platform::FolderItem{.name = name, .size = size, .added = time, .modified = time});
     }
     void written() { events.send(kWatchedFolder, platform::FolderEventSet{.written = true}); }
     std::vector<std::string> names() const {
@@ -61,9 +62,9 @@ protected:
     platform::FileTrashSim trash;
     platform::FileViewerSim viewer;
     platform::WorkspaceSim workspace;
-    WatchingDownloadsService service{DownloadsEnvironment{
-        settings, main, main, events, scanner, pasteboard, trash, viewer, workspace, kWatchedFolder,
-        "/home/ana"}};
+    WatchingDownloadsService service{DownloadsEnvironment{settings, main, main, events, scanner,
+                                                          pasteboard, trash, viewer, workspace,
+                                                          kWatchedFolder, "/home/ana"}};
     std::vector<std::string> posted;
 };
 
@@ -220,8 +221,8 @@ TEST_F(WatchingDownloadsServiceTest, CopiesAFinishedFileAndTrashesOrRevealsIt) {
     main.runPending();
     EXPECT_EQ(moved, true);
     service.revealInFinder(item);  // gone: its folder
-    EXPECT_EQ(viewer.revealed, (std::vector<std::vector<std::filesystem::path>>{
-                                   {path}, {folder.path()}}));
+    EXPECT_EQ(viewer.revealed,
+              (std::vector<std::vector<std::filesystem::path>>{{path}, {folder.path()}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
@@ -30,12 +31,11 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
 }  // namespace
 
 IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
-                                               SystemMonitorService* systemMonitor,
-                                               QObject* parent)
+                                               SystemMonitorService* systemMonitor, QObject* parent)
     : QObject(parent), model_(model), actions_(actions) {
     if (systemMonitor) {
-        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(
-            *systemMonitor, model_.scheduler().clock());
+        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(*systemMonitor,
+                                                                        model_.scheduler().clock());
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
@@ -64,6 +64,12 @@ IslandContentViewModel::~IslandContentViewModel() = default;
 void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers) {
     music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers);
     Q_EMIT musicChanged();
+}
+
+void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSettings& settings) {
+    downloads_ = std::make_unique<IslandDownloadsPageModel>(downloads, settings, actions_,
+                                                            model_.scheduler());
+    Q_EMIT downloadsChanged();
 }
 
 QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {

@@ -25,7 +25,10 @@
 
 namespace korvane {
 
+class AppSettings;
+class DownloadsService;
 class IslandActionsObject;
+class IslandDownloadsPageModel;
 class IslandModel;
 class IslandMusicPageModel;
 class NowPlayingService;
@@ -79,6 +82,9 @@ private:
     // What the System page shows; none without a system monitor.
     Q_PROPERTY(korvane::IslandSystemMonitorPageModel* systemMonitor READ systemMonitor CONSTANT)
     Q_MOC_INCLUDE("island/views/system_monitor/island_system_monitor_page_model.h")
+    // The Downloads page's model; none until the island hands it the downloads service.
+    Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
+    Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
 
 public:
     // `model`, `actions` and `systemMonitor` outlive the view model.
@@ -112,11 +118,15 @@ public:
     IslandMusicPageModel* music() const { return music_.get(); }
     // The Music page follows `nowPlaying`; `timers` moves its times.
     void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers);
+    IslandDownloadsPageModel* downloads() const { return downloads_.get(); }
+    // The Downloads page follows `downloads` and the settings; both outlive the view model.
+    void showDownloadsOf(DownloadsService& downloads, AppSettings& settings);
 
 signals:
     void contentChanged();
     void toastChanged();
     void musicChanged();
+    void downloadsChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -131,6 +141,7 @@ private:
     std::vector<Subscription> watches_;
     std::unique_ptr<IslandMusicPageModel> music_;
     std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
+    std::unique_ptr<IslandDownloadsPageModel> downloads_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

@@ -47,6 +47,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .recorder = &services.recorder,
                                .screenshot = &services.screenshot,
                                .systemMonitor = &services.systemMonitor,
+                               .downloads = &services.downloads,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

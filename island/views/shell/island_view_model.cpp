@@ -96,6 +96,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                                                    parts_.reduceMotion);
     content_ = std::make_unique<IslandContentViewModel>(model_, actions_, parts_.systemMonitor);
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler());
+    if (parts_.downloads && parts_.settings)
+        content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

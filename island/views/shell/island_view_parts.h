@@ -15,6 +15,7 @@ namespace korvane {
 class AppSettings;
 class BatteryService;
 class DictationIndicator;
+class DownloadsService;
 class IslandAssistantGlance;
 class MeetingCountdownController;
 class MeetingSoonService;
@@ -53,6 +54,8 @@ struct IslandViewParts {
     ScreenshotService* screenshot = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
+    // None (or no settings): the Downloads page shows nothing.
+    DownloadsService* downloads = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

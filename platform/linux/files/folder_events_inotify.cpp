@@ -17,8 +17,8 @@ constexpr std::uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM |
 
 FolderEventSet eventsOf(std::uint32_t mask) {
     FolderEventSet events;
-    events.written = (mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                              IN_CLOSE_WRITE)) != 0;
+    events.written =
+        (mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE)) != 0;
     events.removed = (mask & IN_DELETE_SELF) != 0;
     events.renamed = (mask & IN_MOVE_SELF) != 0;
     events.revoked = (mask & (IN_UNMOUNT | IN_IGNORED)) != 0;

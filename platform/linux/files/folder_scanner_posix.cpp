@@ -105,8 +105,8 @@ std::optional<std::vector<FolderItem>> FolderScannerPosix::list(
 
 std::optional<FileStatus> FolderScannerPosix::status(const std::filesystem::path& file) const {
     struct statx info {};
-    if (::statx(AT_FDCWD, file.c_str(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_SIZE | STATX_MTIME,
-                &info) != 0)
+    if (::statx(AT_FDCWD, file.c_str(), AT_STATX_SYNC_AS_STAT,
+                STATX_TYPE | STATX_SIZE | STATX_MTIME, &info) != 0)
         return std::nullopt;
     return FileStatus{S_ISDIR(info.stx_mode),
                       S_ISREG(info.stx_mode) ? static_cast<std::int64_t>(info.stx_size) : 0,

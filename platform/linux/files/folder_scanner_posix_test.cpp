@@ -47,8 +47,8 @@ TEST(FolderScannerPosixTest, ListsChildrenWithoutOpeningThemAndReadsTheirLinks) 
     const auto report = folder.path() / "report.pdf";
     std::ofstream(report) << "%PDF-1.7";
     const std::string origin = "https://example.org/report.pdf";
-    const bool attributes = ::setxattr(report.c_str(), "user.xdg.origin.url", origin.data(),
-                                       origin.size(), 0) == 0;
+    const bool attributes =
+        ::setxattr(report.c_str(), "user.xdg.origin.url", origin.data(), origin.size(), 0) == 0;
     const std::string huge(70'000, 'a');
     std::ofstream(folder.path() / "big.bin") << "b";
     (void)::setxattr((folder.path() / "big.bin").c_str(), "user.xdg.origin.url", huge.data(),
@@ -125,9 +125,8 @@ TEST(FolderEventsInotifyTest, ReportsChangesInsideAndTheFolderGoing) {
 
     seen.clear();
     std::filesystem::rename(folder, base.path() / "Elsewhere");
-    ASSERT_TRUE(waitFor([&] {
-        return std::any_of(seen.begin(), seen.end(), [](auto s) { return s.renamed; });
-    }));
+    ASSERT_TRUE(waitFor(
+        [&] { return std::any_of(seen.begin(), seen.end(), [](auto s) { return s.renamed; }); }));
     seen.clear();
     std::ofstream(base.path() / "Elsewhere" / "later") << "x";
     QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
