@@ -101,25 +101,40 @@ void WatchingDownloadsService::startWatching() {
         probeAndList(folder);
 }
 
+std::uint64_t WatchingDownloadsService::nextListing(const std::string& folder) {
+    return ++listingsAsked_[folder];
+}
+
+bool WatchingDownloadsService::isNewest(const std::string& folder, std::uint64_t sequence) {
+    std::uint64_t& applied = listingsApplied_[folder];
+    if (sequence <= applied)
+        return false;
+    applied = sequence;
+    return true;
+}
+
 void WatchingDownloadsService::probeAndList(const std::string& folder) {
     const int generation = generation_;
+    const std::uint64_t sequence = nextListing(folder);
     const platform::FolderScanner& scanner = env_.scanner;
-    env_.work.post([&main = env_.main, weak = std::weak_ptr(self_), &scanner, folder, generation] {
-        const platform::FolderAccess access = scanner.probe(folder);
-        std::optional<std::vector<DownloadEntry>> entries;
-        if (access == platform::FolderAccess::allowed)
-            entries = DownloadsScanner::entries(scanner, folder);
-        postTo(main, weak,
-               [folder, access, entries = std::move(entries), generation](auto& self) mutable {
-                   self.attach(folder, access, std::move(entries), generation);
-               });
-    });
+    env_.work.post(
+        [&main = env_.main, weak = std::weak_ptr(self_), &scanner, folder, generation, sequence] {
+            const platform::FolderAccess access = scanner.probe(folder);
+            std::optional<std::vector<DownloadEntry>> entries;
+            if (access == platform::FolderAccess::allowed)
+                entries = DownloadsScanner::entries(scanner, folder);
+            postTo(main, weak,
+                   [folder, access, entries = std::move(entries), generation,
+                    sequence](auto& self) mutable {
+                       self.attach(folder, access, std::move(entries), generation, sequence);
+                   });
+        });
 }
 
 void WatchingDownloadsService::attach(const std::string& folder, platform::FolderAccess access,
                                       std::optional<std::vector<DownloadEntry>> entries,
-                                      int generation) {
-    if (generation != generation_ || !isWatching_)
+                                      int generation, std::uint64_t sequence) {
+    if (generation != generation_ || !isWatching_ || !isNewest(folder, sequence))
         return;
     const bool looked = hasLooked.get();
     std::optional<Subscription> source;
@@ -228,19 +243,22 @@ void WatchingDownloadsService::look(const std::string& folder, int generation) {
         return;
     // The job is running: keep its token alive until it returns.
     auto running = pendingLooks_.extract(folder);
+    const std::uint64_t sequence = nextListing(folder);
     const platform::FolderScanner& scanner = env_.scanner;
-    env_.work.post([&main = env_.main, weak = std::weak_ptr(self_), &scanner, folder, generation] {
+    env_.work.post([&main = env_.main, weak = std::weak_ptr(self_), &scanner, folder, generation,
+                    sequence] {
         auto entries = DownloadsScanner::entries(scanner, folder);
-        postTo(main, weak, [folder, entries = std::move(entries), generation](auto& self) mutable {
-            self.applyLook(folder, std::move(entries), generation);
-        });
+        postTo(main, weak,
+               [folder, entries = std::move(entries), generation, sequence](auto& self) mutable {
+                   self.applyLook(folder, std::move(entries), generation, sequence);
+               });
     });
 }
 
 void WatchingDownloadsService::applyLook(const std::string& folder,
                                          std::optional<std::vector<DownloadEntry>> entries,
-                                         int generation) {
-    if (generation != generation_ || !isWatching_)
+                                         int generation, std::uint64_t sequence) {
+    if (generation != generation_ || !isWatching_ || !isNewest(folder, sequence))
         return;
     if (entries) {
         setAccess(folder, platform::FolderAccess::allowed);

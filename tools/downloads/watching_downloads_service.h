@@ -16,6 +16,7 @@
 // back on the main queue and are dropped when watching restarted or stopped in between, or the
 // service has gone.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,14 +83,19 @@ private:
     void stopWatching();
     void probeAndList(const std::string& folder);
     void attach(const std::string& folder, platform::FolderAccess access,
-                std::optional<std::vector<DownloadEntry>> entries, int generation);
+                std::optional<std::vector<DownloadEntry>> entries, int generation,
+                std::uint64_t sequence);
     void finishLookingIfReady();
     void folderChanged(const std::string& folder, platform::FolderEventSet events);
     void reattach(const std::string& folder, int generation);
     void scheduleLook(const std::string& folder, Duration delay);
     void look(const std::string& folder, int generation);
     void applyLook(const std::string& folder, std::optional<std::vector<DownloadEntry>> entries,
-                   int generation);
+                   int generation, std::uint64_t sequence);
+    // Numbers a listing of `folder` asked for now; `isNewest` takes its answer only when no
+    // listing asked for later has answered first (a slow listing never undoes a newer one).
+    std::uint64_t nextListing(const std::string& folder);
+    bool isNewest(const std::string& folder, std::uint64_t sequence);
     // `freshListing`: the folders' entries were read just now (a look), so waiting arrivals may
     // settle.
     void rebuild(bool announce, bool freshListing);
@@ -116,6 +122,8 @@ private:
     int generation_ = 0;
     std::map<std::string, Subscription> sources_;
     std::map<std::string, std::vector<DownloadEntry>> entries_;
+    std::map<std::string, std::uint64_t> listingsAsked_;
+    std::map<std::string, std::uint64_t> listingsApplied_;
     DownloadGrowthMap growth_;
     DownloadArrivals arrivals_;
     std::map<std::string, Subscription> pendingLooks_;

@@ -225,5 +225,38 @@ TEST_F(WatchingDownloadsServiceTest, CopiesAFinishedFileAndTrashesOrRevealsIt) {
               (std::vector<std::vector<std::filesystem::path>>{{path}, {folder.path()}}));
 }
 
+// Work that runs only when the test says, in the order it says.
+class HeldWork final : public Executor {
+public:
+    void post(std::function<void()> task) override { tasks.push_back(std::move(task)); }
+    std::vector<std::function<void()>> tasks;
+};
+
+TEST_F(WatchingDownloadsServiceTest, ASlowOlderListingNeverUndoesANewerOne) {
+    HeldWork work;
+    WatchingDownloadsService slow{DownloadsEnvironment{settings, main, work, events, scanner,
+                                                       pasteboard, trash, viewer, workspace,
+                                                       kWatchedFolder, "/home/ana"}};
+    scanner.folders[kWatchedFolder];
+    slow.start();
+    ASSERT_EQ(work.tasks.size(), 1u);
+    work.tasks[0]();
+    main.runPending();
+    put("a.pdf", 5);
+    events.send(kWatchedFolder, platform::FolderEventSet{.written = true});
+    main.advanceBy(seconds(0.3));
+    put("b.pdf", 6);
+    events.send(kWatchedFolder, platform::FolderEventSet{.written = true});
+    main.advanceBy(seconds(0.3));
+    ASSERT_EQ(work.tasks.size(), 3u);
+    work.tasks[2]();  // the newer listing answers first
+    main.runPending();
+    EXPECT_EQ(slow.items.get().size(), 2u);
+    scanner.removeFile(kWatchedFolder, "b.pdf");  // what the older one read, long ago
+    work.tasks[1]();
+    main.runPending();
+    EXPECT_EQ(slow.items.get().size(), 2u);
+}
+
 }  // namespace
 }  // namespace korvane

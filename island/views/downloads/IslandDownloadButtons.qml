@@ -1,5 +1,9 @@
 // The round buttons a download's cell shows while the pointer is over it or its menu is open:
 // Show in File Manager and More (More white while the menu is open).
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -24,13 +28,13 @@ Row {
             id: button
 
             required property var modelData
-            readonly property bool lit: buttons.menuOpen && modelData.opensMenu
+            readonly property bool lit: buttons.menuOpen && button.modelData.opensMenu
 
             kind: IslandButtonStyle.Tool
-            Accessible.name: modelData.title
-            ToolTip.visible: hovered
-            ToolTip.text: modelData.title
-            onClicked: buttons.pressed(modelData.kind, modelData.opensMenu)
+            Accessible.name: button.modelData.title
+            ToolTip.visible: button.hovered
+            ToolTip.text: button.modelData.title
+            onClicked: buttons.pressed(button.modelData.kind, button.modelData.opensMenu)
 
             contentItem: Rectangle {
                 implicitWidth: buttons.diameter

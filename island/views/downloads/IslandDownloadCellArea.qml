@@ -85,5 +85,5 @@ Item {
 
     ToolTip.visible: area.hovered && !area.menuOpen
     ToolTip.delay: 800
-    ToolTip.text: cell ? cell.help : ""
+    ToolTip.text: cell ? cell.helpMarkup : ""
 }

@@ -2,6 +2,10 @@
 // in File Manager, Copy, Copy Download Link, Move to Trash, as the download's state allows), the
 // destructive ones in red under a divider. A click outside it closes it; a row closes it, then
 // acts.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -1,6 +1,8 @@
 // A download as an icon tile, 90 high: its picture (with the bar over its foot while it is in
 // progress), its name on up to two lines, and for one in progress its shortest status line in
 // the accent; its More button at the top right while the pointer is over it.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -41,20 +43,32 @@ IslandDownloadCellArea {
                 moving: tile.cell.active
             }
         }
-        Text {
-            width: parent.width - 2 * Theme.spacingXs
-            anchors.horizontalCenter: parent.horizontalCenter
-            horizontalAlignment: Text.AlignHCenter
-            text: tile.cell.name
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            wrapMode: tile.cell.finished ? Text.WrapAtWordBoundaryOrAnywhere : Text.NoWrap
-            maximumLineCount: tile.cell.finished ? 2 : 1
-            elide: Text.ElideMiddle
-            color: tile.cell.held ? Theme.islandDownloadsHeldText : Theme.islandText
-            font.pixelSize: Theme.fontSubheadline
-            font.weight: Font.Medium
+        Column {
+            width: parent.width
+            spacing: Theme.spacingHairline
+
+            Repeater {
+                // A finished file's name on up to two lines, one in progress on one.
+                model: tile.cell.finished ? tile.downloads.nameLines(tile.cell.name, tile.width - 10)
+                                          : [tile.cell.name]
+
+                Text {
+                    required property string modelData
+
+                    width: tile.width - 2 * Theme.spacingXs
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    maximumLineCount: 1
+                    elide: Text.ElideMiddle
+                    color: tile.cell.held ? Theme.islandDownloadsHeldText : Theme.islandText
+                    font.pixelSize: Theme.fontSubheadline
+                    font.weight: Font.Medium
+                }
+            }
         }
         Text {
             width: parent.width - 2 * Theme.spacingXs

@@ -1,5 +1,7 @@
 // The downloads as a scrolling grid of icon tiles: as many columns of at least 86 points as fit,
 // 6 apart, sharing the width.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -21,10 +23,12 @@ GridView {
     model: visible && downloads ? downloads.cells : []
 
     delegate: IslandDownloadTile {
+        id: shown
+
         required property var modelData
 
         width: grid.tileWidth
-        cell: modelData
+        cell: shown.modelData
         downloads: grid.downloads
         page: grid.page
     }

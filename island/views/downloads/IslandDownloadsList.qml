@@ -1,4 +1,6 @@
 // The downloads as a scrolling list of rows, every other one shaded.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -17,12 +19,14 @@ ListView {
     model: visible && downloads ? downloads.cells : []
 
     delegate: IslandDownloadRow {
+        id: shown
+
         required property var modelData
         required property int index
 
         width: list.width
-        cell: modelData
-        shaded: index % 2 === 0
+        cell: shown.modelData
+        shaded: shown.index % 2 === 0
         downloads: list.downloads
         page: list.page
     }

@@ -1,6 +1,10 @@
 // The Downloads page's toolbar: the folder chips (All Folders and one per folder, a warning on
 // one that cannot be read) or the one folder's name and count, then the icons-or-list picker and
 // the button that opens the folder in the file manager.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -68,10 +72,10 @@ Item {
 
                     kind: IslandButtonStyle.Rounded
                     cornerRadius: Theme.islandDownloadsChipRadius
-                    Accessible.name: modelData.name
-                    Accessible.description: modelData.accessibleValue
-                    Accessible.checked: modelData.selected
-                    onClicked: toolbar.downloads.selectFolder(modelData.path)
+                    Accessible.name: chip.modelData.name
+                    Accessible.description: chip.modelData.accessibleValue
+                    Accessible.checked: chip.modelData.selected
+                    onClicked: toolbar.downloads.selectFolder(chip.modelData.path)
 
                     contentItem: Rectangle {
                         implicitWidth: Math.min(face.implicitWidth + 2 * Theme.spacingM + 2,
@@ -148,15 +152,15 @@ Item {
 
                         required property var modelData
                         readonly property bool chosen: toolbar.downloads !== null
-                                                       && toolbar.downloads.listStyle === modelData.list
+                                                       && toolbar.downloads.listStyle === style.modelData.list
 
                         kind: IslandButtonStyle.Rounded
                         cornerRadius: Theme.islandDownloadsChipRadius
-                        Accessible.name: modelData.title
-                        Accessible.checked: chosen
-                        ToolTip.visible: hovered
-                        ToolTip.text: modelData.title
-                        onClicked: toolbar.downloads.setListStyle(modelData.list)
+                        Accessible.name: style.modelData.title
+                        Accessible.checked: style.chosen
+                        ToolTip.visible: style.hovered
+                        ToolTip.text: style.modelData.title
+                        onClicked: toolbar.downloads.setListStyle(style.modelData.list)
 
                         contentItem: Rectangle {
                             implicitWidth: Theme.islandDownloadsToolbar

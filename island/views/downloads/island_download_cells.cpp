@@ -5,6 +5,7 @@
 #include "core/ascii_text.h"
 #include "core/byte_count_format.h"
 #include "core/localized.h"
+#include "core/unicode_text.h"
 #include "island/views/downloads/download_texts.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/downloads_scanner.h"
@@ -256,6 +257,65 @@ std::string islandDownloadButtonSymbol(IslandDownloadButtonKind kind) {
             return "ellipsis";
     }
     return {};
+}
+
+std::vector<std::string> downloadNameLines(std::string_view name,
+                                           const std::function<bool(std::string_view)>& fits) {
+    if (fits(name))
+        return {std::string(name)};
+    const std::vector<std::string> characters = graphemeClusters(name);
+    const auto prefix = [&](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += characters[i];
+        return text;
+    };
+    std::size_t low = 1;
+    std::size_t high = characters.size();
+    std::size_t best = 0;
+    while (low <= high) {
+        const std::size_t middle = (low + high) / 2;
+        if (fits(prefix(middle))) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (best == 0)
+        return {std::string(name)};
+    std::size_t breakAt = best;
+    const std::vector<std::vector<std::string_view>> groups = {{" "}, {"-", "_"}, {"."}};
+    for (const auto& group : groups) {
+        std::optional<std::size_t> found;
+        for (std::size_t p = best; p >= 1; --p) {
+            if (std::find(group.begin(), group.end(), characters[p - 1]) != group.end()) {
+                if (p >= best / 3)
+                    found = p;
+                break;
+            }
+        }
+        if (found) {
+            breakAt = *found;
+            break;
+        }
+    }
+    const auto trimmed = [](std::string text) {
+        const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        while (!text.empty() && blank(text.front()))
+            text.erase(text.begin());
+        while (!text.empty() && blank(text.back()))
+            text.pop_back();
+        return text;
+    };
+    std::string rest;
+    for (std::size_t i = breakAt; i < characters.size(); ++i)
+        rest += characters[i];
+    std::string first = trimmed(prefix(breakAt));
+    rest = trimmed(rest);
+    if (rest.empty())
+        return {first};
+    return {first, rest};
 }
 
 Rect islandDownloadMenuFrame(const Rect& cell, const Size& area, std::size_t itemCount,

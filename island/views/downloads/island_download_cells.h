@@ -5,6 +5,7 @@
 // lines and columns, its help and accessibility texts, the buttons over it, and the actions of its
 // menu with where the menu opens beside the cell. Pure; main thread or any.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,12 @@ std::string islandDownloadMenuSymbol(IslandDownloadMenuItem item);
 bool islandDownloadMenuItemIsDestructive(IslandDownloadMenuItem item);
 std::string islandDownloadButtonTitle(IslandDownloadButtonKind kind);
 std::string islandDownloadButtonSymbol(IslandDownloadButtonKind kind);
+
+// A tile's name on one line, or on two: broken after the last blank of the longest prefix that
+// fits (else the last hyphen or underscore, else full stop, each only from a third of it on), else
+// after that prefix; `fits` tells whether a text fits the tile's width.
+std::vector<std::string> downloadNameLines(std::string_view name,
+                                           const std::function<bool(std::string_view)>& fits);
 
 inline constexpr double kIslandDownloadMenuWidth = 250;
 // In the page's own coordinates, y growing downward (as QML lays out). The menu panel's frame in

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QUrl>
@@ -79,6 +81,9 @@ QVariantMap cellMap(const IslandDownloadCell& cell) {
         {"sizeText", q(cell.sizeText)},
         {"trailingText", q(cell.trailingText)},
         {"help", q(cell.help)},
+        // The tooltip draws rich text: the file's name is escaped, so that it shows as written.
+        {"helpMarkup",
+         "<qt>" + q(cell.help).toHtmlEscaped().replace('\n', QStringLiteral("<br>")) + "</qt>"},
         {"accessibleValue", q(cell.accessibleValue)},
         {"rowButtons", buttonsOf(cell.rowButtons)},
         {"tileButtons", buttonsOf(cell.tileButtons)},
@@ -439,6 +444,21 @@ QRectF IslandDownloadsPageModel::menuFrame(const QRectF& cell, double width, dou
     const Rect frame = islandDownloadMenuFrame(
         Rect{cell.x(), cell.y(), cell.width(), cell.height()}, Size{width, height}, count, divider);
     return {frame.x, frame.y, frame.width, frame.height};
+}
+
+QStringList IslandDownloadsPageModel::nameLines(const QString& name, double width) const {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(11);
+    font.setWeight(QFont::Medium);
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    for (const std::string& line :
+         downloadNameLines(name.toStdString(), [&](std::string_view text) {
+             return metrics.horizontalAdvance(QString::fromUtf8(
+                        text.data(), static_cast<qsizetype>(text.size()))) <= width;
+         }))
+        lines.push_back(q(line));
+    return lines;
 }
 
 void IslandDownloadsPageModel::setShown(bool shown) {

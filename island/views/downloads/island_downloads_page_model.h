@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
 #include <string>
@@ -117,6 +118,8 @@ public:
     // Where the open menu stands beside a cell at `cell`, in an area `width` by `height`.
     Q_INVOKABLE QRectF menuFrame(const QRectF& cell, double width, double height) const;
     Q_INVOKABLE void setShown(bool shown);
+    // A finished file's name on a tile `width` wide, in the tile's font: one line or two.
+    Q_INVOKABLE QStringList nameLines(const QString& name, double width) const;
 
     // The filter as the toolbar shows it: none for every folder.
     std::optional<std::string> effectiveFilter() const;

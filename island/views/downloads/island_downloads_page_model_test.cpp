@@ -190,12 +190,33 @@ TEST_F(IslandDownloadsPageModelTest, CellsShowGrowthAndFinishedFilesTheirFacts) 
     EXPECT_EQ(cell(2)["sizeText"], "1.2 MB");
     EXPECT_EQ(cell(2)["symbol"], "doc.zipper");
     EXPECT_EQ(cell(2)["help"].toString().count('\n'), 2);
+    EXPECT_TRUE(cell(2)["helpMarkup"].toString().startsWith("<qt>&lt;img src=x&gt;.zip<br>"));
 
     page.setShown(true);
     EXPECT_TRUE(downloads.pageShowing);
     const QString before = cell(2)["trailingText"].toString();
     harness.mainQueue.advanceBy(std::chrono::minutes(5));
     EXPECT_NE(cell(2)["trailingText"].toString(), before);  // the ages move each minute
+}
+
+TEST(DownloadNameLinesTest, BreaksAfterTheLastSeparatorFromAThirdOfTheFittingPrefixOn) {
+    const auto upTo = [](std::size_t most) {
+        return [most](std::string_view text) { return text.size() <= most; };
+    };
+    struct Case {
+        const char* name;
+        std::size_t fits;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"short.pdf", 12, {"short.pdf"}},
+        {"my-report-final-version.pdf", 12, {"my-report-", "final-version.pdf"}},
+        {"holiday photos of the sea.zip", 16, {"holiday photos", "of the sea.zip"}},
+        {"a report_of_the_year.pdf", 14, {"a report_of_", "the_year.pdf"}},
+        {"abcdefghijklmnopqrstuvwxyz", 10, {"abcdefghij", "klmnopqrstuvwxyz"}},
+        {"x", 0, {"x"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(downloadNameLines(c.name, upTo(c.fits)), c.lines) << c.name;
 }
 
 TEST(DownloadTextsTest, AmountsTimesAndTheMenuPlacement) {
