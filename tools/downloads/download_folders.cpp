@@ -37,6 +37,13 @@ std::string_view trimmedLine(std::string_view text) {
 }  // namespace
 
 std::string standardizedPath(std::string_view path) {
+    // Most paths are standard already (a watched folder and a name): they skip the normalizing.
+    const bool plain = path.starts_with('/') && path.find("//") == std::string_view::npos &&
+                       path.find("/./") == std::string_view::npos &&
+                       path.find("/../") == std::string_view::npos && !path.ends_with("/.") &&
+                       !path.ends_with("/..") && (path.size() == 1 || !path.ends_with('/'));
+    if (plain)
+        return std::string(path);
     std::string normal = std::filesystem::path(path).lexically_normal().string();
     while (normal.size() > 1 && normal.back() == '/')
         normal.pop_back();

@@ -41,15 +41,21 @@ void appendFolderItems(const std::string& folder, const std::vector<DownloadEntr
                        const LiveByPath& live, const DownloadGrowthMap& growth, WallTime now,
                        std::set<std::string>& claimed, std::vector<DownloadItem>& out) {
     std::vector<const DownloadEntry*> kept;
+    kept.reserve(entries.size());
     for (const DownloadEntry& entry : entries) {
-        if (!isIgnoredDownloadName(lastPathComponent(entry.path)))
+        const std::string_view path = entry.path;
+        if (!isIgnoredDownloadName(path.substr(path.rfind('/') + 1)))
             kept.push_back(&entry);
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const DownloadEntry* a, const DownloadEntry* b) {
-        return a->added > b->added;
-    });
-    if (kept.size() > kDownloadEntriesPerFolder)
-        kept.resize(kDownloadEntriesPerFolder);
+    // Newest first; entries added at one moment keep their order (their places in `entries`),
+    // so that only the 300 kept need sorting.
+    const auto newer = [](const DownloadEntry* a, const DownloadEntry* b) {
+        return a->added != b->added ? a->added > b->added : a < b;
+    };
+    const std::size_t count = std::min(kept.size(), kDownloadEntriesPerFolder);
+    std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count), kept.end(),
+                      newer);
+    kept.resize(count);
 
     std::unordered_map<std::string, const DownloadEntry*> byName;
     std::set<std::string> finalNames;
@@ -66,6 +72,7 @@ void appendFolderItems(const std::string& folder, const std::vector<DownloadEntr
     // Ids handed out in this folder: a second partial file for the same final name (a download
     // started twice) is listed under its own path instead of taking the first one's id.
     std::set<std::string> ids;
+    const std::string folderUrl = platform::fileUrl(folder);
 
     for (const DownloadEntry* entry : kept) {
         const std::string path = standardizedPath(entry->path);
@@ -73,7 +80,7 @@ void appendFolderItems(const std::string& folder, const std::vector<DownloadEntr
         DownloadItem item;
         item.name = name;
         item.url = platform::fileUrl(path);
-        item.folder = platform::fileUrl(folder);
+        item.folder = folderUrl;
         item.added = entry->added;
         item.isFolder = false;
         item.source = entry->source;
