@@ -7,8 +7,10 @@
 
 namespace korvane {
 
-std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale,
-                            ListWidth width) {
+namespace {
+
+std::string joinedList(const std::vector<std::string>& items, std::string_view locale,
+                       UListFormatterType type, ListWidth width) {
     if (items.empty())
         return {};
     if (items.size() == 1)
@@ -21,7 +23,7 @@ std::string conjunctionList(const std::vector<std::string>& items, std::string_v
     UErrorCode status = U_ZERO_ERROR;
     const std::string localeName(locale);
     std::unique_ptr<icu::ListFormatter> formatter(icu::ListFormatter::createInstance(
-        icu::Locale(localeName.c_str()), ULISTFMT_TYPE_AND,
+        icu::Locale(localeName.c_str()), type,
         width == ListWidth::narrow ? ULISTFMT_WIDTH_NARROW : ULISTFMT_WIDTH_WIDE, status));
     icu::UnicodeString joined;
     if (formatter && U_SUCCESS(status))
@@ -35,6 +37,17 @@ std::string conjunctionList(const std::vector<std::string>& items, std::string_v
     std::string out;
     joined.toUTF8String(out);
     return out;
+}
+
+}  // namespace
+
+std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale,
+                            ListWidth width) {
+    return joinedList(items, locale, ULISTFMT_TYPE_AND, width);
+}
+
+std::string disjunctionList(const std::vector<std::string>& items, std::string_view locale) {
+    return joinedList(items, locale, ULISTFMT_TYPE_OR, ListWidth::wide);
 }
 
 }  // namespace korvane

@@ -19,4 +19,7 @@ enum class ListWidth { wide, narrow };
 std::string conjunctionList(const std::vector<std::string>& items, std::string_view locale,
                             ListWidth width = ListWidth::wide);
 
+// The same joined with the locale's word for "or" ("Downloads, Desktop, or Music").
+std::string disjunctionList(const std::vector<std::string>& items, std::string_view locale);
+
 }  // namespace korvane

@@ -32,5 +32,12 @@ TEST(ConjunctionListTest, TheNarrowFormJoinsAsBrieflyAsTheLocaleDoes) {
     EXPECT_EQ(conjunctionList({}, "en_US", ListWidth::narrow), "");
 }
 
+TEST(ConjunctionListTest, TheOrFormJoinsWithTheLocalesWordForOr) {
+    EXPECT_EQ(disjunctionList({"Downloads", "Desktop"}, "en_US"), "Downloads or Desktop");
+    EXPECT_EQ(disjunctionList({"Downloads", "Desktop", "Music"}, "en_US"),
+              "Downloads, Desktop, or Music");
+    EXPECT_EQ(disjunctionList({"Downloads"}, "en_US"), "Downloads");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -248,9 +248,9 @@ void IslandController::startToolServices() {
     services_.emoji.startObserving();
     services_.apps.startObserving();
     std::weak_ptr<IslandController*> weak = self_;
-    services_.downloads.post = [weak](const IslandNotice& notice) {
+    services_.downloads.post = [weak](const std::string& fileUrl) {
         if (auto self = weak.lock(); self && *self)
-            (*self)->post(notice);
+            (*self)->post(IslandNotice{Uuid::random(), IslandDownloadAlert{fileUrl}});
     };
     services_.downloads.start();
     cancellables_.push_back(followChanges(services_.downloads.glance.isOnRidud,

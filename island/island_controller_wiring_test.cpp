@@ -57,8 +57,12 @@ TEST_F(IslandControllerWiringTest, EveryNoticeSourceReachesTheQueueOnceTheIsland
     ASSERT_TRUE(alerts.post);
     alerts.post(drive);
     ASSERT_TRUE(downloads.post);
-    downloads.post(IslandNotice{Uuid::random(), IslandNotice::Message{"downloaded", {}}});
-    EXPECT_FALSE(controller->components().notices.pendingNotices().empty());
+    downloads.post("file:///home/ann/Downloads/report.pdf");
+    const auto& pending = controller->components().notices.pendingNotices();
+    ASSERT_FALSE(pending.empty());
+    const auto* alert = std::get_if<IslandDownloadAlert>(&pending.back().content);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->url, "file:///home/ann/Downloads/report.pdf");
 
     // Once the controller is gone, the hooks it left answer false and do nothing.
     controller.reset();

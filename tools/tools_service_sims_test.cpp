@@ -90,8 +90,9 @@ TEST(ToolsServiceSims, HooksCarryWhatTheServicesPost) {
     testing::DownloadsServiceSim downloads;
     bool trashed = false;
     downloads.moveToTrashAnswer = false;
-    downloads.moveToTrash(DownloadItem{"file:///a", std::nullopt, DownloadStatus::finished},
-                          [&](bool done) { trashed = done; });
+    DownloadItem item;
+    item.url = "file:///a";
+    downloads.moveToTrash(item, [&](bool done) { trashed = done; });
     EXPECT_FALSE(trashed);
     EXPECT_EQ(downloads.trashed.size(), 1u);
 

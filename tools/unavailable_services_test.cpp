@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/downloads/unavailable_downloads_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/system/unavailable_keep_awake_service.h"
 #include "tools/system/unavailable_keyboard_lock_service.h"
@@ -17,11 +16,6 @@ namespace korvane {
 namespace {
 
 TEST(UnavailableToolServices, AnswerAtOnceThatNothingCanBeDone) {
-    UnavailableDownloadsService downloads;
-    EXPECT_FALSE(downloads.copyFile(DownloadItem{}));
-    std::optional<bool> trashed;
-    downloads.moveToTrash(DownloadItem{}, [&](bool done) { trashed = done; });
-    EXPECT_EQ(trashed, false);
 
     UnavailableNotificationBannerWatcher banners;
     std::optional<bool> pressed;

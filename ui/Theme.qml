@@ -278,6 +278,55 @@ QtObject {
     readonly property int islandLyricsGlide: 350
     readonly property color islandLyricsFadeEdge: "black"
     readonly property color islandLyricsFadeClear: Qt.rgba(0, 0, 0, 0)
+    // The Downloads page: its accent and amber warning; a 26-point toolbar over a 186-point main
+    // area, 8 apart; list rows 31 high (radius 8, every other one shaded at 4 %), icon tiles 90
+    // high and at least 86 wide, 6 apart (radius 12); pictures 20 in a row and 48 in a tile; the
+    // bar's track at 14 %, a held bar at 45 %; cell buttons on grey 0.26, 22 in a row and 20 in a
+    // tile; the pickers on white at 6 % (radius 9) with their chosen chip at 18 % (radius 7); the
+    // menu 250 wide, rows 28 high, on grey 0.16 (radius 12) edged at 12 %.
+    readonly property color islandDownloadsAccent: Qt.rgba(0.25, 0.62, 1.0, 1)
+    readonly property color islandDownloadsAmber: Qt.rgba(1.0, 0.83, 0.25, 1)
+    readonly property real islandDownloadsToolbar: 26
+    readonly property real islandDownloadsArea: 186
+    readonly property real islandDownloadsRow: 31
+    readonly property real islandDownloadsRowRadius: 8
+    readonly property color islandDownloadsRowShade: Qt.rgba(1, 1, 1, 0.04)
+    readonly property real islandDownloadsTile: 90
+    readonly property real islandDownloadsTileWidth: 86
+    readonly property real islandDownloadsTileRadius: 12
+    readonly property real islandDownloadsRowPicture: 20
+    readonly property real islandDownloadsTilePicture: 48
+    readonly property real islandDownloadsRowBarWidth: 130
+    readonly property real islandDownloadsRowBar: 3
+    readonly property real islandDownloadsTileBar: 4
+    readonly property color islandDownloadsTrack: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color islandDownloadsHeldBar: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color islandDownloadsButtonFill: Qt.rgba(0.26, 0.26, 0.26, 1)
+    readonly property real islandDownloadsRowButton: 22
+    readonly property real islandDownloadsTileButton: 20
+    readonly property color islandDownloadsPickerFill: Qt.rgba(1, 1, 1, 0.06)
+    readonly property real islandDownloadsPickerRadius: 9
+    readonly property color islandDownloadsChosen: Qt.rgba(1, 1, 1, 0.18)
+    readonly property real islandDownloadsChipRadius: 7
+    readonly property real islandDownloadsChipHeight: 22
+    readonly property real islandDownloadsChipWidth: 180
+    readonly property real islandDownloadsMenuWidth: 250
+    readonly property real islandDownloadsMenuRow: 28
+    readonly property color islandDownloadsMenuFill: Qt.rgba(0.16, 0.16, 0.16, 1)
+    readonly property color islandDownloadsMenuEdge: Qt.rgba(1, 1, 1, 0.12)
+    readonly property real islandDownloadsMenuRadius: 12
+    // The menu's rows: 5 in from its edge, their symbol and title 9 in and 9 apart.
+    readonly property real islandDownloadsMenuInset: 5
+    readonly property real islandDownloadsMenuRowInset: 9
+    readonly property color islandDownloadsRed: Qt.rgba(1.0, 0.27, 0.23, 1)
+    readonly property color islandDownloadsDim: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color islandDownloadsFaint: Qt.rgba(1, 1, 1, 0.4)
+    readonly property color islandDownloadsHeldText: Qt.rgba(1, 1, 1, 0.6)
+    readonly property color islandDownloadsMessageText: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color islandDownloadsEmptyGlyph: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color islandDownloadsCapsuleFill: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real islandDownloadsGlyph: 22
+    readonly property real islandDownloadsMessageWidth: 470
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The session template editor: its scenario picker 220 wide, its extra-context editor at

@@ -250,6 +250,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandMeetingSessionHeader", "Next recording", "steps through its host's recordings"},
     {"IslandMeetingSessionHeader", "Previous recording", "steps through its host's recordings"},
     {"IslandMeetingSetupTab", "Save as my defaults", "the defaults are what is shown already"},
+    {"IslandDownloadsPage", "All Folders", "every folder is what is shown already"},
+    {"IslandDownloadsPage", "View as Icons", "the icons are what is shown already"},
     {"MeetingCountdownView", "Record now", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Skip", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Stop", "answers the countdown's meeting service"},

@@ -95,6 +95,19 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
                                          AppSettings::shared().clipboardRetention}),
+      downloads(DownloadsEnvironment{
+          .settings = AppSettings::shared(),
+          .main = ports.mainQueue,
+          .work = downloadReadings,
+          .events = downloadFolderEvents,
+          .scanner = downloadFolderScanner,
+          .pasteboard = ports.pasteboard,
+          .trash = ports.trash,
+          .viewer = ports.fileViewer,
+          .workspace = ports.workspace,
+          .defaultFolder = ports.paths.userDirectory(platform::UserDirectory::Downloads).string(),
+          .home = ports.paths.home().string(),
+      }),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -132,6 +145,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
     systemReadings.waitForQueuedTasks(std::chrono::seconds(2));
     clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
+    downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

@@ -4,12 +4,13 @@
 // built it is that service (the screenshot tool over the shooter and the desktop's clipboard,
 // trash, file manager, shutter sound and text recognition, the clipboard history over the
 // desktop's clipboard and front application, the now-playing service over the desktop's music
-// players, the system monitor over /proc and /sys, the countdown timer over the settings store,
-// the desktop's notifications and a chime, the stopwatch, the microphone mute over PulseAudio,
-// screen recording over the X11 frames and FFmpeg with its selector and frame, the calendar store,
-// screen cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
-// countdown with its own panel, the Meetings window); every other one is the product form in its
-// own folder, which answers "not available" or empty and records nothing.
+// players, the system monitor over /proc and /sys, the downloads over the download folders, the
+// countdown timer over the settings store, the desktop's notifications and a chime, the stopwatch,
+// the microphone mute over PulseAudio, screen recording over the X11 frames and FFmpeg with its
+// selector and frame, the calendar store, screen cleaning over the keyboard lock, the assistant
+// glance over the coordinators, the meeting countdown with its own panel, the Meetings window);
+// every other one is the product form in its own folder, which answers "not available" or empty
+// and records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
 // notifications, the saved sessions and the assistant's side) are passed in. Made once at
 // start-up, over the installed platform ports, and kept as long as the island controller. Main
@@ -43,6 +44,8 @@
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/input/clipboard_reader_x11.h"
+#include "platform/linux/files/folder_events_inotify.h"
+#include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
@@ -58,7 +61,7 @@
 #include "tools/clipboard/clipboard_store.h"
 #include "tools/color_picker/unavailable_color_picker_service.h"
 #include "tools/displays/unavailable_displays_service.h"
-#include "tools/downloads/unavailable_downloads_service.h"
+#include "tools/downloads/watching_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
 #include "tools/music/artwork_fetcher.h"
 #include "tools/music/lyrics_service.h"
@@ -155,7 +158,12 @@ struct ProgramIslandServices {
     UnavailableCalculatorService calculator;
     UnavailableEmojiService emoji;
     UnavailableAppLauncherService apps;
-    UnavailableDownloadsService downloads;
+    // The downloads watch the user's download folders through inotify on the main loop; their
+    // listings and size readings run on a queue of their own.
+    platform::FolderEventsInotify downloadFolderEvents;
+    platform::FolderScannerPosix downloadFolderScanner;
+    SerialQueue downloadReadings{"app.korvane.downloads"};
+    WatchingDownloadsService downloads;
     UnavailableWallpaperService wallpaper;
     // Screen recordings: the display's frames, encoded by FFmpeg into segments that are joined,
     // measured, posted and made into GIFs on their own queue.

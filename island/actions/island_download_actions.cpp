@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "core/localized.h"
-#include "island/presentation/island_fold_stage.h"
 #include "island/island_model.h"
+#include "island/presentation/island_fold_stage.h"
 #include "platform/pasteboard.h"
 #include "platform/workspace.h"
 #include "tools/downloads/downloads_service.h"
@@ -37,9 +37,13 @@ IslandDownloadActions::IslandDownloadActions(IslandModel& model, IslandFoldStage
       self_(std::make_shared<IslandDownloadActions*>(this)) {}
 
 void IslandDownloadActions::open(const DownloadItem& item, bool leaveIslandAsIs) {
-    if (item.status != DownloadStatus::finished || !fileExists(item.url) ||
-        !workspace_.open(item.url).ok()) {
+    if (item.status != DownloadStatus::finished || !fileExists(item.url)) {
         model_.showToast(localized("IslandDownloadActions", kFileGone));
+        return;
+    }
+    // The file is there: a failure is the opener's, and says so.
+    if (!workspace_.open(item.url).ok()) {
+        model_.showToast(localized("IslandDownloadActions", "Couldn't open the file"));
         return;
     }
     if (!leaveIslandAsIs)
@@ -52,8 +56,12 @@ void IslandDownloadActions::reveal(const DownloadItem& item) {
 }
 
 void IslandDownloadActions::copy(const DownloadItem& item) {
-    model_.showToast(downloads_.copyFile(item) ? localized("IslandDownloadActions", "Copied")
-                                               : localized("IslandDownloadActions", kFileGone));
+    if (downloads_.copyFile(item))
+        model_.showToast(localized("IslandDownloadActions", "Copied"));
+    else if (item.status == DownloadStatus::finished && fileExists(item.url))
+        model_.showToast(localized("IslandDownloadActions", "Couldn't copy the file"));
+    else
+        model_.showToast(localized("IslandDownloadActions", kFileGone));
 }
 
 void IslandDownloadActions::copyLink(const DownloadItem& item) {
@@ -61,8 +69,9 @@ void IslandDownloadActions::copyLink(const DownloadItem& item) {
         return;
     const std::string& link = *item.source->file;
     pasteboard_.writeText(link);
-    if (pasteboard_.text() == link)
-        model_.showToast(localized("IslandDownloadActions", "Link Copied"));
+    model_.showToast(pasteboard_.text() == link
+                         ? localized("IslandDownloadActions", "Link Copied")
+                         : localized("IslandDownloadActions", "Couldn't copy the link"));
 }
 
 void IslandDownloadActions::trash(const DownloadItem& item) {

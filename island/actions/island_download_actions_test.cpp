@@ -24,7 +24,15 @@ protected:
     void SetUp() override { std::ofstream(folder.path() / "report.pdf") << "%PDF"; }
 
     DownloadItem item(const char* name, DownloadStatus status = DownloadStatus::finished) const {
-        return {platform::fileUrl(folder.path() / name), std::nullopt, status};
+        DownloadItem made;
+        made.id = (folder.path() / name).string();
+        made.name = name;
+        made.url = made.finalURL = platform::fileUrl(folder.path() / name);
+        made.folder = platform::fileUrl(folder.path());
+        made.status = status;
+        if (status != DownloadStatus::finished)
+            made.progress = DownloadProgress{};
+        return made;
     }
 
     korvane::testing::TempFolder folder;
@@ -37,13 +45,12 @@ protected:
     IslandDownloadActions actions{model, stage, downloads, workspace, pasteboard};
 };
 
-TEST(IslandDownloadsServiceSimTest, PostHookCarriesTheNotice) {
+TEST(IslandDownloadsServiceSimTest, PostHookCarriesTheArrivedFile) {
     testing::DownloadsServiceSim downloads;
-    std::vector<IslandNotice> posted;
-    downloads.post = [&](const IslandNotice& notice) { posted.push_back(notice); };
-    downloads.post(
-        IslandNotice{Uuid::random(), IslandDownloadAlert{"file:///home/ann/Downloads/a.pdf"}});
-    EXPECT_EQ(posted.size(), 1u);
+    std::vector<std::string> posted;
+    downloads.post = [&](const std::string& fileUrl) { posted.push_back(fileUrl); };
+    downloads.post("file:///home/ann/Downloads/a.pdf");
+    EXPECT_EQ(posted, std::vector<std::string>{"file:///home/ann/Downloads/a.pdf"});
 }
 
 TEST_F(IslandDownloadActionsTest, OpensOnlyAFinishedDownloadWhoseFileIsThere) {
@@ -74,6 +81,12 @@ TEST_F(IslandDownloadActionsTest, OpensOnlyAFinishedDownloadWhoseFileIsThere) {
             model.toast.get(),
             c.opens ? std::nullopt : std::optional<std::string>("This file isn't there any more"));
     }
+
+    platform::WorkspaceSim refusing;
+    refusing.setOpenUnavailable(true);
+    IslandDownloadActions open{model, stage, downloads, refusing, pasteboard};
+    open.open(item("report.pdf"), false);
+    EXPECT_EQ(model.toast.get(), "Couldn't open the file");
 }
 
 TEST_F(IslandDownloadActionsTest, CopyAndTrashSayHowTheyWent) {
@@ -81,6 +94,8 @@ TEST_F(IslandDownloadActionsTest, CopyAndTrashSayHowTheyWent) {
     EXPECT_EQ(model.toast.get(), "Copied");
     downloads.copyFileAnswer = false;
     actions.copy(item("report.pdf"));
+    EXPECT_EQ(model.toast.get(), "Couldn't copy the file");
+    actions.copy(item("deleted.pdf"));
     EXPECT_EQ(model.toast.get(), "This file isn't there any more");
 
     actions.trash(item("report.pdf"));

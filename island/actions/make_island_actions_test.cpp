@@ -229,9 +229,11 @@ struct Row {
 
 std::vector<Row> everyRequest() {
     using R = ActionsRig;
-    const DownloadItem missing{"file:///nowhere/report.pdf",
-                               DownloadSource{"https://example.org/report.pdf", std::nullopt},
-                               DownloadStatus::finished};
+    DownloadItem missing;
+    missing.id = "/nowhere/report.pdf";
+    missing.name = "report.pdf";
+    missing.url = missing.finalURL = "file:///nowhere/report.pdf";
+    missing.source = DownloadSource{"https://example.org/report.pdf", std::nullopt};
     const WallpaperItem sea{"sea", "file:///usr/share/backgrounds/sea.jpg", std::nullopt};
     const auto settingsWindow = [](R& r) { return count(r.settingsWindow); };
     const auto pane = [](R& r) { return r.systemPane(); };

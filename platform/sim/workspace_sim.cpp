@@ -91,6 +91,8 @@ Result<void> WorkspaceSim::open(std::string_view target) {
     // The desktop's opener takes C strings: a NUL would cut the target short.
     if (target.find('\0') != std::string_view::npos)
         return fail("invalid-argument", "The target contains a NUL character.");
+    if (openUnavailable_)
+        return fail("unavailable", "No program opens this.");
     opened_.emplace_back(target);
     return {};
 }

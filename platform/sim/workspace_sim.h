@@ -39,6 +39,8 @@ public:
     const std::vector<std::vector<std::string>>& launches() const { return launches_; }
     // Makes later launches fail with "unavailable", as when the own executable cannot be found.
     void setLaunchUnavailable(bool unavailable) { launchUnavailable_ = unavailable; }
+    // Makes later opens fail with "unavailable", as when no program takes the file's type.
+    void setOpenUnavailable(bool unavailable) { openUnavailable_ = unavailable; }
     Result<std::unique_ptr<ProcessHandle>> takeHandle(const RunningInstance& instance) override;
     Result<void> open(std::string_view target) override;
     // Opens the pages a GNOME desktop has (displays, wallpaper, files privacy); the others are
@@ -58,6 +60,7 @@ private:
     std::vector<SystemSettingsPane> settingsRequests_;
     std::vector<std::vector<std::string>> launches_;
     bool launchUnavailable_ = false;
+    bool openUnavailable_ = false;
 };
 
 }  // namespace korvane::platform

@@ -6,6 +6,7 @@
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
+#include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
@@ -71,6 +72,12 @@ void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Schedule
                                          platform::OutputVolume* output) {
     music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output);
     Q_EMIT musicChanged();
+}
+
+void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSettings& settings) {
+    downloads_ = std::make_unique<IslandDownloadsPageModel>(downloads, settings, actions_,
+                                                            model_.scheduler());
+    Q_EMIT downloadsChanged();
 }
 
 QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {

@@ -27,8 +27,10 @@ namespace korvane {
 
 class AppSettings;
 class ClipboardHistoryService;
+class DownloadsService;
 class IslandActionsObject;
 class IslandClipboardPageModel;
+class IslandDownloadsPageModel;
 class IslandModel;
 class IslandMusicPageModel;
 class NowPlayingService;
@@ -97,6 +99,9 @@ private:
     // What the Clipboard page shows; none without a clipboard history.
     Q_PROPERTY(korvane::IslandClipboardPageModel* clipboard READ clipboard CONSTANT)
     Q_MOC_INCLUDE("island/views/clipboard/island_clipboard_page_model.h")
+    // The Downloads page's model; none until the island hands it the downloads service.
+    Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
+    Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -132,11 +137,15 @@ public:
     // The Music page follows `nowPlaying`; `timers` moves its times; its mixer sets `output`.
     void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
                      platform::OutputVolume* output = nullptr);
+    IslandDownloadsPageModel* downloads() const { return downloads_.get(); }
+    // The Downloads page follows `downloads` and the settings; both outlive the view model.
+    void showDownloadsOf(DownloadsService& downloads, AppSettings& settings);
 
 signals:
     void contentChanged();
     void toastChanged();
     void musicChanged();
+    void downloadsChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -152,6 +161,7 @@ private:
     std::unique_ptr<IslandMusicPageModel> music_;
     std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
     std::unique_ptr<IslandClipboardPageModel> clipboard_;
+    std::unique_ptr<IslandDownloadsPageModel> downloads_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

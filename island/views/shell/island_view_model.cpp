@@ -104,6 +104,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                                       .clipboard = parts_.clipboard,
                                       .settings = parts_.settings});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
+    if (parts_.downloads && parts_.settings)
+        content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

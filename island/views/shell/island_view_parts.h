@@ -16,6 +16,7 @@ class AppSettings;
 class BatteryService;
 class ClipboardHistoryService;
 class DictationIndicator;
+class DownloadsService;
 class IslandAssistantGlance;
 class MeetingCountdownController;
 class MeetingSoonService;
@@ -64,6 +65,8 @@ struct IslandViewParts {
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.
     ClipboardHistoryService* clipboard = nullptr;
+    // None (or no settings): the Downloads page shows nothing.
+    DownloadsService* downloads = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

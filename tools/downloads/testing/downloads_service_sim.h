@@ -1,7 +1,8 @@
 #pragma once
 
 // DownloadsServiceSim: a DownloadsService for tests that records every call and answers what the
-// test sets (`copyFileAnswer`, `moveToTrashAnswer`), at once, on the calling thread.
+// test sets (`copyFileAnswer`, `moveToTrashAnswer`), at once, on the calling thread. Its
+// published values are the test's to set.
 
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace korvane::testing {
 class DownloadsServiceSim final : public DownloadsService {
 public:
     void start() override { ++starts; }
+    void pageShown(bool shown) override {
+        pageShowing = shown;
+        if (shown)
+            hasNew.set(false);
+    }
     bool copyFile(const DownloadItem& item) override {
         copied.push_back(item);
         return copyFileAnswer;
@@ -23,6 +29,7 @@ public:
     void revealInFinder(const DownloadItem& item) override { revealed.push_back(item); }
 
     int starts = 0;
+    bool pageShowing = false;
     std::vector<DownloadItem> copied;
     std::vector<DownloadItem> trashed;
     std::vector<DownloadItem> revealed;

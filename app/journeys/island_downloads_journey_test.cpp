@@ -1,0 +1,98 @@
+// The island's Downloads page as a new user meets it: switched on from its introduction, it shows
+// a file that a browser writes into the Downloads folder in pieces growing with its speed,
+// announces it once when it has arrived under its own name (never while it was still written),
+// and its menu copies it, opens it in the desktop's text editor and moves it to the Trash.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using IslandDownloadsJourney = Journey;
+
+int arrivalsLogged(ObservedProcess& program) {
+    int count = 0;
+    for (const auto& [time, line] : program.linesAfter(0))
+        count += line.find("A file arrived:") != std::string::npos ? 1 : 0;
+    return count;
+}
+
+TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThroughItsMenu) {
+    const std::filesystem::path downloads = home() / "Downloads";
+    std::filesystem::create_directories(downloads);
+    // Text files open in the desktop's text editor.
+    std::filesystem::create_directories(home() / ".config");
+    std::ofstream(home() / ".config" / "mimeapps.list")
+        << "[Default Applications]\ntext/plain=org.xfce.mousepad.desktop\n";
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Downloads"));
+    ASSERT_TRUE(clickNamed("Show Downloads"));
+    ASSERT_TRUE(waitForText("No Downloads Yet"));
+
+    // A browser writes the file under a partial name, a piece at a time, keeping it open.
+    const std::filesystem::path partial = downloads / "notes.txt.part";
+    std::ofstream writer(partial, std::ios::binary);
+    const std::string piece(40'000, 'a');
+    auto lastPiece = std::chrono::steady_clock::now();
+    const bool grew = waitFor(
+        [&] {
+            if (std::chrono::steady_clock::now() - lastPiece >= 250ms) {
+                writer << piece << '\n';
+                writer.flush();
+                lastPiece = std::chrono::steady_clock::now();
+            }
+            return accessibleShows("Korvane", "notes.txt") && accessibleShows("Korvane", "KB/s");
+        },
+        30s, "the file shows growing with its speed");
+    ASSERT_TRUE(grew);
+    EXPECT_EQ(arrivalsLogged(program()), 0) << "announced while it was still written";
+    writer.close();
+    std::filesystem::rename(partial, downloads / "notes.txt");
+    ASSERT_TRUE(program().waitForLine("A file arrived:", 15s)) << "the finished file never arrived";
+    std::this_thread::sleep_for(4s);
+    EXPECT_EQ(arrivalsLogged(program()), 1);
+    ASSERT_TRUE(waitForText("KB/s", false));
+    ASSERT_TRUE(alive("the download's arrival"));
+
+    // Its menu: Copy puts it on the clipboard.
+    ASSERT_TRUE(clickNamed("notes.txt", {}, 3));
+    ASSERT_TRUE(clickNamed("Copy"));
+    EXPECT_TRUE(waitForText("Copied"));
+
+    // Open starts the text editor on it, and the island folds.
+    ASSERT_TRUE(clickNamed("notes.txt", {}, 3));
+    ASSERT_TRUE(clickNamed("Open"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return view()
+                .find([](const ShownWindow& w) {
+                    return w.title.find("notes.txt") != std::string::npos;
+                })
+                .has_value();
+        },
+        30s, "the text editor shows notes.txt"));
+
+    // Move to Trash takes it into the desktop's trash, and it leaves the page.
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("notes.txt", {}, 3));
+    ASSERT_TRUE(clickNamed("Move to Trash"));
+    EXPECT_TRUE(waitForText("Moved to Trash"));
+    EXPECT_TRUE(waitFor(
+        [&] { return std::filesystem::exists(home() / ".local/share/Trash/files/notes.txt"); }, 10s,
+        "the file is in the trash"));
+    EXPECT_FALSE(std::filesystem::exists(downloads / "notes.txt"));
+    EXPECT_TRUE(waitForText("No Downloads Yet"));
+    ASSERT_TRUE(alive("the Downloads page"));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

@@ -1,0 +1,14 @@
+#pragma once
+
+// The island's Downloads page in the view registry, in each of its states, over two watched
+// folders.
+
+#include "app/view_registry/view_registry.h"
+
+namespace korvane::app {
+
+// Adds "IslandDownloadsPage-" with "intro", "looking", "not-allowed", "missing", "empty", and
+// "growing", "stalled", "finished" and "menu", each with "-list" and "-icons".
+void registerIslandDownloadsViews(ViewRegistry& registry);
+
+}  // namespace korvane::app

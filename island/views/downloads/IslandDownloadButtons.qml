@@ -1,0 +1,55 @@
+// The round buttons a download's cell shows while the pointer is over it or its menu is open:
+// Show in File Manager and More (More white while the menu is open).
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Row {
+    id: buttons
+
+    property var kinds: []
+    property real diameter: Theme.islandDownloadsRowButton
+    property bool menuOpen: false
+
+    // `opensMenu`: the More button, which opens or closes the cell's menu.
+    signal pressed(int kind, bool opensMenu)
+
+    spacing: Theme.spacingXs
+
+    Repeater {
+        model: buttons.kinds
+
+        IslandButton {
+            id: button
+
+            required property var modelData
+            readonly property bool lit: buttons.menuOpen && button.modelData.opensMenu
+
+            kind: IslandButtonStyle.Tool
+            Accessible.name: button.modelData.title
+            ToolTip.visible: button.hovered
+            ToolTip.text: button.modelData.title
+            onClicked: buttons.pressed(button.modelData.kind, button.modelData.opensMenu)
+
+            contentItem: Rectangle {
+                implicitWidth: buttons.diameter
+                implicitHeight: buttons.diameter
+                radius: width / 2
+                color: button.lit ? Theme.islandText : Theme.islandDownloadsButtonFill
+
+                IslandSymbol {
+                    anchors.centerIn: parent
+                    symbol: button.modelData.symbol
+                    size: buttons.diameter * 0.43
+                    weight: Font.Bold
+                    color: button.lit ? Theme.islandOnAccent : Theme.islandText
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+// The menu of one download, drawn over the page beside its cell: a dark panel of rows (Open, Show
+// in File Manager, Copy, Copy Download Link, Move to Trash, as the download's state allows), the
+// destructive ones in red under a divider. A click outside it closes it; a row closes it, then
+// acts.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: menu
+
+    property IslandDownloadsPageModel downloads
+    // The cell the menu belongs to.
+    property Item cell
+    readonly property bool open: downloads !== null && downloads.menuId !== ""
+                                 && downloads.menuRows.length > 0 && cell !== null
+    readonly property rect frame: open && panel.height >= 0
+                                  ? downloads.menuFrame(cell.mapToItem(menu, 0, 0, cell.width,
+                                                                       cell.height),
+                                                        width, height)
+                                  : Qt.rect(0, 0, 0, 0)
+
+    visible: open
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        Accessible.ignored: true
+        onClicked: menu.downloads.closeMenu()
+    }
+
+    Rectangle {
+        id: panel
+
+        x: menu.frame.x
+        y: menu.frame.y
+        width: Theme.islandDownloadsMenuWidth
+        height: rows.implicitHeight + 2 * Theme.islandDownloadsMenuInset
+        radius: Theme.islandDownloadsMenuRadius
+        color: Theme.islandDownloadsMenuFill
+        border.width: 1
+        border.color: Theme.islandDownloadsMenuEdge
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: qsTr("Download Menu")
+
+        Column {
+            id: rows
+
+            anchors.fill: parent
+            anchors.margins: Theme.islandDownloadsMenuInset
+            spacing: Theme.spacingXxs
+
+            Repeater {
+                model: menu.downloads ? menu.downloads.menuRows : []
+
+                Column {
+                    id: entry
+
+                    required property var modelData
+
+                    width: rows.width
+                    spacing: 0
+
+                    Item {
+                        width: parent.width
+                        height: entry.modelData.destructive ? 7 : 0
+                        visible: entry.modelData.destructive
+
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: parent.width
+                            height: 1
+                            color: Theme.islandDownloadsMenuEdge
+                        }
+                    }
+                    IslandButton {
+                        width: parent.width
+                        kind: IslandButtonStyle.Rounded
+                        cornerRadius: Theme.islandDownloadsChipRadius
+                        Accessible.role: Accessible.MenuItem
+                        Accessible.name: entry.modelData.title
+                        onClicked: menu.downloads.choose(entry.modelData.kind)
+
+                        contentItem: Item {
+                            implicitWidth: rows.width
+                            implicitHeight: Theme.islandDownloadsMenuRow
+
+                            Row {
+                                anchors.left: parent.left
+                                anchors.leftMargin: Theme.islandDownloadsMenuRowInset
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: Theme.islandDownloadsMenuRowInset
+
+                                IslandSymbol {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Theme.fontTitle3
+                                    symbol: entry.modelData.symbol
+                                    size: Theme.fontSubheadline
+                                    weight: Font.DemiBold
+                                    color: entry.modelData.destructive ? Theme.islandDownloadsRed
+                                                                       : Theme.islandTextSecondary
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: entry.modelData.title
+                                    textFormat: Text.PlainText
+                                    color: entry.modelData.destructive ? Theme.islandDownloadsRed
+                                                                       : Theme.islandText
+                                    font.pixelSize: Theme.fontBody
+                                    font.weight: Font.Medium
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

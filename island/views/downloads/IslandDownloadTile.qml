@@ -1,0 +1,105 @@
+// A download as an icon tile, 90 high: its picture (with the bar over its foot while it is in
+// progress), its name on up to two lines, and for one in progress its shortest status line in
+// the accent; its More button at the top right while the pointer is over it.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+IslandDownloadCellArea {
+    id: tile
+
+    height: Theme.islandDownloadsTile
+    cornerRadius: Theme.islandDownloadsTileRadius
+
+    Column {
+        anchors.fill: parent
+        anchors.topMargin: Theme.spacingS
+        spacing: Theme.spacingXs
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.islandDownloadsTilePicture
+            height: Theme.islandDownloadsTilePicture
+
+            IslandSymbol {
+                anchors.centerIn: parent
+                symbol: tile.cell.symbol
+                size: Theme.islandDownloadsTilePicture * 0.7
+                color: Theme.islandText
+                opacity: tile.cell.finished ? 1 : 0.55
+            }
+            IslandDownloadBar {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: Theme.spacingS
+                anchors.rightMargin: Theme.spacingS
+                anchors.bottomMargin: Theme.spacingXxs
+                height: Theme.islandDownloadsTileBar
+                visible: !tile.cell.finished
+                fraction: tile.cell.fraction
+                moving: tile.cell.active
+            }
+        }
+        Column {
+            width: parent.width
+            spacing: Theme.spacingHairline
+
+            Repeater {
+                // A finished file's name on up to two lines, one in progress on one.
+                model: tile.cell.finished ? tile.downloads.nameLines(tile.cell.name, tile.width - 10)
+                                          : [tile.cell.name]
+
+                Text {
+                    required property string modelData
+
+                    width: tile.width - 2 * Theme.spacingXs
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    maximumLineCount: 1
+                    elide: Text.ElideMiddle
+                    color: tile.cell.held ? Theme.islandDownloadsHeldText : Theme.islandText
+                    font.pixelSize: Theme.fontSubheadline
+                    font.weight: Font.Medium
+                }
+            }
+        }
+        Text {
+            width: parent.width - 2 * Theme.spacingXs
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            visible: !tile.cell.finished
+            text: tile.cell.shortStatus
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            elide: Text.ElideRight
+            color: tile.cell.held ? Theme.islandDownloadsMessageText : Theme.islandDownloadsAccent
+            font.pixelSize: Theme.fontCaption
+            font.weight: Font.DemiBold
+        }
+    }
+
+    buttons: IslandDownloadButtons {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: Theme.spacingXs
+        anchors.rightMargin: Theme.spacingXs
+        visible: tile.hovered || tile.menuOpen
+        kinds: tile.cell.tileButtons
+        diameter: Theme.islandDownloadsTileButton
+        menuOpen: tile.menuOpen
+        onPressed: (kind, opensMenu) => {
+            if (opensMenu)
+                tile.toggleMenu()
+            else
+                tile.downloads.pressButton(tile.cell.id, kind)
+        }
+    }
+}

@@ -1,0 +1,35 @@
+// The downloads as a scrolling grid of icon tiles: as many columns of at least 86 points as fit,
+// 6 apart, sharing the width.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+GridView {
+    id: grid
+
+    property IslandDownloadsPageModel downloads
+    property Item page
+    readonly property int columns: Math.max(1, Math.floor((width + Theme.spacingS)
+                                                          / (Theme.islandDownloadsTileWidth + Theme.spacingS)))
+    readonly property real tileWidth: (width - Theme.spacingS * (columns - 1)) / columns
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    cellWidth: tileWidth + Theme.spacingS
+    cellHeight: Theme.islandDownloadsTile + Theme.spacingS
+    // Only the shown arrangement holds cells, so that one cell alone stands for a download.
+    model: visible && downloads ? downloads.cells : []
+
+    delegate: IslandDownloadTile {
+        id: shown
+
+        required property var modelData
+
+        width: grid.tileWidth
+        cell: shown.modelData
+        downloads: grid.downloads
+        page: grid.page
+    }
+}

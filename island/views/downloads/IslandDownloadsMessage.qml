@@ -1,0 +1,72 @@
+// The Downloads page's cards: a symbol, a title, a message and, for the introduction and the
+// not-allowed card, a capsule button (the introduction's prominent on the accent); the empty card
+// has no button and a dimmed symbol.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: message
+
+    property IslandDownloadsPageModel downloads
+    readonly property bool empty: downloads !== null
+                                  && downloads.screen === IslandDownloadsPageModel.DownloadsScreen
+                                  && downloads.area === IslandDownloadsPageModel.EmptyArea
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spacingXxl, Theme.islandDownloadsMessageWidth)
+        spacing: Theme.spacingS
+
+        IslandSymbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: message.downloads ? message.downloads.cardSymbol : ""
+            size: Theme.islandDownloadsGlyph
+            color: message.empty ? Theme.islandDownloadsEmptyGlyph : Theme.islandDownloadsAccent
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: message.downloads ? message.downloads.cardTitle : ""
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            color: Theme.islandText
+            font.pixelSize: Theme.islandMusicTitleFont
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: message.downloads ? message.downloads.cardMessage : ""
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            color: Theme.islandDownloadsMessageText
+            font.pixelSize: Theme.fontCallout
+            wrapMode: Text.Wrap
+        }
+        Item {
+            width: parent.width
+            height: button.visible ? button.implicitHeight + Theme.spacingXs : 0
+
+            IslandProminentCapsule {
+                id: button
+
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !message.empty && message.downloads !== null
+                         && message.downloads.cardButton !== ""
+                title: message.downloads ? message.downloads.cardButton : ""
+                tint: message.downloads && message.downloads.cardButtonProminent
+                      ? Theme.islandDownloadsAccent : Theme.islandDownloadsCapsuleFill
+                contentColor: message.downloads && message.downloads.cardButtonProminent
+                              ? Theme.islandOnAccent : Theme.islandText
+                onClicked: message.downloads.pressCardButton()
+            }
+        }
+    }
+}

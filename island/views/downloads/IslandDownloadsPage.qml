@@ -1,0 +1,133 @@
+// The island's Downloads page: the introduction while the tool is off, a looking line until every
+// watched folder answered, a card when none can be read, else the toolbar over the downloads as a
+// list or an icon grid (or a card saying the chosen folder is empty or cannot be read), with the
+// menu of one download laid over it. The page tells its model when it shows.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: page
+
+    // The island content's view model (or a preview's), which hands the page its model.
+    property var viewModel
+    readonly property IslandDownloadsPageModel downloads: viewModel ? viewModel.downloads : null
+    // The cell whose menu is open, for the menu to stand beside.
+    property Item menuCell: null
+    property IslandDownloadsPageModel held: null
+
+    implicitWidth: 784
+    implicitHeight: Theme.islandDownloadsToolbar + Theme.spacingM + Theme.islandDownloadsArea
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Downloads")
+
+    onDownloadsChanged: {
+        if (held)
+            held.setShown(false)
+        held = downloads
+        if (held)
+            held.setShown(true)
+    }
+    Component.onDestruction: if (held) held.setShown(false)
+
+    IslandCard {
+        anchors.fill: parent
+        implicitWidth: 0
+        implicitHeight: 0
+        visible: page.downloads !== null
+                 && (page.downloads.screen === IslandDownloadsPageModel.IntroScreen
+                     || page.downloads.screen === IslandDownloadsPageModel.NotAllowedScreen)
+
+        IslandDownloadsMessage {
+            anchors.fill: parent
+            downloads: page.downloads
+        }
+    }
+
+    IslandCard {
+        anchors.fill: parent
+        implicitWidth: 0
+        implicitHeight: 0
+        visible: page.downloads !== null
+                 && page.downloads.screen === IslandDownloadsPageModel.LookingScreen
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.spacingL
+
+            ProgressSpinner {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.fontTitle3
+                height: Theme.fontTitle3
+                color: Theme.islandText
+                running: parent.visible
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, page.width - 2 * Theme.spacingXxl * 3)
+                text: page.downloads ? page.downloads.lookingText : ""
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                color: Theme.islandMusicIdleText
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.Medium
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacingM
+        visible: page.downloads !== null
+                 && page.downloads.screen === IslandDownloadsPageModel.DownloadsScreen
+
+        IslandDownloadsToolbar {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.islandDownloadsToolbar
+            downloads: page.downloads
+        }
+
+        Item {
+            id: area
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.islandDownloadsArea
+            readonly property bool showsItems: page.downloads !== null
+                                               && page.downloads.area === IslandDownloadsPageModel.ItemsArea
+
+            IslandDownloadsList {
+                anchors.fill: parent
+                visible: area.showsItems && page.downloads.listStyle
+                downloads: page.downloads
+                page: page
+            }
+            IslandDownloadsGrid {
+                anchors.fill: parent
+                visible: area.showsItems && !page.downloads.listStyle
+                downloads: page.downloads
+                page: page
+            }
+            IslandCard {
+                anchors.fill: parent
+                implicitWidth: 0
+                implicitHeight: 0
+                visible: page.downloads !== null && !area.showsItems
+
+                IslandDownloadsMessage {
+                    anchors.fill: parent
+                    downloads: page.downloads
+                }
+            }
+        }
+    }
+
+    IslandDownloadMenu {
+        anchors.fill: parent
+        downloads: page.downloads
+        cell: page.menuCell
+    }
+}

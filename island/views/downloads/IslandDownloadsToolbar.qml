@@ -1,0 +1,192 @@
+// The Downloads page's toolbar: the folder chips (All Folders and one per folder, a warning on
+// one that cannot be read) or the one folder's name and count, then the icons-or-list picker and
+// the button that opens the folder in the file manager.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: toolbar
+
+    property IslandDownloadsPageModel downloads
+
+    Row {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.spacingS
+        visible: toolbar.downloads !== null && !toolbar.downloads.showsFolderPicker
+                 && toolbar.downloads.folderLabel !== ""
+        leftPadding: Theme.spacingXs
+
+        IslandSymbol {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "folder.fill"
+            size: Theme.fontSubheadline
+            color: Theme.islandDownloadsAccent
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: toolbar.downloads ? toolbar.downloads.folderLabel : ""
+            textFormat: Text.PlainText
+            color: Theme.islandText
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.DemiBold
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: toolbar.downloads ? toolbar.downloads.folderCount : ""
+            textFormat: Text.PlainText
+            color: Theme.islandDownloadsFaint
+            font.pixelSize: Theme.fontCallout
+            font.weight: Font.DemiBold
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        visible: toolbar.downloads !== null && toolbar.downloads.showsFolderPicker
+        width: chips.implicitWidth + 2 * Theme.spacingXxs
+        height: chips.implicitHeight + 2 * Theme.spacingXxs
+        radius: Theme.islandDownloadsPickerRadius
+        color: Theme.islandDownloadsPickerFill
+
+        Row {
+            id: chips
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingXxs
+
+            Repeater {
+                model: toolbar.downloads ? toolbar.downloads.folderChips : []
+
+                IslandButton {
+                    id: chip
+
+                    required property var modelData
+
+                    kind: IslandButtonStyle.Rounded
+                    cornerRadius: Theme.islandDownloadsChipRadius
+                    Accessible.name: chip.modelData.name
+                    Accessible.description: chip.modelData.accessibleValue
+                    Accessible.checked: chip.modelData.selected
+                    onClicked: toolbar.downloads.selectFolder(chip.modelData.path)
+
+                    contentItem: Rectangle {
+                        implicitWidth: Math.min(face.implicitWidth + 2 * Theme.spacingM + 2,
+                                                Theme.islandDownloadsChipWidth)
+                        implicitHeight: Theme.islandDownloadsChipHeight
+                        radius: Theme.islandDownloadsChipRadius
+                        color: chip.modelData.selected ? Theme.islandDownloadsChosen : "transparent"
+
+                        Row {
+                            id: face
+
+                            anchors.centerIn: parent
+                            spacing: Theme.spacingXs
+
+                            IslandSymbol {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: !chip.modelData.allowed
+                                symbol: "exclamationmark.triangle.fill"
+                                size: Theme.fontCaption2
+                                color: Theme.islandDownloadsAmber
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, Theme.islandDownloadsChipWidth - 60)
+                                text: chip.modelData.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                color: chip.modelData.selected ? Theme.islandText
+                                                               : Theme.islandDownloadsMessageText
+                                font.pixelSize: Theme.fontCallout
+                                font.weight: Font.DemiBold
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: chip.modelData.allowed
+                                text: chip.modelData.count
+                                textFormat: Text.PlainText
+                                color: chip.modelData.selected ? Theme.islandTextSecondary
+                                                               : Theme.islandDownloadsEmptyGlyph
+                                font.pixelSize: Theme.fontSubheadline
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.spacingM
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: styles.implicitWidth + 2 * Theme.spacingXxs
+            height: styles.implicitHeight + 2 * Theme.spacingXxs
+            radius: Theme.islandDownloadsPickerRadius
+            color: Theme.islandDownloadsPickerFill
+
+            Row {
+                id: styles
+
+                anchors.centerIn: parent
+                spacing: Theme.spacingXxs
+
+                Repeater {
+                    model: [{"list": false, "symbol": "square.grid.2x2", "title": qsTr("View as Icons")},
+                            {"list": true, "symbol": "list.bullet", "title": qsTr("View as List")}]
+
+                    IslandButton {
+                        id: style
+
+                        required property var modelData
+                        readonly property bool chosen: toolbar.downloads !== null
+                                                       && toolbar.downloads.listStyle === style.modelData.list
+
+                        kind: IslandButtonStyle.Rounded
+                        cornerRadius: Theme.islandDownloadsChipRadius
+                        Accessible.name: style.modelData.title
+                        Accessible.checked: style.chosen
+                        ToolTip.visible: style.hovered
+                        ToolTip.text: style.modelData.title
+                        onClicked: toolbar.downloads.setListStyle(style.modelData.list)
+
+                        contentItem: Rectangle {
+                            implicitWidth: Theme.islandDownloadsToolbar
+                            implicitHeight: Theme.islandDownloadsChipHeight
+                            radius: Theme.islandDownloadsChipRadius
+                            color: style.chosen ? Theme.islandDownloadsChosen : "transparent"
+
+                            IslandSymbol {
+                                anchors.centerIn: parent
+                                symbol: style.modelData.symbol
+                                size: Theme.fontSubheadline
+                                color: style.chosen ? Theme.islandText
+                                                    : Theme.islandDownloadsMessageText
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        IslandRoundButton {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "folder"
+            diameter: Theme.islandDownloadsToolbar
+            help: qsTr("Open in File Manager")
+            onClicked: toolbar.downloads.openFolder()
+        }
+    }
+}

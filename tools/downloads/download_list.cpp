@@ -1,0 +1,216 @@
+#include "tools/downloads/download_list.h"
+
+#include <unicode/coll.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "platform/pasteboard.h"
+#include "tools/downloads/download_folders.h"
+
+namespace korvane {
+namespace {
+
+using LiveByPath = std::unordered_map<std::string, const DownloadLiveProgress*>;
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+DownloadItem itemFromLive(const DownloadLiveProgress& live, const std::string& path,
+                          const std::string& folder, const std::string& name, WallTime now) {
+    const std::string finalPath = joinPath(folder, name);
+    DownloadItem item;
+    item.id = finalPath;
+    item.name = name;
+    item.url = platform::fileUrl(path);
+    item.finalURL = platform::fileUrl(finalPath);
+    item.folder = platform::fileUrl(folder);
+    item.added = live.seen.value_or(now);
+    item.size = live.completed;
+    if (live.source)
+        item.source = DownloadSource{live.source, std::nullopt};
+    item.status = DownloadStatus::downloading;
+    item.progress = normalizedProgress(live);
+    return item;
+}
+
+void appendFolderItems(const std::string& folder, const std::vector<DownloadEntry>& entries,
+                       const LiveByPath& live, const DownloadGrowthMap& growth, WallTime now,
+                       std::set<std::string>& claimed, std::vector<DownloadItem>& out) {
+    std::vector<const DownloadEntry*> kept;
+    kept.reserve(entries.size());
+    for (const DownloadEntry& entry : entries) {
+        const std::string_view path = entry.path;
+        if (!isIgnoredDownloadName(path.substr(path.rfind('/') + 1)))
+            kept.push_back(&entry);
+    }
+    // Newest first; entries added at one moment keep their order (their places in `entries`),
+    // so that only the 300 kept need sorting.
+    const auto newer = [](const DownloadEntry* a, const DownloadEntry* b) {
+        return a->added != b->added ? a->added > b->added : a < b;
+    };
+    const std::size_t count = std::min(kept.size(), kDownloadEntriesPerFolder);
+    std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count), kept.end(),
+                      newer);
+    kept.resize(count);
+
+    std::unordered_map<std::string, const DownloadEntry*> byName;
+    std::set<std::string> finalNames;
+    for (const DownloadEntry* entry : kept) {
+        const std::string name = lastPathComponent(entry->path);
+        byName.emplace(name, entry);
+        if (partialDownloadExtension(name))
+            finalNames.insert(finalDownloadName(name));
+    }
+    const auto liveFor = [&](const std::string& path) -> const DownloadLiveProgress* {
+        const auto found = live.find(path);
+        return found == live.end() ? nullptr : found->second;
+    };
+    // Ids handed out in this folder: a second partial file for the same final name (a download
+    // started twice) is listed under its own path instead of taking the first one's id.
+    std::set<std::string> ids;
+    const std::string folderUrl = platform::fileUrl(folder);
+
+    for (const DownloadEntry* entry : kept) {
+        const std::string path = standardizedPath(entry->path);
+        const std::string name = lastPathComponent(path);
+        DownloadItem item;
+        item.name = name;
+        item.url = platform::fileUrl(path);
+        item.folder = folderUrl;
+        item.added = entry->added;
+        item.isFolder = false;
+        item.source = entry->source;
+        if (!partialDownloadExtension(name)) {
+            if (finalNames.contains(name) && !entry->isFolder && entry->size.value_or(0) == 0)
+                continue;  // the empty placeholder beside its partial file
+            item.id = path;
+            item.finalURL = item.url;
+            item.size = entry->size;
+            item.isFolder = entry->isFolder;
+            item.typeIdentifier = entry->typeIdentifier;
+            if (const DownloadLiveProgress* progress = liveFor(path)) {
+                claimed.insert(path);
+                item.status = DownloadStatus::downloading;
+                item.progress = normalizedProgress(*progress);
+            }
+        } else {
+            const std::string finalName = finalDownloadName(name);
+            const std::string finalPath = joinPath(folder, finalName);
+            const auto occupant = byName.find(finalName);
+            const bool occupied =
+                occupant != byName.end() &&
+                (occupant->second->isFolder || occupant->second->size.value_or(0) >= 1);
+            const DownloadLiveProgress* progress = liveFor(path);
+            if (!progress)
+                progress = liveFor(finalPath);
+            if (progress) {
+                claimed.insert(standardizedPath(progress->filePath));
+                item.status = DownloadStatus::downloading;
+                item.progress = normalizedProgress(*progress);
+            } else {
+                const auto found = growth.find(path);
+                PartialDownloadState state = partialDownloadState(
+                    *entry, found == growth.end() ? nullptr : &found->second, now);
+                item.status = state.status;
+                item.progress = state.progress;
+            }
+            if (!item.source && progress && progress->source)
+                item.source = DownloadSource{progress->source, std::nullopt};
+            item.id = occupied || ids.contains(finalPath) ? path : finalPath;
+            item.name = finalName;
+            item.finalURL = platform::fileUrl(finalPath);
+            item.size = item.progress->completed;
+        }
+        ids.insert(item.id);
+        out.push_back(std::move(item));
+    }
+}
+
+// Names as a file manager orders them: case and accents after letters, digits by their value
+// ("file 2" before "file 10"). Made once; ICU's collators compare safely from any thread.
+const icu::Collator* nameCollator() {
+    static const icu::Collator* collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Collator* made = icu::Collator::createInstance(icu::Locale::getDefault(), status);
+        if (U_FAILURE(status) || !made)
+            return static_cast<icu::Collator*>(nullptr);
+        made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+        made->setStrength(icu::Collator::SECONDARY);
+        return made;
+    }();
+    return collator;
+}
+
+bool namesAscend(const std::string& a, const std::string& b) {
+    const icu::Collator* collator = nameCollator();
+    if (!collator)
+        return a < b;
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult order = collator->compareUTF8(a, b, status);
+    return U_SUCCESS(status) ? order == UCOL_LESS : a < b;
+}
+
+}  // namespace
+
+bool downloadListOrder(const DownloadItem& a, const DownloadItem& b) {
+    if (a.isActive() != b.isActive())
+        return a.isActive();
+    if (a.added != b.added)
+        return a.added > b.added;
+    return namesAscend(a.name, b.name);
+}
+
+DownloadProgress normalizedProgress(const DownloadLiveProgress& live) {
+    DownloadProgress progress;
+    progress.completed = std::max<std::int64_t>(live.completed, 0);
+    if (live.total >= 1)
+        progress.total = live.total;
+    if (live.throughput && *live.throughput > 0)
+        progress.throughput = live.throughput;
+    progress.remaining = live.remaining;
+    progress.isPaused = live.isPaused;
+    progress.canPause = live.canPause;
+    progress.canCancel = live.canCancel;
+    return progress;
+}
+
+std::vector<DownloadItem> buildDownloadList(const DownloadFolderEntries& entriesByFolder,
+                                            const std::vector<DownloadLiveProgress>& live,
+                                            const DownloadGrowthMap& growth, WallTime now) {
+    LiveByPath liveByPath;
+    for (const DownloadLiveProgress& progress : live)
+        liveByPath.emplace(standardizedPath(progress.filePath), &progress);
+
+    std::set<std::string> claimed;
+    std::set<std::string> folders;
+    std::vector<DownloadItem> items;
+    for (const auto& [folder, entries] : entriesByFolder) {
+        if (!folders.insert(folder).second)
+            continue;
+        appendFolderItems(folder, entries, liveByPath, growth, now, claimed, items);
+    }
+    for (const DownloadLiveProgress& progress : live) {
+        const std::string path = standardizedPath(progress.filePath);
+        if (claimed.contains(path))
+            continue;
+        const std::string folder = parentPath(path);
+        if (!folders.contains(folder))
+            continue;
+        const std::string name = finalDownloadName(lastPathComponent(path));
+        if (isIgnoredDownloadName(name))
+            continue;
+        const std::string finalPath = joinPath(folder, name);
+        if (std::any_of(items.begin(), items.end(),
+                        [&](const DownloadItem& item) { return item.id == finalPath; }))
+            continue;
+        items.push_back(itemFromLive(progress, path, folder, name, now));
+    }
+    std::stable_sort(items.begin(), items.end(), downloadListOrder);
+    return items;
+}
+
+}  // namespace korvane
