@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kCellSeparator = " \u00b7 ";
 
-std::string joined(const std::vector<std::string>& parts, const char* separator) {
+// The parts that hold text, with `separator` between them.
+std::string joinedNonEmpty(const std::vector<std::string>& parts, const char* separator) {
     std::string text;
     for (const std::string& part : parts) {
         if (part.empty())
@@ -92,7 +93,7 @@ IslandDownloadCell islandDownloadCell(const DownloadItem& item, WallTime now,
         std::string kind = item.isFolder ? localized("IslandDownloadCell", "Folder") : "";
         if (!item.isFolder && item.source)
             kind = displayHost(*item.source).value_or("");
-        cell.kindText = joined({kind, folderName.value_or("")}, kCellSeparator);
+        cell.kindText = joinedNonEmpty({kind, folderName.value_or("")}, kCellSeparator);
         cell.sizeText = item.isFolder || !item.size ? "" : formatFileSize(*item.size);
         cell.trailingText = date;
         std::vector<std::string> facts{kindWord(item)};
@@ -101,12 +102,12 @@ IslandDownloadCell islandDownloadCell(const DownloadItem& item, WallTime now,
         if (item.source)
             facts.push_back(displayHost(*item.source).value_or(""));
         facts.push_back(date);
-        cell.help = joined({item.name, joined(facts, kCellSeparator),
+        cell.help = joinedNonEmpty({item.name, joinedNonEmpty(facts, kCellSeparator),
                             localized("IslandDownloadCell",
                                       "Click to open, or drag into any app. Ctrl-click to show it "
                                       "in the file manager.")},
                            "\n");
-        cell.accessibleValue = joined({downloadDetailText(item), date}, ", ");
+        cell.accessibleValue = joinedNonEmpty({downloadDetailText(item), date}, ", ");
         cell.rowButtons = {IslandDownloadButtonKind::showInFinder, IslandDownloadButtonKind::more};
         cell.tileButtons = {IslandDownloadButtonKind::more};
         return cell;
@@ -129,7 +130,7 @@ IslandDownloadCell islandDownloadCell(const DownloadItem& item, WallTime now,
     }
     value.push_back(longest);
     value.push_back(date);
-    cell.accessibleValue = joined(value, ", ");
+    cell.accessibleValue = joinedNonEmpty(value, ", ");
 
     if (item.status == DownloadStatus::stalled)
         cell.rowButtons = {IslandDownloadButtonKind::showInFinder};
