@@ -22,7 +22,7 @@ Item {
         opacity: root.viewModel ? root.viewModel.pictureOpacity : 1
         Accessible.ignored: true
 
-        ScreenshotPinPictureItem {
+        RoundedPicture {
             objectName: "picture"
             anchors.fill: parent
             image: root.viewModel ? root.viewModel.picture : undefined

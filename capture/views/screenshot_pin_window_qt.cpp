@@ -4,8 +4,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -84,37 +82,6 @@ void ScreenshotPinModel::dragTo(QPointF global) {
 
 void ScreenshotPinModel::endDrag() {
     dragStart_.reset();
-}
-
-ScreenshotPinPictureItem::ScreenshotPinPictureItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-    Picture::registerConversion();
-}
-
-void ScreenshotPinPictureItem::setImage(const Picture& image) {
-    image_ = image;
-    emit imageChanged();
-    update();
-}
-
-void ScreenshotPinPictureItem::setRadius(double radius) {
-    if (radius == radius_)
-        return;
-    radius_ = radius;
-    emit radiusChanged();
-    update();
-}
-
-void ScreenshotPinPictureItem::paint(QPainter* painter) {
-    if (image_.isNull())
-        return;
-    const QRectF bounds(0, 0, width(), height());
-    QPainterPath rounded;
-    rounded.addRoundedRect(bounds, radius_, radius_);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setClipPath(rounded);
-    painter->drawImage(bounds, image_.image());
 }
 
 // The panel: keys and the wheel act on the pin; a close runs `closed` once.

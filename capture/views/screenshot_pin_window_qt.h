@@ -17,7 +17,6 @@
 #include <QImage>
 #include <QObject>
 #include <QPointF>
-#include <QQuickPaintedItem>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -85,30 +84,6 @@ private:
     bool copied_ = false;
     // The pointer and the panel's origin when the drag began.
     std::optional<std::pair<QPointF, QPointF>> dragStart_;
-};
-
-// The picture stretched over the item, its corners rounded by `radius`.
-class ScreenshotPinPictureItem : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(korvane::Picture image READ image WRITE setImage NOTIFY imageChanged)
-    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
-
-public:
-    explicit ScreenshotPinPictureItem(QQuickItem* parent = nullptr);
-    Picture image() const { return image_; }
-    void setImage(const Picture& image);
-    double radius() const { return radius_; }
-    void setRadius(double radius);
-    void paint(QPainter* painter) override;
-
-signals:
-    void imageChanged();
-    void radiusChanged();
-
-private:
-    Picture image_;
-    double radius_ = 0;
 };
 
 class ScreenshotPinWindowQt final : public ScreenshotPinWindow {

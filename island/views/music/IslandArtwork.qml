@@ -29,8 +29,9 @@ Item {
             Accessible.ignored: true
         }
     }
-    IslandArtworkPicture {
+    RoundedPicture {
         anchors.fill: parent
+        cropsToFit: true
         visible: artwork.hasImage
         image: artwork.image
         radius: artwork.radius
