@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "core/text_normalize.h"
 
@@ -41,15 +43,33 @@ std::optional<double> readDouble(const std::string& text) {
     return value;
 }
 
-// A value in the locale with `minDigits` to `maxDigits` significant digits, never in exponent
-// form, grouped when asked.
+// The formatter of a locale with 1 to `maxDigits` significant digits, grouped or not, made once
+// per thread: making one costs far more than formatting, and a tape formats many values.
+const icu::number::LocalizedNumberFormatter& formatterFor(std::string_view locale, int maxDigits,
+                                                          bool grouping) {
+    thread_local std::map<std::tuple<std::string, int, bool>, icu::number::LocalizedNumberFormatter>
+        formatters;
+    const auto key = std::make_tuple(std::string(locale), maxDigits, grouping);
+    auto found = formatters.find(key);
+    if (found == formatters.end()) {
+        found =
+            formatters
+                .emplace(
+                    key,
+                    icu::number::NumberFormatter::withLocale(icu::Locale(std::get<0>(key).c_str()))
+                        .precision(icu::number::Precision::minMaxSignificantDigits(1, maxDigits))
+                        .grouping(grouping ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF))
+                .first;
+    }
+    return found->second;
+}
+
+// A value in the locale with 1 to `maxDigits` significant digits, never in exponent form,
+// grouped when asked.
 std::string formatted(double value, std::string_view locale, int maxDigits, bool grouping) {
     UErrorCode status = U_ZERO_ERROR;
-    const auto formatter =
-        icu::number::NumberFormatter::withLocale(icu::Locale(std::string(locale).c_str()))
-            .precision(icu::number::Precision::minMaxSignificantDigits(1, maxDigits))
-            .grouping(grouping ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);
-    const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
+    const icu::UnicodeString text =
+        formatterFor(locale, maxDigits, grouping).formatDouble(value, status).toString(status);
     if (U_FAILURE(status))
         return printed("%.15g", value);
     std::string out;
@@ -58,12 +78,18 @@ std::string formatted(double value, std::string_view locale, int maxDigits, bool
 }
 
 std::string decimalSeparator(std::string_view locale) {
+    thread_local std::map<std::string, std::string, std::less<>> separators;
+    if (const auto found = separators.find(locale); found != separators.end())
+        return found->second;
     UErrorCode status = U_ZERO_ERROR;
     const icu::DecimalFormatSymbols symbols(icu::Locale(std::string(locale).c_str()), status);
     std::string out;
     if (U_SUCCESS(status))
         symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(out);
-    return out.empty() ? "." : out;
+    if (out.empty())
+        out = ".";
+    separators.emplace(std::string(locale), out);
+    return out;
 }
 
 bool outsideFixedRange(double value) {
