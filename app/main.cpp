@@ -26,7 +26,7 @@
 #include "app/windows/assistant/program_diagram_viewer.h"
 #include "app/windows/program_qml_engines.h"
 #include "app/windows/program_windows.h"
-#include "assistant/mermaid_renderer.h"
+#include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/views/diagrams/assistant_diagram_view_model.h"
 #include "assistant/views/diagrams/diagram_viewer_controller.h"
 #include "platform/defaults_store.h"

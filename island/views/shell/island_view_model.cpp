@@ -3,7 +3,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/unavailable_island_assistant_glance.h"
+#include "assistant/coordinator/unavailable_island_assistant_glance.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/meetings/island_meeting_requests.h"
