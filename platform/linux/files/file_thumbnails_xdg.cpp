@@ -45,7 +45,17 @@ std::optional<std::string> cachedThumbnail(const std::filesystem::path& thumbnai
     return std::move(*png);
 }
 
+// Whether the file's name calls it a picture of a format Qt reads: a folder of documents is not
+// read through just to find that none is a picture.
+bool namedAsPicture(const std::filesystem::path& file) {
+    const QByteArray extension =
+        QByteArray::fromStdString(file.extension().string()).mid(1).toLower();
+    return !extension.isEmpty() && QImageReader::supportedImageFormats().contains(extension);
+}
+
 std::optional<std::string> scaledPicture(const std::filesystem::path& file, int pixels) {
+    if (!namedAsPicture(file))
+        return std::nullopt;
     auto content = readFile(file, kMostPictureBytes);
     if (!content)
         return std::nullopt;

@@ -89,6 +89,8 @@ TEST_F(FileThumbnailsXdgTest, ScalesAPictureFileDownToTheAskedSize) {
 
 TEST_F(FileThumbnailsXdgTest, AnswersNothingForWhatIsNoReadablePicture) {
     std::ofstream(downloads / "notes.txt") << "not a picture";
+    // Only files named as pictures are read.
+    writePicture(downloads / "picture.bin", {8, 8}, Qt::red, "png");
     std::ofstream(downloads / "broken.png") << "\x89PNG\r\n\x1a\n garbage";
     ASSERT_EQ(::mkfifo((downloads / "pipe.png").c_str(), 0600), 0);
     fs::create_directory(downloads / "folder.png");
