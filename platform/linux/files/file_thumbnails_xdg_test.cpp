@@ -103,8 +103,8 @@ TEST_F(FileThumbnailsXdgTest, AnswersNothingForWhatIsNoReadablePicture) {
         const unsigned char side[] = {0x00, 0x01, 0x86, 0xa0, 0x00, 0x01, 0x86, 0xa0};
         huge.write(reinterpret_cast<const char*>(side), sizeof side);
     }
-    for (const char* name : {"notes.txt", "broken.png", "pipe.png", "folder.png", "loop.png",
-                             "huge.png", "gone.png"}) {
+    for (const char* name : {"notes.txt", "picture.bin", "broken.png", "pipe.png", "folder.png",
+                             "loop.png", "huge.png", "gone.png"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(thumbnails.thumbnailPng(downloads / name, 128));
     }
