@@ -90,17 +90,20 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
       clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
                      ports.mainQueue),
-      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication,
-                                         clipboardCapture, AppSettings::shared()),
+      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication, clipboardCapture,
+                                         AppSettings::shared()),
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
                                          AppSettings::shared().clipboardRetention}),
+      downloadThumbnailSource(ports.paths.cacheHome() / "thumbnails"),
       downloads(DownloadsEnvironment{
           .settings = AppSettings::shared(),
           .main = ports.mainQueue,
           .work = downloadReadings,
           .events = downloadFolderEvents,
           .scanner = downloadFolderScanner,
+          .thumbnails = downloadThumbnailSource,
+          .thumbnailWork = downloadThumbnailWork,
           .pasteboard = ports.pasteboard,
           .trash = ports.trash,
           .viewer = ports.fileViewer,
@@ -146,6 +149,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     systemReadings.waitForQueuedTasks(std::chrono::seconds(2));
     clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
     downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
+    downloadThumbnailWork.waitForQueuedTasks(std::chrono::seconds(2));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

@@ -99,7 +99,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                     return;
                 }
             }
-            windows->settings().show(at.pane);
+            windows->settings().show(at.pane, at.page);
         };
         root.panelAssistant().onOpenSettings = openSettingsAt;
         root.chatAssistant().onOpenSettings = openSettingsAt;

@@ -219,4 +219,8 @@ AssistantPanelController& ProgramRoot::assistantPanel() {
     return *built(island_, "island").assistantPanel;
 }
 
+DownloadsService& ProgramRoot::downloads() {
+    return built(island_, "island").products.downloads;
+}
+
 }  // namespace korvane::app

@@ -9,6 +9,7 @@
 #include "app/about/program_privacy.h"
 #include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
+#include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/settings_window.h"
 #include "app/view_registry/view_loader.h"
 #include "app/welcome/welcome_window.h"
@@ -123,6 +124,20 @@ AssistantTemplateEditWindow& ProgramWindows::templateEditor() {
     return *templateEditor_;
 }
 
+std::function<std::unique_ptr<QObject>()> ProgramWindows::downloadsPage() const {
+    if (!downloads_)
+        return {};
+    return [&downloads = *downloads_, &ports = ports_]() -> std::unique_ptr<QObject> {
+        return std::make_unique<DownloadsSettingsViewModel>(DownloadsSettingsEnvironment{
+            .settings = AppSettings::shared(),
+            .downloads = downloads,
+            .fileChooser = ports.fileChooser,
+            .defaultFolder = ports.paths.userDirectory(platform::UserDirectory::Downloads).string(),
+            .home = ports.paths.home().string(),
+        });
+    };
+}
+
 SettingsWindow& ProgramWindows::settings() {
     if (!settings_) {
         if (!speechLanguages_) {
@@ -144,7 +159,8 @@ SettingsWindow& ProgramWindows::settings() {
                         if (const auto& open = AssistantCoordinator::panel().onOpenSettings)
                             open({SettingsPane::engineModels, std::nullopt});
                     },
-            });
+            },
+            downloadsPage());
     }
     return *settings_;
 }
