@@ -16,6 +16,7 @@
 #include "app/windows/program_windows.h"
 #include "assistant/ask_bar/ask_bar.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/coordinator/conversations/saved_session_opening.h"
 #include "assistant/panel/assistant_panel_window_controller.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/speech_assets.h"
@@ -79,14 +80,28 @@ ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngi
           .screens = &ports.screens,
           .windows = &ports.desktopWindows,
           .hideFromScreenSharing = &root.settings().hideFromScreenSharing}),
-      assistantPanel(makeProgramAssistantPanel(ports, engines.islandWindows(),
-                                               {
-                                                   .settings = root.settings(),
-                                                   .notifications = root.notifications(),
-                                                   .sessions = root.assistantSessions(),
-                                                   .speechAssets = root.speechAssets(),
-                                                   .screenshotViewer = screenshotViewer,
-                                               })),
+      assistantPanel(makeProgramAssistantPanel(
+          ports, engines.islandWindows(),
+          {
+              .settings = root.settings(),
+              .notifications = root.notifications(),
+              .sessions = root.assistantSessions(),
+              .speechAssets = root.speechAssets(),
+              .screenshotViewer = screenshotViewer,
+              // Called from the panel's sidebar, so only once the island below is made.
+              .openSavedSession =
+                  [this, &root](const AssistantSessionRecord& record) {
+                      openSavedSession(record,
+                                       {.chat = root.chatAssistant(),
+                                        .panel = root.panelAssistant(),
+                                        .panelWindow = *assistantPanel,
+                                        .showMeetings =
+                                            [this](const IslandMeetingFocus& focus) {
+                                                controller.showMeetings(focus);
+                                            },
+                                        .showChat = [this] { controller.openChat(false); }});
+                  },
+          })),
       services(islandServices(root)),
       controller(islandEnvironment(ports, engines, root), services) {
     // The Meetings page's notes editor saves into the meetings assistant's answers.

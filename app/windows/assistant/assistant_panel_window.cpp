@@ -25,18 +25,19 @@ std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
     AssistantSessionStore& sessions = parts.sessions;
     SpeechAssets& speechAssets = parts.speechAssets;
     ScreenshotViewerController& viewer = parts.screenshotViewer;
+    auto openSavedSession = std::move(parts.openSavedSession);
     auto* controller = new AssistantPanelWindowController({
         .mainQueue = ports.mainQueue,
         .settings = settings,
         .screens = ports.screens,
         .notifications = parts.notifications,
         .makeWindow =
-            [&ports, &engine, &settings, &sessions, &speechAssets, &viewer, made](
+            [&ports, &engine, &settings, &sessions, &speechAssets, &viewer, made, openSavedSession](
                 Size size, std::function<void()> onClose,
                 std::function<std::optional<std::uint32_t>()> displayID) {
                 return std::make_unique<platform::AssistantPanelWindowQt>(
                     size, [&ports, &engine, &settings, &sessions, &speechAssets, &viewer, made,
-                           onClose = std::move(onClose),
+                           openSavedSession, onClose = std::move(onClose),
                            displayID = std::move(displayID)](QQuickWindow& window) {
                         AssistantCoordinator& coordinator = AssistantCoordinator::panel();
                         loadAssistantPanelView(
@@ -64,7 +65,7 @@ std::unique_ptr<AssistantPanelWindowController> makeProgramAssistantPanel(
                                              std::set<Uuid>(surface->capturingSessionIDs.get()));
                                      return recording;
                                  },
-                             .openSavedSession = {},
+                             .openSavedSession = openSavedSession,
                              .haptics = &ports.haptics},
                             sessions,
                             [&speechAssets](const std::string& code, auto done) {

@@ -3,6 +3,7 @@
 // The program's assistant panel: one controller for the process, over the panel coordinator, the
 // settings, the saved sessions, the desktop's screens and a Qt Quick window per show. Main thread.
 
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -10,6 +11,7 @@ class QQmlEngine;
 namespace korvane {
 class AppSettings;
 class AssistantPanelWindowController;
+struct AssistantSessionRecord;
 class AssistantSessionStore;
 class NotificationCenter;
 class ScreenshotViewerController;
@@ -23,14 +25,16 @@ struct PlatformPorts;
 namespace korvane::app {
 
 // What the panel works with besides the ports: the settings, the program's notifications, the saved
-// sessions its sidebar lists, the speech assets that list the languages of speech, and the one
-// viewer its pictures open in.
+// sessions its sidebar lists, the speech assets that list the languages of speech, the one viewer
+// its pictures open in, and where a saved session of another mode opens (meeting notes on the
+// island's Meetings page, a chat on its Chat page).
 struct ProgramAssistantPanelParts {
     AppSettings& settings;
     NotificationCenter& notifications;
     AssistantSessionStore& sessions;
     SpeechAssets& speechAssets;
     ScreenshotViewerController& screenshotViewer;
+    std::function<void(const AssistantSessionRecord&)> openSavedSession;
 };
 
 // The panel over `ports` and `parts`, whose windows load their views in `engine`; all of them
