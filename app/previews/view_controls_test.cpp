@@ -231,6 +231,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandAssistantPeek", "Assist", "opens the assistant panel, which the preview has not"},
     {"IslandMusicPage", "Previous", "the player's song shows at the read 0.35 s later"},
     {"IslandMusicPage", "Next", "the player's song shows at the read 0.35 s later"},
+    {"IslandPeekCard", "Previous", "the player's song shows at the read 0.35 s later"},
+    {"IslandPeekCard", "Next", "the player's song shows at the read 0.35 s later"},
     {"IslandMusicPage", "Reload Lyrics",
      "looks the lyrics up at the lyrics service, which the preview has not"},
     {"IslandMusicPage", "Try Again",

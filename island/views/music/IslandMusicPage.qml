@@ -69,22 +69,19 @@ Item {
                 width: parent.width - Theme.islandMusicArtwork - Theme.spacingL
                 spacing: Theme.spacingXxs
 
-                Text {
+                IslandMarqueeText {
                     width: parent.width
                     text: page.music !== null ? page.music.title : ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.islandMusicTitleFont
-                    font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    size: Theme.islandMusicTitleFont
+                    weight: Font.DemiBold
+                    fadeColor: Theme.islandFill
                 }
-                Text {
+                IslandMarqueeText {
                     width: parent.width
                     text: page.music !== null ? page.music.artist : ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.islandMusicArtistFont
+                    size: Theme.islandMusicArtistFont
                     color: Theme.islandTextSecondary
+                    fadeColor: Theme.islandFill
                 }
             }
         }
@@ -123,56 +120,12 @@ Item {
             }
         }
 
-        Row {
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.spacingL
+            active: page.music !== null
 
-            IslandIconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: "shuffle"
-                isOn: page.music !== null && page.music.shuffle
-                help: qsTr("Shuffle")
-                onClicked: page.music.toggleShuffle()
-            }
-            IslandIconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: "backward.fill"
-                size: 16
-                help: qsTr("Previous")
-                onClicked: page.music.previous()
-            }
-            IslandButton {
-                kind: IslandButtonStyle.Tool
-                Accessible.name: page.music !== null ? page.music.playHelp : ""
-                onClicked: page.music.togglePlayPause()
-
-                contentItem: Rectangle {
-                    implicitWidth: Theme.islandMusicPlay
-                    implicitHeight: Theme.islandMusicPlay
-                    radius: width / 2
-                    color: Theme.islandMusicPlayDisc
-
-                    IslandSymbol {
-                        anchors.centerIn: parent
-                        symbol: page.music !== null ? page.music.playSymbol : "play.fill"
-                        size: Theme.islandMusicPlay * 0.45
-                        color: Theme.islandText
-                    }
-                }
-            }
-            IslandIconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: "forward.fill"
-                size: 16
-                help: qsTr("Next")
-                onClicked: page.music.next()
-            }
-            IslandIconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: page.music !== null ? page.music.repeatSymbol : "repeat"
-                isOn: page.music !== null && page.music.repeatOn
-                help: qsTr("Repeat")
-                onClicked: page.music.cycleRepeatMode()
+            sourceComponent: IslandTransportRow {
+                music: page.music
             }
         }
 

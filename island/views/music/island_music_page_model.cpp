@@ -12,13 +12,17 @@
 namespace korvane {
 
 IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
-                                           platform::OutputVolume* output, QObject* parent)
+                                           platform::OutputVolume* output,
+                                           Observable<std::optional<IslandMusicPanel>>* panel,
+                                           QObject* parent)
     : QObject(parent),
       service_(service),
       timers_(timers),
       accent_(Qt::white),
       lyrics_(std::make_unique<IslandLyricsModel>(service, timers)),
-      mixer_(std::make_unique<IslandSoundMixerModel>(service, output, timers)) {
+      mixer_(std::make_unique<IslandSoundMixerModel>(service, output, timers)),
+      panel_(panel ? *panel : ownPanel_) {
+    watches_.push_back(panel_.subscribe([this](const auto&) { Q_EMIT mixerOpenChanged(); }));
     if (service_) {
         watches_.push_back(service_->artwork.subscribe([this](const auto&) { followArtwork(); }));
         auto follow = [this](const auto&) { this->follow(); };
@@ -37,9 +41,15 @@ IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler
 
 IslandMusicPageModel::~IslandMusicPageModel() = default;
 
+bool IslandMusicPageModel::mixerOpen() const {
+    return panel_.get() == IslandMusicPanel::mixer;
+}
+
 void IslandMusicPageModel::toggleMixer() {
-    mixerOpen_ = !mixerOpen_;
-    Q_EMIT mixerOpenChanged();
+    if (mixerOpen())
+        panel_.set(std::nullopt);
+    else
+        panel_.set(IslandMusicPanel::mixer);
 }
 
 void IslandMusicPageModel::followArtwork() {
@@ -138,16 +148,24 @@ void IslandMusicPageModel::setShown(bool shown) {
         return;
     shown_ = shown;
     lyrics_->setShown(shown);
-    if (!shown && mixerOpen_)
+    // The island closes its shared panel as it folds; a panel of the page's own closes with it.
+    if (!shown && &panel_ == &ownPanel_ && mixerOpen())
         toggleMixer();
+    follow();
+}
+
+void IslandMusicPageModel::setPeeking(bool peeking) {
+    if (peeking_ == peeking)
+        return;
+    peeking_ = peeking;
     follow();
 }
 
 void IslandMusicPageModel::follow() {
     Q_EMIT songChanged();
     tick();
-    const bool running =
-        shown_ && timers_ && hasSong() && service_->state.get() == PlaybackState::playing;
+    const bool running = (shown_ || peeking_) && timers_ && hasSong() &&
+                         service_->state.get() == PlaybackState::playing;
     if (running && !ticking_.active())
         ticking_ = timers_->every(std::chrono::seconds(1), [this] { tick(); });
     else if (!running)

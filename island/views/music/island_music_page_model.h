@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "island/tools/island_music_panel.h"
 #include "island/views/music/island_lyrics_model.h"
 #include "island/views/music/island_sound_mixer_model.h"
 #include "ui/picture.h"
@@ -51,14 +52,17 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
     Q_PROPERTY(korvane::IslandLyricsModel* lyrics READ lyrics CONSTANT)
     Q_PROPERTY(korvane::IslandSoundMixerModel* mixer READ mixer CONSTANT)
-    // The sound mixer's card is open.
+    // The sound mixer's card is open (the island's music panel is the mixer).
     Q_PROPERTY(bool mixerOpen READ mixerOpen NOTIFY mixerOpenChanged)
 
 public:
     // `service` none: nothing plays. `timers` none: the times follow the service only.
-    // `output` none: the mixer's System row stays dimmed.
+    // `output` none: the mixer's System row stays dimmed. `panel` is the island's open music
+    // panel, which the page and the music peek share; none: the model keeps one of its own.
     IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
-                         platform::OutputVolume* output = nullptr, QObject* parent = nullptr);
+                         platform::OutputVolume* output = nullptr,
+                         Observable<std::optional<IslandMusicPanel>>* panel = nullptr,
+                         QObject* parent = nullptr);
     ~IslandMusicPageModel() override;
 
     // A song is there and its player runs.
@@ -83,8 +87,8 @@ public:
     QColor accent() const { return accent_; }
     IslandLyricsModel* lyrics() const { return lyrics_.get(); }
     IslandSoundMixerModel* mixer() const { return mixer_.get(); }
-    bool mixerOpen() const { return mixerOpen_; }
-    // The Sound Mixer button: opens the mixer's card, or closes it.
+    bool mixerOpen() const;
+    // The Sound Mixer button: opens the mixer's card (in place of another panel), or closes it.
     Q_INVOKABLE void toggleMixer();
 
     Q_INVOKABLE void togglePlayPause();
@@ -98,6 +102,8 @@ public:
     Q_INVOKABLE void setVolume(double fraction);
     // The page tells when it shows and when it goes: the clock is looked at only in between.
     Q_INVOKABLE void setShown(bool shown);
+    // The music peek shows the same song: while it does the times move on as well.
+    Q_INVOKABLE void setPeeking(bool peeking);
 
 signals:
     void songChanged();
@@ -113,6 +119,7 @@ private:
     NowPlayingService* service_;
     Scheduler* timers_;
     bool shown_ = false;
+    bool peeking_ = false;
     double progress_ = 0;
     QString elapsed_;
     QString remaining_;
@@ -120,7 +127,8 @@ private:
     QColor accent_;
     std::unique_ptr<IslandLyricsModel> lyrics_;
     std::unique_ptr<IslandSoundMixerModel> mixer_;
-    bool mixerOpen_ = false;
+    Observable<std::optional<IslandMusicPanel>> ownPanel_;
+    Observable<std::optional<IslandMusicPanel>>& panel_;
     std::vector<Subscription> watches_;
     Subscription ticking_;
 };
