@@ -2,8 +2,9 @@
 // for a screen reader, its artwork inside the ring), and on the island's Music page the user lets
 // the lyrics be looked up (at a stand-in of the lyrics service on loopback, which the program's
 // settings name) and watches them follow the song: the lit line moves when the position bar seeks,
-// the page sets the player's volume and its sound mixer the desktop's, pauses it and skips to the
-// next song, whose lyrics are looked up in turn. When the player quits the strip goes at once.
+// the page sets the player's volume and its sound mixer the desktop's, brings the player forward,
+// pauses it and skips to the next song, whose lyrics are looked up in turn. When the player quits
+// the strip goes at once.
 // The keyboard's volume keys step the desktop's output volume and its mute key mutes it; the
 // music peek under the strip turns shuffle on and opens the island.
 
@@ -173,6 +174,12 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
     ASSERT_TRUE(clickNamed("Sound Mixer"));
     ASSERT_TRUE(waitForShownNamed("System", false));
     note("the sound mixer set the desktop's output volume");
+
+    // The page brings the player's window forward.
+    ASSERT_TRUE(clickNamed("Show in journeyplayer"));
+    ASSERT_TRUE(player->waitForLine("called Raise", std::chrono::seconds(10)))
+        << player->outputTail(10);
+    note("the page brought the player forward");
 
     // The Music page pauses the player and skips to the next song, whose lyrics it looks up.
     ASSERT_TRUE(clickNamed("Pause"));

@@ -1,5 +1,7 @@
 #include "island/views/music/island_music_page_model.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "core/localized.h"
@@ -45,6 +47,14 @@ bool IslandMusicPageModel::mixerOpen() const {
     return panel_.get() == IslandMusicPanel::mixer;
 }
 
+IslandPopOutPlace IslandMusicPageModel::placeMixer(double buttonX, double buttonY,
+                                                   double buttonWidth, double buttonHeight,
+                                                   double pageWidth, double pageHeight,
+                                                   double cardWidth, double cardHeight) const {
+    return IslandPopOutPlace::of(QRectF(buttonX, buttonY, buttonWidth, buttonHeight), {0, 0},
+                                 {pageWidth, pageHeight}, {cardWidth, cardHeight}, IslandEdge::top);
+}
+
 void IslandMusicPageModel::toggleMixer() {
     if (mixerOpen())
         panel_.set(std::nullopt);
@@ -82,6 +92,19 @@ bool IslandMusicPageModel::seekable() const {
 QString IslandMusicPageModel::playSymbol() const {
     const bool playing = service_ && service_->state.get() == PlaybackState::playing;
     return playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
+}
+
+QString IslandMusicPageModel::revealHelp() const {
+    const std::string name = service_ ? service_->playerName.get() : std::string();
+    if (name.empty())
+        return QString::fromStdString(localized("IslandMusicPage", "Show the Player"));
+    return QString::fromStdString(
+        fmt::format(fmt::runtime(localized("IslandMusicPage", "Show in {}")), name));
+}
+
+void IslandMusicPageModel::revealInPlayer() {
+    if (hasSong())
+        service_->openMusic();
 }
 
 QString IslandMusicPageModel::playHelp() const {

@@ -19,6 +19,7 @@
 
 #include "core/observable.h"
 #include "island/tools/island_music_panel.h"
+#include "island/views/island_pop_out_place.h"
 #include "island/views/music/island_lyrics_model.h"
 #include "island/views/music/island_sound_mixer_model.h"
 #include "ui/picture.h"
@@ -39,6 +40,8 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(bool seekable READ seekable NOTIFY songChanged)
     Q_PROPERTY(QString playSymbol READ playSymbol NOTIFY songChanged)
     Q_PROPERTY(QString playHelp READ playHelp NOTIFY songChanged)
+    // The help of the button that brings the player forward: "Show in <player>".
+    Q_PROPERTY(QString revealHelp READ revealHelp NOTIFY songChanged)
     Q_PROPERTY(bool shuffle READ shuffle NOTIFY songChanged)
     Q_PROPERTY(QString repeatSymbol READ repeatSymbol NOTIFY songChanged)
     Q_PROPERTY(bool repeatOn READ repeatOn NOTIFY songChanged)
@@ -74,6 +77,7 @@ public:
     bool seekable() const;
     QString playSymbol() const;
     QString playHelp() const;
+    QString revealHelp() const;
     bool shuffle() const;
     QString repeatSymbol() const;
     bool repeatOn() const;
@@ -88,6 +92,13 @@ public:
     IslandLyricsModel* lyrics() const { return lyrics_.get(); }
     IslandSoundMixerModel* mixer() const { return mixer_.get(); }
     bool mixerOpen() const;
+    // Where the mixer's card (`cardWidth` x `cardHeight`) stands in the page (`pageWidth` x
+    // `pageHeight`): under its button (bounds in the page), centred on it and kept inside the
+    // page, pointing at the button where it stands at its natural place.
+    Q_INVOKABLE korvane::IslandPopOutPlace placeMixer(double buttonX, double buttonY,
+                                                      double buttonWidth, double buttonHeight,
+                                                      double pageWidth, double pageHeight,
+                                                      double cardWidth, double cardHeight) const;
     // The Sound Mixer button: opens the mixer's card (in place of another panel), or closes it.
     Q_INVOKABLE void toggleMixer();
 
@@ -96,6 +107,8 @@ public:
     Q_INVOKABLE void previous();
     Q_INVOKABLE void toggleShuffle();
     Q_INVOKABLE void cycleRepeatMode();
+    // Brings the player's window forward.
+    Q_INVOKABLE void revealInPlayer();
     // The position bar let go at `fraction` (0 to 1) of the song.
     Q_INVOKABLE void seekToFraction(double fraction);
     // The volume bar at `fraction` (0 to 1).

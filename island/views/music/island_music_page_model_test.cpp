@@ -60,6 +60,32 @@ TEST_F(IslandMusicPageModelTest, TheTimesMoveOnWhileThePageOrThePeekShows) {
     EXPECT_EQ(model.elapsed(), "1:30");
 }
 
+TEST_F(IslandMusicPageModelTest, TheMixerCardHangsUnderItsButtonInsideThePage) {
+    // A 32-point button near the right edge of a 560 x 190 page: the 280 x 100 card is held
+    // inside the page and its pointer moves right to keep pointing at the button.
+    const IslandPopOutPlace nearEdge = model.placeMixer(500, 10, 32, 32, 560, 190, 280, 100);
+    EXPECT_DOUBLE_EQ(nearEdge.x, 280);
+    EXPECT_DOUBLE_EQ(nearEdge.y, 50);
+    EXPECT_TRUE(nearEdge.pointsUp);
+    EXPECT_TRUE(nearEdge.showsPointer);
+    EXPECT_DOUBLE_EQ(nearEdge.pointerX, 516 - 280);
+    // Centred under a button in the middle.
+    const IslandPopOutPlace middle = model.placeMixer(264, 10, 32, 32, 560, 190, 280, 100);
+    EXPECT_DOUBLE_EQ(middle.x, 140);
+    EXPECT_DOUBLE_EQ(middle.pointerX, 140);
+}
+
+TEST_F(IslandMusicPageModelTest, ShowsThePlayerByItsName) {
+    EXPECT_EQ(model.revealHelp(), "Show the Player");
+    model.revealInPlayer();
+    EXPECT_TRUE(service.calls.empty()) << "no player to show";
+    play(PlaybackState::playing, 0);
+    service.playerName.set("Rhythmbox");
+    EXPECT_EQ(model.revealHelp(), "Show in Rhythmbox");
+    model.revealInPlayer();
+    EXPECT_EQ(service.calls, std::vector<std::string>{"openMusic"});
+}
+
 TEST_F(IslandMusicPageModelTest, NothingPlaysWithoutASongOrWithoutAPlayer) {
     EXPECT_FALSE(model.hasSong());
     service.track.set(NowPlayingTrack{"Left Over", "", "", 100.0});
