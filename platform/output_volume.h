@@ -6,8 +6,18 @@
 // the server; an in-memory output in the sim (sim/output_volume_sim.h). Safe from any thread.
 
 #include <optional>
+#include <string>
 
 namespace korvane::platform {
+
+// What the default output is, as far as the sound server says: its name and what it plays into.
+struct OutputDevice {
+    std::string name;
+    bool bluetooth = false;   // a Bluetooth headset or speaker
+    bool headphones = false;  // plugged-in headphones (the port or the device says so)
+    bool display = false;     // an HDMI or DisplayPort output
+    bool operator==(const OutputDevice&) const = default;
+};
 
 class OutputVolume {
 public:
@@ -24,6 +34,8 @@ public:
     virtual bool isMuted() const = 0;
     // Mutes or unmutes the default output; false when there is none.
     virtual bool setMuted(bool muted) = 0;
+    // The default output's device; empty fields while there is none.
+    virtual OutputDevice device() const = 0;
 };
 
 }  // namespace korvane::platform

@@ -104,5 +104,15 @@ TYPED_TEST(OutputVolumeContractTest, AChangeMadeElsewhereIsFollowed) {
     EXPECT_TRUE(this->readsWithin(0.8));
 }
 
+TYPED_TEST(OutputVolumeContractTest, TheDefaultOutputNamesItsDevice) {
+    // A plain sink (the null sink, the sim's speakers) plays into no headphones, Bluetooth
+    // device or display.
+    const OutputDevice device = this->port().device();
+    EXPECT_FALSE(device.name.empty());
+    EXPECT_FALSE(device.bluetooth);
+    EXPECT_FALSE(device.headphones);
+    EXPECT_FALSE(device.display);
+}
+
 }  // namespace output_volume_contract
 }  // namespace korvane::platform

@@ -249,6 +249,19 @@ QtObject {
     readonly property color islandMusicIdleGlyphColour: Qt.rgba(1, 1, 1, 0.35)
     readonly property int islandMusicIdleFont: 15
     readonly property color islandMusicIdleText: Qt.rgba(1, 1, 1, 0.7)
+    // The music peek: a card 14 in at the sides, 10 below the strip; a 48-point artwork (radius 9,
+    // an 18-point glyph) beside the title at 15 semibold and the artist at 12 in white at 55 %; a
+    // 32-point mixer button; the position bar 10 below, the transport row 2 below it; the mixer
+    // 10 from the controls.
+    readonly property real islandMusicPeekInset: 14
+    readonly property real islandMusicPeekGap: 10
+    readonly property real islandMusicPeekGlyph: 18
+    readonly property int islandMusicPeekTitleFont: 15
+    readonly property color islandMusicPeekArtist: Qt.rgba(1, 1, 1, 0.55)
+    readonly property real islandMusicPeekButton: 32
+    readonly property real islandMusicPeekBarTop: 10
+    readonly property real islandMusicPeekRowTop: 2
+    readonly property real islandMusicPeekBar: 16
     // The Music page's lyrics: 30-point rows of 20-point text, status lines at 15 semibold in white
     // at 45 %, the consent notice at 12 in white at 50 % and at most 360 wide, stacks 10 apart, a
     // 32-point reload button; a new lit line glides in 0.35 s; the column fades out at its ends

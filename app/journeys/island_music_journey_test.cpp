@@ -2,12 +2,18 @@
 // for a screen reader, its artwork inside the ring), and on the island's Music page the user lets
 // the lyrics be looked up (at a stand-in of the lyrics service on loopback, which the program's
 // settings name) and watches them follow the song: the lit line moves when the position bar seeks,
-// the page sets the player's volume and its sound mixer the desktop's, pauses it and skips to the
-// next song, whose lyrics are looked up in turn. When the player quits the strip goes at once.
+// the page sets the player's volume and its sound mixer the desktop's, brings the player forward,
+// pauses it and skips to the next song, whose lyrics are looked up in turn. When the player quits
+// the strip goes at once.
+// The keyboard's volume keys step the desktop's output volume and its mute key mutes it; the
+// music peek under the strip turns shuffle on and opens the island.
+
+#include <X11/XF86keysym.h>
 
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/desktop_view.h"
@@ -18,6 +24,7 @@
 #include "app/journeys/testing/user_input.h"
 #include "core/testing/loopback_http_server.h"
 #include "platform/testing/pulse_audio_server.h"
+#include "platform/testing/x11_test_input.h"
 
 namespace korvane::journeys {
 namespace {
@@ -73,8 +80,62 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
     note("the island's strip shows the song with its artwork");
     ASSERT_TRUE(alive("the song strip"));
 
+    // The volume keys step the output's volume by a sixteenth and the mute key mutes it. They
+    // come from a keyboard of the desktop's one master keyboard, as a physical keyboard's do.
+    {
+        platform::testing::X11TestInput keyboard(desktop().display(),
+                                                 platform::testing::X11TestInput::Source::program);
+        desktop().audio().pactl({"set-sink-mute", "@DEFAULT_SINK@", "0"});
+        desktop().audio().pactl({"set-sink-volume", "@DEFAULT_SINK@", "50%"});
+        // The program hears of the change from the sound server a moment later.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        auto sinkReads = [&](const std::vector<std::string>& query, const std::string& text) {
+            std::string listing;
+            desktop().audio().pactl(query, &listing);
+            return listing.find(text) != std::string::npos;
+        };
+        keyboard.tap(XF86XK_AudioRaiseVolume);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return sinkReads({"get-sink-volume", "@DEFAULT_SINK@"}, " 56%");
+            },
+            std::chrono::seconds(10), "volume up raises the output to 56%"));
+        keyboard.tap(XF86XK_AudioLowerVolume);
+        keyboard.tap(XF86XK_AudioLowerVolume);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return sinkReads({"get-sink-volume", "@DEFAULT_SINK@"}, " 44%");
+            },
+            std::chrono::seconds(10), "volume down twice lowers it to 44%"));
+        keyboard.tap(XF86XK_AudioMute);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return sinkReads({"get-sink-mute", "@DEFAULT_SINK@"}, "yes");
+            },
+            std::chrono::seconds(10), "the mute key mutes the output"));
+        keyboard.tap(XF86XK_AudioMute);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return sinkReads({"get-sink-mute", "@DEFAULT_SINK@"}, "no");
+            },
+            std::chrono::seconds(10), "the mute key unmutes it again"));
+        note("the volume keys stepped the output's volume and the mute key muted it");
+    }
+
+    // A click on the strip shows the music peek, whose controls reach the player; a click on the
+    // card beside its controls opens the island.
+    ASSERT_TRUE(clickNamed(song));
+    ASSERT_TRUE(waitForShownNamed("Open the island"));
+    ASSERT_TRUE(clickNamed("Shuffle"));
+    ASSERT_TRUE(player->waitForLine("called Set Shuffle", std::chrono::seconds(10)))
+        << player->outputTail(10);
+    const auto card = accessibleFrame("Korvane", "Open the island");
+    ASSERT_TRUE(card);
+    input().clickAt(card->x + 4, card->y + card->height - 4);
+    ASSERT_TRUE(waitForShownNamed("Open the island", false));
+    note("the music peek turned shuffle on and opened the island");
+
     // The Music page asks before the lyrics are looked up, then lights the line playing.
-    ASSERT_TRUE(toggleIslandByShortcut());
     ASSERT_TRUE(clickNamed("Music"));
     ASSERT_TRUE(clickNamed("Show Lyrics"));
     ASSERT_TRUE(waitForShownNamed("Streetlights hum a lower note"));
@@ -113,6 +174,12 @@ TEST_F(IslandMusicJourney, APlayingSongShowsWithItsArtworkAndItsLyricsFollowIt) 
     ASSERT_TRUE(clickNamed("Sound Mixer"));
     ASSERT_TRUE(waitForShownNamed("System", false));
     note("the sound mixer set the desktop's output volume");
+
+    // The page brings the player's window forward.
+    ASSERT_TRUE(clickNamed("Show in journeyplayer"));
+    ASSERT_TRUE(player->waitForLine("called Raise", std::chrono::seconds(10)))
+        << player->outputTail(10);
+    note("the page brought the player forward");
 
     // The Music page pauses the player and skips to the next song, whose lyrics it looks up.
     ASSERT_TRUE(clickNamed("Pause"));

@@ -228,6 +228,16 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandAssistantPeek", "Assist", "opens the assistant panel, which the preview has not"},
     {"IslandMusicPage", "Previous", "the player's song shows at the read 0.35 s later"},
     {"IslandMusicPage", "Next", "the player's song shows at the read 0.35 s later"},
+    {"IslandMusicPage", "Pause",
+     "lies under the sound mixer, which the Sound Mixer button opened, and whose surroundings "
+     "take every click"},
+    {"IslandMusicPage", "Repeat",
+     "lies under the sound mixer, which the Sound Mixer button opened, and whose surroundings "
+     "take every click"},
+    {"IslandMusicPage", "Show in Music",
+     "brings the player's window forward, which the preview has not"},
+    {"IslandPeekCard", "Previous", "the player's song shows at the read 0.35 s later"},
+    {"IslandPeekCard", "Next", "the player's song shows at the read 0.35 s later"},
     {"IslandMusicPage", "Reload Lyrics",
      "looks the lyrics up at the lyrics service, which the preview has not"},
     {"IslandMusicPage", "Try Again",

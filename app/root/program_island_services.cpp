@@ -22,6 +22,9 @@ namespace korvane::app {
 namespace {
 // The timer's chime: short, so that twelve of them 2.5 s apart each sound whole.
 constexpr const char* kTimerChime = "/usr/share/sounds/freedesktop/stereo/complete.oga";
+// The click a volume key makes.
+constexpr const char* kVolumeFeedback =
+    "/usr/share/sounds/freedesktop/stereo/audio-volume-change.oga";
 
 // How the program names itself to the lyrics service: "Korvane/<version> (<web address>)".
 std::string lyricsUserAgent() {
@@ -118,6 +121,9 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       microphoneInputs(ports.mainQueue),
       microphone(microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid()),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
+      volumeFeedback(kVolumeFeedback, [] { return true; }),
+      mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
+                &platform::ShutterSoundPulse::desktopInterfaceSoundsOn),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,

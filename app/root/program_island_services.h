@@ -6,11 +6,11 @@
 // desktop's clipboard and front application, the now-playing service over the desktop's music
 // players, the system monitor over /proc and /sys, the downloads over the download folders, the
 // countdown timer over the settings store, the desktop's notifications and a chime, the stopwatch,
-// the microphone mute over PulseAudio, screen recording over the X11 frames and FFmpeg with its
-// selector and frame, the calendar store, screen cleaning over the keyboard lock, the assistant
-// glance over the coordinators, the meeting countdown with its own panel, the Meetings window);
-// every other one is the product form in its own folder, which answers "not available" or empty
-// and records nothing.
+// the volume and mute keys over X11 and PulseAudio, the microphone mute over PulseAudio, screen
+// recording over the X11 frames and FFmpeg with its selector and frame, the calendar store, screen
+// cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
+// countdown with its own panel, the Meetings window); every other one is the product form in its
+// own folder, which answers "not available" or empty and records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
 // notifications, the saved sessions and the assistant's side) are passed in. Made once at
 // start-up, over the installed platform ports, and kept as long as the island controller. Main
@@ -47,6 +47,7 @@
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/input/clipboard_reader_x11.h"
+#include "platform/linux/input/media_key_grab_x11.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
@@ -65,9 +66,9 @@
 #include "tools/downloads/watching_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
 #include "tools/music/artwork_fetcher.h"
+#include "tools/music/grabbing_media_key_service.h"
 #include "tools/music/lyrics_service.h"
 #include "tools/music/media_player_now_playing_service.h"
-#include "tools/music/unavailable_media_key_service.h"
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/screen_cleaning/screen_cleaning_panel_controller.h"
 #include "tools/stopwatch/ticking_stopwatch_service.h"
@@ -186,7 +187,11 @@ struct ProgramIslandServices {
     CalendarMeetingSoonService meetingSoon;
     UnavailableIslandAlertService alerts;
     UnavailableRemindersService reminders;
-    UnavailableMediaKeyService mediaKeys;
+    // The volume and mute keys, taken on X11, step the default output's volume, with the sound
+    // theme's "audio-volume-change" as their feedback while the desktop's event sounds are on.
+    platform::MediaKeyGrabX11 mediaKeyGrab{""};
+    platform::ShutterSoundPulse volumeFeedback;
+    GrabbingMediaKeyService mediaKeys;
     UnavailableDisplaysService displays;
     ScreenCleaningPanelsQt cleaningPanels;
     ScreenCleaningPanelController screenCleaning;

@@ -43,7 +43,13 @@ public:
         return true;
     }
 
+    OutputDevice device() const override {
+        std::lock_guard guard(mutex_);
+        return hasOutput ? outputDevice : OutputDevice{};
+    }
+
     bool hasOutput = true;
+    OutputDevice outputDevice{"Speakers"};
     double volumeLevel = 0.5;
     bool muted = false;
 

@@ -135,6 +135,11 @@ public:
         }
         return keys_;
     }
+    // Forgets the keys seen so far.
+    void clear() {
+        keys();
+        keys_.clear();
+    }
 
 private:
     Display* display_;

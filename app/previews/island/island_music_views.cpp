@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/logger.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "platform/platform_ports.h"
@@ -55,20 +56,29 @@ LyricsStatus previewLyrics(LyricsStatus::Kind kind) {
                                  {118, "Before the night comes in"}});
 }
 
-// What the song strip reads of the island's view model: the song strip model over the
-// now-playing service, which follows one simulated player playing one song.
+// What the song strip, the music peek and the Music page read of the island's view models: the
+// song strip model and the page's model over the now-playing service, which follows one simulated
+// player playing one song; for the peek, the island at the top edge (or the bottom) with its
+// band's height and the island's actions, and itself as the content view model that holds the
+// page's model.
 class IslandMusicPreview : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* song READ song CONSTANT)
     Q_PROPERTY(QObject* music READ music CONSTANT)
+    Q_PROPERTY(QObject* content READ content CONSTANT)
+    Q_PROPERTY(QObject* actions READ actions CONSTANT)
+    Q_PROPERTY(bool attachedAtTop READ attachedAtTop CONSTANT)
+    Q_PROPERTY(double peekStripHeight READ peekStripHeight CONSTANT)
 
 public:
     // `playing` false: the song paused, without artwork; `withSong` false: a player that plays
     // nothing; `lyrics` what the lyrics look-up stands at (not `needsConsent`: allowed).
-    // `mixer`: the sound mixer's card open.
+    // `mixer`: the sound mixer's card open; `atTop` false: the island at the bottom edge.
     IslandMusicPreview(const platform::PlatformPorts& ports, bool playing, bool withSong = true,
-                       LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced, bool mixer = false)
+                       LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced, bool mixer = false,
+                       bool atTop = true)
         : lyricsAllowed_(lyrics != LyricsStatus::Kind::needsConsent),
+          atTop_(atTop),
           service_(
               players_, ports.mainQueue, [] { return std::string(); },
               NowPlayingLookups{.lyricsAllowed = [this] { return lyricsAllowed_; },
@@ -104,10 +114,16 @@ public:
 
     QObject* song() const { return song_.get(); }
     QObject* music() const { return music_.get(); }
+    QObject* content() { return this; }
+    QObject* actions() { return &actions_; }
+    bool attachedAtTop() const { return atTop_; }
+    double peekStripHeight() const { return 32; }
 
 private:
     // The user's consent to lyrics look-ups, which "Show Lyrics" gives.
     bool lyricsAllowed_;
+    bool atTop_;
+    IslandActionsObject actions_;
     platform::MediaPlayersSim players_;
     platform::OutputVolumeSim output_;
     MediaPlayerNowPlayingService service_;
@@ -142,9 +158,27 @@ void addIslandMusicPageView(ViewRegistry& registry, const char* name, bool withS
         Logger("app", "views").error("{}", added.error().message);
 }
 
+// The music peek under the island's strip, 380 points wide: the card alone, or with the sound
+// mixer open (below it at the top edge, above it at the bottom).
+void addIslandPeekCardView(ViewRegistry& registry, const char* name, bool mixer, bool atTop) {
+    auto added = registry.add(
+        {std::string("IslandPeekCard-") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandPeekCardPreview.qml")),
+         [mixer, atTop](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMusicPreview>(ports, true, true,
+                                                         LyricsStatus::Kind::synced, mixer, atTop);
+         },
+         QSize(380, mixer ? 32 + 142 + 98 : 32 + 142)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
 }  // namespace
 
 void registerIslandMusicViews(ViewRegistry& registry) {
+    addIslandPeekCardView(registry, "playing", false, true);
+    addIslandPeekCardView(registry, "mixer", true, true);
+    addIslandPeekCardView(registry, "bottom-mixer", true, false);
     addIslandSongStripView(registry, "playing", true);
     addIslandSongStripView(registry, "paused", false);
     addIslandMusicPageView(registry, "playing", true);

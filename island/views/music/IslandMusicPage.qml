@@ -1,7 +1,8 @@
-// The island's Music page: the song playing with its artwork, the position bar (dragged to seek),
-// the transport row (shuffle, previous, play/pause, next, repeat) and the player's volume, and at
-// the right the song's synced lyrics; "Nothing playing" while no player plays a song. `viewModel` is the island's content
-// view model, whose `music` is the page's model.
+// The island's Music page: the song playing with its artwork and the Sound Mixer button, the
+// position bar (dragged to seek), the transport row (shuffle, previous, play/pause, next, repeat),
+// the button that brings the player forward and the player's volume, and at the right the song's
+// synced lyrics; "Nothing playing" while no player plays a song. `viewModel` is the island's
+// content view model, whose `music` is the page's model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -66,26 +67,34 @@ Item {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - Theme.islandMusicArtwork - Theme.spacingL
+                width: parent.width - Theme.islandMusicArtwork - mixerButton.width -
+                       2 * Theme.spacingL
                 spacing: Theme.spacingXxs
 
-                Text {
+                IslandMarqueeText {
                     width: parent.width
                     text: page.music !== null ? page.music.title : ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.islandMusicTitleFont
-                    font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    size: Theme.islandMusicTitleFont
+                    weight: Font.DemiBold
+                    fadeColor: Theme.islandFill
                 }
-                Text {
+                IslandMarqueeText {
                     width: parent.width
                     text: page.music !== null ? page.music.artist : ""
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.islandMusicArtistFont
+                    size: Theme.islandMusicArtistFont
                     color: Theme.islandTextSecondary
+                    fadeColor: Theme.islandFill
                 }
+            }
+            IslandRoundButton {
+                id: mixerButton
+
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "slider.horizontal.3"
+                diameter: Theme.islandMusicPeekButton
+                isOn: page.music !== null && page.music.mixerOpen
+                help: qsTr("Sound Mixer")
+                onClicked: page.music.toggleMixer()
             }
         }
 
@@ -123,56 +132,12 @@ Item {
             }
         }
 
-        Row {
+        Loader {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.spacingL
+            active: page.music !== null
 
-            IslandIconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: "shuffle"
-                isOn: page.music !== null && page.music.shuffle
-                help: qsTr("Shuffle")
-                onClicked: page.music.toggleShuffle()
-            }
-            IslandIconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: "backward.fill"
-                size: 16
-                help: qsTr("Previous")
-                onClicked: page.music.previous()
-            }
-            IslandButton {
-                kind: IslandButtonStyle.Tool
-                Accessible.name: page.music !== null ? page.music.playHelp : ""
-                onClicked: page.music.togglePlayPause()
-
-                contentItem: Rectangle {
-                    implicitWidth: Theme.islandMusicPlay
-                    implicitHeight: Theme.islandMusicPlay
-                    radius: width / 2
-                    color: Theme.islandMusicPlayDisc
-
-                    IslandSymbol {
-                        anchors.centerIn: parent
-                        symbol: page.music !== null ? page.music.playSymbol : "play.fill"
-                        size: Theme.islandMusicPlay * 0.45
-                        color: Theme.islandText
-                    }
-                }
-            }
-            IslandIconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: "forward.fill"
-                size: 16
-                help: qsTr("Next")
-                onClicked: page.music.next()
-            }
-            IslandIconButton {
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: page.music !== null ? page.music.repeatSymbol : "repeat"
-                isOn: page.music !== null && page.music.repeatOn
-                help: qsTr("Repeat")
-                onClicked: page.music.cycleRepeatMode()
+            sourceComponent: IslandTransportRow {
+                music: page.music
             }
         }
 
@@ -180,6 +145,15 @@ Item {
             width: parent.width
             spacing: Theme.spacingL
 
+            IslandIconButton {
+                id: revealButton
+
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "arrow.up.forward.app"
+                size: 13
+                help: page.music !== null ? page.music.revealHelp : ""
+                onClicked: page.music.revealInPlayer()
+            }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "speaker.wave.1.fill"
@@ -188,23 +162,13 @@ Item {
                 Accessible.ignored: true
             }
             Slider {
-                width: parent.width - Theme.islandMusicTimeFont - mixerButton.width -
+                width: parent.width - Theme.islandMusicTimeFont - revealButton.width -
                        2 * Theme.spacingL
                 from: 0
                 to: 1
                 value: page.music !== null ? page.music.volume : 0
                 Accessible.name: qsTr("Music Volume")
                 onMoved: page.music.setVolume(value)
-            }
-            IslandIconButton {
-                id: mixerButton
-
-                anchors.verticalCenter: parent.verticalCenter
-                symbol: "slider.horizontal.3"
-                size: 14
-                isOn: page.music !== null && page.music.mixerOpen
-                help: qsTr("Sound Mixer")
-                onClicked: page.music.toggleMixer()
             }
         }
     }
@@ -221,16 +185,40 @@ Item {
         }
     }
 
-    // The sound mixer's card floats over the lyrics, under the button that opened it.
+    // While the sound mixer is open, a click anywhere beside its card closes it.
+    MouseArea {
+        anchors.fill: parent
+        visible: mixerCard.visible
+        onClicked: page.music.toggleMixer()
+    }
+
+    // The sound mixer's card hangs under the button that opened it, pointing at it, kept inside
+    // the page.
     IslandPanelCard {
-        x: Math.max(0, page.width - width - Theme.islandMusicInset)
-        y: Theme.islandMusicTop
+        id: mixerCard
+
+        // Read as the card opens, once the page is laid out.
+        readonly property point button: visible ? mixerButton.mapToItem(page, 0, 0)
+                                                : Qt.point(0, 0)
+        readonly property var place: page.music !== null
+                                     ? page.music.placeMixer(button.x, button.y, mixerButton.width,
+                                                             mixerButton.height, page.width,
+                                                             page.height, width,
+                                                             mixerLoader.height +
+                                                             2 * Theme.islandPopoutPadding)
+                                     : null
+
+        x: place !== null ? place.x : 0
+        y: place !== null ? place.y : 0
         width: Theme.islandMixerCard
-        pointsUp: false
-        showsPointer: false
+        pointsUp: place !== null && place.pointsUp
+        pointerX: place !== null ? place.pointerX : width / 2
+        showsPointer: place !== null && place.showsPointer
         visible: page.music !== null && page.music.playing && page.music.mixerOpen
 
         Loader {
+            id: mixerLoader
+
             width: parent.width
             active: page.music !== null && page.music.playing && page.music.mixerOpen
 

@@ -1,5 +1,7 @@
 #include "island/views/music/island_music_page_model.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "core/localized.h"
@@ -12,13 +14,17 @@
 namespace korvane {
 
 IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
-                                           platform::OutputVolume* output, QObject* parent)
+                                           platform::OutputVolume* output,
+                                           Observable<std::optional<IslandMusicPanel>>* panel,
+                                           QObject* parent)
     : QObject(parent),
       service_(service),
       timers_(timers),
       accent_(Qt::white),
       lyrics_(std::make_unique<IslandLyricsModel>(service, timers)),
-      mixer_(std::make_unique<IslandSoundMixerModel>(service, output, timers)) {
+      mixer_(std::make_unique<IslandSoundMixerModel>(service, output, timers)),
+      panel_(panel ? *panel : ownPanel_) {
+    watches_.push_back(panel_.subscribe([this](const auto&) { Q_EMIT mixerOpenChanged(); }));
     if (service_) {
         watches_.push_back(service_->artwork.subscribe([this](const auto&) { followArtwork(); }));
         auto follow = [this](const auto&) { this->follow(); };
@@ -37,9 +43,23 @@ IslandMusicPageModel::IslandMusicPageModel(NowPlayingService* service, Scheduler
 
 IslandMusicPageModel::~IslandMusicPageModel() = default;
 
+bool IslandMusicPageModel::mixerOpen() const {
+    return panel_.get() == IslandMusicPanel::mixer;
+}
+
+IslandPopOutPlace IslandMusicPageModel::placeMixer(double buttonX, double buttonY,
+                                                   double buttonWidth, double buttonHeight,
+                                                   double pageWidth, double pageHeight,
+                                                   double cardWidth, double cardHeight) const {
+    return IslandPopOutPlace::of(QRectF(buttonX, buttonY, buttonWidth, buttonHeight), {0, 0},
+                                 {pageWidth, pageHeight}, {cardWidth, cardHeight}, IslandEdge::top);
+}
+
 void IslandMusicPageModel::toggleMixer() {
-    mixerOpen_ = !mixerOpen_;
-    Q_EMIT mixerOpenChanged();
+    if (mixerOpen())
+        panel_.set(std::nullopt);
+    else
+        panel_.set(IslandMusicPanel::mixer);
 }
 
 void IslandMusicPageModel::followArtwork() {
@@ -72,6 +92,19 @@ bool IslandMusicPageModel::seekable() const {
 QString IslandMusicPageModel::playSymbol() const {
     const bool playing = service_ && service_->state.get() == PlaybackState::playing;
     return playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill");
+}
+
+QString IslandMusicPageModel::revealHelp() const {
+    const std::string name = service_ ? service_->playerName.get() : std::string();
+    if (name.empty())
+        return QString::fromStdString(localized("IslandMusicPage", "Show the Player"));
+    return QString::fromStdString(
+        fmt::format(fmt::runtime(localized("IslandMusicPage", "Show in {}")), name));
+}
+
+void IslandMusicPageModel::revealInPlayer() {
+    if (hasSong())
+        service_->openMusic();
 }
 
 QString IslandMusicPageModel::playHelp() const {
@@ -138,16 +171,24 @@ void IslandMusicPageModel::setShown(bool shown) {
         return;
     shown_ = shown;
     lyrics_->setShown(shown);
-    if (!shown && mixerOpen_)
+    // The island closes its shared panel as it folds; a panel of the page's own closes with it.
+    if (!shown && &panel_ == &ownPanel_ && mixerOpen())
         toggleMixer();
+    follow();
+}
+
+void IslandMusicPageModel::setPeeking(bool peeking) {
+    if (peeking_ == peeking)
+        return;
+    peeking_ = peeking;
     follow();
 }
 
 void IslandMusicPageModel::follow() {
     Q_EMIT songChanged();
     tick();
-    const bool running =
-        shown_ && timers_ && hasSong() && service_->state.get() == PlaybackState::playing;
+    const bool running = (shown_ || peeking_) && timers_ && hasSong() &&
+                         service_->state.get() == PlaybackState::playing;
     if (running && !ticking_.active())
         ticking_ = timers_->every(std::chrono::seconds(1), [this] { tick(); });
     else if (!running)

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "island/tools/island_music_panel.h"
+#include "island/views/island_pop_out_place.h"
 #include "island/views/music/island_lyrics_model.h"
 #include "island/views/music/island_sound_mixer_model.h"
 #include "ui/picture.h"
@@ -38,6 +40,8 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(bool seekable READ seekable NOTIFY songChanged)
     Q_PROPERTY(QString playSymbol READ playSymbol NOTIFY songChanged)
     Q_PROPERTY(QString playHelp READ playHelp NOTIFY songChanged)
+    // The help of the button that brings the player forward: "Show in <player>".
+    Q_PROPERTY(QString revealHelp READ revealHelp NOTIFY songChanged)
     Q_PROPERTY(bool shuffle READ shuffle NOTIFY songChanged)
     Q_PROPERTY(QString repeatSymbol READ repeatSymbol NOTIFY songChanged)
     Q_PROPERTY(bool repeatOn READ repeatOn NOTIFY songChanged)
@@ -51,14 +55,17 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(QColor accent READ accent NOTIFY artworkChanged)
     Q_PROPERTY(korvane::IslandLyricsModel* lyrics READ lyrics CONSTANT)
     Q_PROPERTY(korvane::IslandSoundMixerModel* mixer READ mixer CONSTANT)
-    // The sound mixer's card is open.
+    // The sound mixer's card is open (the island's music panel is the mixer).
     Q_PROPERTY(bool mixerOpen READ mixerOpen NOTIFY mixerOpenChanged)
 
 public:
     // `service` none: nothing plays. `timers` none: the times follow the service only.
-    // `output` none: the mixer's System row stays dimmed.
+    // `output` none: the mixer's System row stays dimmed. `panel` is the island's open music
+    // panel, which the page and the music peek share; none: the model keeps one of its own.
     IslandMusicPageModel(NowPlayingService* service, Scheduler* timers,
-                         platform::OutputVolume* output = nullptr, QObject* parent = nullptr);
+                         platform::OutputVolume* output = nullptr,
+                         Observable<std::optional<IslandMusicPanel>>* panel = nullptr,
+                         QObject* parent = nullptr);
     ~IslandMusicPageModel() override;
 
     // A song is there and its player runs.
@@ -70,6 +77,7 @@ public:
     bool seekable() const;
     QString playSymbol() const;
     QString playHelp() const;
+    QString revealHelp() const;
     bool shuffle() const;
     QString repeatSymbol() const;
     bool repeatOn() const;
@@ -83,8 +91,15 @@ public:
     QColor accent() const { return accent_; }
     IslandLyricsModel* lyrics() const { return lyrics_.get(); }
     IslandSoundMixerModel* mixer() const { return mixer_.get(); }
-    bool mixerOpen() const { return mixerOpen_; }
-    // The Sound Mixer button: opens the mixer's card, or closes it.
+    bool mixerOpen() const;
+    // Where the mixer's card (`cardWidth` x `cardHeight`) stands in the page (`pageWidth` x
+    // `pageHeight`): under its button (bounds in the page), centred on it and kept inside the
+    // page, pointing at the button where it stands at its natural place.
+    Q_INVOKABLE korvane::IslandPopOutPlace placeMixer(double buttonX, double buttonY,
+                                                      double buttonWidth, double buttonHeight,
+                                                      double pageWidth, double pageHeight,
+                                                      double cardWidth, double cardHeight) const;
+    // The Sound Mixer button: opens the mixer's card (in place of another panel), or closes it.
     Q_INVOKABLE void toggleMixer();
 
     Q_INVOKABLE void togglePlayPause();
@@ -92,12 +107,16 @@ public:
     Q_INVOKABLE void previous();
     Q_INVOKABLE void toggleShuffle();
     Q_INVOKABLE void cycleRepeatMode();
+    // Brings the player's window forward.
+    Q_INVOKABLE void revealInPlayer();
     // The position bar let go at `fraction` (0 to 1) of the song.
     Q_INVOKABLE void seekToFraction(double fraction);
     // The volume bar at `fraction` (0 to 1).
     Q_INVOKABLE void setVolume(double fraction);
     // The page tells when it shows and when it goes: the clock is looked at only in between.
     Q_INVOKABLE void setShown(bool shown);
+    // The music peek shows the same song: while it does the times move on as well.
+    Q_INVOKABLE void setPeeking(bool peeking);
 
 signals:
     void songChanged();
@@ -113,6 +132,7 @@ private:
     NowPlayingService* service_;
     Scheduler* timers_;
     bool shown_ = false;
+    bool peeking_ = false;
     double progress_ = 0;
     QString elapsed_;
     QString remaining_;
@@ -120,7 +140,8 @@ private:
     QColor accent_;
     std::unique_ptr<IslandLyricsModel> lyrics_;
     std::unique_ptr<IslandSoundMixerModel> mixer_;
-    bool mixerOpen_ = false;
+    Observable<std::optional<IslandMusicPanel>> ownPanel_;
+    Observable<std::optional<IslandMusicPanel>>& panel_;
     std::vector<Subscription> watches_;
     Subscription ticking_;
 };

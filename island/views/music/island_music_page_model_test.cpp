@@ -25,6 +25,67 @@ protected:
     IslandMusicPageModel model{&service, &timers};
 };
 
+TEST(IslandMusicPagePanelTest, TheMixerOpensAndClosesTheIslandsSharedMusicPanel) {
+    ManualScheduler timers;
+    testing::NowPlayingServiceSim service;
+    Observable<std::optional<IslandMusicPanel>> panel;
+    IslandMusicPageModel page{&service, &timers, nullptr, &panel};
+    IslandMusicPageModel peek{&service, &timers, nullptr, &panel};
+    QSignalSpy changes(&peek, &IslandMusicPageModel::mixerOpenChanged);
+    page.toggleMixer();
+    EXPECT_EQ(panel.get(), IslandMusicPanel::mixer);
+    EXPECT_TRUE(peek.mixerOpen()) << "the other view of the song shows the same panel";
+    EXPECT_EQ(changes.count(), 1);
+    panel.set(IslandMusicPanel::playlists);
+    EXPECT_FALSE(page.mixerOpen());
+    page.toggleMixer();
+    EXPECT_EQ(panel.get(), IslandMusicPanel::mixer) << "the mixer replaces the other panel";
+    peek.toggleMixer();
+    EXPECT_EQ(panel.get(), std::nullopt);
+}
+
+TEST_F(IslandMusicPageModelTest, TheTimesMoveOnWhileThePageOrThePeekShows) {
+    play(PlaybackState::playing, 75);
+    timers.advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(model.elapsed(), "1:15") << "nothing shows the song";
+    model.setPeeking(true);
+    timers.advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(model.elapsed(), "1:25");
+    model.setShown(true);
+    model.setPeeking(false);
+    timers.advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(model.elapsed(), "1:30");
+    model.setShown(false);
+    timers.advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(model.elapsed(), "1:30");
+}
+
+TEST_F(IslandMusicPageModelTest, TheMixerCardHangsUnderItsButtonInsideThePage) {
+    // A 32-point button near the right edge of a 560 x 190 page: the 280 x 100 card is held
+    // inside the page and its pointer moves right to keep pointing at the button.
+    const IslandPopOutPlace nearEdge = model.placeMixer(500, 10, 32, 32, 560, 190, 280, 100);
+    EXPECT_DOUBLE_EQ(nearEdge.x, 280);
+    EXPECT_DOUBLE_EQ(nearEdge.y, 50);
+    EXPECT_TRUE(nearEdge.pointsUp);
+    EXPECT_TRUE(nearEdge.showsPointer);
+    EXPECT_DOUBLE_EQ(nearEdge.pointerX, 516 - 280);
+    // Centred under a button in the middle.
+    const IslandPopOutPlace middle = model.placeMixer(264, 10, 32, 32, 560, 190, 280, 100);
+    EXPECT_DOUBLE_EQ(middle.x, 140);
+    EXPECT_DOUBLE_EQ(middle.pointerX, 140);
+}
+
+TEST_F(IslandMusicPageModelTest, ShowsThePlayerByItsName) {
+    EXPECT_EQ(model.revealHelp(), "Show the Player");
+    model.revealInPlayer();
+    EXPECT_TRUE(service.calls.empty()) << "no player to show";
+    play(PlaybackState::playing, 0);
+    service.playerName.set("Rhythmbox");
+    EXPECT_EQ(model.revealHelp(), "Show in Rhythmbox");
+    model.revealInPlayer();
+    EXPECT_EQ(service.calls, std::vector<std::string>{"openMusic"});
+}
+
 TEST_F(IslandMusicPageModelTest, NothingPlaysWithoutASongOrWithoutAPlayer) {
     EXPECT_FALSE(model.hasSong());
     service.track.set(NowPlayingTrack{"Left Over", "", "", 100.0});
@@ -79,7 +140,7 @@ TEST_F(IslandMusicPageModelTest, TheControlsReachTheService) {
     model.seekToFraction(std::numeric_limits<double>::quiet_NaN());
     model.seekToFraction(1.5);
     model.setVolume(0.3);
-    const std::vector<std::string> expected = {"togglePlayPause", "previous", "next",
+    const std::vector<std::string> expected = {"togglePlayPause", "previous",        "next",
                                                "toggleShuffle",   "cycleRepeatMode", "seek",
                                                "setVolume"};
     ASSERT_GE(service.calls.size(), expected.size());

@@ -70,7 +70,7 @@ IslandContentViewModel::~IslandContentViewModel() = default;
 
 void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
                                          platform::OutputVolume* output) {
-    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output);
+    music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel);
     Q_EMIT musicChanged();
 }
 

@@ -1,7 +1,11 @@
 #include "platform/linux/audio/output_volume_pulse.h"
 
+#include <pulse/introspect.h>
+#include <pulse/proplist.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/logger.h"
 
@@ -11,6 +15,29 @@ namespace {
 const Logger& outputVolumeLogger() {
     static const Logger logger("platform", "OutputVolume");
     return logger;
+}
+
+bool propertyIs(const pa_proplist* properties, const char* key, const char* value) {
+    const char* found = properties ? pa_proplist_gets(properties, key) : nullptr;
+    return found && std::strcmp(found, value) == 0;
+}
+
+// What the sink plays into: its description (the name a person gave the device), whether it is
+// on Bluetooth, and whether headphones or a display take its sound, by its active port's type
+// or, without one, the device's form factor.
+OutputDevice deviceOf(const pa_sink_info& info) {
+    OutputDevice device;
+    device.name = info.description ? info.description : (info.name ? info.name : "");
+    device.bluetooth = propertyIs(info.proplist, PA_PROP_DEVICE_BUS, "bluetooth");
+    const pa_sink_port_info* port = info.active_port;
+    const int type = port ? port->type : PA_DEVICE_PORT_TYPE_UNKNOWN;
+    device.headphones = type == PA_DEVICE_PORT_TYPE_HEADPHONES ||
+                        type == PA_DEVICE_PORT_TYPE_HEADSET ||
+                        propertyIs(info.proplist, PA_PROP_DEVICE_FORM_FACTOR, "headphone") ||
+                        propertyIs(info.proplist, PA_PROP_DEVICE_FORM_FACTOR, "headset");
+    device.display = type == PA_DEVICE_PORT_TYPE_HDMI ||
+                     (port && port->name && std::strstr(port->name, "hdmi") != nullptr);
+    return device;
 }
 
 }  // namespace
@@ -75,7 +102,8 @@ void OutputVolumePulse::onSinkInfo(pa_context*, const pa_sink_info* info, int eo
     if (eol > 0 || !info)
         return;
     std::lock_guard guard(adapter->mutex_);
-    adapter->sink_ = {true, info->name ? info->name : "", info->volume, info->mute != 0};
+    adapter->sink_ = {true, info->name ? info->name : "", info->volume, info->mute != 0,
+                      deviceOf(*info)};
 }
 
 std::optional<double> OutputVolumePulse::volume() const {
@@ -117,6 +145,11 @@ void OutputVolumePulse::setVolume(double level) {
 bool OutputVolumePulse::isMuted() const {
     std::lock_guard guard(mutex_);
     return sink_.known && sink_.muted;
+}
+
+OutputDevice OutputVolumePulse::device() const {
+    std::lock_guard guard(mutex_);
+    return sink_.known ? sink_.device : OutputDevice{};
 }
 
 bool OutputVolumePulse::setMuted(bool muted) {

@@ -31,6 +31,7 @@ public:
     void setVolume(double level) override;
     bool isMuted() const override;
     bool setMuted(bool muted) override;
+    OutputDevice device() const override;
 
 private:
     struct Sink {
@@ -38,6 +39,7 @@ private:
         std::string name;
         pa_cvolume volume{};
         bool muted = false;
+        OutputDevice device;
     };
 
     // Loop thread, lock held: asks which sink is the default, then its state.

@@ -1,0 +1,115 @@
+// The island's one-line text for song titles, artists and other short labels in narrow places.
+// A text that fits stands still at the leading edge, cut off where it sticks out; a wider one
+// scrolls left in an endless loop of two copies (IslandMarquee says how), starting afresh with
+// every new text, its ends fading into `fadeColor` (the surface behind it; transparent: no
+// fade). With reduced motion it stands still. It takes the width it is given and the height of
+// one line of its font, lets clicks through, and reads as its text to assistive tools.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: marquee
+
+    property string text
+    property real size: Theme.fontBody
+    property int weight: Font.Normal
+    property color color: Theme.islandText
+    property color fadeColor: "transparent"
+
+    readonly property real textWidth: Math.ceil(measure.advanceWidth)
+    readonly property bool scrolling: IslandMarquee.scrolls(textWidth, width,
+                                                            IslandAccessibility.reduceMotion)
+
+    implicitHeight: Math.ceil(metrics.height)
+    clip: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    onTextChanged: restartPass()
+    onScrollingChanged: restartPass()
+
+    function restartPass() {
+        passes.stop()
+        copies.x = 0
+        if (scrolling)
+            passes.start()
+    }
+
+    FontMetrics {
+        id: metrics
+
+        font: first.font
+    }
+    TextMetrics {
+        id: measure
+
+        font: first.font
+        text: marquee.text
+    }
+
+    Row {
+        id: copies
+
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: IslandMarquee.gap
+
+        Text {
+            id: first
+
+            text: marquee.text
+            textFormat: Text.PlainText
+            color: marquee.color
+            font.pixelSize: marquee.size
+            font.weight: marquee.weight
+            Accessible.ignored: true
+        }
+        Text {
+            visible: marquee.scrolling
+            text: marquee.text
+            textFormat: Text.PlainText
+            color: marquee.color
+            font: first.font
+            Accessible.ignored: true
+        }
+    }
+
+    SequentialAnimation {
+        id: passes
+
+        loops: Animation.Infinite
+
+        PauseAnimation {
+            duration: IslandMarquee.restMilliseconds
+        }
+        NumberAnimation {
+            target: copies
+            property: "x"
+            from: 0
+            to: -(marquee.textWidth + IslandMarquee.gap)
+            duration: IslandMarquee.passMilliseconds(marquee.textWidth)
+        }
+    }
+
+    Rectangle {
+        width: marquee.width * IslandMarquee.fade
+        height: marquee.height
+        visible: marquee.scrolling
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: marquee.fadeColor }
+            GradientStop { position: 1; color: Theme.withAlpha(marquee.fadeColor, 0) }
+        }
+    }
+    Rectangle {
+        x: marquee.width - width
+        width: marquee.width * IslandMarquee.fade
+        height: marquee.height
+        visible: marquee.scrolling
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.withAlpha(marquee.fadeColor, 0) }
+            GradientStop { position: 1; color: marquee.fadeColor }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+#include "island/views/controls/look/island_marquee.h"
+
+#include <cmath>
+
+namespace korvane {
+
+bool IslandMarquee::scrolls(double textWidth, double roomWidth, bool reduceMotion) {
+    return !reduceMotion && roomWidth > 0 && std::ceil(textWidth) > roomWidth + 1;
+}
+
+int IslandMarquee::passMilliseconds(double textWidth) {
+    if (!std::isfinite(textWidth) || textWidth < 0)
+        return 0;
+    return static_cast<int>(std::lround((std::ceil(textWidth) + kGap) / kSpeed * 1000));
+}
+
+}  // namespace korvane

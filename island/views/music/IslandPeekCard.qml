@@ -1,0 +1,187 @@
+// The music peek: the song strip against the screen edge and, hanging 10 points from it, a card
+// 14 in at the sides: the artwork beside the song's title and artist (scrolling when they are too
+// long) and the Sound Mixer button; the position bar (dragged to seek) with the times played and
+// left; the transport row. The sound mixer, when open, sits on the side of the card away from
+// the edge, so that the card grows away from the screen's edge. A click elsewhere on the card
+// opens the island.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: peek
+
+    // The IslandViewModel (or a picture's stand-in), handed over by the slot once the peek is
+    // made: its song, content.music, actions, attachedAtTop and peekStripHeight are read.
+    property var viewModel: null
+
+    // The sound mixer while it is open, `gap` from the controls above (`below`) or under it.
+    component MixerSection: Item {
+        id: section
+
+        required property IslandMusicPageModel music
+        property bool shown: false
+        property bool below: true
+
+        width: parent.width
+        height: shown ? mixer.height + Theme.islandMusicPeekGap : 0
+        visible: shown
+
+        Loader {
+            id: mixer
+
+            y: section.below ? Theme.islandMusicPeekGap : 0
+            width: parent.width
+            active: section.shown
+
+            sourceComponent: IslandSoundMixer {
+                mixer: section.music.mixer
+                accent: section.music.accent
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: peek.viewModel !== null && peek.viewModel.song !== null &&
+                peek.viewModel.content !== null && peek.viewModel.content.music !== null
+
+        sourceComponent: IslandPeekStack {
+            id: stack
+
+            readonly property IslandMusicPageModel music: peek.viewModel.content.music
+
+            atBottom: !peek.viewModel.attachedAtTop
+            Component.onCompleted: music.setPeeking(true)
+            Component.onDestruction: music.setPeeking(false)
+            gap: Theme.islandMusicPeekGap
+            strip: IslandSongStrip {
+                width: stack.width
+                height: peek.viewModel.peekStripHeight
+                song: peek.viewModel.song
+            }
+            content: Item {
+                width: stack.width
+                height: card.implicitHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Open the island")
+                Accessible.onPressAction: peek.viewModel.actions.expandIsland()
+
+                // Under the controls, so that they keep their own clicks.
+                TapHandler {
+                    onTapped: peek.viewModel.actions.expandIsland()
+                }
+
+                Column {
+                    id: card
+
+                    x: Theme.islandMusicPeekInset
+                    width: parent.width - 2 * x
+
+                    MixerSection {
+                        music: stack.music
+                        shown: stack.atBottom && stack.music.mixerOpen
+                        below: false
+                    }
+
+                    Row {
+                        width: parent.width
+                        height: Theme.islandMusicArtwork
+                        spacing: Theme.spacingL
+
+                        IslandArtwork {
+                            width: Theme.islandMusicArtwork
+                            height: Theme.islandMusicArtwork
+                            radius: Theme.islandMusicArtworkRadius
+                            glyphSize: Theme.islandMusicPeekGlyph
+                            image: stack.music.artwork
+                            hasImage: stack.music.hasArtwork
+                        }
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - Theme.islandMusicArtwork - mixerButton.width -
+                                   2 * parent.spacing
+                            spacing: Theme.spacingXxs
+
+                            IslandMarqueeText {
+                                width: parent.width
+                                text: stack.music.title
+                                size: Theme.islandMusicPeekTitleFont
+                                weight: Font.DemiBold
+                                fadeColor: Theme.islandFill
+                            }
+                            IslandMarqueeText {
+                                width: parent.width
+                                text: stack.music.artist
+                                size: Theme.islandMusicArtistFont
+                                color: Theme.islandMusicPeekArtist
+                                fadeColor: Theme.islandFill
+                            }
+                        }
+                        IslandRoundButton {
+                            id: mixerButton
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: "slider.horizontal.3"
+                            diameter: Theme.islandMusicPeekButton
+                            isOn: stack.music.mixerOpen
+                            help: qsTr("Sound Mixer")
+                            onClicked: stack.music.toggleMixer()
+                        }
+                    }
+
+                    Item {
+                        width: parent.width
+                        height: Theme.islandMusicPeekBarTop
+                    }
+                    Slider {
+                        width: parent.width
+                        height: Theme.islandMusicPeekBar
+                        from: 0
+                        to: 1
+                        enabled: stack.music.seekable
+                        value: stack.music.progress
+                        Accessible.name: qsTr("Position")
+                        onPressedChanged: if (!pressed) stack.music.seekToFraction(value)
+                    }
+                    Item {
+                        width: parent.width
+                        height: elapsed.height
+
+                        Text {
+                            id: elapsed
+
+                            text: stack.music.elapsed
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.islandMusicTimeFont
+                            color: Theme.islandTextSecondary
+                        }
+                        Text {
+                            anchors.right: parent.right
+                            text: stack.music.remaining
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.islandMusicTimeFont
+                            color: Theme.islandTextSecondary
+                        }
+                    }
+                    Item {
+                        width: parent.width
+                        height: Theme.islandMusicPeekRowTop
+                    }
+                    IslandTransportRow {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        music: stack.music
+                    }
+
+                    MixerSection {
+                        music: stack.music
+                        shown: !stack.atBottom && stack.music.mixerOpen
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// MediaKeyGrabX11: the volume and mute keys taken on X11, with passive grabs of
+// XF86AudioRaiseVolume, XF86AudioLowerVolume and XF86AudioMute on the root window, on a
+// connection of the grab's own opened at the first grab. The grabs are synchronous: the server
+// holds a taken key-down until the handler has answered, then the grab keeps it (and its key-up)
+// or replays it to the focused window. The connection asks for detectable auto-repeat, so a held
+// key sends key-downs without key-ups between them and a key-down of a key still down is a
+// repeat. A keyboard mapping change takes the keys again as the new mapping places them. Another
+// client's grab of one of the keys (BadAccess) fails the grab and leaves none taken.
+//
+// Main thread only: the connection is read from Qt's event loop.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/observable.h"
+#include "platform/media_key_grab.h"
+
+union _XEvent;
+
+namespace korvane::platform {
+
+class X11InputConnection;
+
+class MediaKeyGrabX11 final : public MediaKeyGrab {
+public:
+    // `displayName` empty: $DISPLAY.
+    explicit MediaKeyGrabX11(std::string displayName);
+    ~MediaKeyGrabX11() override;
+    MediaKeyGrabX11(const MediaKeyGrabX11&) = delete;
+    MediaKeyGrabX11& operator=(const MediaKeyGrabX11&) = delete;
+
+    Result<void> grab(Handler handler) override;
+    void release() override;
+    bool isGrabbed() const override { return static_cast<bool>(handler_); }
+
+private:
+    struct Key {
+        int keycode = 0;
+        MediaKey key = MediaKey::volumeUp;
+    };
+
+    Result<void> takeKeys();
+    void giveKeysBack();
+    void readMapping();
+    void handleCore(_XEvent& event);
+
+    std::string displayName_;
+    std::unique_ptr<X11InputConnection> connection_;
+    Subscription coreEvents_;
+    Handler handler_;
+    std::vector<Key> keys_;
+    unsigned altMask_ = 0;
+    unsigned numLockMask_ = 0;
+    // The passive grabs held: keycode and exact modifier mask.
+    std::vector<std::pair<int, unsigned>> grabbed_;
+    // Keys whose key-down this grab saw and whose key-up has not come.
+    std::set<int> down_;
+};
+
+}  // namespace korvane::platform

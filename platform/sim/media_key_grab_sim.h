@@ -1,0 +1,42 @@
+#pragma once
+
+// MediaKeyGrabSim: media keys in memory. `press` plays a key-down as the desktop would hand it
+// (to the handler while the keys are taken, alone, with Shift or with Alt and Shift) and answers
+// whether it was kept from the focused application; `heldElsewhere` makes the next grab fail as
+// when another program holds the keys. Main thread.
+
+#include <utility>
+
+#include "platform/key_codes.h"
+#include "platform/media_key_grab.h"
+
+namespace korvane::platform {
+
+class MediaKeyGrabSim final : public MediaKeyGrab {
+public:
+    Result<void> grab(Handler handler) override {
+        if (heldElsewhere) {
+            handler_ = nullptr;
+            return fail("media-keys.held", "another program holds the media keys");
+        }
+        handler_ = std::move(handler);
+        return {};
+    }
+    void release() override { handler_ = nullptr; }
+    bool isGrabbed() const override { return static_cast<bool>(handler_); }
+
+    // True when the key was handled, so the focused application never sees it.
+    bool press(const MediaKeyPress& press) {
+        namespace flag = modifier_flag;
+        const std::uint64_t held = press.flags & flag::all;
+        const bool taken = held == 0 || held == flag::shift || held == (flag::option | flag::shift);
+        return taken && handler_ && handler_(press);
+    }
+
+    bool heldElsewhere = false;
+
+private:
+    Handler handler_;
+};
+
+}  // namespace korvane::platform
