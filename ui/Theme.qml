@@ -340,6 +340,9 @@ QtObject {
     readonly property color islandDownloadsCapsuleFill: Qt.rgba(1, 1, 1, 0.16)
     readonly property real islandDownloadsGlyph: 22
     readonly property real islandDownloadsMessageWidth: 470
+    // The Downloads band button: its selection circle and the new-files dot (7 across).
+    readonly property color islandDownloadsButtonSelected: Qt.rgba(1, 1, 1, 0.2)
+    readonly property real islandDownloadsNewDot: 7
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The session template editor: its scenario picker 220 wide, its extra-context editor at

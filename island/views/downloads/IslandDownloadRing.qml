@@ -38,7 +38,6 @@ Item {
         }
 
         // A spinner starts again at the top each time the fraction goes missing.
-        rotation: 0
         RotationAnimation on rotation {
             running: ring.spins && !IslandAccessibility.reduceMotion
             from: 0

@@ -2,6 +2,8 @@
 // at rest, brighter under the pointer, white while the page shows); a white circle behind it
 // while the page shows; an accent dot at its top corner when files arrived while the page was
 // away. Clicking shows the Downloads page, also when it shows already.
+// The content item carries ids and so is made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -31,7 +33,7 @@ IslandButton {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: Qt.rgba(1, 1, 1, button.item.selected ? 0.2 : 0)
+            color: button.item.selected ? Theme.islandDownloadsButtonSelected : "transparent"
         }
 
         IslandDownloadRing {
@@ -62,9 +64,9 @@ IslandButton {
             visible: button.activity.hasNew && !button.item.selected
             x: parent.width - width + 1
             y: 2
-            width: 7
-            height: 7
-            radius: 3.5
+            width: Theme.islandDownloadsNewDot
+            height: Theme.islandDownloadsNewDot
+            radius: width / 2
             color: Theme.islandDownloadsAccent
             border.color: "black"
             border.width: 1.5
