@@ -8,6 +8,7 @@
 #include "app/root/program_root.h"
 #include "app/windows/onboarding_window_controller.h"
 #include "core/program_instance.h"
+#include "platform/linux/dbus/notification_monitor_dbus.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/statistics/weekly_report_service.h"
 #include "tools/app_notification_service.h"
@@ -17,16 +18,20 @@
 namespace korvane::app {
 
 struct ProgramRoot::Usage {
-    explicit Usage(const platform::PlatformPorts& ports);
+    Usage(const platform::PlatformPorts& ports, AppSettings& settings);
 
     StatsStore stats;
     ProgramInstance<StatsStore>::Registration statsAccessor{stats, "StatsStore::shared()"};
     WeeklyReportService weeklyReport;
     ProgramInstance<WeeklyReportService>::Registration weeklyReportAccessor{
         weeklyReport, "WeeklyReportService::shared()"};
+    // Other programs' notifications, heard on the session bus while the user mirrors them.
+    platform::NotificationMonitorDbus notificationMonitor;
     AppNotificationService appNotifications;
     ProgramInstance<AppNotificationService>::Registration appNotificationsAccessor{
         appNotifications, "AppNotificationService::shared()"};
+    // The mirror decides again whenever the user turns it or its list on or off.
+    std::vector<Subscription> mirrorSettings;
 };
 
 struct ProgramRoot::Tools {
