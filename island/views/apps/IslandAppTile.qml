@@ -70,8 +70,7 @@ Item {
                     sourceSize.height: 2 * Theme.islandAppsIcon
                     fillMode: Image.PreserveAspectFit
                     smooth: true
-                    mipmap: true
-                    asynchronous: true
+                    asynchronous: false
                 }
                 IslandSymbol {
                     anchors.centerIn: parent

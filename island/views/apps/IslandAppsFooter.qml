@@ -12,6 +12,8 @@ Item {
     implicitHeight: Theme.islandAppsFooter
 
     Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         id: hint
 
         anchors.right: parent.right
@@ -30,6 +32,8 @@ Item {
         spacing: Theme.spacingM
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, Math.max(0, hint.x - Theme.spacingXl
                                                     - detail.implicitWidth - 2 * Theme.spacingM))
@@ -41,6 +45,8 @@ Item {
             font.weight: Font.DemiBold
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             id: detail
 
             anchors.verticalCenter: parent.verticalCenter

@@ -14,6 +14,9 @@ Item {
     readonly property alias contentX: flick.contentX
     readonly property alias contentY: flick.contentY
 
+    onAppsChanged: if (apps) apps.setGridWidth(flick.width)
+    Component.onCompleted: if (apps) apps.setGridWidth(flick.width)
+
     Flickable {
         id: flick
 

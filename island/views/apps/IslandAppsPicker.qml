@@ -81,6 +81,8 @@ Item {
             spacing: Theme.spacingXs
 
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 visible: picker.apps !== null && picker.apps.noAppsFound
                 leftPadding: Theme.spacingXs
                 text: qsTr("No Apps Found")
@@ -112,6 +114,8 @@ Item {
                     spacing: 0
 
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         visible: section.modelData.title !== ""
                         height: Theme.islandAppsSectionTitle
                         leftPadding: Theme.spacingXs
@@ -174,7 +178,7 @@ Item {
                                         sourceSize.height: 2 * Theme.islandAppsPickerIconSize
                                         fillMode: Image.PreserveAspectFit
                                         smooth: true
-                                        asynchronous: true
+                                        asynchronous: false
                                     }
                                     IslandSymbol {
                                         anchors.centerIn: icon
@@ -194,6 +198,8 @@ Item {
                                         color: Theme.islandAppsAccent
                                     }
                                     Text {
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
                                         anchors.top: icon.bottom
                                         anchors.topMargin: Theme.spacingXs
                                         width: parent.width
@@ -228,6 +234,8 @@ Item {
                     color: Theme.islandText
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Looking for apps…")
                     color: Theme.islandAppsSectionText
@@ -246,6 +254,8 @@ Item {
         height: Theme.islandAppsFooter
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacingXs
             anchors.verticalCenter: parent.verticalCenter
@@ -256,6 +266,8 @@ Item {
             font.weight: Font.DemiBold
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacingXs
             anchors.verticalCenter: parent.verticalCenter

@@ -47,6 +47,8 @@ Item {
             color: field.typing ? Theme.islandAppsSearchText : Theme.islandAppsSearchIdle
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.verticalCenter: parent.verticalCenter
             visible: field.apps !== null && field.apps.query !== ""
             text: field.apps ? field.apps.query : ""
@@ -79,6 +81,8 @@ Item {
             }
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.verticalCenter: parent.verticalCenter
             visible: field.apps !== null && field.apps.query === ""
             text: field.apps ? field.apps.searchPlaceholder : ""
