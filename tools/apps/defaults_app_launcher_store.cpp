@@ -1,6 +1,7 @@
 #include "tools/apps/defaults_app_launcher_store.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/logger.h"
 #include "platform/defaults_store.h"

@@ -11,8 +11,18 @@ namespace korvane {
 
 std::string launcherIdentityKey(const std::optional<std::string>& bundleID,
                                 const std::string& path) {
-    if (bundleID && !bundleID->empty())
-        return lowerCased(*bundleID);
+    if (bundleID && !bundleID->empty()) {
+        // Desktop-file ids are ASCII; they are lower-cased without a trip through ICU.
+        const bool ascii = std::all_of(bundleID->begin(), bundleID->end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii)
+            return lowerCased(*bundleID);
+        std::string key = *bundleID;
+        for (char& c : key)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return key;
+    }
     std::string standard = std::filesystem::path(path).lexically_normal().string();
     while (standard.size() > 1 && standard.back() == '/')
         standard.pop_back();
