@@ -91,6 +91,10 @@ void AppNotificationService::openApp(bool pressSucceeded,
                                      const std::optional<std::string>& appURL) {
     if (pressSucceeded || !appURL)
         return;
+    if (mirror_.openApp) {
+        mainQueue_.post([open = mirror_.openApp, url = *appURL] { open(url); });
+        return;
+    }
     mainQueue_.post([&workspace = workspace_, url = *appURL] {
         if (const auto opened = workspace.open(url); !opened.ok())
             log().error("Couldn't open the program of a notification: {}", opened.error().message);

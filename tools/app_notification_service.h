@@ -36,6 +36,8 @@ struct AppNotificationMirror {
     std::function<std::optional<std::string>(const std::string& desktopEntry,
                                              const std::string& appName)>
         appOf;
+    // Opens (or brings forward) the program at what appOf gave; empty: the workspace opens it.
+    std::function<void(const std::string& appURL)> openApp;
 };
 
 class AppNotificationService final : public NotificationMirror {

@@ -145,5 +145,18 @@ TEST_F(AppNotificationServiceTest, MirrorsTheDesktopsNotificationsOnlyWhileTheUs
     EXPECT_FALSE(service.watching()) << "watching although the desktop refused";
 }
 
+// A pressed notification opens its sender through the mirror's own opener where it has one.
+TEST_F(AppNotificationServiceTest, APressOpensTheSenderThroughTheMirrorsOpener) {
+    std::vector<std::string> opened;
+    service.mirrorThrough(
+        AppNotificationMirror{.openApp = [&](const std::string& url) { opened.push_back(url); }});
+    service.openApp(false, "/usr/share/applications/org.gnome.Evolution.desktop");
+    service.openApp(true, "/usr/share/applications/other.desktop");
+    queue.runPending();
+    EXPECT_EQ(opened,
+              std::vector<std::string>{"/usr/share/applications/org.gnome.Evolution.desktop"});
+    EXPECT_TRUE(workspace.opened().empty()) << "a desktop entry was opened as a document";
+}
+
 }  // namespace
 }  // namespace korvane
