@@ -3,6 +3,8 @@
 // the pointer into the model's hover, press, click, menu and drag; a drag lifts the tile under the
 // pointer and reorders the apps as its centre crosses into another slot, and scrolls a row at a
 // time while the pointer rests near the top or bottom.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -39,13 +41,15 @@ Item {
                 model: grid.apps ? grid.apps.tiles : []
 
                 IslandAppTile {
+                    id: appTile
+
                     required property var modelData
 
-                    tileData: modelData
+                    tileData: appTile.modelData
                     apps: grid.apps
-                    x: modelData.x
-                    y: modelData.y
-                    z: modelData.lifted ? 1 : 0
+                    x: appTile.modelData.x
+                    y: appTile.modelData.y
+                    z: appTile.modelData.lifted ? 1 : 0
                 }
             }
             IslandAddAppsTile {
