@@ -55,8 +55,9 @@ protected:
         }
     }
 
-    std::vector<SentNotification> waitForNotifications(std::size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
+    std::vector<SentNotification> waitForNotifications(std::size_t count,
+                                                       std::chrono::milliseconds within = 5s) {
+        const auto deadline = std::chrono::steady_clock::now() + within;
         while (seen_.size() < count && std::chrono::steady_clock::now() < deadline) {
             QCoreApplication::processEvents();
             main_.runAll();
@@ -96,7 +97,8 @@ TEST_F(NotificationMonitorDbusTest, AProgramOfTheSameUserMayMonitorAnotherProgra
 
     monitor.stop();
     notify("Mail", "After", "stopping");
-    EXPECT_EQ(waitForNotifications(3).size(), 2u) << "a stopped monitor still handed one over";
+    // The server has answered the call; a monitor still running would have read it by now.
+    EXPECT_EQ(waitForNotifications(3, 1s).size(), 2u) << "a stopped monitor still handed one over";
 }
 
 }  // namespace
