@@ -20,6 +20,7 @@ template <class T>
 class Observable;
 
 class AppLauncherService;
+class PinnedAppLauncherService;
 class AssistantCoordinatorControls;
 class AssistantPanelController;
 class AssistantSessionStore;
@@ -125,6 +126,8 @@ struct IslandServices {
     // The clipboard history behind `clipboard`, whose clips the Clipboard page shows; none: the
     // page shows nothing.
     ClipboardHistoryService* clipboardHistory = nullptr;
+    // The launcher the Apps page shows; none: the page shows nothing.
+    PinnedAppLauncherService* appLauncher = nullptr;
     // What the recording card names after a target's kind (the window's application, the
     // screen's name); none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>

@@ -18,12 +18,18 @@ struct AppNotificationHistory {
         bool operator==(const Record&) const = default;
     };
 
+    // The most records kept; the oldest go first.
+    static constexpr std::size_t kLimit = 200;
+
     std::vector<Record> records;
 
     bool operator==(const AppNotificationHistory&) const = default;
 
     // Marks the first record of that banner read; nothing when there is none.
     void markRead(std::string_view bannerID);
+    // Puts the notification first, unread: the record of its banner with the new texts when there
+    // is one, else a new record, the oldest going past the limit.
+    void insert(const IslandAppNotification& notification);
 };
 
 }  // namespace korvane

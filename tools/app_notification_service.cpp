@@ -1,9 +1,13 @@
 #include "tools/app_notification_service.h"
 
+#include <algorithm>
+
 #include "core/executor.h"
 #include "core/logger.h"
 #include "core/program_instance.h"
+#include "platform/notification_monitor.h"
 #include "platform/workspace.h"
+#include "tools/mirrored_notification_text.h"
 
 namespace korvane {
 
@@ -26,13 +30,54 @@ void AppNotificationService::start() {
     updateWatching();
 }
 
+void AppNotificationService::mirrorThrough(AppNotificationMirror mirror) {
+    mirror_ = std::move(mirror);
+}
+
 void AppNotificationService::updateWatching() {
     if (!started_)
         return;
-    watching_ = !isSuspended;
+    const bool enabled = !mirror_.enabled || mirror_.enabled();
+    if (!enabled || (mirror_.keepList && !mirror_.keepList()))
+        history.set({});
+    const bool wanted = !isSuspended && enabled;
+    if (wanted == watching_)
+        return;
+    watching_ = wanted;
+    if (!mirror_.monitor)
+        return;
+    if (!watching_) {
+        mirror_.monitor->stop();
+        return;
+    }
+    watching_ = mirror_.monitor->start([this](const platform::SentNotification& sent) {
+        IslandAppNotification notification =
+            mirroredNotification(sent.id, sent.appName, sent.summary, sent.body);
+        if (mirror_.appOf)
+            notification.appURL = mirror_.appOf(sent.desktopEntry, sent.appName);
+        mirror(notification);
+    });
+}
+
+void AppNotificationService::mirror(const IslandAppNotification& notification) {
+    if (!watching_)
+        return;
+    IslandAppNotification shown = notification;
+    if (!shown.body.empty()) {
+        const auto lines = std::count(shown.body.begin(), shown.body.end(), '\n') + 1;
+        shown.bodyLines = static_cast<int>(std::min<long>(lines, 2));
+    }
+    // Only that a notification came is logged, never what it says.
+    log().debug("A notification was mirrored");
+    if (!mirror_.keepList || mirror_.keepList())
+        history.update([&](AppNotificationHistory& list) { list.insert(shown); });
+    if (post)
+        (void)post(shown);
 }
 
 void AppNotificationService::stopWatching() {
+    if (watching_ && mirror_.monitor)
+        mirror_.monitor->stop();
     watching_ = false;
 }
 
@@ -46,6 +91,10 @@ void AppNotificationService::openApp(bool pressSucceeded,
                                      const std::optional<std::string>& appURL) {
     if (pressSucceeded || !appURL)
         return;
+    if (mirror_.openApp) {
+        mainQueue_.post([open = mirror_.openApp, url = *appURL] { open(url); });
+        return;
+    }
     mainQueue_.post([&workspace = workspace_, url = *appURL] {
         if (const auto opened = workspace.open(url); !opened.ok())
             log().error("Couldn't open the program of a notification: {}", opened.error().message);

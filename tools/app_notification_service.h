@@ -20,8 +20,25 @@ namespace korvane {
 class Executor;
 
 namespace platform {
+class NotificationMonitor;
 class Workspace;
-}
+}  // namespace platform
+
+// Where the mirror hears other programs' notifications and what it asks before it shows them.
+struct AppNotificationMirror {
+    platform::NotificationMonitor* monitor = nullptr;
+    // The user lets other programs' notifications come to the island.
+    std::function<bool()> enabled;
+    // The user keeps a list of them.
+    std::function<bool()> keepList;
+    // The sending program's entry, from the desktop entry it names or its name; none when no
+    // installed program matches.
+    std::function<std::optional<std::string>(const std::string& desktopEntry,
+                                             const std::string& appName)>
+        appOf;
+    // Opens (or brings forward) the program at what appOf gave; empty: the workspace opens it.
+    std::function<void(const std::string& appURL)> openApp;
+};
 
 class AppNotificationService final : public NotificationMirror {
 public:
@@ -44,9 +61,12 @@ public:
     // While set, nothing is mirrored; updateWatching() applies a change.
     bool isSuspended = false;
 
+    // Hears notifications through `mirror` from the next decision on; set before start().
+    void mirrorThrough(AppNotificationMirror mirror);
     // Starts mirroring as far as `isSuspended` allows; a second call only re-decides.
     void start();
-    // Re-decides whether banners are mirrored; nothing before start().
+    // Re-decides whether banners are mirrored (and empties the history when the user keeps no
+    // list or mirrors nothing); nothing before start().
     void updateWatching();
     // Tears the banner watcher down when it is watching; does nothing when it is not.
     void stopWatching();
@@ -59,7 +79,10 @@ public:
     void markRead(const std::string& bannerID) override;
 
 private:
+    void mirror(const IslandAppNotification& notification);
+
     Executor& mainQueue_;
+    AppNotificationMirror mirror_;
     platform::Workspace& workspace_;
     bool started_ = false;
     bool watching_ = false;

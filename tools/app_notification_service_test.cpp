@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
+#include "platform/sim/notification_monitor_sim.h"
 #include "platform/sim/workspace_sim.h"
 
 namespace korvane {
@@ -76,6 +77,85 @@ TEST_F(AppNotificationServiceTest, MarkReadPublishesTheHistoryWithThatBannerRead
     service.markRead("a");
     EXPECT_TRUE(service.history.get().records[0].isRead);
     EXPECT_EQ(published, before + 1);
+}
+
+TEST(AppNotificationHistory, InsertPutsTheNewestFirstRefreshesABannerAndKeeps200) {
+    AppNotificationHistory history;
+    for (int i = 0; i < 201; ++i)
+        history.insert(banner(std::to_string(i), "title " + std::to_string(i)));
+    ASSERT_EQ(history.records.size(), 200u);
+    EXPECT_EQ(history.records.front().notification.id, "200");
+    EXPECT_EQ(history.records.back().notification.id, "1") << "the oldest stayed";
+
+    history.markRead("5");
+    history.insert(banner("5", "again"));
+    EXPECT_EQ(history.records.size(), 200u);
+    EXPECT_EQ(history.records.front().notification.title, "again");
+    EXPECT_FALSE(history.records.front().isRead);
+}
+
+// The mirror hears the desktop's notifications while the user lets them come to the island,
+// lists them while a list is kept, and hands each to the island with its markup taken out.
+TEST_F(AppNotificationServiceTest, MirrorsTheDesktopsNotificationsOnlyWhileTheUserWantsThem) {
+    platform::NotificationMonitorSim monitor;
+    bool enabled = false;
+    bool keepList = true;
+    std::vector<IslandAppNotification> posted;
+    service.post = [&](const IslandAppNotification& n) {
+        posted.push_back(n);
+        return true;
+    };
+    service.mirrorThrough(AppNotificationMirror{
+        .monitor = &monitor,
+        .enabled = [&] { return enabled; },
+        .keepList = [&] { return keepList; },
+        .appOf = [](const std::string& entry, const std::string&) -> std::optional<std::string> {
+            if (entry.empty())
+                return std::nullopt;
+            return "/usr/share/applications/" + entry + ".desktop";
+        }});
+    service.start();
+    EXPECT_FALSE(monitor.started()) << "the mirror is on before the user turned it on";
+
+    enabled = true;
+    service.updateWatching();
+    ASSERT_TRUE(monitor.started());
+    monitor.send({"1", "Mail", "Lunch", "<b>Ana</b> &amp; Ben", "org.gnome.Evolution"});
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].body, "Ana & Ben");
+    EXPECT_EQ(posted[0].bodyLines, 1);
+    EXPECT_EQ(posted[0].appURL, "/usr/share/applications/org.gnome.Evolution.desktop");
+    ASSERT_EQ(service.history.get().records.size(), 1u);
+    EXPECT_EQ(service.history.get().records[0].notification.title, "Lunch");
+
+    keepList = false;
+    service.updateWatching();
+    EXPECT_TRUE(service.history.get().records.empty());
+    monitor.send({"2", "Chat", "Hi", "", ""});
+    EXPECT_EQ(posted.size(), 2u);
+    EXPECT_TRUE(service.history.get().records.empty()) << "listed without a kept list";
+
+    enabled = false;
+    service.updateWatching();
+    EXPECT_FALSE(monitor.started());
+
+    enabled = true;
+    monitor.refuses = true;
+    service.updateWatching();
+    EXPECT_FALSE(service.watching()) << "watching although the desktop refused";
+}
+
+// A pressed notification opens its sender through the mirror's own opener where it has one.
+TEST_F(AppNotificationServiceTest, APressOpensTheSenderThroughTheMirrorsOpener) {
+    std::vector<std::string> opened;
+    service.mirrorThrough(
+        AppNotificationMirror{.openApp = [&](const std::string& url) { opened.push_back(url); }});
+    service.openApp(false, "/usr/share/applications/org.gnome.Evolution.desktop");
+    service.openApp(true, "/usr/share/applications/other.desktop");
+    queue.runPending();
+    EXPECT_EQ(opened,
+              std::vector<std::string>{"/usr/share/applications/org.gnome.Evolution.desktop"});
+    EXPECT_TRUE(workspace.opened().empty()) << "a desktop entry was opened as a document";
 }
 
 }  // namespace

@@ -291,6 +291,51 @@ QtObject {
     readonly property int islandLyricsGlide: 350
     readonly property color islandLyricsFadeEdge: "black"
     readonly property color islandLyricsFadeClear: Qt.rgba(0, 0, 0, 0)
+    // The Apps page: its accent (0.38 / 0.66 / 1.0); tiles 84 high and at least 72 wide, 4
+    // apart (radius 12), a 48-point icon well, the name at 11 medium (85 %, 45 % without an
+    // icon), a 4-point running dot at 75 %, a lifted or marked tile on white at 12 %; the Add
+    // Apps well 44 (radius 11) edged at 30 % with its plus at 60 %; the grid 172 high over a
+    // 20-point footer (name at 12 semibold, detail at 45 %, hint at 40 %); 18-point edge fades;
+    // the picker's 26-point header with its search capsule (white at 10 %) and tiles of 32-point
+    // icons.
+    readonly property color islandAppsAccent: Qt.rgba(0.38, 0.66, 1.0, 1)
+    readonly property real islandAppsTile: 84
+    readonly property real islandAppsTileRadius: 12
+    readonly property real islandAppsIcon: 48
+    readonly property real islandAppsGlyph: 34
+    readonly property color islandAppsName: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color islandAppsNameMissing: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color islandAppsGlyphMissing: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color islandAppsDot: Qt.rgba(1, 1, 1, 0.75)
+    readonly property color islandAppsLifted: Qt.rgba(1, 1, 1, 0.12)
+    readonly property real islandAppsWell: 44
+    readonly property real islandAppsWellRadius: 11
+    readonly property color islandAppsWellEdge: Qt.rgba(1, 1, 1, 0.3)
+    readonly property color islandAppsPlus: Qt.rgba(1, 1, 1, 0.6)
+    readonly property real islandAppsGrid: 172
+    readonly property real islandAppsFooter: 20
+    readonly property color islandAppsDetail: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color islandAppsHint: Qt.rgba(1, 1, 1, 0.4)
+    readonly property real islandAppsFade: 18
+    readonly property color islandAppsFadeEdge: Qt.rgba(0, 0, 0, 1)
+    readonly property color islandAppsFadeClear: Qt.rgba(0, 0, 0, 0)
+    readonly property real islandAppsHeader: 26
+    readonly property color islandAppsSearchFill: Qt.rgba(1, 1, 1, 0.1)
+    readonly property color islandAppsSearchRing: Qt.rgba(0.38, 0.66, 1.0, 0.75)
+    readonly property color islandAppsSearchText: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color islandAppsSearchIdle: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color islandAppsPickerIcon: Qt.rgba(1, 1, 1, 1)
+    readonly property real islandAppsPickerIconSize: 32
+    readonly property real islandAppsPickerTile: 64
+    readonly property real islandAppsPickerTileWidth: 72
+    readonly property real islandAppsPickerArea: 150
+    readonly property real islandAppsSectionTitle: 20
+    readonly property color islandAppsSectionText: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color islandAppsEmptyGlyph: Qt.rgba(1, 1, 1, 0.4)
+    readonly property color islandAppsEmptyText: Qt.rgba(1, 1, 1, 0.55)
+    readonly property real islandAppsEmptyWidth: 460
+    readonly property real islandAppsEmptySymbol: 28
+    readonly property color islandAppsShadow: Qt.rgba(0, 0, 0, 0.5)
     // The Downloads page: its accent and amber warning; a 26-point toolbar over a 186-point main
     // area, 8 apart; list rows 31 high (radius 8, every other one shaded at 4 %), icon tiles 90
     // high and at least 86 wide, 6 apart (radius 12); pictures 20 in a row and 48 in a tile; the

@@ -10,6 +10,7 @@
 #include "capture/recording/screen_recording_target_detail.h"
 #include "capture/screenshots/screenshot_environment_live.h"
 #include "core/clock_time_text.h"
+#include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/transcription/speech_locale.h"
 #include "island/tools/duration_text.h"
 #include "meetings/calendar_store.h"
@@ -17,6 +18,7 @@
 #include "platform/platform_ports.h"
 #include "platform/system_events.h"
 #include "settings/app_settings.h"
+#include "tools/apps/desktop_app_launcher_environment.h"
 
 namespace korvane::app {
 namespace {
@@ -98,6 +100,23 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
                                          AppSettings::shared().clipboardRetention}),
+      appsStore(ports.defaults.standard()),
+      apps(desktopAppLauncherEnvironment(DesktopAppLauncherPorts{
+          .applications = applications,
+          .keyboard = appsKeyboard,
+          .viewer = ports.fileViewer,
+          .store = appsStore,
+          .main = ports.mainQueue,
+          .work = appsScan,
+          // A dictation or the keyboard lock holds the keyboard before the picker may.
+          .keyboardIsTaken =
+              [this] {
+                  return RecordingCoordinator::shared().state.get() !=
+                             RecordingCoordinator::State::idle ||
+                         keyboardLock.isLocked();
+              },
+          .ownID = std::nullopt,
+      })),
       downloadThumbnailSource(ports.paths.cacheHome() / "thumbnails"),
       downloads(DownloadsEnvironment{
           .settings = AppSettings::shared(),
@@ -156,6 +175,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
     downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
     downloadThumbnailWork.waitForQueuedTasks(std::chrono::seconds(2));
+    appsScan.waitForQueuedTasks(std::chrono::seconds(2));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
@@ -207,6 +227,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .sessions = sessions,
         .banners = banners,
         .clipboardHistory = &clipboard,
+        .appLauncher = &apps,
         .describeRecordingTarget =
             [&screens = ports.screens,
              &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {

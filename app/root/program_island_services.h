@@ -46,6 +46,7 @@
 #include "platform/linux/files/file_thumbnails_xdg.h"
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"
+#include "platform/linux/input/calculator_keyboard_x11.h"
 #include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/input/media_key_grab_x11.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
@@ -53,10 +54,12 @@
 #include "platform/linux/media/movie_writer_ffmpeg.h"
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/linux/system_reader_procfs.h"
+#include "platform/linux/x11/desktop_applications_x11.h"
 #include "platform/linux/x11/front_application_x11.h"
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "tools/apps/unavailable_app_launcher_service.h"
+#include "tools/apps/defaults_app_launcher_store.h"
+#include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
 #include "tools/clipboard/clipboard_history_service.h"
@@ -159,7 +162,14 @@ struct ProgramIslandServices {
     ClipboardHistoryService clipboard;
     UnavailableCalculatorService calculator;
     UnavailableEmojiService emoji;
-    UnavailableAppLauncherService apps;
+    // The app launcher over the desktop's entries and windows: the pinned apps kept in the
+    // settings store, the installed ones scanned on a queue of their own, the picker's typing
+    // through a keyboard capture of its own.
+    platform::DesktopApplicationsX11 applications{""};
+    platform::CalculatorKeyboardX11 appsKeyboard;
+    UserDefaultsAppLauncherStore appsStore;
+    SerialQueue appsScan{"app.korvane.apps-scan"};
+    PinnedAppLauncherService apps;
     // The downloads watch the user's download folders through inotify on the main loop; their
     // listings and size readings run on a queue of their own, their thumbnails on another (a
     // slow picture never holds up a listing).

@@ -6,10 +6,46 @@
 
 namespace korvane::app {
 
-ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports)
+ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& settings)
     : stats(ports.paths, ports.mainQueue.clock()),
       weeklyReport(ports.mainQueue, ports.defaults.standard(), ports.notifications),
-      appNotifications(ports.mainQueue, ports.workspace) {}
+      notificationMonitor("", ports.mainQueue),
+      appNotifications(ports.mainQueue, ports.workspace) {
+    appNotifications.mirrorThrough(AppNotificationMirror{
+        .monitor = &notificationMonitor,
+        .enabled = [&settings] { return settings.islandAppNotificationsEnabled.get(); },
+        .keepList = [&settings] { return settings.islandAppNotificationsKeepList.get(); },
+        .appOf = [this](const std::string& desktopEntry,
+                        const std::string& appName) -> std::optional<std::string> {
+            if (!desktopEntry.empty())
+                if (auto found = notificationSenders.entry(desktopEntry))
+                    return found->file;
+            if (appName.empty())
+                return std::nullopt;
+            if (const auto known = sendersByName.find(appName); known != sendersByName.end())
+                return known->second;
+            std::optional<std::string> file;
+            for (const platform::DesktopApplication& app : notificationSenders.installed())
+                if (app.name == appName) {
+                    file = app.file;
+                    break;
+                }
+            if (sendersByName.size() < 256)
+                sendersByName.emplace(appName, file);
+            return file;
+        },
+        .openApp =
+            [this](const std::string& file) {
+                if (auto found = notificationSenders.entryAt(file))
+                    (void)notificationSenders.open(*found);
+            },
+    });
+    const auto decideAgain = [this, &main = ports.mainQueue](bool) {
+        main.post([this] { appNotifications.updateWatching(); });
+    };
+    mirrorSettings.push_back(settings.islandAppNotificationsEnabled.subscribe(decideAgain));
+    mirrorSettings.push_back(settings.islandAppNotificationsKeepList.subscribe(decideAgain));
+}
 
 ProgramRoot::Tools::Tools(AppSettings& settings) : weather(settings) {}
 

@@ -5,9 +5,15 @@
 // weather store, the software-update manager and the welcome window's controller, registered
 // under their accessors. Included only by the root's own files. Main thread.
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "app/root/program_root.h"
 #include "app/windows/onboarding_window_controller.h"
 #include "core/program_instance.h"
+#include "platform/linux/dbus/notification_monitor_dbus.h"
+#include "platform/linux/x11/desktop_applications_x11.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/statistics/weekly_report_service.h"
 #include "tools/app_notification_service.h"
@@ -17,16 +23,25 @@
 namespace korvane::app {
 
 struct ProgramRoot::Usage {
-    explicit Usage(const platform::PlatformPorts& ports);
+    Usage(const platform::PlatformPorts& ports, AppSettings& settings);
 
     StatsStore stats;
     ProgramInstance<StatsStore>::Registration statsAccessor{stats, "StatsStore::shared()"};
     WeeklyReportService weeklyReport;
     ProgramInstance<WeeklyReportService>::Registration weeklyReportAccessor{
         weeklyReport, "WeeklyReportService::shared()"};
+    // Other programs' notifications, heard on the session bus while the user mirrors them.
+    platform::NotificationMonitorDbus notificationMonitor;
+    // The programs that send them, by the desktop entry they name or by their name, opened when a
+    // mirrored notification is pressed.
+    platform::DesktopApplicationsX11 notificationSenders{""};
+    // The entry found for a sender's name, looked up once per name.
+    std::map<std::string, std::optional<std::string>> sendersByName;
     AppNotificationService appNotifications;
     ProgramInstance<AppNotificationService>::Registration appNotificationsAccessor{
         appNotifications, "AppNotificationService::shared()"};
+    // The mirror decides again whenever the user turns it or its list on or off.
+    std::vector<Subscription> mirrorSettings;
 };
 
 struct ProgramRoot::Tools {

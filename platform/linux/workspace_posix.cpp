@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/logger.h"
+#include "platform/linux/spawn_detached.h"
 
 extern char** environ;
 
@@ -167,38 +168,6 @@ Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningI
     return std::unique_ptr<ProcessHandle>(std::make_unique<PidfdHandle>(instance.pid, fd));
 }
 
-namespace {
-
-// Starts `argv[0]` (looked up on PATH when it has no '/') without a shell and reaps it on a thread
-// of its own, since the child may outlive any wait here. Returns 0 and sets `child`, or returns
-// the spawn error number.
-int spawnDetached(std::vector<std::string> arguments, pid_t& child) {
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    // The program ignores SIGPIPE; the child and what it starts get the default back.
-    posix_spawnattr_t attributes;
-    ::posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
-    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-    const int status = ::posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ);
-    ::posix_spawnattr_destroy(&attributes);
-    if (status != 0)
-        return status;
-    std::thread([pid = child] {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return 0;
-}
-
-}  // namespace
 
 Result<void> WorkspacePosix::open(std::string_view target) {
     auto arguments = openerArguments(opener_, target);

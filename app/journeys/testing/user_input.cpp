@@ -92,6 +92,16 @@ void UserInput::holdAt(int x, int y, std::chrono::milliseconds held, unsigned bu
     devices_->pointer.button(button, false);
 }
 
+void UserInput::dragFrom(int fromX, int fromY, int toX, int toY) {
+    glideTo(fromX, fromY);
+    pause(60);
+    devices_->pointer.button(1, true);
+    pause(80);
+    glideTo(toX, toY, 30, 16);
+    pause(120);
+    devices_->pointer.button(1, false);
+}
+
 void UserInput::press(const std::string& key) {
     devices_->keyboard.press(XStringToKeysym(key.c_str()));
 }

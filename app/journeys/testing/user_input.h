@@ -38,6 +38,9 @@ public:
     void clickAt(int x, int y, unsigned button = 1);
     // Presses `button` at (x, y) after gliding there and lets go `held` later, as a long press.
     void holdAt(int x, int y, std::chrono::milliseconds held, unsigned button = 1);
+    // Presses the left button at (fromX, fromY) after gliding there, glides to (toX, toY) with
+    // the button held and lets go there, as a hand drags.
+    void dragFrom(int fromX, int fromY, int toX, int toY);
 
     void press(const std::string& key);
     void release(const std::string& key);

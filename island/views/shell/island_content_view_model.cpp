@@ -6,6 +6,7 @@
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
+#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/shell/island_module_view.h"
@@ -78,6 +79,11 @@ void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSet
     downloads_ = std::make_unique<IslandDownloadsPageModel>(downloads, settings, actions_,
                                                             model_.scheduler());
     Q_EMIT downloadsChanged();
+}
+
+void IslandContentViewModel::showAppsOf(PinnedAppLauncherService& launcher) {
+    apps_ = std::make_unique<IslandAppsPageModel>(launcher, &actions_);
+    Q_EMIT appsChanged();
 }
 
 QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {

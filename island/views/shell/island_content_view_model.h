@@ -28,6 +28,8 @@ namespace korvane {
 class AppSettings;
 class ClipboardHistoryService;
 class DownloadsService;
+class IslandAppsPageModel;
+class PinnedAppLauncherService;
 class IslandActionsObject;
 class IslandClipboardPageModel;
 class IslandDownloadsPageModel;
@@ -102,6 +104,9 @@ private:
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
+    // The Apps page's model; none until the island hands it the launcher.
+    Q_PROPERTY(korvane::IslandAppsPageModel* apps READ apps NOTIFY appsChanged)
+    Q_MOC_INCLUDE("island/views/apps/island_apps_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -140,12 +145,16 @@ public:
     IslandDownloadsPageModel* downloads() const { return downloads_.get(); }
     // The Downloads page follows `downloads` and the settings; both outlive the view model.
     void showDownloadsOf(DownloadsService& downloads, AppSettings& settings);
+    IslandAppsPageModel* apps() const { return apps_.get(); }
+    // The Apps page follows `launcher`, which outlives the view model.
+    void showAppsOf(PinnedAppLauncherService& launcher);
 
 signals:
     void contentChanged();
     void toastChanged();
     void musicChanged();
     void downloadsChanged();
+    void appsChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -162,6 +171,7 @@ private:
     std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
     std::unique_ptr<IslandClipboardPageModel> clipboard_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
+    std::unique_ptr<IslandAppsPageModel> apps_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

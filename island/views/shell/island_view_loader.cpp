@@ -51,6 +51,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .downloads = &services.downloads,
+                               .appLauncher = services.appLauncher,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

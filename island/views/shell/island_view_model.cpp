@@ -111,6 +111,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
+    if (parts_.appLauncher)
+        content_->showAppsOf(*parts_.appLauncher);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

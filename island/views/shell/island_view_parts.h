@@ -17,6 +17,7 @@ class BatteryService;
 class ClipboardHistoryService;
 class DictationIndicator;
 class DownloadsService;
+class PinnedAppLauncherService;
 class IslandAssistantGlance;
 class MeetingCountdownController;
 class MeetingSoonService;
@@ -67,6 +68,8 @@ struct IslandViewParts {
     ClipboardHistoryService* clipboard = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
+    // None: the Apps page shows nothing.
+    PinnedAppLauncherService* appLauncher = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/utf8_sequence.h"
+
 namespace korvane::platform {
 
 namespace fs = std::filesystem;
@@ -45,8 +47,68 @@ std::string entryProgramOf(std::string_view exec) {
     return fs::path(word).filename().string();
 }
 
+// The text with every byte that is no UTF-8 read as U+FFFD.
+std::string entryValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [length, valid] = utf8SequenceAt(text, i);
+        if (valid)
+            out.append(text.substr(i, length));
+        else
+            out += "\xEF\xBF\xBD";
+        i += length;
+    }
+    return out;
+}
+
+// A value's escapes undone: \s, \n, \t, \r and \\.
+std::string entryUnescaped(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        switch (next) {
+            case 's':
+                out += ' ';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            default:  // not a string escape: the command's quoting reads it
+                out += '\\';
+                out += next;
+        }
+    }
+    return out;
+}
+
+// The locale's forms a localized key may name, most exact first: "de_AT", "de".
+std::vector<std::string> entryLocaleForms(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX")
+        return {};
+    std::vector<std::string> forms{std::string(locale)};
+    if (const auto underscore = locale.find('_'); underscore != std::string_view::npos)
+        forms.emplace_back(locale.substr(0, underscore));
+    return forms;
+}
+
 void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
-             std::set<std::string>& seen, std::vector<DesktopEntry>& entries) {
+                  std::set<std::string>& seen, std::vector<DesktopEntry>& entries,
+                  const std::string& locale) {
     std::error_code error;
     fs::directory_iterator it(folder, error);
     if (error || depth > 4)
@@ -57,7 +119,7 @@ void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
         const fs::path path = it->path();
         const std::string file = path.filename().string();
         if (it->is_directory(error)) {
-            entryCollect(path, prefix + file + "-", depth + 1, seen, entries);
+            entryCollect(path, prefix + file + "-", depth + 1, seen, entries, locale);
             continue;
         }
         if (path.extension() != ".desktop" || !it->is_regular_file(error))
@@ -70,15 +132,22 @@ void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        if (auto entry = parseDesktopEntry(std::move(id), text.str()))
+        if (auto entry = parseDesktopEntry(std::move(id), text.str(), locale)) {
+            const fs::path resolved = fs::weakly_canonical(path, error);
+            entry->file = error ? path.string() : resolved.string();
             entries.push_back(std::move(*entry));
+        }
     }
 }
 
 }  // namespace
 
-std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view text) {
+std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view text,
+                                              std::string_view locale) {
     DesktopEntry entry{.id = std::move(id)};
+    const std::vector<std::string> forms = entryLocaleForms(locale);
+    // How exact the localized name kept so far is: forms.size() for Name= itself.
+    std::size_t nameRank = forms.size() + 1;
     bool inMainGroup = false;
     bool application = false;
     bool hidden = false;
@@ -100,16 +169,33 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view t
             continue;
         const std::string_view key = entryTrimmed(line.substr(0, equals));
         const std::string_view value = entryTrimmed(line.substr(equals + 1));
-        if (key == "Type")
+        if (key == "Type") {
             application = value == "Application";
-        else if (key == "Name")
-            entry.name = std::string(value);
-        else if (key == "Hidden")
+        } else if (key == "Name" || key.substr(0, 5) == "Name[") {
+            std::size_t rank = forms.size();
+            if (key != "Name") {
+                const auto form =
+                    std::find(forms.begin(), forms.end(), key.substr(5, key.size() - 6));
+                if (key.back() != ']' || form == forms.end())
+                    continue;
+                rank = static_cast<std::size_t>(form - forms.begin());
+            }
+            if (rank < nameRank) {
+                nameRank = rank;
+                entry.name = entryValidUtf8(entryUnescaped(value));
+            }
+        } else if (key == "Hidden") {
             hidden = value == "true";
-        else if (key == "StartupWMClass")
+        } else if (key == "NoDisplay") {
+            entry.noDisplay = value == "true";
+        } else if (key == "Icon") {
+            entry.icon = entryUnescaped(value);
+        } else if (key == "StartupWMClass")
             entry.startupWMClass = std::string(value);
-        else if (key == "Exec")
+        else if (key == "Exec") {
+            entry.exec = entryUnescaped(value);
             entry.program = entryProgramOf(value);
+        }
     }
     if (!application || hidden || entry.name.empty())
         return std::nullopt;
@@ -139,13 +225,34 @@ std::vector<fs::path> DesktopEntries::xdgApplicationFolders() {
     return folders;
 }
 
+std::string desktopEntryLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    return {};
+}
+
 void DesktopEntries::load() {
     if (loaded_)
         return;
     loaded_ = true;
     std::set<std::string> seen;
+    const std::string locale = desktopEntryLocale();
     for (const fs::path& folder : folders_)
-        entryCollect(folder, "", 0, seen, entries_);
+        entryCollect(folder, "", 0, seen, entries_, locale);
+}
+
+const std::vector<DesktopEntry>& DesktopEntries::all() {
+    load();
+    return entries_;
+}
+
+std::optional<DesktopEntry> DesktopEntries::byFile(std::string_view file) {
+    load();
+    for (const DesktopEntry& entry : entries_)
+        if (entry.file == file)
+            return entry;
+    return std::nullopt;
 }
 
 std::optional<DesktopEntry> DesktopEntries::forWindow(std::string_view windowClass,

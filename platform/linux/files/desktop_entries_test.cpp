@@ -23,9 +23,13 @@ std::string application(const std::string& name, const std::string& exec,
 }
 
 TEST(DesktopEntriesTest, ReadsOnlyShownApplicationsOfTheMainGroup) {
-    const auto mousepad = parseDesktopEntry("org.xfce.mousepad", application("Mousepad", "mousepad %U"));
+    const auto mousepad =
+        parseDesktopEntry("org.xfce.mousepad", application("Mousepad", "mousepad %U"));
     ASSERT_TRUE(mousepad);
-    EXPECT_EQ(*mousepad, (DesktopEntry{"org.xfce.mousepad", "Mousepad", "", "mousepad"}));
+    EXPECT_EQ(mousepad->name, "Mousepad");
+    EXPECT_EQ(mousepad->program, "mousepad");
+    EXPECT_EQ(mousepad->exec, "mousepad %U");
+    EXPECT_FALSE(mousepad->noDisplay);
     EXPECT_EQ(parseDesktopEntry("q", application("Q", "\"/opt/My App/q\" --x"))->program, "q");
     EXPECT_FALSE(parseDesktopEntry("link", "[Desktop Entry]\nType=Link\nName=Web\n"));
     EXPECT_FALSE(parseDesktopEntry("gone", application("Gone", "gone", "Hidden=true\n")));
@@ -51,6 +55,51 @@ TEST(DesktopEntriesTest, FindsAWindowsEntryByClassThenIdThenProgram) {
     EXPECT_EQ(entries.byId("tool")->name, "My Tool");
     EXPECT_FALSE(entries.forWindow("XTerm", "xterm", "xterm"));
     EXPECT_FALSE(entries.byId("missing"));
+}
+
+TEST(DesktopEntriesTest, NamesFollowTheLanguageAndHostileTextIsReadSafely) {
+    const std::string text =
+        "[Desktop Entry]\nType=Application\nName=Files\nName[de]=Dateien\n"
+        "Name[de_AT]=Dateien (AT)\nIcon=org.gnome.Nautilus\n"
+        "Exec=nautilus\\s--new-window\nNoDisplay=true\n";
+    struct Case {
+        const char* locale;
+        const char* name;
+    } cases[] = {{"de_AT.UTF-8", "Dateien (AT)"},
+                 {"de_DE.UTF-8@euro", "Dateien"},
+                 {"fr_FR.UTF-8", "Files"},
+                 {"C", "Files"},
+                 {"", "Files"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(parseDesktopEntry("files", text, c.locale)->name, c.name) << c.locale;
+    const auto files = parseDesktopEntry("files", text);
+    EXPECT_TRUE(files->noDisplay);
+    EXPECT_EQ(files->icon, "org.gnome.Nautilus");
+    EXPECT_EQ(files->exec, "nautilus --new-window");
+    EXPECT_EQ(
+        parseDesktopEntry("bad", "[Desktop Entry]\nType=Application\nName=A\xff\xfe\nExec=a\n")
+            ->name,
+        "A\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(DesktopEntriesTest, ManyEntriesAndAFolderLinkLoopAreReadToTheEnd) {
+    korvane::testing::TempFolder temp;
+    const fs::path folder = temp.path() / "applications";
+    for (int i = 0; i < 10'000; ++i)
+        write(folder / ("app" + std::to_string(i) + ".desktop"),
+              application("App " + std::to_string(i), "app"));
+    DesktopEntries entries({folder});
+    EXPECT_EQ(entries.all().size(), 10'000u);
+    const auto entry = entries.byId("app42");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entries.byFile(entry->file)->name, "App 42");
+
+    const fs::path looped = temp.path() / "looped";
+    write(looped / "one.desktop", application("One", "one"));
+    fs::create_directory_symlink(looped, looped / "again");
+    DesktopEntries loop({looped});
+    EXPECT_TRUE(loop.byId("one"));
+    EXPECT_LT(loop.all().size(), 10u);
 }
 
 TEST(DesktopEntriesTest, AMissingFolderHoldsNoEntries) {

@@ -1,0 +1,128 @@
+// The island's Apps page as a new user meets it: empty at first, it offers to add apps; the picker
+// finds the desktop's applications by their typed names and pins the text editor and the
+// terminal; a click starts the terminal, and a later click brings it back to the front over the
+// editor; a drag puts the terminal first, and both pins come back in that order after a restart.
+
+#include <chrono>
+#include <thread>
+
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/user_input.h"
+#include "platform/testing/x11_test_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using IslandAppsJourney = Journey;
+
+constexpr const char* kProgram = "Korvane";
+
+bool windowOfClassShows(Journey& journey, const std::string& className) {
+    return journey.view()
+        .find([&](const ShownWindow& w) { return w.className == className; })
+        .has_value();
+}
+
+// Types a name into the picker, which holds the keyboard, and pins the best match. The keys come
+// from the desktop's one keyboard (the core keyboard, as on a desktop with a single keyboard):
+// the island takes the whole keyboard while it holds it, and a keyboard of the test's own beside
+// it would not be taken.
+bool pinByTypedName(Journey& journey, const std::string& typed, const std::string& name) {
+    platform::testing::X11TestInput keyboard(journey.desktop().display(),
+                                             platform::testing::X11TestInput::Source::program);
+    const auto tap = [&](KeySym key) {
+        keyboard.press(key);
+        std::this_thread::sleep_for(30ms);
+        keyboard.release(key);
+        std::this_thread::sleep_for(30ms);
+    };
+    for (const char c : typed)
+        tap(XStringToKeysym(std::string(1, c).c_str()));
+    if (!journey.waitForText(typed) || !journey.waitForShownNamed(name))
+        return false;
+    tap(XK_Return);
+    std::this_thread::sleep_for(300ms);
+    // Escape clears the search for the next name.
+    tap(XK_Escape);
+    return journey.waitForText("Type to Search");
+}
+
+TEST_F(IslandAppsJourney, TypedNamesPinAppsThatOpenComeForwardReorderAndStay) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Apps"));
+    ASSERT_TRUE(waitForText("Your apps, a click away"));
+
+    ASSERT_TRUE(clickNamed("Add Apps"));
+    ASSERT_TRUE(waitForText("Type to Search")) << "the picker did not take the keyboard";
+    ASSERT_TRUE(waitForText("All Apps"));
+    ASSERT_TRUE(pinByTypedName(*this, "mousepad", "Mousepad"));
+    ASSERT_TRUE(pinByTypedName(*this, "xterm", "XTerm"));
+    ASSERT_TRUE(clickNamed("Done"));
+    ASSERT_TRUE(waitForShownNamed("Mousepad"));
+    ASSERT_TRUE(waitForShownNamed("XTerm"));
+    ASSERT_TRUE(alive("pinning two apps"));
+
+    // A click starts the terminal, and the island folds.
+    ASSERT_TRUE(clickNamed("XTerm"));
+    ASSERT_TRUE(
+        waitFor([&] { return windowOfClassShows(*this, "XTerm"); }, 30s, "the terminal starts"));
+    const auto terminal = view().find([](const ShownWindow& w) { return w.className == "XTerm"; });
+    ASSERT_TRUE(terminal);
+
+    // With the editor in front, the terminal's tile brings the running terminal forward rather
+    // than starting a second one.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Mousepad"));
+    ASSERT_TRUE(
+        waitFor([&] { return windowOfClassShows(*this, "Mousepad"); }, 30s, "the editor starts"));
+    const auto editor = view().find([](const ShownWindow& w) { return w.className == "Mousepad"; });
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(waitFor([&] { return view().activeWindow() == editor->id; }, 15s,
+                        "the editor comes to the front"));
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("XTerm"));
+    EXPECT_TRUE(waitFor([&] { return view().activeWindow() == terminal->id; }, 15s,
+                        "the running terminal comes to the front"));
+    int terminals = 0;
+    for (const ShownWindow& window : view().windows())
+        terminals += window.className == "XTerm" ? 1 : 0;
+    EXPECT_EQ(terminals, 1) << "a second terminal was started";
+
+    // A drag puts the terminal before the editor.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitForShownNamed("XTerm"));
+    const auto from = accessibleFrame(kProgram, "XTerm");
+    const auto to = accessibleFrame(kProgram, "Mousepad");
+    ASSERT_TRUE(from && to);
+    ASSERT_LT(to->x, from->x);
+    input().dragFrom(from->centreX(), from->centreY(), to->x + 8, to->centreY());
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto terminalTile = accessibleFrame(kProgram, "XTerm");
+            const auto editorTile = accessibleFrame(kProgram, "Mousepad");
+            return terminalTile && editorTile && terminalTile->x < editorTile->x;
+        },
+        10s, "the terminal's tile stands first"));
+    ASSERT_TRUE(alive("the drag"));
+
+    // The pins and their order survive a restart.
+    ASSERT_TRUE(restartProgram());
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Apps"));
+    ASSERT_TRUE(waitForShownNamed("XTerm"));
+    ASSERT_TRUE(waitForShownNamed("Mousepad"));
+    const auto terminalTile = accessibleFrame(kProgram, "XTerm");
+    const auto editorTile = accessibleFrame(kProgram, "Mousepad");
+    ASSERT_TRUE(terminalTile && editorTile);
+    EXPECT_LT(terminalTile->x, editorTile->x);
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

@@ -1,0 +1,120 @@
+// The menu of one pinned app, beside its tile: Open and Show in File Manager while the app can be
+// found, Quit while it runs, and Remove from Island in red under a divider. A click outside it
+// closes it; a row closes it, then acts.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: menu
+
+    property IslandAppsPageModel apps
+    // Where the tile whose menu is open stands, in the menu's coordinates.
+    property point tileOrigin: Qt.point(0, 0)
+    readonly property bool open: apps !== null && apps.menuKey !== "" && apps.menuRows.length > 0
+
+    visible: open
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        Accessible.ignored: true
+        onClicked: menu.apps.closeMenu()
+    }
+
+    Rectangle {
+        id: panel
+
+        readonly property real beside: menu.tileOrigin.x + (menu.apps ? menu.apps.tileWidth : 0)
+                                       + Theme.spacingXs
+
+        x: beside + width <= menu.width ? beside
+                                        : Math.max(0, menu.tileOrigin.x - width - Theme.spacingXs)
+        y: Math.max(0, Math.min(menu.tileOrigin.y, menu.height - height))
+        width: Theme.islandDownloadsMenuWidth - Theme.islandAppsTile
+        height: rows.implicitHeight + 2 * Theme.islandDownloadsMenuInset
+        radius: Theme.islandDownloadsMenuRadius
+        color: Theme.islandDownloadsMenuFill
+        border.width: 1
+        border.color: Theme.islandDownloadsMenuEdge
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: qsTr("App Menu")
+
+        Column {
+            id: rows
+
+            anchors.fill: parent
+            anchors.margins: Theme.islandDownloadsMenuInset
+            spacing: Theme.spacingXxs
+
+            Repeater {
+                model: menu.apps ? menu.apps.menuRows : []
+
+                Column {
+                    id: entry
+
+                    required property var modelData
+
+                    width: rows.width
+                    spacing: 0
+
+                    Item {
+                        width: parent.width
+                        height: entry.modelData.destructive ? 7 : 0
+                        visible: entry.modelData.destructive
+
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: parent.width
+                            height: 1
+                            color: Theme.islandDownloadsMenuEdge
+                        }
+                    }
+                    IslandButton {
+                        width: parent.width
+                        kind: IslandButtonStyle.Rounded
+                        cornerRadius: Theme.islandDownloadsChipRadius
+                        Accessible.role: Accessible.MenuItem
+                        Accessible.name: entry.modelData.title
+                        onClicked: menu.apps.chooseMenu(entry.modelData.kind)
+
+                        contentItem: Item {
+                            implicitWidth: rows.width
+                            implicitHeight: Theme.islandDownloadsMenuRow
+
+                            Row {
+                                anchors.left: parent.left
+                                anchors.leftMargin: Theme.islandDownloadsMenuRowInset
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: Theme.islandDownloadsMenuRowInset
+
+                                IslandSymbol {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Theme.fontTitle3
+                                    symbol: entry.modelData.symbol
+                                    size: Theme.fontSubheadline
+                                    weight: Font.DemiBold
+                                    color: entry.modelData.destructive ? Theme.islandDownloadsRed
+                                                                       : Theme.islandTextSecondary
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: entry.modelData.title
+                                    textFormat: Text.PlainText
+                                    color: entry.modelData.destructive ? Theme.islandDownloadsRed
+                                                                       : Theme.islandText
+                                    font.pixelSize: Theme.fontBody
+                                    font.weight: Font.Medium
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+// The tile of one pinned app on the Apps page: its icon (or a dashed app when the app cannot be
+// found), its name and a dot while it runs, on the island's surface look; lifted (larger, with a
+// shadow) while dragged, and shaded while lifted or while its menu is open. It draws only what
+// the page passes in; the grid's one pointer area acts for it. Assistive tools see a button that
+// opens the app, with the page's further actions.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: tile
+
+    // One of IslandAppsPageModel.tiles.
+    required property var tileData
+    property IslandAppsPageModel apps
+
+    width: apps ? apps.tileWidth : 0
+    height: Theme.islandAppsTile
+    scale: tileData.lifted ? 1.08 : 1
+    Behavior on scale {
+        NumberAnimation {
+            duration: 150
+        }
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: tileData.name
+    Accessible.description: tileData.accessibleValue
+    Accessible.onPressAction: tile.apps.openApp(tile.tileData.key)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: Theme.spacingS
+        radius: Theme.islandAppsTileRadius
+        color: Theme.islandAppsShadow
+        visible: tile.tileData.lifted
+        opacity: 0.6
+    }
+
+    IslandSurface {
+        anchors.fill: parent
+        cornerRadius: Theme.islandAppsTileRadius
+        isLit: tile.tileData.lit
+        isPressed: tile.tileData.pressed
+
+        Rectangle {
+            width: tile.width
+            height: tile.height
+            radius: Theme.islandAppsTileRadius
+            color: tile.tileData.lifted || tile.tileData.marked ? Theme.islandAppsLifted
+                                                                : Theme.islandFill
+            opacity: tile.tileData.lifted || tile.tileData.marked ? 1 : 0
+        }
+
+        Column {
+            width: tile.width
+            topPadding: Theme.spacingS
+            spacing: 0
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Theme.islandAppsIcon
+                height: Theme.islandAppsIcon
+
+                Image {
+                    anchors.fill: parent
+                    visible: tile.tileData.icon !== ""
+                    source: tile.tileData.icon
+                    sourceSize.width: 2 * Theme.islandAppsIcon
+                    sourceSize.height: 2 * Theme.islandAppsIcon
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    asynchronous: false
+                }
+                IslandSymbol {
+                    anchors.centerIn: parent
+                    visible: tile.tileData.icon === ""
+                    symbol: "app.dashed"
+                    size: Theme.islandAppsGlyph
+                    weight: Font.Light
+                    color: Theme.islandAppsGlyphMissing
+                }
+            }
+            Text {
+                width: parent.width
+                topPadding: Theme.spacingXs
+                leftPadding: Theme.spacingXs
+                rightPadding: Theme.spacingXs
+                height: 18
+                horizontalAlignment: Text.AlignHCenter
+                text: tile.tileData.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: tile.tileData.icon !== "" ? Theme.islandAppsName
+                                                 : Theme.islandAppsNameMissing
+                font.pixelSize: Theme.fontSubheadline
+                font.weight: Font.Medium
+            }
+            Item {
+                width: parent.width
+                height: Theme.spacingS + Theme.spacingXxs
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Theme.spacingXs
+                    height: Theme.spacingXs
+                    radius: Theme.spacingXxs
+                    color: Theme.islandAppsDot
+                    opacity: tile.tileData.running ? 1 : 0
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// The Apps page while nothing is pinned: what the page is for, "Add Apps" to open the picker and,
+// while the desktop's dock keeps favourites, "Add Apps from the Dock" to pin them all.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: empty
+
+    property IslandAppsPageModel apps
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spacingXxl, Theme.islandAppsEmptyWidth)
+        spacing: Theme.spacingS
+
+        IslandSymbol {
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: "square.grid.3x3.fill"
+            size: Theme.islandAppsEmptySymbol
+            weight: Font.Medium
+            color: Theme.islandAppsEmptyGlyph
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Your apps, a click away")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            color: Theme.islandText
+            font.pixelSize: Theme.fontTitle3
+            font.weight: Font.DemiBold
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Add the apps you use most. A click opens one — or brings it to the front when it's open already.")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            color: Theme.islandAppsEmptyText
+            font.pixelSize: Theme.fontCallout
+            font.weight: Font.Medium
+            wrapMode: Text.Wrap
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            topPadding: Theme.spacingXxs
+            spacing: Theme.spacingM
+
+            IslandProminentCapsule {
+                title: qsTr("Add Apps")
+                tint: Theme.islandAppsAccent
+                contentColor: Theme.islandOnAccent
+                onClicked: empty.apps.openPicker()
+            }
+            IslandCapsuleButton {
+                visible: empty.apps !== null && empty.apps.showsDockButton
+                title: qsTr("Add Apps from the Dock")
+                onClicked: empty.apps.addDockSuggestions()
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+// The island's Apps page: the picker while it is open; else the grid of pinned apps over the
+// footer, with the open tile's menu laid over them; else, with nothing pinned, the card that
+// offers to add apps. The page tells its model when it shows, so that the running apps are
+// followed meanwhile.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: page
+
+    // The island content's view model (or a preview's), which hands the page its model.
+    property var viewModel
+    readonly property IslandAppsPageModel apps: viewModel ? viewModel.apps : null
+    property IslandAppsPageModel held: null
+
+    implicitWidth: 784
+    implicitHeight: Theme.islandAppsGrid + Theme.spacingS + Theme.islandAppsFooter
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Apps")
+
+    onAppsChanged: {
+        if (held)
+            held.setShown(false)
+        held = apps
+        if (held)
+            held.setShown(true)
+    }
+    Component.onCompleted: {
+        if (held === null && apps !== null) {
+            held = apps
+            held.setShown(true)
+        }
+    }
+    Component.onDestruction: if (held) held.setShown(false)
+
+    IslandAppsPicker {
+        anchors.fill: parent
+        visible: page.apps !== null && page.apps.picking
+        apps: page.apps
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: page.apps !== null && !page.apps.picking && page.apps.hasApps
+
+        IslandAppsGrid {
+            id: grid
+
+            width: parent.width
+            height: Theme.islandAppsGrid
+            apps: page.apps
+        }
+        IslandAppsFooter {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            apps: page.apps
+        }
+        IslandAppMenu {
+            anchors.fill: parent
+            apps: page.apps
+            tileOrigin: page.apps ? Qt.point(page.apps.menuX - grid.contentX,
+                                             page.apps.menuY - grid.contentY)
+                                  : Qt.point(0, 0)
+        }
+    }
+
+    IslandCard {
+        anchors.fill: parent
+        implicitWidth: 0
+        implicitHeight: 0
+        visible: page.apps !== null && !page.apps.picking && !page.apps.hasApps
+
+        IslandAppsEmpty {
+            anchors.fill: parent
+            apps: page.apps
+        }
+    }
+}

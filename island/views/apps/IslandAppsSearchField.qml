@@ -1,0 +1,124 @@
+// The picker's search field. It never takes the keyboard focus: while the picker holds the
+// keyboard the launcher applies every key to its search, and the field only shows the search with
+// a caret and an accent ring, or its placeholder. A click on it asks for the keyboard again;
+// Clear empties the search; when another program holds the keyboard, "Allow Typing" asks again.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: field
+
+    property IslandAppsPageModel apps
+    readonly property bool typing: apps !== null && apps.typing
+    readonly property bool refused: apps !== null && apps.typingRefused
+
+    implicitHeight: Theme.islandAppsHeader
+    Accessible.role: Accessible.EditableText
+    Accessible.name: qsTr("Search Apps")
+    Accessible.description: apps ? apps.query : ""
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.islandAppsSearchFill
+        border.width: field.typing ? 1 : 0
+        border.color: Theme.islandAppsSearchRing
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+        onClicked: field.apps.requestTyping()
+    }
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.spacingL
+        anchors.right: trailing.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.spacingS
+
+        IslandSymbol {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "magnifyingglass"
+            size: Theme.fontSubheadline
+            weight: Font.Bold
+            color: field.typing ? Theme.islandAppsSearchText : Theme.islandAppsSearchIdle
+        }
+        Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            anchors.verticalCenter: parent.verticalCenter
+            visible: field.apps !== null && field.apps.query !== ""
+            text: field.apps ? field.apps.query : ""
+            textFormat: Text.PlainText
+            color: Theme.islandText
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Medium
+        }
+        Rectangle {
+            id: caret
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: field.typing
+            width: 1.5
+            height: Theme.fontBody + Theme.spacingXxs
+            color: Theme.islandAppsAccent
+
+            SequentialAnimation on opacity {
+                running: caret.visible
+                loops: Animation.Infinite
+
+                NumberAnimation {
+                    to: 0
+                    duration: 500
+                }
+                NumberAnimation {
+                    to: 1
+                    duration: 500
+                }
+            }
+        }
+        Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            anchors.verticalCenter: parent.verticalCenter
+            visible: field.apps !== null && field.apps.query === ""
+            text: field.apps ? field.apps.searchPlaceholder : ""
+            textFormat: Text.PlainText
+            color: Theme.islandAppsHint
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Medium
+        }
+    }
+
+    Item {
+        id: trailing
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacingXs
+        anchors.verticalCenter: parent.verticalCenter
+        width: field.refused ? allow.implicitWidth : clear.visible ? clear.implicitWidth : 0
+        height: parent.height
+
+        IslandIconButton {
+            id: clear
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !field.refused && field.apps !== null && field.apps.query !== ""
+            symbol: "xmark.circle.fill"
+            Accessible.name: qsTr("Clear")
+            onClicked: field.apps.clearQuery()
+        }
+        IslandCapsuleButton {
+            id: allow
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: field.refused
+            symbol: "exclamationmark.triangle.fill"
+            title: qsTr("Allow Typing")
+            onClicked: field.apps.requestTyping()
+        }
+    }
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+// IslandAppsPageModel: what the island's Apps page (IslandAppsPage) shows of the app launcher and
+// what its controls do. It chooses between the picker, the empty card and the grid of pinned
+// apps; lays the tiles out (island_apps_grid_geometry.h) and turns the pointer over the grid into
+// hover, clicks, menus and drags that reorder the apps; names the hovered app in the footer;
+// holds the one open tile menu; and shows the picker's search field, sections and selection. The
+// page tells the model when it shows, which keeps the running apps followed meanwhile.
+//
+// Main thread. The launcher and the actions outlive the model.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/observable.h"
+#include "island/views/apps/island_apps_grid_geometry.h"
+
+namespace korvane {
+
+class IslandActionsObject;
+class PinnedAppLauncherService;
+
+class IslandAppsPageModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the island's content view model")
+
+    Q_PROPERTY(bool picking READ picking NOTIFY changed)
+    Q_PROPERTY(bool hasApps READ hasApps NOTIFY changed)
+    Q_PROPERTY(bool showsDockButton READ showsDockButton NOTIFY changed)
+    // The grid: one map per pinned app (key, name, icon, running, missing, x, y, lit, pressed,
+    // lifted, marked, accessibleValue, canReveal, canQuit, canMoveLeft, canMoveRight).
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    Q_PROPERTY(double tileWidth READ tileWidth NOTIFY changed)
+    Q_PROPERTY(double contentHeight READ contentHeight NOTIFY changed)
+    Q_PROPERTY(double addX READ addX NOTIFY changed)
+    Q_PROPERTY(double addY READ addY NOTIFY changed)
+    Q_PROPERTY(bool addLit READ addLit NOTIFY changed)
+    Q_PROPERTY(bool addPressed READ addPressed NOTIFY changed)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
+    Q_PROPERTY(QString footerName READ footerName NOTIFY changed)
+    Q_PROPERTY(QString footerDetail READ footerDetail NOTIFY changed)
+    Q_PROPERTY(QString footerHint READ footerHint CONSTANT)
+    // The open tile menu: the app's key, its place and its rows (kind, title, symbol,
+    // destructive).
+    Q_PROPERTY(QString menuKey READ menuKey NOTIFY changed)
+    Q_PROPERTY(double menuX READ menuX NOTIFY changed)
+    Q_PROPERTY(double menuY READ menuY NOTIFY changed)
+    Q_PROPERTY(QVariantList menuRows READ menuRows NOTIFY changed)
+    // The picker.
+    Q_PROPERTY(QString query READ query NOTIFY changed)
+    Q_PROPERTY(bool typing READ typing NOTIFY changed)
+    Q_PROPERTY(bool typingRefused READ typingRefused NOTIFY changed)
+    Q_PROPERTY(QString searchPlaceholder READ searchPlaceholder NOTIFY changed)
+    Q_PROPERTY(QString searchHelp READ searchHelp NOTIFY changed)
+    Q_PROPERTY(QString pickerHint READ pickerHint NOTIFY changed)
+    Q_PROPERTY(bool looking READ looking NOTIFY changed)
+    Q_PROPERTY(bool noAppsFound READ noAppsFound NOTIFY changed)
+    // One map per section (title, items); each item: id, key, name, icon, added, selected,
+    // index.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    Q_PROPERTY(QString selectedName READ selectedName NOTIFY changed)
+    Q_PROPERTY(int scrollPosition READ scrollPosition NOTIFY scrollRequested)
+
+public:
+    IslandAppsPageModel(PinnedAppLauncherService& launcher, IslandActionsObject* actions,
+                        QObject* parent = nullptr);
+    ~IslandAppsPageModel() override;
+
+    bool picking() const;
+    bool hasApps() const;
+    bool showsDockButton() const;
+    QVariantList tiles() const;
+    double tileWidth() const { return geometry_.tileWidth; }
+    double contentHeight() const;
+    double addX() const;
+    double addY() const;
+    bool addLit() const;
+    bool addPressed() const;
+    bool dragging() const { return drag_.has_value(); }
+    QString footerName() const;
+    QString footerDetail() const;
+    QString footerHint() const;
+    QString menuKey() const { return QString::fromStdString(menuKey_.value_or("")); }
+    double menuX() const;
+    double menuY() const;
+    QVariantList menuRows() const;
+    QString query() const;
+    bool typing() const;
+    bool typingRefused() const;
+    QString searchPlaceholder() const;
+    QString searchHelp() const;
+    QString pickerHint() const;
+    bool looking() const;
+    bool noAppsFound() const;
+    QVariantList sections() const;
+    QString selectedName() const;
+    int scrollPosition() const;
+
+    // While the page shows, the launcher follows the running apps.
+    Q_INVOKABLE void setShown(bool shown);
+    Q_INVOKABLE void setGridWidth(double width);
+    // Pointer events over the grid, in the grid's content coordinates.
+    Q_INVOKABLE void hover(double x, double y);
+    Q_INVOKABLE void leave();
+    Q_INVOKABLE void press(double x, double y);
+    // A click: with Ctrl the app is shown in the file manager, with Shift the island stays.
+    Q_INVOKABLE void click(double x, double y, bool command, bool shift);
+    // A right-click or a held press: the tile's menu opens, or closes when it is open.
+    Q_INVOKABLE void menuAt(double x, double y);
+    // Whether a drag may start at (x, y): on an app's tile.
+    Q_INVOKABLE bool canDrag(double x, double y) const;
+    Q_INVOKABLE void beginDrag(double x, double y);
+    Q_INVOKABLE void dragTo(double x, double y);
+    Q_INVOKABLE void endDrag();
+    Q_INVOKABLE void closeMenu();
+    Q_INVOKABLE void chooseMenu(const QString& kind);
+    // The tiles' accessible actions.
+    Q_INVOKABLE void openApp(const QString& key);
+    Q_INVOKABLE void revealApp(const QString& key);
+    Q_INVOKABLE void quitApp(const QString& key);
+    Q_INVOKABLE void moveApp(const QString& key, int by);
+    Q_INVOKABLE void removeApp(const QString& key);
+    // The empty card and the picker.
+    Q_INVOKABLE void openPicker();
+    Q_INVOKABLE void closePicker();
+    Q_INVOKABLE void addDockSuggestions();
+    Q_INVOKABLE void toggleItem(int index);
+    Q_INVOKABLE void requestTyping();
+    Q_INVOKABLE void clearQuery();
+    Q_INVOKABLE void setPickerColumns(int columns);
+
+    // The hovered app's key or "+" for the Add Apps tile; empty for none.
+    std::string hoveredForTest() const { return hovered_.value_or(""); }
+
+signals:
+    void changed();
+    void scrollRequested();
+
+private:
+    struct Drag {
+        std::string key;
+        double grabX = 0;
+        double grabY = 0;
+        double pointerX = 0;
+        double pointerY = 0;
+    };
+    std::optional<std::string> keyAt(double x, double y) const;
+    int indexOf(const std::string& key) const;
+    void setHovered(std::optional<std::string> hovered);
+
+    PinnedAppLauncherService& launcher_;
+    IslandActionsObject* actions_;
+    IslandAppsGridGeometry geometry_ = IslandAppsGridGeometry::forWidth(0);
+    std::optional<std::string> hovered_;
+    std::optional<int> pressed_;
+    std::optional<Drag> drag_;
+    std::optional<std::string> menuKey_;
+    Subscription watchingRunning_;
+    std::vector<Subscription> watches_;
+};
+
+}  // namespace korvane

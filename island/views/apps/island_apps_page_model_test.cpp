@@ -1,0 +1,170 @@
+#include "island/views/apps/island_apps_page_model.h"
+
+#include <gtest/gtest.h>
+
+#include "core/manual_scheduler.h"
+#include "platform/sim/calculator_keyboard_capturing_sim.h"
+#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/desktop_applications_sim.h"
+#include "platform/sim/file_viewer_sim.h"
+#include "tools/apps/defaults_app_launcher_store.h"
+#include "tools/apps/desktop_app_launcher_environment.h"
+#include "tools/apps/pinned_app_launcher_service.h"
+
+namespace korvane {
+namespace {
+
+TEST(IslandAppsGridGeometryTest, TilesFillTheWidthAndPointsInGapsHitNothing) {
+    struct Width {
+        double width;
+        int columns;
+        double tile;
+    } widths[] = {{147, 1, 147}, {148, 2, 72}, {50, 1, 50}, {784, 10, 74.8}};
+    for (const Width& w : widths) {
+        const auto geometry = IslandAppsGridGeometry::forWidth(w.width);
+        EXPECT_EQ(geometry.columns, w.columns) << w.width;
+        EXPECT_DOUBLE_EQ(geometry.tileWidth, w.tile) << w.width;
+    }
+    const auto four = IslandAppsGridGeometry::forWidth(4 * 72 + 3 * 4);
+    EXPECT_DOUBLE_EQ(four.contentHeight(6), 172);
+    EXPECT_DOUBLE_EQ(four.slotX(5), 76);
+    EXPECT_DOUBLE_EQ(four.slotY(5), 88);
+    struct Point {
+        double x, y;
+        std::optional<int> slot;
+    } points[] = {
+        {10, 10, 0}, {74, 10, std::nullopt},  {80, 10, 1},          {10, 86, std::nullopt},
+        {80, 90, 5}, {160, 90, std::nullopt}, {-1, 5, std::nullopt}};
+    for (const Point& p : points)
+        EXPECT_EQ(four.slot(p.x, p.y, 5), p.slot) << p.x << "," << p.y;
+    // A dragged tile goes where its centre is, never after the last app.
+    EXPECT_EQ(four.dropIndex(500, 10, 5), 3);
+    EXPECT_EQ(four.dropIndex(-200, 100, 5), 4);
+    EXPECT_EQ(four.dropIndex(10, -300, 5), 0);
+    EXPECT_EQ(four.dropIndex(300, 400, 5), 4);
+}
+
+struct AppsPage {
+    platform::DesktopApplicationsSim desktop;
+    platform::CalculatorKeyboardCapturingSim keyboard;
+    platform::FileViewerSim viewer;
+    platform::DefaultsDomainSim defaults{"test"};
+    UserDefaultsAppLauncherStore store{defaults};
+    ManualExecutor main;
+    ManualExecutor work;
+    std::vector<AppLauncherReport> reports;
+    std::unique_ptr<PinnedAppLauncherService> launcher;
+    std::unique_ptr<IslandAppsPageModel> page;
+
+    AppsPage() {
+        for (const char* id : {"org.xfce.mousepad", "xterm", "firefox-esr"})
+            desktop.apps.push_back({id, id, std::string("/apps/") + id + ".desktop", ""});
+        launcher = std::make_unique<PinnedAppLauncherService>(desktopAppLauncherEnvironment(
+            DesktopAppLauncherPorts{.applications = desktop,
+                                    .keyboard = keyboard,
+                                    .viewer = viewer,
+                                    .store = store,
+                                    .main = main,
+                                    .work = work,
+                                    .keyboardIsTaken = [] { return false; },
+                                    .ownID = std::nullopt}));
+        launcher->report = [this](const AppLauncherReport& r) { reports.push_back(r); };
+        for (const auto& app : desktop.apps)
+            launcher->toggle(InstalledApp{app.file, app.id, app.id});
+        page = std::make_unique<IslandAppsPageModel>(*launcher, nullptr);
+        // Three columns of 72.
+        page->setGridWidth(3 * 72 + 2 * 4);
+    }
+    std::vector<std::string> order() const {
+        std::vector<std::string> keys;
+        for (const LauncherApp& app : launcher->apps.get())
+            keys.push_back(app.key());
+        return keys;
+    }
+};
+
+TEST(IslandAppsPageModelTest, ClicksOpenWithTheirModifiersAndTheAddTileOpensThePicker) {
+    AppsPage t;
+    t.page->click(10, 10, false, false);
+    t.page->click(80, 10, false, true);
+    t.page->click(160, 10, true, true);
+    t.page->click(74, 10, false, false);  // the gutter
+    EXPECT_EQ(t.reports, (std::vector<AppLauncherReport>{{AppLauncherReport::Opened{false}},
+                                                         {AppLauncherReport::Opened{true}},
+                                                         {AppLauncherReport::Revealed{}}}));
+    t.page->click(10, 90, false, false);
+    EXPECT_TRUE(t.page->picking());
+}
+
+TEST(IslandAppsPageModelTest, TheMenuOffersWhatTheAppAllowsAndAClickFirstClosesIt) {
+    AppsPage t;
+    t.desktop.windows = {{t.desktop.apps[1], true}};
+    t.launcher->refreshRunning();
+    std::erase_if(t.desktop.apps, [](const auto& app) { return app.id == "firefox-esr"; });
+    t.launcher->resolveApps();
+    const auto kinds = [&] {
+        std::vector<std::string> list;
+        for (const QVariant& row : t.page->menuRows())
+            list.push_back(row.toMap()["kind"].toString().toStdString());
+        return list;
+    };
+    t.page->menuAt(10, 10);
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"open", "showInFinder", "remove"}));
+    t.page->menuAt(80, 10);
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"open", "showInFinder", "quit", "remove"}));
+    t.page->menuAt(160, 10);
+    EXPECT_EQ(kinds(), (std::vector<std::string>{"remove"}));
+    t.page->menuAt(160, 10);
+    EXPECT_TRUE(t.page->menuRows().isEmpty()) << "a second right-click left the menu open";
+    t.page->menuAt(10, 90);
+    EXPECT_TRUE(t.page->menuRows().isEmpty()) << "the Add Apps tile has a menu";
+
+    t.page->menuAt(80, 10);
+    t.page->click(10, 10, false, false);
+    EXPECT_TRUE(t.reports.empty()) << "the click under an open menu opened an app";
+    t.page->menuAt(80, 10);
+    t.page->chooseMenu("quit");
+    EXPECT_EQ(t.desktop.quitted, (std::vector<std::string>{"xterm"}));
+    t.page->menuAt(160, 10);
+    t.page->chooseMenu("remove");
+    EXPECT_EQ(t.order(), (std::vector<std::string>{"org.xfce.mousepad", "xterm"}));
+}
+
+TEST(IslandAppsPageModelTest, DraggingATileReordersAndSavesAsItsCentreCrossesSlots) {
+    AppsPage t;
+    EXPECT_FALSE(t.page->canDrag(10, 90));
+    t.page->beginDrag(20, 30);
+    EXPECT_TRUE(t.page->dragging());
+    const std::size_t writes = t.defaults.writes().size();
+    t.page->dragTo(50, 30);  // the centre is still over the first slot
+    EXPECT_EQ(t.order().front(), "org.xfce.mousepad");
+    t.page->dragTo(100, 30);
+    EXPECT_EQ(t.order(), (std::vector<std::string>{"xterm", "org.xfce.mousepad", "firefox-esr"}));
+    t.page->dragTo(400, 300);
+    EXPECT_EQ(t.order(), (std::vector<std::string>{"xterm", "firefox-esr", "org.xfce.mousepad"}));
+    EXPECT_EQ(t.defaults.writes().size(), writes + 2);
+    t.page->endDrag();
+    EXPECT_FALSE(t.page->dragging());
+    EXPECT_EQ(t.defaults.writes().size(), writes + 2) << "the drop saved again";
+    EXPECT_EQ(UserDefaultsAppLauncherStore(t.defaults).load().back().key(), "org.xfce.mousepad");
+}
+
+TEST(IslandAppsPageModelTest, TheFooterNamesTheHoveredAppAndWhetherItRunsOrIsMissing) {
+    AppsPage t;
+    t.desktop.windows = {{t.desktop.apps[0], true}};
+    t.launcher->refreshRunning();
+    t.page->hover(10, 10);
+    EXPECT_EQ(t.page->footerName(), "org.xfce.mousepad");
+    EXPECT_EQ(t.page->footerDetail(), "Open Now");
+    t.page->hover(80, 10);
+    EXPECT_EQ(t.page->footerDetail(), "");
+    t.desktop.apps.clear();
+    t.launcher->resolveApps();
+    EXPECT_EQ(t.page->footerDetail(), "Not on this computer");
+    t.page->hover(10, 90);
+    EXPECT_EQ(t.page->hoveredForTest(), "+");
+    EXPECT_EQ(t.page->footerName(), "");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,48 @@
+#pragma once
+
+// NotificationMonitorDbus: the NotificationMonitor of the session bus. On a connection of its own
+// (libdbus; Qt's connections cannot become monitors) it asks the bus to make it a monitor of the
+// Notify calls to org.freedesktop.Notifications, which the bus allows a program of the same user,
+// and reads them on a thread of its own; each call's texts and its "desktop-entry" hint go to the
+// handler on the main queue. Texts past 64 KB are cut there and then; malformed calls are
+// skipped. The program's own notifications (sent as "Korvane") are not handed over.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/notification_monitor.h"
+
+struct DBusConnection;
+
+namespace korvane {
+class Executor;
+}
+
+namespace korvane::platform {
+
+class NotificationMonitorDbus final : public NotificationMonitor {
+public:
+    // `address`: the bus, empty for the session bus of the environment. `main` runs the handler
+    // and outlives the monitor.
+    NotificationMonitorDbus(std::string address, Executor& main);
+    ~NotificationMonitorDbus() override;
+    NotificationMonitorDbus(const NotificationMonitorDbus&) = delete;
+    NotificationMonitorDbus& operator=(const NotificationMonitorDbus&) = delete;
+
+    bool start(std::function<void(const SentNotification&)> handler) override;
+    void stop() override;
+
+private:
+    void read(DBusConnection* connection);
+
+    std::string address_;
+    Executor& main_;
+    std::shared_ptr<std::function<void(const SentNotification&)>> handler_;
+    std::atomic<bool> running_{false};
+    std::thread reader_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+// The command line of a desktop entry's Exec= (its string escapes already undone), split into the
+// program and its arguments as the entry names them, to be started without a shell: words split
+// at blanks, double-quoted words kept whole with \", \`, \$ and \\ read as the character, the
+// field codes for files and URLs dropped (a launcher opens none), %i the entry's icon, %c its
+// name, %k its file and %% a percent sign. Characters a shell would read (";", "$(…)", "`") are
+// plain characters of an argument here. Pure; any thread.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::platform {
+
+struct DesktopEntryCommandContext {
+    std::string icon;
+    std::string name;
+    std::string file;
+};
+
+// None when the command is empty or its quoting is broken (an open quote, an unknown field code).
+std::optional<std::vector<std::string>> desktopEntryCommand(
+    std::string_view exec, const DesktopEntryCommandContext& context);
+
+}  // namespace korvane::platform

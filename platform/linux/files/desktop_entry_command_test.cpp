@@ -1,0 +1,37 @@
+#include "platform/linux/files/desktop_entry_command.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane::platform {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(DesktopEntryCommandTest, CommandsSplitAsTheEntryNamesThemWithoutAShell) {
+    const DesktopEntryCommandContext context{"org.xfce.mousepad", "Mousepad",
+                                             "/usr/share/applications/mousepad.desktop"};
+    struct Case {
+        const char* exec;
+        std::optional<Arguments> arguments;
+    } cases[] = {
+        {"mousepad %U", Arguments{"mousepad"}},
+        {"xterm", Arguments{"xterm"}},
+        {"\"/opt/My App/run\" --new %f", Arguments{"/opt/My App/run", "--new"}},
+        {"app %i --name=%c", Arguments{"app", "--icon", "org.xfce.mousepad", "--name=Mousepad"}},
+        {"app %k 100%%", Arguments{"app", "/usr/share/applications/mousepad.desktop", "100%"}},
+        {"app \"say \\\"hi\\\" \\$HOME\"", Arguments{"app", "say \"hi\" $HOME"}},
+        // What a shell would run is a plain argument here.
+        {"sh -c \"rm -rf ~\"; touch /tmp/owned",
+         Arguments{"sh", "-c", "rm -rf ~;", "touch", "/tmp/owned"}},
+        {"app $(touch /tmp/owned) `id`", Arguments{"app", "$(touch", "/tmp/owned)", "`id`"}},
+        {"app \"open", std::nullopt},
+        {"app %z", std::nullopt},
+        {"   ", std::nullopt},
+        {"%U", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desktopEntryCommand(c.exec, context), c.arguments) << c.exec;
+}
+
+}  // namespace
+}  // namespace korvane::platform

@@ -1,0 +1,66 @@
+#pragma once
+
+// DesktopApplicationsX11: the DesktopApplications of an X desktop. Installed applications are the
+// desktop entries (DesktopEntries), read anew by each installed() call (which then also serves
+// the main thread's look-ups), with their icons from the icon theme's hicolor folders and
+// pixmaps. Running applications are the windows of the window manager's _NET_CLIENT_LIST, matched
+// to entries by StartupWMClass, then id, then the program of _NET_WM_PID's process; a window of
+// a type other than normal makes no regular application. Changes come from the root window's
+// PropertyNotify on its own connection, read on the main loop. Opening activates a shown window
+// (_NET_ACTIVE_WINDOW), else starts the entry's command without a shell; quitting sends
+// _NET_CLOSE_WINDOW to each of its windows. The favourites are GNOME Shell's favourite-apps where
+// that schema is installed. The program's own windows count as none.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/desktop_applications.h"
+
+class QSocketNotifier;
+
+namespace korvane::platform {
+
+class DesktopEntries;
+class XDisplayConnection;
+struct DesktopEntry;
+
+class DesktopApplicationsX11 final : public DesktopApplications {
+public:
+    // `displayName`: the X display, empty for $DISPLAY.
+    explicit DesktopApplicationsX11(std::string displayName);
+    ~DesktopApplicationsX11() override;
+    DesktopApplicationsX11(const DesktopApplicationsX11&) = delete;
+    DesktopApplicationsX11& operator=(const DesktopApplicationsX11&) = delete;
+
+    std::vector<DesktopApplication> installed() override;
+    std::optional<DesktopApplication> entry(const std::string& id) override;
+    std::optional<DesktopApplication> entryAt(const std::string& file) override;
+    std::vector<RunningDesktopApplication> running() override;
+    std::function<void()> watch(std::function<void(DesktopApplicationChange)> handler) override;
+    bool open(const DesktopApplication& application) override;
+    bool quit(const std::string& id) override;
+    std::vector<std::string> favourites() override;
+
+private:
+    struct Window;
+    std::shared_ptr<DesktopEntries> currentEntries();
+    std::vector<Window> windows();
+    void readEvents();
+    DesktopApplication applicationOf(const DesktopEntry& entry);
+    std::string iconFile(const std::string& icon);
+
+    std::string displayName_;
+    std::unique_ptr<XDisplayConnection> connection_;
+    std::unique_ptr<XDisplayConnection> events_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::map<int, std::function<void(DesktopApplicationChange)>> watchers_;
+    int nextWatcher_ = 0;
+    std::mutex mutex_;  // guards entries_ and icons_, which installed() sets off the main thread
+    std::shared_ptr<DesktopEntries> entries_;
+    std::map<std::string, std::string> icons_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+// NotificationMonitor: the notifications other programs send to the desktop's notification
+// server, as they are sent. The desktop shows them as usual: the monitor only observes, it can
+// neither hold a banner back nor press one. Their texts are the program's own to show and are
+// never logged.
+//
+// start() and stop() belong to the main thread; the handler runs there, once per notification.
+
+#include <functional>
+#include <string>
+
+namespace korvane::platform {
+
+struct SentNotification {
+    std::string id;            // unique in this run of the program
+    std::string appName;       // as the sender names itself; may be empty
+    std::string summary;       // the title
+    std::string body;          // as sent: it may hold the protocol's markup
+    std::string desktopEntry;  // the sender's desktop entry id from its hints; may be empty
+
+    bool operator==(const SentNotification&) const = default;
+};
+
+class NotificationMonitor {
+public:
+    virtual ~NotificationMonitor() = default;
+
+    // Starts observing and hands each notification to `handler`; false (logged) when the desktop
+    // does not let the program observe them. A second start replaces the handler.
+    virtual bool start(std::function<void(const SentNotification&)> handler) = 0;
+    // No notification reaches the handler from now on; waits at most half a second.
+    virtual void stop() = 0;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,121 @@
+#include "tools/mirrored_notification_text.h"
+
+#include <array>
+#include <utility>
+
+#include "core/text_characters.h"
+#include "core/unicode_text.h"
+
+namespace korvane {
+namespace {
+
+// Appends the character of a named or numbered entity ("amp", "#39", "#x27"); false when the
+// entity is none the notification protocol knows.
+bool appendEntity(std::string_view name, std::string& out) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kNamed{
+        {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}}};
+    for (const auto& [entity, text] : kNamed)
+        if (name == entity) {
+            out += text;
+            return true;
+        }
+    if (name.size() < 2 || name.front() != '#')
+        return false;
+    const bool hex = name[1] == 'x' || name[1] == 'X';
+    unsigned long value = 0;
+    for (const char c : name.substr(hex ? 2 : 1)) {
+        const int digit = c >= '0' && c <= '9'          ? c - '0'
+                          : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                        : -1;
+        if (digit < 0 || value > 0x10FFFF)
+            return false;
+        value = value * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    }
+    // No control characters, surrogates or values past Unicode.
+    if (value < 0x20 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return value == '\n' ? (out += '\n', true) : false;
+    const auto c = static_cast<char32_t>(value);
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return true;
+}
+
+// The text cut to at most `limit` bytes, at the end of a user-perceived character.
+std::string cutAt(std::string text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text;
+    std::size_t end = 0;
+    for (const std::size_t boundary : characterBoundaries(text, limit + 1))
+        if (boundary <= limit)
+            end = boundary;
+    text.resize(end);
+    return text;
+}
+
+}  // namespace
+
+std::string notificationPlainText(std::string_view markup) {
+    // Only as much is read as can be shown; the rest of a huge body is never looked at.
+    markup = markup.substr(0, 4 * kMirroredBodyLimit);
+    std::string out;
+    for (std::size_t i = 0; i < markup.size(); ++i) {
+        const char c = markup[i];
+        if (c == '<') {
+            const auto end = markup.find('>', i);
+            if (end == std::string_view::npos)
+                break;  // an unclosed tag ends the text
+            const std::string_view tag = markup.substr(i + 1, end - i - 1);
+            if (tag == "br" || tag == "br/" || tag == "br /")
+                out += '\n';
+            i = end;
+            continue;
+        }
+        if (c == '&') {
+            const auto end = markup.find(';', i);
+            if (end != std::string_view::npos && end - i <= 10 &&
+                appendEntity(markup.substr(i + 1, end - i - 1), out)) {
+                i = end;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return cutAt(std::move(out), kMirroredBodyLimit);
+}
+
+IslandAppNotification mirroredNotification(std::string id, std::string_view appName,
+                                           std::string_view title, std::string_view bodyMarkup) {
+    IslandAppNotification notification;
+    notification.id = std::move(id);
+    notification.appName = cutAt(collapsedWhitespace(appName.substr(0, 1024)), 256);
+    notification.title = cutAt(collapsedWhitespace(title.substr(0, 4096)), 1024);
+    std::string body;
+    std::string_view text;
+    const std::string plain = notificationPlainText(bodyMarkup);
+    text = plain;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string line = trimmed(text.substr(0, end), CharacterClass::Blanks);
+        if (!line.empty())
+            body += (body.empty() ? "" : "\n") + line;
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    notification.body = std::move(body);
+    return notification;
+}
+
+}  // namespace korvane
