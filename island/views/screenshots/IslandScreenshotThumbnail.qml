@@ -21,18 +21,22 @@ Item {
     property string sizeText
     property bool isHovered: false
 
+    // The accessibility default action, a function; none: the click's.
+    property var accessibilityClick: null
+
     signal click()
-    // The accessibility default action; by default the click's.
-    signal accessibilityClick()
     signal dragBegan()
     signal dragEnded(bool accepted)
-
-    onAccessibilityClick: thumbnail.click()
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Screenshot")
     Accessible.description: thumbnail.sizeText
-    Accessible.onPressAction: thumbnail.accessibilityClick()
+    Accessible.onPressAction: {
+        if (thumbnail.accessibilityClick)
+            thumbnail.accessibilityClick()
+        else
+            thumbnail.click()
+    }
 
     IslandScreenshotPicture {
         id: picture
