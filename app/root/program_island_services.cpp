@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QIcon>
+
 #include "app/process/bundle_info.h"
 #include "app/root/program_clipboard_environment.h"
 #include "app/windows/island/program_meetings_window.h"
@@ -88,9 +90,10 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       }),
       timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
+      desktopIcons(platform::DesktopIconsTheme::forDesktop(QIcon::themeName().toStdString())),
       clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
                      ports.mainQueue),
-      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication,
+      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication, *desktopIcons,
                                          clipboardCapture, AppSettings::shared()),
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,

@@ -40,12 +40,13 @@
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
 #include "platform/linux/audio/microphone_inputs_pulse.h"
-#include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/audio/output_volume_pulse.h"
+#include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
-#include "platform/linux/input/clipboard_reader_x11.h"
+#include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"
+#include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
@@ -149,9 +150,11 @@ struct ProgramIslandServices {
     SerialQueue systemReadings{"app.korvane.system-monitor"};
     ReadingSystemMonitorService systemMonitor;
     // The clipboard history: copies read over an X connection of its own on the capture queue,
-    // named after the front application, kept in "Korvane/Clipboard" of the data folder.
+    // named after the front application (with its icon from the desktop's icon theme), kept in
+    // "Korvane/Clipboard" of the data folder.
     platform::ClipboardReaderX11 clipboardReader;
     platform::FrontApplicationX11 frontApplication{""};
+    std::unique_ptr<platform::DesktopIconsTheme> desktopIcons;
     SerialQueue clipboardCapture{"app.korvane.clipboard-capture"};
     ClipboardStore clipboardStore;
     ClipboardHistoryService clipboard;

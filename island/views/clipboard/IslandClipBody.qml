@@ -83,14 +83,50 @@ Item {
         spacing: body.compact ? IslandClipboardLook.gap : IslandClipboardLook.regularGap
         opacity: 1
 
-        SymbolIcon {
-            symbol: "doc"
-            size: body.compact ? 28 : 44
-            color: Theme.islandText
+        // Up to three files' icons, each further one 1/5 of a step higher and a step to the
+        // right; the document symbol stands for an icon not read yet.
+        Item {
+            readonly property real points: body.compact ? 28 : 44
+            readonly property real step: body.compact ? 6 : 10
+            readonly property var icons: body.entry.fileIcons || [""]
+
+            width: body.compact ? 40 : points + step * (icons.length - 1)
+            height: body.compact ? 32 : points
             opacity: body.entry.filesMissing ? 0.35 : 1
+
+            Repeater {
+                model: parent.icons
+
+                Item {
+                    id: fanned
+
+                    required property string modelData
+                    required property int index
+
+                    x: index * parent.step
+                    y: -index * parent.step / 5
+                    width: parent.points
+                    height: parent.points
+
+                    Image {
+                        anchors.fill: parent
+                        visible: fanned.modelData !== ""
+                        source: fanned.modelData
+                        sourceSize: Qt.size(2 * width, 2 * height)
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                    }
+                    SymbolIcon {
+                        visible: fanned.modelData === ""
+                        symbol: "doc"
+                        size: fanned.width
+                        color: Theme.islandText
+                    }
+                }
+            }
         }
         Column {
-            width: body.compact ? body.width - 28 - IslandClipboardLook.gap : body.width
+            width: body.compact ? body.width - 40 - IslandClipboardLook.gap : body.width
             spacing: IslandClipboardLook.tinyGap
 
             Text {

@@ -46,7 +46,7 @@ std::string entryProgramOf(std::string_view exec) {
 }
 
 void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
-             std::set<std::string>& seen, std::vector<DesktopEntry>& entries) {
+                  std::set<std::string>& seen, std::vector<DesktopEntry>& entries) {
     std::error_code error;
     fs::directory_iterator it(folder, error);
     if (error || depth > 4)
@@ -110,6 +110,8 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view t
             entry.startupWMClass = std::string(value);
         else if (key == "Exec")
             entry.program = entryProgramOf(value);
+        else if (key == "Icon")
+            entry.icon = std::string(value);
     }
     if (!application || hidden || entry.name.empty())
         return std::nullopt;

@@ -3,8 +3,8 @@
 // DesktopEntries: the installed applications' desktop entries (".desktop" files in the
 // "applications" folders of $XDG_DATA_HOME and $XDG_DATA_DIRS, the earlier folder winning for one
 // id, subfolders giving ids joined by "-"), read once on first use. Finds the entry of a window
-// by its class and its process's program, and an entry's Name= by id. Hidden entries and those
-// of another type than Application are left out. Any thread, one at a time.
+// by its class and its process's program, and an entry's Name= and Icon= by id. Hidden entries and
+// those of another type than Application are left out. Any thread, one at a time.
 
 #include <filesystem>
 #include <optional>
@@ -19,6 +19,7 @@ struct DesktopEntry {
     std::string name;  // "Mousepad"
     std::string startupWMClass;
     std::string program;  // the file name of Exec='s first word ("mousepad")
+    std::string icon;     // Icon=: an icon theme's name ("org.xfce.mousepad") or a picture's path
 
     bool operator==(const DesktopEntry&) const = default;
 };

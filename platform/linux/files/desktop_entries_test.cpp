@@ -23,10 +23,13 @@ std::string application(const std::string& name, const std::string& exec,
 }
 
 TEST(DesktopEntriesTest, ReadsOnlyShownApplicationsOfTheMainGroup) {
-    const auto mousepad = parseDesktopEntry("org.xfce.mousepad", application("Mousepad", "mousepad %U"));
+    const auto mousepad =
+        parseDesktopEntry("org.xfce.mousepad", application("Mousepad", "mousepad %U"));
     ASSERT_TRUE(mousepad);
-    EXPECT_EQ(*mousepad, (DesktopEntry{"org.xfce.mousepad", "Mousepad", "", "mousepad"}));
+    EXPECT_EQ(*mousepad, (DesktopEntry{"org.xfce.mousepad", "Mousepad", "", "mousepad", ""}));
     EXPECT_EQ(parseDesktopEntry("q", application("Q", "\"/opt/My App/q\" --x"))->program, "q");
+    EXPECT_EQ(parseDesktopEntry("q", application("Q", "q", "Icon=accessories-text-editor\n"))->icon,
+              "accessories-text-editor");
     EXPECT_FALSE(parseDesktopEntry("link", "[Desktop Entry]\nType=Link\nName=Web\n"));
     EXPECT_FALSE(parseDesktopEntry("gone", application("Gone", "gone", "Hidden=true\n")));
     EXPECT_FALSE(parseDesktopEntry("nameless", "[Desktop Entry]\nType=Application\n"));
