@@ -227,6 +227,8 @@ Item {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: page.shots.messageTitle
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
                                 font.pixelSize: 14
@@ -238,6 +240,8 @@ Item {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: page.shots.messageBody
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
                                 font.pixelSize: 12
