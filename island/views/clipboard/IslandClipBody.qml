@@ -1,6 +1,9 @@
 // The middle of a clip card, by the clip's kind, for either density: its text (7 lines, 3 when
-// compact), its link's host over the rest, its picture, its files (the first one's name, "+N" for
-// the others, dimmed with "Not found" when all are gone) or its colour's swatch and codes.
+// compact), its link's host over the rest, its picture, its files (up to three icons fanned, the
+// first one's name, "+N" for the others, dimmed with "Not found" when all are gone) or its
+// colour's swatch and codes.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -86,6 +89,8 @@ Item {
         // Up to three files' icons, each further one 1/5 of a step higher and a step to the
         // right; the document symbol stands for an icon not read yet.
         Item {
+            id: fan
+
             readonly property real points: body.compact ? 28 : 44
             readonly property real step: body.compact ? 6 : 10
             readonly property var icons: body.entry.fileIcons || [""]
@@ -95,7 +100,7 @@ Item {
             opacity: body.entry.filesMissing ? 0.35 : 1
 
             Repeater {
-                model: parent.icons
+                model: fan.icons
 
                 Item {
                     id: fanned
@@ -103,16 +108,17 @@ Item {
                     required property string modelData
                     required property int index
 
-                    x: index * parent.step
-                    y: -index * parent.step / 5
-                    width: parent.points
-                    height: parent.points
+                    x: index * fan.step
+                    y: -index * fan.step / 5
+                    width: fan.points
+                    height: fan.points
 
                     Image {
                         anchors.fill: parent
                         visible: fanned.modelData !== ""
                         source: fanned.modelData
-                        sourceSize: Qt.size(2 * width, 2 * height)
+                        sourceSize.width: 2 * width
+                        sourceSize.height: 2 * height
                         fillMode: Image.PreserveAspectFit
                         smooth: true
                     }

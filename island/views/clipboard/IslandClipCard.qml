@@ -131,7 +131,8 @@ IslandButton {
                     width: visible ? (card.compact ? 12 : 16) : 0
                     height: width
                     source: card.entry.sourceIcon || ""
-                    sourceSize: Qt.size(2 * width, 2 * height)
+                    sourceSize.width: 2 * width
+                    sourceSize.height: 2 * height
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                 }

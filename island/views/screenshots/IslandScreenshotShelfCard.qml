@@ -32,9 +32,8 @@ Item {
         help: card.shots.cardHelp
         sizeText: card.entry.sizeText
         onClick: card.shots.clickCard(card.entry.id)
-        accessibilityClick: function () {
-            card.shots.pressCard(card.entry.id)
-        }
+        pressClicks: false
+        onAccessibilityClick: card.shots.pressCard(card.entry.id)
         onDragBegan: card.shots.cardDragBegan()
         onDragEnded: accepted => card.shots.cardDragEnded(accepted)
     }

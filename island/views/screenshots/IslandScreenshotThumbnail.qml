@@ -21,10 +21,11 @@ Item {
     property string sizeText
     property bool isHovered: false
 
-    // The accessibility default action, a function; none: the click's.
-    property var accessibilityClick: null
+    // Whether the accessibility default action is the click (else accessibilityClick).
+    property bool pressClicks: true
 
     signal click()
+    signal accessibilityClick()
     signal dragBegan()
     signal dragEnded(bool accepted)
 
@@ -32,10 +33,10 @@ Item {
     Accessible.name: qsTr("Screenshot")
     Accessible.description: thumbnail.sizeText
     Accessible.onPressAction: {
-        if (thumbnail.accessibilityClick)
-            thumbnail.accessibilityClick()
-        else
+        if (thumbnail.pressClicks)
             thumbnail.click()
+        else
+            thumbnail.accessibilityClick()
     }
 
     IslandScreenshotPicture {
