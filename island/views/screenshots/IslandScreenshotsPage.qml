@@ -174,35 +174,59 @@ Item {
                             }
                         }
 
-                        IslandButton {
-                            id: confirm
+                        // The red confirmation grows out of the header's trailing end and fades.
+                        Item {
+                            readonly property bool shown: page.shots.count > 0
+                                                          && page.shots.confirmingClear
 
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: page.shots.count > 0 && page.shots.confirmingClear
+                            width: confirm.implicitWidth
+                            height: confirm.implicitHeight
+                            opacity: shown ? 1 : 0
+                            scale: shown ? 1 : 0.9
                             transformOrigin: Item.Right
-                            kind: IslandButtonStyle.Capsule
-                            Accessible.name: qsTr("Clear Recent Screenshots")
-                            ToolTip.visible: hovered
-                            ToolTip.text: qsTr("Removes them from this page. Screenshots saved in a folder stay where they are.")
-                            onClicked: page.shots.clear()
+                            visible: opacity > 0
 
-                            contentItem: Rectangle {
-                                implicitWidth: confirmLabel.implicitWidth + 18
-                                implicitHeight: 20
-                                radius: height / 2
-                                color: Theme.withAlpha(Theme.stopRed, 0.85)
+                            Behavior on opacity {
+                                NumberAnimation {
+                                    duration: 200
+                                    easing.type: Easing.OutCubic
+                                }
+                            }
+                            Behavior on scale {
+                                NumberAnimation {
+                                    duration: 200
+                                    easing.type: Easing.OutCubic
+                                }
+                            }
 
-                                Text {
-                                    id: confirmLabel
+                            IslandButton {
+                                id: confirm
 
-                                    anchors.centerIn: parent
-                                    text: qsTr("Clear Recent Screenshots")
-                                    textFormat: Text.PlainText
-                                    maximumLineCount: 1
-                                    font.pixelSize: 11
-                                    font.weight: Font.DemiBold
-                                    color: Theme.islandText
+                                kind: IslandButtonStyle.Capsule
+                                Accessible.name: qsTr("Clear Recent Screenshots")
+                                ToolTip.visible: hovered
+                                ToolTip.text: qsTr("Removes them from this page. Screenshots saved in a folder stay where they are.")
+                                onClicked: page.shots.clear()
+
+                                contentItem: Rectangle {
+                                    implicitWidth: confirmLabel.implicitWidth + 18
+                                    implicitHeight: 20
+                                    radius: height / 2
+                                    color: Theme.withAlpha(Theme.stopRed, 0.85)
+
+                                    Text {
+                                        id: confirmLabel
+
+                                        anchors.centerIn: parent
+                                        text: qsTr("Clear Recent Screenshots")
+                                        textFormat: Text.PlainText
+                                        maximumLineCount: 1
+                                        font.pixelSize: 11
+                                        font.weight: Font.DemiBold
+                                        color: Theme.islandText
+                                    }
                                 }
                             }
                         }
@@ -293,6 +317,25 @@ Item {
                     anchors.fill: parent
                     Accessible.ignored: true
                     onClicked: page.shots.closeDetail()
+                }
+
+                // The detail fades in as it opens; it goes at once.
+                NumberAnimation {
+                    id: fadeIn
+
+                    target: panel
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 180
+                    easing.type: Easing.OutCubic
+                }
+                Connections {
+                    target: page.shots
+                    function onDetailChanged() {
+                        if (page.shots.detailShot !== "")
+                            fadeIn.restart()
+                    }
                 }
 
                 IslandPanelCard {
