@@ -97,6 +97,16 @@ std::optional<double> islandShelfWheelDelta(const IslandShelfWheel& wheel) {
     return wheel.inverted ? -delta : delta;
 }
 
+std::optional<double> islandShelfSwipeDelta(const IslandShelfWheel& wheel) {
+    const bool precise = wheel.pixels.x != 0 || wheel.pixels.y != 0;
+    const double dx = precise ? wheel.pixels.x : wheel.angle.x / kShelfWheelNotch;
+    const double dy = precise ? wheel.pixels.y : wheel.angle.y / kShelfWheelNotch;
+    if (std::abs(dx) < std::abs(dy) || dx == 0)
+        return std::nullopt;
+    const double delta = -dx * (precise ? 1 : kShelfPointsPerNotch);
+    return wheel.inverted ? -delta : delta;
+}
+
 Point islandShelfDetailOrigin(const Rect& card, Size area) {
     const Size detail = kIslandShelfDetailSize;
     double x = card.maxX() + kIslandShelfDetailGap;

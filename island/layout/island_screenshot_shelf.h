@@ -89,6 +89,9 @@ struct IslandShelfWheel {
 // (a precise device's pixels as they are, a notch 24 points); none for a mostly sideways or
 // empty event, which the strip scrolls by itself.
 std::optional<double> islandShelfWheelDelta(const IslandShelfWheel& wheel);
+// The sideways movement of a mostly sideways event (the pixels, or 24 points a notch, towards
+// the trailing edge for a swipe to the left); none for a mostly vertical or empty one.
+std::optional<double> islandShelfSwipeDelta(const IslandShelfWheel& wheel);
 
 // The top-left corner of the detail of the card `card` in a page area `area` large: beside the
 // card's trailing side, else beside its leading side (never left of the area), centred on the

@@ -116,6 +116,12 @@ TEST(IslandScreenshotShelfTest, AVerticalWheelTurnMovesTheStripSideways) {
         EXPECT_EQ(islandShelfWheelDelta(c.wheel), c.delta)
             << c.wheel.pixels.y << " " << c.wheel.angle.y;
 
+    // A sideways swipe moves the strip by itself; a vertical turn is no swipe.
+    EXPECT_EQ(islandShelfSwipeDelta({{-6, 5}, {0, 0}, false}), 6);
+    EXPECT_EQ(islandShelfSwipeDelta({{0, 0}, {120, 0}, false}), -24);
+    EXPECT_EQ(islandShelfSwipeDelta({{0, 0}, {0, -120}, false}), std::nullopt);
+    EXPECT_EQ(islandShelfSwipeDelta({{0, 0}, {0, 0}, false}), std::nullopt);
+
     EXPECT_DOUBLE_EQ(islandShelfWheelTarget({0, 0, 500}, 24), 0);
     EXPECT_DOUBLE_EQ(islandShelfWheelTarget({990, 1000, 500}, 24), 1000);
     EXPECT_DOUBLE_EQ(islandShelfWheelTarget({10, 1000, 500}, -24), 0);

@@ -1,7 +1,7 @@
 // The Screenshots page's shelf strip: the recent screenshots as cards in two rows of 70 points,
 // 8 apart, filled column by column, newest first, scrolled sideways without scroll bars. A
-// mostly vertical wheel turn over it moves it sideways (a touchpad's pixels, 24 points a notch);
-// a sideways swipe scrolls it natively. Where more than 4 points of cards lie beyond an edge, a
+// mostly vertical wheel turn over it moves it sideways (a touchpad's pixels, 24 points a notch),
+// and so does a sideways swipe. Where more than 4 points of cards lie beyond an edge, a
 // 24-point fade shows there and, while the pointer is over the strip, a page button ("Newer
 // Screenshots", "Older Screenshots"). Cards slide as screenshots come and go, and a new first
 // screenshot brings the strip back to its start.
@@ -16,13 +16,14 @@ Item {
     id: strip
 
     required property IslandScreenshotsPageModel shots
-    readonly property real offset: grid.contentX - grid.originX
 
     function scrollTo(x) {
         grid.contentX = grid.originX + x
     }
+    // Read from the grid itself: a change handler runs before the offset's binding follows it.
     function report() {
-        strip.shots.stripMoved(strip.offset, grid.contentWidth - grid.width, grid.width)
+        strip.shots.stripMoved(grid.contentX - grid.originX, grid.contentWidth - grid.width,
+                               grid.width)
     }
     // The bounds of the card of `recordId` in `target`'s coordinates; empty when it is not laid
     // out.
@@ -41,9 +42,9 @@ Item {
         width: parent.width
         height: 2 * strip.shots.cardHeight + 2 * 8
         clip: true
+        // Moved by the wheel and the page buttons only: a press on a card drags the screenshot.
+        interactive: false
         flow: GridView.FlowTopToBottom
-        boundsBehavior: Flickable.StopAtBounds
-        flickableDirection: Flickable.HorizontalFlick
         cellWidth: strip.shots.cardWidth + 8
         cellHeight: strip.shots.cardHeight + 8
         model: strip.shots.records

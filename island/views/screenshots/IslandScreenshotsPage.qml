@@ -317,6 +317,8 @@ Item {
                     anchors.fill: parent
                     Accessible.ignored: true
                     onClicked: page.shots.closeDetail()
+                    // The wheel still reaches the strip beneath, whose movement closes the detail.
+                    onWheel: wheel => wheel.accepted = false
                 }
 
                 // The detail fades in as it opens; it goes at once.

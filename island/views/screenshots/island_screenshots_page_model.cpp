@@ -263,8 +263,12 @@ double IslandScreenshotsPageModel::pageTarget(bool older) {
 
 QVariant IslandScreenshotsPageModel::wheelTarget(double pixelX, double pixelY, double angleX,
                                                  double angleY, bool inverted) const {
-    const std::optional<double> delta =
-        islandShelfWheelDelta({{pixelX, pixelY}, {angleX, angleY}, inverted});
+    const IslandShelfWheel wheel{{pixelX, pixelY}, {angleX, angleY}, inverted};
+    std::optional<double> delta = islandShelfWheelDelta(wheel);
+    // The strip takes no drags (a press on a card drags the screenshot), so it moves by a
+    // sideways swipe itself, as a scroll view would.
+    if (!delta)
+        delta = islandShelfSwipeDelta(wheel);
     if (!delta)
         return {};
     return islandShelfWheelTarget(metrics_, *delta);

@@ -266,7 +266,8 @@ TEST_F(IslandScreenshotsPageModelTest, TheStripsEdgesAndWheelFollowItsGeometry) 
     EXPECT_FALSE(page.newerEdgeShown());
     EXPECT_TRUE(page.olderEdgeShown());
     EXPECT_DOUBLE_EQ(page.wheelTarget(0, 0, 0, -120, false).toDouble(), 27);
-    EXPECT_FALSE(page.wheelTarget(6, 5, 0, 0, false).isValid());
+    EXPECT_DOUBLE_EQ(page.wheelTarget(-6, 5, 0, 0, false).toDouble(), 9);
+    EXPECT_FALSE(page.wheelTarget(0, 0, 0, 0, false).isValid());
     page.stripMoved(398, 400, 500);
     EXPECT_TRUE(page.newerEdgeShown());
     EXPECT_FALSE(page.olderEdgeShown());
