@@ -1,5 +1,7 @@
 // The island's screenshots page: held open from the open island's Screenshot tool, it shows, and
-// the release that ends the hold takes no screenshot.
+// the release that ends the hold takes no screenshot. Its capture column takes a screenshot of
+// the whole screen, which the island shows in its peek and keeps on the shelf of recent
+// screenshots; the shelf's two-click Clear empties it again.
 
 #include "app/journeys/testing/journey.h"
 
@@ -10,6 +12,27 @@ using IslandScreenshotsPageJourney = Journey;
 
 TEST_F(IslandScreenshotsPageJourney, HoldingTheScreenshotToolOpensTheScreenshotsPage) {
     ASSERT_TRUE(openTheScreenshotsPageByHoldingTheScreenshotTool());
+    finish();
+}
+
+TEST_F(IslandScreenshotsPageJourney, TheScreenshotsPageKeepsAScreenshotOfTheScreenAndClearsIt) {
+    ASSERT_TRUE(openTheScreenshotsPageByHoldingTheScreenshotTool());
+    ASSERT_TRUE(waitForText("No Screenshots Yet"));
+    ASSERT_TRUE(clickNamed("Capture the whole screen"));
+    // The island steps aside for the capture and shows the picture in its peek; closed, the
+    // island opens again on the screenshots page, whose shelf now holds it.
+    ASSERT_TRUE(clickNamed("Close"));
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(hoverIslandOpen());
+    if (!waitForShownNamed("Clear"))
+        ASSERT_TRUE(holdTheScreenshotToolForItsPage());
+    ASSERT_TRUE(waitForShownNamed("Clear"));
+    ASSERT_TRUE(waitForShownNamed("No Screenshots Yet", false));
+    ASSERT_TRUE(alive("a screenshot on the shelf"));
+    ASSERT_TRUE(clickNamed("Clear"));
+    ASSERT_TRUE(clickNamed("Clear Recent Screenshots"));
+    ASSERT_TRUE(waitForShownNamed("No Screenshots Yet"));
+    ASSERT_TRUE(alive("the shelf cleared"));
     finish();
 }
 

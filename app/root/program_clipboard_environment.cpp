@@ -7,6 +7,7 @@
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/scheduler.h"
+#include "platform/desktop_icons.h"
 #include "platform/file_viewer.h"
 #include "platform/front_application.h"
 #include "platform/own_text_focus.h"
@@ -44,7 +45,8 @@ std::optional<Duration> clipEnvMaxAgeOf(HistoryRetention retention) {
 
 // A clip pasted while one of the program's own text fields has the focus goes straight into it,
 // as the field's own paste would put it.
-bool clipEnvPasteIntoOwnField(platform::OwnTextFocus& focus, const platform::Pasteboard& pasteboard) {
+bool clipEnvPasteIntoOwnField(platform::OwnTextFocus& focus,
+                              const platform::Pasteboard& pasteboard) {
     const auto selection = focus.focusedEditableText();
     if (!selection)
         return false;
@@ -58,7 +60,8 @@ bool clipEnvPasteIntoOwnField(platform::OwnTextFocus& focus, const platform::Pas
 ClipboardEnvironment liveClipboardEnvironment(const platform::PlatformPorts& ports,
                                               platform::ClipboardReader& reader,
                                               platform::FrontApplication& front,
-                                              Executor& captureQueue, AppSettings& settings) {
+                                              platform::DesktopIcons& icons, Executor& captureQueue,
+                                              AppSettings& settings) {
     platform::Pasteboard& pasteboard = ports.pasteboard;
     const platform::PictureCodec& codec = ports.pictureCodec;
     platform::SyntheticKeyboard& keyboard = ports.syntheticKeyboard;
@@ -68,8 +71,8 @@ ClipboardEnvironment liveClipboardEnvironment(const platform::PlatformPorts& por
     platform::FileViewer& viewer = ports.fileViewer;
     return ClipboardEnvironment{
         .pasteboard = pasteboard,
-        .capture = [&pasteboard, &reader, &codec](std::int64_t count)
-            -> std::optional<CapturedClip> {
+        .capture = [&pasteboard, &reader,
+                    &codec](std::int64_t count) -> std::optional<CapturedClip> {
             auto reading = readClipboard(pasteboard, reader, count);
             if (!reading)
                 return std::nullopt;
@@ -108,7 +111,7 @@ ClipboardEnvironment liveClipboardEnvironment(const platform::PlatformPorts& por
             [&workspace](const std::string& url) {
                 if (const Result<void> opened = workspace.open(url); !opened)
                     clipEnvClipboardEnvironmentLog().error("Couldn't open a copied link: {}",
-                                                    opened.error().message);
+                                                           opened.error().message);
             },
         .revealFiles =
             [&viewer](const std::vector<std::string>& paths) {
@@ -123,6 +126,10 @@ ClipboardEnvironment liveClipboardEnvironment(const platform::PlatformPorts& por
                 return capturedFileName(localized("Clip", "Image {} at {}"), date, "", "") + "." +
                        extension;
             },
+        .applicationIcon = [&icons](const std::string& id,
+                                    int pixels) { return icons.applicationIcon(id, pixels); },
+        .fileIcon = [&icons](const std::string& path,
+                             int pixels) { return icons.fileIcon(path, pixels); },
         .mainQueue = ports.mainQueue,
     };
 }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QIcon>
+
 #include "app/process/bundle_info.h"
 #include "app/root/program_clipboard_environment.h"
 #include "app/windows/island/program_meetings_window.h"
@@ -93,10 +95,11 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       }),
       timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
+      desktopIcons(platform::DesktopIconsTheme::forDesktop(QIcon::themeName().toStdString())),
       clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
                      ports.mainQueue),
-      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication, clipboardCapture,
-                                         AppSettings::shared()),
+      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication, *desktopIcons,
+                                         clipboardCapture, AppSettings::shared()),
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
                                          AppSettings::shared().clipboardRetention}),

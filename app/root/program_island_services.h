@@ -43,6 +43,7 @@
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"
@@ -154,9 +155,11 @@ struct ProgramIslandServices {
     SerialQueue systemReadings{"app.korvane.system-monitor"};
     ReadingSystemMonitorService systemMonitor;
     // The clipboard history: copies read over an X connection of its own on the capture queue,
-    // named after the front application, kept in "Korvane/Clipboard" of the data folder.
+    // named after the front application (with its icon from the desktop's icon theme), kept in
+    // "Korvane/Clipboard" of the data folder.
     platform::ClipboardReaderX11 clipboardReader;
     platform::FrontApplicationX11 frontApplication{""};
+    std::unique_ptr<platform::DesktopIconsTheme> desktopIcons;
     SerialQueue clipboardCapture{"app.korvane.clipboard-capture"};
     ClipboardStore clipboardStore;
     ClipboardHistoryService clipboard;

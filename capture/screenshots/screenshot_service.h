@@ -81,6 +81,9 @@ public:
     // Shows the saved file in the file manager when it exists.
     virtual void showInFinder(Uuid id) = 0;
     virtual void deleteScreenshot(Uuid id) = 0;
+    // Takes every record off the shelf and deletes the shelf's own copies of them; the files
+    // saved into the user's folder stay.
+    virtual void clearShelf() = 0;
     // Reads a record's picture; none when it cannot be read.
     virtual void loadPicture(const ScreenshotRecord& record,
                              std::function<void(std::optional<ScreenshotPicture>)> done) = 0;

@@ -80,7 +80,7 @@ public:
     std::optional<ScreenshotRecord> record(Uuid id) const override;
 
     // Removes every shelf record and its files; the loose picture stays.
-    void clearShelf();
+    void clearShelf() override;
     // Takes in an edited picture (after markup): new size and revision, the saved copy and the
     // clipboard follow when they still hold the old picture.
     void replacePicture(Uuid id, std::string png);

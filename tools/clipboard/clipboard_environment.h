@@ -60,6 +60,12 @@ struct ClipboardEnvironment {
     std::function<void(const std::vector<std::string>& paths)> revealFiles;
     // The file name a picture copied at `date` is dragged out under, with the extension.
     std::function<std::string(WallTime date, const std::string& extension)> imageFileName;
+    // The desktop's icon of an installed application (by its id) and of a file's type (by its
+    // path), as PNG that many pixels on a side; none when there is none. Run on `captureQueue`;
+    // unset: no icons.
+    std::function<std::optional<std::string>(const std::string& desktopId, int pixels)>
+        applicationIcon{};
+    std::function<std::optional<std::string>(const std::string& path, int pixels)> fileIcon{};
     // Timers, the uptime (monotonic) and the date come from its clock.
     Scheduler& mainQueue;
     // Whether the service runs its own poll and prune timers; without, the owner calls poll().

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "settings/tools/history_retention.h"
 #include "settings/storage/setting.h"
+#include "settings/tools/history_retention.h"
 #include "tools/clipboard/clip_history.h"
 #include "tools/clipboard/clipboard_environment.h"
 #include "tools/clipboard/clipboard_service.h"
@@ -66,6 +66,8 @@ public:
     Observable<std::set<std::string>> missingFiles;
     // Raised each time a thumbnail enters the cache, so that cards read it again.
     Observable<int> thumbnailsLoaded{0};
+    // Raised each time an icon arrives, so that cards read it again.
+    Observable<int> iconsLoaded{0};
 
     // Loads the list when its file exists, then follows the history switch (its current value
     // included) and the retention. Later calls do nothing.
@@ -105,6 +107,12 @@ public:
     // Caches a thumbnail (none: drops the cached one); the least recently cached go beyond 60.
     void setThumbnail(std::optional<std::string> png, const Uuid& clip);
 
+    // The PNG icon of the application a copy came from, or of a file's type, drawn for `points`
+    // (at twice as many pixels). Null while it is read (the first ask starts the reading, once
+    // per application or path and size) and when there is none (remembered, never asked again).
+    const std::string* appIcon(const std::optional<ClipSource>& source, double points);
+    const std::string* fileIcon(const std::string& path, double points);
+
     const ClipboardWatch& watchForTest() const { return watch_; }
 
 private:
@@ -113,6 +121,9 @@ private:
                 const std::set<std::string>& excludedApps);
     void save();
     void changeHistory(const std::function<void(ClipHistory&)>& change);
+    // The icon under `key`, read with `read` on the capture queue on the first ask.
+    const std::string* icon(const std::string& key,
+                            std::function<std::optional<std::string>()> read);
     // Clears the clipboard, notes the write as the program's own, and writes the items.
     bool write(const std::vector<ClipPayload::Item>& items);
 
@@ -136,6 +147,9 @@ private:
     std::uint64_t dragPreparation_ = 0;  // raised to give up a preparation under way
     std::set<Uuid> loadingThumbnails_;
     std::vector<std::pair<Uuid, std::string>> thumbnails_;  // oldest first
+    // Icons by kind, name and size; none: the desktop has none.
+    std::map<std::string, std::optional<std::string>> icons_;
+    std::set<std::string> loadingIcons_;
     // Answers that come back after the service is gone find it expired.
     std::shared_ptr<ClipboardHistoryService*> self_;
 };

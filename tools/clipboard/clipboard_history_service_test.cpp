@@ -60,6 +60,18 @@ protected:
                     [](WallTime, const std::string& extension) {
                         return "Image 2026-01-01 at 10.00.00." + extension;
                     },
+                .applicationIcon = [this](const std::string& id,
+                                          int pixels) -> std::optional<std::string> {
+                    iconReads.push_back(id + " " + std::to_string(pixels));
+                    if (id != *kMousepad.bundleID)
+                        return std::nullopt;
+                    return "png of " + id;
+                },
+                .fileIcon = [this](const std::string& path,
+                                   int pixels) -> std::optional<std::string> {
+                    iconReads.push_back(path + " " + std::to_string(pixels));
+                    return "png of " + path;
+                },
                 .mainQueue = main,
                 .pollsByItself = pollsByItself,
             },
@@ -111,6 +123,7 @@ protected:
     int pastes = 0;
     std::optional<std::string> recognized;
     std::vector<std::string> opened;
+    std::vector<std::string> iconReads;
     std::vector<std::vector<std::string>> revealed;
     std::unique_ptr<ClipboardStore> store;
     std::unique_ptr<ClipboardHistoryService> service;
@@ -392,6 +405,33 @@ TEST_F(ClipboardHistoryServiceTest, ThumbnailsAreReadFromTheStoreOnceAndCachedUp
     for (int i = 0; i < 60; ++i)
         service->setThumbnail(std::string("png"), Uuid::random());
     EXPECT_EQ(service->cachedThumbnail(picture), nullptr);
+}
+
+TEST_F(ClipboardHistoryServiceTest, IconsAreReadOnceOffTheMainThreadAndRemembered) {
+    const int loaded = service->iconsLoaded.get();
+    EXPECT_EQ(service->appIcon(kMousepad, 16), nullptr);
+    EXPECT_EQ(service->appIcon(kMousepad, 16), nullptr);
+    EXPECT_EQ(service->appIcon(kPasswords, 16), nullptr);
+    main.runPending();
+    main.runPending();
+    ASSERT_NE(service->appIcon(kMousepad, 16), nullptr);
+    EXPECT_EQ(*service->appIcon(kMousepad, 16), "png of org.xfce.mousepad");
+    // An application without an icon is remembered as such, and each size is its own picture.
+    EXPECT_EQ(service->appIcon(kPasswords, 16), nullptr);
+    EXPECT_EQ(service->appIcon(kMousepad, 12), nullptr);
+    EXPECT_EQ(service->fileIcon("/home/ada/notes.txt", 44), nullptr);
+    main.runPending();
+    main.runPending();
+    EXPECT_NE(service->appIcon(kMousepad, 12), nullptr);
+    EXPECT_EQ(*service->fileIcon("/home/ada/notes.txt", 44), "png of /home/ada/notes.txt");
+    EXPECT_EQ(iconReads,
+              (std::vector<std::string>{"org.xfce.mousepad 32", "org.keepassxc.KeePassXC 32",
+                                        "org.xfce.mousepad 24", "/home/ada/notes.txt 88"}));
+    EXPECT_EQ(service->iconsLoaded.get(), loaded + 4);
+    // No source, or one without an id, has no icon and reads nothing.
+    EXPECT_EQ(service->appIcon(std::nullopt, 16), nullptr);
+    EXPECT_EQ(service->appIcon(ClipSource{std::nullopt, "Somebody", false}, 16), nullptr);
+    EXPECT_EQ(iconReads.size(), 4u);
 }
 
 }  // namespace

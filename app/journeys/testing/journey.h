@@ -145,6 +145,8 @@ public:
     // Opens the island and holds its Screenshot tool until the screenshots page shows; true when
     // the page showed and the hold took no screenshot.
     bool openTheScreenshotsPageByHoldingTheScreenshotTool();
+    // Holds the open island's Screenshot tool until the screenshots page shows; true once it does.
+    bool holdTheScreenshotToolForItsPage();
     // Holds the island's Screen Recording tool and picks "Record the whole screen" in its menu;
     // waits for the recording frame's countdown in the middle of the screen and for it to go,
     // lets the recording run, stops it from the island and waits for the movie file.

@@ -63,7 +63,7 @@ std::optional<std::filesystem::path> Journey::screenshotWindowWithTheIslandTool(
     return saved;
 }
 
-bool Journey::openTheScreenshotsPageByHoldingTheScreenshotTool() {
+bool Journey::holdTheScreenshotToolForItsPage() {
     using namespace journey_screenshot_steps;
     if (!islandOpen() && !hoverIslandOpen())
         return false;
@@ -75,16 +75,27 @@ bool Journey::openTheScreenshotsPageByHoldingTheScreenshotTool() {
             },
             20s, "the island shows its Screenshot tool"))
         return false;
-    if (accessibleShows(kScreenshotProgram, kScreenshotsPageSign)) {
-        fail("The screenshots page shows before the Screenshot tool is held");
-        return false;
-    }
     // Past the 0.4 s that make a hold, after the island's opening has settled; let go within the
     // second after it, which swallows the release's click (a later one would take a screenshot).
     std::this_thread::sleep_for(1s);
     input().holdAt(tool->centreX(), tool->centreY(), 900ms);
-    if (!waitFor([] { return accessibleShows(kScreenshotProgram, kScreenshotsPageSign); }, 10s,
-                 "the Screenshot tool's hold opens the screenshots page"))
+    return waitFor([] { return accessibleShows(kScreenshotProgram, kScreenshotsPageSign); }, 10s,
+                   "the Screenshot tool's hold opens the screenshots page");
+}
+
+bool Journey::openTheScreenshotsPageByHoldingTheScreenshotTool() {
+    using namespace journey_screenshot_steps;
+    if (!islandOpen() && !hoverIslandOpen())
+        return false;
+    if (!waitFor(
+            [] { return accessibleFrame(kScreenshotProgram, kScreenshotToolName).has_value(); },
+            20s, "the island shows its Screenshot tool"))
+        return false;
+    if (accessibleShows(kScreenshotProgram, kScreenshotsPageSign)) {
+        fail("The screenshots page shows before the Screenshot tool is held");
+        return false;
+    }
+    if (!holdTheScreenshotToolForItsPage())
         return false;
     note("the screenshots page shows");
     // Had the release taken an area screenshot, the selection tool would hold the pointer and

@@ -75,8 +75,33 @@ std::vector<Clip> previewClips(WallTime now) {
     return {text, link, picture, files, color, code};
 }
 
+// An icon of the desktop as a picture draws it: a rounded square of `colour` with a white fold
+// (a document) or a white bar (an application's window), `pixels` on a side.
+std::optional<std::string> previewIconPng(QColor colour, bool document, int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const qreal side = pixels;
+    painter.drawRoundedRect(QRectF(side * 0.1, side * 0.05, side * 0.8, side * 0.9), side * 0.12,
+                            side * 0.12);
+    painter.setBrush(Qt::white);
+    if (document)
+        painter.drawRect(QRectF(side * 0.25, side * 0.3, side * 0.5, side * 0.08));
+    else
+        painter.drawRect(QRectF(side * 0.1, side * 0.05, side * 0.8, side * 0.2));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 // A history that shows the clips it is given and reads no clipboard: nothing is captured, and a
-// paste goes nowhere.
+// paste goes nowhere; the desktop's icons are drawn.
 class PreviewClipboardHistory {
 public:
     PreviewClipboardHistory(Scheduler& main, std::filesystem::path folder,
@@ -99,6 +124,17 @@ public:
                   .imageFileName = [](WallTime, const std::string& extension) {
                       return "Image." + extension;
                   },
+                  .applicationIcon =
+                      [](const std::string&, int pixels) {
+                          return previewIconPng(QColor(0x3b, 0x82, 0xf6), false, pixels);
+                      },
+                  .fileIcon =
+                      [](const std::string& path, int pixels) {
+                          const bool sheet = path.ends_with(".ods");
+                          return previewIconPng(sheet ? QColor(0x22, 0xa0, 0x55)
+                                                      : QColor(0xe0, 0x4a, 0x3a),
+                                                true, pixels);
+                      },
                   .mainQueue = main,
                   .pollsByItself = false,
               },
@@ -140,6 +176,10 @@ public:
             stand_.service.history.set(ClipHistory{clips});
         }
         page_ = std::make_unique<IslandClipboardPageModel>(stand_.service, settings_, actions_, clock_);
+        // The cards ask for their icons as they are read; the picture shows them read.
+        page_->clips();
+        clock_.runPending();
+        clock_.runPending();
         if (shown == ClipboardShown::menu)
             page_->toggleMenu(QString::fromStdString(stand_.service.history.get().clips[1].id.toString()));
         if (shown == ClipboardShown::clearing)

@@ -57,6 +57,10 @@ public:
     void copyText(Uuid id) override { calls.push_back("copyText " + id.toString()); }
     void showInFinder(Uuid id) override { calls.push_back("showInFinder " + id.toString()); }
     void deleteScreenshot(Uuid id) override { calls.push_back("delete " + id.toString()); }
+    void clearShelf() override {
+        calls.push_back("clearShelf");
+        shelf.set(ScreenshotShelf{});
+    }
     void loadPicture(const ScreenshotRecord& record,
                      std::function<void(std::optional<ScreenshotPicture>)> done) override {
         calls.push_back("loadPicture " + record.id.toString());

@@ -1,6 +1,9 @@
 // The middle of a clip card, by the clip's kind, for either density: its text (7 lines, 3 when
-// compact), its link's host over the rest, its picture, its files (the first one's name, "+N" for
-// the others, dimmed with "Not found" when all are gone) or its colour's swatch and codes.
+// compact), its link's host over the rest, its picture, its files (up to three icons fanned, the
+// first one's name, "+N" for the others, dimmed with "Not found" when all are gone) or its
+// colour's swatch and codes.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -83,14 +86,53 @@ Item {
         spacing: body.compact ? IslandClipboardLook.gap : IslandClipboardLook.regularGap
         opacity: 1
 
-        SymbolIcon {
-            symbol: "doc"
-            size: body.compact ? 28 : 44
-            color: Theme.islandText
+        // Up to three files' icons, each further one 1/5 of a step higher and a step to the
+        // right; the document symbol stands for an icon not read yet.
+        Item {
+            id: fan
+
+            readonly property real points: body.compact ? 28 : 44
+            readonly property real step: body.compact ? 6 : 10
+            readonly property var icons: body.entry.fileIcons || [""]
+
+            width: body.compact ? 40 : points + step * (icons.length - 1)
+            height: body.compact ? 32 : points
             opacity: body.entry.filesMissing ? 0.35 : 1
+
+            Repeater {
+                model: fan.icons
+
+                Item {
+                    id: fanned
+
+                    required property string modelData
+                    required property int index
+
+                    x: index * fan.step
+                    y: -index * fan.step / 5
+                    width: fan.points
+                    height: fan.points
+
+                    Image {
+                        anchors.fill: parent
+                        visible: fanned.modelData !== ""
+                        source: fanned.modelData
+                        sourceSize.width: 2 * width
+                        sourceSize.height: 2 * height
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true
+                    }
+                    SymbolIcon {
+                        visible: fanned.modelData === ""
+                        symbol: "doc"
+                        size: fanned.width
+                        color: Theme.islandText
+                    }
+                }
+            }
         }
         Column {
-            width: body.compact ? body.width - 28 - IslandClipboardLook.gap : body.width
+            width: body.compact ? body.width - 40 - IslandClipboardLook.gap : body.width
             spacing: IslandClipboardLook.tinyGap
 
             Text {

@@ -122,9 +122,24 @@ IslandButton {
                 Layout.preferredHeight: card.compact ? 12 : 16
                 spacing: card.compact ? IslandClipboardLook.compactGap : IslandClipboardLook.smallGap
 
+                // The application the copy came from, by its icon.
+                Image {
+                    id: sourceMark
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: (card.entry.sourceIcon || "") !== ""
+                    width: visible ? (card.compact ? 12 : 16) : 0
+                    height: width
+                    source: card.entry.sourceIcon || ""
+                    sourceSize.width: 2 * width
+                    sourceSize.height: 2 * height
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - (card.compact ? kindMark.width + pinMark.width + 2 * parent.spacing : 0)
+                    width: parent.width - (sourceMark.visible ? sourceMark.width + parent.spacing : 0)
+                           - (card.compact ? kindMark.width + pinMark.width + 2 * parent.spacing : 0)
                     text: card.entry.age
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
-#include <QUrl>
 #include <QPointF>
+#include <QUrl>
 #include <QVariantMap>
 #include <algorithm>
 #include <chrono>
@@ -40,6 +40,12 @@ constexpr double kClipPageWheelPointsPerNotch = 24;
 constexpr double kClipPageAnglePerNotch = 120;
 constexpr double kClipPagePageKeeps = 154;
 constexpr double kClipPagePageSnap = 77;
+// The source application's mark in a card's foot, and the fanned icons of a files clip.
+constexpr double kClipPageSourceIcon = 16;
+constexpr double kClipPageCompactSourceIcon = 12;
+constexpr double kClipPageFileIcon = 44;
+constexpr double kClipPageCompactFileIcon = 28;
+constexpr std::size_t kClipPageFannedFiles = 3;
 
 QString clipPageQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -105,7 +111,10 @@ IslandClipboardPageModel::IslandClipboardPageModel(ClipboardHistoryService& clip
                                                    AppSettings& settings,
                                                    IslandActionsObject& actions, Scheduler& timers,
                                                    QObject* parent)
-    : QObject(parent), clipboard_(clipboard), settings_(settings), actions_(actions),
+    : QObject(parent),
+      clipboard_(clipboard),
+      settings_(settings),
+      actions_(actions),
       timers_(timers) {
     for (const Clip& clip : clipboard_.history.get().clips)
         order_.push_back(clip.id);
@@ -115,6 +124,7 @@ IslandClipboardPageModel::IslandClipboardPageModel(ClipboardHistoryService& clip
     watches_.push_back(clipboard_.isWatching.subscribe(follow));
     watches_.push_back(clipboard_.missingFiles.subscribe(follow));
     watches_.push_back(clipboard_.thumbnailsLoaded.subscribe(follow));
+    watches_.push_back(clipboard_.iconsLoaded.subscribe(follow));
     watches_.push_back(clipboard_.readingText.subscribe(follow));
     watches_.push_back(settings_.clipboardHistoryEnabled.subscribe(follow));
     watches_.push_back(settings_.clipboardCompactCards.subscribe(follow));
@@ -128,9 +138,9 @@ void IslandClipboardPageModel::refresh() {
     // The age texts move on at the start of every minute.
     const auto now = timers_.clock().now();
     const auto sinceMinute = now.time_since_epoch() % std::chrono::minutes(1);
-    minuteTick_ = timers_.after(std::chrono::duration_cast<Duration>(std::chrono::minutes(1) -
-                                                                     sinceMinute),
-                                [this] { refresh(); });
+    minuteTick_ =
+        timers_.after(std::chrono::duration_cast<Duration>(std::chrono::minutes(1) - sinceMinute),
+                      [this] { refresh(); });
     for (const Clip& clip : shownClips())
         if (clip.kind == ClipKind::image)
             clipboard_.loadThumbnail(clip.id);
@@ -160,13 +170,15 @@ QString IslandClipboardPageModel::face() const {
 
 QString IslandClipboardPageModel::permissionMessage() const {
     if (clipboard_.access.get() == ClipboardAccess::notAsked)
-        return clipPageQt(localized("IslandClipboardPage",
-                            "Copy something. When the desktop asks whether Korvane may paste it, "
-                            "allow it — and Korvane appears in the desktop's privacy settings, "
-                            "where it can be allowed for good."));
-    return clipPageQt(localized("IslandClipboardPage",
-                        "The desktop asks every time an app reads what you copy. To keep a "
-                        "history, set Korvane to Allow in the desktop's privacy settings."));
+        return clipPageQt(
+            localized("IslandClipboardPage",
+                      "Copy something. When the desktop asks whether Korvane may paste it, "
+                      "allow it — and Korvane appears in the desktop's privacy settings, "
+                      "where it can be allowed for good."));
+    return clipPageQt(
+        localized("IslandClipboardPage",
+                  "The desktop asks every time an app reads what you copy. To keep a "
+                  "history, set Korvane to Allow in the desktop's privacy settings."));
 }
 
 bool IslandClipboardPageModel::permissionOffersSettings() const {
@@ -181,9 +193,9 @@ QVariantList IslandClipboardPageModel::filters() const {
             {"id", QString::fromUtf8(rawValue(filter).data(),
                                      static_cast<qsizetype>(rawValue(filter).size()))},
             {"title", clipPageQt(clipFilterTitle(filter))},
-            {"symbol", symbol ? QString::fromUtf8(symbol->data(),
-                                                  static_cast<qsizetype>(symbol->size()))
-                              : QString()},
+            {"symbol",
+             symbol ? QString::fromUtf8(symbol->data(), static_cast<qsizetype>(symbol->size()))
+                    : QString()},
             {"selected", filter == filter_},
         });
     }
@@ -224,7 +236,8 @@ QVariantList IslandClipboardPageModel::clips() const {
 
 QVariantMap IslandClipboardPageModel::cardOf(const Clip& clip) const {
     const auto now = timers_.clock().now();
-    const QString age = clipPageQt(clipRelativeAgeText(clip.lastCopiedAt, now, QLocale().name().toStdString()));
+    const QString age =
+        clipPageQt(clipRelativeAgeText(clip.lastCopiedAt, now, QLocale().name().toStdString()));
     const QString kindTitle = clipPageQt(clipKindTitle(clip.kind, clipPageFileCount(clip)));
     QVariantMap card{
         {"id", clipPageQt(clip.id.toString())},
@@ -255,13 +268,22 @@ QVariantMap IslandClipboardPageModel::cardOf(const Clip& clip) const {
                 return missingFiles.contains(path);
             });
         card.insert("fileName",
-                    paths.empty() ? QString()
-                                  : clipPageQt(std::filesystem::path(paths.front()).filename().string()));
+                    paths.empty()
+                        ? QString()
+                        : clipPageQt(std::filesystem::path(paths.front()).filename().string()));
         card.insert("filesMissing", missing);
-        card.insert("filesNote",
-                    missing ? clipPageQt(localized("IslandClipCard", "Not found"))
-                    : paths.size() < 2 ? QString()
-                                       : QStringLiteral("+%1").arg(paths.size() - 1));
+        // The first three files' icons, fanned; an empty text stands for one still on its way.
+        QStringList icons;
+        for (std::size_t i = 0; i < std::min<std::size_t>(paths.size(), kClipPageFannedFiles);
+             ++i) {
+            const std::string* icon = clipboard_.fileIcon(
+                paths[i], compact() ? kClipPageCompactFileIcon : kClipPageFileIcon);
+            icons.append(icon ? clipPageBase64Png(*icon) : QString());
+        }
+        card.insert("fileIcons", icons);
+        card.insert("filesNote", missing ? clipPageQt(localized("IslandClipCard", "Not found"))
+                                 : paths.size() < 2 ? QString()
+                                                    : QStringLiteral("+%1").arg(paths.size() - 1));
     }
     if (clip.kind == ClipKind::color) {
         const auto color = ClipColor::fromHex(clip.colorHex.value_or(""));
@@ -273,20 +295,26 @@ QVariantMap IslandClipboardPageModel::cardOf(const Clip& clip) const {
                                                        static_cast<float>(color->alpha))
                                     : QColor(Qt::transparent));
     }
-    const QString hint = clickPastes()
-                             ? clipPageQt(localized("IslandClipCard", "Click to paste, or drag into any app"))
-                             : clipPageQt(localized("IslandClipCard", "Click to copy, or drag into any app"));
+    const QString hint =
+        clickPastes()
+            ? clipPageQt(localized("IslandClipCard", "Click to paste, or drag into any app"))
+            : clipPageQt(localized("IslandClipCard", "Click to copy, or drag into any app"));
     const auto helpSummary = clipSummaryText(clip, kClipPageHelpSummaryLimit);
-    card.insert("help", helpSummary ? clipPageQt(*helpSummary) + QStringLiteral("\n\n") + hint : hint);
+    card.insert("help",
+                helpSummary ? clipPageQt(*helpSummary) + QStringLiteral("\n\n") + hint : hint);
     QStringList label{kindTitle};
     if (const auto summary = clipSummaryText(clip, kClipPageLabelSummaryLimit))
         label.append(clipPageQt(*summary));
     if (clip.source && clip.source->name)
-        label.append(clipPageQt(fmt::format(fmt::runtime(localized("IslandClipCard", "From {}")),
-                                    *clip.source->name)));
+        label.append(clipPageQt(
+            fmt::format(fmt::runtime(localized("IslandClipCard", "From {}")), *clip.source->name)));
     label.append(age);
     card.insert("accessibleName", label.join(QStringLiteral(", ")));
-    card.insert("sourceName", clip.source && clip.source->name ? clipPageQt(*clip.source->name) : QString());
+    card.insert("sourceName",
+                clip.source && clip.source->name ? clipPageQt(*clip.source->name) : QString());
+    const std::string* sourceIcon = clipboard_.appIcon(
+        clip.source, compact() ? kClipPageCompactSourceIcon : kClipPageSourceIcon);
+    card.insert("sourceIcon", sourceIcon ? clipPageBase64Png(*sourceIcon) : QString());
     return card;
 }
 
@@ -309,10 +337,11 @@ QString IslandClipboardPageModel::emptyTitle() const {
 
 QString IslandClipboardPageModel::emptyMessage() const {
     if (filter_ == ClipFilter::pinned)
-        return clipPageQt(localized("IslandClipboardEmpty",
-                            "Pin a clip to keep it here until you remove it."));
+        return clipPageQt(
+            localized("IslandClipboardEmpty", "Pin a clip to keep it here until you remove it."));
     if (clipboard_.isWatching.get())
-        return clipPageQt(localized("IslandClipboardEmpty", "Copy something, and it shows up here."));
+        return clipPageQt(
+            localized("IslandClipboardEmpty", "Copy something, and it shows up here."));
     return clipPageQt(localized("IslandClipboardEmpty", "Clipboard history is paused."));
 }
 
@@ -467,10 +496,9 @@ void IslandClipboardPageModel::choose(const QString& row) {
         case IslandClipMenuItem::copy:
         case IslandClipMenuItem::pastePlainText:
             if (clips)
-                clips->use(id, found->item == IslandClipMenuItem::paste ? ClipUse::paste
-                               : found->item == IslandClipMenuItem::copy
-                                   ? ClipUse::copy
-                                   : ClipUse::pastePlainText);
+                clips->use(id, found->item == IslandClipMenuItem::paste  ? ClipUse::paste
+                               : found->item == IslandClipMenuItem::copy ? ClipUse::copy
+                                                                         : ClipUse::pastePlainText);
             return;
         case IslandClipMenuItem::openLink:
         case IslandClipMenuItem::showInFinder:
@@ -529,10 +557,10 @@ IslandDragOffer IslandClipboardPageModel::dragOffer(const QString& id, double x,
         case ClipKind::image: {
             const QUrl file = fileOf(state->items.front());
             const std::string* thumbnail = clipboard_.cachedThumbnail(clip->id);
-            QImage image = thumbnail ? QImage::fromData(
-                                           reinterpret_cast<const uchar*>(thumbnail->data()),
-                                           static_cast<int>(thumbnail->size()))
-                                     : QImage();
+            QImage image = thumbnail
+                               ? QImage::fromData(reinterpret_cast<const uchar*>(thumbnail->data()),
+                                                  static_cast<int>(thumbnail->size()))
+                               : QImage();
             if (image.isNull())
                 image = IslandDragOffer::iconForFile(file);
             QImage picture;
@@ -544,7 +572,8 @@ IslandDragOffer IslandClipboardPageModel::dragOffer(const QString& id, double x,
         case ClipKind::text:
         case ClipKind::link:
         case ClipKind::color: {
-            IslandDraggingItem item{{}, {}, clipPageDragImage(*clip), QRectF(0, 0, width, height), {}};
+            IslandDraggingItem item{
+                {}, {}, clipPageDragImage(*clip), QRectF(0, 0, width, height), {}};
             for (const auto& target : selectionFromClipItems(state->items))
                 // X11's own target names (UTF8_STRING) are no MIME types a drop takes.
                 if (target.type.find('/') != std::string::npos)
@@ -579,9 +608,9 @@ void IslandClipboardPageModel::dragRefused() {
 
 QPointF IslandClipboardPageModel::menuPlace(double cardX, double cardY, double containerWidth,
                                             double containerHeight) const {
-    const auto place = islandClipMenuPlace(cardX, cardY, kRegularCardWidth, containerWidth,
-                                           containerHeight,
-                                           static_cast<std::size_t>(menuRows().size()));
+    const auto place =
+        islandClipMenuPlace(cardX, cardY, kRegularCardWidth, containerWidth, containerHeight,
+                            static_cast<std::size_t>(menuRows().size()));
     return {place.x, place.y};
 }
 
@@ -591,7 +620,9 @@ double IslandClipboardPageModel::menuHeight() const {
 
 double IslandClipboardPageModel::wheelOffset(double offset, double overflow, double pixelDelta,
                                              double angleDelta, bool inverted) const {
-    double delta = pixelDelta != 0 ? -pixelDelta : -angleDelta / kClipPageAnglePerNotch * kClipPageWheelPointsPerNotch;
+    double delta = pixelDelta != 0
+                       ? -pixelDelta
+                       : -angleDelta / kClipPageAnglePerNotch * kClipPageWheelPointsPerNotch;
     if (inverted)
         delta = -delta;
     return std::clamp(offset + delta, 0.0, std::max(overflow, 0.0));

@@ -172,6 +172,43 @@ TEST_F(IslandClipboardPageModelTest, TheMenuOffersWhatTheClipAllowsAndClosesWhen
     EXPECT_EQ(page.menuClip(), "");
 }
 
+TEST_F(IslandClipboardPageModelTest, CardsShowTheSourcesIconAndTheFilesIconsOnceRead) {
+    stand.appIcons["org.xfce.mousepad"] = "mousepad";
+    stand.fileIcons["/tmp/one.txt"] = "text";
+    settings.clipboardCompactCards.set(false);
+    Clip text = makeClip(ClipKind::text, "hello", main.now());
+    text.source = ClipSource{"org.xfce.mousepad", "Mousepad", false};
+    Clip stranger = makeClip(ClipKind::text, "from elsewhere", main.now() - 1min);
+    stranger.source = ClipSource{"org.example.Unknown", "Unknown", false};
+    Clip files = makeClip(ClipKind::files, "", main.now() - 1h);
+    files.files = {"/tmp/one.txt", "/tmp/two.txt", "/tmp/three.txt", "/tmp/four.txt"};
+    setClips({text, stranger, files});
+    const auto base64 = [](const std::string& text) {
+        return QStringLiteral("data:image/png;base64,") +
+               QString::fromLatin1(QByteArray::fromStdString(text).toBase64());
+    };
+
+    // Until the icons are read the cards show none; then each shows its own, in its density.
+    EXPECT_EQ(card(0).value("sourceIcon").toString(), "");
+    EXPECT_EQ(card(2).value("fileIcons").toStringList(), (QStringList{"", "", ""}));
+    main.runPending();
+    main.runPending();
+    EXPECT_EQ(card(0).value("sourceIcon").toString(), base64("mousepad 32"));
+    EXPECT_EQ(card(1).value("sourceIcon").toString(), "");
+    const QStringList icons = card(2).value("fileIcons").toStringList();
+    ASSERT_EQ(icons.size(), 3);
+    EXPECT_EQ(icons.at(0), base64("text 88"));
+    // A type the desktop has no icon for keeps the document symbol.
+    EXPECT_EQ(icons.at(1), "");
+    settings.clipboardCompactCards.set(true);
+    EXPECT_EQ(card(0).value("sourceIcon").toString(), "");
+    EXPECT_EQ(card(2).value("fileIcons").toStringList().at(0), "");
+    main.runPending();
+    main.runPending();
+    EXPECT_EQ(card(0).value("sourceIcon").toString(), base64("mousepad 24"));
+    EXPECT_EQ(card(2).value("fileIcons").toStringList().at(0), base64("text 56"));
+}
+
 TEST_F(IslandClipboardPageModelTest, ACardDragsItsFilesOutOrSaysItCannot) {
     // The dragged files show the icon theme's pictures.
     const std::string problem = platform::testing::guiApplicationOnPrivateDisplay();

@@ -21,18 +21,23 @@ Item {
     property string sizeText
     property bool isHovered: false
 
+    // Whether the accessibility default action is the click (else accessibilityClick).
+    property bool pressClicks: true
+
     signal click()
-    // The accessibility default action; by default the click's.
     signal accessibilityClick()
     signal dragBegan()
     signal dragEnded(bool accepted)
 
-    onAccessibilityClick: thumbnail.click()
-
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Screenshot")
     Accessible.description: thumbnail.sizeText
-    Accessible.onPressAction: thumbnail.accessibilityClick()
+    Accessible.onPressAction: {
+        if (thumbnail.pressClicks)
+            thumbnail.click()
+        else
+            thumbnail.accessibilityClick()
+    }
 
     IslandScreenshotPicture {
         id: picture

@@ -70,8 +70,17 @@ IslandScreenshotCardViewModel::~IslandScreenshotCardViewModel() {
     *alive_ = false;
 }
 
+void IslandScreenshotCardViewModel::showRecord(std::optional<Uuid> id) {
+    showsRecord_ = true;
+    shownRecord_ = id;
+    refresh();
+}
+
 void IslandScreenshotCardViewModel::refresh() {
-    preview_ = screenshots_ ? screenshots_->preview.get() : std::nullopt;
+    preview_ = screenshots_ && !showsRecord_ ? screenshots_->preview.get() : std::nullopt;
+    if (screenshots_ && shownRecord_)
+        if (std::optional<ScreenshotRecord> shown = screenshots_->shelf.get().record(*shownRecord_))
+            preview_ = ScreenshotPreview{ScreenshotPreview::Picture{*shown}};
     record_.reset();
     picture_ = {};
     message_.reset();

@@ -112,6 +112,11 @@ public:
 
     const IslandScreenshotPictureLook& pictureLook() const { return picture_; }
 
+    // From now on shows the shelf record `id` as the picture preview (the shelf detail's result
+    // card), in place of the service's preview; none, or an id the shelf no longer holds: no
+    // preview.
+    void showRecord(std::optional<Uuid> id);
+
     // The round button at `index` of the first (`row` 0) or second row: its use of the record.
     Q_INVOKABLE void useButton(int row, int index);
     // A click on the picture: Markup.
@@ -159,6 +164,9 @@ private:
     ScreenshotService* screenshots_;
     IslandActionsObject& actions_;
     std::optional<ScreenshotPreview> preview_;
+    // Set by showRecord: the shelf record shown, not the service's preview.
+    bool showsRecord_ = false;
+    std::optional<Uuid> shownRecord_;
     IslandScreenshotLayout layout_ = IslandScreenshotLayout::message;
     std::optional<ScreenshotRecord> record_;
     IslandScreenshotPictureLook picture_;

@@ -9,6 +9,7 @@
 #include "island/views/apps/island_apps_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/music/island_music_page_model.h"
+#include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 
@@ -38,12 +39,16 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
                                                IslandContentPages pages, QObject* parent)
     : QObject(parent), model_(model), actions_(actions) {
     if (pages.systemMonitor) {
-        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(
-            *pages.systemMonitor, model_.scheduler().clock());
+        systemMonitor_ = std::make_unique<IslandSystemMonitorPageModel>(*pages.systemMonitor,
+                                                                        model_.scheduler().clock());
     }
     if (pages.clipboard && pages.settings) {
         clipboard_ = std::make_unique<IslandClipboardPageModel>(*pages.clipboard, *pages.settings,
                                                                 actions_, model_.scheduler());
+    }
+    if (pages.screenshotTools && pages.settings) {
+        screenshots_ = std::make_unique<IslandScreenshotsPageModel>(
+            model_, pages.screenshots, *pages.settings, actions_, *pages.screenshotTools);
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));

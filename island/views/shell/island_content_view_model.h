@@ -35,8 +35,11 @@ class IslandClipboardPageModel;
 class IslandDownloadsPageModel;
 class IslandModel;
 class IslandMusicPageModel;
+class IslandScreenshotViewModel;
+class IslandScreenshotsPageModel;
 class NowPlayingService;
 class Scheduler;
+class ScreenshotService;
 namespace platform {
 class OutputVolume;
 }
@@ -51,6 +54,10 @@ struct IslandContentPages {
     // The Clipboard page needs both; without, it shows nothing.
     ClipboardHistoryService* clipboard = nullptr;
     AppSettings* settings = nullptr;
+    // The Screenshots page needs the tools' rows and the settings; without the service its shelf
+    // stays empty.
+    ScreenshotService* screenshots = nullptr;
+    IslandScreenshotViewModel* screenshotTools = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -101,6 +108,9 @@ private:
     // What the Clipboard page shows; none without a clipboard history.
     Q_PROPERTY(korvane::IslandClipboardPageModel* clipboard READ clipboard CONSTANT)
     Q_MOC_INCLUDE("island/views/clipboard/island_clipboard_page_model.h")
+    // What the Screenshots page shows; none without the screenshot tools' rows or the settings.
+    Q_PROPERTY(korvane::IslandScreenshotsPageModel* screenshots READ screenshots CONSTANT)
+    Q_MOC_INCLUDE("island/views/screenshots/island_screenshots_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -111,8 +121,7 @@ private:
 public:
     // `model` and `actions` outlive the view model.
     IslandContentViewModel(IslandModel& model, IslandActionsObject& actions,
-                           IslandContentPages pages = {},
-                           QObject* parent = nullptr);
+                           IslandContentPages pages = {}, QObject* parent = nullptr);
     ~IslandContentViewModel() override;
 
     QList<IslandToolGroupRow> toolGroups() const;
@@ -126,6 +135,7 @@ public:
     IslandActionsObject* actions() const { return &actions_; }
     IslandSystemMonitorPageModel* systemMonitor() const { return systemMonitor_.get(); }
     IslandClipboardPageModel* clipboard() const { return clipboard_.get(); }
+    IslandScreenshotsPageModel* screenshots() const { return screenshots_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -170,6 +180,7 @@ private:
     std::unique_ptr<IslandMusicPageModel> music_;
     std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
     std::unique_ptr<IslandClipboardPageModel> clipboard_;
+    std::unique_ptr<IslandScreenshotsPageModel> screenshots_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
 };

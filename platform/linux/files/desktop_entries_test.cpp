@@ -31,6 +31,8 @@ TEST(DesktopEntriesTest, ReadsOnlyShownApplicationsOfTheMainGroup) {
     EXPECT_EQ(mousepad->exec, "mousepad %U");
     EXPECT_FALSE(mousepad->noDisplay);
     EXPECT_EQ(parseDesktopEntry("q", application("Q", "\"/opt/My App/q\" --x"))->program, "q");
+    EXPECT_EQ(parseDesktopEntry("q", application("Q", "q", "Icon=accessories-text-editor\n"))->icon,
+              "accessories-text-editor");
     EXPECT_FALSE(parseDesktopEntry("link", "[Desktop Entry]\nType=Link\nName=Web\n"));
     EXPECT_FALSE(parseDesktopEntry("gone", application("Gone", "gone", "Hidden=true\n")));
     EXPECT_FALSE(parseDesktopEntry("nameless", "[Desktop Entry]\nType=Application\n"));

@@ -2,10 +2,12 @@
 
 // ClipboardHistoryStand: a real ClipboardHistoryService for view tests and previews, over an
 // in-memory clipboard, its reader and a picture codec of sims, the store in `folder`, the access
-// the stand says, and the given settings; captures and answers run on `main`. The service is not
-// started: a test starts it, or sets its published values itself. Test code only.
+// the stand says, the icons it holds, and the given settings; captures and answers run on `main`.
+// The service is not started: a test starts it, or sets its published values itself. Test code
+// only.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,9 +45,12 @@ public:
                   .recognizeText = [](const ClipPayload&) { return std::optional<std::string>(); },
                   .openUrl = [this](const std::string& url) { opened.push_back(url); },
                   .revealFiles = [](const std::vector<std::string>&) {},
-                  .imageFileName = [](WallTime, const std::string& extension) {
-                      return "Image." + extension;
-                  },
+                  .imageFileName =
+                      [](WallTime, const std::string& extension) { return "Image." + extension; },
+                  .applicationIcon = [this](const std::string& id,
+                                            int pixels) { return iconOf(appIcons, id, pixels); },
+                  .fileIcon = [this](const std::string& path,
+                                     int pixels) { return iconOf(fileIcons, path, pixels); },
                   .mainQueue = main,
               },
               store, settings) {}
@@ -56,8 +61,21 @@ public:
     ClipboardAccess accessNow = ClipboardAccess::allowed;
     int pastes = 0;
     std::vector<std::string> opened;
+    // The desktop's icons by application id and by file path; an icon read comes back as its
+    // text, a space and the pixels asked ("mousepad 32").
+    std::map<std::string, std::string> appIcons;
+    std::map<std::string, std::string> fileIcons;
     ClipboardStore store;
     ClipboardHistoryService service;
+
+private:
+    static std::optional<std::string> iconOf(const std::map<std::string, std::string>& icons,
+                                             const std::string& name, int pixels) {
+        const auto found = icons.find(name);
+        if (found == icons.end())
+            return std::nullopt;
+        return found->second + " " + std::to_string(pixels);
+    }
 };
 
 }  // namespace korvane::testing

@@ -1,0 +1,108 @@
+// The Screenshots page's views over the page model: a mouse wheel turned over the shelf strip
+// moves it sideways and closes an open detail, a wheel turned beside the strip moves nothing,
+// and the detail's result card shows beside its card.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "capture/screenshots/testing/screenshot_service_sim.h"
+#include "core/manual_scheduler.h"
+#include "island/island_model.h"
+#include "island/presentation/island_display.h"
+#include "island/testing/island_requests_fake.h"
+#include "island/views/island_actions_object.h"
+#include "island/views/screenshots/island_screenshot_view_model.h"
+#include "island/views/screenshots/island_screenshots_page_model.h"
+#include "island/views/shell/island_content_view_model.h"
+#include "settings/app_settings.h"
+#include "settings/testing/settings_fixture.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+IslandMetrics shelfViewMetrics() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.standInRidud = Rect{620, 868, 200, 32};
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
+}
+
+// One notch of a mouse wheel turned towards the user at (x, y) of the scene's window.
+void turnWheel(QQuickWindow& window, QPointF at) {
+    QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+}
+
+class IslandScreenshotsPageViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    void SetUp() override {
+        std::vector<ScreenshotRecord> records;
+        for (int i = 0; i < 12; ++i) {
+            ScreenshotRecord record;
+            record.id = Uuid::random();
+            record.date = WallTime{} + std::chrono::hours(500'000) - std::chrono::minutes(i);
+            record.pixelWidth = 1920;
+            record.pixelHeight = 1080;
+            records.push_back(record);
+        }
+        screenshots.shelf.set(ScreenshotShelf(records));
+        const std::string problem =
+            scene.load("import Korvane.Island\nIslandScreenshotsPage {}\n", {784, 196},
+                       {{"viewModel", QVariant::fromValue(&content)}});
+        ASSERT_EQ(problem, "");
+        scene.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page().olderEdgeShown(); }, 5000));
+    }
+
+    IslandScreenshotsPageModel& page() { return *content.screenshots(); }
+    QString firstId() const {
+        return QString::fromStdString(screenshots.shelf.get().records.front().id.toString());
+    }
+
+    ManualScheduler scheduler;
+    IslandModel model{shelfViewMetrics(), scheduler};
+    korvane::testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    korvane::testing::ScreenshotServiceSim screenshots;
+    korvane::testing::IslandRequestsFake requests;
+    IslandActionsObject actions{requests.record()};
+    IslandScreenshotViewModel tools{model, &screenshots, actions};
+    IslandContentViewModel content{
+        model, actions,
+        IslandContentPages{
+            .settings = &settings, .screenshots = &screenshots, .screenshotTools = &tools}};
+    korvane::testing::QmlScene scene;
+};
+
+TEST_F(IslandScreenshotsPageViewsTest, AWheelTurnOverTheShelfMovesItSidewaysAndClosesTheDetail) {
+    page().toggleDetail(firstId());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return korvane::testing::shownItem(scene.root.get(), "IslandScreenshotResult"); },
+        5000));
+    EXPECT_FALSE(page().newerEdgeShown());
+
+    // Beside the strip, over the capture column: nothing moves.
+    turnWheel(scene.window, {100, 100});
+    QTest::qWait(50);
+    EXPECT_FALSE(page().newerEdgeShown());
+    EXPECT_EQ(page().detailShot(), firstId());
+
+    // Over the strip: 24 points towards the older screenshots, and the detail closes.
+    turnWheel(scene.window, {500, 80});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().newerEdgeShown(); }, 2000));
+    EXPECT_EQ(page().detailShot(), "");
+}
+
+}  // namespace
+}  // namespace korvane
