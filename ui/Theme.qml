@@ -388,6 +388,16 @@ QtObject {
     // The Downloads band button: its selection circle and the new-files dot (7 across).
     readonly property color islandDownloadsButtonSelected: Qt.rgba(1, 1, 1, 0.2)
     readonly property real islandDownloadsNewDot: 7
+    readonly property color islandDownloadsDotEdge: "black"
+    // The ring's track and the corners of a thumbnail in a row or tile.
+    readonly property color islandDownloadsRingTrack: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real islandDownloadsPictureRadius: 2
+    // The Screenshots page: the rows of a capsule 5 apart, the empty shelf's title at 14, the
+    // strip's page buttons on grey 0.24, and a card's badges 5 in from its corners.
+    readonly property real islandScreenshotsRowSpacing: 5
+    readonly property int islandScreenshotsMessageFont: 14
+    readonly property color islandScreenshotsPageButtonFill: Qt.rgba(0.24, 0.24, 0.24, 1)
+    readonly property real islandScreenshotCardInset: 5
     // The assistant's accent on the island's surfaces.
     readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
     // The session template editor: its scenario picker 220 wide, its extra-context editor at

@@ -29,6 +29,6 @@ Item {
         width: picture.aspect >= 1 ? parent.width : parent.width * picture.aspect
         height: picture.aspect >= 1 ? parent.height / picture.aspect : parent.height
         image: picture.cell.picture
-        radius: 2
+        radius: Theme.islandDownloadsPictureRadius
     }
 }

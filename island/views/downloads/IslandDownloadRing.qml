@@ -57,7 +57,7 @@ Item {
                 return
             context.lineWidth = line
             context.lineCap = "butt"
-            context.strokeStyle = Qt.rgba(1, 1, 1, 0.16)
+            context.strokeStyle = Theme.islandDownloadsRingTrack
             context.beginPath()
             context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
             context.stroke()

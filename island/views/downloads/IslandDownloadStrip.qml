@@ -18,8 +18,8 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
+        anchors.leftMargin: Theme.spacingL
+        anchors.rightMargin: Theme.spacingL
 
         IslandDownloadRing {
             activity: strip.activity
@@ -36,7 +36,7 @@ Item {
             text: strip.activity.amountText
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontSubheadline
             font.weight: Font.Bold
             color: Theme.islandDownloadsAccent
             fontSizeMode: Text.HorizontalFit

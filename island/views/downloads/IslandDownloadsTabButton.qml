@@ -68,7 +68,7 @@ IslandButton {
             height: Theme.islandDownloadsNewDot
             radius: width / 2
             color: Theme.islandDownloadsAccent
-            border.color: "black"
+            border.color: Theme.islandDownloadsDotEdge
             border.width: 1.5
         }
     }

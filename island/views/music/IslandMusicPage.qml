@@ -189,6 +189,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         visible: mixerCard.visible
+        Accessible.ignored: true
         onClicked: page.music.toggleMixer()
     }
 

@@ -41,7 +41,7 @@ Item {
     Rectangle {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.margins: 5
+        anchors.margins: Theme.islandScreenshotCardInset
         width: time.implicitWidth + 12
         height: 16
         radius: height / 2
@@ -62,7 +62,7 @@ Item {
             anchors.centerIn: parent
             text: card.entry.time
             textFormat: Text.PlainText
-            font.pixelSize: 10
+            font.pixelSize: Theme.fontCaption
             font.weight: Font.DemiBold
             color: Theme.islandText
         }
@@ -73,7 +73,7 @@ Item {
 
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: 5
+        anchors.margins: Theme.islandScreenshotCardInset
         kind: IslandButtonStyle.Tool
         opacity: card.marked ? 1 : 0
         visible: opacity > 0

@@ -147,7 +147,7 @@ Item {
                     implicitWidth: 22
                     implicitHeight: 22
                     radius: width / 2
-                    color: Qt.rgba(0.24, 0.24, 0.24, 1)
+                    color: Theme.islandScreenshotsPageButtonFill
 
                     SymbolIcon {
                         anchors.centerIn: parent

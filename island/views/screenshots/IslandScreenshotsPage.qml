@@ -32,13 +32,13 @@ Item {
         sourceComponent: Item {
             Row {
                 anchors.fill: parent
-                spacing: 16
+                spacing: Theme.spacingXxl
 
                 Column {
                     id: captureColumn
 
                     width: 322
-                    spacing: 10
+                    spacing: Theme.spacingL
 
                     IslandPanelTitle {
                         height: 14
@@ -52,7 +52,7 @@ Item {
                         screenshot: page.shots.tools
                     }
                     Row {
-                        spacing: 6
+                        spacing: Theme.spacingS
 
                         Repeater {
                             model: page.shots.capsules
@@ -87,7 +87,7 @@ Item {
 
                                         anchors.centerIn: parent
                                         width: Math.min(implicitWidth, parent.width - 20)
-                                        spacing: 5
+                                        spacing: Theme.islandScreenshotsRowSpacing
 
                                         SymbolIcon {
                                             id: mark
@@ -106,7 +106,7 @@ Item {
                                             textFormat: Text.PlainText
                                             elide: Text.ElideMiddle
                                             maximumLineCount: 1
-                                            font.pixelSize: 12
+                                            font.pixelSize: Theme.fontCallout
                                             font.weight: Font.DemiBold
                                             color: capsule.modelData.on ? "black"
                                                                         : Theme.withAlpha(Theme.islandText, 0.85)
@@ -123,7 +123,7 @@ Item {
 
                     width: parent.width - captureColumn.width - parent.spacing
                     height: parent.height
-                    spacing: 10
+                    spacing: Theme.spacingL
 
                     Item {
                         width: parent.width
@@ -131,7 +131,7 @@ Item {
 
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 6
+                            spacing: Theme.spacingS
 
                             IslandPanelTitle {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -142,7 +142,7 @@ Item {
                                 visible: page.shots.count > 0
                                 text: page.shots.count.toString()
                                 textFormat: Text.PlainText
-                                font.pixelSize: 11
+                                font.pixelSize: Theme.fontSubheadline
                                 font.bold: true
                                 color: Theme.withAlpha(Theme.islandText, 0.35)
                             }
@@ -161,7 +161,7 @@ Item {
                             contentItem: Text {
                                 text: qsTr("Clear")
                                 textFormat: Text.PlainText
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontCallout
                                 font.weight: Font.DemiBold
                                 color: clearTint.color
 
@@ -223,7 +223,7 @@ Item {
                                         text: qsTr("Clear Recent Screenshots")
                                         textFormat: Text.PlainText
                                         maximumLineCount: 1
-                                        font.pixelSize: 11
+                                        font.pixelSize: Theme.fontSubheadline
                                         font.weight: Font.DemiBold
                                         color: Theme.islandText
                                     }
@@ -240,7 +240,7 @@ Item {
                         Column {
                             anchors.centerIn: parent
                             width: parent.width - 40
-                            spacing: 6
+                            spacing: Theme.spacingS
 
                             SymbolIcon {
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -257,7 +257,7 @@ Item {
                             Accessible.name: text
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.islandScreenshotsMessageFont
                                 font.weight: Font.DemiBold
                                 color: Theme.islandText
                             }
@@ -270,7 +270,7 @@ Item {
                             Accessible.name: text
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontCallout
                                 color: Theme.withAlpha(Theme.islandText, 0.5)
                             }
                             IslandCapsuleButton {
