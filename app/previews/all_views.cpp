@@ -13,6 +13,7 @@
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
 #include "app/previews/island/island_dictation_views.h"
+#include "app/previews/island/island_colors_views.h"
 #include "app/previews/island/island_downloads_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
@@ -68,6 +69,7 @@ ViewRegistry allViews() {
     registerIslandMeetingCaptureViews(registry);
     registerIslandMeetingsWorkspaceViews(registry);
     registerIslandMeetingsListViews(registry);
+    registerIslandColorsViews(registry);
     registerIslandDownloadsViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);

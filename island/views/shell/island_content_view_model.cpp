@@ -6,6 +6,7 @@
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
+#include "island/views/colors/island_colors_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/shell/island_module_view.h"
@@ -43,6 +44,10 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
     if (pages.clipboard && pages.settings) {
         clipboard_ = std::make_unique<IslandClipboardPageModel>(*pages.clipboard, *pages.settings,
                                                                 actions_, model_.scheduler());
+    }
+    if (pages.colorPicker && pages.settings) {
+        colors_ = std::make_unique<IslandColorsPageModel>(*pages.colorPicker, *pages.settings,
+                                                          actions_, model_.scheduler());
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));

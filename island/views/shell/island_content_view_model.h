@@ -27,9 +27,11 @@ namespace korvane {
 
 class AppSettings;
 class ClipboardHistoryService;
+class ColorPickerService;
 class DownloadsService;
 class IslandActionsObject;
 class IslandClipboardPageModel;
+class IslandColorsPageModel;
 class IslandDownloadsPageModel;
 class IslandModel;
 class IslandMusicPageModel;
@@ -49,6 +51,8 @@ struct IslandContentPages {
     // The Clipboard page needs both; without, it shows nothing.
     ClipboardHistoryService* clipboard = nullptr;
     AppSettings* settings = nullptr;
+    // The Colours page needs it and the settings; without, it shows nothing.
+    ColorPickerService* colorPicker = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -99,6 +103,9 @@ private:
     // What the Clipboard page shows; none without a clipboard history.
     Q_PROPERTY(korvane::IslandClipboardPageModel* clipboard READ clipboard CONSTANT)
     Q_MOC_INCLUDE("island/views/clipboard/island_clipboard_page_model.h")
+    // What the Colours page shows; none without a colour picker.
+    Q_PROPERTY(korvane::IslandColorsPageModel* colors READ colors CONSTANT)
+    Q_MOC_INCLUDE("island/views/colors/island_colors_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -121,6 +128,7 @@ public:
     IslandActionsObject* actions() const { return &actions_; }
     IslandSystemMonitorPageModel* systemMonitor() const { return systemMonitor_.get(); }
     IslandClipboardPageModel* clipboard() const { return clipboard_.get(); }
+    IslandColorsPageModel* colors() const { return colors_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -161,6 +169,7 @@ private:
     std::unique_ptr<IslandMusicPageModel> music_;
     std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
     std::unique_ptr<IslandClipboardPageModel> clipboard_;
+    std::unique_ptr<IslandColorsPageModel> colors_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
 };
 
