@@ -86,6 +86,11 @@ void ColorPickerService::write(const PickedColor& entry, ColorFormat format) {
         return;
     const std::string code = colorCode(format, entry.color, preferences().lowercaseHex);
     const std::int64_t changeCount = environment_.pasteboard->writeText(code);
+    // A refused write is no copy: the marks would claim a code the clipboard does not hold.
+    if (!environment_.pasteboard->holdsOwnWrite()) {
+        log_.error("The clipboard refused the colour's code");
+        return;
+    }
     copied.set(ColorCopy{entry.id, format, changeCount});
 }
 

@@ -161,6 +161,13 @@ TEST_F(ColorPickerServiceTest, CopiesAnyEntryInAnyFormatAndTheHistoryIsReadOnce)
     service.copy(Uuid::random(), ColorFormat::hex);
     EXPECT_EQ(pasteboard.changeCount(), count) << "an unknown colour copies nothing";
 
+    // A write the clipboard refuses is not recorded as a copy.
+    pasteboard.refusesWrites = true;
+    service.copy(red.id, ColorFormat::hex);
+    EXPECT_FALSE(service.isCopied(red.id, ColorFormat::hex));
+    EXPECT_EQ(service.copied.get()->format, ColorFormat::swiftUI);
+    pasteboard.refusesWrites = false;
+
     // A second service over the same store reads what the first saved, once.
     ColorPickerService next{ColorPickerEnvironment{.store = &store}};
     EXPECT_FALSE(next.isAvailable());

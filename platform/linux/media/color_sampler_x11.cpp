@@ -142,7 +142,8 @@ void ColorSamplerX11::finish(std::optional<SampledColor> color) {
     if (display && grabbed_) {
         XUngrabPointer(display, CurrentTime);
         XUngrabKeyboard(display, CurrentTime);
-        XFlush(display);
+        // Synced, so that the pointer is free before anyone hears the answer.
+        XSync(display, False);
     }
     grabbed_ = false;
     if (Done done = std::exchange(pending_, nullptr))
