@@ -366,6 +366,9 @@ QtObject {
     readonly property real islandColorsResultSwatchWidth: 104
     readonly property real islandColorsResultSwatchRadius: 12
     readonly property real islandColorsResultHeader: 18
+    // The colour picker's tool button: the dot of the newest colour, 9 across on a 1.5-point ring.
+    readonly property real islandColorsButtonDot: 9
+    readonly property real islandColorsButtonDotRing: 1.5
     readonly property real islandDownloadsMenuRadius: 12
     // The menu's rows: 5 in from its edge, their symbol and title 9 in and 9 apart.
     readonly property real islandDownloadsMenuInset: 5

@@ -27,6 +27,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::ScreenshotView;
         case IslandTool::stopwatch:
             return IslandContentViewModel::StopwatchView;
+        case IslandTool::colorPicker:
+            return IslandContentViewModel::ColorPickerView;
         default:
             return IslandContentViewModel::PlainToolView;
     }

@@ -62,7 +62,14 @@ class IslandContentViewModel : public QObject {
 public:
     // The button that stands for a tool, as QML compares it (IslandContentViewModel.DictateView,
     // ...): the Dictate button, the record button, the screenshot button or the plain tool button.
-    enum ToolView { PlainToolView, DictateView, RecordView, ScreenshotView, StopwatchView };
+    enum ToolView {
+        PlainToolView,
+        DictateView,
+        RecordView,
+        ScreenshotView,
+        StopwatchView,
+        ColorPickerView
+    };
     Q_ENUM(ToolView)
 
 private:
