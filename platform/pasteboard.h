@@ -43,6 +43,9 @@ public:
     // How many times the content this program wrote last has been fetched since, by another
     // application pasting it; none when this clipboard cannot tell.
     virtual std::optional<std::int64_t> fetchesOfOwnContent() const { return std::nullopt; }
+    // Whether the clipboard holds what this program wrote last: false when the desktop refused
+    // the write (another client kept the selection) or something else was copied since.
+    virtual bool holdsOwnWrite() const { return true; }
 
     // Every representation offered now; writing it back restores the content.
     std::vector<PasteboardRepresentation> contents() const;

@@ -151,10 +151,12 @@ TYPED_TEST(PasteboardContractTest, ContentsWrittenBackRestoreEveryRepresentation
 TYPED_TEST(PasteboardContractTest, CountsAndReadsACopyMadeByAnotherApplication) {
     Pasteboard& pasteboard = this->port();
     pasteboard.writeText("ours");
+    EXPECT_TRUE(pasteboard.holdsOwnWrite());
     const auto before = pasteboard.changeCount();
     ASSERT_TRUE(this->backend().copyInAnotherApplication("copied elsewhere"));
     EXPECT_GT(pasteboard.changeCount(), before);
     EXPECT_EQ(pasteboard.text(), "copied elsewhere");
+    EXPECT_FALSE(pasteboard.holdsOwnWrite());
 }
 
 }  // namespace pasteboard_contract

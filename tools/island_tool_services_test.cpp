@@ -52,7 +52,7 @@ struct PickEndCount final : ColorPickObserver {
     int cancels = 0;
 };
 
-TEST(ColorPickerServiceTest, PickStartsOnceClearsTheCardAndEndsThroughTheHooks) {
+TEST(ColorPickerServiceSimTest, PickStartsOnceClearsTheCardAndEndsThroughTheHooks) {
     testing::ColorPickerServiceSim picker;
     const PickedColor earlier{Uuid::random(), {}, false};
     const PickedColor picked{Uuid::random(), {}, true};
@@ -75,7 +75,7 @@ TEST(ColorPickerServiceTest, PickStartsOnceClearsTheCardAndEndsThroughTheHooks) 
     EXPECT_EQ(picker.preview.get(), std::nullopt);
 
     picker.pick();
-    picker.cancelPick();
+    picker.dismissPick();
     EXPECT_EQ(ends.picks, 1);
     EXPECT_EQ(ends.cancels, 1);
 }

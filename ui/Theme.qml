@@ -372,6 +372,61 @@ QtObject {
     readonly property real islandDownloadsMenuRow: 28
     readonly property color islandDownloadsMenuFill: Qt.rgba(0.16, 0.16, 0.16, 1)
     readonly property color islandDownloadsMenuEdge: Qt.rgba(1, 1, 1, 0.12)
+
+    // The colour tool's views (the Colours page): the colour in hand (swatch 126 high, corner 14,
+    // code 15 points; actions 26 across), contrast chips (28 high, corner 9, samples 24 by 20 with
+    // corner 5), format rows (19 high, corner 6, 11-point titles, 11.5-point codes, radios 18
+    // wide), history tiles (30 across, corner 7, 7 apart), the pick capsule (30 high) and the
+    // columns' widths; the system green and orange of the contrast marks and copied checks.
+    readonly property real islandColorsPageHeight: 230
+    readonly property real islandColorsInHandWidth: 200
+    readonly property real islandColorsListWidth: 372
+    readonly property real islandColorsColumnGap: 16
+    readonly property real islandColorsSwatchHeight: 126
+    readonly property real islandColorsSwatchRadius: 14
+    readonly property real islandColorsSwatchFont: 15
+    readonly property real islandColorsSwatchEdge: 1
+    readonly property color islandColorsSwatchOutline: Qt.rgba(1, 1, 1, 0.14)
+    readonly property real islandColorsBadgeFont: 9
+    readonly property real islandColorsBadgeHeight: 15
+    readonly property real islandColorsActionSize: 26
+    readonly property real islandColorsActionSymbol: 11
+    readonly property color islandColorsActionFill: Qt.rgba(0, 0, 0, 0.35)
+    readonly property color islandColorsActionEdge: Qt.rgba(1, 1, 1, 0.2)
+    readonly property real islandColorsChipHeight: 28
+    readonly property real islandColorsChipRadius: 9
+    readonly property color islandColorsChipFill: Qt.rgba(1, 1, 1, 0.06)
+    readonly property real islandColorsSampleWidth: 24
+    readonly property real islandColorsSampleHeight: 20
+    readonly property real islandColorsSampleRadius: 5
+    readonly property real islandColorsChipFont: 12
+    readonly property real islandColorsMarkFont: 9.5
+    readonly property color islandColorsGreen: Qt.rgba(0.2, 0.78, 0.35, 1)
+    readonly property real islandColorsRowHeight: 19
+    readonly property real islandColorsRowRadius: 6
+    readonly property real islandColorsRowTitleFont: 11
+    readonly property real islandColorsRowValueFont: 11.5
+    readonly property real islandColorsRowMark: 14
+    readonly property real islandColorsRadioWidth: 18
+    readonly property real islandColorsTile: 30
+    readonly property real islandColorsTileRadius: 7
+    readonly property real islandColorsTileGap: 7
+    readonly property real islandColorsSelectedRadius: 9
+    readonly property real islandColorsPickHeight: 30
+    readonly property real islandColorsPickFont: 12.5
+    readonly property real islandColorsEmptySymbol: 24
+    readonly property real islandColorsEmptyTextWidth: 380
+    readonly property color islandColorsClearRed: Qt.rgba(1, 0.23, 0.19, 0.85)
+    // The result card of a pick (in the peek): 352 by 124, its swatch 104 wide with corner 12, its
+    // header line 18 high.
+    readonly property real islandColorsResultWidth: 352
+    readonly property real islandColorsResultHeight: 124
+    readonly property real islandColorsResultSwatchWidth: 104
+    readonly property real islandColorsResultSwatchRadius: 12
+    readonly property real islandColorsResultHeader: 18
+    // The colour picker's tool button: the dot of the newest colour, 9 across on a 1.5-point ring.
+    readonly property real islandColorsButtonDot: 9
+    readonly property real islandColorsButtonDotRing: 1.5
     readonly property real islandDownloadsMenuRadius: 12
     // The menu's rows: 5 in from its edge, their symbol and title 9 in and 9 apart.
     readonly property real islandDownloadsMenuInset: 5

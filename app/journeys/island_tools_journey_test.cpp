@@ -13,11 +13,9 @@ using IslandToolsJourney = Journey;
 
 TEST_F(IslandToolsJourney, ToolsThatCannotActHereSaySoWhereTheyWerePressed) {
     ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(clickNamed("Color Picker"));
-    EXPECT_TRUE(waitForText("Color Picker is not in this version of Korvane yet"));
-    EXPECT_TRUE(islandOpen()) << "the island folded without a word";
     ASSERT_TRUE(clickNamed("Camera Mirror"));
     EXPECT_TRUE(waitForText("Camera Mirror is not in this version of Korvane yet"));
+    EXPECT_TRUE(islandOpen()) << "the island folded without a word";
 
     // The journey's desktop has no login session to lock.
     ASSERT_TRUE(clickNamed("Lock Screen"));

@@ -14,6 +14,7 @@
 #include "app/previews/island/island_clipboard_views.h"
 #include "app/previews/island/island_dictation_views.h"
 #include "app/previews/island/island_apps_views.h"
+#include "app/previews/island/island_colors_views.h"
 #include "app/previews/island/island_downloads_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
@@ -69,6 +70,7 @@ ViewRegistry allViews() {
     registerIslandMeetingCaptureViews(registry);
     registerIslandMeetingsWorkspaceViews(registry);
     registerIslandMeetingsListViews(registry);
+    registerIslandColorsViews(registry);
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
     registerIslandSystemMonitorViews(registry);

@@ -139,6 +139,15 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
+      colorSampler(ports.mainQueue),
+      colorHistoryStore(ports.defaults.standard()),
+      colorPicker(ColorPickerEnvironment{
+          .sampler = &colorSampler,
+          .store = &colorHistoryStore,
+          .pasteboard = &ports.pasteboard,
+          .preferences = [] { return AppSettings::shared().colorPickerPreferences(); },
+          .now = [] { return systemClock().now(); },
+      }),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       microphoneInputs(ports.mainQueue),
       microphone(microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid()),

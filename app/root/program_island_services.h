@@ -50,6 +50,7 @@
 #include "platform/linux/input/calculator_keyboard_x11.h"
 #include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/input/media_key_grab_x11.h"
+#include "platform/linux/media/color_sampler_x11.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
@@ -65,7 +66,8 @@
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
 #include "tools/clipboard/clipboard_history_service.h"
 #include "tools/clipboard/clipboard_store.h"
-#include "tools/color_picker/unavailable_color_picker_service.h"
+#include "tools/color_picker/color_picker_service.h"
+#include "tools/color_picker/defaults_color_history_store.h"
 #include "tools/displays/unavailable_displays_service.h"
 #include "tools/downloads/watching_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
@@ -191,7 +193,11 @@ struct ProgramIslandServices {
     platform::MovieGifsFfmpeg recordingGifs;
     SerialQueue recordingWork{"app.korvane.recording-movies"};
     SegmentedScreenRecordingService recorder;
-    UnavailableColorPickerService colorPicker;
+    // The colour picker: the pixel under a click of the grabbed pointer, its history in the
+    // settings domain, its copies on the desktop's clipboard.
+    platform::ColorSamplerX11 colorSampler;
+    DefaultsColorHistoryStore colorHistoryStore;
+    ColorPickerService colorPicker;
     // Follows the panel's and the meetings' shared assistant coordinators.
     CoordinatorIslandAssistantGlance assistant;
     // The microphone mute over the sound server's sources.

@@ -296,7 +296,7 @@ TEST(IslandCaptureHandBackTest, CancelledColourPickReopensOnlyAPinnedIsland) {
         test.handBack->captureStarting(CaptureKind::color);
         test.model.isPinned.set(false);
         test.stage.log.clear();
-        test.colorPicker.cancelPick();
+        test.colorPicker.dismissPick();
         EXPECT_EQ(test.stage.log, pinned ? Log{"show expanded 0 animated"} : Log{});
         EXPECT_EQ(test.model.isPinned.get(), pinned);
     }
@@ -385,7 +385,7 @@ TEST(IslandCaptureHandBackTest, HooksDoNothingOnceTheHandBackIsGone) {
     test.frame.show(ScreenRecordingTarget{ScreenRecordingTarget::Window{7}}, std::nullopt);
     test.handBack.reset();
     test.screenshots.willCapture(ScreenshotMode::selection);
-    test.colorPicker.cancelPick();
+    test.colorPicker.dismissPick();
     test.recording.didEnd();
     test.recording.didFinish();
     EXPECT_EQ(test.stage.log, Log{});

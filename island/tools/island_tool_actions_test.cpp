@@ -491,7 +491,7 @@ TEST_F(IslandToolActionsTest, ColourPickFoldsAndRemembersWhereAPinnedIslandWas) 
         EXPECT_EQ(stage.folds, row.folds);
         EXPECT_FALSE(menusOpen());
         EXPECT_TRUE(colorPicker.isPicking.get());
-        colorPicker.cancelPick();
+        colorPicker.dismissPick();
     }
     EXPECT_EQ(colorPicker.picks, 3);
     EXPECT_EQ(calculator.calls.size(), 3u);
@@ -499,7 +499,7 @@ TEST_F(IslandToolActionsTest, ColourPickFoldsAndRemembersWhereAPinnedIslandWas) 
     // A pick already running, or an island not running: nothing.
     colorPicker.pick();
     actions.pickColor();
-    colorPicker.cancelPick();
+    colorPicker.dismissPick();
     stage.isStarted = false;
     actions.pickColor();
     EXPECT_EQ(colorPicker.picks, 4);

@@ -18,6 +18,9 @@ std::optional<std::string> PasteboardSim::data(std::string_view type) const {
 }
 
 std::int64_t PasteboardSim::write(std::vector<PasteboardRepresentation> contents) {
+    ownWrite_ = !refusesWrites;
+    if (refusesWrites)
+        return changeCount_;
     contents_ = std::move(contents);
     return ++changeCount_;
 }

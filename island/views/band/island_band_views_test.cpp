@@ -330,7 +330,7 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
               QStringList({"screenshot", "screenRecording", "colorPicker", "cameraMirror"}));
     EXPECT_EQ(toolIds(groups[3]),
               QStringList({"keepAwake", "keyboardLock", "focus", "lockScreen"}));
-    // The Dictate, record and screenshot tools have buttons of their own.
+    // The Dictate, record, screenshot and colour picker tools have buttons of their own.
     const struct {
         int group;
         int tool;
@@ -340,7 +340,8 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
         {0, 1, IslandContentViewModel::PlainToolView},
         {2, 0, IslandContentViewModel::ScreenshotView},
         {2, 1, IslandContentViewModel::RecordView},
-        {2, 2, IslandContentViewModel::PlainToolView},
+        {2, 2, IslandContentViewModel::ColorPickerView},
+        {2, 3, IslandContentViewModel::PlainToolView},
     };
     for (const auto& shown : views) {
         const IslandToolRow& tool = groups[shown.group].tools[shown.tool];

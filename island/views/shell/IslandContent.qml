@@ -24,6 +24,8 @@ Item {
     property var screenshot: null
     // The IslandStopwatchViewModel behind the stopwatch button; null: the plain tool button.
     property var stopwatch: null
+    // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
+    property var colorPicker: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -64,6 +66,7 @@ Item {
                 record: content.record
                 screenshot: content.screenshot
                 stopwatch: content.stopwatch
+                colorPicker: content.colorPicker
             }
         }
     }

@@ -20,6 +20,8 @@ Rectangle {
     property var screenshot: null
     // The IslandStopwatchViewModel behind the stopwatch button; null: the plain tool button.
     property var stopwatch: null
+    // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
+    property var colorPicker: null
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -49,6 +51,8 @@ Rectangle {
                                  && row.screenshot ? screenshotButton
                                  : modelData.view === IslandContentViewModel.StopwatchView
                                  && row.stopwatch ? stopwatchButton
+                                 : modelData.view === IslandContentViewModel.ColorPickerView
+                                 && row.colorPicker ? colorPickerButton
                                  : plain
 
                 Component {
@@ -77,6 +81,13 @@ Rectangle {
 
                     IslandStopwatchButton {
                         stopwatch: row.stopwatch
+                    }
+                }
+                Component {
+                    id: colorPickerButton
+
+                    IslandColorPickerButton {
+                        colorPicker: row.colorPicker
                     }
                 }
                 Component {

@@ -320,6 +320,7 @@ Item {
                         record: root.viewModel.record
                         screenshot: root.viewModel.screenshot
                         stopwatch: root.viewModel.stopwatch
+                        colorPicker: root.viewModel.colorPickerButton
                     }
                 }
 

@@ -7,6 +7,7 @@
 #include "island/tools/island_tool.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/apps/island_apps_page_model.h"
+#include "island/views/colors/island_colors_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
@@ -28,6 +29,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::ScreenshotView;
         case IslandTool::stopwatch:
             return IslandContentViewModel::StopwatchView;
+        case IslandTool::colorPicker:
+            return IslandContentViewModel::ColorPickerView;
         default:
             return IslandContentViewModel::PlainToolView;
     }
@@ -49,6 +52,10 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
     if (pages.screenshotTools && pages.settings) {
         screenshots_ = std::make_unique<IslandScreenshotsPageModel>(
             model_, pages.screenshots, *pages.settings, actions_, *pages.screenshotTools);
+    }
+    if (pages.colorPicker && pages.settings) {
+        colors_ = std::make_unique<IslandColorsPageModel>(*pages.colorPicker, *pages.settings,
+                                                          actions_, model_.scheduler());
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));

@@ -27,11 +27,13 @@ namespace korvane {
 
 class AppSettings;
 class ClipboardHistoryService;
+class ColorPickerService;
 class DownloadsService;
 class IslandAppsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
 class IslandClipboardPageModel;
+class IslandColorsPageModel;
 class IslandDownloadsPageModel;
 class IslandModel;
 class IslandMusicPageModel;
@@ -58,6 +60,8 @@ struct IslandContentPages {
     // stays empty.
     ScreenshotService* screenshots = nullptr;
     IslandScreenshotViewModel* screenshotTools = nullptr;
+    // The Colours page needs it and the settings; without, it shows nothing.
+    ColorPickerService* colorPicker = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -67,7 +71,14 @@ class IslandContentViewModel : public QObject {
 public:
     // The button that stands for a tool, as QML compares it (IslandContentViewModel.DictateView,
     // ...): the Dictate button, the record button, the screenshot button or the plain tool button.
-    enum ToolView { PlainToolView, DictateView, RecordView, ScreenshotView, StopwatchView };
+    enum ToolView {
+        PlainToolView,
+        DictateView,
+        RecordView,
+        ScreenshotView,
+        StopwatchView,
+        ColorPickerView
+    };
     Q_ENUM(ToolView)
 
 private:
@@ -111,6 +122,9 @@ private:
     // What the Screenshots page shows; none without the screenshot tools' rows or the settings.
     Q_PROPERTY(korvane::IslandScreenshotsPageModel* screenshots READ screenshots CONSTANT)
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshots_page_model.h")
+    // What the Colours page shows; none without a colour picker.
+    Q_PROPERTY(korvane::IslandColorsPageModel* colors READ colors CONSTANT)
+    Q_MOC_INCLUDE("island/views/colors/island_colors_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -136,6 +150,7 @@ public:
     IslandSystemMonitorPageModel* systemMonitor() const { return systemMonitor_.get(); }
     IslandClipboardPageModel* clipboard() const { return clipboard_.get(); }
     IslandScreenshotsPageModel* screenshots() const { return screenshots_.get(); }
+    IslandColorsPageModel* colors() const { return colors_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -181,6 +196,7 @@ private:
     std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
     std::unique_ptr<IslandClipboardPageModel> clipboard_;
     std::unique_ptr<IslandScreenshotsPageModel> screenshots_;
+    std::unique_ptr<IslandColorsPageModel> colors_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
 };

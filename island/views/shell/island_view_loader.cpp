@@ -50,6 +50,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .stopwatch = &services.stopwatch,
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
+                               .colorPicker = &services.colorPicker,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
                                .describeRecordingTarget = services.describeRecordingTarget,

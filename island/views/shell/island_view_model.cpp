@@ -9,6 +9,8 @@
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/assistant/island_assistant_view_model.h"
 #include "island/views/band/island_band_view_model.h"
+#include "island/views/colors/island_color_picker_button_model.h"
+#include "island/views/colors/island_color_result_model.h"
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/meetings/prompt/island_meeting_prompt_model.h"
@@ -85,6 +87,12 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     screenshot_ = std::make_unique<IslandScreenshotViewModel>(model_, parts_.screenshot, actions_);
     screenshotCard_ =
         std::make_unique<IslandScreenshotCardViewModel>(model_, parts_.screenshot, actions_);
+    if (parts_.colorPicker && parts_.settings)
+        colorResult_ = std::make_unique<IslandColorResultModel>(
+            *parts_.colorPicker, *parts_.settings, actions_, model_.scheduler());
+    if (parts_.colorPicker)
+        colorPickerButton_ =
+            std::make_unique<IslandColorPickerButtonModel>(model_, *parts_.colorPicker, actions_);
     if (parts_.stopwatch)
         stopwatch_ =
             std::make_unique<IslandStopwatchViewModel>(model_, *parts_.stopwatch, actions_);
@@ -109,7 +117,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .clipboard = parts_.clipboard,
                            .settings = parts_.settings,
                            .screenshots = parts_.screenshot,
-                           .screenshotTools = screenshot_.get()});
+                           .screenshotTools = screenshot_.get(),
+                           .colorPicker = parts_.colorPicker});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);

@@ -44,6 +44,8 @@ class IslandMeetingSoonModel;
 class IslandRecordViewModel;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
+class IslandColorResultModel;
+class IslandColorPickerButtonModel;
 class IslandScreenshotViewModel;
 class IslandStopwatchViewModel;
 class IslandSongStripModel;
@@ -70,6 +72,8 @@ private:
     Q_MOC_INCLUDE("island/views/record/island_record_view_model.h")
     Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
+    Q_MOC_INCLUDE("island/views/colors/island_color_result_model.h")
+    Q_MOC_INCLUDE("island/views/colors/island_color_picker_button_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_view_model.h")
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
@@ -134,6 +138,11 @@ private:
     Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
     // The screenshot card over the island, the screenshot peek and the countdown strip.
     Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
+    // The colour picker's peek: the colour just picked; null without a colour picker.
+    Q_PROPERTY(korvane::IslandColorResultModel* colorResult READ colorResult CONSTANT)
+    // The colour picker's button among the tools; null without a colour picker.
+    Q_PROPERTY(korvane::IslandColorPickerButtonModel* colorPickerButton READ colorPickerButton
+                   CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -194,6 +203,8 @@ public:
     IslandScreenshotViewModel* screenshot() const { return screenshot_.get(); }
     IslandStopwatchViewModel* stopwatch() const { return stopwatch_.get(); }
     IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
+    IslandColorResultModel* colorResult() const { return colorResult_.get(); }
+    IslandColorPickerButtonModel* colorPickerButton() const { return colorPickerButton_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -238,6 +249,8 @@ private:
     std::unique_ptr<IslandScreenshotViewModel> screenshot_;
     std::unique_ptr<IslandStopwatchViewModel> stopwatch_;
     std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;
+    std::unique_ptr<IslandColorResultModel> colorResult_;
+    std::unique_ptr<IslandColorPickerButtonModel> colorPickerButton_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

@@ -15,6 +15,7 @@ namespace korvane {
 class AppSettings;
 class BatteryService;
 class ClipboardHistoryService;
+class ColorPickerService;
 class DictationIndicator;
 class DownloadsService;
 class PinnedAppLauncherService;
@@ -66,6 +67,8 @@ struct IslandViewParts {
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.
     ClipboardHistoryService* clipboard = nullptr;
+    // None (or no settings): the Colours page shows nothing.
+    ColorPickerService* colorPicker = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.

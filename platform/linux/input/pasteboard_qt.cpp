@@ -97,6 +97,10 @@ std::optional<std::int64_t> PasteboardQt::fetchesOfOwnContent() const {
     return fetches_->load();
 }
 
+bool PasteboardQt::holdsOwnWrite() const {
+    return clipboard().ownsClipboard();
+}
+
 std::int64_t PasteboardQt::write(std::vector<PasteboardRepresentation> contents) {
     const std::int64_t before = changeCount_;
     // A new count for each write: what Qt still serves of an earlier content counts elsewhere.

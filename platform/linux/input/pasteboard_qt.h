@@ -26,6 +26,7 @@ public:
     std::optional<std::string> data(std::string_view type) const override;
     std::int64_t write(std::vector<PasteboardRepresentation> contents) override;
     std::optional<std::int64_t> fetchesOfOwnContent() const override;
+    bool holdsOwnWrite() const override;
 
 private:
     std::optional<std::string> readData(std::string_view type) const;

@@ -1,8 +1,9 @@
 #pragma once
 
-// ColorPickerServiceSim: a ColorPickerService for tests. pick() behaves as the service's own
-// start of a pick (it sets `isPicking` and clears the preview unless a pick runs) and counts;
-// finishPick() and cancelPick() end it as the sampler would, telling the pick observer.
+// ColorPickerServiceSim: a ColorPickerService for tests of its users. pick() behaves as the
+// service's own start of a pick (it sets `isPicking` and clears the preview unless a pick runs)
+// and counts; finishPick() and dismissPick() end it as the sampler would, telling the pick
+// observer. The history is read from `historyInStore`.
 
 #include "tools/color_picker/color_picker_service.h"
 
@@ -10,6 +11,7 @@ namespace korvane::testing {
 
 class ColorPickerServiceSim final : public ColorPickerService {
 public:
+    bool isAvailable() const override { return true; }
     ColorHistory storedHistory() override {
         ++storeReads;
         return historyInStore;
@@ -31,7 +33,7 @@ public:
         if (pickObserver)
             pickObserver->didPick();
     }
-    void cancelPick() {
+    void dismissPick() {
         isPicking.set(false);
         if (pickObserver)
             pickObserver->didCancel();

@@ -1,0 +1,75 @@
+// The island's colour picker as a user meets it: the Color Picker tool folds the island and turns
+// the pointer into a crosshair, a click on a window of a known colour picks that colour, which
+// lands on the clipboard as hex (read back by another program), shows in the island's peek and,
+// through its All Colors button, heads the Colours page's history; the right button ends a second
+// pick without a colour.
+
+#include <chrono>
+#include <thread>
+
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/user_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using IslandColorPickerJourney = Journey;
+
+// What another program reads from the CLIPBOARD selection now (xclip), or none.
+std::optional<std::string> clipboardText(Journey& journey) {
+    ObservedProcess xclip("/usr/bin/xclip", journey.desktop().environmentFor(journey.home()),
+                          {"-o", "-selection", "clipboard"});
+    if (!xclip.waitForExit(5s))
+        return std::nullopt;
+    std::string text = xclip.output();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex) {
+    // A window painted in one known colour: text and background alike.
+    auto target = startApplication(
+        {"xterm", "-bg", "#336699", "-fg", "#336699", "-geometry", "60x16+220+260"}, "XTerm");
+    ASSERT_TRUE(target);
+    const ScreenRect frame = target->window.frame;
+    const int x = frame.x + frame.width / 2;
+    const int y = frame.y + frame.height / 2;
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Color Picker"));
+    // The pick grabs the pointer once the island has folded; a click before that only reaches
+    // the window, so the user clicks again until the colour comes.
+    bool picked = false;
+    for (int attempt = 0; attempt < 5 && !picked; ++attempt) {
+        std::this_thread::sleep_for(1s);
+        input().clickAt(x, y);
+        picked = waitFor([&] { return clipboardText(*this) == "#336699"; }, 4s,
+                         "the picked colour is on the clipboard as hex");
+    }
+    ASSERT_TRUE(picked) << "the clipboard holds " << clipboardText(*this).value_or("nothing");
+    // The island peeks with the result for a few seconds.
+    EXPECT_TRUE(waitForText("Copied as HEX"));
+    ASSERT_TRUE(alive("the colour pick"));
+
+    // The peek's All Colors opens the Colours page, which holds it: its tile (named by its hex
+    // code) and the colour in hand.
+    ASSERT_TRUE(clickNamed("All Colors"));
+    EXPECT_TRUE(waitForShownNamed("#336699"));
+    EXPECT_TRUE(waitForText("rgb(51 102 153)"));
+
+    // A second pick ended with the right button keeps nothing new and leaves the clipboard as
+    // it was.
+    ASSERT_TRUE(clickNamed("Pick Color"));
+    std::this_thread::sleep_for(1500ms);
+    input().clickAt(x, y, 3);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(clipboardText(*this), "#336699");
+    ASSERT_TRUE(alive("the cancelled pick"));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

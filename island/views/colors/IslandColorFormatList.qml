@@ -1,0 +1,130 @@
+// The Colours page's "Copy As" list: the colour in hand in all nine formats, one line each with
+// the radio that makes the format the copy format, its title, its code and the mark that shows
+// the copy (a green check) or, under the pointer, that a click copies it.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: list
+
+    required property IslandColorsPageModel colors
+
+    spacing: Theme.spacingS
+
+    IslandPanelTitle {
+        text: qsTr("Copy As")
+    }
+    TextMetrics {
+        id: widest
+
+        text: list.colors ? list.colors.widestTitle : ""
+        font.pixelSize: Theme.islandColorsRowTitleFont
+        font.weight: Font.DemiBold
+    }
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacingHairline
+
+        Repeater {
+            model: list.colors ? list.colors.formats : []
+
+            Row {
+                id: line
+
+                required property var modelData
+                required property int index
+
+                width: list.width
+
+                IslandButton {
+                    id: radio
+
+                    kind: IslandButtonStyle.Text
+                    Accessible.name: line.modelData.radioName
+                    Accessible.checked: line.modelData.isDefault
+                    ToolTip.visible: hovered
+                    ToolTip.text: line.modelData.radioHelp
+                    onClicked: list.colors.chooseFormat(line.index)
+
+                    contentItem: Item {
+                        implicitWidth: Theme.islandColorsRadioWidth
+                        implicitHeight: Theme.islandColorsRowHeight
+
+                        IslandSymbol {
+                            anchors.centerIn: parent
+                            symbol: line.modelData.isDefault ? "largecircle.fill.circle" : "circle"
+                            size: Theme.fontSubheadline
+                            weight: Font.Medium
+                            color: line.modelData.isDefault ? Theme.islandText
+                                                            : Theme.withAlpha(Theme.islandText, radio.hovered ? 0.75 : 0.25)
+                        }
+                    }
+                }
+                IslandButton {
+                    id: row
+
+                    width: line.width - Theme.islandColorsRadioWidth
+                    kind: IslandButtonStyle.Rounded
+                    cornerRadius: Theme.islandColorsRowRadius
+                    Accessible.name: line.modelData.title
+                    Accessible.description: line.modelData.value
+                    Accessible.checked: line.modelData.copied
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Copy %1").arg(line.modelData.value)
+                    onClicked: list.colors.copyFormat(line.index)
+
+                    contentItem: Item {
+                        implicitHeight: Theme.islandColorsRowHeight
+
+                        Text {
+                            id: title
+
+                            anchors.left: parent.left
+                            anchors.leftMargin: Theme.spacingM
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.ceil(widest.advanceWidth) + Theme.spacingXxs
+                            text: line.modelData.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.islandColorsRowTitleFont
+                            font.weight: Font.DemiBold
+                            color: Theme.withAlpha(Theme.islandText, 0.5)
+                            maximumLineCount: 1
+                        }
+                        Text {
+                            anchors.left: title.right
+                            anchors.leftMargin: Theme.spacingS
+                            anchors.right: mark.left
+                            anchors.rightMargin: Theme.spacingS
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: line.modelData.value
+                            textFormat: Text.PlainText
+                            font.family: Theme.monospaceFamily
+                            font.pixelSize: Theme.islandColorsRowValueFont
+                            color: Theme.withAlpha(Theme.islandText, 0.92)
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        IslandSymbol {
+                            id: mark
+
+                            anchors.right: parent.right
+                            anchors.rightMargin: Theme.spacingM
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.islandColorsRowMark
+                            symbol: line.modelData.copied ? "checkmark" : "doc.on.doc"
+                            size: Theme.fontCaption
+                            weight: Font.Bold
+                            color: line.modelData.copied ? Theme.islandColorsGreen
+                                                         : (row.hovered ? Theme.withAlpha(Theme.islandText, 0.6) : "transparent")
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,146 @@
+// The Colours page's recent colours: "Recent" and their count (or, while a clear is asked, the
+// red "Clear History" confirmation in their place), and a grid of small tiles, pinned first,
+// that select a colour for the page; the grid scrolls once it holds more than it shows.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: column
+
+    required property IslandColorsPageModel colors
+
+    spacing: Theme.spacingS
+
+    Item {
+        width: parent.width
+        height: Theme.fontSubheadline + Theme.spacingXs
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacingS
+            visible: column.colors !== null && !column.colors.confirmingClear
+
+            IslandPanelTitle {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Recent")
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: column.colors ? column.colors.countText : ""
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: Theme.fontSubheadline
+                font.bold: true
+                color: Theme.withAlpha(Theme.islandText, 0.35)
+            }
+        }
+        IslandButton {
+            id: clear
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: column.colors !== null && column.colors.showsClear
+            kind: column.colors && column.colors.confirmingClear ? IslandButtonStyle.Capsule
+                                                                  : IslandButtonStyle.Text
+            Accessible.name: column.colors && column.colors.confirmingClear ? qsTr("Clear History")
+                                                                             : qsTr("Clear")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Removes every color that isn't pinned")
+            onClicked: column.colors.pressClear()
+
+            contentItem: Rectangle {
+                readonly property bool confirming: column.colors !== null && column.colors.confirmingClear
+
+                implicitWidth: label.implicitWidth + (confirming ? 2 * Theme.spacingM + Theme.spacingHairline : 0)
+                implicitHeight: confirming ? Theme.spacingXxxl : label.implicitHeight
+                radius: height / 2
+                color: confirming ? Theme.islandColorsClearRed : "transparent"
+
+                Text {
+                    id: label
+
+                    anchors.centerIn: parent
+                    text: parent.confirming ? qsTr("Clear History") : qsTr("Clear")
+                    textFormat: Text.PlainText
+                    font.pixelSize: parent.confirming ? Theme.fontSubheadline : Theme.fontCallout
+                    font.weight: Font.DemiBold
+                    color: parent.confirming ? Theme.islandText
+                                             : Theme.withAlpha(Theme.islandText, clear.hovered ? 0.9 : 0.55)
+                    maximumLineCount: 1
+                }
+            }
+        }
+    }
+
+    Flickable {
+        width: parent.width
+        height: column.height - y
+        contentHeight: grid.height
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Flow {
+            id: grid
+
+            width: parent.width
+            spacing: Theme.islandColorsTileGap
+
+            Repeater {
+                model: column.colors ? column.colors.tiles : []
+
+                IslandButton {
+                    id: tile
+
+                    required property var modelData
+
+                    kind: IslandButtonStyle.Rounded
+                    cornerRadius: Theme.islandColorsTileRadius
+                    Accessible.name: modelData.name
+                    Accessible.checked: modelData.selected
+                    ToolTip.visible: hovered
+                    ToolTip.text: modelData.help
+                    onClicked: column.colors.select(modelData.id)
+
+                    contentItem: Item {
+                        implicitWidth: Theme.islandColorsTile
+                        implicitHeight: Theme.islandColorsTile
+
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: tile.modelData.selected
+                            radius: Theme.islandColorsSelectedRadius
+                            color: "transparent"
+                            border.width: Theme.spacingXxs
+                            border.color: Theme.islandText
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: tile.modelData.selected ? Theme.spacingXs - Theme.spacingHairline : 0
+                            radius: Theme.islandColorsTileRadius
+                            color: tile.modelData.swatch
+                            border.width: Theme.islandColorsSwatchEdge
+                            border.color: Theme.islandColorsSwatchOutline
+
+                            IslandSymbol {
+                                anchors.top: parent.top
+                                anchors.right: parent.right
+                                anchors.margins: Theme.spacingXxs + Theme.spacingHairline
+                                visible: tile.modelData.pinned
+                                symbol: "pin.fill"
+                                size: Theme.fontCaption2 - Theme.spacingXxs
+                                weight: Font.Bold
+                                color: tile.modelData.ink
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// The white "Pick Color" capsule of the Colours page: the eyedropper and the title in black.
+// `fills` stretches it over the width it is given. `clicked` is its action.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    property bool fills: false
+
+    kind: IslandButtonStyle.Capsule
+    Accessible.name: qsTr("Pick Color")
+    ToolTip.visible: hovered
+    ToolTip.text: qsTr("Pick a color from anywhere on the screen")
+
+    contentItem: Rectangle {
+        implicitWidth: face.implicitWidth + 2 * Theme.spacingXl + Theme.spacingXxs
+        implicitHeight: Theme.islandColorsPickHeight
+        radius: height / 2
+        color: Theme.islandText
+
+        Row {
+            id: face
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingS
+
+            IslandSymbol {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "eyedropper"
+                size: Theme.fontSubheadline
+                weight: Font.Bold
+                color: Theme.islandFill
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Pick Color")
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandColorsPickFont
+                font.weight: Font.DemiBold
+                color: Theme.islandFill
+                maximumLineCount: 1
+            }
+        }
+    }
+}

@@ -1,0 +1,82 @@
+// The colour picker's button among the island's tools, from an IslandColorPickerButtonModel: the
+// eyedropper on a clear capsule (black on white while the Colours page shows) with a dot of the
+// newest kept colour at its corner. A click picks a colour; holding it opens the Colours page
+// (and swallows the click that ends the hold). Assistive tools press it like a click; its "Show
+// Colors" opens the page.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    // An IslandColorPickerButtonModel.
+    required property var colorPicker
+
+    kind: IslandButtonStyle.Tab
+    ToolTip.text: colorPicker.help
+    ToolTip.visible: button.hovered
+    ToolTip.delay: 500
+    Accessible.name: qsTr("Color Picker")
+    Accessible.description: colorPicker.accessibilityValue
+    Accessible.checkable: colorPicker.selected
+    Accessible.checked: colorPicker.selected
+    Accessible.onPressAction: colorPicker.clicked()
+
+    onClicked: colorPicker.clicked()
+    onPressed: colorPicker.pressed(pressX, pressY)
+    onReleased: colorPicker.released()
+    onCanceled: colorPicker.released()
+    // While held the press point follows the pointer; a move of more than 10 points is no hold.
+    onPressXChanged: if (down) colorPicker.moved(pressX, pressY)
+    onPressYChanged: if (down) colorPicker.moved(pressX, pressY)
+
+    // "Show Colors" for assistive tools.
+    Item {
+        width: button.width
+        height: button.height
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Show Colors")
+        Accessible.onPressAction: button.colorPicker.showPage()
+    }
+
+    contentItem: Rectangle {
+        implicitWidth: Theme.islandToolButtonSize
+        implicitHeight: Theme.islandToolButtonSize
+        radius: height / 2
+        color: button.colorPicker.selected ? Theme.islandText : "transparent"
+
+        IslandSymbol {
+            anchors.centerIn: parent
+            symbol: "eyedropper"
+            size: Theme.fontBody
+            weight: Font.Medium
+            color: button.colorPicker.selected ? Theme.islandFill
+                                               : Theme.withAlpha(Theme.islandText, 0.88)
+        }
+        Rectangle {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: -Theme.spacingHairline
+            anchors.bottomMargin: -Theme.spacingHairline
+            visible: button.colorPicker.hasDot
+            width: Theme.islandColorsButtonDot + 2 * Theme.islandColorsButtonDotRing
+            height: width
+            radius: width / 2
+            color: Theme.islandFill
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: Theme.islandColorsButtonDot
+                height: width
+                radius: width / 2
+                color: button.colorPicker.dot
+                border.width: Theme.islandColorsSwatchEdge / 2
+                border.color: Theme.withAlpha(Theme.islandText, 0.35)
+            }
+        }
+    }
+}
