@@ -34,6 +34,7 @@ class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CalculatorService;
+class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ClipboardService;
 class ColorPickerService;
@@ -125,6 +126,9 @@ struct IslandServices {
     // The clipboard history behind `clipboard`, whose clips the Clipboard page shows; none: the
     // page shows nothing.
     ClipboardHistoryService* clipboardHistory = nullptr;
+    // The calculator behind `calculator`, whose line, tape and keypad the Calculator page shows;
+    // none: the page shows nothing.
+    CapturingCalculatorService* calculatorPage = nullptr;
     // What the recording card names after a target's kind (the window's application, the
     // screen's name); none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>

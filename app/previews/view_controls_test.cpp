@@ -250,6 +250,9 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandMeetingSessionHeader", "Next recording", "steps through its host's recordings"},
     {"IslandMeetingSessionHeader", "Previous recording", "steps through its host's recordings"},
     {"IslandMeetingSetupTab", "Save as my defaults", "the defaults are what is shown already"},
+    {"IslandCalculatorPage", "*",
+     "a key that does not fit the line is ignored, as on any calculator, and copy, paste and "
+     "insert with nothing to give answer through the island's message"},
     {"IslandDownloadsPage", "All Folders", "every folder is what is shown already"},
     {"IslandDownloadsPage", "View as Icons", "the icons are what is shown already"},
     {"MeetingCountdownView", "Record now", "answers the countdown's meeting service"},

@@ -10,11 +10,14 @@
 #include "capture/recording/screen_recording_target_detail.h"
 #include "capture/screenshots/screenshot_environment_live.h"
 #include "core/clock_time_text.h"
+#include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/transcription/speech_locale.h"
 #include "island/tools/duration_text.h"
 #include "meetings/calendar_store.h"
+#include "platform/pasteboard.h"
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
+#include "platform/synthetic_keyboard.h"
 #include "platform/system_events.h"
 #include "settings/app_settings.h"
 
@@ -29,6 +32,42 @@ std::string lyricsUserAgent() {
     if (version.empty() || version == "—")
         version = "1.0";
     return "Korvane/" + version + " (https://korvane.app)";
+}
+
+// The calculator over the desktop: the keyboard is another's while dictation runs or the keyboard
+// lock holds it; the front application is the clipboard history's, which counts the program's
+// own windows as none.
+CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts& ports,
+                                                   platform::CalculatorKeyboardCapturing& keyboard,
+                                                   CalculatorStoring& store,
+                                                   CalculatorTyping& typing,
+                                                   platform::FrontApplication& front,
+                                                   KeyboardLockService& keyboardLock) {
+    platform::Pasteboard& pasteboard = ports.pasteboard;
+    platform::SyntheticKeyboard& synthetic = ports.syntheticKeyboard;
+    return CalculatorEnvironment{
+        .keyboard = &keyboard,
+        .store = &store,
+        .keyboardIsTaken =
+            [&keyboardLock] {
+                return keyboardLock.isLocked() ||
+                       RecordingCoordinator::shared().state.get() != DictationState::idle;
+            },
+        .canPostKeys = [&synthetic] { return synthetic.canPost(); },
+        .type = [&typing](const std::string& text) { typing.type(text); },
+        .readClipboard = [&pasteboard] { return pasteboard.text(); },
+        .writeClipboard = [&pasteboard](const std::string& text) { pasteboard.writeText(text); },
+        .frontApp = [&front]() -> std::optional<CalculatorTarget> {
+            const auto app = front.current();
+            if (!app)
+                return std::nullopt;
+            return CalculatorTarget{app->name.value_or(""), 0};
+        },
+        .locale = [] { return currentLocaleIdentifier(); },
+        .now = [] { return systemClock().now(); },
+        .observeApplicationActivated = {},
+        .observeSleepAndSessionAway = {},
+    };
 }
 
 }  // namespace
@@ -95,6 +134,10 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
                                          AppSettings::shared().clipboardRetention}),
+      calculatorStore(ports.defaults.standard()),
+      calculatorTyping(ports.syntheticKeyboard, ports.mainQueue),
+      calculator(programCalculatorEnvironment(ports, calculatorKeyboard, calculatorStore,
+                                              calculatorTyping, frontApplication, keyboardLock)),
       downloads(DownloadsEnvironment{
           .settings = AppSettings::shared(),
           .main = ports.mainQueue,
@@ -197,6 +240,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .sessions = sessions,
         .banners = banners,
         .clipboardHistory = &clipboard,
+        .calculatorPage = &calculator,
         .describeRecordingTarget =
             [&screens = ports.screens,
              &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {

@@ -1,10 +1,12 @@
 #include "island/views/shell/island_content_view_model.h"
 
+#include <QLocale>
 #include <array>
 
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/music/island_music_page_model.h"
@@ -43,6 +45,10 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
     if (pages.clipboard && pages.settings) {
         clipboard_ = std::make_unique<IslandClipboardPageModel>(*pages.clipboard, *pages.settings,
                                                                 actions_, model_.scheduler());
+    }
+    if (pages.calculator) {
+        calculator_ = std::make_unique<IslandCalculatorPageModel>(
+            *pages.calculator, model_.scheduler(), [] { return QLocale().name().toStdString(); });
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));

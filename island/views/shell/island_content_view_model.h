@@ -26,9 +26,11 @@
 namespace korvane {
 
 class AppSettings;
+class CapturingCalculatorService;
 class ClipboardHistoryService;
 class DownloadsService;
 class IslandActionsObject;
+class IslandCalculatorPageModel;
 class IslandClipboardPageModel;
 class IslandDownloadsPageModel;
 class IslandModel;
@@ -49,6 +51,8 @@ struct IslandContentPages {
     // The Clipboard page needs both; without, it shows nothing.
     ClipboardHistoryService* clipboard = nullptr;
     AppSettings* settings = nullptr;
+    // None: the Calculator page shows nothing.
+    CapturingCalculatorService* calculator = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -99,6 +103,9 @@ private:
     // What the Clipboard page shows; none without a clipboard history.
     Q_PROPERTY(korvane::IslandClipboardPageModel* clipboard READ clipboard CONSTANT)
     Q_MOC_INCLUDE("island/views/clipboard/island_clipboard_page_model.h")
+    // What the Calculator page shows; none without a calculator.
+    Q_PROPERTY(korvane::IslandCalculatorPageModel* calculator READ calculator CONSTANT)
+    Q_MOC_INCLUDE("island/views/calculator/island_calculator_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -121,6 +128,7 @@ public:
     IslandActionsObject* actions() const { return &actions_; }
     IslandSystemMonitorPageModel* systemMonitor() const { return systemMonitor_.get(); }
     IslandClipboardPageModel* clipboard() const { return clipboard_.get(); }
+    IslandCalculatorPageModel* calculator() const { return calculator_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -161,6 +169,7 @@ private:
     std::unique_ptr<IslandMusicPageModel> music_;
     std::unique_ptr<IslandSystemMonitorPageModel> systemMonitor_;
     std::unique_ptr<IslandClipboardPageModel> clipboard_;
+    std::unique_ptr<IslandCalculatorPageModel> calculator_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
 };
 

@@ -50,6 +50,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .stopwatch = &services.stopwatch,
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
+                               .calculator = services.calculatorPage,
                                .downloads = &services.downloads,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});

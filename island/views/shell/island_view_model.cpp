@@ -102,7 +102,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         model_, actions_,
         IslandContentPages{.systemMonitor = parts_.systemMonitor,
                                       .clipboard = parts_.clipboard,
-                                      .settings = parts_.settings});
+                                      .settings = parts_.settings,
+                                      .calculator = parts_.calculator});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);

@@ -14,6 +14,7 @@ namespace korvane {
 
 class AppSettings;
 class BatteryService;
+class CapturingCalculatorService;
 class ClipboardHistoryService;
 class DictationIndicator;
 class DownloadsService;
@@ -65,6 +66,8 @@ struct IslandViewParts {
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.
     ClipboardHistoryService* clipboard = nullptr;
+    // None: the Calculator page shows nothing.
+    CapturingCalculatorService* calculator = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
