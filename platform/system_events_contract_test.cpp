@@ -30,6 +30,8 @@ constexpr SystemEvent kEvents[] = {
     SystemEvent::screenParametersChanged, SystemEvent::activeSpaceChanged,
     SystemEvent::screensDidWake,          SystemEvent::sessionDidBecomeActive,
     SystemEvent::screenUnlocked,          SystemEvent::menuDidBeginTracking,
+    SystemEvent::willSleep,               SystemEvent::screensDidSleep,
+    SystemEvent::sessionDidResignActive,
 };
 
 struct SimBackend {
@@ -96,6 +98,15 @@ struct LinuxBackend {
                 menu_->setFlags(Qt::Popup);
                 menu_->setGeometry(10, 10, 50, 50);
                 menu_->show();
+                break;
+            case SystemEvent::willSleep:
+                login_->prepareForSleep(true);
+                break;
+            case SystemEvent::screensDidSleep:
+                login_->screenSaverActive(true);
+                break;
+            case SystemEvent::sessionDidResignActive:
+                login_->setSessionActive(false);
                 break;
         }
     }
@@ -199,9 +210,10 @@ TEST(SystemEventsLinuxTest, WithoutASessionManagerTheSessionStateIsUnknown) {
     EXPECT_EQ(events.loginSessionState(), std::nullopt);
 }
 
-// Signals that tell of the other direction are no events: going to sleep, the session going
-// inactive, the screen saver starting, the window manager writing the same desktop again.
-TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
+// Signals that tell of the other direction are events of their own, never the first
+// direction's: going to sleep, the session going inactive, the screen saver starting; the window
+// manager writing the same desktop again is no event at all.
+TEST(SystemEventsLinuxTest, TheOtherDirectionIsAnEventOfItsOwn) {
     LinuxBackend backend;
     ASSERT_EQ(backend.problem(), "");
     std::map<SystemEvent, int> heard;
@@ -230,7 +242,10 @@ TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
     }));
     EXPECT_EQ(heard, (std::map<SystemEvent, int>{{SystemEvent::activeSpaceChanged, 1},
                                                  {SystemEvent::screensDidWake, 1},
-                                                 {SystemEvent::screenUnlocked, 1}}))
+                                                 {SystemEvent::screenUnlocked, 1},
+                                                 {SystemEvent::willSleep, 1},
+                                                 {SystemEvent::sessionDidResignActive, 1},
+                                                 {SystemEvent::screensDidSleep, 1}}))
         << "desktop 100 was already shown; the screen saver's end unlocks";
 }
 

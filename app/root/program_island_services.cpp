@@ -35,8 +35,9 @@ std::string lyricsUserAgent() {
 }
 
 // The calculator over the desktop: the keyboard is another's while dictation runs or the keyboard
-// lock holds it; the front application is the clipboard history's, which counts the program's
-// own windows as none.
+// lock holds it, and is given back when the computer is about to sleep, the screen saver starts
+// or the session is switched away; the front application is the clipboard history's, which
+// counts the program's own windows as none.
 CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts& ports,
                                                    platform::CalculatorKeyboardCapturing& keyboard,
                                                    CalculatorStoring& store,
@@ -66,7 +67,16 @@ CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts
         .locale = [] { return currentLocaleIdentifier(); },
         .now = [] { return systemClock().now(); },
         .observeApplicationActivated = {},
-        .observeSleepAndSessionAway = {},
+        .observeSleepAndSessionAway =
+            [&events = ports.systemEvents](std::function<void()> handler) {
+                std::vector<Subscription> watches;
+                for (const platform::SystemEvent event :
+                     {platform::SystemEvent::willSleep, platform::SystemEvent::screensDidSleep,
+                      platform::SystemEvent::sessionDidResignActive})
+                    watches.push_back(events.observe(event, handler));
+                return Subscription([watches = std::make_shared<std::vector<Subscription>>(
+                                         std::move(watches))] { watches->clear(); });
+            },
     };
 }
 
@@ -129,8 +139,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
       clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
                      ports.mainQueue),
-      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication,
-                                         clipboardCapture, AppSettings::shared()),
+      clipboard(liveClipboardEnvironment(ports, clipboardReader, frontApplication, clipboardCapture,
+                                         AppSettings::shared()),
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
                                          AppSettings::shared().clipboardRetention}),

@@ -74,8 +74,7 @@ protected:
 
 private Q_SLOTS:
     void prepareForSleep(bool sleeping) {
-        if (!sleeping)
-            report(SystemEvent::screensDidWake);
+        report(sleeping ? SystemEvent::willSleep : SystemEvent::screensDidWake);
     }
     void sessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                   const QStringList&) {
@@ -83,13 +82,13 @@ private Q_SLOTS:
             return;
         followSessionState(changed);
         const auto active = changed.find(QStringLiteral("Active"));
-        if (active != changed.end() && active->toBool())
-            report(SystemEvent::sessionDidBecomeActive);
+        if (active != changed.end())
+            report(active->toBool() ? SystemEvent::sessionDidBecomeActive
+                                    : SystemEvent::sessionDidResignActive);
     }
     void sessionUnlocked() { report(SystemEvent::screenUnlocked); }
     void screenSaverActiveChanged(bool active) {
-        if (!active)
-            report(SystemEvent::screenUnlocked);
+        report(active ? SystemEvent::screensDidSleep : SystemEvent::screenUnlocked);
     }
 
 private:
