@@ -5,7 +5,9 @@
 // switched to another workspace, the displays woke from sleep, the user's session became the
 // active one again, the screen was unlocked, and a menu of the program's own opened; and the
 // other way, the computer is about to sleep, the screen saver started (the screens blank or
-// lock) and the session stopped being the active one.
+// lock) and the session stopped being the active one; and the window manager made another
+// window the active one (of another application, or none: the program's own island never
+// becomes active).
 // Handlers run on the main thread after the event, one call per event. Beside the events, the
 // login session's current state: whether its screen is locked and whether it is the active
 // session of its seat (the one on the console).
@@ -30,6 +32,7 @@ enum class SystemEvent {
     willSleep,
     screensDidSleep,
     sessionDidResignActive,
+    windowDidActivate,
 };
 
 struct LoginSessionState {

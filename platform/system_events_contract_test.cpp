@@ -31,7 +31,7 @@ constexpr SystemEvent kEvents[] = {
     SystemEvent::screensDidWake,          SystemEvent::sessionDidBecomeActive,
     SystemEvent::screenUnlocked,          SystemEvent::menuDidBeginTracking,
     SystemEvent::willSleep,               SystemEvent::screensDidSleep,
-    SystemEvent::sessionDidResignActive,
+    SystemEvent::sessionDidResignActive,  SystemEvent::windowDidActivate,
 };
 
 struct SimBackend {
@@ -108,6 +108,10 @@ struct LinuxBackend {
             case SystemEvent::sessionDidResignActive:
                 login_->setSessionActive(false);
                 break;
+            case SystemEvent::windowDidActivate:
+                // The window manager names another window the active one.
+                setRootProperty("_NET_ACTIVE_WINDOW", {0x400000 + ++activeWindow_});
+                break;
         }
     }
     void switchDesktop(long desktop) { setRootProperty("_NET_CURRENT_DESKTOP", {desktop}); }
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<QWindow> menu_;
     int workAreaChanges_ = 0;
     long desktop_ = 0;
+    long activeWindow_ = 0;
 };
 
 template <class Backend>

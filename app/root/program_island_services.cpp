@@ -35,9 +35,9 @@ std::string lyricsUserAgent() {
 }
 
 // The calculator over the desktop: the keyboard is another's while dictation runs or the keyboard
-// lock holds it, and is given back when the computer is about to sleep, the screen saver starts
-// or the session is switched away; the front application is the clipboard history's, which
-// counts the program's own windows as none.
+// lock holds it, and is given back when another window becomes the active one, the computer is
+// about to sleep, the screen saver starts or the session is switched away; the front application
+// is the clipboard history's, which counts the program's own windows as none.
 CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts& ports,
                                                    platform::CalculatorKeyboardCapturing& keyboard,
                                                    CalculatorStoring& store,
@@ -66,7 +66,10 @@ CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts
         },
         .locale = [] { return currentLocaleIdentifier(); },
         .now = [] { return systemClock().now(); },
-        .observeApplicationActivated = {},
+        .observeApplicationActivated =
+            [&events = ports.systemEvents](std::function<void()> handler) {
+                return events.observe(platform::SystemEvent::windowDidActivate, std::move(handler));
+            },
         .observeSleepAndSessionAway =
             [&events = ports.systemEvents](std::function<void()> handler) {
                 std::vector<Subscription> watches;
