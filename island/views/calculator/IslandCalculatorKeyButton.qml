@@ -2,6 +2,8 @@
 // current one lit) on its rounded fill, brightened for a moment when the same key is typed on
 // the keyboard. A click presses it; the delete key also clears everything when held for half a
 // second.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

@@ -1,6 +1,8 @@
 // The calculator's keypad: the scientific block and the basic block side by side, five centred
 // rows each. The rows and keys keep their places as the model changes (only their contents
 // change), so a key typed on the keyboard flashes the button that stays on screen.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -1,5 +1,7 @@
 // The calculator's tape: one row per record, oldest at the top, kept scrolled to the newest; with
 // `scrolls` off only the last five rows, at the bottom. "No History" while there is none.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

@@ -1,6 +1,8 @@
 // One record of the calculator's tape: its expression (cut at its head where the row is short)
 // and "= value"; a click puts the value into the line, and the copy button over the row's leading
 // gap, shown while the pointer is over the row, copies it.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
