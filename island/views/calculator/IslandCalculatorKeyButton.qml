@@ -35,10 +35,23 @@ IslandButton {
         flashHold.restart()
     }
 
+    // Where the pointer went down: a hold that moves further than the slop is no long press.
+    property point holdStart
+
     onPressedChanged: {
-        if (pressed && key.id === "delete")
+        if (pressed && key.id === "delete") {
+            holdStart = Qt.point(pressX, pressY)
             deleteHold.restart()
-        else
+        } else {
+            deleteHold.stop()
+        }
+    }
+    onPressXChanged: keepHoldWithinSlop()
+    onPressYChanged: keepHoldWithinSlop()
+
+    function keepHoldWithinSlop() {
+        if (deleteHold.running
+                && Math.hypot(pressX - holdStart.x, pressY - holdStart.y) > IslandCalculatorLook.holdSlop)
             deleteHold.stop()
     }
 

@@ -67,6 +67,8 @@ class IslandCalculatorLook : public QObject {
     Q_PROPERTY(int flashHold MEMBER flashHold_ CONSTANT)
     Q_PROPERTY(int flashFade MEMBER flashFade_ CONSTANT)
     Q_PROPERTY(int deleteHold MEMBER deleteHold_ CONSTANT)
+    // How far the pointer may move during the delete key's long press.
+    Q_PROPERTY(qreal holdSlop MEMBER holdSlop_ CONSTANT)
 
 public:
     explicit IslandCalculatorLook(QObject* parent = nullptr) : QObject(parent) {}
@@ -118,6 +120,7 @@ private:
     int flashHold_ = 70;
     int flashFade_ = 250;
     int deleteHold_ = 500;
+    qreal holdSlop_ = 10;
 };
 
 }  // namespace korvane
