@@ -35,6 +35,7 @@ class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CalculatorService;
+class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ClipboardService;
 class ColorPickerService;
@@ -128,6 +129,9 @@ struct IslandServices {
     ClipboardHistoryService* clipboardHistory = nullptr;
     // The launcher the Apps page shows; none: the page shows nothing.
     PinnedAppLauncherService* appLauncher = nullptr;
+    // The calculator behind `calculator`, whose line, tape and keypad the Calculator page shows;
+    // none: the page shows nothing.
+    CapturingCalculatorService* calculatorPage = nullptr;
     // What the recording card names after a target's kind (the window's application, the
     // screen's name); none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>

@@ -34,6 +34,9 @@ public:
     virtual ~SyntheticKeyboard() = default;
 
     virtual bool canPost() const = 0;
+    // Whether the user holds Shift, Ctrl, Alt or Super now, which would turn typed characters
+    // into shortcuts; false when it cannot be told.
+    virtual bool modifiersHeld() const = 0;
 
     // Starts a session on the window that has the keyboard focus now.
     virtual Result<void> begin() = 0;

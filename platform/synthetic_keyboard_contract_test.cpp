@@ -19,6 +19,8 @@
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/text_window_process.h"
+// Last: Xlib's macros would rename what follows it.
+#include "platform/testing/x11_test_input.h"
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a
@@ -41,6 +43,7 @@ struct SimBackend {
     }
     std::string fieldText() { return keyboard.fieldText; }
     void closeField() { keyboard.closeFocusedWindow(); }
+    void holdShift(bool down) { keyboard.heldModifiers = down; }
 
     PasteboardSim pasteboard;
     KeyEventTapSim keyTap;
@@ -71,6 +74,16 @@ struct XTestBackend {
         return testing::processEventsUntil(condition);
     }
     std::string fieldText() { return window->text(); }
+    // The desktop's own keyboard, as a user holds its Shift key.
+    void holdShift(bool down) {
+        if (!user)
+            user = std::make_unique<testing::X11TestInput>(std::getenv("DISPLAY"),
+                                                           testing::X11TestInput::Source::program);
+        if (down)
+            user->press(XK_Shift_L);
+        else
+            user->release(XK_Shift_L);
+    }
     // Ends the window's application and waits until the server has taken its focus away.
     void closeField() {
         window->close();
@@ -83,6 +96,7 @@ struct XTestBackend {
     std::unique_ptr<KeyEventTapX11> keyTap;
     std::unique_ptr<SyntheticKeyboardXTest> keyboard;
     std::unique_ptr<testing::TextWindowProcess> window;
+    std::unique_ptr<testing::X11TestInput> user;
 };
 
 template <class Backend>
@@ -184,6 +198,16 @@ TYPED_TEST(SyntheticKeyboardContractTest, ItsKeysReachTheKeyTapAsTheProgramsOwn)
         EXPECT_EQ(event.userData, kSyntheticEventTag) << "key " << event.keyCode;
     keyboard.end();
     backend.tap().remove();
+}
+
+TYPED_TEST(SyntheticKeyboardContractTest, TellsWhetherTheUserHoldsAModifier) {
+    auto& backend = this->backend();
+    SyntheticKeyboard& keyboard = this->port();
+    EXPECT_FALSE(keyboard.modifiersHeld());
+    backend.holdShift(true);
+    EXPECT_TRUE(backend.eventually([&] { return keyboard.modifiersHeld(); }));
+    backend.holdShift(false);
+    EXPECT_TRUE(backend.eventually([&] { return !keyboard.modifiersHeld(); }));
 }
 
 }  // namespace synthetic_keyboard_contract

@@ -3,7 +3,11 @@
 // SystemEvents: the desktop's notices that the island reacts to, each a plain "it happened":
 // the displays changed (added, removed, moved, resized, or their free area changed), the user
 // switched to another workspace, the displays woke from sleep, the user's session became the
-// active one again, the screen was unlocked, and a menu of the program's own opened.
+// active one again, the screen was unlocked, and a menu of the program's own opened; and the
+// other way, the computer is about to sleep, the screen saver started (the screens blank or
+// lock) and the session stopped being the active one; and the window manager made another
+// window the active one (of another application, or none: the program's own island never
+// becomes active).
 // Handlers run on the main thread after the event, one call per event. Beside the events, the
 // login session's current state: whether its screen is locked and whether it is the active
 // session of its seat (the one on the console).
@@ -25,6 +29,10 @@ enum class SystemEvent {
     sessionDidBecomeActive,
     screenUnlocked,
     menuDidBeginTracking,
+    willSleep,
+    screensDidSleep,
+    sessionDidResignActive,
+    windowDidActivate,
 };
 
 struct LoginSessionState {

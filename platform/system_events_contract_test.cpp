@@ -30,6 +30,8 @@ constexpr SystemEvent kEvents[] = {
     SystemEvent::screenParametersChanged, SystemEvent::activeSpaceChanged,
     SystemEvent::screensDidWake,          SystemEvent::sessionDidBecomeActive,
     SystemEvent::screenUnlocked,          SystemEvent::menuDidBeginTracking,
+    SystemEvent::willSleep,               SystemEvent::screensDidSleep,
+    SystemEvent::sessionDidResignActive,  SystemEvent::windowDidActivate,
 };
 
 struct SimBackend {
@@ -97,6 +99,19 @@ struct LinuxBackend {
                 menu_->setGeometry(10, 10, 50, 50);
                 menu_->show();
                 break;
+            case SystemEvent::willSleep:
+                login_->prepareForSleep(true);
+                break;
+            case SystemEvent::screensDidSleep:
+                login_->screenSaverActive(true);
+                break;
+            case SystemEvent::sessionDidResignActive:
+                login_->setSessionActive(false);
+                break;
+            case SystemEvent::windowDidActivate:
+                // The window manager names another window the active one.
+                setRootProperty("_NET_ACTIVE_WINDOW", {0x400000 + ++activeWindow_});
+                break;
         }
     }
     void switchDesktop(long desktop) { setRootProperty("_NET_CURRENT_DESKTOP", {desktop}); }
@@ -121,6 +136,7 @@ private:
     std::unique_ptr<QWindow> menu_;
     int workAreaChanges_ = 0;
     long desktop_ = 0;
+    long activeWindow_ = 0;
 };
 
 template <class Backend>
@@ -199,9 +215,10 @@ TEST(SystemEventsLinuxTest, WithoutASessionManagerTheSessionStateIsUnknown) {
     EXPECT_EQ(events.loginSessionState(), std::nullopt);
 }
 
-// Signals that tell of the other direction are no events: going to sleep, the session going
-// inactive, the screen saver starting, the window manager writing the same desktop again.
-TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
+// Signals that tell of the other direction are events of their own, never the first
+// direction's: going to sleep, the session going inactive, the screen saver starting; the window
+// manager writing the same desktop again is no event at all.
+TEST(SystemEventsLinuxTest, TheOtherDirectionIsAnEventOfItsOwn) {
     LinuxBackend backend;
     ASSERT_EQ(backend.problem(), "");
     std::map<SystemEvent, int> heard;
@@ -230,7 +247,10 @@ TEST(SystemEventsLinuxTest, TheOtherDirectionIsNoEvent) {
     }));
     EXPECT_EQ(heard, (std::map<SystemEvent, int>{{SystemEvent::activeSpaceChanged, 1},
                                                  {SystemEvent::screensDidWake, 1},
-                                                 {SystemEvent::screenUnlocked, 1}}))
+                                                 {SystemEvent::screenUnlocked, 1},
+                                                 {SystemEvent::willSleep, 1},
+                                                 {SystemEvent::sessionDidResignActive, 1},
+                                                 {SystemEvent::screensDidSleep, 1}}))
         << "desktop 100 was already shown; the screen saver's end unlocks";
 }
 

@@ -10,6 +10,7 @@
 #include "app/previews/assistant/screenshot_viewer_views.h"
 #include "app/previews/dictation_views.h"
 #include "app/previews/island/island_assistant_views.h"
+#include "app/previews/island/island_calculator_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
 #include "app/previews/island/island_dictation_views.h"
@@ -73,6 +74,7 @@ ViewRegistry allViews() {
     registerIslandColorsViews(registry);
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
+    registerIslandCalculatorViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
     registerPlatformViews(registry);

@@ -264,6 +264,9 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandColorsPage", "#FF004D", "the colour is the one in hand already"},
     {"IslandColorResult-copied", "Color", "the colour is on the clipboard as HEX already"},
     {"IslandColorResult-copied", "HEX", "the colour is on the clipboard as HEX already"},
+    {"IslandCalculatorPage", "*",
+     "a key that does not fit the line is ignored, as on any calculator, and copy, paste and "
+     "insert with nothing to give answer through the island's message"},
     {"IslandDownloadsPage", "All Folders", "every folder is what is shown already"},
     {"IslandAppsPage", "Mousepad", "brings the running editor forward on the desktop"},
     {"IslandAppsPage", "XTerm", "brings the running terminal forward on the desktop"},

@@ -16,8 +16,10 @@
 #include "dictation/transcription/speech_locale.h"
 #include "island/tools/duration_text.h"
 #include "meetings/calendar_store.h"
+#include "platform/pasteboard.h"
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
+#include "platform/synthetic_keyboard.h"
 #include "platform/system_events.h"
 #include "settings/app_settings.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
@@ -36,6 +38,55 @@ std::string lyricsUserAgent() {
     if (version.empty() || version == "—")
         version = "1.0";
     return "Korvane/" + version + " (https://korvane.app)";
+}
+
+// The calculator over the desktop: the keyboard is another's while dictation runs or the keyboard
+// lock holds it, and is given back when another window becomes the active one, the computer is
+// about to sleep, the screen saver starts or the session is switched away; the front application
+// is the clipboard history's, which counts the program's own windows as none.
+CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts& ports,
+                                                   platform::CalculatorKeyboardCapturing& keyboard,
+                                                   CalculatorStoring& store,
+                                                   CalculatorTyping& typing,
+                                                   platform::FrontApplication& front,
+                                                   KeyboardLockService& keyboardLock) {
+    platform::Pasteboard& pasteboard = ports.pasteboard;
+    platform::SyntheticKeyboard& synthetic = ports.syntheticKeyboard;
+    return CalculatorEnvironment{
+        .keyboard = &keyboard,
+        .store = &store,
+        .keyboardIsTaken =
+            [&keyboardLock] {
+                return keyboardLock.isLocked() ||
+                       RecordingCoordinator::shared().state.get() != DictationState::idle;
+            },
+        .canPostKeys = [&synthetic] { return synthetic.canPost(); },
+        .type = [&typing](const std::string& text) { typing.type(text); },
+        .readClipboard = [&pasteboard] { return pasteboard.text(); },
+        .writeClipboard = [&pasteboard](const std::string& text) { pasteboard.writeText(text); },
+        .frontApp = [&front]() -> std::optional<CalculatorTarget> {
+            const auto app = front.current();
+            if (!app)
+                return std::nullopt;
+            return CalculatorTarget{app->name.value_or(""), 0};
+        },
+        .locale = [] { return currentLocaleIdentifier(); },
+        .now = [] { return systemClock().now(); },
+        .observeApplicationActivated =
+            [&events = ports.systemEvents](std::function<void()> handler) {
+                return events.observe(platform::SystemEvent::windowDidActivate, std::move(handler));
+            },
+        .observeSleepAndSessionAway =
+            [&events = ports.systemEvents](std::function<void()> handler) {
+                std::vector<Subscription> watches;
+                for (const platform::SystemEvent event :
+                     {platform::SystemEvent::willSleep, platform::SystemEvent::screensDidSleep,
+                      platform::SystemEvent::sessionDidResignActive})
+                    watches.push_back(events.observe(event, handler));
+                return Subscription([watches = std::make_shared<std::vector<Subscription>>(
+                                         std::move(watches))] { watches->clear(); });
+            },
+    };
 }
 
 }  // namespace
@@ -103,6 +154,10 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
                                          AppSettings::shared().clipboardRetention}),
+      calculatorStore(ports.defaults.standard()),
+      calculatorTyping(ports.syntheticKeyboard, ports.mainQueue),
+      calculator(programCalculatorEnvironment(ports, calculatorKeyboard, calculatorStore,
+                                              calculatorTyping, frontApplication, keyboardLock)),
       appsStore(ports.defaults.standard()),
       apps(desktopAppLauncherEnvironment(DesktopAppLauncherPorts{
           .applications = applications,
@@ -240,6 +295,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .banners = banners,
         .clipboardHistory = &clipboard,
         .appLauncher = &apps,
+        .calculatorPage = &calculator,
         .describeRecordingTarget =
             [&screens = ports.screens,
              &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {

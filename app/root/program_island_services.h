@@ -6,7 +6,8 @@
 // desktop's clipboard and front application, the now-playing service over the desktop's music
 // players, the system monitor over /proc and /sys, the downloads over the download folders, the
 // countdown timer over the settings store, the desktop's notifications and a chime, the stopwatch,
-// the volume and mute keys over X11 and PulseAudio, the microphone mute over PulseAudio, screen
+// the volume and mute keys over X11 and PulseAudio, the calculator over a keyboard capture of its
+// own and the synthetic keyboard, the microphone mute over PulseAudio, screen
 // recording over the X11 frames and FFmpeg with its selector and frame, the calendar store, screen
 // cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
 // countdown with its own panel, the Meetings window); every other one is the product form in its
@@ -45,6 +46,8 @@
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
+#include "platform/linux/input/calculator_keyboard_x11.h"
+#include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/input/calculator_keyboard_x11.h"
@@ -62,6 +65,10 @@
 #undef forever
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/pinned_app_launcher_service.h"
+#include "tools/apps/unavailable_app_launcher_service.h"
+#include "tools/calculator/calculator_store.h"
+#include "tools/calculator/calculator_typing.h"
+#include "tools/calculator/capturing_calculator_service.h"
 #include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
 #include "tools/clipboard/clipboard_history_service.h"
@@ -165,7 +172,13 @@ struct ProgramIslandServices {
     SerialQueue clipboardCapture{"app.korvane.clipboard-capture"};
     ClipboardStore clipboardStore;
     ClipboardHistoryService clipboard;
-    UnavailableCalculatorService calculator;
+    // The calculator: its tape and angle unit in the settings domain, the keyboard taken over an
+    // X connection of its own while its page shows, results typed through the synthetic
+    // keyboard into the front application.
+    platform::CalculatorKeyboardX11 calculatorKeyboard;
+    DefaultsCalculatorStore calculatorStore;
+    CalculatorTyping calculatorTyping;
+    CapturingCalculatorService calculator;
     UnavailableEmojiService emoji;
     // The app launcher over the desktop's entries and windows: the pinned apps kept in the
     // settings store, the installed ones scanned on a queue of their own, the picker's typing

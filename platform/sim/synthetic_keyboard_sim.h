@@ -30,6 +30,7 @@ public:
         : pasteboard_(pasteboard), tap_(tap) {}
 
     bool canPost() const override { return available_; }
+    bool modifiersHeld() const override { return heldModifiers; }
     Result<void> begin() override;
     Result<void> deleteBackward(int count) override;
     Result<void> type(std::string_view text) override;
@@ -40,6 +41,8 @@ public:
     // The focused field: its text, and the part of it that is selected (copied by Ctrl+C).
     std::string fieldText;
     std::string selectedText;
+    // The user holds a modifier key.
+    bool heldModifiers = false;
 
     void setAvailable(bool available) { available_ = available; }
     void setFocusTakesPaste(bool takesPaste) { takesPaste_ = takesPaste; }

@@ -77,21 +77,6 @@ std::string formatted(double value, std::string_view locale, int maxDigits, bool
     return out;
 }
 
-std::string decimalSeparator(std::string_view locale) {
-    thread_local std::map<std::string, std::string, std::less<>> separators;
-    if (const auto found = separators.find(locale); found != separators.end())
-        return found->second;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale(std::string(locale).c_str()), status);
-    std::string out;
-    if (U_SUCCESS(status))
-        symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(out);
-    if (out.empty())
-        out = ".";
-    separators.emplace(std::string(locale), out);
-    return out;
-}
-
 bool outsideFixedRange(double value) {
     const double magnitude = std::abs(value);
     return value != 0 && (magnitude >= 1e15 || magnitude < 1e-9);
@@ -126,6 +111,21 @@ constexpr std::string_view kPostfixTexts[] = {"%", "!", "\u00b2", "\u00b3", "\u2
 constexpr std::string_view kOperatorTexts[] = {" + ", " \u2212 ", " \u00d7 ", " \u00f7 ", "^"};
 
 }  // namespace
+
+std::string calculatorDecimalSeparator(std::string_view locale) {
+    thread_local std::map<std::string, std::string, std::less<>> separators;
+    if (const auto found = separators.find(locale); found != separators.end())
+        return found->second;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(icu::Locale(std::string(locale).c_str()), status);
+    std::string out;
+    if (U_SUCCESS(status))
+        symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(out);
+    if (out.empty())
+        out = ".";
+    separators.emplace(std::string(locale), out);
+    return out;
+}
 
 double calculatorRounded(double value) {
     if (value == 0 || !std::isfinite(value))
@@ -181,7 +181,7 @@ std::string calculatorNumberTokenText(const std::string& text, std::string_view 
     const std::string whole = text.substr(0, point);
     std::string out = formatted(readDouble(whole).value_or(0), locale, 15, true);
     if (point != std::string::npos)
-        out += decimalSeparator(locale) + text.substr(point + 1);
+        out += calculatorDecimalSeparator(locale) + text.substr(point + 1);
     return out;
 }
 
@@ -283,7 +283,7 @@ std::optional<std::size_t> calculatorDecimalSeparatorIndex(std::u32string_view c
         return last;
     if (separator != U'.' && separator != U',')
         return std::nullopt;
-    const std::u32string localeSeparator = utf32(decimalSeparator(locale));
+    const std::u32string localeSeparator = utf32(calculatorDecimalSeparator(locale));
     if (localeSeparator.size() == 1 && localeSeparator.front() == separator)
         return last;
     return std::nullopt;

@@ -21,6 +21,8 @@ std::string calculatorTokenText(double magnitude);
 // A sign first for a negative value, then the number of its magnitude.
 CalculatorTokens calculatorTokens(double value);
 
+// The locale's decimal separator; "." where the locale gives none.
+std::string calculatorDecimalSeparator(std::string_view locale);
 // Empty for a value that is not finite.
 std::string calculatorDisplayText(double value, std::string_view locale);
 // For a finite value: no grouping, "-" as minus.

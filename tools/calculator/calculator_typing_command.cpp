@@ -35,6 +35,10 @@ bool oneOf(std::uint16_t code, const std::array<std::uint16_t, N>& codes) {
 
 }  // namespace
 
+bool calculatorIsFunctionKey(std::uint16_t keyCode) {
+    return oneOf(keyCode, key::functionKeys);
+}
+
 std::optional<CalculatorTypingCommand> calculatorCommand(const CalculatorKeyPress& press) {
     const std::uint16_t code = press.keyCode;
     const bool isReturn = code == key::returnKey || code == key::keypadEnter;

@@ -3,6 +3,7 @@
 // What a key pressed while the calculator holds the keyboard means to it, and what clipboard text
 // means when pasted: one number, or keys to press in order. Pure; any thread.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -16,6 +17,9 @@ namespace korvane {
 // recall an older or a newer record, escape, or consume the key and do nothing.
 enum class CalculatorTypingAction { copy, paste, insert, previous, next, escape, ignore };
 using CalculatorTypingCommand = std::variant<CalculatorKey, CalculatorTypingAction>;
+
+// Whether the canonical key code is one of F1 to F20, which no tool that holds the keyboard takes.
+bool calculatorIsFunctionKey(std::uint16_t keyCode);
 
 // None: the key is not for the calculator, which then gives the keyboard back and lets it pass.
 std::optional<CalculatorTypingCommand> calculatorCommand(const CalculatorKeyPress& press);

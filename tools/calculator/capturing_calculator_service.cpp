@@ -71,6 +71,23 @@ void CapturingCalculatorService::appendHistory(CalculatorRecord record) {
     history.set(std::move(records));
 }
 
+void CapturingCalculatorService::clearHistory() {
+    recalled_.reset();
+    environment_.store->saveHistory({});
+    history.set({});
+}
+
+void CapturingCalculatorService::use(const CalculatorRecord& record) {
+    recalled_.reset();
+    changeEntry([&](CalculatorEntry& line) { line.insert(record.value); });
+}
+
+void CapturingCalculatorService::copy(const CalculatorRecord& record) {
+    environment_.writeClipboard(calculatorPlainText(record.value, environment_.locale()));
+    if (report)
+        report(CalculatorReport::copied);
+}
+
 void CapturingCalculatorService::recall(bool older) {
     const std::size_t count = history.get().size();
     if (count == 0)

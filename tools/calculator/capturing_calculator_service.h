@@ -56,6 +56,11 @@ public:
     // Up arrow (older) and down arrow through the tape.
     void recall(bool older);
     void appendHistory(CalculatorRecord record);
+    // Empties the tape, in the store too.
+    void clearHistory();
+    // A record of the tape: its value goes into the line, or onto the clipboard.
+    void use(const CalculatorRecord& record);
+    void copy(const CalculatorRecord& record);
     void refreshFrontApp();
 
     // The keyboard capture's handler: true when the key was consumed.

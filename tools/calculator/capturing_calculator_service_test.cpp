@@ -57,7 +57,11 @@ protected:
                     activated = std::move(handler);
                     return Subscription([this] { activated = nullptr; });
                 },
-            .observeSleepAndSessionAway = {},
+            .observeSleepAndSessionAway =
+                [this](std::function<void()> handler) {
+                    away = std::move(handler);
+                    return Subscription([this] { away = nullptr; });
+                },
         };
     }
     std::unique_ptr<CapturingCalculatorService> makeService() {
@@ -78,6 +82,7 @@ protected:
     std::vector<std::string> typedText;
     std::optional<std::string> clipboard;
     std::function<void()> activated;
+    std::function<void()> away;
     std::vector<CalculatorReport> reports;
     std::unique_ptr<CapturingCalculatorService> service = makeService();
 };
@@ -232,6 +237,17 @@ TEST_F(CapturingCalculatorServiceTest, AnotherApplicationBecomingActiveEndsTypin
     EXPECT_EQ(service->frontApp.get(), (CalculatorTarget{"Mousepad", 4242}));
     service.reset();
     EXPECT_FALSE(activated) << "the observer goes with the service";
+}
+
+TEST_F(CapturingCalculatorServiceTest, SleepOrTheSessionGoingAwayGivesTheKeyboardBack) {
+    service->startObserving();
+    service->startTyping();
+    ASSERT_TRUE(away);
+    away();
+    EXPECT_FALSE(service->isTyping.get());
+    EXPECT_FALSE(keyboard.held());
+    service.reset();
+    EXPECT_FALSE(away) << "the observer goes with the service";
 }
 
 TEST(CalculatorTypingCommandTest, EachKeyPressMeansOneCommand) {

@@ -128,7 +128,21 @@ void UserInput::chord(std::initializer_list<const char*> keys) {
 }
 
 void UserInput::type(const std::string& text) {
-    Display* display = devices_->keyboard.display();
+    typeOn(false, text);
+}
+
+void UserInput::typeOnTheDesktopKeyboard(const std::string& text,
+                                         std::initializer_list<const char*> held) {
+    for (const char* key : held)
+        devices_->pointer.press(XStringToKeysym(key));
+    typeOn(true, text);
+    for (auto key = std::rbegin(held); key != std::rend(held); ++key)
+        devices_->pointer.release(XStringToKeysym(*key));
+}
+
+void UserInput::typeOn(bool desktopKeyboard, const std::string& text) {
+    X11TestInput& keyboard = desktopKeyboard ? devices_->pointer : devices_->keyboard;
+    Display* display = keyboard.display();
     for (const char character : text) {
         const KeySym keysym = character == '\n' ? XK_Return
                               : character == '\t'
@@ -139,10 +153,10 @@ void UserInput::type(const std::string& text) {
         const bool shifted = keycode != 0 && XkbKeycodeToKeysym(display, keycode, 0, 0) != keysym &&
                              XkbKeycodeToKeysym(display, keycode, 0, 1) == keysym;
         if (shifted)
-            devices_->keyboard.press(XK_Shift_L);
-        devices_->keyboard.tap(keysym);
+            keyboard.press(XK_Shift_L);
+        keyboard.tap(keysym);
         if (shifted)
-            devices_->keyboard.release(XK_Shift_L);
+            keyboard.release(XK_Shift_L);
         pause(12);
     }
 }

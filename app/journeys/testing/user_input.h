@@ -50,6 +50,11 @@ public:
     void chord(std::initializer_list<const char*> keys);
     // Types `text` key by key (ASCII; Shift where the character needs it, Return for a newline).
     void type(const std::string& text);
+    // The same on the desktop's own keyboard, the core one that a physical keyboard belongs to
+    // and that a client's keyboard grab takes whole (the journey's master keyboard stands beside
+    // it, out of such a grab); `held` stays down throughout ("Control_L").
+    void typeOnTheDesktopKeyboard(const std::string& text,
+                                  std::initializer_list<const char*> held = {});
 
     // Gives the test's keyboard the focus of `window` (an X window id), as the desktop gave it its
     // own focus.
@@ -57,6 +62,7 @@ public:
 
 private:
     struct Devices;
+    void typeOn(bool desktopKeyboard, const std::string& text);
     std::unique_ptr<Devices> devices_;
 };
 

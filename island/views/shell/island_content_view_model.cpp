@@ -1,10 +1,12 @@
 #include "island/views/shell/island_content_view_model.h"
 
+#include <QLocale>
 #include <array>
 
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/apps/island_apps_page_model.h"
 #include "island/views/colors/island_colors_page_model.h"
@@ -56,6 +58,10 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
     if (pages.colorPicker && pages.settings) {
         colors_ = std::make_unique<IslandColorsPageModel>(*pages.colorPicker, *pages.settings,
                                                           actions_, model_.scheduler());
+    }
+    if (pages.calculator) {
+        calculator_ = std::make_unique<IslandCalculatorPageModel>(
+            *pages.calculator, model_.scheduler(), [] { return QLocale().name().toStdString(); });
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));

@@ -26,12 +26,14 @@
 namespace korvane {
 
 class AppSettings;
+class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DownloadsService;
 class IslandAppsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
+class IslandCalculatorPageModel;
 class IslandClipboardPageModel;
 class IslandColorsPageModel;
 class IslandDownloadsPageModel;
@@ -62,6 +64,8 @@ struct IslandContentPages {
     IslandScreenshotViewModel* screenshotTools = nullptr;
     // The Colours page needs it and the settings; without, it shows nothing.
     ColorPickerService* colorPicker = nullptr;
+    // None: the Calculator page shows nothing.
+    CapturingCalculatorService* calculator = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -125,6 +129,9 @@ private:
     // What the Colours page shows; none without a colour picker.
     Q_PROPERTY(korvane::IslandColorsPageModel* colors READ colors CONSTANT)
     Q_MOC_INCLUDE("island/views/colors/island_colors_page_model.h")
+    // What the Calculator page shows; none without a calculator.
+    Q_PROPERTY(korvane::IslandCalculatorPageModel* calculator READ calculator CONSTANT)
+    Q_MOC_INCLUDE("island/views/calculator/island_calculator_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -151,6 +158,7 @@ public:
     IslandClipboardPageModel* clipboard() const { return clipboard_.get(); }
     IslandScreenshotsPageModel* screenshots() const { return screenshots_.get(); }
     IslandColorsPageModel* colors() const { return colors_.get(); }
+    IslandCalculatorPageModel* calculator() const { return calculator_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -197,6 +205,7 @@ private:
     std::unique_ptr<IslandClipboardPageModel> clipboard_;
     std::unique_ptr<IslandScreenshotsPageModel> screenshots_;
     std::unique_ptr<IslandColorsPageModel> colors_;
+    std::unique_ptr<IslandCalculatorPageModel> calculator_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
 };

@@ -118,7 +118,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .settings = parts_.settings,
                            .screenshots = parts_.screenshot,
                            .screenshotTools = screenshot_.get(),
-                           .colorPicker = parts_.colorPicker});
+                           .colorPicker = parts_.colorPicker,
+                           .calculator = parts_.calculator});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);

@@ -14,6 +14,7 @@ namespace korvane {
 
 class AppSettings;
 class BatteryService;
+class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
@@ -69,6 +70,8 @@ struct IslandViewParts {
     ClipboardHistoryService* clipboard = nullptr;
     // None (or no settings): the Colours page shows nothing.
     ColorPickerService* colorPicker = nullptr;
+    // None: the Calculator page shows nothing.
+    CapturingCalculatorService* calculator = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.

@@ -14,7 +14,7 @@
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/logind_session.h"
-#include "platform/linux/display/current_desktop_watch.h"
+#include "platform/linux/display/root_property_watch.h"
 
 namespace korvane::platform {
 namespace {
@@ -74,8 +74,7 @@ protected:
 
 private Q_SLOTS:
     void prepareForSleep(bool sleeping) {
-        if (!sleeping)
-            report(SystemEvent::screensDidWake);
+        report(sleeping ? SystemEvent::willSleep : SystemEvent::screensDidWake);
     }
     void sessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
                                   const QStringList&) {
@@ -83,13 +82,13 @@ private Q_SLOTS:
             return;
         followSessionState(changed);
         const auto active = changed.find(QStringLiteral("Active"));
-        if (active != changed.end() && active->toBool())
-            report(SystemEvent::sessionDidBecomeActive);
+        if (active != changed.end())
+            report(active->toBool() ? SystemEvent::sessionDidBecomeActive
+                                    : SystemEvent::sessionDidResignActive);
     }
     void sessionUnlocked() { report(SystemEvent::screenUnlocked); }
     void screenSaverActiveChanged(bool active) {
-        if (!active)
-            report(SystemEvent::screenUnlocked);
+        report(active ? SystemEvent::screensDidSleep : SystemEvent::screenUnlocked);
     }
 
 private:
@@ -144,8 +143,10 @@ private:
     }
 
     void watchWorkspace(const std::string& display) {
-        workspace_ =
-            CurrentDesktopWatch::open(display, [this] { report(SystemEvent::activeSpaceChanged); });
+        workspace_ = RootPropertyWatch::open(display, "_NET_CURRENT_DESKTOP",
+                                             [this] { report(SystemEvent::activeSpaceChanged); });
+        activeWindow_ = RootPropertyWatch::open(
+            display, "_NET_ACTIVE_WINDOW", [this] { report(SystemEvent::windowDidActivate); });
         if (!workspace_)
             eventsLog().info("No X server: workspace switches are not seen");
     }
@@ -215,7 +216,8 @@ public:
 private:
     DbusBusConnection system_;
     DbusBusConnection session_;
-    std::unique_ptr<CurrentDesktopWatch> workspace_;
+    std::unique_ptr<RootPropertyWatch> workspace_;
+    std::unique_ptr<RootPropertyWatch> activeWindow_;
     bool screensChangePending_ = false;
     std::map<int, Observer> observers_;
     int nextId_ = 0;

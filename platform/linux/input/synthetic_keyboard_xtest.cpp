@@ -195,6 +195,22 @@ SyntheticKeyboardXTest::~SyntheticKeyboardXTest() {
     XCloseDisplay(display_);
 }
 
+bool SyntheticKeyboardXTest::modifiersHeld() const {
+    if (!display_)
+        return false;
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &rootX, &rootY, &x, &y,
+                       &mask))
+        return false;
+    return (mask & (ShiftMask | ControlMask | Mod1Mask | Mod4Mask)) != 0;
+}
+
 Result<void> SyntheticKeyboardXTest::begin() {
     if (!display_)
         return unavailable();

@@ -45,6 +45,8 @@ public:
     SyntheticKeyboardXTest& operator=(const SyntheticKeyboardXTest&) = delete;
 
     bool canPost() const override { return display_ != nullptr; }
+    // The core keyboard's state, as the server reports it with the pointer's.
+    bool modifiersHeld() const override;
     Result<void> begin() override;
     Result<void> deleteBackward(int count) override;
     Result<void> type(std::string_view text) override;

@@ -1,0 +1,75 @@
+// The calculator's tape: one row per record, oldest at the top, kept scrolled to the newest; with
+// `scrolls` off only the last five rows, at the bottom. "No History" while there is none.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: tape
+
+    required property IslandCalculatorPageModel calculator
+    property bool scrolls: true
+    property real topPadding: 0
+    readonly property var records: calculator.tape
+
+    Text {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: IslandCalculatorLook.emptyPadding
+        visible: tape.records.length === 0
+        text: qsTr("No History")
+        textFormat: Text.PlainText
+        font.pixelSize: IslandCalculatorLook.emptyFont
+        font.weight: Font.Medium
+        color: Theme.withAlpha(Theme.islandText, 0.25)
+    }
+
+    ListView {
+        id: list
+
+        anchors.fill: parent
+        anchors.topMargin: tape.topPadding
+        visible: tape.scrolls
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Rows gather at the bottom, the newest last.
+        verticalLayoutDirection: ListView.BottomToTop
+        model: tape.scrolls ? tape.records.length : 0
+
+        delegate: IslandCalculatorTapeRow {
+            required property int index
+            // Bottom to top: the first delegate is the newest record.
+            readonly property int recordIndex: tape.records.length - 1 - index
+
+            width: ListView.view.width
+            record: tape.records[recordIndex]
+            onUse: tape.calculator.useRecord(recordIndex)
+            onCopy: tape.calculator.copyRecord(recordIndex)
+        }
+
+        onCountChanged: positionViewAtBeginning()
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        visible: !tape.scrolls
+
+        Repeater {
+            model: tape.scrolls ? 0 : Math.min(5, tape.records.length)
+
+            IslandCalculatorTapeRow {
+                required property int index
+                readonly property int recordIndex: tape.records.length - Math.min(5, tape.records.length) + index
+
+                width: parent.width
+                record: tape.records[recordIndex]
+                onUse: tape.calculator.useRecord(recordIndex)
+                onCopy: tape.calculator.copyRecord(recordIndex)
+            }
+        }
+    }
+}

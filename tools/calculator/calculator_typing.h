@@ -1,0 +1,45 @@
+#pragma once
+
+// CalculatorTyping: types a result of the island's tools (the calculator's value, and the emoji
+// picker's emoji) into the window that has the keyboard focus, through the program's synthetic
+// keyboard. It first waits while the user holds a modifier, looking every 20 ms at most 50 times
+// (one second) and then typing anyway, since the Ctrl of Ctrl+Return would otherwise turn the
+// typed characters into shortcuts. Texts asked for while one waits follow it, in order. A text
+// that cannot be typed is logged (without the text). Main thread.
+
+#include <string>
+
+#include "core/clock.h"
+#include "core/observable.h"
+
+namespace korvane {
+
+class Scheduler;
+namespace platform {
+class SyntheticKeyboard;
+}
+
+class CalculatorTyping {
+public:
+    static constexpr Duration kModifierPoll = std::chrono::milliseconds(20);
+    static constexpr int kModifierPolls = 50;
+
+    // Both outlive the typing.
+    CalculatorTyping(platform::SyntheticKeyboard& keyboard, Scheduler& timers);
+    CalculatorTyping(const CalculatorTyping&) = delete;
+    CalculatorTyping& operator=(const CalculatorTyping&) = delete;
+
+    // Returns at once; the text is typed once no modifier is held, or a second later.
+    void type(const std::string& text);
+
+private:
+    void attempt(int polls);
+    void typeNow();
+
+    platform::SyntheticKeyboard& keyboard_;
+    Scheduler& timers_;
+    std::string pending_;
+    Subscription wait_;
+};
+
+}  // namespace korvane
