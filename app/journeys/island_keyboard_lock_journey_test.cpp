@@ -1,9 +1,9 @@
-// The island's keyboard lock and keep-awake as a user meets them. Lock Keyboard takes the keyboard
-// for a minute: what the user types then reaches no window, the tray menu offers "Unlock
-// Keyboard", and typing works again once it is chosen; locked again, holding Escape for two
-// seconds unlocks. Keep Awake holds off the screen saver: with the X server's saver set to start
-// after two idle seconds, it does not start while Korvane keeps the computer awake, and does once
-// that is stopped.
+// The island's keyboard lock and keep-awake as a user meets them. While another program holds the
+// keyboard, Lock Keyboard says it cannot lock it. Then it takes the keyboard for a minute: what the
+// user types reaches no window, the tray menu offers "Unlock Keyboard", and typing works again
+// once it is chosen; locked again, holding Escape for two seconds unlocks. Keep Awake holds off the
+// screen saver: with the X server's saver set to start after two idle seconds, it does not start
+// while Korvane keeps the computer awake, and does once that is stopped.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
@@ -47,7 +47,19 @@ TEST_F(IslandKeyboardLockJourney, LockedKeysReachNoWindowUntilUnlockedFromTheTra
     ASSERT_TRUE(document.read()) << "mousepad's document cannot be read over the accessibility bus";
     ASSERT_TRUE(typedShows(document, "free"));
 
+    // Another program holds the desktop's keyboard, as an open menu does.
+    Display* other = XOpenDisplay(desktop().display().c_str());
+    ASSERT_TRUE(other);
+    ASSERT_EQ(XGrabKeyboard(other, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync,
+                            CurrentTime),
+              GrabSuccess);
+    XSync(other, False);
     ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Lock Keyboard"));
+    EXPECT_TRUE(waitForText("Couldn't lock the keyboard: another program is holding it"));
+    XUngrabKeyboard(other, CurrentTime);
+    XCloseDisplay(other);
+
     ASSERT_TRUE(clickNamed("Lock Keyboard"));
     EXPECT_TRUE(waitForText("Keyboard locked for 1 min"));
     input().focusOn(target->window.id);
