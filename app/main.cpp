@@ -26,7 +26,7 @@
 #include "app/windows/assistant/program_diagram_viewer.h"
 #include "app/windows/program_qml_engines.h"
 #include "app/windows/program_windows.h"
-#include "assistant/mermaid_renderer.h"
+#include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/views/diagrams/assistant_diagram_view_model.h"
 #include "assistant/views/diagrams/diagram_viewer_controller.h"
 #include "platform/defaults_store.h"
@@ -106,6 +106,7 @@ int main(int argc, char* argv[]) {
     korvane::app::ProgramRoot& root = *programRoot;
     windows->useAssistantPanel(root.assistantPanel());
     windows->useSpeechLanguages(root.speechLanguages());
+    windows->useDownloads(root.downloads());
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.
     const std::unique_ptr<korvane::DiagramViewerController> diagramViewer =

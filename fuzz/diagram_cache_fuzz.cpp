@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "assistant/mermaid_diagram_cache.h"
+#include "assistant/diagrams/mermaid_diagram_cache.h"
 
 using namespace korvane;
 

@@ -1,8 +1,8 @@
 #include "island/island_components.h"
 
-#include "assistant/assistant_session_store.h"
-#include "assistant/island_assistant_glance.h"
-#include "assistant/island_meeting_agenda_sessions.h"
+#include "assistant/coordinator/island_assistant_glance.h"
+#include "assistant/meetings/island_meeting_agenda_sessions.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "capture/recording/screen_recording_frame.h"
 #include "core/scheduler.h"
 #include "island/island_controller.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "assistant/ask_bar_controller.h"
-#include "assistant/island_assistant_glance.h"
+#include "assistant/ask_bar/ask_bar_controller.h"
+#include "assistant/coordinator/island_assistant_glance.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "core/scheduler.h"

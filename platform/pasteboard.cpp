@@ -1,5 +1,7 @@
 #include "platform/pasteboard.h"
 
+#include "platform/file_url_text.h"
+
 namespace korvane::platform {
 namespace {
 
@@ -15,10 +17,11 @@ int hexValue(char digit) {
 
 }  // namespace
 
-std::string percentEncodedPath(const std::filesystem::path& path) {
+namespace {
+
+void appendPercentEncoded(std::string& encoded, std::string_view path) {
     static constexpr char hex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const unsigned char c : path.string()) {
+    for (const unsigned char c : path) {
         // Spelled out rather than std::isalnum, which follows the process's locale.
         const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '.' || c == '_' ||
@@ -31,11 +34,25 @@ std::string percentEncodedPath(const std::filesystem::path& path) {
             encoded += hex[c & 0xF];
         }
     }
+}
+
+}  // namespace
+
+std::string percentEncodedPath(const std::filesystem::path& path) {
+    std::string encoded;
+    appendPercentEncoded(encoded, path.native());
     return encoded;
 }
 
 std::string fileUrl(const std::filesystem::path& path) {
-    return "file://" + percentEncodedPath(path);
+    return fileUrlOf(path.native());
+}
+
+std::string fileUrlOf(std::string_view path) {
+    std::string url = "file://";
+    url.reserve(url.size() + path.size() + 8);
+    appendPercentEncoded(url, path);
+    return url;
 }
 
 std::optional<std::filesystem::path> pathFromFileUrl(std::string_view url) {

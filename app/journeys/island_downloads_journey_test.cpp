@@ -1,7 +1,8 @@
 // The island's Downloads page as a new user meets it: switched on from its introduction, it shows
 // a file that a browser writes into the Downloads folder in pieces growing with its speed,
-// announces it once when it has arrived under its own name (never while it was still written),
-// and its menu copies it, opens it in the desktop's text editor and moves it to the Trash.
+// while the band's Downloads button shows it running, announces it once when it has arrived under
+// its own name (never while it was still written), and its menu copies it, opens it in the
+// desktop's text editor and moves it to the Trash; the settings link shows the watched folder.
 
 #include <chrono>
 #include <filesystem>
@@ -53,6 +54,15 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
         },
         30s, "the file shows growing with its speed");
     ASSERT_TRUE(grew);
+    // The band's Downloads button turns into the ring of the running download.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (const std::string& value : accessibleDescriptions("Korvane", "Downloads"))
+                if (value.starts_with("Downloading: 1"))
+                    return true;
+            return false;
+        },
+        10s, "the Downloads button tells of the running download"));
     EXPECT_EQ(arrivalsLogged(program()), 0) << "announced while it was still written";
     writer.close();
     std::filesystem::rename(partial, downloads / "notes.txt");
@@ -91,6 +101,14 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
     EXPECT_FALSE(std::filesystem::exists(downloads / "notes.txt"));
     EXPECT_TRUE(waitForText("No Downloads Yet"));
     ASSERT_TRUE(alive("the Downloads page"));
+
+    // The gear's link opens the Downloads settings with the watched folder.
+    ASSERT_TRUE(clickNamed("Downloads Settings\u2026"));
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Settings").has_value(); }, 20s,
+                        "the Downloads settings link opens the settings window"));
+    EXPECT_TRUE(waitForText("~/Downloads"));
+    EXPECT_TRUE(waitForText("Show Progress on the Island"));
+    ASSERT_TRUE(alive("the Downloads settings"));
     finish();
 }
 

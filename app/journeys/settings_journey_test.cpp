@@ -15,8 +15,8 @@
 
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/user_input.h"
-#include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/atomic_file.h"
 
 namespace korvane::journeys {

@@ -166,9 +166,9 @@ QString pressActionOf(QAccessibleInterface& control) {
         return {};
     const QStringList names = actions->actionNames();
     // A switch or check box flips on its toggle; the rest press.
-    for (const QString& action : {QAccessibleActionInterface::toggleAction(),
-                                  QAccessibleActionInterface::pressAction(),
-                                  QAccessibleActionInterface::showMenuAction()})
+    for (const QString& action :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction(),
+          QAccessibleActionInterface::showMenuAction()})
         if (names.contains(action))
             return action;
     return {};
@@ -187,8 +187,7 @@ void collectControls(QAccessibleInterface* node, std::vector<Control>& controls,
         return;
     if (pressable(*node)) {
         if (const QString action = pressActionOf(*node); !action.isEmpty())
-            controls.push_back({node->object(),
-                                std::string(qAccessibleRoleString(node->role())),
+            controls.push_back({node->object(), std::string(qAccessibleRoleString(node->role())),
                                 controlName(*node), action,
                                 node->object()->metaObject()->className()});
     }
@@ -205,11 +204,9 @@ struct PreviewOnly {
 };
 constexpr PreviewOnly kPreviewOnly[] = {
     {"AskBarBusy", "Capture screen", "a picture is still being read; the press waits for it"},
-    {"AskBarBusy", "Capture front window",
-     "a picture is still being read; the press waits for it"},
+    {"AskBarBusy", "Capture front window", "a picture is still being read; the press waits for it"},
     {"AskBarPictureRefused", "Capture screen", "the refusal it would show is shown already"},
-    {"AskBarPictureRefused", "Capture front window",
-     "the refusal it would show is shown already"},
+    {"AskBarPictureRefused", "Capture front window", "the refusal it would show is shown already"},
     {"IslandMeetingsListColumn", "*",
      "the column is shown without the workspace that redraws it when a row is chosen"},
     {"TranslationSettingsView", "Open Engine Models",
@@ -252,6 +249,13 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandMeetingSetupTab", "Save as my defaults", "the defaults are what is shown already"},
     {"IslandDownloadsPage", "All Folders", "every folder is what is shown already"},
     {"IslandDownloadsPage", "View as Icons", "the icons are what is shown already"},
+    {"IslandDownloadActivity", "Downloads", "shows the island's Downloads page, which it has not"},
+    {"DownloadsSettingsView", "Remove Downloads",
+     "the folder leaves once the downloads service, which the preview has not, follows the list"},
+    {"DownloadsSettingsView", "Remove Desktop",
+     "the folder leaves once the downloads service, which the preview has not, follows the list"},
+    {"DownloadsSettingsView", "Remove incoming",
+     "the folder leaves once the downloads service, which the preview has not, follows the list"},
     {"MeetingCountdownView", "Record now", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Skip", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Stop", "answers the countdown's meeting service"},
@@ -331,20 +335,17 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
             const QStringList itemsBefore = shownItems(view.window());
             now->actionInterface()->doAction(control.action);
             settle();
-            const bool acted = emitted.total() != signalsBefore ||
-                               islandRequests.count() != islandBefore ||
-                               desktopEffects(sim.ports()) != effectsBefore ||
-                               shownWindows() != windowsBefore ||
-                               shownItems(view.window()) != itemsBefore ||
-                               (!moves && view.grab() != shown);
+            const bool acted =
+                emitted.total() != signalsBefore || islandRequests.count() != islandBefore ||
+                desktopEffects(sim.ports()) != effectsBefore || shownWindows() != windowsBefore ||
+                shownItems(view.window()) != itemsBefore || (!moves && view.grab() != shown);
             if (acted)
                 ++answered;
             else if (shownInPreviewOnly(entry.name, control.name))
                 ++previewOnly;
             else
-                ADD_FAILURE() << entry.name << ": the " << control.role << " \""
-                               << control.name << "\" (" << control.type
-                               << ") does nothing when pressed";
+                ADD_FAILURE() << entry.name << ": the " << control.role << " \"" << control.name
+                              << "\" (" << control.type << ") does nothing when pressed";
         }
     }
     IslandActionsObject::useRecordForTest(std::nullopt);

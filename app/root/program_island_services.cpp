@@ -107,12 +107,15 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                 clipboardStore,
                 ClipboardHistorySettings{AppSettings::shared().clipboardHistoryEnabled,
                                          AppSettings::shared().clipboardRetention}),
+      downloadThumbnailSource(ports.paths.cacheHome() / "thumbnails"),
       downloads(DownloadsEnvironment{
           .settings = AppSettings::shared(),
           .main = ports.mainQueue,
           .work = downloadReadings,
           .events = downloadFolderEvents,
           .scanner = downloadFolderScanner,
+          .thumbnails = downloadThumbnailSource,
+          .thumbnailWork = downloadThumbnailWork,
           .pasteboard = ports.pasteboard,
           .trash = ports.trash,
           .viewer = ports.fileViewer,
@@ -163,6 +166,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     systemReadings.waitForQueuedTasks(std::chrono::seconds(2));
     clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
     downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
+    downloadThumbnailWork.waitForQueuedTasks(std::chrono::seconds(2));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,

@@ -44,6 +44,7 @@
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
+#include "platform/linux/files/file_thumbnails_xdg.h"
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/input/clipboard_reader_x11.h"
@@ -169,10 +170,13 @@ struct ProgramIslandServices {
     UnavailableEmojiService emoji;
     UnavailableAppLauncherService apps;
     // The downloads watch the user's download folders through inotify on the main loop; their
-    // listings and size readings run on a queue of their own.
+    // listings and size readings run on a queue of their own, their thumbnails on another (a
+    // slow picture never holds up a listing).
     platform::FolderEventsInotify downloadFolderEvents;
     platform::FolderScannerPosix downloadFolderScanner;
     SerialQueue downloadReadings{"app.korvane.downloads"};
+    platform::FileThumbnailsXdg downloadThumbnailSource;
+    SerialQueue downloadThumbnailWork{"app.korvane.downloads.thumbnails"};
     WatchingDownloadsService downloads;
     UnavailableWallpaperService wallpaper;
     // Screen recordings: the display's frames, encoded by FFmpeg into segments that are joined,

@@ -16,12 +16,12 @@
 #include "app/windows/assistant/assistant_panel_window.h"
 #include "app/windows/onboarding_window_controller.h"
 #include "app/windows/program_windows.h"
-#include "assistant/ask_bar.h"
-#include "assistant/assistant_panel_controller.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/ask_bar/ask_bar.h"
 #include "assistant/claude/claude_code_engine.h"
-#include "assistant/connector_discovery.h"
+#include "assistant/claude/connector_discovery.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/panel/assistant_panel_controller.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/http_client.h"
 #include "core/logger.h"
@@ -99,7 +99,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                     return;
                 }
             }
-            windows->settings().show(at.pane);
+            windows->settings().show(at.pane, at.page);
         };
         root.panelAssistant().onOpenSettings = openSettingsAt;
         root.chatAssistant().onOpenSettings = openSettingsAt;

@@ -12,7 +12,7 @@
 #include "app/root/program_root_settings.h"
 #include "app/root/program_root_text_engines.h"
 #include "app/root/program_root_tools.h"
-#include "assistant/assistant_panel_window_controller.h"
+#include "assistant/panel/assistant_panel_window_controller.h"
 #include "core/logger.h"
 #include "core/notification_center.h"
 #include "core/wiring_fault.h"
@@ -217,6 +217,10 @@ IslandController& ProgramRoot::island() {
 
 AssistantPanelController& ProgramRoot::assistantPanel() {
     return *built(island_, "island").assistantPanel;
+}
+
+DownloadsService& ProgramRoot::downloads() {
+    return built(island_, "island").products.downloads;
 }
 
 }  // namespace korvane::app

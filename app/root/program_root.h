@@ -36,6 +36,7 @@ class AudioRecorder;
 class CalendarStore;
 struct ClaudeCodeServices;
 class DictationIndicator;
+class DownloadsService;
 class HistoryStore;
 class IslandController;
 class LlamaPolishEngine;
@@ -169,6 +170,8 @@ public:
     // the island and the shortcuts show and hide.
     IslandController& island();
     AssistantPanelController& assistantPanel();
+    // The downloads service the island shows, for the settings window's Downloads page.
+    DownloadsService& downloads();
 
     // Last, the global shortcuts of the other features, routed through the dictation
     // coordinator's hot-key manager (app/shortcuts/program_shortcut_routes.h); they fire once

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "assistant/coordinator/labelling/session_titling.h"
-#include "assistant/mermaid_diagram_cache.h"
+#include "assistant/diagrams/mermaid_diagram_cache.h"
 #include "assistant/services/notes_format_classification.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "core/logger.h"

@@ -8,12 +8,12 @@
 // Included only by the root's own files. Main thread.
 
 #include "app/root/program_root.h"
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/mermaid_renderer.h"
+#include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/services/assistant_service.h"
 #include "assistant/services/session_jobs_environment.h"
+#include "assistant/sessions/assistant_screenshot_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/program_instance.h"

@@ -7,7 +7,7 @@
 
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
 #include "app/settings_window/settings_window_view_model.h"
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "meetings/calendar_store.h"

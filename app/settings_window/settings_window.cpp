@@ -7,8 +7,8 @@
 #include "app/settings_window/assistant/assistant_settings_view_model.h"
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
 #include "app/settings_window/settings_window_view_model.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/history_settings_view_model.h"
 #include "core/localized.h"
 #include "core/logger.h"
@@ -36,7 +36,8 @@ std::set<Uuid> recordingSessionIDs() {
 std::vector<SettingsWindowViewModel::Pane> programPanes(
     platform::FileChooser& fileChooser, platform::AudioDevices& devices,
     const LoadSpeechLanguages& speechLanguages, const AssistantPaneLinks& assistantLinks,
-    const std::function<void(SettingsPane)>& openPane) {
+    const std::function<void(SettingsPane)>& openPane,
+    const std::function<std::unique_ptr<QObject>()>& downloadsPage) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     panes.push_back(
         {SettingsPane::assistant, localizable("SettingsWindow", "Assistant"), "wand.and.stars",
@@ -80,6 +81,11 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
                  .place = {},
              });
          }});
+    if (downloadsPage)
+        panes.push_back({SettingsPane::island, localizable("SettingsWindow", "Downloads"),
+                         "arrow.down.circle",
+                         QStringLiteral("qrc:/qt/qml/Korvane/App/DownloadsSettingsView.qml"),
+                         downloadsPage, "downloads"});
     return panes;
 }
 
@@ -87,15 +93,16 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
 
 SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                                platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
-                               AssistantPaneLinks assistantLinks)
+                               AssistantPaneLinks assistantLinks,
+                               std::function<std::unique_ptr<QObject>()> downloadsPage)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
     const auto openPane = [this](SettingsPane pane) {
         QTimer::singleShot(0, viewModel_.get(), [this, pane] { viewModel_->open(pane); });
     };
-    viewModel_ = std::make_unique<SettingsWindowViewModel>(
-        programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane));
+    viewModel_ = std::make_unique<SettingsWindowViewModel>(programPanes(
+        fileChooser, devices, speechLanguages, assistantLinks, openPane, downloadsPage));
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -107,7 +114,7 @@ bool SettingsWindow::lists(SettingsPane pane) const {
     return viewModel_->lists(pane);
 }
 
-void SettingsWindow::show(SettingsPane pane) {
+void SettingsWindow::show(SettingsPane pane, const std::optional<std::string>& page) {
     if (!window_) {
         window_ = std::make_unique<QQuickView>(&engine_, nullptr);
         window_->setTitle(ui::qtString(localized("SettingsWindow", "Settings")));
@@ -118,7 +125,7 @@ void SettingsWindow::show(SettingsPane pane) {
         if (window_->status() == QQuickView::Error)
             Logger("app", "SettingsWindow").error("The settings window did not load");
     }
-    viewModel_->open(pane);
+    viewModel_->open(pane, page);
     window_->show();
     window_->raise();
     window_->requestActivate();

@@ -6,10 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "island/meetings/island_meeting_speech_languages.h"
 #include "settings/settings_router.h"
 
+class QObject;
 class QQmlEngine;
 class QQuickView;
 
@@ -37,15 +40,18 @@ public:
     // `engine` (configured with configureQmlEngine), `fileChooser` (where the History pane saves
     // its export) and `devices` (the Assistant pane's microphones) outlive the window;
     // `speechLanguages` loads the languages the Assistant pane offers. The pages are made over the
-    // shared settings, calendar store and saved sessions.
+    // shared settings, calendar store and saved sessions; `downloadsPage` makes the page of the
+    // island's Downloads settings (none: the window has no such page).
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                    platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
-                   AssistantPaneLinks assistantLinks);
+                   AssistantPaneLinks assistantLinks,
+                   std::function<std::unique_ptr<QObject>()> downloadsPage = {});
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;
 
-    void show(SettingsPane pane);
+    // `page`: the page inside the pane (the island's "downloads").
+    void show(SettingsPane pane, const std::optional<std::string>& page = std::nullopt);
     // Whether the window has a page for `pane`.
     bool lists(SettingsPane pane) const;
 

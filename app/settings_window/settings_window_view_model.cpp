@@ -37,9 +37,14 @@ QString SettingsWindowViewModel::pageSource() const {
     return current_ < 0 ? QString() : panes_[static_cast<std::size_t>(current_)].source;
 }
 
-void SettingsWindowViewModel::open(SettingsPane pane) {
+bool SettingsWindowViewModel::Pane::stands(SettingsPane asked,
+                                           const std::optional<std::string>& askedPage) const {
+    return pane == asked && (!page || askedPage == page);
+}
+
+void SettingsWindowViewModel::open(SettingsPane pane, const std::optional<std::string>& page) {
     for (std::size_t i = 0; i < panes_.size(); ++i)
-        if (panes_[i].pane == pane) {
+        if (panes_[i].stands(pane, page)) {
             makePage(static_cast<int>(i));
             return;
         }
@@ -100,8 +105,8 @@ std::string settingsPaneMissingText(SettingsPane pane) {
             break;
     }
     std::string text = fmt::format(
-        fmt::runtime(localized("SettingsWindow",
-                               "The {} settings are not in this version of Korvane yet.")),
+        fmt::runtime(
+            localized("SettingsWindow", "The {} settings are not in this version of Korvane yet.")),
         localized("SettingsWindow", title));
     // Where the one engine that needs no setting up comes from meanwhile.
     if (pane == SettingsPane::engineModels)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
         const char* symbol;
         QString source;
         std::function<std::unique_ptr<QObject>()> makePage;
+        // The one page of the pane it stands for ("downloads" of the island's); null: the whole
+        // pane.
+        const char* page = nullptr;
+
+        bool stands(SettingsPane asked, const std::optional<std::string>& askedPage) const;
     };
 
     // Opens on the first pane.
@@ -74,7 +80,7 @@ public:
 
     // Shows `pane` with a new page; a pane the window does not list keeps the current one and
     // says that the pane is not there yet.
-    void open(SettingsPane pane);
+    void open(SettingsPane pane, const std::optional<std::string>& page = std::nullopt);
     // Whether the window lists `pane`.
     bool lists(SettingsPane pane) const;
 

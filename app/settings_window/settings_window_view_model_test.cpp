@@ -117,5 +117,29 @@ TEST(SettingsWindowViewModel, aPaneNotThereYetIsSaidSoOverThePage) {
     EXPECT_EQ(fixture.window->page()->objectName(), "history");
 }
 
+TEST(SettingsWindowViewModel, APaneOfOnePageOpensOnlyForThatPage) {
+    SettingsWindowFixture fixture;
+    std::vector<SettingsWindowViewModel::Pane> panes;
+    panes.push_back({SettingsPane::calendar, "Calendar", "calendar",
+                     QStringLiteral("qrc:/Calendar.qml"),
+                     [&fixture] { return fixture.page("calendar"); }});
+    panes.push_back({SettingsPane::island, "Downloads", "arrow.down.circle",
+                     QStringLiteral("qrc:/Downloads.qml"),
+                     [&fixture] { return fixture.page("downloads"); }, "downloads"});
+    SettingsWindowViewModel window(std::move(panes));
+
+    window.open(SettingsPane::island, std::string("clipboard"));
+    EXPECT_EQ(window.page()->objectName(), "calendar");
+    EXPECT_FALSE(window.missingPaneNotice().isEmpty());
+    window.open(SettingsPane::island);
+    EXPECT_EQ(window.page()->objectName(), "calendar");
+
+    window.open(SettingsPane::island, std::string("downloads"));
+    EXPECT_EQ(window.page()->objectName(), "downloads");
+    EXPECT_TRUE(window.missingPaneNotice().isEmpty());
+    window.open(SettingsPane::calendar, std::string("anything"));
+    EXPECT_EQ(window.page()->objectName(), "calendar");
+}
+
 }  // namespace
 }  // namespace korvane

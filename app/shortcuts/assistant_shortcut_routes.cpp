@@ -1,7 +1,7 @@
 #include "app/shortcuts/assistant_shortcut_routes.h"
 
-#include "assistant/assistant_panel_controller.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/panel/assistant_panel_controller.h"
 
 namespace korvane::app {
 

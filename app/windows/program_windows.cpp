@@ -5,15 +5,16 @@
 
 #include "app/about/about_views.h"
 #include "app/about/about_window_controller.h"
-#include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/about/acknowledgements/model_credits.h"
 #include "app/about/program_privacy.h"
+#include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
+#include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/settings_window.h"
-#include "app/welcome/welcome_window.h"
 #include "app/view_registry/view_loader.h"
-#include "assistant/assistant_panel_controller.h"
+#include "app/welcome/welcome_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/panel/assistant_panel_controller.h"
 #include "assistant/privacy/privacy_report.h"
 #include "assistant/views/diagrams/assistant_diagram_view_model.h"
 #include "core/wiring_fault.h"
@@ -123,6 +124,20 @@ AssistantTemplateEditWindow& ProgramWindows::templateEditor() {
     return *templateEditor_;
 }
 
+std::function<std::unique_ptr<QObject>()> ProgramWindows::downloadsPage() const {
+    if (!downloads_)
+        return {};
+    return [&downloads = *downloads_, &ports = ports_]() -> std::unique_ptr<QObject> {
+        return std::make_unique<DownloadsSettingsViewModel>(DownloadsSettingsEnvironment{
+            .settings = AppSettings::shared(),
+            .downloads = downloads,
+            .fileChooser = ports.fileChooser,
+            .defaultFolder = ports.paths.userDirectory(platform::UserDirectory::Downloads).string(),
+            .home = ports.paths.home().string(),
+        });
+    };
+}
+
 SettingsWindow& ProgramWindows::settings() {
     if (!settings_) {
         if (!speechLanguages_) {
@@ -144,7 +159,8 @@ SettingsWindow& ProgramWindows::settings() {
                         if (const auto& open = AssistantCoordinator::panel().onOpenSettings)
                             open({SettingsPane::engineModels, std::nullopt});
                     },
-            });
+            },
+            downloadsPage());
     }
     return *settings_;
 }

@@ -22,6 +22,7 @@ struct PlatformPorts;
 
 namespace korvane {
 class AssistantDiagrams;
+class DownloadsService;
 class AssistantPanelController;
 class TranslationResultController;
 }  // namespace korvane
@@ -65,10 +66,15 @@ public:
     // windows; it outlives them. Handed before the windows' engine is first made: a window asked
     // for without it stops the program with a line saying so.
     void useDiagrams(AssistantDiagrams& diagrams) { diagrams_ = &diagrams; }
+    // The downloads service whose folders the settings window's Downloads page lists, built after
+    // the windows; it outlives them. Without it the window has no Downloads page.
+    void useDownloads(DownloadsService& downloads) { downloads_ = &downloads; }
 
 private:
     // The About window's environment with its island entries.
     AboutEnvironment islandAboutEnvironment() const;
+    // The maker of the settings window's Downloads page; empty without the downloads service.
+    std::function<std::unique_ptr<QObject>()> downloadsPage() const;
     QQmlEngine& engine();
 
     const platform::PlatformPorts& ports_;
@@ -76,6 +82,7 @@ private:
     AssistantPanelController* assistantPanel_ = nullptr;
     LoadSpeechLanguages speechLanguages_;
     AssistantDiagrams* diagrams_ = nullptr;
+    DownloadsService* downloads_ = nullptr;
     std::unique_ptr<QQmlEngine> engine_;
     // After engine_: their windows use the engine.
     std::unique_ptr<AboutWindowController> about_;

@@ -2,11 +2,11 @@
 
 #include <unordered_set>
 
-#include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/assistant_answer.h"
 #include "assistant/coordinator/assistant_conversation.h"
 #include "assistant/coordinator/assistant_utterance.h"
 #include "assistant/coordinator/assistant_workspace.h"
+#include "assistant/sessions/assistant_session_record.h"
 
 namespace korvane {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 
-#include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/answering/context_window_correction.h"
 #include "assistant/coordinator/answering/latest_question.h"
 #include "assistant/coordinator/capture/system_audio_tap_arming.h"
 #include "assistant/coordinator/internal/coordinator_collaborators.h"
 #include "assistant/coordinator/meetings/conversation_documents.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/scheduler.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"

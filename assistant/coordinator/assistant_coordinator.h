@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "assistant/ask_outcome.h"
-#include "assistant/assistant_coordinator_controls.h"
+#include "assistant/coordinator/ask_outcome.h"
 #include "assistant/coordinator/assistant_conversation.h"
+#include "assistant/coordinator/assistant_coordinator_controls.h"
 #include "assistant/coordinator/assistant_coordinator_environment.h"
 #include "assistant/coordinator/assistant_coordinator_kind.h"
 #include "assistant/coordinator/assistant_coordinator_state.h"

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "assistant/island_assistant_glance.h"
+#include "assistant/coordinator/island_assistant_glance.h"
 
 namespace korvane {
 

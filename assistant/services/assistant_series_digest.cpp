@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/ascii_text.h"
 #include "core/unicode_text.h"
 

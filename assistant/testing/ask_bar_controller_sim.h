@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/ask_bar_controller.h"
+#include "assistant/ask_bar/ask_bar_controller.h"
 
 namespace korvane::testing {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_coordinator_controls.h"
-#include "assistant/assistant_session_record.h"
-#include "assistant/island_assistant_glance.h"
+#include "assistant/coordinator/assistant_coordinator_controls.h"
+#include "assistant/coordinator/island_assistant_glance.h"
+#include "assistant/sessions/assistant_session_record.h"
 
 namespace korvane::testing {
 

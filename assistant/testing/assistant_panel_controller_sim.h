@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "assistant/assistant_panel_controller.h"
+#include "assistant/panel/assistant_panel_controller.h"
 
 namespace korvane::testing {
 

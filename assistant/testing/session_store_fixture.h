@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_screenshot_store.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/atomic_file.h"
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"

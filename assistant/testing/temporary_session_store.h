@@ -5,7 +5,7 @@
 // alerts). The store goes first, waiting for its writes, then the queue, then the folder. Test
 // code only.
 
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/serial_queue.h"
 #include "core/testing/temp_folder.h"
 

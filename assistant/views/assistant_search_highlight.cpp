@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "assistant/assistant_search_match.h"
+#include "assistant/sessions/search/assistant_search_match.h"
 
 namespace korvane {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-#include "assistant/transcript_row_looks.h"
+#include "assistant/transcript/transcript_row_looks.h"
 #include "ui/theme_colour_roles.h"
 
 namespace korvane {

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "assistant/ask_bar.h"
+#include "assistant/ask_bar/ask_bar.h"
 #include "core/manual_scheduler.h"
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/event_monitors_sim.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_label_filter_row.h"
-#include "assistant/assistant_label_picker.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/labels/assistant_label_filter_row.h"
+#include "assistant/labels/assistant_label_picker.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"
 #include "core/testing/temp_folder.h"

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <string>
 
-#include "assistant/assistant_markdown.h"
-#include "assistant/assistant_markdown_stream.h"
+#include "assistant/answers/assistant_markdown.h"
+#include "assistant/answers/assistant_markdown_stream.h"
 
 namespace korvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "assistant/assistant_screenshot_store.h"
+#include "assistant/sessions/assistant_screenshot_store.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/picture_codec_sim.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_search_snippet.h"
-#include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_store.h"
+#include "assistant/sessions/search/assistant_search_snippet.h"
 #include "bench/testing/bench_sessions.h"
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"

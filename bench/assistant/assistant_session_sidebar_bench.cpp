@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_sidebar_list.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_store.h"
+#include "assistant/sidebar/assistant_session_sidebar_list.h"
 #include "bench/testing/allocation_counter.h"
 #include "bench/testing/bench_sessions.h"
 #include "bench/testing/stored_sessions.h"

@@ -12,16 +12,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <vector>
 
-#include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "bench/testing/bench_sessions.h"
 #include "core/atomic_file.h"
 #include "core/json.h"

@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "assistant/assistant_diagram_card.h"
-#include "assistant/mermaid_renderer.h"
+#include "assistant/diagrams/assistant_diagram_card.h"
+#include "assistant/diagrams/mermaid_renderer.h"
 #include "core/manual_scheduler.h"
 #include "platform/sim/mermaid_drawer_sim.h"
 #include "platform/sim/pasteboard_sim.h"

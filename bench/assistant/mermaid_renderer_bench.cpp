@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "assistant/mermaid_renderer.h"
+#include "assistant/diagrams/mermaid_renderer.h"
 #include "core/clock.h"
 #include "core/testing/temp_folder.h"
 #include "platform/linux/media/picture_codec_qt.h"

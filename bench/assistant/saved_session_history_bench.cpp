@@ -19,10 +19,10 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_store.h"
-#include "assistant/saved_session_export.h"
-#include "assistant/saved_session_row_texts.h"
+#include "assistant/history/saved_session_export.h"
+#include "assistant/history/saved_session_row_texts.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/saved_session_list_model.h"
 #include "bench/testing/bench_sessions.h"
 #include "bench/testing/stored_sessions.h"

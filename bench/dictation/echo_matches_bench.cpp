@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/echoed_lines.h"
+#include "assistant/coordinator/capture/echoed_lines.h"
 
 namespace korvane {
 namespace {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_session_store.h"
-#include "assistant/island_chat_conversation_scroll.h"
-#include "assistant/island_chat_history.h"
-#include "assistant/island_chat_item.h"
+#include "assistant/island_chat/island_chat_conversation_scroll.h"
+#include "assistant/island_chat/island_chat_history.h"
+#include "assistant/island_chat/island_chat_item.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/ask_bar/island_chat_rows_model.h"
 #include "bench/testing/bench_sessions.h"
 #include "core/manual_scheduler.h"

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <string>
 
-#include "assistant/island_chat_field_height.h"
+#include "assistant/island_chat/island_chat_field_height.h"
 #include "ui/font_text_measurer.h"
 
 namespace korvane {

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <vector>
 
-#include "assistant/island_meeting_agenda_sessions.h"
+#include "assistant/meetings/island_meeting_agenda_sessions.h"
 #include "bench/testing/bench_sessions.h"
 
 namespace korvane {

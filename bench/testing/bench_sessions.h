@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/clock.h"
 
 namespace korvane::bench {

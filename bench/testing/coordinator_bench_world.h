@@ -10,9 +10,9 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_screenshot_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"

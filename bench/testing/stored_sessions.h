@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "bench/testing/bench_sessions.h"
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"

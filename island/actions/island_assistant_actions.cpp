@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "assistant/assistant_coordinator_controls.h"
-#include "assistant/assistant_panel_controller.h"
-#include "assistant/island_assistant_glance.h"
+#include "assistant/coordinator/assistant_coordinator_controls.h"
+#include "assistant/coordinator/island_assistant_glance.h"
+#include "assistant/panel/assistant_panel_controller.h"
 #include "island/actions/island_action_stage.h"
 #include "island/island_model.h"
 #include "settings/dictation/dictation_settings.h"

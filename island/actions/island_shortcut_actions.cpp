@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "assistant/ask_bar_controller.h"
+#include "assistant/ask_bar/ask_bar_controller.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "island/actions/island_action_stage.h"
 #include "island/island_model.h"

@@ -28,7 +28,7 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::song:
             return {"IslandSongStripSlot", "music.note"};
         case IslandStripContent::download:
-            return {strip, "arrow.down.circle.fill"};
+            return {"IslandDownloadStripSlot", "arrow.down.circle.fill"};
     }
     return {strip, ""};
 }

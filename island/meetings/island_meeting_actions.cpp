@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "assistant/assistant_coordinator_controls.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/coordinator/assistant_coordinator_controls.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "island/actions/island_action_stage.h"
 #include "island/island_model.h"
 #include "meetings/calendar_event_snapshot.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/temporary_session_store.h"
 #include "core/manual_scheduler.h"

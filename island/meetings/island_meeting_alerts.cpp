@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/scheduler.h"
 #include "island/meetings/island_meeting_openings.h"
 #include "island/meetings/island_meeting_prompt.h"

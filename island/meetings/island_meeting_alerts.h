@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "assistant/assistant_coordinator_controls.h"
+#include "assistant/coordinator/assistant_coordinator_controls.h"
 #include "core/clock.h"
 #include "core/observable.h"
 #include "meetings/island_meeting_alert.h"

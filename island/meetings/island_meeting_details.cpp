@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/clock_time_text.h"
 #include "core/list_text.h"
 #include "core/localized.h"

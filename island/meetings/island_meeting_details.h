@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/clock.h"
 #include "core/uuid.h"
 #include "island/meetings/island_meeting_session_lookup.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "meetings/calendar_event.h"
 
 namespace korvane {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "assistant/assistant_meeting_write_up.h"
-#include "assistant/assistant_session_record.h"
+#include "assistant/meetings/assistant_meeting_write_up.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/clock_time_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"

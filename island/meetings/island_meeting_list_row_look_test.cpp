@@ -7,7 +7,7 @@
 #include <chrono>
 #include <map>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/testing/icu_defaults.h"
 #include "core/text_measurer.h"
 

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "assistant/assistant_session_record.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/answering/answer_editor.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/conversations/conversation_saver.h"
+#include "assistant/sessions/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/clock.h"
 
 namespace korvane {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "assistant/assistant_coordinator_controls.h"
-#include "assistant/island_assistant_glance.h"
+#include "assistant/coordinator/assistant_coordinator_controls.h"
+#include "assistant/coordinator/island_assistant_glance.h"
 #include "island/island_model.h"
 #include "island/meetings/island_meeting_stage.h"
 #include "island/notices/island_notice_stage.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "assistant/assistant_session_record.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/clock_time_text.h"
 #include "core/localized.h"
 #include "core/number_text.h"

@@ -1,6 +1,6 @@
 #include "island/strip/island_activity_reading.h"
 
-#include "assistant/island_assistant_glance.h"
+#include "assistant/coordinator/island_assistant_glance.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "dictation/indicator/dictation_indicator.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assistant/island_assistant_glance.h"
+#include "assistant/coordinator/island_assistant_glance.h"
 #include "core/localized.h"
 
 namespace korvane {

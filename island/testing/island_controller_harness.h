@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/temporary_session_store.h"
 #include "core/notification_center.h"
 #include "dictation/indicator/dictation_indicator.h"

@@ -3,7 +3,7 @@
 // The island's meeting alerts over a real notice queue, an in-memory island and the countdown
 // sim (whose screen availability stands for lock, sleep and the console). Test code only.
 
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/temporary_session_store.h"
 #include "core/manual_scheduler.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <variant>
 
-#include "assistant/assistant_panel_controller.h"
+#include "assistant/panel/assistant_panel_controller.h"
 #include "core/overloaded.h"
 #include "island/actions/island_page_actions.h"
 #include "island/island_model.h"

@@ -4,8 +4,6 @@
 #include <array>
 #include <filesystem>
 
-#include "core/ascii_text.h"
-
 namespace korvane {
 namespace {
 
@@ -13,12 +11,25 @@ constexpr std::array<std::string_view, 5> kPartialExtensions = {"crdownload", "d
                                                                 "partial", "opdownload"};
 constexpr std::array<std::string_view, 4> kIgnoredExtensions = {"tmp", "temp", "!ut", "aria2"};
 
-// The text after the last dot of a name, lower-cased; empty without a dot.
-std::string lowerExtension(std::string_view name) {
+// The entry of `set` (lower case) that the text after the last dot of `name` is, in any case;
+// none without a dot. Compared in place: the list calls this for every file of every folder.
+template <std::size_t N>
+std::optional<std::string_view> extensionIn(std::string_view name,
+                                            const std::array<std::string_view, N>& set) {
     const auto dot = name.rfind('.');
     if (dot == std::string_view::npos)
-        return {};
-    return asciiLowercased(name.substr(dot + 1));
+        return std::nullopt;
+    const std::string_view extension = name.substr(dot + 1);
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    for (std::string_view candidate : set) {
+        if (candidate.size() == extension.size() &&
+            std::equal(extension.begin(), extension.end(), candidate.begin(),
+                       [&](char a, char b) { return lower(a) == b; }))
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 bool contains(const auto& set, std::string_view value) {
@@ -108,11 +119,10 @@ std::vector<std::string> removingWatchedFolder(std::string_view folder,
 }
 
 std::optional<std::string> partialDownloadExtension(std::string_view name) {
-    std::string extension = lowerExtension(name);
-    if (extension.empty() || !contains(kPartialExtensions, extension) ||
-        name.size() <= extension.size() + 1)
+    const auto extension = extensionIn(name, kPartialExtensions);
+    if (!extension || name.size() <= extension->size() + 1)
         return std::nullopt;
-    return extension;
+    return std::string(*extension);
 }
 
 std::string finalDownloadName(std::string_view name) {
@@ -125,8 +135,7 @@ bool isIgnoredDownloadName(std::string_view name) {
     // "Icon\r" holds a folder's custom icon where folders are copied from other systems.
     if (name.empty() || name.front() == '.' || name == "Icon\r")
         return true;
-    const std::string extension = lowerExtension(name);
-    return !extension.empty() && contains(kIgnoredExtensions, extension);
+    return extensionIn(name, kIgnoredExtensions).has_value();
 }
 
 }  // namespace korvane

@@ -7,7 +7,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "platform/pasteboard.h"
+#include "platform/file_url_text.h"
 #include "tools/downloads/download_folders.h"
 
 namespace korvane {
@@ -25,9 +25,9 @@ DownloadItem itemFromLive(const DownloadLiveProgress& live, const std::string& p
     DownloadItem item;
     item.id = finalPath;
     item.name = name;
-    item.url = platform::fileUrl(path);
-    item.finalURL = platform::fileUrl(finalPath);
-    item.folder = platform::fileUrl(folder);
+    item.url = platform::fileUrlOf(path);
+    item.finalURL = platform::fileUrlOf(finalPath);
+    item.folder = platform::fileUrlOf(folder);
     item.added = live.seen.value_or(now);
     item.size = live.completed;
     if (live.source)
@@ -40,22 +40,27 @@ DownloadItem itemFromLive(const DownloadLiveProgress& live, const std::string& p
 void appendFolderItems(const std::string& folder, const std::vector<DownloadEntry>& entries,
                        const LiveByPath& live, const DownloadGrowthMap& growth, WallTime now,
                        std::set<std::string>& claimed, std::vector<DownloadItem>& out) {
-    std::vector<const DownloadEntry*> kept;
-    kept.reserve(entries.size());
+    // Each entry's date beside it, so that choosing the newest compares values in one array
+    // instead of reaching into thousands of entries.
+    std::vector<std::pair<WallTime, const DownloadEntry*>> dated;
+    dated.reserve(entries.size());
     for (const DownloadEntry& entry : entries) {
         const std::string_view path = entry.path;
         if (!isIgnoredDownloadName(path.substr(path.rfind('/') + 1)))
-            kept.push_back(&entry);
+            dated.emplace_back(entry.added, &entry);
     }
     // Newest first; entries added at one moment keep their order (their places in `entries`),
     // so that only the 300 kept need sorting.
-    const auto newer = [](const DownloadEntry* a, const DownloadEntry* b) {
-        return a->added != b->added ? a->added > b->added : a < b;
+    const auto newer = [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
     };
-    const std::size_t count = std::min(kept.size(), kDownloadEntriesPerFolder);
-    std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(count), kept.end(),
-                      newer);
-    kept.resize(count);
+    const std::size_t count = std::min(dated.size(), kDownloadEntriesPerFolder);
+    std::partial_sort(dated.begin(), dated.begin() + static_cast<std::ptrdiff_t>(count),
+                      dated.end(), newer);
+    std::vector<const DownloadEntry*> kept;
+    kept.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        kept.push_back(dated[i].second);
 
     std::unordered_map<std::string, const DownloadEntry*> byName;
     std::set<std::string> finalNames;
@@ -72,14 +77,14 @@ void appendFolderItems(const std::string& folder, const std::vector<DownloadEntr
     // Ids handed out in this folder: a second partial file for the same final name (a download
     // started twice) is listed under its own path instead of taking the first one's id.
     std::set<std::string> ids;
-    const std::string folderUrl = platform::fileUrl(folder);
+    const std::string folderUrl = platform::fileUrlOf(folder);
 
     for (const DownloadEntry* entry : kept) {
         const std::string path = standardizedPath(entry->path);
         const std::string name = lastPathComponent(path);
         DownloadItem item;
         item.name = name;
-        item.url = platform::fileUrl(path);
+        item.url = platform::fileUrlOf(path);
         item.folder = folderUrl;
         item.added = entry->added;
         item.isFolder = false;
@@ -122,7 +127,7 @@ void appendFolderItems(const std::string& folder, const std::vector<DownloadEntr
                 item.source = DownloadSource{progress->source, std::nullopt};
             item.id = occupied || ids.contains(finalPath) ? path : finalPath;
             item.name = finalName;
-            item.finalURL = platform::fileUrl(finalPath);
+            item.finalURL = platform::fileUrlOf(finalPath);
             item.size = item.progress->completed;
         }
         ids.insert(item.id);
@@ -188,6 +193,10 @@ std::vector<DownloadItem> buildDownloadList(const DownloadFolderEntries& entries
     std::set<std::string> claimed;
     std::set<std::string> folders;
     std::vector<DownloadItem> items;
+    std::size_t most = live.size();
+    for (const auto& folderEntries : entriesByFolder)
+        most += std::min(folderEntries.second.size(), kDownloadEntriesPerFolder);
+    items.reserve(most);
     for (const auto& [folder, entries] : entriesByFolder) {
         if (!folders.insert(folder).second)
             continue;
@@ -209,8 +218,18 @@ std::vector<DownloadItem> buildDownloadList(const DownloadFolderEntries& entries
             continue;
         items.push_back(itemFromLive(progress, path, folder, name, now));
     }
-    std::stable_sort(items.begin(), items.end(), downloadListOrder);
-    return items;
+    // Sorted by place, then moved once: items are large to move about.
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return downloadListOrder(items[a], items[b]);
+    });
+    std::vector<DownloadItem> sorted;
+    sorted.reserve(items.size());
+    for (std::size_t index : order)
+        sorted.push_back(std::move(items[index]));
+    return sorted;
 }
 
 }  // namespace korvane

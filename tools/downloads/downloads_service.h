@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/folder_scanner.h"
 #include "tools/downloads/download_activity.h"
 #include "tools/downloads/download_item.h"
+#include "tools/downloads/download_thumbnails.h"
 
 namespace korvane {
 
@@ -63,6 +65,12 @@ public:
     virtual void moveToTrash(const DownloadItem& item, std::function<void(bool)> done) = 0;
     // Shows the file in the file manager, or its folder when the file is gone.
     virtual void revealInFinder(const DownloadItem& item) = 0;
+    // The item's picture at `points` × `scale` pixels (DownloadThumbnails); answers on the main
+    // thread, at once when it is kept or the item gets none.
+    virtual void thumbnail(const DownloadItem& item, double points, double scale,
+                           std::function<void(DownloadPicturePointer)> done) = 0;
+    // What is kept for the item, without asking.
+    virtual std::optional<DownloadPicturePointer> cachedThumbnail(const DownloadItem& item) = 0;
 };
 
 }  // namespace korvane

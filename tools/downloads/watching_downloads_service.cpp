@@ -42,7 +42,9 @@ void WatchingDownloadsService::postTo(Scheduler& main,
 }
 
 WatchingDownloadsService::WatchingDownloadsService(DownloadsEnvironment environment)
-    : env_(std::move(environment)), self_(std::make_shared<WatchingDownloadsService*>(this)) {}
+    : env_(std::move(environment)),
+      thumbnails_(env_.thumbnails, env_.main, env_.thumbnailWork),
+      self_(std::make_shared<WatchingDownloadsService*>(this)) {}
 
 WatchingDownloadsService::~WatchingDownloadsService() {
     *self_ = nullptr;

@@ -35,6 +35,7 @@ namespace korvane {
 
 class AppSettings;
 namespace platform {
+class FileThumbnails;
 class FileTrash;
 class FileViewer;
 class FolderEvents;
@@ -51,6 +52,9 @@ struct DownloadsEnvironment {
     Executor& work;
     platform::FolderEvents& events;
     const platform::FolderScanner& scanner;
+    // Thumbnails are looked up on `thumbnailWork`.
+    const platform::FileThumbnails& thumbnails;
+    Executor& thumbnailWork;
     platform::Pasteboard& pasteboard;
     platform::FileTrash& trash;
     platform::FileViewer& viewer;
@@ -72,6 +76,9 @@ public:
     bool copyFile(const DownloadItem& item) override;
     void moveToTrash(const DownloadItem& item, std::function<void(bool)> done) override;
     void revealInFinder(const DownloadItem& item) override;
+    void thumbnail(const DownloadItem& item, double points, double scale,
+                   std::function<void(DownloadPicturePointer)> done) override;
+    std::optional<DownloadPicturePointer> cachedThumbnail(const DownloadItem& item) override;
 
     // Brings the watched folders in line with the settings; `start` and the settings call it.
     void applySettings();
@@ -134,6 +141,7 @@ private:
     Subscription settleWork_;
     Subscription ridudWork_;
     bool isPageShowing_ = false;
+    DownloadThumbnails thumbnails_;
     std::shared_ptr<WatchingDownloadsService*> self_;
 };
 

@@ -78,4 +78,14 @@ void WatchingDownloadsService::revealInFinder(const DownloadItem& item) {
     }
 }
 
+void WatchingDownloadsService::thumbnail(const DownloadItem& item, double points, double scale,
+                                         std::function<void(DownloadPicturePointer)> done) {
+    thumbnails_.picture(item, points, scale, std::move(done));
+}
+
+std::optional<DownloadPicturePointer> WatchingDownloadsService::cachedThumbnail(
+    const DownloadItem& item) {
+    return thumbnails_.cached(item);
+}
+
 }  // namespace korvane

@@ -6,6 +6,7 @@
 
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
+#include "platform/sim/file_thumbnails_sim.h"
 #include "platform/sim/file_trash_sim.h"
 #include "platform/sim/file_viewer_sim.h"
 #include "platform/sim/folder_events_sim.h"
@@ -62,9 +63,10 @@ protected:
     platform::FileTrashSim trash;
     platform::FileViewerSim viewer;
     platform::WorkspaceSim workspace;
-    WatchingDownloadsService service{DownloadsEnvironment{settings, main, main, events, scanner,
-                                                          pasteboard, trash, viewer, workspace,
-                                                          kWatchedFolder, "/home/ana"}};
+    platform::FileThumbnailsSim thumbnails;
+    WatchingDownloadsService service{
+        DownloadsEnvironment{settings, main, main, events, scanner, thumbnails, main, pasteboard,
+                             trash, viewer, workspace, kWatchedFolder, "/home/ana"}};
     std::vector<std::string> posted;
 };
 
@@ -235,8 +237,8 @@ public:
 TEST_F(WatchingDownloadsServiceTest, ASlowOlderListingNeverUndoesANewerOne) {
     HeldWork work;
     WatchingDownloadsService slow{DownloadsEnvironment{settings, main, work, events, scanner,
-                                                       pasteboard, trash, viewer, workspace,
-                                                       kWatchedFolder, "/home/ana"}};
+                                                       thumbnails, main, pasteboard, trash, viewer,
+                                                       workspace, kWatchedFolder, "/home/ana"}};
     scanner.folders[kWatchedFolder];
     slow.start();
     ASSERT_EQ(work.tasks.size(), 1u);

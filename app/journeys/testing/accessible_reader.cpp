@@ -146,6 +146,22 @@ bool accessibleShows(const std::string& application, const std::string& text) {
     return found != nullptr;
 }
 
+std::vector<std::string> accessibleDescriptions(const std::string& application,
+                                                const std::string& name) {
+    std::vector<std::string> descriptions;
+    AtspiAccessible* last = findObject(application, [&](AtspiAccessible* object) {
+        if (nameOf(object) == name && isShowing(object)) {
+            gchar* text = atspi_accessible_get_description(object, nullptr);
+            descriptions.push_back(text ? text : "");
+            g_free(text);
+        }
+        return false;
+    });
+    if (last)
+        g_object_unref(last);
+    return descriptions;
+}
+
 std::optional<ScreenRect> accessibleFrame(const std::string& application, const std::string& name) {
     AtspiAccessible* found = findObject(application, [&](AtspiAccessible* object) {
         return nameOf(object) == name && isShowing(object);

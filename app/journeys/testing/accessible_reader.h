@@ -20,6 +20,11 @@ namespace korvane::journeys {
 // Whether an object of `application` has a name or text holding `text`.
 bool accessibleShows(const std::string& application, const std::string& text);
 
+// The descriptions (the values a screen reader reads after the names) of the objects of
+// `application` that are showing and named exactly `name`, in the order it walks them.
+std::vector<std::string> accessibleDescriptions(const std::string& application,
+                                                const std::string& name);
+
 // Where on the screen the first object of `application` that is showing and named exactly `name`
 // lies; none when no such object shows.
 std::optional<ScreenRect> accessibleFrame(const std::string& application, const std::string& name);

@@ -15,10 +15,10 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 #include "app/view_registry/preview_links.h"
-#include "assistant/assistant_label_picker.h"
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/labels/assistant_label_picker.h"
+#include "assistant/sessions/assistant_screenshot_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assistant/diagram_viewer_layout.h"
+#include "assistant/diagrams/diagram_viewer_layout.h"
 #include "assistant/views/diagrams/diagram_viewer_actions.h"
 #include "assistant/views/diagrams/diagram_viewer_model.h"
 #include "assistant/views/diagrams/diagram_viewer_view_model.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/previews/island/island_view_pictures.h"
-#include "assistant/island_assistant_glance.h"
+#include "assistant/coordinator/island_assistant_glance.h"
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/previews/assistant/assistant_preview_world.h"
-#include "assistant/island_meeting_agenda_sessions.h"
+#include "assistant/meetings/island_meeting_agenda_sessions.h"
 #include "core/logger.h"
 #include "island/views/meetings/island_meetings_list_column_model.h"
 #include "meetings/island_meetings_navigation.h"

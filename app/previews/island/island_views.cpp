@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "assistant/assistant_search_query.h"
-#include "assistant/assistant_search_snippet.h"
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
+#include "assistant/sessions/search/assistant_search_query.h"
+#include "assistant/sessions/search/assistant_search_snippet.h"
 #include "assistant/views/island_copy_button_model.h"
 #include "core/executor.h"
 #include "core/iso8601.h"

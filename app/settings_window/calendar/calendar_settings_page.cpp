@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
 #include "core/text_normalize.h"
 

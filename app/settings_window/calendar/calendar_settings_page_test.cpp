@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 
 namespace korvane::calendar_settings {
 namespace {

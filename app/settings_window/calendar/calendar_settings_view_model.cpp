@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/settings_window/calendar/calendar_settings_page.h"
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
 #include "meetings/calendar_store.h"
 #include "platform/calendar_source.h"

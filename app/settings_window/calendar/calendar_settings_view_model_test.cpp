@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "meetings/calendar_store.h"
 #include "platform/sim/calendar_source_sim.h"
 #include "settings/app_settings_targets.h"

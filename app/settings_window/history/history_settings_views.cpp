@@ -10,8 +10,8 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "assistant/assistant_session_json.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_json.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/history_settings_view_model.h"
 #include "assistant/views/history/label_series_list_model.h"
 #include "assistant/views/history/saved_session_list_model.h"

@@ -5,9 +5,9 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_panel_window_controller.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/panel/assistant_panel_window_controller.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/views/panel/assistant_panel_view_loader.h"
 #include "assistant/views/pictures/screenshot_viewer_controller.h"

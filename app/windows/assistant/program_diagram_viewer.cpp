@@ -1,6 +1,6 @@
 #include "app/windows/assistant/program_diagram_viewer.h"
 
-#include "assistant/mermaid_renderer.h"
+#include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/views/diagrams/diagram_viewer_controller.h"
 #include "platform/mermaid_drawer.h"
 #include "platform/platform_ports.h"

@@ -16,7 +16,7 @@
 
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
-#include "assistant/ask_bar.h"
+#include "assistant/ask_bar/ask_bar.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "dictation/polish/builtin_polish_engine.h"
 #include "dictation/polish/testing/scripted_polish_engine.h"

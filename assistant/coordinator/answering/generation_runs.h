@@ -16,8 +16,8 @@
 #include <set>
 #include <string>
 
-#include "assistant/assistant_coordinator_controls.h"
 #include "assistant/coordinator/answering/generation_request.h"
+#include "assistant/coordinator/assistant_coordinator_controls.h"
 #include "assistant/coordinator/assistant_live_progress.h"
 #include "core/observable.h"
 #include "core/result.h"

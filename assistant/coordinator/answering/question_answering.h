@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/ask_outcome.h"
 #include "assistant/coordinator/answering/answer_request.h"
+#include "assistant/coordinator/ask_outcome.h"
 #include "assistant/coordinator/assistant_coordinator_kind.h"
 #include "assistant/coordinator/assistant_utterance.h"
 #include "capture/screenshots/assistant_screenshot.h"

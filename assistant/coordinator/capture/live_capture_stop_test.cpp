@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/answering/generation_request.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/capture/live_audio_pipeline.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "assistant/testing/capture_fixture.h"
 #include "dictation/polish/testing/scripted_polish_engine.h"
 #include "settings/app_settings.h"

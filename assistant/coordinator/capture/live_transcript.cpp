@@ -6,10 +6,10 @@
 
 #include "assistant/coordinator/answering/latest_question.h"
 #include "assistant/coordinator/answering/question_answering.h"
+#include "assistant/coordinator/capture/echoed_lines.h"
 #include "assistant/coordinator/conversations/conversation_saver.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/coordinator/internal/coordinator_log.h"
-#include "assistant/echoed_lines.h"
 #include "core/scheduler.h"
 #include "settings/app_settings.h"
 

@@ -7,11 +7,11 @@
 #include <map>
 #include <unordered_set>
 
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/conversations/conversation_lifecycle.h"
 #include "assistant/coordinator/conversations/conversation_saver.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
+#include "assistant/sessions/assistant_screenshot_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/localized.h"
 #include "core/scheduler.h"

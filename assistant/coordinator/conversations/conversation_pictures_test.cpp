@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
 #include "settings/app_settings.h"

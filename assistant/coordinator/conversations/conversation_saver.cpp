@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "assistant/assistant_screenshot_store.h"
-#include "assistant/assistant_session_record.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
+#include "assistant/sessions/assistant_screenshot_store.h"
+#include "assistant/sessions/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_label.h"

@@ -3,12 +3,12 @@
 
 #include "assistant/coordinator/conversations/saved_session_opener.h"
 
-#include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/conversations/conversation_lifecycle.h"
 #include "assistant/coordinator/conversations/conversation_pictures.h"
 #include "assistant/coordinator/conversations/conversation_saver.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/coordinator/labelling/session_labeller.h"
+#include "assistant/sessions/assistant_session_record.h"
 
 namespace korvane {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "assistant/assistant_session_record.h"
 #include "assistant/coordinator/answering/generation_request.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/saved_session_opening.h"
+#include "assistant/coordinator/conversations/saved_session_opening.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/assistant_panel_controller_sim.h"
 #include "settings/app_settings.h"

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/labelling/session_titling.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_label.h"

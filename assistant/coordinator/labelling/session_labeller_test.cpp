@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "assistant/assistant_session_record.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/labelling/session_titling.h"
+#include "assistant/sessions/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "settings/app_settings.h"
 

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/services/session_labelling.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/logger.h"
 #include "core/text_characters.h"
 

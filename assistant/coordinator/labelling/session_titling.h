@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/uuid.h"
 
 namespace korvane {

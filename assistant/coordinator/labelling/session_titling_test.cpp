@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/services/assistant_service.h"
 #include "assistant/services/session_jobs_environment.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
 #include "core/testing/log_capture.h"

@@ -4,9 +4,9 @@
 
 #include "assistant/coordinator/meetings/meeting_setup_editor.h"
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/conversations/conversation_saver.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/scheduler.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_attendee_names.h"

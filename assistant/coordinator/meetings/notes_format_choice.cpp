@@ -3,9 +3,9 @@
 
 #include "assistant/coordinator/meetings/notes_format_choice.h"
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/coordinator/transcript_lines.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "core/localized.h"
 #include "settings/app_settings_assistant.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "assistant/assistant_search_match.h"
+#include "assistant/sessions/search/assistant_search_match.h"
 
 namespace korvane {
 namespace {

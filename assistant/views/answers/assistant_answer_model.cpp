@@ -2,8 +2,8 @@
 
 #include <QQmlEngine>
 
-#include "assistant/assistant_markdown.h"
-#include "assistant/assistant_markdown_stream.h"
+#include "assistant/answers/assistant_markdown.h"
+#include "assistant/answers/assistant_markdown_stream.h"
 #include "assistant/views/answers/answer_inline_markup.h"
 #include "assistant/views/answers/assistant_code_block_model.h"
 #include "assistant/views/answers/assistant_table_model.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "assistant/mermaid_renderer.h"
+#include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/views/answers/assistant_code_block_model.h"
 #include "assistant/views/answers/assistant_table_model.h"
 #include "core/clock.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assistant/answer_table_layout.h"
+#include "assistant/answers/answer_table_layout.h"
 #include "assistant/views/answers/answer_inline_markup.h"
 
 namespace korvane {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_markdown.h"
+#include "assistant/answers/assistant_markdown.h"
 
 class QFont;
 

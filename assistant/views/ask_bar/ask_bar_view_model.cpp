@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "assistant/ask_bar.h"
-#include "assistant/island_chat_composer_texts.h"
+#include "assistant/ask_bar/ask_bar.h"
+#include "assistant/island_chat/island_chat_composer_texts.h"
 #include "ui/qt_string.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 #undef forever
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/island_chat_navigation.h"
+#include "assistant/island_chat/island_chat_navigation.h"
 #include "assistant/views/ask_bar/island_chat_page_sources.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"

@@ -20,8 +20,8 @@
 #include <optional>
 #include <vector>
 
-#include "assistant/island_chat_answer_copies.h"
-#include "assistant/island_chat_conversation_scroll.h"
+#include "assistant/island_chat/island_chat_answer_copies.h"
+#include "assistant/island_chat/island_chat_conversation_scroll.h"
 #include "assistant/views/ask_bar/island_chat_rows_model.h"
 #include "core/observable.h"
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "assistant/island_chat_field_height.h"
+#include "assistant/island_chat/island_chat_field_height.h"
 #include "ui/font_text_measurer.h"
 
 namespace korvane {

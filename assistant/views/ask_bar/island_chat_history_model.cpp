@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "assistant/assistant_search_snippet.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/island_chat_history.h"
-#include "assistant/island_chat_navigation.h"
+#include "assistant/island_chat/island_chat_history.h"
+#include "assistant/island_chat/island_chat_navigation.h"
+#include "assistant/sessions/assistant_session_store.h"
+#include "assistant/sessions/search/assistant_search_snippet.h"
 #include "assistant/views/ask_bar/island_chat_page_sources.h"
 #include "assistant/views/assistant_search_highlight.h"
 #include "core/clock_time_text.h"

@@ -15,7 +15,7 @@
 #include <QString>
 #include <vector>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/observable.h"
 
 namespace korvane {

@@ -3,9 +3,9 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/ask_bar.h"
-#include "assistant/assistant_session_store.h"
+#include "assistant/ask_bar/ask_bar.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/ask_bar/ask_bar_view_model.h"
 #include "assistant/views/ask_bar/island_chat_conversation_model.h"
 #include "assistant/views/ask_bar/island_chat_history_model.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "assistant/island_chat_footer.h"
+#include "assistant/island_chat/island_chat_footer.h"
 #include "assistant/views/ask_bar/island_chat_page_sources.h"
 #include "core/observable.h"
 

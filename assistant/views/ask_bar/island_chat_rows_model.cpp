@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "assistant/island_chat_answer_row.h"
+#include "assistant/island_chat/island_chat_answer_row.h"
 
 namespace korvane {
 

@@ -19,7 +19,7 @@
 #include <set>
 #include <vector>
 
-#include "assistant/island_chat_item.h"
+#include "assistant/island_chat/island_chat_item.h"
 
 namespace korvane {
 

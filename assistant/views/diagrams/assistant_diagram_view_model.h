@@ -1,7 +1,7 @@
 #pragma once
 
 // AssistantDiagramViewModel: the view model of a diagram card in an answer (AssistantDiagramView):
-// the card's rules (assistant/assistant_diagram_card.h) as Qt properties, with the picture
+// the card's rules (assistant/diagrams/assistant_diagram_card.h) as Qt properties, with the picture
 // decoded once per drawing and the code as escaped rich text with the search matches marked.
 // AssistantDiagrams: what the cards draw and copy with, handed to answer views, or set on a QML
 // engine for every answer that engine draws (the program sets its own on the engines that draw
@@ -14,7 +14,7 @@
 #include <QString>
 #include <memory>
 
-#include "assistant/assistant_diagram_card.h"
+#include "assistant/diagrams/assistant_diagram_card.h"
 #include "ui/picture.h"
 
 class QQmlEngine;

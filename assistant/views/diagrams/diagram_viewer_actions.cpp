@@ -6,7 +6,7 @@
 #include <chrono>
 #include <utility>
 
-#include "assistant/mermaid_export_file.h"
+#include "assistant/diagrams/mermaid_export_file.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/scheduler.h"

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "assistant/diagram_viewer_layout.h"
+#include "assistant/diagrams/diagram_viewer_layout.h"
 #include "assistant/views/diagrams/diagram_viewer_model.h"
 #include "assistant/views/diagrams/diagram_viewer_view_model.h"
 #include "assistant/views/pictures/image_zoom_model.h"

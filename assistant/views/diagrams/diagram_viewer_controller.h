@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "assistant/mermaid_request.h"
+#include "assistant/diagrams/mermaid_request.h"
 #include "assistant/views/diagrams/diagram_viewer_actions.h"
 #include "assistant/views/pictures/picture_viewer_sharing.h"
 #include "assistant/views/pictures/picture_viewer_window.h"

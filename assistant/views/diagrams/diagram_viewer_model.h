@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "assistant/mermaid_request.h"
+#include "assistant/diagrams/mermaid_request.h"
 #include "core/observable.h"
 
 namespace korvane {

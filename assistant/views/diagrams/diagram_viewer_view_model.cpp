@@ -1,6 +1,6 @@
 #include "assistant/views/diagrams/diagram_viewer_view_model.h"
 
-#include "assistant/diagram_viewer_layout.h"
+#include "assistant/diagrams/diagram_viewer_layout.h"
 #include "assistant/views/diagrams/diagram_viewer_actions.h"
 #include "assistant/views/diagrams/diagram_viewer_controller.h"
 #include "assistant/views/diagrams/diagram_viewer_model.h"

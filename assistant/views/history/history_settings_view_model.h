@@ -13,8 +13,8 @@
 #include <memory>
 #include <set>
 
-#include "assistant/saved_session_list.h"
-#include "assistant/saved_session_row_texts.h"
+#include "assistant/history/saved_session_list.h"
+#include "assistant/history/saved_session_row_texts.h"
 #include "core/clock.h"
 #include "core/uuid.h"
 

@@ -10,9 +10,9 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_session_store.h"
-#include "assistant/saved_session_export.h"
-#include "assistant/saved_session_row_texts.h"
+#include "assistant/history/saved_session_export.h"
+#include "assistant/history/saved_session_row_texts.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/session_store_fixture.h"
 #include "assistant/views/history/saved_session_list_model.h"
 #include "assistant/views/history/saved_session_row_item.h"

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "core/clock_time_text.h"
 #include "core/localized.h"

@@ -16,8 +16,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "assistant/label_series_list.h"
-#include "assistant/saved_session_row_texts.h"
+#include "assistant/history/label_series_list.h"
+#include "assistant/history/saved_session_row_texts.h"
 #include "core/observable.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "settings/app_settings.h"
 #include "ui/testing/test_application.h"

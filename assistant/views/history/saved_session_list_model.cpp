@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "assistant/assistant_session_store.h"
-#include "assistant/saved_session_export.h"
+#include "assistant/history/saved_session_export.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/saved_session_row_item.h"
 #include "core/localized.h"
 #include "core/logger.h"

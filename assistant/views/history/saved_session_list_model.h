@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "assistant/saved_session_list.h"
-#include "assistant/saved_session_row_texts.h"
+#include "assistant/history/saved_session_list.h"
+#include "assistant/history/saved_session_row_texts.h"
 #include "assistant/views/history/saved_session_row_item.h"
 #include "core/observable.h"
 #include "core/uuid.h"

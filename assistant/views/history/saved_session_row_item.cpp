@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "assistant/assistant_search_snippet.h"
-#include "assistant/assistant_session_record.h"
-#include "assistant/saved_session_row_texts.h"
+#include "assistant/history/saved_session_row_texts.h"
+#include "assistant/sessions/assistant_session_record.h"
+#include "assistant/sessions/search/assistant_search_snippet.h"
 #include "assistant/views/assistant_search_highlight.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "core/localized.h"

@@ -14,7 +14,7 @@
 #include <set>
 #include <vector>
 
-#include "assistant/session_retention_choice.h"
+#include "assistant/history/session_retention_choice.h"
 #include "core/observable.h"
 
 namespace korvane {

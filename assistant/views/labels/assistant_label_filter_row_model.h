@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_label_filter_row.h"
-#include "assistant/assistant_session_record.h"
+#include "assistant/labels/assistant_label_filter_row.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "core/observable.h"
 #include "core/text_measurer.h"
 #include "settings/assistant/assistant_label_filter.h"

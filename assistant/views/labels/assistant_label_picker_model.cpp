@@ -2,7 +2,7 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "settings/app_settings.h"
 

@@ -14,7 +14,7 @@
 #include <QString>
 #include <vector>
 
-#include "assistant/assistant_label_picker.h"
+#include "assistant/labels/assistant_label_picker.h"
 #include "core/observable.h"
 
 namespace korvane {

@@ -5,8 +5,8 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "settings/app_settings.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/transcript_pane_controls.h"
+#include "assistant/transcript/transcript_pane_controls.h"
 #include "assistant/views/panel/state/assistant_panel_answering.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "platform/screens.h"

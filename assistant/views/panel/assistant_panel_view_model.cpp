@@ -3,9 +3,9 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/assistant_label_picker.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/labels/assistant_label_picker.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_filter_row_model.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
 #include "assistant/views/panel/assistant_panel_columns.h"

@@ -5,9 +5,9 @@
 
 #include <QDateTime>
 
-#include "assistant/assistant_session_sidebar_texts.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_store.h"
+#include "assistant/sidebar/assistant_session_sidebar_texts.h"
 #include "assistant/views/labels/assistant_label_filter_row_model.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_rows.h"
 #include "settings/app_settings.h"

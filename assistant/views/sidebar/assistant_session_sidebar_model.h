@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "assistant/assistant_session_sidebar.h"
+#include "assistant/sidebar/assistant_session_sidebar.h"
 #include "core/observable.h"
 
 namespace korvane {

@@ -1,9 +1,9 @@
 #include "assistant/views/sidebar/assistant_session_sidebar_rows.h"
 
-#include "assistant/assistant_search_snippet.h"
-#include "assistant/assistant_session_record.h"
-#include "assistant/assistant_session_sidebar.h"
-#include "assistant/session_row_content.h"
+#include "assistant/sessions/assistant_session_record.h"
+#include "assistant/sessions/search/assistant_search_snippet.h"
+#include "assistant/sidebar/assistant_session_sidebar.h"
+#include "assistant/sidebar/session_row_content.h"
 #include "assistant/views/assistant_search_highlight.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "core/clock_time_text.h"

@@ -1,6 +1,6 @@
 #include "assistant/views/templates/assistant_template_editor_model.h"
 
-#include "assistant/assistant_template_editing.h"
+#include "assistant/templates/assistant_template_editing.h"
 #include "settings/assistant/assistant_scenario.h"
 #include "ui/qt_string.h"
 

@@ -6,7 +6,7 @@
 #undef forever
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/transcript_pane_controls.h"
+#include "assistant/transcript/transcript_pane_controls.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
 #include "assistant/views/panel/assistant_panel_view_model.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "assistant/coordinator/assistant_utterance.h"
-#include "assistant/transcript_row_looks.h"
+#include "assistant/transcript/transcript_row_looks.h"
 #include "assistant/views/panel_colour_value.h"
 #include "core/clock_time_text.h"
 

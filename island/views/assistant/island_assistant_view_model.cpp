@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <chrono>
 
-#include "assistant/island_assistant_glance.h"
+#include "assistant/coordinator/island_assistant_glance.h"
 #include "core/localized.h"
 #include "core/scheduler.h"
 #include "island/actions/island_actions.h"

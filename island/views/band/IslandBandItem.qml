@@ -22,6 +22,8 @@ Loader {
     sourceComponent: item.view === IslandBandViewModel.TabView ? tabButton
                      : item.view === IslandBandViewModel.AssistantView && band.assistant
                        ? assistantButton
+                     : item.view === IslandBandViewModel.DownloadsView && band.downloadActivity
+                       ? downloadsButton
                        : statusButton
 
     Component {
@@ -39,6 +41,17 @@ Loader {
         IslandAssistantButton {
             assistant: slot.band.assistant
             size: slot.size
+        }
+    }
+
+    Component {
+        id: downloadsButton
+
+        IslandDownloadsTabButton {
+            item: slot.item
+            size: slot.size
+            activity: slot.band.downloadActivity
+            onClicked: slot.band.show(slot.item.tab)
         }
     }
 

@@ -70,6 +70,9 @@ private:
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
     // The assistant's band button and menu; null for a band shown without the island's view.
     Q_PROPERTY(QObject* assistant READ assistant CONSTANT)
+    // The running downloads for the Downloads button (an IslandDownloadActivityModel); null:
+    // the plain button.
+    Q_PROPERTY(QObject* downloadActivity READ downloadActivity CONSTANT)
     // The chrome: the pin, the screen-sharing eye (null where the band leaves it out) and the
     // gear of the page on show.
     Q_PROPERTY(korvane::IslandChromeButtonModel* pinButton READ pinButton CONSTANT)
@@ -121,6 +124,8 @@ public:
     // The assistant's surfaces, set once before the band is shown; it outlives the band.
     void setAssistant(QObject* assistant) { assistant_ = assistant; }
     QObject* assistant() const { return assistant_; }
+    void setDownloadActivity(QObject* activity) { downloadActivity_ = activity; }
+    QObject* downloadActivity() const { return downloadActivity_; }
 
     // The band tab of the page `tab` (a stored name), made on first use and kept with the band;
     // null for an unknown name.
@@ -141,6 +146,7 @@ private:
     const BatteryService& battery_;
     IslandActionsObject& actions_;
     QObject* assistant_ = nullptr;
+    QObject* downloadActivity_ = nullptr;
     Offer offer_;
     Setting<bool>* hideFromScreenSharing_;
     std::optional<double> readingWidth_;

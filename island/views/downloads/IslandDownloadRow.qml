@@ -26,13 +26,11 @@ IslandDownloadCellArea {
         anchors.rightMargin: Theme.spacingM
         spacing: Theme.spacingXl
 
-        IslandSymbol {
+        IslandDownloadPicture {
             Layout.preferredWidth: Theme.islandDownloadsRowPicture
             Layout.preferredHeight: Theme.islandDownloadsRowPicture
-            symbol: row.cell.symbol
-            size: Theme.fontTitle3
-            color: Theme.islandText
-            opacity: row.cell.finished ? 1 : 0.55
+            cell: row.cell
+            symbolSize: Theme.fontTitle3
         }
         Text {
             Layout.fillWidth: true

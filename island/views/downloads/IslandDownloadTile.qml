@@ -23,12 +23,10 @@ IslandDownloadCellArea {
             width: Theme.islandDownloadsTilePicture
             height: Theme.islandDownloadsTilePicture
 
-            IslandSymbol {
-                anchors.centerIn: parent
-                symbol: tile.cell.symbol
-                size: Theme.islandDownloadsTilePicture * 0.7
-                color: Theme.islandText
-                opacity: tile.cell.finished ? 1 : 0.55
+            IslandDownloadPicture {
+                anchors.fill: parent
+                cell: tile.cell
+                symbolSize: Theme.islandDownloadsTilePicture * 0.7
             }
             IslandDownloadBar {
                 anchors.left: parent.left

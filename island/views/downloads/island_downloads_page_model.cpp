@@ -18,11 +18,13 @@
 #include "core/scheduler.h"
 #include "island/actions/island_download_requests.h"
 #include "island/views/downloads/island_download_cells.h"
+#include "island/views/downloads/island_download_pictures.h"
 #include "island/views/island_actions_object.h"
 #include "platform/pasteboard.h"
 #include "settings/app_settings.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/downloads_service.h"
+#include "ui/picture.h"
 
 namespace korvane {
 namespace {
@@ -101,6 +103,8 @@ IslandDownloadsPageModel::IslandDownloadsPageModel(DownloadsService& downloads,
       settings_(settings),
       actions_(actions),
       timers_(timers) {
+    pictures_ =
+        std::make_unique<IslandDownloadPictures>(downloads_, timers_, [this] { refresh(); });
     const auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(downloads_.items.subscribe(follow));
     watches_.push_back(downloads_.folders.subscribe(follow));
@@ -235,14 +239,24 @@ void IslandDownloadsPageModel::refresh() {
             area_ = ItemsArea;
             const bool showsFolder = folders.size() > 1 && !filter;
             const WallTime now = timers_.clock().now();
+            pictures_->beginPass();
             for (const DownloadItem* item : shown) {
                 std::optional<std::string> folderName;
                 if (showsFolder)
                     folderName = lastPathComponent(platform::pathFromFileUrl(item->folder)
                                                        .value_or(std::filesystem::path())
                                                        .string());
-                cells_.push_back(cellMap(islandDownloadCell(*item, now, locale, folderName)));
+                QVariantMap cell = cellMap(islandDownloadCell(*item, now, locale, folderName));
+                const QImage picture = pictures_->pictureFor(*item);
+                cell.insert("hasPicture", !picture.isNull());
+                cell.insert("picture", QVariant::fromValue(Picture(picture)));
+                cell.insert("pictureAspect",
+                            picture.isNull() || picture.height() == 0
+                                ? 1.0
+                                : static_cast<double>(picture.width()) / picture.height());
+                cells_.push_back(cell);
             }
+            pictures_->endPass();
         } else {
             area_ = EmptyArea;
             const std::vector<PageFolder> named =

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ namespace korvane {
 class AppSettings;
 class DownloadsService;
 class IslandActionsObject;
+class IslandDownloadPictures;
 class Scheduler;
 
 class IslandDownloadsPageModel : public QObject {
@@ -146,6 +148,7 @@ private:
     QString folderLabel_, folderCount_;
     QVariantList cells_;
     QVariantList menuRows_;
+    std::unique_ptr<IslandDownloadPictures> pictures_;
     std::vector<Subscription> watches_;
     Subscription minuteClock_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QVariantMap>
 
 #include "island/views/downloads/download_texts.h"
@@ -9,6 +11,7 @@
 #include "island/views/island_actions_object.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
+#include "ui/picture.h"
 
 namespace korvane {
 namespace {
@@ -246,6 +249,33 @@ TEST(DownloadTextsTest, AmountsTimesAndTheMenuPlacement) {
     EXPECT_EQ(islandDownloadMenuFrame({0, 170, 600, 31}, {600, 212}, 5, true).y, 170 - 2 - 165);
     EXPECT_EQ(islandDownloadMenuFrame({500, 0, 90, 90}, {600, 212}, 1, false).x, 500 - 6 - 250);
     EXPECT_EQ(islandDownloadMenuFrame({0, 0, 90, 90}, {600, 212}, 1, false).x, 96);
+}
+
+TEST_F(IslandDownloadsPageModelTest, FinishedFilesShowTheirThumbnailOnceItCame) {
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buffer, "PNG"));
+    const WallTime now = harness.mainQueue.now();
+    const DownloadItem photo = fileIn("/home/ana/Downloads", "photo.png", now);
+    const DownloadItem report = fileIn("/home/ana/Downloads", "report.pdf", now);
+    downloads.pictures[photo.id] =
+        std::make_shared<const DownloadPicture>(DownloadPicture{png.toStdString()});
+    downloads.items.set({growing("/home/ana/Downloads", "film.mkv", now), photo, report});
+    EXPECT_EQ(downloads.thumbnailRequests, 2);  // the finished files only
+    harness.mainQueue.runPending();
+
+    EXPECT_FALSE(cell(0)["hasPicture"].toBool());
+    ASSERT_TRUE(cell(1)["hasPicture"].toBool());
+    EXPECT_EQ(cell(1)["picture"].value<Picture>().image().size(), QSize(40, 20));
+    EXPECT_DOUBLE_EQ(cell(1)["pictureAspect"].toDouble(), 2.0);
+    EXPECT_FALSE(cell(2)["hasPicture"].toBool());
+    EXPECT_EQ(cell(2)["symbol"], "doc.text");
+
+    downloads.items.set(downloads.items.get());  // a rebuild asks nobody again
+    EXPECT_EQ(downloads.thumbnailRequests, 2);
 }
 
 }  // namespace

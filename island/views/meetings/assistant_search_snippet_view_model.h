@@ -11,8 +11,8 @@
 #include <QObject>
 #include <QString>
 
-#include "assistant/assistant_search_query.h"
-#include "assistant/assistant_search_snippet.h"
+#include "assistant/sessions/search/assistant_search_query.h"
+#include "assistant/sessions/search/assistant_search_snippet.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <vector>
 
-#include "assistant/assistant_session_record.h"
+#include "assistant/sessions/assistant_session_record.h"
 #include "island/actions/island_page_actions.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "ui/testing/test_application.h"

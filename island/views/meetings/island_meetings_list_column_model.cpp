@@ -3,8 +3,8 @@
 #include <chrono>
 #include <unordered_map>
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_model.h"
 #include "island/actions/island_page_actions.h"
 #include "meetings/island_meeting_agenda.h"

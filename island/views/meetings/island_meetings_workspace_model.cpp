@@ -6,11 +6,11 @@
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
-#include "assistant/assistant_label_picker.h"
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/island_assistant_glance.h"
-#include "assistant/island_meeting_agenda_sessions.h"
+#include "assistant/coordinator/island_assistant_glance.h"
+#include "assistant/labels/assistant_label_picker.h"
+#include "assistant/meetings/island_meeting_agenda_sessions.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
 #include "core/scheduler.h"
 #include "island/meetings/island_meeting_detail_choice.h"

@@ -3,13 +3,14 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "assistant/unavailable_island_assistant_glance.h"
+#include "assistant/coordinator/unavailable_island_assistant_glance.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/assistant/island_assistant_view_model.h"
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/dictation/island_dictation_view_model.h"
+#include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/meetings/prompt/island_meeting_prompt_model.h"
 #include "island/views/meetings/prompt/island_meeting_soon_model.h"
 #include "island/views/music/island_song_strip_model.h"
@@ -92,6 +93,10 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         model_, batteryOf(parts_), actions_,
         IslandBandViewModel::Offer{true, true, parts_.screenSharingAvailable}, hide);
     band_->setAssistant(assistant_.get());
+    if (parts_.downloads) {
+        downloadActivity_ = std::make_unique<IslandDownloadActivityModel>(*parts_.downloads);
+        band_->setDownloadActivity(downloadActivity_.get());
+    }
     meetingPrompt_ = makeMeetingPrompt(parts_.meetingCountdown, actions_);
     meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
         parts_.meetingSoon, &model_.scheduler(), parts_.reduceMotion,
@@ -101,8 +106,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     content_ = std::make_unique<IslandContentViewModel>(
         model_, actions_,
         IslandContentPages{.systemMonitor = parts_.systemMonitor,
-                                      .clipboard = parts_.clipboard,
-                                      .settings = parts_.settings});
+                           .clipboard = parts_.clipboard,
+                           .settings = parts_.settings});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);

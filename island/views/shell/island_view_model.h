@@ -47,6 +47,7 @@ class IslandScreenshotCardViewModel;
 class IslandScreenshotViewModel;
 class IslandStopwatchViewModel;
 class IslandSongStripModel;
+class IslandDownloadActivityModel;
 
 class IslandViewModel : public QObject {
     Q_OBJECT
@@ -72,6 +73,7 @@ private:
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_view_model.h")
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
+    Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY layoutChanged)
     // The gap between the window's bottom and a bottom island.
@@ -117,6 +119,9 @@ private:
     // The meeting the meeting-soon strip and peek announce.
     Q_PROPERTY(korvane::IslandMeetingSoonModel* meetingSoon READ meetingSoon CONSTANT)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
+    // The running downloads for the downloads strip; null without the downloads service.
+    Q_PROPERTY(
+        korvane::IslandDownloadActivityModel* downloadActivity READ downloadActivity CONSTANT)
     // The Dictate button, the dictation strip, badge and peek.
     Q_PROPERTY(korvane::IslandDictationViewModel* dictation READ dictation CONSTANT)
     // The record button among the tools and the record menu it opens.
@@ -182,6 +187,7 @@ public:
     IslandMeetingPromptModel* meetingPrompt() const { return meetingPrompt_.get(); }
     IslandMeetingSoonModel* meetingSoon() const { return meetingSoon_.get(); }
     IslandSongStripModel* song() const { return song_.get(); }
+    IslandDownloadActivityModel* downloadActivity() const { return downloadActivity_.get(); }
     IslandDictationViewModel* dictation() const { return dictation_.get(); }
     IslandRecordViewModel* record() const { return record_.get(); }
     IslandRecordingCardViewModel* recordingCard() const { return recordingCard_.get(); }
@@ -223,6 +229,7 @@ private:
     std::unique_ptr<IslandMeetingPromptModel> meetingPrompt_;
     std::unique_ptr<IslandMeetingSoonModel> meetingSoon_;
     std::unique_ptr<IslandSongStripModel> song_;
+    std::unique_ptr<IslandDownloadActivityModel> downloadActivity_;
     // Stands for the indicator when the parts name none: it never leaves idle.
     std::unique_ptr<DictationIndicator> idleDictation_;
     std::unique_ptr<IslandDictationViewModel> dictation_;

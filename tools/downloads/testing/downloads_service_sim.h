@@ -4,6 +4,8 @@
 // test sets (`copyFileAnswer`, `moveToTrashAnswer`), at once, on the calling thread. Its
 // published values are the test's to set.
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "tools/downloads/downloads_service.h"
@@ -27,6 +29,21 @@ public:
         done(moveToTrashAnswer);
     }
     void revealInFinder(const DownloadItem& item) override { revealed.push_back(item); }
+    // Answers with the picture put under the item's id in `pictures` and keeps it, else none.
+    void thumbnail(const DownloadItem& item, double, double,
+                   std::function<void(DownloadPicturePointer)> done) override {
+        ++thumbnailRequests;
+        const auto found = pictures.find(item.id);
+        DownloadPicturePointer picture = found == pictures.end() ? nullptr : found->second;
+        kept[item.id] = picture;
+        done(picture);
+    }
+    std::optional<DownloadPicturePointer> cachedThumbnail(const DownloadItem& item) override {
+        const auto found = kept.find(item.id);
+        if (found == kept.end())
+            return std::nullopt;
+        return found->second;
+    }
 
     int starts = 0;
     bool pageShowing = false;
@@ -35,6 +52,9 @@ public:
     std::vector<DownloadItem> revealed;
     bool copyFileAnswer = true;
     bool moveToTrashAnswer = true;
+    std::map<std::string, DownloadPicturePointer> pictures;
+    std::map<std::string, DownloadPicturePointer> kept;
+    int thumbnailRequests = 0;
 };
 
 }  // namespace korvane::testing

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "island/meetings/island_meeting_session_capture.h"
 #include "island/meetings/island_meeting_session_transcript.h"

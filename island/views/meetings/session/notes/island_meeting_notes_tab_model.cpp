@@ -7,8 +7,8 @@
 #undef forever
 #include <fmt/format.h>
 
-#include "assistant/assistant_session_store.h"
 #include "assistant/coordinator/assistant_coordinator.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/island_copy_button_model.h"
 #include "assistant/views/panel/state/assistant_panel_threads.h"
 #include "core/atomic_file.h"

@@ -9,7 +9,7 @@
 #undef forever
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "assistant/transcript_row_looks.h"
+#include "assistant/transcript/transcript_row_looks.h"
 #include "assistant/views/island_copy_button_model.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "assistant/views/transcript/assistant_transcript_pane_model.h"

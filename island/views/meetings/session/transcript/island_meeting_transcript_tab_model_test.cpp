@@ -11,7 +11,7 @@
 
 #undef forever
 
-#include "assistant/assistant_session_store.h"
+#include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/island_copy_button_model.h"
 #include "assistant/views/transcript/assistant_transcript_rows_model.h"

@@ -1,0 +1,64 @@
+#include "assistant/island_chat/island_chat_footer.h"
+
+#include "core/localized.h"
+#include "platform/key_codes.h"
+#include "settings/shortcuts/shortcut.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr std::int64_t kReturnKeyCode = 36;
+constexpr std::int64_t kVKeyCode = 9;
+
+std::string footerKeyCaps(const Shortcut& shortcut, const char* separator) {
+    std::string joined;
+    for (const std::string& cap : shortcut.keycaps()) {
+        if (!joined.empty())
+            joined += separator;
+        joined += cap;
+    }
+    return joined;
+}
+
+Shortcut footerKey(std::int64_t keyCode, std::vector<HotKeyModifier> modifiers,
+                   std::string_view characters) {
+    Shortcut shortcut;
+    shortcut.keyCode = keyCode;
+    shortcut.modifiers = std::move(modifiers);
+    shortcut.keyDisplay = Shortcut::keyName(keyCode, characters);
+    return shortcut;
+}
+
+}  // namespace
+
+IslandChatFooter IslandChatFooter::of(bool isBusy, bool isAttaching,
+                                      const std::optional<std::string>& message,
+                                      bool clipboardHasImage, const Shortcut& dictation) {
+    if (isBusy)
+        return {
+            Kind::busy, localized("IslandChatFooter", "Korvane is finishing another answer…"), {}};
+    if (isAttaching)
+        return {Kind::attaching, localized("IslandChatFooter", "Adding the image…"), {}};
+    if (message)
+        return {Kind::warning, *message, {}};
+    IslandChatFooter footer;
+    footer.hints = {
+        {footerKeyCaps(footerKey(kReturnKeyCode, {}, {}), "+"),
+         localized("IslandChatFooter", "Ask")},
+        {footerKeyCaps(footerKey(platform::key_code::escape, {}, {}), "+"),
+         localized("IslandChatFooter", "Close")},
+        {footerKeyCaps(dictation, " "), localized("IslandChatFooter", "Dictate")},
+    };
+    if (clipboardHasImage)
+        footer.hints.push_back(
+            {footerKeyCaps(footerKey(kVKeyCode, {HotKeyModifier::command}, "v"), "+"),
+             localized("IslandChatFooter", "Add image")});
+    return footer;
+}
+
+std::string islandChatKeyHelp(const std::string& label, const std::string& key) {
+    return label + "  " + key;
+}
+
+}  // namespace korvane

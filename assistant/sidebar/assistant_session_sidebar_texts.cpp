@@ -1,0 +1,54 @@
+#include "assistant/sidebar/assistant_session_sidebar_texts.h"
+
+#include <fmt/format.h>
+
+#include "core/localized.h"
+#include "core/unicode_text.h"
+
+namespace korvane {
+namespace {
+
+// The localized format with its one placeholder filled once: the value is never read as a format.
+std::string filledOnce(const char* sourceText, std::string_view value) {
+    return fmt::format(fmt::runtime(localized("AssistantSessionSidebar", sourceText)), value);
+}
+
+}  // namespace
+
+std::string assistantSidebarEmptyText() {
+    return localized("AssistantSessionSidebar",
+                     "No sessions yet — conversations appear here as you use the assistant.");
+}
+
+std::string assistantSidebarNoMatchText(const AssistantLabelFilter& filter,
+                                        std::string_view typedQuery) {
+    const bool searching = !trimmedWhitespace(typedQuery).empty();
+    switch (filter.kind) {
+        case AssistantLabelFilter::Kind::all:
+            return filledOnce("No sessions match “{}”.", typedQuery);
+        case AssistantLabelFilter::Kind::unlabeled:
+            return searching ? filledOnce("No unlabeled sessions match “{}”.", typedQuery)
+                             : localized("AssistantSessionSidebar",
+                                         "Every session in this tab is filed under a label.");
+        case AssistantLabelFilter::Kind::named:
+            return searching ? filledOnce("No sessions match “{}”.", typedQuery)
+                             : filledOnce("Nothing is labeled “{}” yet.", filter.label);
+    }
+    return {};
+}
+
+std::string assistantSidebarSavingOffText() {
+    return localized("AssistantSessionSidebar",
+                     "Session saving is off — new conversations aren't kept. Turn it on in "
+                     "Settings ▸ AI Assistant.");
+}
+
+std::string assistantSidebarSelectedText(std::size_t count) {
+    return fmt::format(fmt::runtime(localized("AssistantSessionSidebar", "Selected: {}")), count);
+}
+
+std::string assistantSidebarDeletedText(std::size_t count) {
+    return fmt::format(fmt::runtime(localized("AssistantSessionSidebar", "Deleted: {}")), count);
+}
+
+}  // namespace korvane

@@ -1,0 +1,57 @@
+// The running downloads outside the page, on the island's black: the band's Downloads button at
+// rest and selected, the compact strip at 24 and 40 points high, and a ring of 24 points.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: preview
+
+    // The preview's view model: `activity`, an IslandDownloadActivityModel.
+    property var viewModel
+
+    implicitWidth: row.implicitWidth + 2 * Theme.spacingL
+    implicitHeight: row.implicitHeight + 2 * Theme.spacingL
+    color: Theme.islandFill
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: Theme.spacingL
+
+        IslandDownloadsTabButton {
+            anchors.verticalCenter: parent.verticalCenter
+            item: ({selected: false})
+            size: 26
+            activity: preview.viewModel.activity
+        }
+
+        IslandDownloadsTabButton {
+            anchors.verticalCenter: parent.verticalCenter
+            item: ({selected: true})
+            size: 30
+            activity: preview.viewModel.activity
+        }
+
+        IslandDownloadStrip {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 110
+            height: 24
+            activity: preview.viewModel.activity
+        }
+
+        IslandDownloadStrip {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 110
+            height: 40
+            activity: preview.viewModel.activity
+        }
+
+        IslandDownloadRing {
+            anchors.verticalCenter: parent.verticalCenter
+            activity: preview.viewModel.activity
+            diameter: 24
+        }
+    }
+}

@@ -1,0 +1,73 @@
+// The band's Downloads button: the ring while downloads run, else the down-arrow symbol (dimmed
+// at rest, brighter under the pointer, white while the page shows); a white circle behind it
+// while the page shows; an accent dot at its top corner when files arrived while the page was
+// away. Clicking shows the Downloads page, also when it shows already.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    // A band item of the view model: id, tab, tool, symbol, title, selected.
+    required property var item
+    required property real size
+    required property IslandDownloadActivityModel activity
+
+    kind: IslandButtonStyle.Tab
+    Accessible.name: qsTr("Downloads")
+    Accessible.description: activity.accessibilityValue
+    Accessible.checkable: true
+    Accessible.checked: item.selected
+    ToolTip.text: activity.helpText
+    ToolTip.visible: button.hovered
+    ToolTip.delay: 500
+
+    contentItem: Item {
+        implicitWidth: button.size
+        implicitHeight: button.size
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Qt.rgba(1, 1, 1, button.item.selected ? 0.2 : 0)
+        }
+
+        IslandDownloadRing {
+            anchors.centerIn: parent
+            visible: button.activity.running
+            activity: button.activity
+            diameter: button.size - 8
+            lineWidth: 1.75
+        }
+
+        IslandSymbol {
+            anchors.centerIn: parent
+            visible: !button.activity.running
+            symbol: "arrow.down.circle"
+            size: 13
+            weight: Font.DemiBold
+            color: button.item.selected ? Theme.islandText : tint.color
+
+            IslandHoverColor {
+                id: tint
+
+                resting: Theme.islandSymbolResting
+                hovered: Theme.islandSymbolHovered
+            }
+        }
+
+        Rectangle {
+            visible: button.activity.hasNew && !button.item.selected
+            x: parent.width - width + 1
+            y: 2
+            width: 7
+            height: 7
+            radius: 3.5
+            color: Theme.islandDownloadsAccent
+            border.color: "black"
+            border.width: 1.5
+        }
+    }
+}
