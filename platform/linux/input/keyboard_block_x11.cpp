@@ -93,7 +93,9 @@ void KeyboardBlockX11::ungrab() {
         XIUngrabDevice(connection_->display(), keyboard, CurrentTime);
     grabbed_.clear();
     down_.clear();
-    XFlush(connection_->display());
+    // Waited for: a key typed right after the unlock goes to the focused window, not here.
+    XSync(connection_->display(), False);
+    connection_->dispatchPendingLater();
 }
 
 void KeyboardBlockX11::handleKey(const X11RawInput& input) {
