@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "tools/reminders/unavailable_reminders_service.h"
-#include "tools/system/unavailable_keep_awake_service.h"
-#include "tools/system/unavailable_keyboard_lock_service.h"
 #include "tools/timer/unavailable_timer_service.h"
 #include "tools/unavailable_battery_service.h"
 #include "tools/unavailable_focus_service.h"
@@ -16,7 +14,6 @@ namespace korvane {
 namespace {
 
 TEST(UnavailableToolServices, AnswerAtOnceThatNothingCanBeDone) {
-
     UnavailableNotificationBannerWatcher banners;
     std::optional<bool> pressed;
     banners.press("banner", [&](bool done) { pressed = done; });
@@ -32,15 +29,7 @@ TEST(UnavailableToolServices, AnswerAtOnceThatNothingCanBeDone) {
     EXPECT_FALSE(wallpaper.use(WallpaperItem{}, WallpaperTarget{}, true));
 }
 
-TEST(UnavailableToolServices, NeverStartASessionOrACountdown) {
-    UnavailableKeepAwakeService keepAwake;
-    EXPECT_FALSE(keepAwake.start(KeepAwakeDuration{}));
-    EXPECT_FALSE(keepAwake.isActive());
-
-    UnavailableKeyboardLockService keyboardLock;
-    EXPECT_FALSE(keyboardLock.lock(KeyboardLockDuration{}, true));
-    EXPECT_FALSE(keyboardLock.isLocked());
-
+TEST(UnavailableToolServices, NeverStartACountdown) {
     UnavailableTimerService timer;
     timer.start(300);
     timer.toggle();

@@ -1,9 +1,11 @@
 // Dictation into other applications, as a user dictates: the target has the focus, the user holds
-// the dictation key, speaks (espeak-ng into the virtual microphone), lets go, and the text lands
-// where the caret is. The on-device recogniser decides the words; the journey asserts that text
-// landed, logs the words and measures the time from the key's release to the first character.
+// the dictation key, hears the sound theme's opening sound, speaks (espeak-ng into the virtual
+// microphone), lets go, and the text lands where the caret is. The on-device recogniser decides the
+// words; the journey asserts that text landed, logs the words and measures the time from the key's
+// release to the first character.
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -11,7 +13,9 @@
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/user_input.h"
+#include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::journeys {
 namespace {
@@ -22,6 +26,32 @@ using namespace std::chrono_literals;
 class DictationJourney : public Journey {
 protected:
     std::string logLevel() const override { return "debug"; }
+
+    // Listens on the desktop's sound server, from now until it goes, for a sound the program
+    // plays (a playback stream of the client named Korvane).
+    class ProgramSounds {
+    public:
+        explicit ProgramSounds(JourneyDesktop& desktop)
+            : listener_([this, &desktop] {
+                  while (!done_) {
+                      std::string streams;
+                      desktop.audio().pactl({"list", "sink-inputs"}, &streams);
+                      if (streams.find("application.name = \"Korvane\"") != std::string::npos)
+                          heard_ = true;
+                      std::this_thread::sleep_for(30ms);
+                  }
+              }) {}
+        ~ProgramSounds() {
+            done_ = true;
+            listener_.join();
+        }
+        bool heard() const { return heard_; }
+
+    private:
+        std::atomic<bool> done_{false};
+        std::atomic<bool> heard_{false};
+        std::thread listener_;
+    };
 };
 
 // The key's release to the text, and the share of it that is not the recogniser's.
@@ -51,7 +81,12 @@ TEST_F(DictationJourney, TypesIntoMousepad) {
     ASSERT_TRUE(document.read()) << "mousepad's document cannot be read over the accessibility bus";
 
     const auto mark = program().outputMark();
-    const auto dictation = dictate(kPhrase, [&] { return document.read(); });
+    std::optional<Dictation> dictation;
+    {
+        const ProgramSounds sounds(desktop());
+        dictation = dictate(kPhrase, [&] { return document.read(); });
+        EXPECT_TRUE(sounds.heard()) << "the dictation played no sound as it started and stopped";
+    }
     ASSERT_TRUE(dictation);
     EXPECT_TRUE(holdsWords(dictation->text))
         << "mousepad got \"" << printable(dictation->text) << "\" rather than the spoken words";

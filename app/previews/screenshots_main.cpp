@@ -3,13 +3,14 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QQmlEngine>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/previews/all_views.h"
+#include "app/previews/tray_menu_pictures.h"
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/screenshot_renderer.h"
 #include "app/view_registry/view_loader.h"
@@ -99,7 +100,8 @@ int main(int argc, char* argv[]) {
     setenv("QT_QUICK_BACKEND", "software", 1);
     // The diagram cards draw through a WebEngine page, which needs this before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QGuiApplication application(argc, argv);
+    // A widgets application: the tray menu is a widget.
+    QApplication application(argc, argv);
     // The program's fonts, as an English interface draws them.
     korvane::ui::installProgramFont("en-US");
 
@@ -112,10 +114,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s", written.error().message.c_str());
         return 1;
     }
-    const bool selectorDrawn = renderSelectorPictures(argv[1]) && renderFramePictures(argv[1]);
+    const bool selectorDrawn = renderSelectorPictures(argv[1]) && renderFramePictures(argv[1]) &&
+                               korvane::app::renderTrayMenuPictures(argv[1]);
     std::printf("Rendered %zu views to %s\n", written->size(), argv[1]);
     if (!selectorDrawn) {
-        std::fprintf(stderr, "The recording selector's or frame's pictures could not be written\n");
+        std::fprintf(
+            stderr,
+            "The recording selector's, frame's or tray menu's pictures could not be written\n");
         return 1;
     }
     return 0;

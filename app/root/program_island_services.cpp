@@ -16,6 +16,7 @@
 #include "dictation/transcription/speech_locale.h"
 #include "island/tools/duration_text.h"
 #include "meetings/calendar_store.h"
+#include "platform/key_event_tap.h"
 #include "platform/pasteboard.h"
 #include "platform/paths.h"
 #include "platform/platform_ports.h"
@@ -128,6 +129,17 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                   return settings.islandArtworkSearchAddress.get();
               },
           }),
+      keepAwake(KeepAwakeEnvironment{
+          .power = keepAwakePower,
+          .activity = userActivity,
+          .mainQueue = ports.mainQueue,
+          .sessionAway =
+              [&events = ports.systemEvents] {
+                  const auto session = events.loginSessionState();
+                  return session && (session->locked || !session->active);
+              },
+      }),
+      keyboardLock(keyboardBlock, ports.mainQueue),
       stopwatch(TickingStopwatchService::continuousTick, [] { return systemClock().now(); }),
       timerStore(ports.defaults.standard()),
       timerChime(kTimerChime, [] { return true; }),
@@ -230,7 +242,12 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .appearance = ports.desktopAppearance,
           .systemEvents = ports.systemEvents,
           .makePanel = MeetingCountdownPanelQt::maker(windows),
-      }) {}
+      }) {
+    shortcutsWhileLocked = keyboardLock.session.subscribe(
+        [&tap = ports.keyEventTap](const std::optional<KeyboardLockSession>& session) {
+            tap.setEnabled(!session);
+        });
+}
 
 ProgramIslandServices::~ProgramIslandServices() = default;
 

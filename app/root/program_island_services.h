@@ -44,6 +44,7 @@
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
 #include "platform/linux/input/calculator_keyboard_x11.h"
@@ -52,7 +53,9 @@
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/input/calculator_keyboard_x11.h"
 #include "platform/linux/input/clipboard_reader_x11.h"
+#include "platform/linux/input/keyboard_block_x11.h"
 #include "platform/linux/input/media_key_grab_x11.h"
+#include "platform/linux/input/user_activity_x11.h"
 #include "platform/linux/media/color_sampler_x11.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
@@ -85,9 +88,9 @@
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/screen_cleaning/screen_cleaning_panel_controller.h"
 #include "tools/stopwatch/ticking_stopwatch_service.h"
+#include "tools/system/blocking_keyboard_lock_service.h"
 #include "tools/system/device_microphone_service.h"
-#include "tools/system/unavailable_keep_awake_service.h"
-#include "tools/system/unavailable_keyboard_lock_service.h"
+#include "tools/system/power_holding_keep_awake_service.h"
 #include "tools/system_monitor/reading_system_monitor_service.h"
 #include "tools/timer/countdown_timer_service.h"
 #include "tools/timer/defaults_timer_store.h"
@@ -147,8 +150,15 @@ struct ProgramIslandServices {
     LyricsService lyrics;
     ArtworkFetcher artworkFetcher;
     MediaPlayerNowPlayingService nowPlaying;
-    UnavailableKeepAwakeService keepAwake;
-    UnavailableKeyboardLockService keyboardLock;
+    // Keep-awake holds off the X server's and the desktop's idle handling, and shows the user as
+    // active with pointer moves through XTest.
+    platform::KeepAwakePowerLinux keepAwakePower{{}};
+    platform::UserActivityX11 userActivity{""};
+    PowerHoldingKeepAwakeService keepAwake;
+    // The keyboard lock holds every master keyboard through XInput2, on an X connection of its
+    // own.
+    platform::KeyboardBlockX11 keyboardBlock{""};
+    BlockingKeyboardLockService keyboardLock;
     // The stopwatch counts on the continuous clock, through sleep.
     TickingStopwatchService stopwatch;
     // The countdown, kept in the settings domain; its chime is the sound theme's "complete",
@@ -241,6 +251,9 @@ struct ProgramIslandServices {
     OverlayScreenRecordingFrame recordingFrame;
     DesktopMeetingCountdownController meetingCountdown;
     UnavailableNotificationBannerWatcher banners;
+    // While the keyboard is locked the program's own shortcuts rest too: the desktop still shows
+    // its key tap the raw keys a grab holds from everyone else.
+    Subscription shortcutsWhileLocked;
 };
 
 }  // namespace korvane::app

@@ -130,15 +130,29 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                         RecordingCoordinator& dictation = root.dictation();
                         const RecordingPurpose& purpose = dictation.recordingPurpose();
                         const auto& meetings = root.meetingsAssistant().captureModes.get();
+                        const AppSettings& settings = root.settings();
+                        const auto shortcut = [&settings](ShortcutOwner::Kind owner) {
+                            return settings.shortcutOf(owner);
+                        };
+                        using Owner = ShortcutOwner::Kind;
                         return TrayMenuState{
-                            .dictation = dictation.state.get(),
+                            .dictation = trayActivity(dictation.state.get()),
                             .editingSelection = purpose.editingSelection.has_value(),
                             .translating = purpose.translationTarget.has_value(),
                             .shortcutReady = dictation.shortcutReady.get(),
                             .keyboardLocked = root.island().services().keyboardLock.isLocked(),
-                            .meetingNotesRunning =
-                                meetings.contains(AssistantMode::meetingNotes),
+                            .meetingNotesRunning = meetings.contains(AssistantMode::meetingNotes),
                             .updatesAvailable = root.updater().available(),
+                            .shortcuts =
+                                {
+                                    .recording = shortcut(Owner::recording),
+                                    .translate = shortcut(Owner::translate),
+                                    .editSelection = shortcut(Owner::editSelection),
+                                    .meetingRecord = shortcut(Owner::meetingRecord),
+                                    .island = shortcut(Owner::island),
+                                    .assistant = shortcut(Owner::assistant),
+                                    .openSettings = shortcut(Owner::openSettings),
+                                },
                         };
                     },
                 .toggleRecording =

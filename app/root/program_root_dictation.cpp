@@ -146,7 +146,11 @@ RecordingCoordinatorEnvironment ProgramRoot::Recording::environment(
         .speechModelInstalled =
             [&speechModels](ModelEngine engine) { return speechModels.isInstalled(engine); },
         .keyboardAccessTrusted = {},
-        .playSound = {},
+        .playSound =
+            [this, &settings](bool startSound) {
+                const SoundThemeSounds sounds = soundThemeSounds(settings.soundTheme.get());
+                themeSounds.play(startSound ? sounds.opening : sounds.closing);
+            },
         .frontmostProcess = [&accessibility]() -> std::optional<int> {
             if (auto application = accessibility.frontmostApplication())
                 return application->pid;

@@ -25,6 +25,7 @@
 #include "dictation/speech_models/speech_model_queues.h"
 #include "dictation/transcription/transcription_service.h"
 #include "dictation/vocabulary/vocabulary_store.h"
+#include "platform/linux/audio/named_sounds_pulse.h"
 
 namespace korvane::app {
 
@@ -78,6 +79,8 @@ struct ProgramRoot::Recording {
                                                 NotificationCenter& notifications,
                                                 ShortcutTargets targets, MakeHudPanel makeHudPanel);
 
+    // The sound theme's sounds, played as a dictation recording starts and stops.
+    platform::NamedSoundsPulse themeSounds;
     // The caret's surroundings in the focused text, for the seam rules.
     CaretReader caretReader;
     RecordingCoordinator coordinator;

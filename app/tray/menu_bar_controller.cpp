@@ -3,7 +3,6 @@
 #include "app/tray/tray_icon.h"
 
 namespace korvane::app {
-namespace {
 
 TrayActivity trayActivity(RecordingCoordinator::State state) {
     switch (state) {
@@ -16,8 +15,6 @@ TrayActivity trayActivity(RecordingCoordinator::State state) {
     }
     return TrayActivity::idle;
 }
-
-}  // namespace
 
 MenuBarController::MenuBarController(TrayMenuActions actions,
                                      const platform::DesktopAppearance& appearance,

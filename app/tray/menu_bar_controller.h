@@ -10,6 +10,7 @@
 
 #include "core/observable.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "tools/system/tray_menu/tray_activity.h"
 
 namespace korvane::platform {
 class DesktopAppearance;
@@ -19,6 +20,9 @@ namespace korvane::app {
 
 class TrayIcon;
 struct TrayMenuActions;
+
+// What the tray shows of the dictation in `state`.
+TrayActivity trayActivity(RecordingCoordinator::State state);
 
 class MenuBarController {
 public:

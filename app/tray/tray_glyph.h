@@ -5,13 +5,11 @@
 // thread.
 
 #include "platform/desktop_appearance.h"
+#include "tools/system/tray_menu/tray_activity.h"
 
 namespace korvane::app {
 
 enum class TrayGlyph { light, dark };
-
-// What the icon shows of the dictation: at rest, recording, or transcribing what was said.
-enum class TrayActivity { idle, recording, processing };
 
 // The symbol (resources/symbol_map.json) the icon draws for `activity`.
 const char* traySymbolFor(TrayActivity activity);

@@ -11,6 +11,7 @@
 #include <QSystemTrayIcon>
 
 #include "app/tray/tray_glyph_edge.h"
+#include "app/tray/tray_menu.h"
 #include "core/localized.h"
 #include "core/logger.h"
 #include "platform/desktop_appearance.h"
@@ -68,7 +69,7 @@ private:
 TrayIcon::TrayIcon(TrayMenuActions actions, const platform::DesktopAppearance& appearance)
     : actions_(std::move(actions)),
       appearance_(appearance),
-      menu_(std::make_unique<QMenu>()),
+      menu_(std::make_unique<TrayMenu>()),
       icon_(std::make_unique<QSystemTrayIcon>()) {
     rebuildMenu();
     // The rows say what can be done as the menu opens.
@@ -127,23 +128,14 @@ std::function<void()> TrayIcon::actionFor(TrayMenuAction action) const {
 void TrayIcon::rebuildMenu() {
     TrayMenuState state = actions_.state ? actions_.state() : TrayMenuState{};
     state.assistantShown = actions_.assistantShown && actions_.assistantShown();
-    menu_->clear();
+    const std::vector<TrayMenuRow> rows = trayMenuRows(state);
+    menu_->showRows(rows, [this](TrayMenuAction action) { return actionFor(action); });
     assistantAction_ = aboutAction_ = settingsAction_ = quitAction_ = nullptr;
-    for (const TrayMenuRow& row : trayMenuRows(state)) {
-        if (row.separator) {
-            menu_->addSeparator();
-            continue;
-        }
-        QAction* item = menu_->addAction(QString::fromStdString(row.title));
-        item->setEnabled(row.enabled);
-        // The menu's own object carries the call, so that a row chosen just before the menu is
-        // made again still runs.
-        if (std::function<void()> chosen = actionFor(row.action)) {
-            QObject::connect(
-                item, &QAction::triggered, menu_.get(), [chosen] { chosen(); },
-                row.afterClosing ? Qt::QueuedConnection : Qt::AutoConnection);
-        }
-        switch (row.action) {
+    // One action per row, separators included, in the rows' order.
+    const auto actions = menu_->actions();
+    for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(actions.size()); ++i) {
+        QAction* item = actions.at(static_cast<qsizetype>(i));
+        switch (rows[i].action) {
             case TrayMenuAction::toggleAssistant:
                 assistantAction_ = item;
                 break;

@@ -16,10 +16,9 @@
 #include <memory>
 
 #include "app/tray/tray_glyph.h"
-#include "app/tray/tray_menu_model.h"
+#include "tools/system/tray_menu/tray_menu_model.h"
 
 class QAction;
-class QMenu;
 class QObject;
 class QSystemTrayIcon;
 
@@ -29,8 +28,9 @@ class DesktopAppearance;
 
 namespace korvane::app {
 
-// What the tray menu reads and what its items do (app/tray/tray_menu_model.h). The items that
-// open a window run after the menu has closed (queued on the event loop); the others at once.
+// What the tray menu reads and what its items do (tools/system/tray_menu/tray_menu_model.h). The
+// items that open a window run after the menu has closed (queued on the event loop); the others at
+// once.
 struct TrayMenuActions {
     // "Show AI Assistant", or "Hide AI Assistant" while `assistantShown` says the panel shows
     // (read each time the menu opens).
@@ -51,9 +51,12 @@ struct TrayMenuActions {
     std::function<void()> checkForUpdates;   // "Check for Updates…"
 };
 
+class TrayMenu;
+
 class TrayIcon {
 public:
-    // The menu's rows are made again each time it is about to open (app/tray/tray_menu_model.h).
+    // The menu's rows are made again each time it is about to open
+    // (tools/system/tray_menu/tray_menu_model.h).
     TrayIcon(TrayMenuActions actions, const platform::DesktopAppearance& appearance);
     ~TrayIcon();
     TrayIcon(const TrayIcon&) = delete;
@@ -83,7 +86,7 @@ private:
 
     TrayMenuActions actions_;
     const platform::DesktopAppearance& appearance_;
-    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<TrayMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;  // after menu_: it uses the menu, so it goes first
     std::unique_ptr<QObject> themeWatcher_;
     QAction* assistantAction_ = nullptr;

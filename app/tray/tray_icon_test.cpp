@@ -120,14 +120,14 @@ TEST(TrayIconTest, ShowsTheIconWithTheAssistantSettingsAboutAndQuitItems) {
     EXPECT_EQ(settings, 1);
     EXPECT_EQ(toggles, 1);
 
-    // The entries in their order (app/tray/tray_menu_model.h), Quit last below a separator.
+    // The entries in their order (tools/system/tray_menu/tray_menu_model.h), Quit last below a
+    // separator.
     QStringList entries;
     for (const QAction* action : menu.actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(entries, (QStringList{"Open Island", "Hide AI Assistant", "-", "Settings\u2026",
-                                    "-", "About Korvane", "Welcome to Korvane\u2026",
-                                    "Updates Come from the Package Manager", "-",
-                                    "Quit Korvane"}));
+    EXPECT_EQ(entries, (QStringList{"Open Island", "Hide AI Assistant", "-", "Settings\u2026", "-",
+                                    "About Korvane", "Welcome to Korvane\u2026",
+                                    "Updates Come from the Package Manager", "-", "Quit Korvane"}));
 }
 
 // A light panel gets the dark glyph and a dark one the light glyph, also when the desktop

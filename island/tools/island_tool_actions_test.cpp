@@ -205,7 +205,7 @@ TEST_F(IslandToolActionsTest, KeyboardLockToolLocksOneMinuteThenUnlocks) {
     keyboardLock.lockAnswer = false;
     actions.keyboardLock(KeyboardLockDuration::thirtySeconds);
     EXPECT_FALSE(keyboardLock.isLocked());
-    EXPECT_EQ(toast(), "Korvane needs Accessibility to lock the keyboard");
+    EXPECT_EQ(toast(), "Couldn't lock the keyboard: another program is holding it");
     EXPECT_TRUE(stage.folds.empty());
 }
 
@@ -224,7 +224,7 @@ TEST_F(IslandToolActionsTest, CleanScreenLocksUntilUnlockedAndGetsOutOfTheWay) {
          true,
          {},
          true,
-         "Korvane needs Accessibility to lock the keyboard"},
+         "Couldn't lock the keyboard: another program is holding it"},
     };
     for (const auto& row : cases) {
         stage.shownPresentation = row.presentation;

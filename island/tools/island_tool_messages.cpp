@@ -46,7 +46,7 @@ std::string keyboardUnlockedMessage() {
 
 std::string keyboardLockRefusedMessage() {
     return localized(kIslandToolMessagesContext,
-                     "Korvane needs Accessibility to lock the keyboard");
+                     "Couldn't lock the keyboard: another program is holding it");
 }
 
 std::string keyboardLockedMessage(KeyboardLockDuration duration, std::string_view locale) {

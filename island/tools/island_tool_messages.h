@@ -27,7 +27,8 @@ std::string keepAwakeStartedMessage(KeepAwakeDuration duration, bool showsActive
                                     std::string_view locale);
 
 std::string keyboardUnlockedMessage();
-// The keyboard block (for a lock or screen cleaning) needs the accessibility permission.
+// The keyboard block (for a lock or screen cleaning) could not take the keyboard: on this desktop
+// that happens while another program holds it (a menu open, a screen locker).
 std::string keyboardLockRefusedMessage();
 std::string keyboardLockedMessage(KeyboardLockDuration duration, std::string_view locale);
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The pair of sounds played when a dictation starts and stops. Stored as the case name; a text that
-// names no case (letter case counts) gives none.
+// names no case (letter case counts) gives none. Each theme names two of the desktop's named
+// sounds (platform/named_sounds.h): the opening one and the closing one.
 
 #include <optional>
 #include <string_view>
@@ -38,6 +39,32 @@ constexpr std::string_view rawValue(SoundTheme value) {
 
 constexpr std::optional<SoundTheme> soundThemeFromRawValue(std::string_view text) {
     return caseForRawValue(kSoundThemeRawValues, text);
+}
+
+// The names of a theme's two sounds.
+struct SoundThemeSounds {
+    std::string_view opening;
+    std::string_view closing;
+};
+
+constexpr SoundThemeSounds soundThemeSounds(SoundTheme theme) {
+    switch (theme) {
+        case SoundTheme::tinkPop:
+            return {"Tink", "Pop"};
+        case SoundTheme::glassPop:
+            return {"Glass", "Pop"};
+        case SoundTheme::pingPurr:
+            return {"Ping", "Purr"};
+        case SoundTheme::bottleSubmarine:
+            return {"Bottle", "Submarine"};
+        case SoundTheme::heroFunk:
+            return {"Hero", "Funk"};
+        case SoundTheme::morseSosumi:
+            return {"Morse", "Sosumi"};
+        case SoundTheme::blowFrog:
+            return {"Blow", "Frog"};
+    }
+    return {"Tink", "Pop"};
 }
 
 }  // namespace korvane

@@ -58,6 +58,9 @@ void ScreenCleaningModel::armFadeTimer() {
     fadeArmed_ = true;
     fadeTimer_ = mainQueue_.after(delay, [this] {
         fadeArmed_ = false;
+        // Faded already, or Escape held: the next activity or the release arms it again.
+        if (!showsGuide.get() || escapeHeldSince.get())
+            return;
         // A key press since the timer was armed moves the fade on: wait for the new date.
         if (mainQueue_.clock().now() < ScreenCleaningGuide::fadeDate(startedAt, lastActivity_)) {
             armFadeTimer();

@@ -4,8 +4,8 @@
 // it began, the last key press, whether the cleaning guide shows, whether Escape is being held
 // (and since when) and whether the last hold was let go too early. The guide shows at the start
 // and after every key press, and fades once the keyboard has been quiet for a while (never when
-// it is to be kept, for a screen reader); when it fades, `onFade` runs (the controller hides the
-// mouse pointer then).
+// it is to be kept, for a screen reader), but not while Escape is held: the release starts the
+// quiet spell again; when it fades, `onFade` runs (the controller hides the mouse pointer then).
 //
 // Main thread: the fade timer runs on the main queue.
 
@@ -20,10 +20,10 @@ namespace korvane {
 class Scheduler;
 
 // When the cleaning guide fades: 3 seconds after the last key press, and never before the run is
-// 5 seconds old, so that the user can read it first.
+// 6 seconds old, so that the user can read it first.
 struct ScreenCleaningGuide {
     static constexpr double kQuietSeconds = 3;
-    static constexpr double kFirstShowSeconds = 5;
+    static constexpr double kFirstShowSeconds = 6;
 
     static WallTime fadeDate(WallTime startedAt, WallTime lastActivity);
 };

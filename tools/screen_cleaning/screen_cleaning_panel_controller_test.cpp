@@ -226,17 +226,35 @@ TEST(ScreenCleaningModelTest, TheGuideFadesAfterAQuietSpellUnlessAScreenReaderKe
     ScreenCleaningModel model(mainQueue, false);
     int fades = 0;
     model.onFade = [&] { ++fades; };
-    // Never before the run is 5 seconds old.
-    mainQueue.advanceBy(4s);
+    // Without activity it fades 6 s after the start; a key press at 5 s keeps it until 8 s.
+    mainQueue.advanceBy(5s);
     EXPECT_TRUE(model.showsGuide.get());
     model.noteActivity();
     mainQueue.advanceBy(2s);
-    // A key press at 4 s moves the fade to 7 s.
-    EXPECT_TRUE(model.showsGuide.get());
+    EXPECT_TRUE(model.showsGuide.get()) << "at 7 s";
     mainQueue.advanceBy(1s);
-    EXPECT_FALSE(model.showsGuide.get());
+    EXPECT_FALSE(model.showsGuide.get()) << "at 8 s";
     EXPECT_EQ(fades, 1);
     EXPECT_FALSE(model.isFadeArmed());
+    // Faded, a key brings it back for at least 3 s.
+    model.noteActivity();
+    EXPECT_TRUE(model.showsGuide.get());
+    mainQueue.advanceBy(2900ms);
+    EXPECT_TRUE(model.showsGuide.get());
+    mainQueue.advanceBy(100ms);
+    EXPECT_FALSE(model.showsGuide.get());
+
+    // While Escape is held the guide stays, and no fade waits until the release.
+    model.noteActivity();
+    model.escapeHoldChanged(mainQueue.now(), true);
+    mainQueue.advanceBy(10s);
+    EXPECT_TRUE(model.showsGuide.get()) << "held through the fade's date";
+    EXPECT_FALSE(model.isFadeArmed());
+    model.escapeHoldChanged(std::nullopt, true);
+    EXPECT_TRUE(model.letGoEarly.get());
+    mainQueue.advanceBy(3s);
+    EXPECT_FALSE(model.showsGuide.get()) << "3 s after letting go early";
+    EXPECT_EQ(fades, 3);
 
     ScreenCleaningModel kept(mainQueue, true);
     mainQueue.advanceBy(60s);

@@ -113,8 +113,18 @@ JourneyDesktop::JourneyDesktop() : services_(std::make_unique<Services>()) {
         return;
     }
     services_->audio = platform::testing::PulseAudioServer::shared();
-    if (!services_->audio)
+    if (!services_->audio) {
         failure_ = "PulseAudio did not start: " + platform::testing::PulseAudioServer::reason();
+        return;
+    }
+    // What the desktop plays goes to speakers of their own, as on a computer, not into the null
+    // sink whose monitor is the journey's microphone: the program's own sounds are not heard as
+    // speech.
+    if (!services_->audio->loadModule(
+            "module-null-sink",
+            "sink_name=korvane_speakers sink_properties=device.description=Korvane_Speakers") ||
+        !services_->audio->pactl({"set-default-sink", "korvane_speakers"}))
+        failure_ = "PulseAudio did not take the desktop's speakers";
 }
 
 JourneyDesktop::~JourneyDesktop() = default;

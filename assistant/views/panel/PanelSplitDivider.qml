@@ -1,7 +1,9 @@
 // The divider between two columns of a panel: an 8-point transparent strip with a 12-point handle
-// centred over it. Dragging the handle reports the pointer's horizontal movement since the last
-// report (never a zero one) and never moves the window; a double click reports itself.
+// centred over it, whose pointer PanelSplitHandle reads: dragging the handle reports the pointer's
+// horizontal movement since the last report (never a zero one) and never moves the window; a
+// double click reports itself.
 import QtQuick
+import Korvane.Assistant
 
 Item {
     id: root
@@ -11,10 +13,15 @@ Item {
 
     implicitWidth: 8
 
+    PanelSplitHandle {
+        id: logic
+
+        onDragBy: (by) => root.dragBy(by)
+        onDoubleClicked: root.doubleClicked()
+    }
+
     MouseArea {
         id: handle
-
-        property real lastX: 0
 
         anchors.centerIn: parent
         width: 12
@@ -23,13 +30,8 @@ Item {
         preventStealing: true
         // Dragged with the pointer only; the columns keep working without it.
         Accessible.ignored: true
-        onPressed: (mouse) => { lastX = mapToGlobal(mouse.x, 0).x; }
-        onPositionChanged: (mouse) => {
-            const x = mapToGlobal(mouse.x, 0).x;
-            const movement = x - lastX;
-            lastX = x;
-            if (movement !== 0) root.dragBy(movement);
-        }
-        onDoubleClicked: root.doubleClicked()
+        onPressed: (mouse) => logic.press(mapToGlobal(mouse.x, 0).x)
+        onPositionChanged: (mouse) => logic.drag(mapToGlobal(mouse.x, 0).x)
+        onDoubleClicked: logic.doubleClick()
     }
 }

@@ -150,6 +150,18 @@ void X11InputConnection::dispatch(XEvent& event) {
         return;
     if (cookie.evtype == XI_HierarchyChanged) {
         refreshOwnDevices();
+    } else if (cookie.evtype == XI_KeyPress || cookie.evtype == XI_KeyRelease) {
+        // A key of a device this connection grabbed: the same facts as a raw key's.
+        const auto* key = static_cast<const XIDeviceEvent*>(cookie.data);
+        X11RawInput input;
+        input.kind = cookie.evtype == XI_KeyPress ? X11RawInput::Kind::keyPress
+                                                  : X11RawInput::Kind::keyRelease;
+        input.detail = key->detail;
+        input.sourceDevice = key->sourceid;
+        input.time = key->time;
+        input.isRepeat = (key->flags & XIKeyRepeat) != 0;
+        input.fromOwnDevice = ownDevices_.contains(key->sourceid);
+        notify(rawListeners_, input);
     } else {
         const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
         X11RawInput input;
@@ -181,8 +193,8 @@ void X11InputConnection::dispatch(XEvent& event) {
 }
 
 // The program posts its synthetic input through XTest on its default (client pointer) master
-// pair (the first master pair unless a client pointer was set), whose XTest slaves the server marks with the "XTEST Device" property. XTest devices of
-// other masters belong to other programs.
+// pair (the first master pair unless a client pointer was set), whose XTest slaves the server marks
+// with the "XTEST Device" property. XTest devices of other masters belong to other programs.
 void X11InputConnection::refreshOwnDevices() {
     ownDevices_.clear();
     int clientPointer = 0;

@@ -61,7 +61,8 @@ public:
 
     unsigned long rootWindow() const { return root_; }
 
-    // Listeners run on the main thread in the order they subscribed.
+    // Listeners run on the main thread in the order they subscribed. Raw listeners also get the
+    // keys of a device this connection grabbed through XInput2 (XIGrabDevice).
     Subscription subscribeRaw(std::function<void(const X11RawInput&)> listener);
     Subscription subscribeCore(std::function<void(_XEvent&)> listener);
 

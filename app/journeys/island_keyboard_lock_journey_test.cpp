@@ -1,0 +1,116 @@
+// The island's keyboard lock and keep-awake as a user meets them. While another program holds the
+// keyboard, Lock Keyboard says it cannot lock it. Then it takes the keyboard for a minute: what the
+// user types reaches no window, the tray menu offers "Unlock Keyboard", and typing works again
+// once it is chosen; locked again, holding Escape for two seconds unlocks. Keep Awake holds off the
+// screen saver: with the X server's saver set to start after two idle seconds, it does not start
+// while Korvane keeps the computer awake, and does once that is stopped.
+
+#include <X11/Xlib.h>
+#include <X11/extensions/scrnsaver.h>
+
+#include <thread>
+
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/user_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+
+class IslandKeyboardLockJourney : public Journey {
+protected:
+    // The text typed into mousepad shows there within a few seconds (or, with `shown` false,
+    // does not in two).
+    bool typedShows(EditableText& document, const std::string& text, bool shown = true) {
+        input().type(text);
+        if (!shown) {
+            std::this_thread::sleep_for(2s);
+            const auto now = document.read();
+            return now && now->find(text) == std::string::npos;
+        }
+        return waitFor(
+            [&] {
+                const auto now = document.read();
+                return now && now->find(text) != std::string::npos;
+            },
+            10s, "\"" + text + "\" reaches mousepad");
+    }
+};
+
+TEST_F(IslandKeyboardLockJourney, LockedKeysReachNoWindowUntilUnlockedFromTheTrayOrByEscape) {
+    auto target = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(target);
+    EditableText document("mousepad");
+    ASSERT_TRUE(document.read()) << "mousepad's document cannot be read over the accessibility bus";
+    ASSERT_TRUE(typedShows(document, "free"));
+
+    // Another program holds the desktop's keyboard, as an open menu does.
+    Display* other = XOpenDisplay(desktop().display().c_str());
+    ASSERT_TRUE(other);
+    ASSERT_EQ(XGrabKeyboard(other, DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync,
+                            CurrentTime),
+              GrabSuccess);
+    XSync(other, False);
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Lock Keyboard"));
+    EXPECT_TRUE(waitForText("Couldn't lock the keyboard: another program is holding it"));
+    XUngrabKeyboard(other, CurrentTime);
+    XCloseDisplay(other);
+
+    ASSERT_TRUE(clickNamed("Lock Keyboard"));
+    EXPECT_TRUE(waitForText("Keyboard locked for 1 min"));
+    input().focusOn(target->window.id);
+    EXPECT_TRUE(typedShows(document, "wiped", false)) << "a locked key reached mousepad";
+
+    ASSERT_TRUE(pickFromTray("Unlock Keyboard"));
+    input().focusOn(target->window.id);
+    EXPECT_TRUE(typedShows(document, "again"));
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Lock Keyboard"));
+    EXPECT_TRUE(waitForText("Keyboard locked for 1 min"));
+    input().focusOn(target->window.id);
+    input().press("Escape");
+    std::this_thread::sleep_for(2500ms);
+    input().release("Escape");
+    ASSERT_TRUE(alive("holding Escape"));
+    EXPECT_TRUE(typedShows(document, "done")) << "holding Escape for 2 s did not unlock";
+    finish();
+}
+
+// Whether the desktop's X screen saver shows now.
+bool screenSaverOn(Display* display) {
+    XScreenSaverInfo* info = XScreenSaverAllocInfo();
+    const bool on = XScreenSaverQueryInfo(display, DefaultRootWindow(display), info) &&
+                    info->state == ScreenSaverOn;
+    XFree(info);
+    return on;
+}
+
+TEST_F(IslandKeyboardLockJourney, KeepAwakeHoldsOffTheScreenSaver) {
+    Display* display = XOpenDisplay(desktop().display().c_str());
+    ASSERT_TRUE(display);
+    // The saver starts after two idle seconds.
+    XSetScreenSaver(display, 2, 0, PreferBlanking, AllowExposures);
+    XSync(display, False);
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Keep Awake"));
+    EXPECT_TRUE(waitForText("Keeping this computer awake"));
+    std::this_thread::sleep_for(5s);
+    EXPECT_FALSE(screenSaverOn(display)) << "the screen saver started while kept awake";
+
+    ASSERT_TRUE(clickNamed("Keep Awake"));
+    ASSERT_TRUE(alive("stopping keep-awake"));
+    EXPECT_TRUE(waitFor([&] { return screenSaverOn(display); }, 15s,
+                        "the screen saver starts once keep-awake is stopped"));
+    XResetScreenSaver(display);
+    XCloseDisplay(display);
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys
