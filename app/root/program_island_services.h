@@ -68,11 +68,9 @@
 #undef forever
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/pinned_app_launcher_service.h"
-#include "tools/apps/unavailable_app_launcher_service.h"
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/calculator_typing.h"
 #include "tools/calculator/capturing_calculator_service.h"
-#include "tools/calculator/unavailable_calculator_service.h"
 #include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
 #include "tools/clipboard/clipboard_history_service.h"
 #include "tools/clipboard/clipboard_store.h"
