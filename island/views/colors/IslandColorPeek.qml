@@ -1,6 +1,8 @@
 // The colour picker's peek: against the island's edge a strip that continues the compact island
 // (the eyedropper and a dot of the colour just picked) and, 4 points away, the result card while
 // there is a picked colour.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
