@@ -4,8 +4,11 @@
 // invalid one (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut
 // short) spans the longest start of a valid sequence, at least one byte, which reads as one
 // U+FFFD (as the JSON library and most decoders replace it). Pure.
+// appendUtf8: a code point appended in UTF-8 (the caller keeps surrogates and values past
+// U+10FFFF out).
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -44,6 +47,24 @@ inline std::pair<std::size_t, bool> utf8SequenceAt(std::string_view text, std::s
             return {k, false};
     }
     return {length, true};
+}
+
+inline void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace korvane

@@ -5,6 +5,7 @@
 
 #include "core/text_characters.h"
 #include "core/unicode_text.h"
+#include "core/utf8_sequence.h"
 
 namespace korvane {
 namespace {
@@ -35,22 +36,7 @@ bool appendEntity(std::string_view name, std::string& out) {
     // No control characters, surrogates or values past Unicode.
     if (value < 0x20 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return value == '\n' ? (out += '\n', true) : false;
-    const auto c = static_cast<char32_t>(value);
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    appendUtf8(out, static_cast<char32_t>(value));
     return true;
 }
 

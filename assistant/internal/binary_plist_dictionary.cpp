@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/utf8_sequence.h"
+
 namespace korvane::internal {
 
 namespace {
@@ -62,24 +64,6 @@ std::optional<PlistObject> plistObject(std::string_view bytes, std::size_t at, s
         object.content += 1 + width;
     }
     return object;
-}
-
-void appendUtf8(std::string& text, char32_t character) {
-    if (character < 0x80) {
-        text.push_back(static_cast<char>(character));
-    } else if (character < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | character >> 6));
-        text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    } else if (character < 0x10000) {
-        text.push_back(static_cast<char>(0xE0 | character >> 12));
-        text.push_back(static_cast<char>(0x80 | (character >> 6 & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    } else {
-        text.push_back(static_cast<char>(0xF0 | character >> 18));
-        text.push_back(static_cast<char>(0x80 | (character >> 12 & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (character >> 6 & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    }
 }
 
 // The text of a string object; none when it does not fit its bytes, is not ASCII or whole

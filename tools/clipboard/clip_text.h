@@ -22,9 +22,6 @@ std::pair<std::string, std::optional<std::string>> linkDisplayParts(std::string_
 // The value of an ASCII hex digit, or -1.
 int hexDigitValue(char digit);
 
-// Appends the code point in UTF-8.
-void appendUtf8(std::string& out, char32_t codePoint);
-
 // Whether the bytes are valid UTF-8 throughout.
 bool isValidUtf8Text(std::string_view bytes);
 
