@@ -1,7 +1,7 @@
 #pragma once
 
-// IconTheme: the file of a named icon in the desktop's icon theme, looked up as the freedesktop
-// icon theme specification says: in the chosen theme, then the themes it inherits, then
+// IconTheme: the file of a named icon in the desktop's icon theme, looked up by the freedesktop
+// icon theme rules: in the chosen theme, then the themes it inherits, then
 // "hicolor", each theme's directories (from its index.theme: size, scale, type) searched for an
 // icon of exactly the size asked, else the closest one; then the loose icons of the pixmaps
 // folders. Each theme's index is read once, at most 1 MiB of it, and inheritance stops after
