@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/utf8_sequence.h"
+#include "platform/linux/files/key_file_lines.h"
 
 namespace korvane::platform {
 
@@ -26,17 +27,9 @@ std::string entryFolded(std::string_view text) {
     return out;
 }
 
-std::string_view entryTrimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The file name of Exec='s first word, quoted or not.
 std::string entryProgramOf(std::string_view exec) {
-    exec = entryTrimmed(exec);
+    exec = keyFileTrimmed(exec);
     std::string word;
     if (!exec.empty() && exec.front() == '"') {
         const auto end = exec.find('"', 1);
@@ -148,55 +141,40 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view t
     const std::vector<std::string> forms = entryLocaleForms(locale);
     // How exact the localized name kept so far is: forms.size() for Name= itself.
     std::size_t nameRank = forms.size() + 1;
-    bool inMainGroup = false;
     bool application = false;
     bool hidden = false;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = entryTrimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (line.empty() || line.front() == '#')
-            continue;
-        if (line.front() == '[') {
-            inMainGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (!inMainGroup || equals == std::string_view::npos)
-            continue;
-        const std::string_view key = entryTrimmed(line.substr(0, equals));
-        const std::string_view value = entryTrimmed(line.substr(equals + 1));
-        if (key == "Type") {
-            application = value == "Application";
-        } else if (key == "Name" || key.substr(0, 5) == "Name[") {
-            std::size_t rank = forms.size();
-            if (key != "Name") {
-                const auto form =
-                    std::find(forms.begin(), forms.end(), key.substr(5, key.size() - 6));
-                if (key.back() != ']' || form == forms.end())
-                    continue;
-                rank = static_cast<std::size_t>(form - forms.begin());
+    forEachKeyFileEntry(
+        text, [&](std::string_view group, std::string_view key, std::string_view value) {
+            if (group != "Desktop Entry")
+                return;
+            if (key == "Type") {
+                application = value == "Application";
+            } else if (key == "Name" || key.substr(0, 5) == "Name[") {
+                std::size_t rank = forms.size();
+                if (key != "Name") {
+                    const auto form =
+                        std::find(forms.begin(), forms.end(), key.substr(5, key.size() - 6));
+                    if (key.back() != ']' || form == forms.end())
+                        return;
+                    rank = static_cast<std::size_t>(form - forms.begin());
+                }
+                if (rank < nameRank) {
+                    nameRank = rank;
+                    entry.name = entryValidUtf8(entryUnescaped(value));
+                }
+            } else if (key == "Hidden") {
+                hidden = value == "true";
+            } else if (key == "NoDisplay") {
+                entry.noDisplay = value == "true";
+            } else if (key == "Icon") {
+                entry.icon = entryUnescaped(value);
+            } else if (key == "StartupWMClass")
+                entry.startupWMClass = std::string(value);
+            else if (key == "Exec") {
+                entry.exec = entryUnescaped(value);
+                entry.program = entryProgramOf(value);
             }
-            if (rank < nameRank) {
-                nameRank = rank;
-                entry.name = entryValidUtf8(entryUnescaped(value));
-            }
-        } else if (key == "Hidden") {
-            hidden = value == "true";
-        } else if (key == "NoDisplay") {
-            entry.noDisplay = value == "true";
-        } else if (key == "Icon") {
-            entry.icon = entryUnescaped(value);
-        } else if (key == "StartupWMClass")
-            entry.startupWMClass = std::string(value);
-        else if (key == "Exec") {
-            entry.exec = entryUnescaped(value);
-            entry.program = entryProgramOf(value);
-        }
-    }
+        });
     if (!application || hidden || entry.name.empty())
         return std::nullopt;
     return entry;

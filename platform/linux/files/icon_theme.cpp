@@ -7,6 +7,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/linux/files/key_file_lines.h"
+
 namespace korvane::platform {
 
 namespace fs = std::filesystem;
@@ -19,19 +21,11 @@ constexpr std::uintmax_t kIndexSizeLimit = 1024 * 1024;
 constexpr int kThemesPerLookup = 8;
 constexpr const char* kIconExtensions[] = {".png", ".svg", ".xpm"};
 
-std::string_view iconThemeTrimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string> iconThemeList(std::string_view value) {
     std::vector<std::string> items;
     while (!value.empty()) {
         const auto comma = value.find(',');
-        const std::string_view item = iconThemeTrimmed(value.substr(0, comma));
+        const std::string_view item = keyFileTrimmed(value.substr(0, comma));
         if (!item.empty())
             items.emplace_back(item);
         value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
@@ -103,47 +97,30 @@ IconThemeIndex parseIconThemeIndex(std::string_view text) {
     IconThemeIndex index;
     std::vector<std::string> listed;
     std::map<std::string, IconThemeIndex::Directory, std::less<>> sections;
-    std::string section;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = iconThemeTrimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (line.empty() || line.front() == '#')
-            continue;
-        if (line.front() == '[' && line.back() == ']') {
-            section = std::string(line.substr(1, line.size() - 2));
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view key = iconThemeTrimmed(line.substr(0, equals));
-        const std::string_view value = iconThemeTrimmed(line.substr(equals + 1));
-        if (section == "Icon Theme") {
-            if (key == "Directories" || key == "ScaledDirectories")
-                for (std::string& dir : iconThemeList(value))
-                    listed.push_back(std::move(dir));
-            else if (key == "Inherits")
-                index.inherits = iconThemeList(value);
-            continue;
-        }
-        IconThemeIndex::Directory& dir = sections[section];
-        if (key == "Size")
-            dir.size = iconThemeNumber(value, 0);
-        else if (key == "Scale")
-            dir.scale = iconThemeNumber(value, 1);
-        else if (key == "MinSize")
-            dir.minSize = iconThemeNumber(value, -1);
-        else if (key == "MaxSize")
-            dir.maxSize = iconThemeNumber(value, -1);
-        else if (key == "Threshold")
-            dir.threshold = iconThemeNumber(value, 2);
-        else if (key == "Type")
-            dir.type = std::string(value);
-    }
+    forEachKeyFileEntry(
+        text, [&](std::string_view section, std::string_view key, std::string_view value) {
+            if (section == "Icon Theme") {
+                if (key == "Directories" || key == "ScaledDirectories")
+                    for (std::string& dir : iconThemeList(value))
+                        listed.push_back(std::move(dir));
+                else if (key == "Inherits")
+                    index.inherits = iconThemeList(value);
+                return;
+            }
+            IconThemeIndex::Directory& dir = sections[std::string(section)];
+            if (key == "Size")
+                dir.size = iconThemeNumber(value, 0);
+            else if (key == "Scale")
+                dir.scale = iconThemeNumber(value, 1);
+            else if (key == "MinSize")
+                dir.minSize = iconThemeNumber(value, -1);
+            else if (key == "MaxSize")
+                dir.maxSize = iconThemeNumber(value, -1);
+            else if (key == "Threshold")
+                dir.threshold = iconThemeNumber(value, 2);
+            else if (key == "Type")
+                dir.type = std::string(value);
+        });
     std::set<std::string, std::less<>> seen;
     for (const std::string& name : listed) {
         const auto found = sections.find(name);
