@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -47,53 +46,6 @@ std::string applicationProgramOf(unsigned long pid) {
     return name;
 }
 
-// The folders icons are looked for in: the user's, then each data folder's.
-std::vector<fs::path> iconDataFolders() {
-    std::vector<fs::path> folders;
-    if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home)
-        folders.emplace_back(home);
-    else if (const char* user = std::getenv("HOME"); user && *user)
-        folders.push_back(fs::path(user) / ".local/share");
-    const char* dirs = std::getenv("XDG_DATA_DIRS");
-    std::string_view list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
-    while (!list.empty()) {
-        const auto colon = list.find(':');
-        if (const std::string dir(list.substr(0, colon)); !dir.empty() && dir.front() == '/')
-            folders.emplace_back(dir);
-        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
-    }
-    return folders;
-}
-
-// The icon's file: a file named by the entry itself, else the hicolor theme's at the sizes the
-// tiles show best, else the pixmaps folder's.
-std::string findIconFile(const std::string& icon) {
-    std::error_code error;
-    if (icon.empty() || icon.find("..") != std::string::npos)
-        return {};
-    if (icon.front() == '/')
-        return fs::is_regular_file(icon, error) ? icon : std::string();
-    static constexpr std::array kSizes{"64x64",   "48x48", "scalable", "128x128",
-                                       "256x256", "96x96", "32x32"};
-    static constexpr std::array kExtensions{".png", ".svg", ".xpm"};
-    const std::vector<fs::path> folders = iconDataFolders();
-    for (const fs::path& folder : folders)
-        for (const char* size : kSizes)
-            for (const char* extension : kExtensions) {
-                const fs::path file = folder / "icons/hicolor" / size / "apps" / (icon + extension);
-                if (fs::is_regular_file(file, error))
-                    return file.string();
-            }
-    for (const fs::path& folder : folders)
-        for (const std::string& name : {icon, icon + "_48x48", icon + "_32x32"})
-            for (const char* extension : kExtensions) {
-                const fs::path file = folder / "pixmaps" / (name + extension);
-                if (fs::is_regular_file(file, error))
-                    return file.string();
-            }
-    return {};
-}
-
 Atom atom(Display* display, const char* name) {
     return XInternAtom(display, name, False);
 }
@@ -121,7 +73,8 @@ struct DesktopApplicationsX11::Window {
 DesktopApplicationsX11::DesktopApplicationsX11(std::string displayName)
     : displayName_(std::move(displayName)),
       connection_(std::make_unique<XDisplayConnection>(displayName_)),
-      events_(std::make_unique<XDisplayConnection>(displayName_)) {}
+      events_(std::make_unique<XDisplayConnection>(displayName_)),
+      iconTheme_("hicolor", IconTheme::xdgBaseFolders(), IconTheme::xdgPixmapFolders()) {}
 
 DesktopApplicationsX11::~DesktopApplicationsX11() = default;
 
@@ -138,8 +91,12 @@ std::string DesktopApplicationsX11::iconFile(const std::string& icon) {
         if (const auto found = icons_.find(icon); found != icons_.end())
             return found->second;
     }
-    std::string file = findIconFile(icon);
+    // An entry names its icon by theme name or by path; a tile shows it at 64 pixels.
     std::lock_guard lock(mutex_);
+    std::optional<fs::path> found;
+    if (!icon.empty() && icon.find("..") == std::string::npos)
+        found = iconTheme_.find(icon, 64);
+    std::string file = found ? found->string() : std::string();
     icons_.emplace(icon, file);
     return file;
 }

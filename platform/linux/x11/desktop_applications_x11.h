@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/desktop_applications.h"
+#include "platform/linux/files/icon_theme.h"
 
 class QSocketNotifier;
 
@@ -58,9 +59,11 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     std::map<int, std::function<void(DesktopApplicationChange)>> watchers_;
     int nextWatcher_ = 0;
-    std::mutex mutex_;  // guards entries_ and icons_, which installed() sets off the main thread
+    std::mutex mutex_;  // guards entries_, icons_ and the theme, which installed() uses off the
+                        // main thread
     std::shared_ptr<DesktopEntries> entries_;
     std::map<std::string, std::string> icons_;
+    IconTheme iconTheme_;
 };
 
 }  // namespace korvane::platform
