@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/linux/files/internal/procfs_counters.h"
+#include "platform/linux/files/xdg_data_folders.h"
 
 namespace korvane::platform {
 namespace fs = std::filesystem;
@@ -38,23 +39,8 @@ constexpr std::size_t kDesktopFileLimit = 256 << 10;
 
 std::vector<fs::path> defaultApplicationFolders() {
     std::vector<fs::path> folders;
-    const char* home = std::getenv("XDG_DATA_HOME");
-    if (home && *home) {
-        folders.emplace_back(fs::path(home) / "applications");
-    } else if (const char* user = std::getenv("HOME"); user && *user) {
-        folders.emplace_back(fs::path(user) / ".local/share/applications");
-    }
-    std::string_view dirs = std::getenv("XDG_DATA_DIRS") && *std::getenv("XDG_DATA_DIRS")
-                                ? std::getenv("XDG_DATA_DIRS")
-                                : "/usr/local/share:/usr/share";
-    while (!dirs.empty()) {
-        const auto colon = dirs.find(':');
-        if (const auto dir = dirs.substr(0, colon); !dir.empty())
-            folders.emplace_back(fs::path(std::string(dir)) / "applications");
-        if (colon == std::string_view::npos)
-            break;
-        dirs.remove_prefix(colon + 1);
-    }
+    for (const fs::path& data : xdgDataFolders())
+        folders.push_back(data / "applications");
     return folders;
 }
 
@@ -89,7 +75,8 @@ std::optional<ProcessStat> parseProcessStat(std::string_view text) {
         const std::string_view field = rest.substr(0, end);
         if (index >= 14) {
             std::int64_t value = 0;
-            const auto [at, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+            const auto [at, error] =
+                std::from_chars(field.data(), field.data() + field.size(), value);
             if (error != std::errc{} || at != field.data() + field.size())
                 return std::nullopt;
             values[index - 3] = value > 0 ? static_cast<std::uint64_t>(value) : 0;
@@ -136,8 +123,8 @@ std::string unescapedUnitName(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x') {
             unsigned value = 0;
-            const auto [at, error] = std::from_chars(text.data() + i + 2, text.data() + i + 4,
-                                                     value, 16);
+            const auto [at, error] =
+                std::from_chars(text.data() + i + 2, text.data() + i + 4, value, 16);
             if (error == std::errc{} && at == text.data() + i + 4 && value != 0) {
                 out.push_back(static_cast<char>(value));
                 i += 3;
@@ -286,9 +273,9 @@ struct SystemReaderProcfs::State {
             if (runUnit.empty())
                 continue;
             auto [first, made] = firsts.try_emplace(runUnit, &process);
-            if (!made && (process.started < first->second->started ||
-                          (process.started == first->second->started &&
-                           process.pid < first->second->pid))) {
+            if (!made &&
+                (process.started < first->second->started ||
+                 (process.started == first->second->started && process.pid < first->second->pid))) {
                 first->second = &process;
             }
         }
@@ -359,8 +346,8 @@ struct SystemReaderProcfs::State {
                 described = cached->second;
             } else {
                 const auto unit = runUnits.find(owner.pid);
-                described = processOwner(owner.pid,
-                                         unit != runUnits.end() ? unit->second : std::string());
+                described =
+                    processOwner(owner.pid, unit != runUnits.end() ? unit->second : std::string());
             }
             result.emplace(owner.pid, described);
             cache.emplace(key, std::move(described));

@@ -10,6 +10,7 @@
 
 #include "core/utf8_sequence.h"
 #include "platform/linux/files/key_file_lines.h"
+#include "platform/linux/files/xdg_data_folders.h"
 
 namespace korvane::platform {
 
@@ -184,22 +185,8 @@ DesktopEntries::DesktopEntries(std::vector<fs::path> folders) : folders_(std::mo
 
 std::vector<fs::path> DesktopEntries::xdgApplicationFolders() {
     std::vector<fs::path> folders;
-    const auto absolute = [](const char* value) {
-        return value && *value && fs::path(value).is_absolute();
-    };
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); absolute(dataHome))
-        folders.push_back(fs::path(dataHome) / "applications");
-    else if (const char* home = std::getenv("HOME"); absolute(home))
-        folders.push_back(fs::path(home) / ".local/share/applications");
-    const char* dirs = std::getenv("XDG_DATA_DIRS");
-    std::string_view list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
-    while (!list.empty()) {
-        const auto colon = list.find(':');
-        const std::string dir(list.substr(0, colon));
-        if (absolute(dir.c_str()))
-            folders.push_back(fs::path(dir) / "applications");
-        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
-    }
+    for (const fs::path& data : xdgDataFolders())
+        folders.push_back(data / "applications");
     return folders;
 }
 

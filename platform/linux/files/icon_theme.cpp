@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/linux/files/key_file_lines.h"
+#include "platform/linux/files/xdg_data_folders.h"
 
 namespace korvane::platform {
 
@@ -68,27 +69,6 @@ int sizeDistance(const IconThemeIndex::Directory& dir, int size, int scale) {
     if (dir.type == "Scalable")
         return outside(dir.minSize, dir.maxSize);
     return outside(dir.size - dir.threshold, dir.size + dir.threshold);
-}
-
-std::vector<fs::path> xdgDataFolders() {
-    std::vector<fs::path> folders;
-    const auto absolute = [](const char* value) {
-        return value && *value && fs::path(value).is_absolute();
-    };
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); absolute(dataHome))
-        folders.emplace_back(dataHome);
-    else if (const char* home = std::getenv("HOME"); absolute(home))
-        folders.push_back(fs::path(home) / ".local/share");
-    const char* dirs = std::getenv("XDG_DATA_DIRS");
-    std::string_view list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
-    while (!list.empty()) {
-        const auto colon = list.find(':');
-        const std::string dir(list.substr(0, colon));
-        if (absolute(dir.c_str()))
-            folders.emplace_back(dir);
-        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
-    }
-    return folders;
 }
 
 }  // namespace
