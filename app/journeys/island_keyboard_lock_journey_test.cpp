@@ -65,7 +65,12 @@ TEST_F(IslandKeyboardLockJourney, LockedKeysReachNoWindowUntilUnlockedFromTheTra
     input().focusOn(target->window.id);
     EXPECT_TRUE(typedShows(document, "wiped", false)) << "a locked key reached mousepad";
 
+    // The menu's action runs when the program gets to it: keys typed before it let go of the
+    // keyboard are still taken, as they would be from a user typing that fast.
+    const auto beforeUnlock = program().outputMark();
     ASSERT_TRUE(pickFromTray("Unlock Keyboard"));
+    ASSERT_TRUE(waitFor([&] { return program().printed("Keyboard unlocked", beforeUnlock); }, 10s,
+                        "the program lets go of the keyboard"));
     input().focusOn(target->window.id);
     EXPECT_TRUE(typedShows(document, "again"));
 
