@@ -41,6 +41,13 @@ std::string lyricsUserAgent() {
     return "Korvane/" + version + " (https://korvane.app)";
 }
 
+// The island's tools that take the keyboard (the calculator, the apps picker) leave it while a
+// dictation runs or the keyboard lock holds it.
+bool keyboardHeldElsewhere(const KeyboardLockService& keyboardLock) {
+    return keyboardLock.isLocked() ||
+           RecordingCoordinator::shared().state.get() != DictationState::idle;
+}
+
 // The calculator over the desktop: the keyboard is another's while dictation runs or the keyboard
 // lock holds it, and is given back when another window becomes the active one, the computer is
 // about to sleep, the screen saver starts or the session is switched away; the front application
@@ -56,11 +63,7 @@ CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts
     return CalculatorEnvironment{
         .keyboard = &keyboard,
         .store = &store,
-        .keyboardIsTaken =
-            [&keyboardLock] {
-                return keyboardLock.isLocked() ||
-                       RecordingCoordinator::shared().state.get() != DictationState::idle;
-            },
+        .keyboardIsTaken = [&keyboardLock] { return keyboardHeldElsewhere(keyboardLock); },
         .canPostKeys = [&synthetic] { return synthetic.canPost(); },
         .type = [&typing](const std::string& text) { typing.type(text); },
         .readClipboard = [&pasteboard] { return pasteboard.text(); },
@@ -178,13 +181,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .store = appsStore,
           .main = ports.mainQueue,
           .work = appsScan,
-          // A dictation or the keyboard lock holds the keyboard before the picker may.
-          .keyboardIsTaken =
-              [this] {
-                  return RecordingCoordinator::shared().state.get() !=
-                             RecordingCoordinator::State::idle ||
-                         keyboardLock.isLocked();
-              },
+          .keyboardIsTaken = [this] { return keyboardHeldElsewhere(keyboardLock); },
           .ownID = std::nullopt,
       })),
       downloadThumbnailSource(ports.paths.cacheHome() / "thumbnails"),
