@@ -35,7 +35,11 @@ Item {
         x: beside + width <= menu.width ? beside
                                         : Math.max(0, menu.tileOrigin.x - width - Theme.spacingXs)
         y: Math.max(0, Math.min(menu.tileOrigin.y, menu.height - height))
-        width: Theme.islandDownloadsMenuWidth - Theme.islandAppsTile
+        // As wide as the menu's own measure, or wider where a row's title needs it
+        // ("Show in File Manager").
+        width: Math.max(Theme.islandDownloadsMenuWidth - Theme.islandAppsTile,
+                        widest.advanceWidth + Theme.fontTitle3 + 3 * Theme.islandDownloadsMenuRowInset
+                        + 2 * Theme.islandDownloadsMenuInset)
         height: rows.implicitHeight + 2 * Theme.islandDownloadsMenuInset
         radius: Theme.islandDownloadsMenuRadius
         color: Theme.islandDownloadsMenuFill
@@ -43,6 +47,15 @@ Item {
         border.color: Theme.islandDownloadsMenuEdge
         Accessible.role: Accessible.PopupMenu
         Accessible.name: qsTr("App Menu")
+
+        TextMetrics {
+            id: widest
+
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Medium
+            text: (menu.apps ? menu.apps.menuRows : []).reduce(
+                      (longest, row) => row.title.length > longest.length ? row.title : longest, "")
+        }
 
         Column {
             id: rows
