@@ -286,6 +286,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"MeetingCountdownView", "Keep recording", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Settings", "leads to the settings window"},
     {"CameraMirrorView", "*", "acts on the mirror's panel and camera, which the preview has not"},
+    {"IslandCameraMirrorButton", "Camera Mirror",
+     "presses the island's tool, which the preview has not"},
 };
 
 bool shownInPreviewOnly(const std::string& view, const std::string& control) {

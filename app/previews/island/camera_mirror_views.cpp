@@ -8,9 +8,12 @@
 
 #include "core/logger.h"
 #include "island/views/camera_mirror/camera_mirror_view_model.h"
+#include "island/views/camera_mirror/island_camera_mirror_button_model.h"
+#include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/camera_capture_sim.h"
 #include "settings/app_settings.h"
+#include "tools/camera_mirror/camera_mirror_controller.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
 
 namespace korvane::app {
@@ -91,20 +94,54 @@ struct MirrorLook {
 };
 
 void addCameraMirrorView(ViewRegistry& registry, const MirrorLook& look) {
-    auto added =
-        registry.add({std::string("CameraMirrorView-") + look.name,
-                      QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/CameraMirrorView.qml")),
-                      [look](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                          auto preview = std::make_unique<CameraMirrorPreview>(
-                              ports, look.shown, look.shape, look.guides);
-                          auto viewModel = std::make_unique<CameraMirrorViewModel>(
-                              preview->service, preview->settings, CameraMirrorActions{});
-                          if (look.controls)
-                              viewModel->pinControlsForPreview();
-                          preview.release()->setParent(viewModel.get());
-                          return viewModel;
-                      },
-                      look.size, std::chrono::milliseconds(300)});
+    auto added = registry.add(
+        {std::string("CameraMirrorView-") + look.name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/CameraMirrorView.qml")),
+         [look](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview =
+                 std::make_unique<CameraMirrorPreview>(ports, look.shown, look.shape, look.guides);
+             auto viewModel = std::make_unique<CameraMirrorViewModel>(
+                 preview->service, preview->settings, CameraMirrorActions{});
+             // The preview's pointer stands still: the bar shows only where the look asks.
+             viewModel->setControlsForPreview(look.controls
+                                                  ? CameraMirrorViewModel::Controls::Shown
+                                                  : CameraMirrorViewModel::Controls::Hidden);
+             preview.release()->setParent(viewModel.get());
+             return viewModel;
+         },
+         look.size, std::chrono::milliseconds(300)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+// The mirror as its tool button sees it, shown or not, with the island's requests sent nowhere;
+// owned by the button's model.
+class CameraMirrorButtonPreview : public QObject {
+public:
+    class Mirror final : public CameraMirrorController {
+    public:
+        void show(const std::optional<platform::Screen>&, Point) override { isShowing.set(true); }
+        void hide() override { isShowing.set(false); }
+    };
+
+    Mirror mirror;
+    IslandActionsObject actions;
+};
+
+void addCameraMirrorButton(ViewRegistry& registry, const char* name, bool showing) {
+    auto added = registry.add(
+        {std::string("IslandCameraMirrorButton-") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandCameraMirrorButtonPreview.qml")),
+         [showing](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<CameraMirrorButtonPreview>();
+             if (showing)
+                 preview->mirror.show(std::nullopt, {});
+             auto button =
+                 std::make_unique<IslandCameraMirrorButtonModel>(preview->mirror, preview->actions);
+             preview.release()->setParent(button.get());
+             return button;
+         },
+         QSize()});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -112,6 +149,8 @@ void addCameraMirrorView(ViewRegistry& registry, const MirrorLook& look) {
 }  // namespace
 
 void registerCameraMirrorViews(ViewRegistry& registry) {
+    addCameraMirrorButton(registry, "off", false);
+    addCameraMirrorButton(registry, "on", true);
     using Shape = CameraMirrorShape;
     const MirrorLook looks[] = {
         {"live", Shown::live, Shape::rectangle, {391, 220}},

@@ -6,7 +6,7 @@
 
 namespace korvane::app {
 
-// Adds "CameraMirrorView-<look>": live in a rectangle, a circle with guides, a square with its
+// Adds "IslandCameraMirrorButton-off" and "-on", and "CameraMirrorView-<look>": live in a rectangle, a circle with guides, a square with its
 // bar, and the states without a picture (starting, asking, paused, no camera, refused, failed in
 // a roomy and in small mirrors).
 void registerCameraMirrorViews(ViewRegistry& registry);

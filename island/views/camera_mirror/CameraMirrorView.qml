@@ -12,7 +12,9 @@ Item {
     id: view
 
     required property CameraMirrorViewModel viewModel
-    readonly property bool controlsShown: viewModel.controlsPinned || pointer.containsMouse || grip.pressed
+    readonly property bool controlsShown: viewModel.controls === CameraMirrorViewModel.Shown
+                                         || viewModel.controls === CameraMirrorViewModel.FollowPointer
+                                         && (pointer.containsMouse || grip.pressed)
 
     onWidthChanged: viewModel.setSize(width, height)
     onHeightChanged: viewModel.setSize(width, height)

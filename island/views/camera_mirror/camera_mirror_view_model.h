@@ -46,10 +46,14 @@ class CameraMirrorViewModel : public QObject {
     Q_PROPERTY(QString statusLayout READ statusLayout NOTIFY changed)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed)
     Q_PROPERTY(QObject* frames READ frames CONSTANT)
-    // The bar and the brighter outline show without the pointer (a preview's picture of them).
-    Q_PROPERTY(bool controlsPinned READ controlsPinned CONSTANT)
+    // Whether the bar and the brighter outline follow the pointer, or (in a preview's picture,
+    // whose pointer stands still) always or never show.
+    Q_PROPERTY(Controls controls READ controls CONSTANT)
 
 public:
+    enum class Controls { FollowPointer, Shown, Hidden };
+    Q_ENUM(Controls)
+
     CameraMirrorViewModel(CameraMirrorService& service, AppSettings& settings,
                           CameraMirrorActions actions, QObject* parent = nullptr);
     ~CameraMirrorViewModel() override;
@@ -68,8 +72,8 @@ public:
     QString statusLayout() const;
     QString accessibleValue() const;
     QObject* frames() const;
-    bool controlsPinned() const { return controlsPinned_; }
-    void pinControlsForPreview() { controlsPinned_ = true; }
+    Controls controls() const { return controls_; }
+    void setControlsForPreview(Controls controls) { controls_ = controls; }
 
     // The view's size, which the outline and the status room follow.
     Q_INVOKABLE void setSize(double width, double height);
@@ -95,7 +99,7 @@ private:
     AppSettings& settings_;
     CameraMirrorActions actions_;
     CameraFrameSource* frames_;
-    bool controlsPinned_ = false;
+    Controls controls_ = Controls::FollowPointer;
     double width_ = 0;
     double height_ = 0;
     std::optional<std::pair<QPointF, Point>> dragStart_;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "platform/sim/camera_capture_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
+#include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -99,6 +102,25 @@ TEST_F(CameraMirrorViewModelTest, WheelStepsAndTheGripScaleTheMirror) {
     view.resize(540);
     view.resize(480);
     EXPECT_EQ(heights, (std::vector<double>{260, 200}));
+}
+
+TEST_F(CameraMirrorViewModelTest, TheBarShowsOnlyWhileThePointerIsOverTheMirror) {
+    auto view = std::make_unique<CameraMirrorViewModel>(service, settings, actions);
+    testing::QmlScene scene;
+    const std::string problem =
+        scene.loadFile("qrc:/qt/qml/Korvane/Island/CameraMirrorView.qml", {300, 200},
+                       {{"viewModel", QVariant::fromValue(view.get())}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.root->setSize({300, 200});
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    // The corner outside the rounded outline is not the mirror's.
+    QTest::mouseMove(&scene.window, {1, 1});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); }));
+    QTest::mouseMove(&scene.window, {150, 100});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.root->property("controlsShown").toBool(); }));
+    QTest::mouseMove(&scene.window, {1, 1});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); }));
 }
 
 }  // namespace
