@@ -151,6 +151,29 @@ QtObject {
     // How long the guide takes to fade out or back in.
     readonly property int cleaningGuideFadeMs: 400
 
+    // The camera mirror: its status in white on the black picture, the control bar a dark
+    // capsule with a faint edge, its buttons 26 across.
+    // The camera mirror's own green: its tool button while the mirror shows.
+    readonly property color cameraMirrorGreen: Qt.rgba(0.2, 0.82, 0.42, 1)
+    readonly property color cameraMirrorSymbol: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color cameraMirrorMessage: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color cameraMirrorBarFill: Qt.rgba(0, 0, 0, 0.6)
+    readonly property color cameraMirrorBarEdge: Qt.rgba(1, 1, 1, 0.16)
+    readonly property color cameraMirrorButtonFill: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real cameraMirrorSymbolSize: 20
+    readonly property real cameraMirrorSymbolFrame: 24
+    readonly property real cameraMirrorMessageSize: 11.5
+    readonly property real cameraMirrorButtonSize: 26
+    readonly property real cameraMirrorIconButtonSize: 28
+    readonly property real cameraMirrorSymbolButtonSize: 36
+    readonly property real cameraMirrorStatusSpacing: 7
+    readonly property real cameraMirrorBarPadding: 3
+    readonly property real cameraMirrorBarSpacing: 2
+    // The corner the mirror is resized by, and how far a press moves before it drags.
+    readonly property real cameraMirrorGripSize: 16
+    readonly property int cameraMirrorFadeMs: 200
+    readonly property int cameraMirrorHoverMs: 150
+
     // The island: a black shape at the top of the screen, white text and symbols on it, cards a
     // step lighter, the desktop around it in the pictures of its views.
     readonly property color islandFill: "#000000"

@@ -29,6 +29,7 @@
 #include "app/previews/island/island_stopwatch_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
 #include "app/previews/island/island_views.h"
+#include "app/previews/island/camera_mirror_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
 #include "app/previews/markup_canvas_views.h"
 #include "app/previews/platform_views.h"
@@ -66,6 +67,7 @@ ViewRegistry allViews() {
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);
     registerMeetingCountdownViews(registry);
+    registerCameraMirrorViews(registry);
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);

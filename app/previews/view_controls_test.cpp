@@ -285,6 +285,9 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"MeetingCountdownView", "Stop", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Keep recording", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Settings", "leads to the settings window"},
+    {"CameraMirrorView", "*", "acts on the mirror's panel and camera, which the preview has not"},
+    {"IslandCameraMirrorButton", "Camera Mirror",
+     "presses the island's tool, which the preview has not"},
 };
 
 bool shownInPreviewOnly(const std::string& view, const std::string& control) {

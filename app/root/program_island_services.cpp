@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QIcon>
+#include <cstdlib>
 
 #include "app/process/bundle_info.h"
 #include "app/root/program_clipboard_environment.h"
@@ -91,6 +92,21 @@ CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts
                                          std::move(watches))] { watches->clear(); });
             },
     };
+}
+
+// The camera mirror's cameras. The camera the user picked in the mirror is kept in the settings
+// domain. KORVANE_CAMERA_TEST_SOURCE (a GStreamer source, for the journeys) stands one camera in
+// for the computer's own; nothing sets it but a test.
+platform::CameraCaptureGStreamer::Options cameraOptions(platform::DefaultsDomain& defaults) {
+    static constexpr std::string_view kPickedCamera = "cameraMirrorCamera";
+    platform::CameraCaptureGStreamer::Options options;
+    if (const char* source = std::getenv("KORVANE_CAMERA_TEST_SOURCE"))
+        options.testSource = source;
+    options.readPreferred = [&defaults] { return defaults.textFor(kPickedCamera); };
+    options.writePreferred = [&defaults](const std::string& id) {
+        defaults.set(kPickedCamera, platform::PlistValue(id));
+    };
+    return options;
 }
 
 }  // namespace
@@ -229,6 +245,17 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       meetingsWindow(*new IslandMeetingsWindow(programMeetingsWindowEnvironment(
           ports, windows, std::move(islandWindow),
           programMeetingsDesktop(ports, std::move(speechLanguages))))),
+      camera(ports.mainQueue, cameraOptions(ports.defaults.standard())),
+      cameraMirrorService(camera),
+      cameraMirror(CameraMirrorEnvironment{
+          .mainQueue = ports.mainQueue,
+          .screens = ports.screens,
+          .systemEvents = ports.systemEvents,
+          .service = cameraMirrorService,
+          .settings = AppSettings::shared(),
+          .makePanel =
+              CameraMirrorPanelQt::maker(windows, cameraMirrorService, AppSettings::shared()),
+      }),
       recordingSelectorPanels(ports.screens, ports.desktopWindows, AppSettings::shared()),
       recordingSelector(recordingSelectorPanels),
       recordingFramePanel(ports.screens),

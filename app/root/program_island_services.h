@@ -22,6 +22,7 @@
 #include "app/windows/capture/screen_recording_frame_panel_qt.h"
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 #include "app/windows/island/meeting_countdown_panel_qt.h"
+#include "app/windows/tools/camera_mirror_panel_qt.h"
 #include "app/windows/tools/screen_cleaning_panels_qt.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "capture/recording/overlay_screen_recording_frame.h"
@@ -47,8 +48,6 @@
 #include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
-#include "platform/linux/input/calculator_keyboard_x11.h"
-#include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/input/calculator_keyboard_x11.h"
@@ -56,6 +55,7 @@
 #include "platform/linux/input/keyboard_block_x11.h"
 #include "platform/linux/input/media_key_grab_x11.h"
 #include "platform/linux/input/user_activity_x11.h"
+#include "platform/linux/media/camera_capture_gstreamer.h"
 #include "platform/linux/media/color_sampler_x11.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
@@ -71,7 +71,8 @@
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/calculator_typing.h"
 #include "tools/calculator/capturing_calculator_service.h"
-#include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
+#include "tools/camera_mirror/camera_mirror_service.h"
+#include "tools/camera_mirror/desktop_camera_mirror_controller.h"
 #include "tools/clipboard/clipboard_history_service.h"
 #include "tools/clipboard/clipboard_store.h"
 #include "tools/color_picker/color_picker_service.h"
@@ -240,7 +241,11 @@ struct ProgramIslandServices {
     IslandMeetingsWindow& meetingsWindow;
     UnavailableIslandRemindersWindowController remindersWindow;
     UnavailableIslandLockScreenController lockScreen;
-    UnavailableCameraMirrorController cameraMirror;
+    // The camera mirror: the cameras over GStreamer (the pick kept in the settings domain), its
+    // service, and its panel under the island.
+    platform::CameraCaptureGStreamer camera;
+    CameraMirrorService cameraMirrorService;
+    DesktopCameraMirrorController cameraMirror;
     // The area and window selector, one panel per display.
     ScreenRecordingSelectorPanelsQt recordingSelectorPanels;
     OverlayScreenRecordingSelector recordingSelector;

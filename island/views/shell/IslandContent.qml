@@ -26,6 +26,8 @@ Item {
     property var stopwatch: null
     // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
     property var colorPicker: null
+    // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
+    property var cameraMirror: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -67,6 +69,7 @@ Item {
                 screenshot: content.screenshot
                 stopwatch: content.stopwatch
                 colorPicker: content.colorPicker
+                cameraMirror: content.cameraMirror
             }
         }
     }

@@ -22,6 +22,8 @@ Rectangle {
     property var stopwatch: null
     // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
     property var colorPicker: null
+    // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
+    property var cameraMirror: null
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -53,6 +55,8 @@ Rectangle {
                                  && row.stopwatch ? stopwatchButton
                                  : modelData.view === IslandContentViewModel.ColorPickerView
                                  && row.colorPicker ? colorPickerButton
+                                 : modelData.view === IslandContentViewModel.CameraMirrorView
+                                 && row.cameraMirror ? cameraMirrorButton
                                  : plain
 
                 Component {
@@ -88,6 +92,13 @@ Rectangle {
 
                     IslandColorPickerButton {
                         colorPicker: row.colorPicker
+                    }
+                }
+                Component {
+                    id: cameraMirrorButton
+
+                    IslandCameraMirrorButton {
+                        cameraMirror: row.cameraMirror
                     }
                 }
                 Component {

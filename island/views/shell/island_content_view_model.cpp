@@ -33,6 +33,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::StopwatchView;
         case IslandTool::colorPicker:
             return IslandContentViewModel::ColorPickerView;
+        case IslandTool::cameraMirror:
+            return IslandContentViewModel::CameraMirrorView;
         default:
             return IslandContentViewModel::PlainToolView;
     }

@@ -81,7 +81,8 @@ public:
         RecordView,
         ScreenshotView,
         StopwatchView,
-        ColorPickerView
+        ColorPickerView,
+        CameraMirrorView
     };
     Q_ENUM(ToolView)
 

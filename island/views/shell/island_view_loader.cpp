@@ -51,6 +51,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,
+                               .cameraMirror = &services.cameraMirror,
                                .calculator = services.calculatorPage,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,

@@ -9,6 +9,7 @@
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/assistant/island_assistant_view_model.h"
 #include "island/views/band/island_band_view_model.h"
+#include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/colors/island_color_picker_button_model.h"
 #include "island/views/colors/island_color_result_model.h"
 #include "island/views/dictation/island_dictation_view_model.h"
@@ -93,6 +94,9 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     if (parts_.colorPicker)
         colorPickerButton_ =
             std::make_unique<IslandColorPickerButtonModel>(model_, *parts_.colorPicker, actions_);
+    if (parts_.cameraMirror)
+        cameraMirrorButton_ =
+            std::make_unique<IslandCameraMirrorButtonModel>(*parts_.cameraMirror, actions_);
     if (parts_.stopwatch)
         stopwatch_ =
             std::make_unique<IslandStopwatchViewModel>(model_, *parts_.stopwatch, actions_);

@@ -14,6 +14,7 @@ namespace korvane {
 
 class AppSettings;
 class BatteryService;
+class CameraMirrorController;
 class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
@@ -70,6 +71,8 @@ struct IslandViewParts {
     ClipboardHistoryService* clipboard = nullptr;
     // None (or no settings): the Colours page shows nothing.
     ColorPickerService* colorPicker = nullptr;
+    // None: the camera mirror's tool is the plain tool button.
+    CameraMirrorController* cameraMirror = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
     // None (or no settings): the Downloads page shows nothing.
