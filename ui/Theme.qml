@@ -314,6 +314,79 @@ QtObject {
     readonly property int islandLyricsGlide: 350
     readonly property color islandLyricsFadeEdge: "black"
     readonly property color islandLyricsFadeClear: Qt.rgba(0, 0, 0, 0)
+    // The Home page: tiles 18 round on white at 6 % (9 % lit) edged at 6 % (12 % lit); the widget
+    // kit's title at 12 semibold (85 %), value at 22 semibold, caption at 11 medium (50 %), the
+    // icon at 15 in a 30-point row, the round button 30 (its symbol at 42 %) on its tint at 18 %;
+    // the dashed Edit Widgets tile edged at 14 % with its symbol at 18 and label at 12 (45 %, 85 %
+    // hovered); the empty state's symbol at 26 (35 %), title at 14 semibold and text at 11 (50 %);
+    // 16-point edge fades. The editor: title 13 semibold, hint 10.5 (45 %), capsules 26 high with
+    // labels at 12 semibold (plain on white at 14 %, prominent white, destructive the alert red);
+    // page tiles with a 36-point icon well (tint at 20 %), a 20-point remove badge (white, 70 %
+    // at rest) and size segments 28 × 20 (current white; else white at 8 %, 18 % hovered); shelf
+    // tiles 12 round on white at 5 % (10 % lit) with a 26-point well at 18 % and a green add
+    // badge; the shelf caption at 11 bold (45 %); dashed outlines at 14 % and 25 %.
+    readonly property real islandHomeTileRadius: 18
+    readonly property real islandHomeTileHeight: 128
+    readonly property real islandHomeEmptyHeight: 128
+    readonly property color islandHomeTileFill: Qt.rgba(1, 1, 1, 0.06)
+    readonly property color islandHomeTileFillLit: Qt.rgba(1, 1, 1, 0.09)
+    readonly property color islandHomeTileEdge: Qt.rgba(1, 1, 1, 0.06)
+    readonly property color islandHomeTileEdgeLit: Qt.rgba(1, 1, 1, 0.12)
+    readonly property int islandHomeWidgetTitle: 12
+    readonly property int islandHomeWidgetValue: 22
+    readonly property int islandHomeWidgetCaption: 11
+    readonly property color islandHomeWidgetTitleColor: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color islandHomeWidgetCaptionColor: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color islandHomeWidgetDim: Qt.rgba(1, 1, 1, 0.4)
+    readonly property real islandHomeWidgetPadding: 12
+    readonly property real islandHomeWidgetIcon: 15
+    readonly property real islandHomeWidgetIconRow: 30
+    readonly property real islandHomeWidgetButton: 30
+    readonly property real islandHomeWidgetAccessory: 20
+    readonly property real islandHomeEditSymbol: 18
+    readonly property int islandHomeEditLabel: 12
+    readonly property color islandHomeEditRest: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color islandHomeEditHover: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color islandHomeDashedEdge: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color islandHomeDropEdge: Qt.rgba(1, 1, 1, 0.25)
+    readonly property real islandHomeEmptySymbol: 26
+    readonly property color islandHomeEmptySymbolColor: Qt.rgba(1, 1, 1, 0.35)
+    readonly property int islandHomeEmptyTitle: 14
+    readonly property int islandHomeEmptyText: 11
+    readonly property color islandHomeEmptyTextColor: Qt.rgba(1, 1, 1, 0.5)
+    readonly property real islandHomeFade: 16
+    readonly property int islandHomeEditorTitle: 13
+    readonly property int islandHomeEditorHint: 10
+    readonly property color islandHomeEditorHintColor: Qt.rgba(1, 1, 1, 0.45)
+    readonly property real islandHomeEditorHeader: 26
+    readonly property int islandHomeCapsuleLabel: 12
+    readonly property color islandHomeCapsulePlain: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color islandHomeCapsuleProminent: Qt.rgba(1, 1, 1, 1)
+    readonly property color islandHomeCapsuleDestructive: Qt.rgba(1.0, 0.27, 0.23, 1)
+    readonly property color islandHomeCapsuleDark: Qt.rgba(0, 0, 0, 1)
+    readonly property real islandHomePreviewIcon: 36
+    readonly property real islandHomePreviewSymbol: 16
+    readonly property int islandHomePreviewOff: 10
+    readonly property real islandHomeBadge: 20
+    readonly property real islandHomeBadgeSymbol: 10
+    readonly property color islandHomeBadgeFill: Qt.rgba(1, 1, 1, 1)
+    readonly property color islandHomeAddFill: Qt.rgba(0.2, 0.78, 0.35, 1)
+    readonly property real islandHomeSegmentSymbol: 9
+    readonly property color islandHomeSegmentCurrent: Qt.rgba(1, 1, 1, 1)
+    readonly property color islandHomeSegmentRest: Qt.rgba(1, 1, 1, 0.08)
+    readonly property color islandHomeSegmentLit: Qt.rgba(1, 1, 1, 0.18)
+    readonly property color islandHomeSegmentSymbolRest: Qt.rgba(1, 1, 1, 0.55)
+    readonly property real islandHomeShelfRadius: 12
+    readonly property color islandHomeShelfFill: Qt.rgba(1, 1, 1, 0.05)
+    readonly property color islandHomeShelfFillLit: Qt.rgba(1, 1, 1, 0.1)
+    readonly property real islandHomeShelfWell: 26
+    readonly property real islandHomeShelfSymbol: 13
+    readonly property int islandHomeShelfCaption: 11
+    readonly property color islandHomeShelfCaptionColor: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color islandHomeShadow: Qt.rgba(0, 0, 0, 0.5)
+    // A widget's tint behind its icon in the editor (20 %) and behind its button and shelf icon.
+    readonly property real islandHomeWellAlpha: 0.2
+    readonly property real islandHomeFaintAlpha: 0.18
     // The Apps page: its accent (0.38 / 0.66 / 1.0); tiles 84 high and at least 72 wide, 4
     // apart (radius 12), a 48-point icon well, the name at 11 medium (85 %, 45 % without an
     // icon), a 4-point running dot at 75 %, a lifted or marked tile on white at 12 %; the Add

@@ -9,14 +9,15 @@
 #include "app/previews/assistant/diagram_viewer_views.h"
 #include "app/previews/assistant/screenshot_viewer_views.h"
 #include "app/previews/dictation_views.h"
+#include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_calculator_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
-#include "app/previews/island/island_dictation_views.h"
-#include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_colors_views.h"
+#include "app/previews/island/island_dictation_views.h"
 #include "app/previews/island/island_downloads_views.h"
+#include "app/previews/island/island_home_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
 #include "app/previews/island/island_meeting_prompt_views.h"
@@ -76,6 +77,7 @@ ViewRegistry allViews() {
     registerIslandColorsViews(registry);
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
+    registerIslandHomeViews(registry);
     registerIslandCalculatorViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);

@@ -6,11 +6,12 @@
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
-#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/colors/island_colors_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
+#include "island/views/home/island_home_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_module_view.h"
@@ -104,6 +105,11 @@ void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSet
 void IslandContentViewModel::showAppsOf(PinnedAppLauncherService& launcher) {
     apps_ = std::make_unique<IslandAppsPageModel>(launcher, &actions_);
     Q_EMIT appsChanged();
+}
+
+void IslandContentViewModel::showHomeOf(const IslandWidgetContext& context) {
+    home_ = std::make_unique<IslandHomePageModel>(model_, context, actions_);
+    Q_EMIT homeChanged();
 }
 
 QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "island/island_widget_context.h"
 #include "island/layout/island_content_layout.h"
 
 namespace korvane {
@@ -37,6 +38,7 @@ class IslandCalculatorPageModel;
 class IslandClipboardPageModel;
 class IslandColorsPageModel;
 class IslandDownloadsPageModel;
+class IslandHomePageModel;
 class IslandModel;
 class IslandMusicPageModel;
 class IslandScreenshotViewModel;
@@ -136,6 +138,9 @@ private:
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
+    // The Home page's model; none until the island hands it the widgets' services.
+    Q_PROPERTY(korvane::IslandHomePageModel* home READ home NOTIFY homeChanged)
+    Q_MOC_INCLUDE("island/views/home/island_home_page_model.h")
     // The Apps page's model; none until the island hands it the launcher.
     Q_PROPERTY(korvane::IslandAppsPageModel* apps READ apps NOTIFY appsChanged)
     Q_MOC_INCLUDE("island/views/apps/island_apps_page_model.h")
@@ -179,6 +184,10 @@ public:
     IslandDownloadsPageModel* downloads() const { return downloads_.get(); }
     // The Downloads page follows `downloads` and the settings; both outlive the view model.
     void showDownloadsOf(DownloadsService& downloads, AppSettings& settings);
+    IslandHomePageModel* home() const { return home_.get(); }
+    // The Home page shows the widgets over the services `context` names; its settings, the
+    // services and the model outlive the view model.
+    void showHomeOf(const IslandWidgetContext& context);
     IslandAppsPageModel* apps() const { return apps_.get(); }
     // The Apps page follows `launcher`, which outlives the view model.
     void showAppsOf(PinnedAppLauncherService& launcher);
@@ -189,6 +198,7 @@ signals:
     void musicChanged();
     void downloadsChanged();
     void appsChanged();
+    void homeChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -209,6 +219,7 @@ private:
     std::unique_ptr<IslandCalculatorPageModel> calculator_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
+    std::unique_ptr<IslandHomePageModel> home_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

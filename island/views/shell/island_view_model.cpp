@@ -129,6 +129,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
     if (parts_.appLauncher)
         content_->showAppsOf(*parts_.appLauncher);
+    if (parts_.home.settings)
+        content_->showHomeOf(parts_.home);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

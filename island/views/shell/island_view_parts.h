@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/observable.h"
+#include "island/island_widget_context.h"
 
 namespace korvane {
 
@@ -79,6 +80,8 @@ struct IslandViewParts {
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
     PinnedAppLauncherService* appLauncher = nullptr;
+    // The services the Home page's widgets show; its settings none: the Home page shows nothing.
+    IslandWidgetContext home{};
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};
