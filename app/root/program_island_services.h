@@ -93,7 +93,7 @@
 #include "tools/timer/countdown_timer_service.h"
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
-#include "tools/unavailable_battery_service.h"
+#include "tools/battery/unavailable_battery_service.h"
 #include "tools/unavailable_focus_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"

@@ -25,7 +25,7 @@
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
-#include "tools/battery_service.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane {
 namespace {
