@@ -27,6 +27,7 @@
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
+#include "app/previews/island/island_displays_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
 #include "app/previews/island/island_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
@@ -75,6 +76,7 @@ ViewRegistry allViews() {
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
     registerIslandCalculatorViews(registry);
+    registerIslandDisplaysViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
     registerPlatformViews(registry);

@@ -54,6 +54,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .calculator = services.calculatorPage,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
+                               .displays = &services.displays,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

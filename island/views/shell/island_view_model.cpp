@@ -125,6 +125,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
     if (parts_.appLauncher)
         content_->showAppsOf(*parts_.appLauncher);
+    if (parts_.displays)
+        content_->showDisplaysOf(*parts_.displays);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

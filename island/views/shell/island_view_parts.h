@@ -18,6 +18,7 @@ class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
+class DisplaysService;
 class DownloadsService;
 class PinnedAppLauncherService;
 class IslandAssistantGlance;
@@ -76,6 +77,8 @@ struct IslandViewParts {
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
     PinnedAppLauncherService* appLauncher = nullptr;
+    // None: the Displays page shows nothing.
+    DisplaysService* displays = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};
