@@ -303,6 +303,11 @@ QtObject {
     readonly property int islandMixerPercentFont: 11
     readonly property color islandMixerHairline: Qt.rgba(1, 1, 1, 0.1)
     readonly property real islandMixerCard: 280
+    // The Displays page: rows 44 high, a 22-point symbol, the name and its size in 220 points,
+    // the brightness bar filling the rest before its percentage.
+    readonly property real islandDisplaysRow: 44
+    readonly property int islandDisplaysSymbol: 22
+    readonly property real islandDisplaysNameWidth: 220
     readonly property int islandLyricsFont: 20
     readonly property int islandLyricsStatusFont: 15
     readonly property color islandLyricsStatusText: Qt.rgba(1, 1, 1, 0.45)

@@ -20,7 +20,7 @@ constexpr std::uint32_t kCameraGreen = 0x33cc66;
 
 class IslandCameraMirrorJourney : public Journey {
 protected:
-    std::vector<std::string> extraProgramEnvironment() const override {
+    std::vector<std::string> programVariables() const override {
         return {
             "KORVANE_CAMERA_TEST_SOURCE=videotestsrc is-live=true pattern=solid-color "
             "foreground-color=0xff33cc66 ! video/x-raw,width=640,height=360,framerate=30/1 ! "

@@ -28,6 +28,7 @@
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
+#include "app/previews/island/island_displays_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
 #include "app/previews/island/island_views.h"
 #include "app/previews/island/camera_mirror_views.h"
@@ -79,6 +80,7 @@ ViewRegistry allViews() {
     registerIslandAppsViews(registry);
     registerIslandHomeViews(registry);
     registerIslandCalculatorViews(registry);
+    registerIslandDisplaysViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
     registerPlatformViews(registry);

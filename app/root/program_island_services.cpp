@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <QIcon>
 #include <cstdlib>
 
@@ -40,6 +42,12 @@ std::string lyricsUserAgent() {
     if (version.empty() || version == "—")
         version = "1.0";
     return "Korvane/" + version + " (https://korvane.app)";
+}
+
+// The kernel's power-supply folder, or the fixture tree a test names in its place.
+std::filesystem::path powerSupplyRoot() {
+    const char* root = std::getenv("KORVANE_POWER_SUPPLY_ROOT");
+    return root && *root ? std::filesystem::path(root) : "/sys/class/power_supply";
 }
 
 // The island's tools that take the keyboard (the calculator, the apps picker) leave it while a
@@ -176,6 +184,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
               [](WallTime moment) { return shortTimeText(moment, currentLocaleIdentifier()); },
       }),
       timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
+      powerSupplies(powerSupplyRoot()),
+      battery(powerSupplies, ports.mainQueue),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
       desktopIcons(platform::DesktopIconsTheme::forDesktop(QIcon::themeName().toStdString())),
       clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
@@ -232,9 +242,12 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       microphoneInputs(ports.mainQueue),
       microphone(microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid()),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
+      alertPowerSupplies(powerSupplyRoot()),
+      alerts(AppSettings::shared(), ports.mainQueue, alertPowerSupplies, &capsLock),
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
                 &platform::ShutterSoundPulse::desktopInterfaceSoundsOn),
+      displays(displayOutputs),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,
@@ -276,6 +289,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
 ProgramIslandServices::~ProgramIslandServices() = default;
 
 void ProgramIslandServices::finishBackgroundWork() {
+    // Dimmed displays get their light back before the program goes.
+    displays.restoreAll();
     screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));
     screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));

@@ -36,7 +36,7 @@
 #include "island/island_services.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
 #include "island/meetings/island_meeting_speech_languages.h"
-#include "island/notices/unavailable_island_alert_service.h"
+#include "island/notices/watching_island_alert_service.h"
 #include "island/pages/unavailable_island_lock_screen_controller.h"
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
@@ -45,10 +45,13 @@
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
 #include "platform/linux/files/folder_events_inotify.h"
+#include "platform/linux/files/power_supplies_sysfs.h"
+#include "platform/linux/input/caps_lock_indicator_x11.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/input/calculator_keyboard_x11.h"
 #include "platform/linux/input/clipboard_reader_x11.h"
@@ -77,7 +80,7 @@
 #include "tools/clipboard/clipboard_store.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/color_picker/defaults_color_history_store.h"
-#include "tools/displays/unavailable_displays_service.h"
+#include "tools/displays/controlling_displays_service.h"
 #include "tools/downloads/watching_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
 #include "tools/music/artwork_fetcher.h"
@@ -94,7 +97,7 @@
 #include "tools/timer/countdown_timer_service.h"
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
-#include "tools/unavailable_battery_service.h"
+#include "tools/battery/reading_battery_service.h"
 #include "tools/unavailable_focus_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"
@@ -167,7 +170,10 @@ struct ProgramIslandServices {
     DesktopTimerAlert timerAlert;
     CountdownTimerService timer;
     UnavailableFocusService focus;
-    UnavailableBatteryService battery;
+    // The battery over the kernel's power supplies: /sys/class/power_supply, or the fixture tree
+    // that KORVANE_POWER_SUPPLY_ROOT names (for tests only).
+    platform::PowerSuppliesSysfs powerSupplies;
+    ReadingBatteryService battery;
     // The system monitor reads /proc and /sys on a queue of its own while a monitor view shows.
     platform::SystemReaderProcfs systemReader;
     SerialQueue systemReadings{"app.korvane.system-monitor"};
@@ -226,14 +232,20 @@ struct ProgramIslandServices {
     platform::MicrophoneInputsPulse microphoneInputs;
     DeviceMicrophoneService microphone;
     CalendarMeetingSoonService meetingSoon;
-    UnavailableIslandAlertService alerts;
+    // The system alerts: power from a reader of their own over the same supplies, caps lock from
+    // the keyboard's XKB state on an X connection of its own.
+    platform::PowerSuppliesSysfs alertPowerSupplies;
+    platform::CapsLockIndicatorX11 capsLock{""};
+    WatchingIslandAlertService alerts;
     UnavailableRemindersService reminders;
     // The volume and mute keys, taken on X11, step the default output's volume, with the sound
     // theme's "audio-volume-change" as their feedback while the desktop's event sounds are on.
     platform::MediaKeyGrabX11 mediaKeyGrab{""};
     platform::ShutterSoundPulse volumeFeedback;
     GrabbingMediaKeyService mediaKeys;
-    UnavailableDisplaysService displays;
+    // The displays over RandR on an X connection of their own, dimmed by shade windows.
+    platform::DisplayOutputsXrandr displayOutputs{""};
+    ControllingDisplaysService displays;
     ScreenCleaningPanelsQt cleaningPanels;
     ScreenCleaningPanelController screenCleaning;
     // Made once and never destroyed: its window must not outlive the application, which ends

@@ -10,6 +10,7 @@
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/colors/island_colors_page_model.h"
+#include "island/views/displays/island_displays_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/music/island_music_page_model.h"
@@ -94,6 +95,12 @@ void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Schedule
                                          platform::OutputVolume* output) {
     music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel);
     Q_EMIT musicChanged();
+}
+
+void IslandContentViewModel::showDisplaysOf(DisplaysService& displays) {
+    displays_ = std::make_unique<IslandDisplaysPageModel>(
+        displays, actions_, [] { return QLocale().name().toStdString(); });
+    Q_EMIT displaysChanged();
 }
 
 void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSettings& settings) {

@@ -30,6 +30,7 @@ class AppSettings;
 class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
+class DisplaysService;
 class DownloadsService;
 class IslandAppsPageModel;
 class PinnedAppLauncherService;
@@ -37,6 +38,7 @@ class IslandActionsObject;
 class IslandCalculatorPageModel;
 class IslandClipboardPageModel;
 class IslandColorsPageModel;
+class IslandDisplaysPageModel;
 class IslandDownloadsPageModel;
 class IslandHomePageModel;
 class IslandModel;
@@ -135,6 +137,9 @@ private:
     // What the Calculator page shows; none without a calculator.
     Q_PROPERTY(korvane::IslandCalculatorPageModel* calculator READ calculator CONSTANT)
     Q_MOC_INCLUDE("island/views/calculator/island_calculator_page_model.h")
+    // The Displays page's model; none until the island hands it the display service.
+    Q_PROPERTY(korvane::IslandDisplaysPageModel* displays READ displays NOTIFY displaysChanged)
+    Q_MOC_INCLUDE("island/views/displays/island_displays_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -181,6 +186,9 @@ public:
     // The Music page follows `nowPlaying`; `timers` moves its times; its mixer sets `output`.
     void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
                      platform::OutputVolume* output = nullptr);
+    IslandDisplaysPageModel* displays() const { return displays_.get(); }
+    // The Displays page follows `displays`, which outlives the view model.
+    void showDisplaysOf(DisplaysService& displays);
     IslandDownloadsPageModel* downloads() const { return downloads_.get(); }
     // The Downloads page follows `downloads` and the settings; both outlive the view model.
     void showDownloadsOf(DownloadsService& downloads, AppSettings& settings);
@@ -196,6 +204,7 @@ signals:
     void contentChanged();
     void toastChanged();
     void musicChanged();
+    void displaysChanged();
     void downloadsChanged();
     void appsChanged();
     void homeChanged();
@@ -217,6 +226,7 @@ private:
     std::unique_ptr<IslandScreenshotsPageModel> screenshots_;
     std::unique_ptr<IslandColorsPageModel> colors_;
     std::unique_ptr<IslandCalculatorPageModel> calculator_;
+    std::unique_ptr<IslandDisplaysPageModel> displays_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
     std::unique_ptr<IslandHomePageModel> home_;

@@ -83,6 +83,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
                                .home = homeContextOf(model, services),
+                               .displays = &services.displays,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

@@ -26,7 +26,7 @@
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
-#include "tools/battery_service.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane {
 namespace {
@@ -131,6 +131,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showAppsOf(*parts_.appLauncher);
     if (parts_.home.settings)
         content_->showHomeOf(parts_.home);
+    if (parts_.displays)
+        content_->showDisplaysOf(*parts_.displays);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

@@ -20,6 +20,7 @@ class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
+class DisplaysService;
 class DownloadsService;
 class PinnedAppLauncherService;
 class IslandAssistantGlance;
@@ -82,6 +83,8 @@ struct IslandViewParts {
     PinnedAppLauncherService* appLauncher = nullptr;
     // The services the Home page's widgets show; its settings none: the Home page shows nothing.
     IslandWidgetContext home{};
+    // None: the Displays page shows nothing.
+    DisplaysService* displays = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

@@ -3,7 +3,7 @@
 // UnavailableBatteryService: the program's battery service until it reads the batteries on this
 // desktop: there is no battery to show. It records nothing. Main thread.
 
-#include "tools/battery_service.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 // BatteryServiceSim: a BatteryService for tests that counts refreshes and has a battery unless a
 // test says otherwise.
 
-#include "tools/battery_service.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane::testing {
 
