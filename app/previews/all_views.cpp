@@ -28,6 +28,7 @@
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
+#include "app/previews/island/island_timer_views.h"
 #include "app/previews/island/island_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
 #include "app/previews/markup_canvas_views.h"
@@ -62,6 +63,7 @@ ViewRegistry allViews() {
     registerIslandRecordViews(registry);
     registerIslandScreenshotViews(registry);
     registerIslandStopwatchViews(registry);
+    registerIslandTimerViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);

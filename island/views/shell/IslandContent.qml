@@ -26,6 +26,9 @@ Item {
     property var stopwatch: null
     // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
     property var colorPicker: null
+    // The IslandTimerViewModel behind the timer's button and its alert card; null: the plain
+    // tool button, no card.
+    property var timer: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -67,6 +70,8 @@ Item {
                 screenshot: content.screenshot
                 stopwatch: content.stopwatch
                 colorPicker: content.colorPicker
+                timer: content.timer
+                timerSpace: content
             }
         }
     }
@@ -173,5 +178,11 @@ Item {
         radius: height / 2
         color: Theme.islandGrabber
         Accessible.ignored: true
+    }
+
+    // The timer's alert card beside its button, over the page.
+    IslandTimerAlertCard {
+        anchors.fill: parent
+        timer: content.timer
     }
 }

@@ -22,6 +22,10 @@ Rectangle {
     property var stopwatch: null
     // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
     property var colorPicker: null
+    // The IslandTimerViewModel behind the timer's button; null: the plain tool button.
+    property var timer: null
+    // The item the timer's alert card is laid over.
+    property Item timerSpace: null
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -53,6 +57,8 @@ Rectangle {
                                  && row.stopwatch ? stopwatchButton
                                  : modelData.view === IslandContentViewModel.ColorPickerView
                                  && row.colorPicker ? colorPickerButton
+                                 : modelData.view === IslandContentViewModel.TimerView
+                                 && row.timer ? timerButton
                                  : plain
 
                 Component {
@@ -88,6 +94,14 @@ Rectangle {
 
                     IslandColorPickerButton {
                         colorPicker: row.colorPicker
+                    }
+                }
+                Component {
+                    id: timerButton
+
+                    IslandTimerButton {
+                        timer: row.timer
+                        space: row.timerSpace
                     }
                 }
                 Component {

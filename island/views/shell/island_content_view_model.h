@@ -48,6 +48,8 @@ namespace platform {
 class OutputVolume;
 }
 class IslandSystemMonitorPageModel;
+class IslandTimerPageModel;
+class IslandTimerViewModel;
 class SystemMonitorService;
 struct IslandToolGroupRow;
 
@@ -66,6 +68,8 @@ struct IslandContentPages {
     ColorPickerService* colorPicker = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Timer page shows nothing.
+    IslandTimerViewModel* timer = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -81,7 +85,8 @@ public:
         RecordView,
         ScreenshotView,
         StopwatchView,
-        ColorPickerView
+        ColorPickerView,
+        TimerView
     };
     Q_ENUM(ToolView)
 
@@ -132,6 +137,12 @@ private:
     // What the Calculator page shows; none without a calculator.
     Q_PROPERTY(korvane::IslandCalculatorPageModel* calculator READ calculator CONSTANT)
     Q_MOC_INCLUDE("island/views/calculator/island_calculator_page_model.h")
+    // What the Timer page shows: the shared timer and the page's dial and chips; none without a
+    // timer.
+    Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
+    Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
+    Q_PROPERTY(korvane::IslandTimerPageModel* timerPage READ timerPage CONSTANT)
+    Q_MOC_INCLUDE("island/views/timer/island_timer_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -159,6 +170,8 @@ public:
     IslandScreenshotsPageModel* screenshots() const { return screenshots_.get(); }
     IslandColorsPageModel* colors() const { return colors_.get(); }
     IslandCalculatorPageModel* calculator() const { return calculator_.get(); }
+    IslandTimerViewModel* timer() const { return timer_; }
+    IslandTimerPageModel* timerPage() const { return timerPage_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -206,6 +219,8 @@ private:
     std::unique_ptr<IslandScreenshotsPageModel> screenshots_;
     std::unique_ptr<IslandColorsPageModel> colors_;
     std::unique_ptr<IslandCalculatorPageModel> calculator_;
+    IslandTimerViewModel* timer_ = nullptr;
+    std::unique_ptr<IslandTimerPageModel> timerPage_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
 };
