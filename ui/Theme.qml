@@ -603,6 +603,65 @@ QtObject {
     readonly property int islandStopwatchStripTimeFont: 11
     readonly property real islandStopwatchStripTimeWidth: 28
     readonly property real islandStopwatchStripPadding: 10
+    // The timer's accent; its band button (symbol 13, time 12, padded 9 while it shows the time)
+    // and strip (time 11 in a box 28 wide, padded 10); the page's face (112 across, rings 6 wide,
+    // time 27, or 21 from an hour, in a row 30 high inset 14; a bell of 22; the end row's bell 8
+    // and time 11), its titles (15) and hints (12), its cards (padded 16, the Quick Start card 316
+    // wide, its chips 30 high with corners of 9 and 13-point labels); the dial's wheels (50 wide:
+    // chevrons 11 in rows 20 high, numbers 30 in boxes 40 high with corners of 8, units 10; the
+    // colon 26 in 10); the capsules (28 high, symbol 10, title 12, padded 12) and the mini button
+    // (28); the alert (a bell of 19 on a disc of 44, "Time's up" 17, its line 12, 84 high; 25 from
+    // the strip in its peek) and its card (372 × 108).
+    readonly property color timerAccent: Qt.rgba(1.0, 0.6, 0.2, 1)
+    readonly property int islandTimerSymbolFont: 13
+    readonly property int islandTimerTimeFont: 12
+    readonly property real islandTimerButtonPadding: 9
+    readonly property int islandTimerStripTimeFont: 11
+    readonly property real islandTimerStripTimeWidth: 28
+    readonly property real islandTimerStripPadding: 10
+    readonly property real islandTimerFaceDiameter: 112
+    readonly property real islandTimerFaceLine: 6
+    readonly property int islandTimerFaceTimeFont: 27
+    readonly property int islandTimerFaceTimeLongFont: 21
+    readonly property real islandTimerFaceRowHeight: 30
+    readonly property real islandTimerFaceInset: 14
+    readonly property real islandTimerFaceBell: 22
+    readonly property int islandTimerFaceEndSymbolFont: 8
+    readonly property int islandTimerFaceEndFont: 11
+    readonly property int islandTimerTitleFont: 15
+    readonly property int islandTimerHintFont: 12
+    readonly property real islandTimerCardPadding: 16
+    readonly property real islandTimerDialGap: 24
+    readonly property real islandTimerFaceGap: 18
+    readonly property real islandTimerLineGap: 3
+    readonly property real islandTimerQuickTitleHeight: 14
+    readonly property real islandTimerQuickWidth: 316
+    readonly property real islandTimerChipHeight: 30
+    readonly property real islandTimerChipRadius: 9
+    readonly property int islandTimerChipFont: 13
+    readonly property real islandTimerWheelWidth: 50
+    readonly property real islandTimerWheelChevronHeight: 20
+    readonly property int islandTimerWheelChevronFont: 11
+    readonly property real islandTimerWheelValueHeight: 40
+    readonly property int islandTimerWheelValueFont: 30
+    readonly property real islandTimerWheelRadius: 8
+    readonly property real islandTimerWheelChevronRadius: 6
+    readonly property int islandTimerWheelUnitFont: 10
+    readonly property int islandTimerSeparatorFont: 26
+    readonly property real islandTimerSeparatorWidth: 10
+    readonly property real islandTimerCapsuleHeight: 28
+    readonly property int islandTimerCapsuleSymbolFont: 10
+    readonly property int islandTimerCapsuleTitleFont: 12
+    readonly property real islandTimerCapsulePadding: 12
+    readonly property real islandTimerMiniDiameter: 28
+    readonly property real islandTimerAlertBell: 19
+    readonly property real islandTimerAlertDisc: 44
+    readonly property int islandTimerAlertTitleFont: 17
+    readonly property int islandTimerAlertLineFont: 12
+    readonly property real islandTimerAlertHeight: 84
+    readonly property real islandTimerAlertPeekGap: 25
+    readonly property real islandTimerAlertCardWidth: 372
+    readonly property real islandTimerAlertCardHeight: 108
     readonly property int islandScreenshotSymbolFont: 13
     readonly property int islandScreenshotSecondsFont: 12
     readonly property int islandScreenshotModeSymbolFont: 17

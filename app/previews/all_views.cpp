@@ -30,6 +30,7 @@
 #include "app/previews/island/island_stopwatch_views.h"
 #include "app/previews/island/island_displays_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
+#include "app/previews/island/island_timer_views.h"
 #include "app/previews/island/island_views.h"
 #include "app/previews/island/camera_mirror_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
@@ -65,6 +66,7 @@ ViewRegistry allViews() {
     registerIslandRecordViews(registry);
     registerIslandScreenshotViews(registry);
     registerIslandStopwatchViews(registry);
+    registerIslandTimerViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);

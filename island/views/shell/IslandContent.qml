@@ -28,6 +28,9 @@ Item {
     property var colorPicker: null
     // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
     property var cameraMirror: null
+    // The IslandTimerViewModel behind the timer's button and its alert card; null: the plain
+    // tool button, no card.
+    property var timer: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -70,6 +73,8 @@ Item {
                 stopwatch: content.stopwatch
                 colorPicker: content.colorPicker
                 cameraMirror: content.cameraMirror
+                timer: content.timer
+                timerSpace: content
             }
         }
     }
@@ -176,5 +181,11 @@ Item {
         radius: height / 2
         color: Theme.islandGrabber
         Accessible.ignored: true
+    }
+
+    // The timer's alert card beside its button, over the page.
+    IslandTimerAlertCard {
+        anchors.fill: parent
+        timer: content.timer
     }
 }

@@ -24,6 +24,10 @@ Rectangle {
     property var colorPicker: null
     // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
     property var cameraMirror: null
+    // The IslandTimerViewModel behind the timer's button; null: the plain tool button.
+    property var timer: null
+    // The item the timer's alert card is laid over.
+    property Item timerSpace: null
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -57,6 +61,8 @@ Rectangle {
                                  && row.colorPicker ? colorPickerButton
                                  : modelData.view === IslandContentViewModel.CameraMirrorView
                                  && row.cameraMirror ? cameraMirrorButton
+                                 : modelData.view === IslandContentViewModel.TimerView
+                                 && row.timer ? timerButton
                                  : plain
 
                 Component {
@@ -99,6 +105,14 @@ Rectangle {
 
                     IslandCameraMirrorButton {
                         cameraMirror: row.cameraMirror
+                    }
+                }
+                Component {
+                    id: timerButton
+
+                    IslandTimerButton {
+                        timer: row.timer
+                        space: row.timerSpace
                     }
                 }
                 Component {

@@ -322,6 +322,7 @@ Item {
                         stopwatch: root.viewModel.stopwatch
                         colorPicker: root.viewModel.colorPickerButton
                         cameraMirror: root.viewModel.cameraMirrorButton
+                        timer: root.viewModel.timer
                     }
                 }
 

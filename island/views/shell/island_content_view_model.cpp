@@ -17,6 +17,7 @@
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
+#include "island/views/timer/island_timer_page_model.h"
 
 namespace korvane {
 namespace {
@@ -37,6 +38,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::ColorPickerView;
         case IslandTool::cameraMirror:
             return IslandContentViewModel::CameraMirrorView;
+        case IslandTool::timer:
+            return IslandContentViewModel::TimerView;
         default:
             return IslandContentViewModel::PlainToolView;
     }
@@ -66,6 +69,10 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
     if (pages.calculator) {
         calculator_ = std::make_unique<IslandCalculatorPageModel>(
             *pages.calculator, model_.scheduler(), [] { return QLocale().name().toStdString(); });
+    }
+    if (pages.timer) {
+        timer_ = pages.timer;
+        timerPage_ = std::make_unique<IslandTimerPageModel>(*pages.timer);
     }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));

@@ -52,6 +52,8 @@ namespace platform {
 class OutputVolume;
 }
 class IslandSystemMonitorPageModel;
+class IslandTimerPageModel;
+class IslandTimerViewModel;
 class SystemMonitorService;
 struct IslandToolGroupRow;
 
@@ -70,6 +72,8 @@ struct IslandContentPages {
     ColorPickerService* colorPicker = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Timer page shows nothing.
+    IslandTimerViewModel* timer = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -86,7 +90,8 @@ public:
         ScreenshotView,
         StopwatchView,
         ColorPickerView,
-        CameraMirrorView
+        CameraMirrorView,
+        TimerView
     };
     Q_ENUM(ToolView)
 
@@ -140,6 +145,12 @@ private:
     // The Displays page's model; none until the island hands it the display service.
     Q_PROPERTY(korvane::IslandDisplaysPageModel* displays READ displays NOTIFY displaysChanged)
     Q_MOC_INCLUDE("island/views/displays/island_displays_page_model.h")
+    // What the Timer page shows: the shared timer and the page's dial and chips; none without a
+    // timer.
+    Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
+    Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
+    Q_PROPERTY(korvane::IslandTimerPageModel* timerPage READ timerPage CONSTANT)
+    Q_MOC_INCLUDE("island/views/timer/island_timer_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -170,6 +181,8 @@ public:
     IslandScreenshotsPageModel* screenshots() const { return screenshots_.get(); }
     IslandColorsPageModel* colors() const { return colors_.get(); }
     IslandCalculatorPageModel* calculator() const { return calculator_.get(); }
+    IslandTimerViewModel* timer() const { return timer_; }
+    IslandTimerPageModel* timerPage() const { return timerPage_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -227,6 +240,8 @@ private:
     std::unique_ptr<IslandColorsPageModel> colors_;
     std::unique_ptr<IslandCalculatorPageModel> calculator_;
     std::unique_ptr<IslandDisplaysPageModel> displays_;
+    IslandTimerViewModel* timer_ = nullptr;
+    std::unique_ptr<IslandTimerPageModel> timerPage_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
     std::unique_ptr<IslandHomePageModel> home_;

@@ -75,6 +75,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .recorder = &services.recorder,
                                .screenshot = &services.screenshot,
                                .stopwatch = &services.stopwatch,
+                               .timer = &services.timer,
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,

@@ -24,6 +24,7 @@
 #include "island/views/screenshots/island_screenshot_view_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
+#include "island/views/timer/island_timer_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/battery/battery_service.h"
@@ -100,6 +101,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     if (parts_.stopwatch)
         stopwatch_ =
             std::make_unique<IslandStopwatchViewModel>(model_, *parts_.stopwatch, actions_);
+    if (parts_.timer)
+        timer_ = std::make_unique<IslandTimerViewModel>(model_, *parts_.timer, actions_);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,
@@ -123,7 +126,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .screenshots = parts_.screenshot,
                            .screenshotTools = screenshot_.get(),
                            .colorPicker = parts_.colorPicker,
-                           .calculator = parts_.calculator});
+                           .calculator = parts_.calculator,
+                           .timer = timer_.get()});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);

@@ -35,6 +35,7 @@ class ScreenRecordingService;
 class ScreenshotService;
 class StopwatchService;
 class SystemMonitorService;
+class TimerService;
 struct ScreenRecordingTarget;
 
 // What the root view reads besides the model; each outlives the view model.
@@ -67,6 +68,8 @@ struct IslandViewParts {
     ScreenshotService* screenshot = nullptr;
     // None: the stopwatch has the plain tool button and no strip badge of its own.
     StopwatchService* stopwatch = nullptr;
+    // None: the timer has the plain tool button, no strip, page or alert of its own.
+    TimerService* timer = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.

@@ -1,6 +1,6 @@
 // The timer page's dial: made from a length in seconds, and stepped one unit at a time.
 
-#include "tools/timer_dial.h"
+#include "tools/timer/timer_dial.h"
 
 #include <gtest/gtest.h>
 

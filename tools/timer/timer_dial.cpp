@@ -1,4 +1,4 @@
-#include "tools/timer_dial.h"
+#include "tools/timer/timer_dial.h"
 
 #include <algorithm>
 #include <cmath>
