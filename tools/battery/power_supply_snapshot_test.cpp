@@ -8,7 +8,7 @@ namespace korvane {
 namespace {
 
 using platform::PowerSupply;
-using State = BatteryChargeState;
+using ChargeState = BatteryChargeState;
 
 PowerSupply describedSupply(std::string name,
                             std::vector<std::pair<std::string, std::string>> properties) {
@@ -31,17 +31,17 @@ TEST(PowerSupplySnapshotTest, ChargeStateFollowsTheStatusAndTheMains) {
         const char* status;
         const char* capacity;
         bool mainsOnline;
-        State state;
+        ChargeState state;
     };
     const Case cases[] = {
-        {"Discharging", "60", false, State::discharging},
-        {"Charging", "60", true, State::charging},
-        {"Full", "100", true, State::charged},
-        {"Not charging", "80", true, State::notCharging},
-        {"Not charging", "100", true, State::charged},
+        {"Discharging", "60", false, ChargeState::discharging},
+        {"Charging", "60", true, ChargeState::charging},
+        {"Full", "100", true, ChargeState::charged},
+        {"Not charging", "80", true, ChargeState::notCharging},
+        {"Not charging", "100", true, ChargeState::charged},
         // Some firmware says "Unknown" while the charger holds the battery: the mains tell.
-        {"Unknown", "80", true, State::notCharging},
-        {"Unknown", "80", false, State::discharging},
+        {"Unknown", "80", true, ChargeState::notCharging},
+        {"Unknown", "80", false, ChargeState::discharging},
     };
     for (const Case& c : cases) {
         const auto snapshot = batterySnapshot(
@@ -164,7 +164,7 @@ TEST(PowerSupplySnapshotTest, ReadsHealthPowerAdapterAndPowerSaver) {
                                            false);
     ASSERT_TRUE(unplugged.computer);
     // A battery that says it discharges does, whatever a USB port reports.
-    EXPECT_EQ(unplugged.computer->state, State::discharging);
+    EXPECT_EQ(unplugged.computer->state, ChargeState::discharging);
     EXPECT_EQ(unplugged.computer->adapterWatts, std::nullopt);
     EXPECT_DOUBLE_EQ(unplugged.computer->batteryWatts.value_or(0), -18.0);
     EXPECT_FALSE(unplugged.computer->health.needsService);
