@@ -11,6 +11,7 @@
 #include "app/previews/dictation_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_calculator_views.h"
+#include "app/previews/island/island_emoji_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
 #include "app/previews/island/island_dictation_views.h"
@@ -75,6 +76,7 @@ ViewRegistry allViews() {
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
     registerIslandCalculatorViews(registry);
+    registerIslandEmojiViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
     registerPlatformViews(registry);

@@ -26,6 +26,9 @@ Item {
     property var stopwatch: null
     // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
     property var colorPicker: null
+    // The IslandColorResultModel of a picked colour, for the colour card; null: no card.
+    property var colorResult: null
+    property Item colorPickerButton: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -67,6 +70,7 @@ Item {
                 screenshot: content.screenshot
                 stopwatch: content.stopwatch
                 colorPicker: content.colorPicker
+                onColorPickerShown: button => content.colorPickerButton = button
             }
         }
     }
@@ -124,6 +128,14 @@ Item {
                 }
             }
         }
+    }
+
+    IslandColorCard {
+        anchors.fill: parent
+        result: content.colorResult
+        anchorItem: content.colorPickerButton
+        allowed: content.viewModel.colorCardAllowed
+        islandAtTop: content.viewModel.farSideBottom
     }
 
     // The toast, at the far end of the column, comes in from that side.

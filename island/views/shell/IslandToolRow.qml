@@ -23,6 +23,9 @@ Rectangle {
     // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
     property var colorPicker: null
 
+    // The colour picker's button has come, for the colour card to hang from.
+    signal colorPickerShown(Item button)
+
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
     radius: height / 2
@@ -88,6 +91,7 @@ Rectangle {
 
                     IslandColorPickerButton {
                         colorPicker: row.colorPicker
+                        Component.onCompleted: row.colorPickerShown(this)
                     }
                 }
                 Component {

@@ -321,6 +321,7 @@ Item {
                         screenshot: root.viewModel.screenshot
                         stopwatch: root.viewModel.stopwatch
                         colorPicker: root.viewModel.colorPickerButton
+                        colorResult: root.viewModel.colorResult
                     }
                 }
 

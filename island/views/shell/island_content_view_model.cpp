@@ -6,11 +6,12 @@
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
-#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/colors/island_colors_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
+#include "island/views/emoji/island_emoji_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_module_view.h"
@@ -63,6 +64,8 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
         calculator_ = std::make_unique<IslandCalculatorPageModel>(
             *pages.calculator, model_.scheduler(), [] { return QLocale().name().toStdString(); });
     }
+    if (pages.emoji)
+        emoji_ = std::make_unique<IslandEmojiPageModel>(*pages.emoji);
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.features.subscribe(follow));
@@ -147,6 +150,10 @@ QString IslandContentViewModel::pageTitle() const {
 
 QString IslandContentViewModel::pageSymbol() const {
     return QString::fromUtf8(islandTabSymbol(model_.tab.get()));
+}
+
+bool IslandContentViewModel::colorCardAllowed() const {
+    return model_.tab.get() != IslandTab::colors;
 }
 
 bool IslandContentViewModel::movable() const {

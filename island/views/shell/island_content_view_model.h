@@ -34,6 +34,8 @@ class IslandAppsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
 class IslandCalculatorPageModel;
+class IslandEmojiPageModel;
+class PickingEmojiService;
 class IslandClipboardPageModel;
 class IslandColorsPageModel;
 class IslandDownloadsPageModel;
@@ -66,6 +68,8 @@ struct IslandContentPages {
     ColorPickerService* colorPicker = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -107,6 +111,8 @@ private:
     Q_PROPERTY(QRectF tools READ tools NOTIFY contentChanged)
     Q_PROPERTY(QRectF pageFrame READ pageFrame NOTIFY contentChanged)
     Q_PROPERTY(bool farSideBottom READ farSideBottom NOTIFY contentChanged)
+    // The colour card hangs from the colour picker's button on every page but Colours.
+    Q_PROPERTY(bool colorCardAllowed READ colorCardAllowed NOTIFY contentChanged)
     Q_PROPERTY(QRectF dragArea READ dragArea NOTIFY contentChanged)
     Q_PROPERTY(QRectF grabber READ grabber NOTIFY contentChanged)
     // The toast while the model has one; its text stays after it goes, for its way out.
@@ -132,6 +138,9 @@ private:
     // What the Calculator page shows; none without a calculator.
     Q_PROPERTY(korvane::IslandCalculatorPageModel* calculator READ calculator CONSTANT)
     Q_MOC_INCLUDE("island/views/calculator/island_calculator_page_model.h")
+    // What the Emoji page shows; none without a picker.
+    Q_PROPERTY(korvane::IslandEmojiPageModel* emoji READ emoji CONSTANT)
+    Q_MOC_INCLUDE("island/views/emoji/island_emoji_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -159,6 +168,7 @@ public:
     IslandScreenshotsPageModel* screenshots() const { return screenshots_.get(); }
     IslandColorsPageModel* colors() const { return colors_.get(); }
     IslandCalculatorPageModel* calculator() const { return calculator_.get(); }
+    IslandEmojiPageModel* emoji() const { return emoji_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -167,6 +177,7 @@ public:
     QRectF tools() const { return rect(layout_.tools); }
     QRectF pageFrame() const { return rect(layout_.page); }
     bool farSideBottom() const { return layout_.farSideBottom; }
+    bool colorCardAllowed() const;
     QRectF dragArea() const { return rect(layout_.dragArea.value_or(Rect{})); }
     QRectF grabber() const { return rect(layout_.grabber.value_or(Rect{})); }
     bool toastShown() const { return toastShown_; }
@@ -206,6 +217,7 @@ private:
     std::unique_ptr<IslandScreenshotsPageModel> screenshots_;
     std::unique_ptr<IslandColorsPageModel> colors_;
     std::unique_ptr<IslandCalculatorPageModel> calculator_;
+    std::unique_ptr<IslandEmojiPageModel> emoji_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
 };

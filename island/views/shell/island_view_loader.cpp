@@ -52,6 +52,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,
                                .calculator = services.calculatorPage,
+                               .emoji = services.emojiPage,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
                                .describeRecordingTarget = services.describeRecordingTarget,

@@ -119,7 +119,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .screenshots = parts_.screenshot,
                            .screenshotTools = screenshot_.get(),
                            .colorPicker = parts_.colorPicker,
-                           .calculator = parts_.calculator});
+                           .calculator = parts_.calculator,
+                           .emoji = parts_.emoji});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);

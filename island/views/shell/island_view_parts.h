@@ -15,6 +15,7 @@ namespace korvane {
 class AppSettings;
 class BatteryService;
 class CapturingCalculatorService;
+class PickingEmojiService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
@@ -72,6 +73,8 @@ struct IslandViewParts {
     ColorPickerService* colorPicker = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
