@@ -63,14 +63,18 @@ std::vector<std::string> splitWhere(std::string_view text, Separates separates) 
     return pieces;
 }
 
-// Whether `word` begins with the whole characters of `prefix`.
+// Whether `word` begins with the whole characters of `prefix`: the prefix does not end inside a
+// character, before a mark or joiner that belongs to its last one.
 bool beginsWith(std::string_view word, std::string_view prefix) {
     if (word.size() < prefix.size() || word.compare(0, prefix.size(), prefix) != 0)
         return false;
     if (word.size() == prefix.size())
         return true;
-    const std::vector<std::size_t> boundaries = characterBoundaries(word);
-    return std::binary_search(boundaries.begin(), boundaries.end(), prefix.size());
+    const char32_t next = codePointAt(word, prefix.size());
+    const auto breakClass = static_cast<UGraphemeClusterBreak>(
+        u_getIntPropertyValue(static_cast<UChar32>(next), UCHAR_GRAPHEME_CLUSTER_BREAK));
+    return breakClass != U_GCB_EXTEND && breakClass != U_GCB_ZWJ &&
+           breakClass != U_GCB_SPACING_MARK;
 }
 
 struct QueryWord {
@@ -79,6 +83,10 @@ struct QueryWord {
 };
 
 int factor(const EmojiSearch::Entry::Term& term, const QueryWord& word) {
+    // Every rule needs the word somewhere in the term: one plain search rules most terms out.
+    const std::size_t found = term.text.find(word.text);
+    if (found == std::string::npos)
+        return 0;
     if (term.text == word.text)
         return 12;
     if (std::find(term.words.begin(), term.words.end(), word.text) != term.words.end())
@@ -86,7 +94,7 @@ int factor(const EmojiSearch::Entry::Term& term, const QueryWord& word) {
     for (const std::string& termWord : term.words)
         if (beginsWith(termWord, word.text))
             return 6;
-    if (word.searchesInside && term.text.find(word.text) != std::string::npos)
+    if (word.searchesInside)
         return 3;
     return 0;
 }
@@ -105,7 +113,7 @@ std::string emojiSearchFolded(std::string_view text) {
 }
 
 EmojiSearch::Entry::Entry(std::string name, const std::vector<EmojiWords>& words)
-    : name(std::move(name)) {
+    : name(std::move(name)), nameCharacters(characterCount(this->name)) {
     for (std::size_t position = 0; position < words.size(); ++position) {
         const bool first = position == 0;
         std::string folded = emojiSearchFolded(words[position].name);

@@ -39,7 +39,8 @@ struct EmojiSearch {
             friend bool operator==(const Term&, const Term&) = default;
         };
 
-        std::string name;  // the display name, unfolded
+        std::string name;                // the display name, unfolded
+        std::size_t nameCharacters = 0;  // its user-perceived characters, which break ties
         std::vector<Term> terms;
 
         Entry() = default;
