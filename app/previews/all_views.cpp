@@ -12,6 +12,7 @@
 #include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_calculator_views.h"
+#include "app/previews/island/island_emoji_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
 #include "app/previews/island/island_colors_views.h"
@@ -83,6 +84,7 @@ ViewRegistry allViews() {
     registerIslandHomeViews(registry);
     registerIslandCalculatorViews(registry);
     registerIslandDisplaysViews(registry);
+    registerIslandEmojiViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
     registerPlatformViews(registry);

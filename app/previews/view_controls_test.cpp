@@ -282,6 +282,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandAppsPage", "XTerm", "brings the running terminal forward on the desktop"},
     {"IslandAppsPage-picker-refused", "Allow Typing",
      "the preview's keyboard stays held by another program, as the view shows"},
+    {"IslandEmojiPage-refused", "Allow Typing",
+     "the preview's keyboard stays held by another program, as the view shows"},
     {"IslandDownloadsPage", "View as Icons", "the icons are what is shown already"},
     {"IslandDownloadActivity", "Downloads", "shows the island's Downloads page, which it has not"},
     {"DownloadsSettingsView", "Remove Downloads",

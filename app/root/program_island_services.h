@@ -6,10 +6,10 @@
 // desktop's clipboard and front application, the now-playing service over the desktop's music
 // players, the system monitor over /proc and /sys, the downloads over the download folders, the
 // countdown timer over the settings store, the desktop's notifications and a chime, the stopwatch,
-// the volume and mute keys over X11 and PulseAudio, the calculator over a keyboard capture of its
-// own and the synthetic keyboard, the microphone mute over PulseAudio, screen
-// recording over the X11 frames and FFmpeg with its selector and frame, the calendar store, screen
-// cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
+// the volume and mute keys over X11 and PulseAudio, the calculator and the emoji picker over
+// keyboard captures of their own and the synthetic keyboard, the microphone mute over PulseAudio,
+// screen recording over the X11 frames and FFmpeg with its selector and frame, the calendar store,
+// screen cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
 // countdown with its own panel, the Meetings window); every other one is the product form in its
 // own folder, which answers "not available" or empty and records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
@@ -82,7 +82,8 @@
 #include "tools/color_picker/defaults_color_history_store.h"
 #include "tools/displays/controlling_displays_service.h"
 #include "tools/downloads/watching_downloads_service.h"
-#include "tools/emoji/unavailable_emoji_service.h"
+#include "tools/emoji/emoji_store.h"
+#include "tools/emoji/picking_emoji_service.h"
 #include "tools/music/artwork_fetcher.h"
 #include "tools/music/grabbing_media_key_service.h"
 #include "tools/music/lyrics_service.h"
@@ -194,7 +195,13 @@ struct ProgramIslandServices {
     DefaultsCalculatorStore calculatorStore;
     CalculatorTyping calculatorTyping;
     CapturingCalculatorService calculator;
-    UnavailableEmojiService emoji;
+    // The emoji picker: its usage and skin tone in the settings domain, its catalogue read on a
+    // queue of its own, the keyboard taken over an X connection of its own while its page shows,
+    // emoji typed through the calculator's typing.
+    platform::CalculatorKeyboardX11 emojiKeyboard;
+    DefaultsEmojiStore emojiStore;
+    SerialQueue emojiCatalogue{"app.korvane.emoji-catalogue"};
+    PickingEmojiService emoji;
     // The app launcher over the desktop's entries and windows: the pinned apps kept in the
     // settings store, the installed ones scanned on a queue of their own, the picker's typing
     // through a keyboard capture of its own.

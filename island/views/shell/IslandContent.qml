@@ -31,6 +31,9 @@ Item {
     // The IslandTimerViewModel behind the timer's button and its alert card; null: the plain
     // tool button, no card.
     property var timer: null
+    // The IslandColorResultModel of a picked colour, for the colour card; null: no card.
+    property var colorResult: null
+    property Item colorPickerButton: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -75,6 +78,7 @@ Item {
                 cameraMirror: content.cameraMirror
                 timer: content.timer
                 timerSpace: content
+                onColorPickerShown: button => content.colorPickerButton = button
             }
         }
     }
@@ -132,6 +136,14 @@ Item {
                 }
             }
         }
+    }
+
+    IslandColorCard {
+        anchors.fill: parent
+        result: content.colorResult
+        anchorItem: content.colorPickerButton
+        allowed: content.viewModel.colorCardAllowed
+        islandAtTop: content.viewModel.farSideBottom
     }
 
     // The toast, at the far end of the column, comes in from that side.

@@ -29,6 +29,9 @@ Rectangle {
     // The item the timer's alert card is laid over.
     property Item timerSpace: null
 
+    // The colour picker's button has come, for the colour card to hang from.
+    signal colorPickerShown(Item button)
+
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
     radius: height / 2
@@ -98,6 +101,7 @@ Rectangle {
 
                     IslandColorPickerButton {
                         colorPicker: row.colorPicker
+                        Component.onCompleted: row.colorPickerShown(this)
                     }
                 }
                 Component {

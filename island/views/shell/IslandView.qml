@@ -323,6 +323,7 @@ Item {
                         colorPicker: root.viewModel.colorPickerButton
                         cameraMirror: root.viewModel.cameraMirrorButton
                         timer: root.viewModel.timer
+                        colorResult: root.viewModel.colorResult
                     }
                 }
 

@@ -12,6 +12,7 @@
 #include "island/views/colors/island_colors_page_model.h"
 #include "island/views/displays/island_displays_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
+#include "island/views/emoji/island_emoji_page_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
@@ -74,6 +75,8 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
         timer_ = pages.timer;
         timerPage_ = std::make_unique<IslandTimerPageModel>(*pages.timer);
     }
+    if (pages.emoji)
+        emoji_ = std::make_unique<IslandEmojiPageModel>(*pages.emoji);
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.features.subscribe(follow));
@@ -169,6 +172,10 @@ QString IslandContentViewModel::pageTitle() const {
 
 QString IslandContentViewModel::pageSymbol() const {
     return QString::fromUtf8(islandTabSymbol(model_.tab.get()));
+}
+
+bool IslandContentViewModel::colorCardAllowed() const {
+    return model_.tab.get() != IslandTab::colors;
 }
 
 bool IslandContentViewModel::movable() const {

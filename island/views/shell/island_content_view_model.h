@@ -36,6 +36,8 @@ class IslandAppsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
 class IslandCalculatorPageModel;
+class IslandEmojiPageModel;
+class PickingEmojiService;
 class IslandClipboardPageModel;
 class IslandColorsPageModel;
 class IslandDisplaysPageModel;
@@ -74,6 +76,8 @@ struct IslandContentPages {
     CapturingCalculatorService* calculator = nullptr;
     // None: the Timer page shows nothing.
     IslandTimerViewModel* timer = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -117,6 +121,8 @@ private:
     Q_PROPERTY(QRectF tools READ tools NOTIFY contentChanged)
     Q_PROPERTY(QRectF pageFrame READ pageFrame NOTIFY contentChanged)
     Q_PROPERTY(bool farSideBottom READ farSideBottom NOTIFY contentChanged)
+    // The colour card hangs from the colour picker's button on every page but Colours.
+    Q_PROPERTY(bool colorCardAllowed READ colorCardAllowed NOTIFY contentChanged)
     Q_PROPERTY(QRectF dragArea READ dragArea NOTIFY contentChanged)
     Q_PROPERTY(QRectF grabber READ grabber NOTIFY contentChanged)
     // The toast while the model has one; its text stays after it goes, for its way out.
@@ -151,6 +157,9 @@ private:
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
     Q_PROPERTY(korvane::IslandTimerPageModel* timerPage READ timerPage CONSTANT)
     Q_MOC_INCLUDE("island/views/timer/island_timer_page_model.h")
+    // What the Emoji page shows; none without a picker.
+    Q_PROPERTY(korvane::IslandEmojiPageModel* emoji READ emoji CONSTANT)
+    Q_MOC_INCLUDE("island/views/emoji/island_emoji_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -183,6 +192,7 @@ public:
     IslandCalculatorPageModel* calculator() const { return calculator_.get(); }
     IslandTimerViewModel* timer() const { return timer_; }
     IslandTimerPageModel* timerPage() const { return timerPage_.get(); }
+    IslandEmojiPageModel* emoji() const { return emoji_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -191,6 +201,7 @@ public:
     QRectF tools() const { return rect(layout_.tools); }
     QRectF pageFrame() const { return rect(layout_.page); }
     bool farSideBottom() const { return layout_.farSideBottom; }
+    bool colorCardAllowed() const;
     QRectF dragArea() const { return rect(layout_.dragArea.value_or(Rect{})); }
     QRectF grabber() const { return rect(layout_.grabber.value_or(Rect{})); }
     bool toastShown() const { return toastShown_; }
@@ -242,6 +253,7 @@ private:
     std::unique_ptr<IslandDisplaysPageModel> displays_;
     IslandTimerViewModel* timer_ = nullptr;
     std::unique_ptr<IslandTimerPageModel> timerPage_;
+    std::unique_ptr<IslandEmojiPageModel> emoji_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
     std::unique_ptr<IslandHomePageModel> home_;

@@ -81,6 +81,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .colorPicker = &services.colorPicker,
                                .cameraMirror = &services.cameraMirror,
                                .calculator = services.calculatorPage,
+                               .emoji = services.emojiPage,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
                                .home = homeContextOf(model, services),

@@ -127,7 +127,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .screenshotTools = screenshot_.get(),
                            .colorPicker = parts_.colorPicker,
                            .calculator = parts_.calculator,
-                           .timer = timer_.get()});
+                           .timer = timer_.get(),
+                           .emoji = parts_.emoji});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);

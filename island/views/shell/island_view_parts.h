@@ -17,6 +17,7 @@ class AppSettings;
 class BatteryService;
 class CameraMirrorController;
 class CapturingCalculatorService;
+class PickingEmojiService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
@@ -80,6 +81,8 @@ struct IslandViewParts {
     CameraMirrorController* cameraMirror = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
