@@ -40,6 +40,7 @@
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
+#include "platform/linux/audio/bluetooth_outputs_pulse.h"
 #include "platform/linux/audio/microphone_inputs_pulse.h"
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
@@ -235,6 +236,8 @@ struct ProgramIslandServices {
     // the keyboard's XKB state on an X connection of its own.
     platform::PowerSuppliesSysfs alertPowerSupplies;
     platform::CapsLockIndicatorX11 capsLock{""};
+    // Headphones from the sound server's Bluetooth sinks.
+    platform::BluetoothOutputsPulse headphoneOutputs;
     WatchingIslandAlertService alerts;
     UnavailableRemindersService reminders;
     // The volume and mute keys, taken on X11, step the default output's volume, with the sound
