@@ -233,7 +233,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
                 &platform::ShutterSoundPulse::desktopInterfaceSoundsOn),
-      displays(displayOutputs),
+      displays(displayOutputs, &backlights),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,

@@ -44,6 +44,7 @@
 #include "platform/linux/audio/microphone_inputs_pulse.h"
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
+#include "platform/linux/dbus/backlights_logind.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
@@ -247,6 +248,8 @@ struct ProgramIslandServices {
     GrabbingMediaKeyService mediaKeys;
     // The displays over RandR on an X connection of their own, dimmed by shade windows.
     platform::DisplayOutputsXrandr displayOutputs{""};
+    // The built-in panel's backlight, set through logind.
+    platform::BacklightsLogind backlights;
     ControllingDisplaysService displays;
     ScreenCleaningPanelsQt cleaningPanels;
     ScreenCleaningPanelController screenCleaning;
