@@ -41,9 +41,11 @@
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
+#include "platform/linux/audio/bluetooth_outputs_pulse.h"
 #include "platform/linux/audio/microphone_inputs_pulse.h"
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
+#include "platform/linux/dbus/backlights_logind.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
@@ -243,6 +245,8 @@ struct ProgramIslandServices {
     // the keyboard's XKB state on an X connection of its own.
     platform::PowerSuppliesSysfs alertPowerSupplies;
     platform::CapsLockIndicatorX11 capsLock{""};
+    // Headphones from the sound server's Bluetooth sinks.
+    platform::BluetoothOutputsPulse headphoneOutputs;
     WatchingIslandAlertService alerts;
     UnavailableRemindersService reminders;
     // The volume and mute keys, taken on X11, step the default output's volume, with the sound
@@ -252,6 +256,8 @@ struct ProgramIslandServices {
     GrabbingMediaKeyService mediaKeys;
     // The displays over RandR on an X connection of their own, dimmed by shade windows.
     platform::DisplayOutputsXrandr displayOutputs{""};
+    // The built-in panel's backlight, set through logind.
+    platform::BacklightsLogind backlights;
     ControllingDisplaysService displays;
     ScreenCleaningPanelsQt cleaningPanels;
     ScreenCleaningPanelController screenCleaning;

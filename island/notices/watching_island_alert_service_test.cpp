@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "island/notices/island_notice.h"
+#include "platform/sim/bluetooth_outputs_sim.h"
 #include "platform/sim/caps_lock_indicator_sim.h"
 #include "platform/sim/power_supplies_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "tools/battery/testing/battery_service_sim.h"
 
 namespace korvane {
 namespace {
@@ -33,7 +35,10 @@ protected:
     AppSettings& settings = harness.load();
     platform::PowerSuppliesSim power;
     platform::CapsLockIndicatorSim capsLock;
-    WatchingIslandAlertService service{settings, harness.mainQueue, power, &capsLock};
+    platform::BluetoothOutputsSim headphones;
+    korvane::testing::BatteryServiceSim battery;
+    WatchingIslandAlertService service{settings,  harness.mainQueue, power,
+                                       &capsLock, &headphones,       &battery};
     std::vector<IslandNotice::Content> posted;
 };
 
@@ -102,6 +107,38 @@ TEST_F(WatchingIslandAlertServiceTest, AKeyboardThatCannotBeFollowedIsRetriedAtT
     capsLock.followable = true;
     service.refresh();
     EXPECT_TRUE(service.isCapsLockWatchOn());
+}
+
+TEST_F(WatchingIslandAlertServiceTest, AnnouncesHeadphonesThatConnectAfterTheWatchStarts) {
+    headphones.connected = {{"bluez_sink.old", "Old Headset"}};
+    service.start();
+    headphones.change({});
+    EXPECT_TRUE(posted.empty());
+    // Connected again it is announced again; two newcomers come in the server's order.
+    headphones.change({{"bluez_sink.old", "Old Headset"},
+                       {"bluez_sink.pro", "Ana's airpods PRO"},
+                       {"bluez_sink.max", "AirPods Max"}});
+    headphones.change({{"bluez_sink.old", "Old Headset"},
+                       {"bluez_sink.pro", "Ana's airpods PRO"},
+                       {"bluez_sink.max", "AirPods Max"},
+                       {"bluez_sink.beats", "Beats Flex"},
+                       {"bluez_sink.jbl", "JBL Speaker"}});
+    const std::vector<IslandNotice::Content> expected = {
+        VadoveZuvezeoryAlert{"Old Headset", IslandOutput::headphones},
+        VadoveZuvezeoryAlert{"Ana's airpods PRO", IslandOutput::airpodsPro},
+        VadoveZuvezeoryAlert{"AirPods Max", IslandOutput::airpodsMax},
+        VadoveZuvezeoryAlert{"Beats Flex", IslandOutput::beats},
+        VadoveZuvezeoryAlert{"JBL Speaker", IslandOutput::headphones},
+    };
+    EXPECT_EQ(posted, expected);
+    EXPECT_EQ(battery.refreshes, 5);
+
+    settings.islandAlertAccessories.set(false);
+    settle();
+    EXPECT_FALSE(service.isHeadphoneWatchOn());
+    headphones.change({});
+    headphones.change({{"bluez_sink.new", "AirPods"}});
+    EXPECT_EQ(posted.size(), expected.size());
 }
 
 }  // namespace

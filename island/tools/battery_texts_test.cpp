@@ -5,10 +5,10 @@
 namespace korvane {
 namespace {
 
-using State = BatteryChargeState;
-using Part = BatteryAccessory::Part;
+using TextChargeState = BatteryChargeState;
+using TextPart = BatteryAccessory::Part;
 
-ComputerBattery chargeOf(State state, std::optional<int> minutes) {
+ComputerBattery chargeOf(TextChargeState state, std::optional<int> minutes) {
     ComputerBattery battery;
     battery.percent = 60;
     battery.state = state;
@@ -18,14 +18,14 @@ ComputerBattery chargeOf(State state, std::optional<int> minutes) {
 
 TEST(BatteryTextsTest, StatusLineJoinsStateAndTimeLeft) {
     const std::pair<ComputerBattery, const char*> cases[] = {
-        {chargeOf(State::discharging, 200), "On Battery, 3 hr, 20 min left"},
-        {chargeOf(State::discharging, {}), "On Battery, Calculating\u2026"},
-        {chargeOf(State::charging, {}), "Charging, Calculating\u2026"},
-        {chargeOf(State::charging, 125), "Charging, 2 hr, 5 min until full"},
-        {chargeOf(State::discharging, 1), "On Battery, 1 min left"},
+        {chargeOf(TextChargeState::discharging, 200), "On Battery, 3 hr, 20 min left"},
+        {chargeOf(TextChargeState::discharging, {}), "On Battery, Calculating\u2026"},
+        {chargeOf(TextChargeState::charging, {}), "Charging, Calculating\u2026"},
+        {chargeOf(TextChargeState::charging, 125), "Charging, 2 hr, 5 min until full"},
+        {chargeOf(TextChargeState::discharging, 1), "On Battery, 1 min left"},
         // Never produced by the readings, still no time.
-        {chargeOf(State::charged, 30), "Fully Charged"},
-        {chargeOf(State::notCharging, {}), "Not Charging"},
+        {chargeOf(TextChargeState::charged, 30), "Fully Charged"},
+        {chargeOf(TextChargeState::notCharging, {}), "Not Charging"},
     };
     for (const auto& [battery, line] : cases)
         EXPECT_EQ(batteryStatusLine(battery, "en_US"), line);
@@ -33,15 +33,15 @@ TEST(BatteryTextsTest, StatusLineJoinsStateAndTimeLeft) {
 
 TEST(BatteryTextsTest, LevelsNameTheirPartsAndCharging) {
     BatteryAccessory earbuds;
-    earbuds.levels = {{Part::left, 80, true, 20},
-                      {Part::right, 75, false, 20},
-                      {Part::chargingCase, 100, false, 20}};
+    earbuds.levels = {{TextPart::left, 80, true, 20},
+                      {TextPart::right, 75, false, 20},
+                      {TextPart::chargingCase, 100, false, 20}};
     EXPECT_EQ(batteryLevelsText(earbuds, "en_US"), "Left 80%, Charging; Right 75%; Case 100%");
     BatteryAccessory mouse;
-    mouse.levels = {{Part::whole, 64, false, 20}};
+    mouse.levels = {{TextPart::whole, 64, false, 20}};
     EXPECT_EQ(batteryLevelsText(mouse, "en_US"), "64%");
     EXPECT_EQ(batteryLevelsText(BatteryAccessory{}, "en_US"), "");
-    EXPECT_EQ(batteryPartLabel(Part::buds), std::nullopt);
+    EXPECT_EQ(batteryPartLabel(TextPart::buds), std::nullopt);
 }
 
 TEST(BatteryTextsTest, WattsHaveTheirFractionDigits) {

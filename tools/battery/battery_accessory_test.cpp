@@ -5,10 +5,10 @@
 namespace korvane {
 namespace {
 
-using Kind = BatteryAccessory::Kind;
-using Family = BatteryAccessory::Family;
-using Part = BatteryAccessory::Part;
-using Level = BatteryAccessory::Level;
+using AccessoryKindCase = BatteryAccessory::Kind;
+using AccessoryFamilyCase = BatteryAccessory::Family;
+using AccessoryPartCase = BatteryAccessory::Part;
+using AccessoryLevelCase = BatteryAccessory::Level;
 
 TEST(BatteryHealthTest, CapacityPercentRoundsAndCaps) {
     struct Case {
@@ -30,36 +30,38 @@ TEST(BatteryHealthTest, CapacityPercentRoundsAndCaps) {
 }
 
 TEST(BatteryAccessoryTest, HeadlineLevelIsTheLowestPartOutsideTheCase) {
-    auto with = [](std::vector<Level> levels) {
+    auto with = [](std::vector<AccessoryLevelCase> levels) {
         BatteryAccessory accessory;
         accessory.levels = std::move(levels);
         return accessory.headlineLevel();
     };
-    const Level left40{Part::left, 40}, right40{Part::right, 40}, case90{Part::chargingCase, 90};
+    const AccessoryLevelCase left40{AccessoryPartCase::left, 40},
+        right40{AccessoryPartCase::right, 40}, case90{AccessoryPartCase::chargingCase, 90};
     EXPECT_EQ(with({left40, right40, case90}), left40);
     EXPECT_EQ(with({case90}), case90);
-    const Level left55{Part::left, 55}, case10{Part::chargingCase, 10};
+    const AccessoryLevelCase left55{AccessoryPartCase::left, 55},
+        case10{AccessoryPartCase::chargingCase, 10};
     EXPECT_EQ(with({case10, left55}), left55);
     EXPECT_EQ(with({}), std::nullopt);
 }
 
 TEST(BatteryAccessoryTest, SymbolsFollowKindFamilyAndVendor) {
     struct Case {
-        Kind kind;
-        std::optional<Family> family;
+        AccessoryKindCase kind;
+        std::optional<AccessoryFamilyCase> family;
         std::optional<std::int64_t> vendor;
         const char* symbol;
     };
     const Case cases[] = {
-        {Kind::headphones, Family::airpodsPro, {}, "headphones"},
-        {Kind::headphones, Family::airpodsMax, {}, "airpodsmax"},
-        {Kind::earbuds, {}, {}, "earbuds"},
-        {Kind::earbuds, Family::airpods3, {}, "airpods.gen3"},
-        {Kind::mouse, {}, 1452, "magicmouse.fill"},
-        {Kind::mouse, {}, 76, "magicmouse.fill"},
-        {Kind::mouse, {}, 1133, "computermouse.fill"},
-        {Kind::mouse, {}, {}, "computermouse.fill"},
-        {Kind::other, {}, {}, "dot.radiowaves.left.and.right"},
+        {AccessoryKindCase::headphones, AccessoryFamilyCase::airpodsPro, {}, "headphones"},
+        {AccessoryKindCase::headphones, AccessoryFamilyCase::airpodsMax, {}, "airpodsmax"},
+        {AccessoryKindCase::earbuds, {}, {}, "earbuds"},
+        {AccessoryKindCase::earbuds, AccessoryFamilyCase::airpods3, {}, "airpods.gen3"},
+        {AccessoryKindCase::mouse, {}, 1452, "magicmouse.fill"},
+        {AccessoryKindCase::mouse, {}, 76, "magicmouse.fill"},
+        {AccessoryKindCase::mouse, {}, 1133, "computermouse.fill"},
+        {AccessoryKindCase::mouse, {}, {}, "computermouse.fill"},
+        {AccessoryKindCase::other, {}, {}, "dot.radiowaves.left.and.right"},
     };
     for (const Case& c : cases) {
         BatteryAccessory accessory;
@@ -69,20 +71,24 @@ TEST(BatteryAccessoryTest, SymbolsFollowKindFamilyAndVendor) {
         EXPECT_EQ(accessory.symbolName(), c.symbol);
     }
     BatteryAccessory fourth;
-    fourth.family = Family::airpods4;
-    EXPECT_EQ(fourth.partSymbolName(Part::left), "airpod.gen3.left");
-    EXPECT_EQ(fourth.partSymbolName(Part::chargingCase), "airpods.gen4.chargingcase.wireless.fill");
-    EXPECT_EQ(fourth.partSymbolName(Part::whole), std::nullopt);
+    fourth.family = AccessoryFamilyCase::airpods4;
+    EXPECT_EQ(fourth.partSymbolName(AccessoryPartCase::left), "airpod.gen3.left");
+    EXPECT_EQ(fourth.partSymbolName(AccessoryPartCase::chargingCase),
+              "airpods.gen4.chargingcase.wireless.fill");
+    EXPECT_EQ(fourth.partSymbolName(AccessoryPartCase::whole), std::nullopt);
 }
 
 TEST(BatteryAccessoryTest, KindComesFromFamilyShapeThenWords) {
-    EXPECT_EQ(accessoryKind({}, "Keyboard with Mouse", {}, false), Kind::keyboard);
-    EXPECT_EQ(accessoryKind({}, "Wireless Headset", {}, false), Kind::headphones);
-    EXPECT_EQ(accessoryKind({}, "Wireless Controller", {}, false), Kind::gameController);
-    EXPECT_EQ(accessoryKind({}, "Pen", {}, false), Kind::other);
-    EXPECT_EQ(accessoryKind({}, "Pen", {}, true), Kind::earbuds);
-    EXPECT_EQ(accessoryKind({}, "Keyboard", Family::airpodsMax, true), Kind::headphones);
-    EXPECT_EQ(accessoryKind(std::string("Touchpad"), "Device", {}, false), Kind::trackpad);
+    EXPECT_EQ(accessoryKind({}, "Keyboard with Mouse", {}, false), AccessoryKindCase::keyboard);
+    EXPECT_EQ(accessoryKind({}, "Wireless Headset", {}, false), AccessoryKindCase::headphones);
+    EXPECT_EQ(accessoryKind({}, "Wireless Controller", {}, false),
+              AccessoryKindCase::gameController);
+    EXPECT_EQ(accessoryKind({}, "Pen", {}, false), AccessoryKindCase::other);
+    EXPECT_EQ(accessoryKind({}, "Pen", {}, true), AccessoryKindCase::earbuds);
+    EXPECT_EQ(accessoryKind({}, "Keyboard", AccessoryFamilyCase::airpodsMax, true),
+              AccessoryKindCase::headphones);
+    EXPECT_EQ(accessoryKind(std::string("Touchpad"), "Device", {}, false),
+              AccessoryKindCase::trackpad);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 namespace korvane {
 
-ControllingDisplaysService::ControllingDisplaysService(platform::DisplayOutputs& outputs)
-    : outputs_(outputs) {}
+ControllingDisplaysService::ControllingDisplaysService(platform::DisplayOutputs& outputs,
+                                                       platform::Backlights* backlights)
+    : outputs_(outputs), backlights_(backlights) {}
 
 void ControllingDisplaysService::start() {
     if (started_)
@@ -18,6 +19,12 @@ void ControllingDisplaysService::start() {
 
 void ControllingDisplaysService::refresh() {
     readings_ = outputs_.outputs();
+    backlight_.reset();
+    if (backlights_) {
+        const auto panels = backlights_->backlights();
+        if (!panels.empty())
+            backlight_ = panels.front();
+    }
     for (auto it = dimmed_.begin(); it != dimmed_.end();) {
         const bool present =
             std::any_of(readings_.begin(), readings_.end(),
@@ -36,6 +43,8 @@ void ControllingDisplaysService::refresh() {
 
 std::optional<DisplayBrightnessControl> ControllingDisplaysService::controlOf(
     const platform::DisplayOutput& output) const {
+    if (output.isBuiltIn && backlight_)
+        return DisplayBrightnessControl::native;
     if (output.mirrors)
         return std::nullopt;
     return DisplayBrightnessControl::dimming;
@@ -47,6 +56,17 @@ void ControllingDisplaysService::setBrightness(double brightness, std::uint32_t 
     if (reading == readings_.end() || !controlOf(*reading))
         return;
     const double level = std::isnan(brightness) ? 0.0 : std::clamp(brightness, 0.0, 1.0);
+    if (controlOf(*reading) == DisplayBrightnessControl::native) {
+        const std::string name = backlight_->name;
+        backlights_->setLevel(
+            name, level, [this, alive = std::weak_ptr<bool>(alive_), name, level](bool set) {
+                if (!set || !alive.lock() || !backlight_ || backlight_->name != name)
+                    return;
+                backlight_->level = level;
+                publish();
+            });
+        return;
+    }
     if (level < 1) {
         dimmed_[displayID] = level;
     } else {
@@ -57,7 +77,8 @@ void ControllingDisplaysService::setBrightness(double brightness, std::uint32_t 
 }
 
 void ControllingDisplaysService::restoreAll() {
-    for (const auto& [id, level] : dimmed_) outputs_.setShade(id, std::nullopt);
+    for (const auto& [id, level] : dimmed_)
+        outputs_.setShade(id, std::nullopt);
     dimmed_.clear();
     publish();
 }
@@ -79,7 +100,9 @@ void ControllingDisplaysService::publish() {
                        static_cast<double>(output.width), static_cast<double>(output.height)};
         entry.mirrors = output.mirrors;
         entry.control = controlOf(output);
-        if (entry.control) {
+        if (entry.control == DisplayBrightnessControl::native) {
+            entry.brightness = backlight_->level;
+        } else if (entry.control) {
             const auto dim = dimmed_.find(output.id);
             entry.brightness = dim == dimmed_.end() ? 1.0 : dim->second;
         }

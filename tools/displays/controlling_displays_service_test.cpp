@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sim/backlights_sim.h"
 #include "platform/sim/display_outputs_sim.h"
 
 namespace korvane {
@@ -106,6 +107,36 @@ TEST_F(ControllingDisplaysServiceTest, TurningOffIsRefusedAndSleepAsksTheDesktop
     EXPECT_EQ(service.turnOff(2), std::nullopt);
     service.sleepDisplays();
     EXPECT_EQ(outputs.sleeps, 1);
+}
+
+TEST(ControllingDisplaysServiceBacklightTest, ABuiltInPanelIsSetThroughItsBacklight) {
+    platform::DisplayOutputsSim outputs;
+    platform::BacklightsSim backlights;
+    backlights.panels = {{"intel_backlight", 0.4}};
+    auto panel = listedOutput(1, 0);
+    panel.isBuiltIn = true;
+    outputs.displays = {panel, listedOutput(2, 1920)};
+    ControllingDisplaysService service{outputs, &backlights};
+    service.start();
+    auto shown = [&](std::uint32_t id) {
+        for (const auto& display : service.displays.get())
+            if (display.id == id)
+                return display;
+        return DisplayEntry{};
+    };
+    EXPECT_EQ(shown(1).control, DisplayBrightnessControl::native);
+    EXPECT_EQ(shown(1).brightness, 0.4);
+    EXPECT_EQ(shown(2).control, DisplayBrightnessControl::dimming);
+
+    service.setBrightness(0.7, 1);
+    EXPECT_EQ(backlights.panels[0].level, 0.7);
+    EXPECT_EQ(shown(1).brightness, 0.7);
+    EXPECT_TRUE(outputs.shades.empty());
+
+    // A setting the desktop refuses is not published as if it had been taken.
+    backlights.refuses = true;
+    service.setBrightness(0.2, 1);
+    EXPECT_EQ(shown(1).brightness, 0.7);
 }
 
 }  // namespace
