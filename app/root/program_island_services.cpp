@@ -346,6 +346,10 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
 ProgramIslandServices::~ProgramIslandServices() = default;
 
 void ProgramIslandServices::finishBackgroundWork() {
+    // The sound server's threads post its events to the main queue, which goes before these
+    // services: they stop hearing them first.
+    headphoneOutputs.stopEvents();
+    microphoneInputs.stopEvents();
     // Dimmed displays get their light back before the program goes.
     displays.restoreAll();
     screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));

@@ -22,6 +22,10 @@ BluetoothOutputsPulse::BluetoothOutputsPulse(Scheduler& mainQueue)
 }
 
 BluetoothOutputsPulse::~BluetoothOutputsPulse() {
+    stopEvents();
+}
+
+void BluetoothOutputsPulse::stopEvents() {
     *alive_ = false;
     PulseConnection::Lock lock(connection_);
     connection_.setOnEvent(PA_SUBSCRIPTION_MASK_NULL, nullptr);

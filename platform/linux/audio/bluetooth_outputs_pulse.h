@@ -18,6 +18,10 @@ public:
     explicit BluetoothOutputsPulse(Scheduler& mainQueue);
     ~BluetoothOutputsPulse() override;
 
+    // Stops hearing the server's events. The program calls it before its main queue goes, as the
+    // sound server's thread would otherwise post to a queue that is no more.
+    void stopEvents();
+
     std::vector<BluetoothOutput> outputs() override;
     Subscription onChange(std::function<void()> changed) override;
 

@@ -64,6 +64,10 @@ MicrophoneInputsPulse::MicrophoneInputsPulse(Scheduler& mainQueue)
 }
 
 MicrophoneInputsPulse::~MicrophoneInputsPulse() {
+    stopEvents();
+}
+
+void MicrophoneInputsPulse::stopEvents() {
     *alive_ = false;
     reconnecting_.reset();
     PulseConnection::Lock lock(connection_);

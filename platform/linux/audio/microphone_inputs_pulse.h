@@ -26,6 +26,10 @@ public:
     explicit MicrophoneInputsPulse(Scheduler& mainQueue);
     ~MicrophoneInputsPulse() override;
 
+    // Stops hearing the server's events. The program calls it before its main queue goes, as the
+    // sound server's thread would otherwise post to a queue that is no more.
+    void stopEvents();
+
     std::vector<MicrophoneInput> inputs() override;
     std::optional<std::uint32_t> defaultInput() override;
     bool setMuted(std::uint32_t id, bool muted) override;
