@@ -1,7 +1,8 @@
 // The camera mirror as a user meets it: the island's Camera Mirror tool shows a floating mirror
 // under the island with the camera's live picture (here GStreamer's test source, a green screen
 // standing in for the journey desktop's missing camera), the mirror is dragged across the
-// screen, and after a restart the tool opens it where it was left; its Close button hides it.
+// screen and made taller by its grip, and after a restart the tool opens it where it was left, as
+// tall as it was made; its Close button hides it.
 
 #include <chrono>
 #include <cstdlib>
@@ -58,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceItWasDraggedTo) {
+TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeightItWasGiven) {
     const std::optional<ShownWindow> opened = showMirror();
     ASSERT_TRUE(opened);
     note("the mirror shows at " + std::to_string(opened->frame.x) + "," +
@@ -85,12 +86,35 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceItWasDr
     ASSERT_TRUE(dropped);
     ASSERT_TRUE(alive("the drag"));
 
+    // The grip at its bottom right corner makes it taller, at the camera's aspect, its top left
+    // corner kept.
+    const ScreenRect before = dropped->frame;
+    const int gripX = before.x + before.width - 14;
+    const int gripY = before.y + before.height - 14;
+    input().glideTo(before.x + before.width / 2, before.y + before.height / 2);
+    std::this_thread::sleep_for(300ms);
+    input().dragFrom(gripX, gripY, gripX + 60, gripY + 60);
+    std::optional<ShownWindow> resized;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            resized = mirror();
+            return resized && resized->frame.height >= before.height + 50;
+        },
+        10s, "the mirror grows with its grip"));
+    EXPECT_EQ(resized->frame.x, before.x);
+    EXPECT_EQ(resized->frame.y, before.y);
+    EXPECT_NEAR(double(resized->frame.width) / resized->frame.height, 16.0 / 9.0, 0.02);
+    ASSERT_TRUE(alive("the resize"));
+
+    // After a restart it opens with its new height, centred where the drag left it.
     ASSERT_TRUE(restartProgram());
     const std::optional<ShownWindow> reopened = showMirror();
     ASSERT_TRUE(reopened);
-    EXPECT_NEAR(reopened->frame.x, dropped->frame.x, 2);
-    EXPECT_NEAR(reopened->frame.y, dropped->frame.y, 2);
-    EXPECT_EQ(reopened->frame.width, dropped->frame.width);
+    EXPECT_EQ(reopened->frame.height, resized->frame.height);
+    EXPECT_NEAR(reopened->frame.x + reopened->frame.width / 2.0,
+                dropped->frame.x + dropped->frame.width / 2.0, 2);
+    EXPECT_NEAR(reopened->frame.y + reopened->frame.height / 2.0,
+                dropped->frame.y + dropped->frame.height / 2.0, 2);
 
     // The pointer over the mirror brings its bar, whose Close button (at the bottom, in the
     // middle) closes it.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "core/manual_scheduler.h"
@@ -78,6 +79,24 @@ TEST(CameraCaptureGStreamerTest, AStartFailsForAnUnknownCameraOrOneThatSendsNoth
 
     answer.reset();
     silent.start("no-such-camera", [&](std::optional<double> aspect) { answer = aspect; });
+    ASSERT_TRUE(pumpUntil(mainQueue, [&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, std::nullopt);
+}
+
+TEST(CameraCaptureGStreamerTest, TheDeviceMonitorListsEachCameraOnceByAnIdAndAName) {
+    ManualScheduler mainQueue;
+    CameraCaptureGStreamer camera(mainQueue, {.startLimit = 2s});
+    const std::vector<CameraDevice> devices = camera.devices();
+    std::set<std::string> ids;
+    for (const CameraDevice& device : devices) {
+        EXPECT_FALSE(device.id.empty());
+        EXPECT_FALSE(device.name.empty());
+        ids.insert(device.id);
+    }
+    EXPECT_EQ(ids.size(), devices.size());
+    std::optional<std::optional<double>> answer;
+    camera.start("usb-Unplugged_Camera-video-index0",
+                 [&](std::optional<double> aspect) { answer = aspect; });
     ASSERT_TRUE(pumpUntil(mainQueue, [&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, std::nullopt);
 }
