@@ -9,13 +9,13 @@
 #include "app/previews/assistant/diagram_viewer_views.h"
 #include "app/previews/assistant/screenshot_viewer_views.h"
 #include "app/previews/dictation_views.h"
+#include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_calculator_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
-#include "app/previews/island/island_dictation_views.h"
-#include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_colors_views.h"
+#include "app/previews/island/island_dictation_views.h"
 #include "app/previews/island/island_downloads_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
@@ -24,6 +24,7 @@
 #include "app/previews/island/island_meetings_list_views.h"
 #include "app/previews/island/island_meetings_workspace_views.h"
 #include "app/previews/island/island_music_views.h"
+#include "app/previews/island/island_notifications_views.h"
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
@@ -74,6 +75,7 @@ ViewRegistry allViews() {
     registerIslandColorsViews(registry);
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
+    registerIslandNotificationsViews(registry);
     registerIslandCalculatorViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);

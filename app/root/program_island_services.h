@@ -47,8 +47,6 @@
 #include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
-#include "platform/linux/input/calculator_keyboard_x11.h"
-#include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/files/folder_events_inotify.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/input/calculator_keyboard_x11.h"
@@ -66,6 +64,7 @@
 #include "platform/linux/x11/front_application_x11.h"
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
+#include "platform/linux/display/desktop_banner_switch_gsettings.h"
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/calculator/calculator_store.h"
@@ -79,6 +78,7 @@
 #include "tools/displays/unavailable_displays_service.h"
 #include "tools/downloads/watching_downloads_service.h"
 #include "tools/emoji/unavailable_emoji_service.h"
+#include "tools/focus/banner_switch_focus_service.h"
 #include "tools/music/artwork_fetcher.h"
 #include "tools/music/grabbing_media_key_service.h"
 #include "tools/music/lyrics_service.h"
@@ -94,7 +94,6 @@
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
 #include "tools/unavailable_battery_service.h"
-#include "tools/unavailable_focus_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"
 
@@ -165,7 +164,10 @@ struct ProgramIslandServices {
     platform::ShutterSoundPulse timerChime;
     DesktopTimerAlert timerAlert;
     CountdownTimerService timer;
-    UnavailableFocusService focus;
+    // Focus is GNOME's Do Not Disturb: the desktop's notification banners off, through
+    // GSettings; where the schema is missing there is none.
+    platform::DesktopBannerSwitchGSettings bannerSwitch;
+    BannerSwitchFocusService focus{bannerSwitch};
     UnavailableBatteryService battery;
     // The system monitor reads /proc and /sys on a queue of its own while a monitor view shows.
     platform::SystemReaderProcfs systemReader;

@@ -6,12 +6,13 @@
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
-#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/colors/island_colors_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/music/island_music_page_model.h"
+#include "island/views/notifications/island_notifications_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
@@ -97,6 +98,11 @@ void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSet
     downloads_ = std::make_unique<IslandDownloadsPageModel>(downloads, settings, actions_,
                                                             model_.scheduler());
     Q_EMIT downloadsChanged();
+}
+
+void IslandContentViewModel::showNotifications(std::unique_ptr<IslandNotificationsPageModel> page) {
+    notifications_ = std::move(page);
+    emit notificationsChanged();
 }
 
 void IslandContentViewModel::showAppsOf(PinnedAppLauncherService& launcher) {

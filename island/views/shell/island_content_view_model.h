@@ -31,6 +31,7 @@ class ClipboardHistoryService;
 class ColorPickerService;
 class DownloadsService;
 class IslandAppsPageModel;
+class IslandNotificationsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
 class IslandCalculatorPageModel;
@@ -138,6 +139,10 @@ private:
     // The Apps page's model; none until the island hands it the launcher.
     Q_PROPERTY(korvane::IslandAppsPageModel* apps READ apps NOTIFY appsChanged)
     Q_MOC_INCLUDE("island/views/apps/island_apps_page_model.h")
+    // The Notifications page's model; none until the island hands it the mirror.
+    Q_PROPERTY(korvane::IslandNotificationsPageModel* notifications READ notifications NOTIFY
+                   notificationsChanged)
+    Q_MOC_INCLUDE("island/views/notifications/island_notifications_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -179,6 +184,9 @@ public:
     // The Downloads page follows `downloads` and the settings; both outlive the view model.
     void showDownloadsOf(DownloadsService& downloads, AppSettings& settings);
     IslandAppsPageModel* apps() const { return apps_.get(); }
+    IslandNotificationsPageModel* notifications() const { return notifications_.get(); }
+    // The Notifications page lists what `page` holds; it outlives the view model.
+    void showNotifications(std::unique_ptr<IslandNotificationsPageModel> page);
     // The Apps page follows `launcher`, which outlives the view model.
     void showAppsOf(PinnedAppLauncherService& launcher);
 
@@ -188,6 +196,7 @@ signals:
     void musicChanged();
     void downloadsChanged();
     void appsChanged();
+    void notificationsChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -208,6 +217,7 @@ private:
     std::unique_ptr<IslandCalculatorPageModel> calculator_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
+    std::unique_ptr<IslandNotificationsPageModel> notifications_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

@@ -54,6 +54,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .calculator = services.calculatorPage,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
+                               .notifications = &services.notifications,
+                               .banners = &services.banners,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

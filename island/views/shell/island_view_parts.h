@@ -12,6 +12,7 @@
 
 namespace korvane {
 
+class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CapturingCalculatorService;
@@ -24,6 +25,7 @@ class IslandAssistantGlance;
 class MeetingCountdownController;
 class MeetingSoonService;
 class MicrophoneService;
+class NotificationBannerWatcher;
 class NowPlayingService;
 namespace platform {
 class OutputVolume;
@@ -76,6 +78,10 @@ struct IslandViewParts {
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
     PinnedAppLauncherService* appLauncher = nullptr;
+    // None (or no banner watcher): the Notifications page shows nothing and the band's bell
+    // counts nothing.
+    AppNotificationService* notifications = nullptr;
+    NotificationBannerWatcher* banners = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};
