@@ -28,11 +28,21 @@ struct SimBackend {
 struct GSettingsBackend {
     static constexpr const char* kName = "GSettings";
     GSettingsBackend() {
-        static const std::filesystem::path folder = [] {
-            char pattern[] = "/tmp/korvane-test.banners-XXXXXX";
-            const char* made = ::mkdtemp(pattern);
-            return std::filesystem::path(made ? made : "");
-        }();
+        // Made once for the process (GSettings keeps its backend) and removed as it ends.
+        static const struct Folder {
+            Folder() {
+                char pattern[] = "/tmp/korvane-test.banners-XXXXXX";
+                const char* made = ::mkdtemp(pattern);
+                path = made ? made : "";
+            }
+            ~Folder() {
+                std::error_code ignored;
+                if (!path.empty())
+                    std::filesystem::remove_all(path, ignored);
+            }
+            std::filesystem::path path;
+        } made;
+        const std::filesystem::path& folder = made.path;
         ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         ::setenv("GSETTINGS_BACKEND", "keyfile", 1);
         keyfile = folder / "glib-2.0" / "settings" / "keyfile";
