@@ -57,7 +57,10 @@ protected:
             std::this_thread::sleep_for(5ms);
         }
         const QDBusMessage reply = pending.reply();
-        std::cerr << "reply type " << reply.type() << " " << reply.errorMessage().toStdString() << " args " << reply.arguments().size() << " finished " << pending.isFinished() << " value " << reply.arguments().first().typeName() << " " << reply.arguments().first().toUInt() << "\n";
+        std::cerr << "reply type " << reply.type() << " " << reply.errorMessage().toStdString()
+                  << " args " << reply.arguments().size() << " finished " << pending.isFinished()
+                  << " value " << reply.arguments().first().typeName() << " "
+                  << reply.arguments().first().toUInt() << "\n";
         return reply.arguments().isEmpty() ? 0 : reply.arguments().first().toUInt();
     }
 
