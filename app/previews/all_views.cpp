@@ -12,11 +12,13 @@
 #include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_calculator_views.h"
+#include "app/previews/island/island_emoji_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
 #include "app/previews/island/island_colors_views.h"
 #include "app/previews/island/island_dictation_views.h"
 #include "app/previews/island/island_downloads_views.h"
+#include "app/previews/island/island_home_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
 #include "app/previews/island/island_meeting_prompt_views.h"
@@ -28,8 +30,11 @@
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
+#include "app/previews/island/island_displays_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
+#include "app/previews/island/island_timer_views.h"
 #include "app/previews/island/island_views.h"
+#include "app/previews/island/camera_mirror_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
 #include "app/previews/markup_canvas_views.h"
 #include "app/previews/platform_views.h"
@@ -63,10 +68,12 @@ ViewRegistry allViews() {
     registerIslandRecordViews(registry);
     registerIslandScreenshotViews(registry);
     registerIslandStopwatchViews(registry);
+    registerIslandTimerViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);
     registerMeetingCountdownViews(registry);
+    registerCameraMirrorViews(registry);
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);
@@ -76,7 +83,10 @@ ViewRegistry allViews() {
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
     registerIslandNotificationsViews(registry);
+    registerIslandHomeViews(registry);
     registerIslandCalculatorViews(registry);
+    registerIslandDisplaysViews(registry);
+    registerIslandEmojiViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
     registerPlatformViews(registry);

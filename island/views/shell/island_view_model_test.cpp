@@ -20,7 +20,7 @@
 #include "settings/testing/settings_fixture.h"
 #include "tools/app_notification_service.h"
 #include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/testing/battery_service_sim.h"
+#include "tools/battery/testing/battery_service_sim.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "ui/testing/test_application.h"
 

@@ -9,16 +9,20 @@
 #include <string>
 
 #include "core/observable.h"
+#include "island/island_widget_context.h"
 
 namespace korvane {
 
 class AppNotificationService;
 class AppSettings;
 class BatteryService;
+class CameraMirrorController;
 class CapturingCalculatorService;
+class PickingEmojiService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
+class DisplaysService;
 class DownloadsService;
 class PinnedAppLauncherService;
 class IslandAssistantGlance;
@@ -34,6 +38,7 @@ class ScreenRecordingService;
 class ScreenshotService;
 class StopwatchService;
 class SystemMonitorService;
+class TimerService;
 struct ScreenRecordingTarget;
 
 // What the root view reads besides the model; each outlives the view model.
@@ -66,14 +71,20 @@ struct IslandViewParts {
     ScreenshotService* screenshot = nullptr;
     // None: the stopwatch has the plain tool button and no strip badge of its own.
     StopwatchService* stopwatch = nullptr;
+    // None: the timer has the plain tool button, no strip, page or alert of its own.
+    TimerService* timer = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.
     ClipboardHistoryService* clipboard = nullptr;
     // None (or no settings): the Colours page shows nothing.
     ColorPickerService* colorPicker = nullptr;
+    // None: the camera mirror's tool is the plain tool button.
+    CameraMirrorController* cameraMirror = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
@@ -82,6 +93,10 @@ struct IslandViewParts {
     // counts nothing.
     AppNotificationService* notifications = nullptr;
     NotificationBannerWatcher* banners = nullptr;
+    // The services the Home page's widgets show; its settings none: the Home page shows nothing.
+    IslandWidgetContext home{};
+    // None: the Displays page shows nothing.
+    DisplaysService* displays = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};
