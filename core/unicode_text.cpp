@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "core/internal/icu_utf8.h"
@@ -115,6 +116,21 @@ std::string prefixOfCharacters(std::string_view text, std::size_t count) {
         end = next;
     }
     return toUtf8(icu::UnicodeString(unicode, 0, end));
+}
+
+bool isRightToLeftText(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    std::int32_t offset = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (offset < length) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, offset, length, character);
+        if (character < 0 || !u_isalpha(character))
+            continue;
+        const UCharDirection direction = u_charDirection(character);
+        return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+    }
+    return false;
 }
 
 }  // namespace korvane

@@ -40,4 +40,8 @@ std::vector<std::string> graphemeClusters(std::string_view text);
 // The first `count` user-perceived characters (grapheme clusters) of `text`.
 std::string prefixOfCharacters(std::string_view text, std::size_t count);
 
+// Whether the first letter of `text` belongs to a right-to-left script (Hebrew, Arabic and the
+// like), which sets the text's reading direction; false for a text without letters.
+bool isRightToLeftText(std::string_view text);
+
 }  // namespace korvane

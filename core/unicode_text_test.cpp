@@ -44,5 +44,21 @@ TEST(UnicodeText, LowerCasesByTheContextAwareUnicodeMapping) {
     EXPECT_EQ(lowerCased("I"), "i");  // not the Turkish dotless i
 }
 
+TEST(UnicodeText, ReadingDirectionFollowsTheFirstLetter) {
+    const struct {
+        const char* text;
+        bool rightToLeft;
+    } cases[] = {
+        {"\u05E9\u05DC\u05D5\u05DD", true},           // Hebrew
+        {"12 \u0645\u0631\u062D\u0628\u0627", true},  // digits, then Arabic
+        {"Hello \u05E9\u05DC\u05D5\u05DD", false},    // Latin first
+        {"123 !", false},                             // no letter at all
+        {"", false},
+        {"\xFF\u05E9", true},  // an invalid byte is skipped
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isRightToLeftText(c.text), c.rightToLeft) << c.text;
+}
+
 }  // namespace
 }  // namespace korvane

@@ -13,7 +13,9 @@
 namespace korvane::platform {
 
 struct SentNotification {
-    std::string id;            // unique in this run of the program
+    // The banner's id in this run of the program: a notification that replaces another (the
+    // server's replaces_id) has the other's id.
+    std::string id;
     std::string appName;       // as the sender names itself; may be empty
     std::string summary;       // the title
     std::string body;          // as sent: it may hold the protocol's markup

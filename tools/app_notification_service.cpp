@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "core/executor.h"
 #include "core/logger.h"
 #include "core/program_instance.h"
+#include "core/scheduler.h"
 #include "platform/notification_monitor.h"
 #include "platform/workspace.h"
 #include "tools/mirrored_notification_text.h"
+#include "tools/notification_banner_watcher.h"
 
 namespace korvane {
 
@@ -22,7 +23,7 @@ AppNotificationService& AppNotificationService::shared() {
     return ProgramInstance<AppNotificationService>::get("AppNotificationService::shared()");
 }
 
-AppNotificationService::AppNotificationService(Executor& mainQueue, platform::Workspace& workspace)
+AppNotificationService::AppNotificationService(Scheduler& mainQueue, platform::Workspace& workspace)
     : mainQueue_(mainQueue), workspace_(workspace) {}
 
 void AppNotificationService::start() {
@@ -63,14 +64,17 @@ void AppNotificationService::mirror(const IslandAppNotification& notification) {
     if (!watching_)
         return;
     IslandAppNotification shown = notification;
-    if (!shown.body.empty()) {
+    if (mirror_.measure) {
+        shown = mirror_.measure(std::move(shown));
+    } else if (!shown.body.empty()) {
         const auto lines = std::count(shown.body.begin(), shown.body.end(), '\n') + 1;
         shown.bodyLines = static_cast<int>(std::min<long>(lines, 2));
     }
     // Only that a notification came is logged, never what it says.
     log().debug("A notification was mirrored");
     if (!mirror_.keepList || mirror_.keepList())
-        history.update([&](AppNotificationHistory& list) { list.insert(shown); });
+        history.update(
+            [&](AppNotificationHistory& list) { list.insert(shown, mainQueue_.clock().now()); });
     if (post)
         (void)post(shown);
 }
@@ -82,8 +86,30 @@ void AppNotificationService::stopWatching() {
 }
 
 void AppNotificationService::markRead(const std::string& bannerID) {
+    log().debug("A mirrored notification was read on the island");
     auto changed = history.get();
     changed.markRead(bannerID);
+    history.set(std::move(changed));
+}
+
+void AppNotificationService::openFromPage(const Uuid& recordID,
+                                          NotificationBannerWatcher& banners) {
+    const auto& records = history.get().records;
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const auto& record) { return record.id == recordID; });
+    if (found == records.end())
+        return;
+    const std::string bannerID = found->notification.id;
+    const std::optional<std::string> appURL = found->notification.appURL;
+    editHistory([&](AppNotificationHistory& list) { list.setRead(true, recordID); });
+    banners.press(bannerID, [this, appURL](bool pressed) { openApp(pressed, appURL); });
+    if (openedFromPage)
+        openedFromPage();
+}
+
+void AppNotificationService::editHistory(const std::function<void(AppNotificationHistory&)>& edit) {
+    AppNotificationHistory changed = history.get();
+    edit(changed);
     history.set(std::move(changed));
 }
 

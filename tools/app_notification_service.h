@@ -17,7 +17,9 @@
 
 namespace korvane {
 
-class Executor;
+class NotificationBannerWatcher;
+class Scheduler;
+class Uuid;
 
 namespace platform {
 class NotificationMonitor;
@@ -38,6 +40,9 @@ struct AppNotificationMirror {
         appOf;
     // Opens (or brings forward) the program at what appOf gave; empty: the workspace opens it.
     std::function<void(const std::string& appURL)> openApp;
+    // The notification with its body lines and text height measured as the card draws them;
+    // empty: a line per line of the body, at most 2, and no height.
+    std::function<IslandAppNotification(IslandAppNotification)> measure;
 };
 
 class AppNotificationService final : public NotificationMirror {
@@ -46,8 +51,9 @@ public:
     // it (not watching); read before that, the program stops with a line naming this accessor.
     static AppNotificationService& shared();
 
-    // A service that opens programs through `workspace`, on `mainQueue`; both outlive it.
-    AppNotificationService(Executor& mainQueue, platform::Workspace& workspace);
+    // A service that opens programs through `workspace`, on `mainQueue`, whose clock dates the
+    // records; both outlive it.
+    AppNotificationService(Scheduler& mainQueue, platform::Workspace& workspace);
     AppNotificationService(const AppNotificationService&) = delete;
     AppNotificationService& operator=(const AppNotificationService&) = delete;
 
@@ -77,11 +83,17 @@ public:
     void openApp(bool pressSucceeded, const std::optional<std::string>& appURL) override;
     // Marks the history record of that banner read and publishes the history.
     void markRead(const std::string& bannerID) override;
+    // A row of the Notifications page opened: the record read, its banner pressed through
+    // `banners` (the sender opened when the press does not reach it), then openedFromPage.
+    // Nothing for a record the history no longer holds.
+    void openFromPage(const Uuid& recordID, NotificationBannerWatcher& banners);
+    // Edits the history and publishes it (the page's read marks, removals and clearing).
+    void editHistory(const std::function<void(AppNotificationHistory&)>& edit);
 
 private:
     void mirror(const IslandAppNotification& notification);
 
-    Executor& mainQueue_;
+    Scheduler& mainQueue_;
     AppNotificationMirror mirror_;
     platform::Workspace& workspace_;
     bool started_ = false;

@@ -5,6 +5,7 @@
 #include "core/manual_scheduler.h"
 #include "platform/sim/notification_monitor_sim.h"
 #include "platform/sim/workspace_sim.h"
+#include "tools/unavailable_notification_banner_watcher.h"
 
 namespace korvane {
 namespace {
@@ -14,20 +15,6 @@ IslandAppNotification banner(std::string id, std::string title) {
     notification.id = std::move(id);
     notification.title = std::move(title);
     return notification;
-}
-
-TEST(AppNotificationHistory, MarkReadMarksOnlyTheFirstRecordOfThatBanner) {
-    AppNotificationHistory history{{{banner("a", "one"), false},
-                                    {banner("b", "two"), false},
-                                    {banner("b", "two again"), false}}};
-    history.markRead("b");
-    EXPECT_FALSE(history.records[0].isRead);
-    EXPECT_TRUE(history.records[1].isRead);
-    EXPECT_FALSE(history.records[2].isRead);
-
-    const auto before = history;
-    history.markRead("missing");
-    EXPECT_EQ(history, before);
 }
 
 class AppNotificationServiceTest : public ::testing::Test {
@@ -69,7 +56,7 @@ TEST_F(AppNotificationServiceTest, OpensTheSendingProgramOnlyWhenThePressDidNotR
 
 // Marking read publishes the history, so the Notifications page follows it.
 TEST_F(AppNotificationServiceTest, MarkReadPublishesTheHistoryWithThatBannerRead) {
-    service.history.set(AppNotificationHistory{{{banner("a", "one"), false}}});
+    service.history.set(AppNotificationHistory{{{Uuid::random(), banner("a", "one"), {}, false}}});
     int published = 0;
     const auto subscription = service.history.subscribe([&](const auto&) { ++published; });
     const int before = published;
@@ -77,21 +64,6 @@ TEST_F(AppNotificationServiceTest, MarkReadPublishesTheHistoryWithThatBannerRead
     service.markRead("a");
     EXPECT_TRUE(service.history.get().records[0].isRead);
     EXPECT_EQ(published, before + 1);
-}
-
-TEST(AppNotificationHistory, InsertPutsTheNewestFirstRefreshesABannerAndKeeps200) {
-    AppNotificationHistory history;
-    for (int i = 0; i < 201; ++i)
-        history.insert(banner(std::to_string(i), "title " + std::to_string(i)));
-    ASSERT_EQ(history.records.size(), 200u);
-    EXPECT_EQ(history.records.front().notification.id, "200");
-    EXPECT_EQ(history.records.back().notification.id, "1") << "the oldest stayed";
-
-    history.markRead("5");
-    history.insert(banner("5", "again"));
-    EXPECT_EQ(history.records.size(), 200u);
-    EXPECT_EQ(history.records.front().notification.title, "again");
-    EXPECT_FALSE(history.records.front().isRead);
 }
 
 // The mirror hears the desktop's notifications while the user lets them come to the island,
@@ -156,6 +128,33 @@ TEST_F(AppNotificationServiceTest, APressOpensTheSenderThroughTheMirrorsOpener) 
     EXPECT_EQ(opened,
               std::vector<std::string>{"/usr/share/applications/org.gnome.Evolution.desktop"});
     EXPECT_TRUE(workspace.opened().empty()) << "a desktop entry was opened as a document";
+}
+
+// Opening a row of the Notifications page: read at once, the banner pressed, and, since a press
+// on this desktop never reaches a banner, the sender opened; the island is told the page opened
+// something. A record that is gone opens nothing.
+TEST_F(AppNotificationServiceTest, OpeningARowReadsItAndOpensTheSenderWhenThePressFails) {
+    IslandAppNotification mail = banner("a", "Lunch");
+    mail.appURL = "/usr/share/applications/mail.desktop";
+    const Uuid id = Uuid::random();
+    service.history.set(AppNotificationHistory{{{id, mail, {}, false}}});
+    std::vector<std::string> opened;
+    service.mirrorThrough(
+        AppNotificationMirror{.openApp = [&](const std::string& url) { opened.push_back(url); }});
+    int toldIsland = 0;
+    service.openedFromPage = [&] { ++toldIsland; };
+    UnavailableNotificationBannerWatcher banners;
+
+    service.openFromPage(id, banners);
+    EXPECT_TRUE(service.history.get().records[0].isRead);
+    EXPECT_EQ(toldIsland, 1);
+    queue.runPending();
+    EXPECT_EQ(opened, std::vector<std::string>{"/usr/share/applications/mail.desktop"});
+
+    service.openFromPage(Uuid::random(), banners);
+    queue.runPending();
+    EXPECT_EQ(toldIsland, 1);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace

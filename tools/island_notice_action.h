@@ -6,6 +6,7 @@
 // turn it back on). Plain values; raised on the main thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -27,7 +28,7 @@ struct IslandNoticeAction {
         bool operator==(const Reveal&) const = default;
     };
     struct OpenMeeting {
-        IslandMeetingFocus focus;
+        std::optional<IslandMeetingFocus> focus;  // absent: the page as it stands
         bool operator==(const OpenMeeting&) const = default;
     };
     struct CopyTranslation {

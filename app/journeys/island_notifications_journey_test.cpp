@@ -1,15 +1,20 @@
 // Another program's notification, sent with notify-send while the user mirrors notifications in
 // the island: the program hears it on the session bus (as a monitor of the Notify calls, the
 // desktop's own notification server showing it as usual) and keeps it in the island's history,
-// without its title or body ever reaching the log.
+// without its title or body ever reaching the log. The band's bell counts the unread ones, and
+// the Notifications page lists them by the program that sent them, with each program's unread
+// count, until Mark All as Read reads them all. Do Not Disturb, the island's Focus tool, turns
+// the desktop's banners off and on again (GNOME's show-banners, in the journey's own settings).
 
 #include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "platform/testing/child_process.h"
@@ -21,6 +26,29 @@ using namespace std::chrono_literals;
 
 class IslandNotificationsJourney : public Journey {
 protected:
+    int mirroredCount() {
+        int count = 0;
+        for (const auto& [time, line] : program().linesAfter(0))
+            count += line.find("A notification was mirrored") != std::string::npos ? 1 : 0;
+        return count;
+    }
+    // Whether the program's object named `name` is described (its value read out) as `value`.
+    bool described(const std::string& name, const std::string& value) {
+        for (const std::string& shown : accessibleDescriptions("Korvane", name))
+            if (shown == value)
+                return true;
+        return false;
+    }
+    // The desktop's show-banners as the program's GSettings keyfile holds it; empty while unset.
+    std::string storedBanners() const {
+        std::ifstream in(home() / ".config/glib-2.0/settings/keyfile");
+        std::string line;
+        while (std::getline(in, line))
+            if (line.starts_with("show-banners="))
+                return line.substr(13);
+        return {};
+    }
+
     std::string logLevel() const override { return "debug"; }
     void prepareHome() override {
         const auto settings = home() / ".config/Korvane";
@@ -47,6 +75,52 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
     EXPECT_TRUE(waitFor([&] { return desktop().notificationsShown() >= 1; }, 10s,
                         "the desktop shows the notification as usual"));
     ASSERT_TRUE(alive("a mirrored notification"));
+
+    // Two more, one from another program.
+    platform::testing::ChildProcess second(
+        {"notify-send", "--app-name=Mail", "Invoice for March", "Attached"});
+    platform::testing::ChildProcess third({"notify-send", "--app-name=Chat", "Ana", "On my way"});
+    ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 3; }, 20s, "three notifications mirrored"));
+    // Each drops from the top of the screen as a card of its own, one after the other.
+    EXPECT_TRUE(waitForShownNamed("Notification from Chat"));
+    EXPECT_TRUE(waitForShownNamed("Notification from Chat", false));
+    // The island folds back to rest once the card has gone.
+    std::this_thread::sleep_for(1500ms);
+
+    ASSERT_TRUE(hoverIslandOpen());
+    const bool counted = waitFor([&] { return described("Notifications", "Unread: 3"); }, 10s,
+                                 "the band's bell counts three unread notifications");
+    if (!counted)
+        for (const std::string& shown : accessibleDescriptions("Korvane", "Notifications"))
+            note("the bell reads \"" + shown + "\"");
+    ASSERT_TRUE(clickNamed("Notifications"));
+    EXPECT_TRUE(waitForText("Invoice for March"));
+    EXPECT_TRUE(waitForText("Chat, Ana"));
+    EXPECT_TRUE(waitFor([&] { return described("Mail", "Unread: 2"); }, 10s,
+                        "Mail is listed with two unread notifications"));
+    EXPECT_TRUE(waitFor([&] { return described("Chat", "Unread: 1"); }, 10s,
+                        "Chat is listed with one unread notification"));
+    ASSERT_TRUE(clickNamed("Mark All as Read"));
+    EXPECT_TRUE(waitFor([&] { return !described("Notifications", "Unread: 3"); }, 10s,
+                        "the bell stops counting once all are read"));
+    EXPECT_TRUE(waitForShownNamed("Mark All as Read", false));
+    ASSERT_TRUE(alive("the Notifications page"));
+    finish();
+}
+
+// The Focus tool on this desktop is Do Not Disturb: the desktop's banners go off, and on again.
+TEST_F(IslandNotificationsJourney, DoNotDisturbTurnsTheDesktopsBannersOffAndOnAgain) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Focus"));
+    EXPECT_TRUE(waitForText("Do Not Disturb is on"));
+    EXPECT_TRUE(
+        waitFor([&] { return storedBanners() == "false"; }, 10s, "the desktop's banners are off"));
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Focus"));
+    EXPECT_TRUE(waitForText("Focus is off"));
+    EXPECT_TRUE(waitFor([&] { return storedBanners() == "true"; }, 10s,
+                        "the desktop's banners are on again"));
+    ASSERT_TRUE(alive("Do Not Disturb"));
     finish();
 }
 

@@ -26,6 +26,7 @@
 #include "app/previews/island/island_meetings_list_views.h"
 #include "app/previews/island/island_meetings_workspace_views.h"
 #include "app/previews/island/island_music_views.h"
+#include "app/previews/island/island_notifications_views.h"
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
@@ -81,6 +82,7 @@ ViewRegistry allViews() {
     registerIslandColorsViews(registry);
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
+    registerIslandNotificationsViews(registry);
     registerIslandHomeViews(registry);
     registerIslandCalculatorViews(registry);
     registerIslandDisplaysViews(registry);

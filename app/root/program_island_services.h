@@ -71,6 +71,7 @@
 #include "platform/linux/x11/front_application_x11.h"
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
+#include "platform/linux/display/desktop_banner_switch_gsettings.h"
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/calculator/calculator_store.h"
@@ -86,6 +87,7 @@
 #include "tools/downloads/watching_downloads_service.h"
 #include "tools/emoji/emoji_store.h"
 #include "tools/emoji/picking_emoji_service.h"
+#include "tools/focus/banner_switch_focus_service.h"
 #include "tools/music/artwork_fetcher.h"
 #include "tools/music/grabbing_media_key_service.h"
 #include "tools/music/lyrics_service.h"
@@ -101,7 +103,6 @@
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
 #include "tools/battery/reading_battery_service.h"
-#include "tools/unavailable_focus_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"
 
@@ -172,7 +173,10 @@ struct ProgramIslandServices {
     platform::ShutterSoundPulse timerChime;
     DesktopTimerAlert timerAlert;
     CountdownTimerService timer;
-    UnavailableFocusService focus;
+    // Focus is GNOME's Do Not Disturb: the desktop's notification banners off, through
+    // GSettings; where the schema is missing there is none.
+    platform::DesktopBannerSwitchGSettings bannerSwitch;
+    BannerSwitchFocusService focus{bannerSwitch};
     // The battery over the kernel's power supplies: /sys/class/power_supply, or the fixture tree
     // that KORVANE_POWER_SUPPLY_ROOT names (for tests only).
     platform::PowerSuppliesSysfs powerSupplies;

@@ -1,5 +1,6 @@
 #include "app/root/program_root_tools.h"
 
+#include "island/views/notices/island_app_notification_measure.h"
 #include "platform/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
@@ -39,6 +40,7 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
                 if (auto found = notificationSenders.entryAt(file))
                     (void)notificationSenders.open(*found);
             },
+        .measure = measuredAppNotification,
     });
     const auto decideAgain = [this, &main = ports.mainQueue](bool) {
         main.post([this] { appNotifications.updateWatching(); });

@@ -93,11 +93,12 @@ BENCHMARK(searchPerTypedKey)->Unit(benchmark::kMillisecond);
 void historyAtItsCapWithANotificationASecond(benchmark::State& state) {
     AppNotificationHistory history;
     for (int i = 0; i < 200; ++i)
-        history.insert(mirroredNotification(std::to_string(i), "Mail", "Title", "Body"));
+        history.insert(mirroredNotification(std::to_string(i), "Mail", "Title", "Body"), {});
     int next = 200;
     for (auto _ : state) {
         history.insert(mirroredNotification(std::to_string(next++), "Mail", "Lunch at noon?",
-                                            "<b>Ana</b> &amp; Ben are coming"));
+                                            "<b>Ana</b> &amp; Ben are coming"),
+                       {});
         benchmark::DoNotOptimize(history.records.size());
     }
 }

@@ -1,6 +1,9 @@
 #include "island/layout/island_chrome_buttons.h"
 
+#include <fmt/format.h>
+
 #include "core/localized.h"
+#include "core/number_text.h"
 
 namespace korvane {
 namespace {
@@ -29,6 +32,27 @@ IslandChromeButtonLook islandBandTabLook(IslandTab tab, bool selected) {
     look.accessibilityLabel = look.tooltip;
     look.selected = selected;
     return look;
+}
+
+IslandChromeButtonLook islandNotificationsTabLook(bool selected, int unread,
+                                                  std::string_view locale) {
+    IslandChromeButtonLook look = islandBandTabLook(IslandTab::notifications, selected);
+    look.symbol = "bell.fill";
+    look.resting = IslandChromeTint::white(unread > 0 || selected ? 1 : 0.55);
+    look.hovered = IslandChromeTint::white(selected ? 1 : 0.85);
+    look.tooltip = localized("IslandChromeButtons", "Notifications");
+    look.accessibilityLabel = look.tooltip;
+    if (unread >= 1) {
+        look.accessibilityValue =
+            fmt::format(fmt::runtime(localized("IslandChromeButtons", "Unread: {}")),
+                        formatInteger(unread, locale));
+        look.badge = islandUnreadBadgeText(unread, locale);
+    }
+    return look;
+}
+
+std::string islandUnreadBadgeText(int count, std::string_view locale) {
+    return count > 99 ? std::string("99+") : formatInteger(count, locale);
 }
 
 IslandChromeButtonLook islandPinButtonLook(bool pinned) {

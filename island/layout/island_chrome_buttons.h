@@ -6,6 +6,7 @@
 // frame as tall as its clickable strip. Plain values, any thread.
 
 #include <string>
+#include <string_view>
 
 #include "island/actions/island_settings_link.h"
 #include "island/island_tab.h"
@@ -43,12 +44,20 @@ struct IslandChromeButtonLook {
     std::string accessibilityValue;
     // The tab of the page on show carries the selected trait.
     bool selected = false;
+    // The count on the button's corner (the unread notifications); empty: none.
+    std::string badge;
 
     bool operator==(const IslandChromeButtonLook&) const = default;
 };
 
 // A page tab: full white over a faint circle while its page shows, grey without one otherwise.
 IslandChromeButtonLook islandBandTabLook(IslandTab tab, bool selected);
+// The Notifications tab: its bell in full white while notifications are unread (or its page
+// shows), with their count on its corner.
+IslandChromeButtonLook islandNotificationsTabLook(bool selected, int unread,
+                                                  std::string_view locale);
+// The count on the bell: "99+" from 100 on, else the number as the locale writes it.
+std::string islandUnreadBadgeText(int count, std::string_view locale);
 // The pin: black on a white circle while pinned.
 IslandChromeButtonLook islandPinButtonLook(bool pinned);
 // The eye: struck through in red on a faint red circle while hidden from screen sharing.

@@ -25,6 +25,36 @@ TEST(IslandChromeButtonsTest, TheSelectedTabIsWhiteOverAFaintCircle) {
     EXPECT_FALSE(other.selected);
 }
 
+TEST(IslandChromeButtonsTest, TheBellBrightensWithUnreadNotificationsAndCountsThemUpTo99) {
+    const struct {
+        bool selected;
+        int unread;
+        double resting;
+        double hovered;
+        const char* badge;
+        const char* value;
+    } cases[] = {
+        {false, 0, 0.55, 0.85, "", ""},
+        {false, 1, 1, 0.85, "1", "Unread: 1"},
+        {true, 0, 1, 1, "", ""},
+        {false, 99, 1, 0.85, "99", "Unread: 99"},
+        {true, 100, 1, 1, "99+", "Unread: 100"},
+    };
+    for (const auto& c : cases) {
+        const auto look = islandNotificationsTabLook(c.selected, c.unread, "en_US");
+        EXPECT_EQ(look.symbol, "bell.fill");
+        EXPECT_EQ(look.resting, Tint::white(c.resting)) << c.unread;
+        EXPECT_EQ(look.hovered, Tint::white(c.hovered)) << c.unread;
+        EXPECT_EQ(look.circle, Tint::white(c.selected ? 0.2 : 0)) << c.unread;
+        EXPECT_EQ(look.badge, c.badge);
+        EXPECT_EQ(look.accessibilityValue, c.value);
+        EXPECT_EQ(look.accessibilityLabel, "Notifications");
+        EXPECT_EQ(look.selected, c.selected);
+    }
+    EXPECT_EQ(islandUnreadBadgeText(1500, "de_DE"), "99+");
+    EXPECT_EQ(islandUnreadBadgeText(7, "ar_EG"), "\u0667") << "the locale's own digits";
+}
+
 TEST(IslandChromeButtonsTest, ThePinTurnsBlackOnWhiteWhilePinned) {
     const auto pinned = islandPinButtonLook(true);
     EXPECT_EQ(pinned.symbol, "pin.fill");

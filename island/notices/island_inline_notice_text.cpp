@@ -102,25 +102,6 @@ std::string fileNameOf(std::string_view url) {
     return std::string(slash == std::string_view::npos ? url : url.substr(slash + 1));
 }
 
-std::string meetingLine(const IslandMeetingAlert::Kind& kind) {
-    if (const auto* written = std::get_if<IslandMeetingAlert::WrittenUp>(&kind)) {
-        switch (written->output) {
-            case AssistantMeetingOutput::notes:
-                return localized("IslandInlineNotice", "Your notes are ready");
-            case AssistantMeetingOutput::minutes:
-                return localized("IslandInlineNotice", "The minutes are ready");
-            case AssistantMeetingOutput::transcript:
-                return localized("IslandInlineNotice", "The transcript is ready");
-            case AssistantMeetingOutput::chapters:
-                return localized("IslandInlineNotice", "The chapters are ready");
-        }
-        return {};
-    }
-    if (std::get<IslandMeetingAlert::StoppedUnwatched>(kind).reason == "meetingEnded")
-        return localized("IslandInlineNotice", "Stopped when the meeting ended");
-    return localized("IslandInlineNotice", "Stopped after a long recording");
-}
-
 std::string appNotificationText(const IslandAppNotification& notification) {
     const std::string& headline =
         notification.title.empty() ? notification.body : notification.title;
@@ -193,6 +174,25 @@ std::string placeholders(const std::string& glue) {
 
 }  // namespace
 
+std::string islandMeetingAlertMessage(const IslandMeetingAlert::Kind& kind) {
+    if (const auto* written = std::get_if<IslandMeetingAlert::WrittenUp>(&kind)) {
+        switch (written->output) {
+            case AssistantMeetingOutput::notes:
+                return localized("IslandInlineNotice", "Your notes are ready");
+            case AssistantMeetingOutput::minutes:
+                return localized("IslandInlineNotice", "The minutes are ready");
+            case AssistantMeetingOutput::transcript:
+                return localized("IslandInlineNotice", "The transcript is ready");
+            case AssistantMeetingOutput::chapters:
+                return localized("IslandInlineNotice", "The chapters are ready");
+        }
+        return {};
+    }
+    if (std::get<IslandMeetingAlert::StoppedUnwatched>(kind).reason == "meetingEnded")
+        return localized("IslandInlineNotice", "Stopped when the meeting ended");
+    return localized("IslandInlineNotice", "Stopped after a long recording");
+}
+
 int islandLevelLitSegments(double value) {
     if (!std::isfinite(value))
         return 0;
@@ -259,7 +259,7 @@ std::string islandInlineNoticeText(const IslandNotice& notice,
             },
             [](const IslandNotice::Message& message) { return message.text; },
             [](const IslandMeetingAlert& alert) {
-                return joined(alert.title, meetingLine(alert.kind));
+                return joined(alert.title, islandMeetingAlertMessage(alert.kind));
             },
             [](const IslandTranslation& translation) { return translation.translation; },
             [](const IslandAppNotification& notification) {

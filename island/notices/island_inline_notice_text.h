@@ -36,6 +36,10 @@ std::string islandInlineNoticeSymbol(const IslandNotice& notice);
 std::string islandInlineNoticeText(const IslandNotice& notice,
                                    const IslandNoticeTextContext& context);
 
+// What a meeting notice says of its meeting: the write-up that is ready, or why the recording
+// stopped.
+std::string islandMeetingAlertMessage(const IslandMeetingAlert::Kind& kind);
+
 // When a reminder is due, as a receipt says it: yesterday, today or tomorrow in the locale's
 // relative medium date (with the short time when `hasTime`); a weekday name 2 to 6 days ahead;
 // else day and month in the current year, day, month and year otherwise; each followed by the

@@ -205,8 +205,7 @@ void IslandNoticeQueue::handle(const IslandNoticeAction& action) {
             },
             [&](const Action::OpenMeeting& open) {
                 clearPendingAndCancelExpiry();
-                ask(effects_.meetings, &IslandMeetingOpener::openMeetings,
-                    std::optional(open.focus), true);
+                ask(effects_.meetings, &IslandMeetingOpener::openMeetings, open.focus, true);
             },
             [&](const Action::CopyTranslation& copy) { run(effects_.copyText, copy.text); },
             [&](const Action::KeepDisplayOff& keep) {

@@ -8,6 +8,8 @@
 #include "core/manual_scheduler.h"
 
 namespace korvane {
+// A namespace of its own: the notice queue's tests, batched with these, have helpers of the same names.
+namespace notice_kinds {
 namespace {
 
 using NoticeSize = IslandNoticeSize;
@@ -181,4 +183,5 @@ TEST(IslandNoticeTest, NoticesAreEqualOnlyWithTheSameIdAndContent) {
 }
 
 }  // namespace
+}  // namespace notice_kinds
 }  // namespace korvane

@@ -56,6 +56,9 @@ std::vector<std::string> Journey::programEnvironment() const {
              "QT_QUICK_BACKEND=software",
              // The diagram drawer's WebEngine page: Chromium's sandbox refuses to start as root.
              "QTWEBENGINE_DISABLE_SANDBOX=1",
+             // The desktop's settings (GSettings) in a keyfile of the journey's own home, never
+             // the user's dconf database.
+             "GSETTINGS_BACKEND=keyfile",
              // Leak checking on: the program frees its own objects at exit, and only the
              // libraries' process-lifetime caches are suppressed.
              "LSAN_OPTIONS=suppressions=" KORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0",

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "assistant/sessions/search/assistant_search_query.h"
@@ -23,6 +26,7 @@
 #include "island/views/floating/island_floating_layer_object.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/meetings/assistant_search_snippet_view_model.h"
+#include "island/views/notices/island_app_notification_measure.h"
 #include "island/views/notices/island_inline_notice_view_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
@@ -238,7 +242,8 @@ public:
 
 // The island's root view in one presentation at one position, over a model of its own.
 std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& ports,
-                                              PicturePosition position, const RootShown& shown) {
+                                              PicturePosition position, const RootShown& shown,
+                                              const IslandNotice::Content* dropped = nullptr) {
     IslandDisplay display;
     display.frame = {0, 0, 1440, 900};
     display.menuBarHeight = 24;
@@ -268,7 +273,13 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
                                                                       : IslandPosition::top);
     auto model = std::make_unique<IslandModel>(metrics, ports.mainQueue);
     model->show(shown.page);
-    if (shown.presentation == IslandPresentation::notice) {
+    if (dropped) {
+        IslandNotice::Content content = *dropped;
+        // Measured as the mirror measures what it shows.
+        if (auto* notification = std::get_if<IslandAppNotification>(&content))
+            *notification = measuredAppNotification(*notification);
+        model->notice.set(IslandNotice{Uuid::random(), content});
+    } else if (shown.presentation == IslandPresentation::notice) {
         model->notice.set(
             shown.rowNotice
                 ? IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}}
@@ -414,6 +425,53 @@ private:
     std::vector<std::unique_ptr<IslandChromeButtonModel>> buttons_;
 };
 
+// The dropped notices the pictures show, one of each form and the banners' states.
+std::vector<std::pair<std::string, IslandNotice::Content>> droppedNoticePictures() {
+    IslandAppNotification mail{"m1",
+                               "Mail",
+                               "Lunch on Friday?",
+                               "Ana Lima",
+                               "Shall we try the new place by the river? I can book for noon.",
+                               std::nullopt,
+                               2};
+
+    IslandAppNotification hebrew{"m2",
+                                 "Chat",
+                                 "\u05E9\u05DC\u05D5\u05DD \u05DC\u05DB\u05D5\u05DC\u05DD",
+                                 "",
+                                 "See you tomorrow",
+                                 std::nullopt,
+                                 1};
+
+    return {
+        {"level", IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.53, false}},
+        {"level-muted",
+         IslandLevel{IslandLevel::Kind::volume(IslandOutput::headphones), 0.6, true}},
+        {"capsLock", IslandNotice::CapsLock{true}},
+        {"microphone", IslandNotice::Microphone{true}},
+        {"power-charging", IslandPowerEvent{IslandPowerEvent::PluggedIn{62, true, 90}}},
+        {"power-low", IslandPowerEvent{IslandPowerEvent::Low{9, 25}}},
+        {"accessory", VadoveZuvezeoryAlert{"Ana's Headphones", IslandOutput::headphones}},
+        {"drive", IslandDriveAlert{"BACKUP", "/media/ana/BACKUP", 500'000'000'000,
+                                   IslandDriveAlert::State::mounted}},
+        {"drive-ejectFailed",
+         IslandDriveAlert{"BACKUP", "/media/ana/BACKUP", {}, IslandDriveAlert::State::ejectFailed}},
+        {"download", IslandDownloadAlert{"/home/ana/Downloads/quarterly-report-final-version.pdf"}},
+        {"message", IslandNotice::Message{"Couldn't reach the server", IslandNoticeTint::failure}},
+        {"meeting",
+         IslandMeetingAlert{
+             IslandMeetingAlert::WrittenUp{AssistantMeetingOutput::notes}, "Design review", {}}},
+        {"translation", IslandTranslation{"Guten Morgen, wie geht es dir?",
+                                          "Good morning, how are you?",
+                                          {"en"},
+                                          20,
+                                          14,
+                                          false}},
+        {"appNotification", mail},
+        {"appNotification-rtl", hebrew},
+    };
+}
+
 // The moment, locale and time zone of the inline notices' pictures, so that dates stay put.
 IslandNoticeTextContext pictureTextContext() {
     return {parseIso8601("2026-06-10T08:00:00Z").value_or(WallTime{}), "en_US", "UTC"};
@@ -508,6 +566,24 @@ void registerIslandViews(ViewRegistry& registry) {
                            {}});
         }
     }
+    // Each kind of dropped notice in the root view, at the ridud and in the pill at the bottom.
+    for (const auto& [name, content] : droppedNoticePictures()) {
+        for (const auto& [where, position] : {std::pair{"top", PicturePosition::top},
+                                              std::pair{"bottom", PicturePosition::bottom}}) {
+            addIslandView(registry,
+                          {std::string("IslandNoticeView-") + where + "-" + name,
+                           islandView("IslandView.qml"),
+                           [content = content, position = position](
+                               const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                               const RootShown shown{"notice",        IslandPresentation::notice,
+                                                     IslandTab::home, false,
+                                                     false,           false,
+                                                     false,           false};
+                               return islandInPresentation(ports, position, shown, &content);
+                           },
+                           {}});
+        }
+    }
     struct StandIn {
         const char* name;
         IslandShapeStyle shape;
@@ -564,13 +640,14 @@ void registerIslandViews(ViewRegistry& registry) {
     addIslandView(registry, {.name = "IslandButtonStyle",
                              .source = islandView("IslandButtonStylePreview.qml"),
                              .looksOnly = true});
-    addIslandView(registry, {.name = "IslandSmallControls",
-                             .source = islandView("IslandSmallControlsPreview.qml"),
-                             .makeViewModel = [](const platform::PlatformPorts& ports)
-                                 -> std::unique_ptr<QObject> {
-                                 return std::make_unique<CopyButtonsPicture>(ports.pasteboard);
-                             },
-                             .looksOnly = true});
+    addIslandView(
+        registry,
+        {.name = "IslandSmallControls",
+         .source = islandView("IslandSmallControlsPreview.qml"),
+         .makeViewModel = [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<CopyButtonsPicture>(ports.pasteboard);
+         },
+         .looksOnly = true});
     struct Peek {
         const char* name;
         IslandPeek peek;
@@ -599,9 +676,9 @@ void registerIslandViews(ViewRegistry& registry) {
                        {}});
     }
     addIslandView(registry, {"IslandToast", islandView("IslandToastPreview.qml"), {}, {}});
-    addIslandView(registry, {.name = "IslandMarks",
-                             .source = islandView("IslandMarksPreview.qml"),
-                             .looksOnly = true});
+    addIslandView(
+        registry,
+        {.name = "IslandMarks", .source = islandView("IslandMarksPreview.qml"), .looksOnly = true});
     struct Inline {
         const char* name;
         IslandNotice::Content content;
@@ -647,13 +724,14 @@ void registerIslandViews(ViewRegistry& registry) {
              },
              {}});
     }
-    addIslandView(registry, {.name = "IslandChromeButtons",
-                             .source = islandView("IslandChromeButtonsPreview.qml"),
-                             .makeViewModel = [](const platform::PlatformPorts& ports)
-                                 -> std::unique_ptr<QObject> {
-                                 return std::make_unique<ChromeButtonsPreview>(ports);
-                             },
-                             .looksOnly = true});
+    addIslandView(
+        registry,
+        {.name = "IslandChromeButtons",
+         .source = islandView("IslandChromeButtonsPreview.qml"),
+         .makeViewModel = [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<ChromeButtonsPreview>(ports);
+         },
+         .looksOnly = true});
     addIslandView(registry, {"IslandCard", islandView("IslandCardPreview.qml"), {}, {}});
     addIslandView(registry, {"IslandFloatingCutouts",
                              islandView("IslandFloatingCutoutsPreview.qml"),

@@ -14,8 +14,10 @@ namespace korvane::app {
 // segmented bar and a panel card showing through) and "IslandDragSource" (a card to drag from,
 // and the pictures a drag of one and of three items shows), "IslandPeekStack-<peek>" (each peek
 // kind's strip and card at both edges), "IslandToast", "IslandInlineNotice-<kind>" (each notice
-// kind, with a muted and a brightness level), "IslandChromeButtons" (the band's tab, pin,
-// screen-sharing and settings buttons in each state, at rest and hovered) and "IslandCard".
+// kind, with a muted and a brightness level), "IslandNoticeView-<edge>-<kind>" (the root view
+// with each kind of dropped notice, at the top ridud and in the pill at the bottom edge),
+// "IslandChromeButtons" (the band's tab, pin, screen-sharing and settings buttons in each state, at
+// rest and hovered) and "IslandCard".
 void registerIslandViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

@@ -19,7 +19,9 @@ Loader {
     required property var band
 
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    sourceComponent: item.view === IslandBandViewModel.TabView ? tabButton
+    sourceComponent: item.view === IslandBandViewModel.TabView
+                     || item.view === IslandBandViewModel.NotificationsView
+                        && band.countsNotifications ? tabButton
                      : item.view === IslandBandViewModel.AssistantView && band.assistant
                        ? assistantButton
                      : item.view === IslandBandViewModel.DownloadsView && band.downloadActivity

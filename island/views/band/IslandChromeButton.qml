@@ -7,6 +7,7 @@
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
+import Korvane.Ui
 
 IslandButton {
     id: button
@@ -54,6 +55,34 @@ IslandButton {
 
                 resting: button.viewModel.restingColor
                 hovered: button.viewModel.hoveredColor
+            }
+        }
+
+        // The unread count over the top trailing corner of the square, 5 points out and 2 up;
+        // clicks reach the button.
+        Rectangle {
+            readonly property real squareTop: (parent.height - button.size) / 2
+
+            visible: button.viewModel.badge !== ""
+            x: (parent.width + button.size) / 2 - width + Theme.spacingXs + 1
+            y: squareTop - Theme.spacingXxs
+            width: Math.max(IslandNotificationsLook.badgeMinimumSize,
+                            badgeText.implicitWidth + 2 * Theme.spacingXs)
+            height: IslandNotificationsLook.badgeMinimumSize
+            radius: height / 2
+            color: IslandNotificationsLook.badgeRed
+            border.width: IslandNotificationsLook.badgeRing
+            border.color: Theme.islandFill
+            Accessible.ignored: true
+
+            Text {
+                id: badgeText
+
+                anchors.centerIn: parent
+                text: button.viewModel.badge
+                color: Theme.islandText
+                font.pixelSize: IslandNotificationsLook.badgeFontSize
+                font.weight: Font.Bold
             }
         }
     }

@@ -147,8 +147,11 @@ IslandChromeButtonModel* IslandBandViewModel::tabButton(const QString& tab) {
         return nullptr;
     auto& button = tabButtons_[*page];
     if (!button) {
-        button =
-            IslandChromeButtonModel::bandTab(model_, *page, [this, tab] { show(tab); }).release();
+        button = (*page == IslandTab::notifications && notifications_
+                      ? IslandChromeButtonModel::notificationsTab(model_, *notifications_,
+                                                                  [this, tab] { show(tab); })
+                      : IslandChromeButtonModel::bandTab(model_, *page, [this, tab] { show(tab); }))
+                     .release();
         button->setParent(this);
     }
     return button;

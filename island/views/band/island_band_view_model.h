@@ -23,6 +23,8 @@
 
 namespace korvane {
 
+struct AppNotificationHistory;
+
 class BatteryService;
 class IslandActionsObject;
 class IslandChromeButtonModel;
@@ -67,6 +69,8 @@ private:
     Q_PROPERTY(bool showsScreenSharing READ showsScreenSharing NOTIFY layoutChanged)
     // The page on show, by its stored name.
     Q_PROPERTY(QString tab READ tab NOTIFY layoutChanged)
+    // The Notifications tab is the bell that counts the mirror's unread notifications.
+    Q_PROPERTY(bool countsNotifications READ countsNotifications CONSTANT)
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
     // The assistant's band button and menu; null for a band shown without the island's view.
     Q_PROPERTY(QObject* assistant READ assistant CONSTANT)
@@ -121,6 +125,10 @@ public:
 
     // What the page content decides for the band, when the settings behind it change.
     void setOffer(Offer offer);
+    // The Notifications tab counts the unread records of `history` (it outlives the band); set
+    // before the tabs are made.
+    void setNotifications(Observable<AppNotificationHistory>* history) { notifications_ = history; }
+    bool countsNotifications() const { return notifications_ != nullptr; }
     // The assistant's surfaces, set once before the band is shown; it outlives the band.
     void setAssistant(QObject* assistant) { assistant_ = assistant; }
     QObject* assistant() const { return assistant_; }
@@ -148,6 +156,7 @@ private:
     QObject* assistant_ = nullptr;
     QObject* downloadActivity_ = nullptr;
     Offer offer_;
+    Observable<AppNotificationHistory>* notifications_ = nullptr;
     Setting<bool>* hideFromScreenSharing_;
     std::optional<double> readingWidth_;
     // Children of the view model.

@@ -1,7 +1,10 @@
 #include "island/views/band/island_chrome_button_model.h"
 
+#include <QLocale>
+
 #include "island/island_model.h"
 #include "island/tools/island_tool_requests.h"
+#include "tools/app_notification_history.h"
 
 namespace korvane {
 namespace {
@@ -48,6 +51,26 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::bandTab(
         self->click_ = std::move(open);
     else
         self->click_ = [&model, tab] { model.animate(kIslandSpringC, [&] { model.show(tab); }); };
+    return button;
+}
+
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::notificationsTab(
+    IslandModel& model, Observable<AppNotificationHistory>& history, std::function<void()> open) {
+    std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
+    auto* self = button.get();
+    const auto refresh = [self, &model, &history] {
+        self->show(
+            islandNotificationsTabLook(model.tab.get() == IslandTab::notifications,
+                                       history.get().unreadCount(), QLocale().name().toStdString()),
+            bandHeight(model.metrics.get()));
+    };
+    refresh();
+    self->watches_.push_back(model.tab.subscribe([refresh](IslandTab) { refresh(); }));
+    self->watches_.push_back(
+        model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
+    self->watches_.push_back(
+        history.subscribe([refresh](const AppNotificationHistory&) { refresh(); }));
+    self->click_ = std::move(open);
     return button;
 }
 

@@ -24,6 +24,7 @@
 namespace korvane {
 
 class IslandModel;
+struct AppNotificationHistory;
 class IslandToolRequests;
 
 class IslandChromeButtonModel : public QObject {
@@ -39,6 +40,8 @@ class IslandChromeButtonModel : public QObject {
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY lookChanged)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY lookChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY lookChanged)
+    // The count on the button's corner; empty: none.
+    Q_PROPERTY(QString badge READ badge NOTIFY lookChanged)
     // The height of the clickable strip the button fills (the band's, or the reach it is given).
     Q_PROPERTY(double stripHeight READ stripHeight NOTIFY lookChanged)
 
@@ -50,6 +53,11 @@ public:
     // close). `model` outlives it.
     static std::unique_ptr<IslandChromeButtonModel> bandTab(IslandModel& model, IslandTab tab,
                                                             std::function<void()> open = {});
+    // The Notifications tab: as bandTab, with the unread count of `history` on its bell; both
+    // outlive it.
+    static std::unique_ptr<IslandChromeButtonModel> notificationsTab(
+        IslandModel& model, Observable<AppNotificationHistory>& history,
+        std::function<void()> open);
     // The pin: follows the model's pin; a click presses the pin tool of the tools `tools` finds
     // then (none: the click does nothing).
     static std::unique_ptr<IslandChromeButtonModel> pin(IslandModel& model,
@@ -78,6 +86,7 @@ public:
     QString accessibleName() const { return QString::fromStdString(look_.accessibilityLabel); }
     QString accessibleValue() const { return QString::fromStdString(look_.accessibilityValue); }
     bool selected() const { return look_.selected; }
+    QString badge() const { return QString::fromStdString(look_.badge); }
     double stripHeight() const { return stripHeight_; }
 
 signals:

@@ -1,8 +1,11 @@
-// A level bar of `count` segments of which `lit` are lit, white on a faint track; dimmed as a
-// whole (a muted volume). `value` is the level the lit count was made from.
+// A level bar of `count` segments, 2 points apart, each filled by its share of `value` (0...1):
+// the segments below the value full, the one at it in part, those above empty; the fill is faint
+// while `dimmed` (a muted volume). `lit` is the whole segments the value amounts to. A segment is
+// at least 1 point wide, so a narrow bar overflows rather than vanish.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
+import Korvane.Island
 import Korvane.Ui
 
 Item {
@@ -12,26 +15,50 @@ Item {
     property int lit: 0
     property real value: 0
     property bool dimmed: false
+    readonly property real segmentWidth: Math.max(
+        (width - (count - 1) * segments.spacing) / Math.max(count, 1), 1)
 
-    implicitHeight: Theme.spacingS
-    opacity: dimmed ? 0.4 : 1
+    implicitHeight: IslandNoticeViewLook.barHeight
+    Accessible.ignored: true
 
     Row {
         id: segments
 
-        anchors.fill: parent
+        height: parent.height
         spacing: Theme.spacingXxs
 
         Repeater {
-            model: bar.count
+            model: Math.max(bar.count, 0)
 
-            Rectangle {
+            Item {
+                id: segment
+
                 required property int index
+                readonly property real share: Math.min(Math.max(bar.value * bar.count - index, 0), 1)
 
-                width: (bar.width - (bar.count - 1) * segments.spacing) / bar.count
+                width: bar.segmentWidth
                 height: bar.height
-                radius: height / 2
-                color: index < bar.lit ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.2)
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: IslandNoticeViewLook.segmentRadius
+                    color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.trackOpacity)
+                }
+                Rectangle {
+                    width: parent.width * segment.share
+                    height: parent.height
+                    radius: IslandNoticeViewLook.segmentRadius
+                    color: bar.dimmed ? Theme.withAlpha(Theme.islandText,
+                                                        IslandNoticeViewLook.dimmedFillOpacity)
+                                      : Theme.islandText
+
+                    Behavior on width {
+                        NumberAnimation {
+                            duration: IslandNoticeViewLook.fillDuration
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+                }
             }
         }
     }

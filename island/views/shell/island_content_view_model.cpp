@@ -15,6 +15,7 @@
 #include "island/views/emoji/island_emoji_page_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/music/island_music_page_model.h"
+#include "island/views/notifications/island_notifications_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
@@ -117,6 +118,11 @@ void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSet
     downloads_ = std::make_unique<IslandDownloadsPageModel>(downloads, settings, actions_,
                                                             model_.scheduler());
     Q_EMIT downloadsChanged();
+}
+
+void IslandContentViewModel::showNotifications(std::unique_ptr<IslandNotificationsPageModel> page) {
+    notifications_ = std::move(page);
+    emit notificationsChanged();
 }
 
 void IslandContentViewModel::showAppsOf(PinnedAppLauncherService& launcher) {

@@ -33,6 +33,7 @@ class ColorPickerService;
 class DisplaysService;
 class DownloadsService;
 class IslandAppsPageModel;
+class IslandNotificationsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
 class IslandCalculatorPageModel;
@@ -169,6 +170,10 @@ private:
     // The Apps page's model; none until the island hands it the launcher.
     Q_PROPERTY(korvane::IslandAppsPageModel* apps READ apps NOTIFY appsChanged)
     Q_MOC_INCLUDE("island/views/apps/island_apps_page_model.h")
+    // The Notifications page's model; none until the island hands it the mirror.
+    Q_PROPERTY(korvane::IslandNotificationsPageModel* notifications READ notifications NOTIFY
+                   notificationsChanged)
+    Q_MOC_INCLUDE("island/views/notifications/island_notifications_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -221,6 +226,9 @@ public:
     // services and the model outlive the view model.
     void showHomeOf(const IslandWidgetContext& context);
     IslandAppsPageModel* apps() const { return apps_.get(); }
+    IslandNotificationsPageModel* notifications() const { return notifications_.get(); }
+    // The Notifications page lists what `page` holds; it outlives the view model.
+    void showNotifications(std::unique_ptr<IslandNotificationsPageModel> page);
     // The Apps page follows `launcher`, which outlives the view model.
     void showAppsOf(PinnedAppLauncherService& launcher);
 
@@ -231,6 +239,7 @@ signals:
     void displaysChanged();
     void downloadsChanged();
     void appsChanged();
+    void notificationsChanged();
     void homeChanged();
 
 private:
@@ -256,6 +265,7 @@ private:
     std::unique_ptr<IslandEmojiPageModel> emoji_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
+    std::unique_ptr<IslandNotificationsPageModel> notifications_;
     std::unique_ptr<IslandHomePageModel> home_;
 };
 

@@ -84,6 +84,8 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .emoji = services.emojiPage,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
+                               .notifications = &services.notifications,
+                               .banners = &services.banners,
                                .home = homeContextOf(model, services),
                                .displays = &services.displays,
                                .describeRecordingTarget = services.describeRecordingTarget,

@@ -1,5 +1,7 @@
 #include "island/views/shell/island_view_model.h"
 
+#include <QLocale>
+
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
@@ -18,6 +20,8 @@
 #include "island/views/meetings/prompt/island_meeting_soon_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/notices/island_inline_notice_view_model.h"
+#include "island/views/notices/island_notice_view_model.h"
+#include "island/views/notifications/island_notifications_page_model.h"
 #include "island/views/record/island_record_view_model.h"
 #include "island/views/record/island_recording_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
@@ -27,6 +31,8 @@
 #include "island/views/timer/island_timer_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
+#include "tools/app_notification_service.h"
+#include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/battery/battery_service.h"
 
 namespace korvane {
@@ -108,6 +114,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         model_, batteryOf(parts_), actions_,
         IslandBandViewModel::Offer{true, true, parts_.screenSharingAvailable}, hide);
     band_->setAssistant(assistant_.get());
+    if (parts_.notifications)
+        band_->setNotifications(&parts_.notifications->history);
     if (parts_.downloads) {
         downloadActivity_ = std::make_unique<IslandDownloadActivityModel>(*parts_.downloads);
         band_->setDownloadActivity(downloadActivity_.get());
@@ -140,6 +148,16 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showDisplaysOf(*parts_.displays);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
+    IslandNoticeViewModel::IconOf iconOf;
+    if (parts_.appLauncher)
+        iconOf = [launcher = parts_.appLauncher](const std::string& file) {
+            return launcher->icon(file);
+        };
+    noticeView_ = std::make_unique<IslandNoticeViewModel>(model_, actions_, iconOf);
+    if (parts_.notifications && parts_.banners)
+        content_->showNotifications(std::make_unique<IslandNotificationsPageModel>(
+            *parts_.notifications, *parts_.banners, model_.scheduler(), iconOf,
+            IslandNotificationsPageModel::TextPlace{QLocale().name().toStdString(), {}}));
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.presentation.subscribe(follow));
     watches_.push_back(model_.metrics.subscribe(follow));

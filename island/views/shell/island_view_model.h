@@ -38,6 +38,7 @@ class IslandBandViewModel;
 class IslandContentViewModel;
 class IslandDictationViewModel;
 class IslandInlineNoticeViewModel;
+class IslandNoticeViewModel;
 class IslandModel;
 class IslandMeetingPromptModel;
 class IslandMeetingSoonModel;
@@ -71,6 +72,7 @@ private:
     Q_MOC_INCLUDE("island/views/shell/island_content_view_model.h")
     Q_MOC_INCLUDE("island/views/dictation/island_dictation_view_model.h")
     Q_MOC_INCLUDE("island/views/notices/island_inline_notice_view_model.h")
+    Q_MOC_INCLUDE("island/views/notices/island_notice_view_model.h")
     Q_MOC_INCLUDE("island/views/record/island_record_view_model.h")
     Q_MOC_INCLUDE("island/views/record/island_recording_card_view_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_card_view_model.h")
@@ -156,6 +158,8 @@ private:
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* notice READ notice CONSTANT)
+    // The dropped notice as its own view draws it.
+    Q_PROPERTY(korvane::IslandNoticeViewModel* noticeView READ noticeView CONSTANT)
 
 public:
     // `model` outlives the view model.
@@ -219,6 +223,7 @@ public:
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
+    IslandNoticeViewModel* noticeView() const { return noticeView_.get(); }
 
 signals:
     // The layout changed: the root's numbers and its areas' (each area tells its own too).
@@ -268,6 +273,7 @@ private:
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;
     std::unique_ptr<IslandInlineNoticeViewModel> notice_;
+    std::unique_ptr<IslandNoticeViewModel> noticeView_;
     std::vector<Subscription> watches_;
 };
 

@@ -11,12 +11,17 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/views/band/island_band_view_model.h"
-#include "island/views/notices/island_inline_notice_view_model.h"
-#include "island/views/shell/island_content_view_model.h"
-#include "settings/testing/settings_fixture.h"
+#include "island/views/band/island_chrome_button_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/notices/island_inline_notice_view_model.h"
+#include "island/views/notifications/island_notifications_page_model.h"
+#include "island/views/shell/island_content_view_model.h"
+#include "platform/sim/workspace_sim.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/app_notification_service.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/battery/testing/battery_service_sim.h"
+#include "tools/unavailable_notification_banner_watcher.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -87,6 +92,29 @@ TEST_F(IslandViewModelTest, TheIslandHugsTheEdgeItHangsFromInEachPresentation) {
             EXPECT_FALSE(view.droppedNotice()->shown());
         }
     }
+}
+
+// The band's bell and the Notifications page read the one mirror the island is handed.
+TEST_F(IslandViewModelTest, TheBellAndTheNotificationsPageFollowTheMirrorsHistory) {
+    Rig rig;
+    platform::WorkspaceSim workspace;
+    AppNotificationService mirror(rig.scheduler, workspace);
+    UnavailableNotificationBannerWatcher banners;
+    IslandViewParts parts;
+    parts.settings = &rig.settings;
+    parts.notifications = &mirror;
+    parts.banners = &banners;
+    IslandViewModel view(rig.model, parts);
+    IslandChromeButtonModel* bell = view.band()->tabButton(QStringLiteral("notifications"));
+    ASSERT_NE(bell, nullptr);
+    ASSERT_NE(view.content()->notifications(), nullptr);
+    EXPECT_EQ(bell->accessibleValue(), "");
+    mirror.editHistory([](AppNotificationHistory& history) {
+        history.insert({"n/1", "Mail", "Lunch", "", "", std::nullopt}, {});
+    });
+    EXPECT_EQ(bell->accessibleValue(), "Unread: 1");
+    EXPECT_EQ(bell->badge(), "1");
+    EXPECT_FALSE(view.content()->notifications()->empty());
 }
 
 TEST_F(IslandViewModelTest, TheFreePositionLeavesTheCompactIslandEmpty) {

@@ -13,6 +13,7 @@
 
 namespace korvane {
 
+class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CameraMirrorController;
@@ -28,6 +29,7 @@ class IslandAssistantGlance;
 class MeetingCountdownController;
 class MeetingSoonService;
 class MicrophoneService;
+class NotificationBannerWatcher;
 class NowPlayingService;
 namespace platform {
 class OutputVolume;
@@ -87,6 +89,10 @@ struct IslandViewParts {
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
     PinnedAppLauncherService* appLauncher = nullptr;
+    // None (or no banner watcher): the Notifications page shows nothing and the band's bell
+    // counts nothing.
+    AppNotificationService* notifications = nullptr;
+    NotificationBannerWatcher* banners = nullptr;
     // The services the Home page's widgets show; its settings none: the Home page shows nothing.
     IslandWidgetContext home{};
     // None: the Displays page shows nothing.

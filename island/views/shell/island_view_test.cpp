@@ -10,6 +10,7 @@
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_outline_frame.h"
 #include "island/views/floating/island_floating_collector.h"
+#include "island/views/notices/island_notice_view_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
@@ -107,24 +108,26 @@ TEST_P(IslandViewTest, TheInlineNoticeStandsOnTheSideAwayFromTheEdge) {
         << capsule().top() << ".." << capsule().bottom() << " in " << bodyTop << ".." << bodyBottom;
 }
 
-// Each notice layout has a slot of its own; the notice on show stands in the slot of its layout.
+// Each notice layout has a slot of its own; the notice on show is drawn in the slot of its layout
+// by the notice view, and goes with the notice presentation.
 TEST_P(IslandViewTest, TheDroppedNoticeShowsInTheSlotOfItsLayout) {
-    ASSERT_TRUE(viewModel.droppedNotice()->source().isEmpty()) << "the notice's stand-in shows it";
+    ASSERT_FALSE(viewModel.droppedNotice()->source().isEmpty()) << "the notice view is built";
     scene.window.show();
-    const auto shownNotice = [&](const QString& line) {
-        return testing::shownItem(scene.root.get(), "IslandStandIn", [&](QQuickItem* item) {
+    const auto shownRow = [&](const QString& line) {
+        return testing::shownItem(scene.root.get(), "QQuickText", [&](QQuickItem* item) {
             return item->property("text").toString() == line;
         });
     };
     model.notice.set(IslandNotice{Uuid::random(), IslandNotice::CapsLock{true}});
     model.presentation.set(IslandPresentation::notice);
     ASSERT_TRUE(viewModel.droppedNotice()->shown());
-    const QString line = viewModel.notice()->text();
-    ASSERT_FALSE(line.isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNotice(line) != nullptr; }, 3000))
+    EXPECT_EQ(viewModel.droppedNotice()->layout(), IslandRootNotice::Row);
+    const QString line = viewModel.noticeView()->title();
+    ASSERT_EQ(line, "Caps Lock On");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRow(line) != nullptr; }, 3000))
         << line.toStdString();
     model.presentation.set(IslandPresentation::compact);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNotice(line) == nullptr; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRow(line) == nullptr; }, 3000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, IslandViewTest,

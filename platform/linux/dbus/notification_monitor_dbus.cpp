@@ -3,6 +3,8 @@
 #include <dbus/dbus.h>
 
 #include <chrono>
+#include <map>
+#include <optional>
 
 #include "core/executor.h"
 #include "core/logger.h"
@@ -58,18 +60,26 @@ std::string desktopEntryOf(DBusMessageIter& hints) {
     return {};
 }
 
+// A Notify call as read: its notification and the banner it replaces (0: a new one).
+struct NotifyCall {
+    SentNotification notification;
+    dbus_uint32_t replaces = 0;
+};
+
 // The notification of a Notify call; none for another message or a malformed call.
-std::optional<SentNotification> notificationOf(DBusMessage* message) {
+std::optional<NotifyCall> notifyCallOf(DBusMessage* message) {
     if (!dbus_message_is_method_call(message, "org.freedesktop.Notifications", "Notify"))
         return std::nullopt;
     DBusMessageIter args;
     if (!dbus_message_iter_init(message, &args))
         return std::nullopt;
-    SentNotification notification;
+    NotifyCall call;
+    SentNotification& notification = call.notification;
     std::string icon;
     if (!nextText(args, notification.appName) ||
         dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_UINT32)
         return std::nullopt;
+    dbus_message_iter_get_basic(&args, &call.replaces);
     dbus_message_iter_next(&args);
     if (!nextText(args, icon) || !nextText(args, notification.summary) ||
         !nextText(args, notification.body))
@@ -78,11 +88,37 @@ std::optional<SentNotification> notificationOf(DBusMessage* message) {
     if (dbus_message_iter_get_arg_type(&args) == DBUS_TYPE_ARRAY)
         dbus_message_iter_next(&args);
     notification.desktopEntry = desktopEntryOf(args);
-    const char* sender = dbus_message_get_sender(message);
-    notification.id =
-        std::string(sender ? sender : "") + "/" + std::to_string(dbus_message_get_serial(message));
-    return notification;
+    return call;
 }
+
+// The banner id the server answered a Notify call with; none for another reply.
+std::optional<dbus_uint32_t> answeredID(DBusMessage* message) {
+    if (dbus_message_get_type(message) != DBUS_MESSAGE_TYPE_METHOD_RETURN)
+        return std::nullopt;
+    DBusMessageIter args;
+    if (!dbus_message_iter_init(message, &args) ||
+        dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_UINT32)
+        return std::nullopt;
+    dbus_uint32_t id = 0;
+    dbus_message_iter_get_basic(&args, &id);
+    return id;
+}
+
+// Which call a message is or answers: the caller's unique name and the call's serial.
+std::string callKey(const char* caller, dbus_uint32_t serial) {
+    return std::string(caller ? caller : "") + "/" + std::to_string(serial);
+}
+
+// The banner's id among this run's: the server's own id, so that a notification that replaces
+// another is the same banner.
+std::string bannerID(dbus_uint32_t serverID) {
+    return "banner/" + std::to_string(serverID);
+}
+
+// Calls whose answer has not come yet are handed over with an id of their own after this long,
+// and no more than this many wait.
+constexpr auto kAnswerWait = std::chrono::milliseconds(500);
+constexpr std::size_t kWaitingLimit = 64;
 
 }  // namespace
 
@@ -125,9 +161,12 @@ bool NotificationMonitorDbus::start(std::function<void(const SentNotification&)>
     DBusMessageIter args, rules;
     dbus_message_iter_init_append(call, &args);
     dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &rules);
-    const char* rule =
-        "type='method_call',interface='org.freedesktop.Notifications',member='Notify'";
-    dbus_message_iter_append_basic(&rules, DBUS_TYPE_STRING, &rule);
+    // Only the Notify calls and the server's answers: the session bus carries other programs'
+    // secrets, which a rule any wider would let through.
+    for (const char* rule :
+         {"type='method_call',interface='org.freedesktop.Notifications',member='Notify'",
+          "type='method_return',sender='org.freedesktop.Notifications'"})
+        dbus_message_iter_append_basic(&rules, DBUS_TYPE_STRING, &rule);
     dbus_message_iter_close_container(&args, &rules);
     const dbus_uint32_t flags = 0;
     dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &flags);
@@ -151,16 +190,54 @@ bool NotificationMonitorDbus::start(std::function<void(const SentNotification&)>
 
 void NotificationMonitorDbus::read(DBusConnection* connection) {
     const std::weak_ptr<std::function<void(const SentNotification&)>> handler = handler_;
+    const auto deliver = [&](SentNotification notification) {
+        main_.post([handler, notification = std::move(notification)] {
+            if (auto current = handler.lock(); current && *current)
+                (*current)(notification);
+        });
+    };
+    // The new banners waiting for the server's id, by their call.
+    struct Waiting {
+        SentNotification notification;
+        std::chrono::steady_clock::time_point since;
+    };
+    std::map<std::string, Waiting> waiting;
     while (running_ && dbus_connection_read_write(connection, 100)) {
         while (DBusMessage* message = dbus_connection_pop_message(connection)) {
-            auto notification = notificationOf(message);
+            if (auto call = notifyCallOf(message); call && call->notification.appName != kOwnName) {
+                const std::string key =
+                    callKey(dbus_message_get_sender(message), dbus_message_get_serial(message));
+                if (call->replaces != 0) {
+                    call->notification.id = bannerID(call->replaces);
+                    deliver(std::move(call->notification));
+                } else if (waiting.size() < kWaitingLimit) {
+                    call->notification.id = key;
+                    waiting[key] = {std::move(call->notification),
+                                    std::chrono::steady_clock::now()};
+                } else {
+                    call->notification.id = key;
+                    deliver(std::move(call->notification));
+                }
+            } else if (const auto id = answeredID(message)) {
+                const auto answered = waiting.find(callKey(dbus_message_get_destination(message),
+                                                           dbus_message_get_reply_serial(message)));
+                if (answered != waiting.end()) {
+                    answered->second.notification.id = bannerID(*id);
+                    deliver(std::move(answered->second.notification));
+                    waiting.erase(answered);
+                }
+            }
             dbus_message_unref(message);
-            if (!notification || notification->appName == kOwnName)
+        }
+        // A server that never answers: the banner still comes, with the call as its id.
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (now - it->second.since < kAnswerWait) {
+                ++it;
                 continue;
-            main_.post([handler, notification = std::move(*notification)] {
-                if (auto current = handler.lock(); current && *current)
-                    (*current)(notification);
-            });
+            }
+            deliver(std::move(it->second.notification));
+            it = waiting.erase(it);
         }
     }
     dbus_connection_close(connection);

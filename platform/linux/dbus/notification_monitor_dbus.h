@@ -2,9 +2,12 @@
 
 // NotificationMonitorDbus: the NotificationMonitor of the session bus. On a connection of its own
 // (libdbus; Qt's connections cannot become monitors) it asks the bus to make it a monitor of the
-// Notify calls to org.freedesktop.Notifications, which the bus allows a program of the same user,
+// Notify calls to org.freedesktop.Notifications and of the server's answers (nothing wider: the
+// session bus carries other programs' secrets), which the bus allows a program of the same user,
 // and reads them on a thread of its own; each call's texts and its "desktop-entry" hint go to the
-// handler on the main queue. Texts past 64 KB are cut there and then; malformed calls are
+// handler on the main queue, under the id the server answered with (or, for a call that replaces
+// a banner, that banner's; a call the server does not answer within half a second keeps an id of
+// its own). Texts past 64 KB are cut there and then; malformed calls are
 // skipped. The program's own notifications (sent as "Korvane") are not handed over.
 
 #include <atomic>

@@ -38,21 +38,30 @@ protected:
     }
 
     // Sends a notification as another program does, on a connection of its own, and waits until
-    // the server answered.
-    void notify(const QString& app, const QString& title, const QString& body,
-                const QVariantMap& hints = {}) {
+    // the server answered; the server's id for it.
+    uint notify(const QString& app, const QString& title, const QString& body,
+                const QVariantMap& hints = {}, uint replaces = 0) {
         QDBusConnection sender =
-            QDBusConnection::connectToBus(QString::fromStdString(address_), "another-program");
+            // Named after the bus: a connection of the name made for an earlier test's bus is
+            // that bus's, and gone with it.
+            QDBusConnection::connectToBus(QString::fromStdString(address_),
+                                          QString::fromStdString("another-program " + address_));
         QDBusMessage call = QDBusMessage::createMethodCall(
             "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
             "org.freedesktop.Notifications", "Notify");
-        call << app << 0u << QString() << title << body << QStringList() << hints << -1;
+        call << app << replaces << QString() << title << body << QStringList() << hints << -1;
         QDBusPendingCall pending = sender.asyncCall(call);
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!pending.isFinished() && std::chrono::steady_clock::now() < deadline) {
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(5ms);
         }
+        const QDBusMessage reply = pending.reply();
+        std::cerr << "reply type " << reply.type() << " " << reply.errorMessage().toStdString()
+                  << " args " << reply.arguments().size() << " finished " << pending.isFinished()
+                  << " value " << reply.arguments().first().typeName() << " "
+                  << reply.arguments().first().toUInt() << "\n";
+        return reply.arguments().isEmpty() ? 0 : reply.arguments().first().toUInt();
     }
 
     std::vector<SentNotification> waitForNotifications(std::size_t count,
@@ -99,6 +108,22 @@ TEST_F(NotificationMonitorDbusTest, AProgramOfTheSameUserMayMonitorAnotherProgra
     notify("Mail", "After", "stopping");
     // The server has answered the call; a monitor still running would have read it by now.
     EXPECT_EQ(waitForNotifications(3, 1s).size(), 2u) << "a stopped monitor still handed one over";
+}
+
+// The banner a notification stands for is the server's: one that replaces another (a download's
+// progress, a chat that grows) is the same banner with new texts, so the island updates it.
+TEST_F(NotificationMonitorDbusTest, ANotificationThatReplacesAnotherIsTheSameBanner) {
+    NotificationMonitorDbus monitor(address_, main_);
+    ASSERT_TRUE(monitor.start([&](const SentNotification& n) { seen_.push_back(n); }));
+    const uint first = notify("Transfers", "Copying", "10 %");
+    ASSERT_NE(first, 0u) << "the server gave the notification no id";
+    notify("Transfers", "Copying", "80 %", {}, first);
+    notify("Transfers", "Another", "copy");
+    const auto seen = waitForNotifications(3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].id, seen[1].id);
+    EXPECT_EQ(seen[1].body, "80 %");
+    EXPECT_NE(seen[2].id, seen[0].id);
 }
 
 }  // namespace

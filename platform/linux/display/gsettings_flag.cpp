@@ -4,26 +4,49 @@
 
 namespace korvane::platform {
 
-std::optional<bool> readGSettingsFlag(const char* schemaId, const char* key) {
+namespace {
+
+// The flag's settings, or none when the schema or a flag of that name is missing; the caller
+// unrefs what it gets.
+GSettings* flagSettings(const char* schemaId, const char* key) {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (source == nullptr)
-        return std::nullopt;
+        return nullptr;
     GSettingsSchema* schema = g_settings_schema_source_lookup(source, schemaId, TRUE);
     if (schema == nullptr)
-        return std::nullopt;
-    std::optional<bool> value;
+        return nullptr;
+    GSettings* settings = nullptr;
     if (g_settings_schema_has_key(schema, key)) {
         GSettingsSchemaKey* schemaKey = g_settings_schema_get_key(schema, key);
         if (g_variant_type_equal(g_settings_schema_key_get_value_type(schemaKey),
-                                 G_VARIANT_TYPE_BOOLEAN)) {
-            GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
-            value = g_settings_get_boolean(settings, key) != FALSE;
-            g_object_unref(settings);
-        }
+                                 G_VARIANT_TYPE_BOOLEAN))
+            settings = g_settings_new_full(schema, nullptr, nullptr);
         g_settings_schema_key_unref(schemaKey);
     }
     g_settings_schema_unref(schema);
+    return settings;
+}
+
+}  // namespace
+
+std::optional<bool> readGSettingsFlag(const char* schemaId, const char* key) {
+    GSettings* settings = flagSettings(schemaId, key);
+    if (settings == nullptr)
+        return std::nullopt;
+    const bool value = g_settings_get_boolean(settings, key) != FALSE;
+    g_object_unref(settings);
     return value;
+}
+
+bool writeGSettingsFlag(const char* schemaId, const char* key, bool value) {
+    GSettings* settings = flagSettings(schemaId, key);
+    if (settings == nullptr)
+        return false;
+    const bool written = g_settings_set_boolean(settings, key, value ? TRUE : FALSE) != FALSE;
+    // Other programs (and the desktop's own switch) read it from the backend.
+    g_settings_sync();
+    g_object_unref(settings);
+    return written;
 }
 
 }  // namespace korvane::platform

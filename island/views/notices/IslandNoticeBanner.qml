@@ -1,0 +1,83 @@
+// A two-line banner: a glyph (a symbol in black on a circle) or the file's symbol, the title and
+// its detail (cut in the middle, so a file or drive name keeps its start and end), and at the end
+// the notice's button or the battery's percentage.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: banner
+
+    required property IslandNoticeViewModel notice
+
+    Row {
+        id: leading
+
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: IslandNoticeViewLook.bannerSpacing
+
+        IslandBannerGlyph {
+            anchors.verticalCenter: parent.verticalCenter
+            width: IslandNoticeViewLook.glyphSize
+            height: IslandNoticeViewLook.glyphSize
+            symbol: banner.notice.symbol
+            tint: banner.notice.circleColor
+            foreground: Theme.islandFill
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: banner.width - IslandNoticeViewLook.glyphSize - IslandNoticeViewLook.bannerSpacing
+                   - IslandNoticeViewLook.trailingMinimumGap - trailing.width
+            spacing: IslandNoticeViewLook.lineSpacing
+
+            Text {
+                width: parent.width
+                text: banner.notice.title
+                textFormat: Text.PlainText
+                color: Theme.islandText
+                font.pixelSize: IslandNoticeViewLook.titleFontSize
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                width: parent.width
+                visible: banner.notice.hasDetail
+                text: banner.notice.detail
+                textFormat: Text.PlainText
+                color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.detailOpacity)
+                font.pixelSize: IslandNoticeViewLook.detailFontSize
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+            }
+        }
+    }
+
+    Item {
+        id: trailing
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: banner.notice.hasButton ? button.implicitWidth : percent.implicitWidth
+        height: banner.notice.hasButton ? button.implicitHeight : percent.implicitHeight
+
+        IslandCapsuleButton {
+            id: button
+
+            visible: banner.notice.hasButton
+            title: banner.notice.buttonTitle
+            symbol: banner.notice.buttonSymbol
+            onClicked: banner.notice.pressButton()
+        }
+        Text {
+            id: percent
+
+            visible: !banner.notice.hasButton && text !== ""
+            text: banner.notice.percentText
+            textFormat: Text.PlainText
+            color: banner.notice.percentWarning ? IslandNoticeViewLook.warningRed : Theme.islandText
+            font.pixelSize: IslandNoticeViewLook.percentFontSize
+            font.weight: Font.Bold
+        }
+    }
+}

@@ -1,0 +1,186 @@
+#include "island/views/notices/island_notice_view_model.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "core/manual_scheduler.h"
+#include "island/island_model.h"
+#include "island/notices/island_notice_requests.h"
+#include "island/views/island_actions_object.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+IslandMetrics noticeMetrics(IslandShapeStyle style, IslandEdge edge) {
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    display.dockHeight = 60;
+    display.edge = edge;
+    display.standInRidud = Rect{620, 868, 200, 32};
+    return IslandMetrics::make(display, style, 0, 0, true);
+}
+
+// What the notice views ask of the island, in order.
+class NoticeActionsHeard final : public IslandNoticeRequests {
+public:
+    void handle(const IslandNoticeAction& action) override { heard.push_back(action); }
+    std::vector<IslandNoticeAction> heard;
+};
+
+struct NoticeRig {
+    explicit NoticeRig(IslandMetrics metrics = noticeMetrics(IslandShapeStyle::ridud,
+                                                             IslandEdge::top))
+        : model(metrics, scheduler) {
+        ui::testing::testApplication();
+        IslandActions record;
+        record.handlers.notices = &heard;
+        record.alive = lifeline;
+        actions.setRecord(record);
+        view = std::make_unique<IslandNoticeViewModel>(model, actions);
+    }
+    void show(IslandNotice::Content content) {
+        model.notice.set(IslandNotice{Uuid::random(), std::move(content)});
+    }
+
+    ManualScheduler scheduler;
+    IslandModel model;
+    NoticeActionsHeard heard;
+    std::shared_ptr<int> lifeline = std::make_shared<int>(0);
+    IslandActionsObject actions;
+    std::unique_ptr<IslandNoticeViewModel> view;
+};
+
+TEST(IslandNoticeViewModelTest, TheContentKeepsClearOfTheRidudOrOfTheEdgeItGrowsFrom) {
+    NoticeRig ridud;
+    ridud.show(IslandNotice::CapsLock{true});
+    EXPECT_TRUE(ridud.view->atTop());
+    EXPECT_EQ(ridud.view->edgeInset(), ridud.model.metrics.get().compactSize.height);
+    EXPECT_EQ(ridud.view->form(), IslandNoticeViewModel::Row);
+
+    NoticeRig bottom(noticeMetrics(IslandShapeStyle::pill, IslandEdge::bottom));
+    bottom.show(IslandNotice::CapsLock{false});
+    EXPECT_FALSE(bottom.view->atTop());
+    EXPECT_EQ(bottom.view->edgeInset(), 0) << "a row in the pill";
+    bottom.show(IslandDownloadAlert{"/home/ana/Downloads/a.pdf"});
+    EXPECT_EQ(bottom.view->edgeInset(), 6);
+    EXPECT_EQ(bottom.view->form(), IslandNoticeViewModel::Banner);
+}
+
+TEST(IslandNoticeViewModelTest, ClicksHoversAndButtonsGoToTheIslandAsNoticeActions) {
+    NoticeRig rig;
+    rig.show(IslandDriveAlert{"BACKUP", "/media/ana/BACKUP", {}, IslandDriveAlert::State::mounted});
+    rig.view->hover(true);
+    rig.view->tap();
+    rig.view->pressButton();
+    rig.view->hover(false);
+    rig.view->dismiss();
+    rig.show(IslandDriveAlert{"BACKUP", "/media/ana/BACKUP", {}, IslandDriveAlert::State::ejected});
+    EXPECT_FALSE(rig.view->hasButton());
+    rig.view->pressButton();  // no button: nothing
+    const std::vector<IslandNoticeAction> expected = {
+        {IslandNoticeAction::Hovered{true}},
+        {IslandNoticeAction::Tapped{}},
+        {IslandNoticeAction::Eject{"/media/ana/BACKUP"}},
+        {IslandNoticeAction::Hovered{false}},
+        {IslandNoticeAction::Dismiss{}},
+    };
+    EXPECT_EQ(rig.heard.heard, expected);
+
+    rig.lifeline.reset();
+    rig.view->tap();
+    EXPECT_EQ(rig.heard.heard.size(), expected.size()) << "sent after the island was gone";
+}
+
+TEST(IslandNoticeViewModelTest, ATranslationShowsCopiedUntilTheNewestCopysTimeIsUp) {
+    NoticeRig rig;
+    rig.show(IslandTranslation{"Hallo", "Hello", {"en"}, 20, 14, false});
+    EXPECT_TRUE(rig.view->copied()) << "the text went to the clipboard as the notice came";
+    rig.scheduler.advanceBy(2400ms);
+    EXPECT_TRUE(rig.view->copied());
+    rig.scheduler.advanceBy(200ms);
+    EXPECT_FALSE(rig.view->copied());
+
+    rig.view->copyTranslation();
+    rig.scheduler.advanceBy(1s);
+    rig.view->copyTranslation();
+    rig.scheduler.advanceBy(1s);
+    EXPECT_TRUE(rig.view->copied()) << "the first copy's clearing took the second copy's mark";
+    rig.scheduler.advanceBy(500ms);
+    EXPECT_FALSE(rig.view->copied());
+    ASSERT_EQ(rig.heard.heard.size(), 2u);
+    EXPECT_EQ(rig.heard.heard[0], IslandNoticeAction{IslandNoticeAction::CopyTranslation{"Hello"}});
+
+    rig.show(IslandTranslation{"Hallo", "\u0645\u0631\u062D\u0628\u0627", {"ar"}, 20, 0, false});
+    EXPECT_TRUE(rig.view->translationRightToLeft());
+    EXPECT_TRUE(rig.view->copied()) << "a new translation opens with the mark again";
+}
+
+TEST(IslandNoticeViewModelTest, AMirroredNotificationIsAnnouncedBySenderWithEachLinesDirection) {
+    NoticeRig rig;
+    rig.show(IslandAppNotification{"n/1", "Mail", "\u05E9\u05DC\u05D5\u05DD", "", "Hello there",
+                                   std::nullopt, 1});
+    EXPECT_EQ(rig.view->form(), IslandNoticeViewModel::AppNotification);
+    EXPECT_EQ(rig.view->accessibleName(), "Notification from Mail");
+    EXPECT_EQ(rig.view->accessibleValue(), "\u05E9\u05DC\u05D5\u05DD, Hello there");
+    EXPECT_TRUE(rig.view->titleRightToLeft());
+    EXPECT_FALSE(rig.view->bodyRightToLeft());
+    EXPECT_TRUE(rig.view->appIcon().isEmpty()) << "no sender's location, no icon: the badge";
+
+    rig.show(IslandAppNotification{"n/2", "", "", "", "", std::nullopt, 0});
+    EXPECT_EQ(rig.view->accessibleName(), "Notifications");
+    EXPECT_EQ(rig.view->accessibleValue(), "");
+}
+
+TEST(IslandNoticeViewModelTest, ALevelReadsAsItsRoundedPercentageAndANonNumberAsNothing) {
+    const struct {
+        IslandLevel level;
+        int lit;
+        const char* number;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {{IslandLevel::Kind::volume(IslandOutput::speakers), 0.53, false},
+         8,
+         "53",
+         "Volume",
+         "53%"},
+        {{IslandLevel::Kind::volume(IslandOutput::speakers), 1.0 / 32, false},
+         1,
+         "3",
+         "Volume",
+         "3%"},
+        {{IslandLevel::Kind::brightness(), 0.49, false}, 8, "49", "Brightness", "49%"},
+        {{IslandLevel::Kind::volume(IslandOutput::headphones),
+          std::numeric_limits<double>::quiet_NaN(), false},
+         0,
+         "0",
+         "Volume",
+         "0%"},
+        {{IslandLevel::Kind::volume(IslandOutput::speakers), 1e300, true},
+         16,
+         "100",
+         "Volume",
+         "100%"},
+    };
+    NoticeRig rig;
+    for (const auto& c : cases) {
+        rig.show(c.level);
+        EXPECT_EQ(rig.view->litSegments(), c.lit) << c.number;
+        EXPECT_EQ(rig.view->levelNumber(), c.number);
+        EXPECT_EQ(rig.view->accessibleName(), c.name) << c.number;
+        EXPECT_EQ(rig.view->accessibleValue(), c.value) << c.number;
+        EXPECT_GE(rig.view->level(), 0);
+        EXPECT_LE(rig.view->level(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace korvane

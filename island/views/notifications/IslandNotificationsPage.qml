@@ -1,0 +1,217 @@
+// The island's Notifications page: the programs that sent the mirrored notifications beside the
+// chosen program's notifications, with the list's unread count, Mark All as Read and Clear (Clear
+// All, once pressed, for 4 seconds); or, with nothing mirrored yet, a card saying that the list
+// lasts until Korvane quits.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: page
+
+    // The island content's view model (or a preview's), which hands the page its model.
+    property var viewModel
+    readonly property IslandNotificationsPageModel notifications: viewModel ? viewModel.notifications
+                                                                            : null
+
+    implicitWidth: 784
+    implicitHeight: 300
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Notifications")
+
+    // The island's card, sized by the page (IslandCard takes its size from its content, which
+    // here fills it).
+    component PageCard: Item {
+        default property alias content: cardBody.data
+
+        IslandCardBackground {
+            anchors.fill: parent
+        }
+        Item {
+            id: cardBody
+
+            anchors.fill: parent
+        }
+    }
+
+    PageCard {
+        anchors.fill: parent
+        visible: page.notifications === null || page.notifications.empty
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.spacingXxl
+            spacing: Theme.spacingS
+
+            SymbolIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                symbol: "bell.slash"
+                size: IslandNotificationsLook.emptySymbolSize
+                weight: Font.Medium
+                color: Theme.withAlpha(Theme.islandText, 0.35)
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("No Notifications")
+                color: Theme.islandText
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.DemiBold
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Notifications that come to the top of the screen are listed here until Korvane quits.")
+                color: Theme.withAlpha(Theme.islandText, 0.55)
+                font.pixelSize: Theme.fontCallout
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    Row {
+        anchors.fill: parent
+        visible: page.notifications !== null && !page.notifications.empty
+        spacing: IslandNotificationsLook.columnGap
+
+        PageCard {
+            width: IslandNotificationsLook.appColumnWidth
+            height: parent.height
+
+            ListView {
+                anchors.fill: parent
+                anchors.margins: Theme.spacingS
+                clip: true
+                spacing: Theme.spacingXxs
+                model: page.notifications ? page.notifications.apps : []
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: IslandNotificationAppRow {
+                    required property var modelData
+                    required property int index
+
+                    width: ListView.view.width
+                    entry: modelData
+                    onClicked: page.notifications.selectApp(index)
+                }
+            }
+        }
+
+        PageCard {
+            width: parent.width - IslandNotificationsLook.appColumnWidth
+                   - IslandNotificationsLook.columnGap
+            height: parent.height
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: Theme.spacingM
+                spacing: Theme.spacingXs
+
+                Row {
+                    id: header
+
+                    x: Theme.spacingS
+                    width: parent.width - 2 * Theme.spacingS
+                    height: IslandNotificationsLook.headerHeight
+                    spacing: Theme.spacingM
+
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, header.width - unread.width - actions.width
+                                        - 3 * Theme.spacingM)
+                        text: page.notifications ? page.notifications.title : ""
+                        textFormat: Text.PlainText
+                        color: Theme.islandText
+                        font.pixelSize: IslandNotificationsLook.headerTitleFontSize
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        id: unread
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: text !== ""
+                        text: page.notifications ? page.notifications.unreadText : ""
+                        textFormat: Text.PlainText
+                        color: IslandNotificationsLook.unreadBlue
+                        font.pixelSize: IslandNotificationsLook.countFontSize
+                        font.weight: Font.DemiBold
+                    }
+                    Item {
+                        width: header.width - x - actions.width
+                        height: 1
+                    }
+                    Row {
+                        id: actions
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.spacingM
+
+                        IslandNotificationsTextButton {
+                            visible: page.notifications !== null
+                                     && page.notifications.showsMarkAllRead
+                            title: qsTr("Mark All as Read")
+                            onClicked: page.notifications.markAllRead()
+                        }
+                        IslandNotificationsTextButton {
+                            visible: page.notifications !== null
+                                     && !page.notifications.confirmingClear
+                            title: qsTr("Clear")
+                            onClicked: page.notifications.clear()
+                        }
+                        IslandButton {
+                            id: clearAll
+
+                            visible: page.notifications !== null
+                                     && page.notifications.confirmingClear
+                            kind: IslandButtonStyle.Capsule
+                            Accessible.name: qsTr("Clear All")
+                            onClicked: page.notifications.clearAll()
+
+                            contentItem: Rectangle {
+                                implicitWidth: clearAllText.implicitWidth + 2 * Theme.spacingM
+                                implicitHeight: IslandNotificationsLook.clearAllHeight
+                                radius: height / 2
+                                color: IslandNotificationsLook.clearAllRed
+
+                                Text {
+                                    id: clearAllText
+
+                                    anchors.centerIn: parent
+                                    text: qsTr("Clear All")
+                                    color: Theme.islandText
+                                    font.pixelSize: IslandNotificationsLook.countFontSize
+                                    font.weight: Font.DemiBold
+                                }
+                            }
+                        }
+                    }
+                }
+
+                ListView {
+                    width: parent.width
+                    height: parent.height - header.height - parent.spacing
+                    clip: true
+                    spacing: Theme.spacingXxs
+                    model: page.notifications ? page.notifications.rows : []
+                    ScrollBar.vertical: ScrollBar {}
+
+                    delegate: IslandNotificationRow {
+                        required property var modelData
+
+                        width: ListView.view.width
+                        row: modelData
+                        onOpened: page.notifications.open(modelData.id)
+                        onToggled: page.notifications.toggleRead(modelData.id)
+                        onRemoved: page.notifications.remove(modelData.id)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,213 @@
+#include "island/views/notifications/island_notifications_page_model.h"
+
+#include <fmt/format.h>
+
+#include <QLocale>
+#include <QUrl>
+#include <QVariantMap>
+#include <chrono>
+
+#include "core/localized.h"
+#include "core/scheduler.h"
+#include "core/unicode_text.h"
+#include "island/notifications/notification_time_text.h"
+#include "tools/app_notification_service.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kPageContext = "IslandNotificationsPage";
+
+QString pageText(const char* english) {
+    return QString::fromStdString(localized(kPageContext, english));
+}
+
+QString unreadCountText(int count) {
+    return QString::fromStdString(fmt::format(fmt::runtime(localized(kPageContext, "Unread: {}")),
+                                              QLocale().toString(count).toStdString()));
+}
+
+QString qtString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+IslandNotificationsPageModel::IslandNotificationsPageModel(AppNotificationService& service,
+                                                           NotificationBannerWatcher& banners,
+                                                           Scheduler& main, IconOf iconOf,
+                                                           TextPlace place, QObject* parent)
+    : QObject(parent),
+      service_(service),
+      banners_(banners),
+      main_(main),
+      iconOf_(std::move(iconOf)),
+      place_(std::move(place)) {
+    historyWatch_ = service_.history.subscribe([this](const auto&) { emit changed(); }, false);
+}
+
+IslandNotificationsPageModel::~IslandNotificationsPageModel() = default;
+
+std::optional<std::string> IslandNotificationsPageModel::shownApp() const {
+    if (!app_)
+        return std::nullopt;
+    for (const auto& app : service_.history.get().apps())
+        if (app.name == *app_)
+            return app_;
+    return std::nullopt;
+}
+
+QString IslandNotificationsPageModel::iconFor(const std::optional<std::string>& appURL) const {
+    if (!appURL || !iconOf_)
+        return {};
+    const std::string icon = iconOf_(*appURL);
+    return icon.empty() ? QString() : QUrl::fromLocalFile(qtString(icon)).toString();
+}
+
+bool IslandNotificationsPageModel::empty() const {
+    return service_.history.get().records.empty();
+}
+
+QVariantList IslandNotificationsPageModel::apps() const {
+    const AppNotificationHistory& history = service_.history.get();
+    const std::optional<std::string> shown = shownApp();
+    const auto entry = [](const QString& name, const QString& icon, const QString& symbol,
+                          int total, int unread, bool selected) {
+        const int counted = unread >= 1 ? unread : total;
+        return QVariantMap{
+            {"name", name},
+            {"icon", icon},
+            {"symbol", symbol},
+            {"count", QLocale().toString(counted)},
+            {"unread", unread >= 1},
+            {"selected", selected},
+            {"accessibleValue", unread >= 1 ? unreadCountText(unread) : QLocale().toString(total)},
+        };
+    };
+    QVariantList list;
+    list.push_back(entry(pageText("All"), {}, "tray.full.fill",
+                         static_cast<int>(history.records.size()), history.unreadCount(), !shown));
+    for (const auto& app : history.apps())
+        list.push_back(entry(qtString(app.name), iconFor(app.url), "app.badge.fill", app.total,
+                             app.unread, shown == app.name));
+    return list;
+}
+
+QString IslandNotificationsPageModel::title() const {
+    const std::optional<std::string> shown = shownApp();
+    return shown ? qtString(*shown) : pageText("Notifications");
+}
+
+QString IslandNotificationsPageModel::unreadText() const {
+    const auto listed = service_.history.get().recordsFor(shownApp());
+    const int unread = static_cast<int>(
+        std::count_if(listed.begin(), listed.end(), [](const auto& r) { return !r.isRead; }));
+    return unread >= 1 ? unreadCountText(unread) : QString();
+}
+
+bool IslandNotificationsPageModel::showsMarkAllRead() const {
+    return !unreadText().isEmpty() && !confirmingClear_;
+}
+
+QVariantList IslandNotificationsPageModel::rows() const {
+    const std::optional<std::string> shown = shownApp();
+    const WallTime now = main_.clock().now();
+    QVariantList list;
+    for (const auto& record : service_.history.get().recordsFor(shown)) {
+        const IslandAppNotification& sent = record.notification;
+        const std::string headline = record.headline();
+        const std::string detail = record.detail();
+        std::string time =
+            notificationTimeText(record.arrived, now, place_.locale, place_.timeZone);
+        if (!shown)
+            time = sent.appName + " \u00B7 " + time;
+        const std::string fullDate =
+            notificationFullDateText(record.arrived, place_.locale, place_.timeZone);
+        std::string value;
+        for (const std::string& part :
+             {detail, fullDate,
+              record.isRead ? std::string() : localized(kPageContext, "Unread")}) {
+            if (part.empty())
+                continue;
+            if (!value.empty())
+                value += ", ";
+            value += part;
+        }
+        list.push_back(QVariantMap{
+            {"id", qtString(record.id.toString())},
+            {"headline", qtString(headline)},
+            {"detail", qtString(detail)},
+            {"time", qtString(time)},
+            {"fullDate", qtString(fullDate)},
+            {"unread", !record.isRead},
+            {"icon", iconFor(sent.appURL)},
+            {"headlineRightToLeft", isRightToLeftText(headline)},
+            {"detailRightToLeft", isRightToLeftText(detail)},
+            {"readLabel", record.isRead ? pageText("Mark as Unread") : pageText("Mark as Read")},
+            {"accessibleName", qtString(sent.appName + ", " + headline)},
+            {"accessibleValue", qtString(value)},
+        });
+    }
+    return list;
+}
+
+void IslandNotificationsPageModel::selectApp(int index) {
+    endConfirming();
+    const auto apps = service_.history.get().apps();
+    if (index <= 0)
+        app_.reset();
+    else if (index - 1 < static_cast<int>(apps.size()))
+        app_ = apps[static_cast<std::size_t>(index - 1)].name;
+    emit changed();
+}
+
+void IslandNotificationsPageModel::open(const QString& id) {
+    if (const auto record = Uuid::parse(id.toStdString()))
+        service_.openFromPage(*record, banners_);
+}
+
+void IslandNotificationsPageModel::toggleRead(const QString& id) {
+    const auto record = Uuid::parse(id.toStdString());
+    if (!record)
+        return;
+    service_.editHistory([&](AppNotificationHistory& history) {
+        for (const auto& shown : history.records)
+            if (shown.id == *record) {
+                history.setRead(!shown.isRead, *record);
+                return;
+            }
+    });
+}
+
+void IslandNotificationsPageModel::remove(const QString& id) {
+    if (const auto record = Uuid::parse(id.toStdString()))
+        service_.editHistory([&](AppNotificationHistory& history) { history.remove(*record); });
+}
+
+void IslandNotificationsPageModel::markAllRead() {
+    const std::optional<std::string> shown = shownApp();
+    service_.editHistory([&](AppNotificationHistory& history) { history.markAllRead(shown); });
+}
+
+void IslandNotificationsPageModel::clear() {
+    confirmingClear_ = true;
+    confirmationEnd_ = main_.after(std::chrono::seconds(4), [this] {
+        confirmingClear_ = false;
+        emit changed();
+    });
+    emit changed();
+}
+
+void IslandNotificationsPageModel::clearAll() {
+    const std::optional<std::string> shown = shownApp();
+    endConfirming();
+    service_.editHistory([&](AppNotificationHistory& history) { history.removeAll(shown); });
+    emit changed();
+}
+
+void IslandNotificationsPageModel::endConfirming() {
+    confirmingClear_ = false;
+    confirmationEnd_ = {};
+}
+
+}  // namespace korvane

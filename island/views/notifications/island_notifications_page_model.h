@@ -1,0 +1,101 @@
+#pragma once
+
+// IslandNotificationsPageModel: the Notifications page as QML draws it: the programs that sent
+// the mirrored notifications (All first, then each program by its newest notification) with
+// their counts, the chosen program's notifications as rows, the title and unread count of the
+// list, Mark All as Read, and Clear with its Clear All confirmation that goes after 4 seconds.
+// Every edit goes through the mirror service, so the band's badge follows at once. The choice of
+// program is kept while its program has no notification, and shows All meanwhile. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/clock.h"
+#include "core/observable.h"
+
+namespace korvane {
+
+class AppNotificationService;
+class NotificationBannerWatcher;
+class Scheduler;
+
+class IslandNotificationsPageModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the island's content view model")
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    // Each entry: name, icon (a file URL or empty), symbol, count (the text), unread (shown as a
+    // blue capsule), selected, accessibleValue; the first is All.
+    Q_PROPERTY(QVariantList apps READ apps NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    // "Unread: n" of the listed notifications; empty when none is unread.
+    Q_PROPERTY(QString unreadText READ unreadText NOTIFY changed)
+    Q_PROPERTY(bool showsMarkAllRead READ showsMarkAllRead NOTIFY changed)
+    Q_PROPERTY(bool confirmingClear READ confirmingClear NOTIFY changed)
+    // Each row: id, headline, detail, time, fullDate, unread, icon, headlineRightToLeft,
+    // detailRightToLeft, readLabel ("Mark as Read" or "Mark as Unread"), accessibleName,
+    // accessibleValue.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+
+public:
+    // An application's icon file for its desktop entry file; empty: none.
+    using IconOf = std::function<std::string(const std::string& appFile)>;
+    // The locale and time zone of the time texts (empty: the process's).
+    struct TextPlace {
+        std::string locale;
+        std::string timeZone;
+    };
+
+    // `service`, `banners` and `main` outlive the model; `main`'s clock dates the rows.
+    IslandNotificationsPageModel(AppNotificationService& service,
+                                 NotificationBannerWatcher& banners, Scheduler& main,
+                                 IconOf iconOf = {}, TextPlace place = {},
+                                 QObject* parent = nullptr);
+    ~IslandNotificationsPageModel() override;
+
+    // Index 0 is All, then the programs in the order `apps` lists them.
+    Q_INVOKABLE void selectApp(int index);
+    Q_INVOKABLE void open(const QString& id);
+    Q_INVOKABLE void toggleRead(const QString& id);
+    Q_INVOKABLE void remove(const QString& id);
+    Q_INVOKABLE void markAllRead();
+    // Offers Clear All for 4 seconds.
+    Q_INVOKABLE void clear();
+    // Removes every notification listed.
+    Q_INVOKABLE void clearAll();
+
+    bool empty() const;
+    QVariantList apps() const;
+    QString title() const;
+    QString unreadText() const;
+    bool showsMarkAllRead() const;
+    bool confirmingClear() const { return confirmingClear_; }
+    QVariantList rows() const;
+
+signals:
+    void changed();
+
+private:
+    // The chosen program while the history still has it; none (All) otherwise.
+    std::optional<std::string> shownApp() const;
+    void endConfirming();
+    QString iconFor(const std::optional<std::string>& appURL) const;
+
+    AppNotificationService& service_;
+    NotificationBannerWatcher& banners_;
+    Scheduler& main_;
+    IconOf iconOf_;
+    TextPlace place_;
+    std::optional<std::string> app_;
+    bool confirmingClear_ = false;
+    Subscription confirmationEnd_;
+    Subscription historyWatch_;
+};
+
+}  // namespace korvane

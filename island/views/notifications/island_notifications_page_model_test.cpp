@@ -1,0 +1,148 @@
+#include "island/views/notifications/island_notifications_page_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QVariantMap>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/manual_scheduler.h"
+#include "platform/sim/workspace_sim.h"
+#include "tools/app_notification_service.h"
+#include "tools/unavailable_notification_banner_watcher.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct PageRig {
+    PageRig() {
+        ui::testing::testApplication();
+        service.mirrorThrough(AppNotificationMirror{
+            .openApp = [this](const std::string& url) { opened.push_back(url); }});
+    }
+    void sent(const std::string& banner, const std::string& app, const std::string& title,
+              std::optional<std::string> url = std::nullopt) {
+        service.editHistory([&](AppNotificationHistory& history) {
+            history.insert({banner, app, title, "", "", std::move(url)}, main.now());
+        });
+    }
+    QVariantMap app(int index) const { return page.apps().at(index).toMap(); }
+    QVariantMap row(int index) const { return page.rows().at(index).toMap(); }
+
+    ManualScheduler main;
+    platform::WorkspaceSim workspace;
+    AppNotificationService service{main, workspace};
+    UnavailableNotificationBannerWatcher banners;
+    IslandNotificationsPageModel page{service, banners, main, {}, {"en_US", "UTC"}};
+    std::vector<std::string> opened;
+};
+
+TEST(IslandNotificationsPageModelTest, ProgramsAreListedByTheirNewestNotificationWithTheirCounts) {
+    PageRig rig;
+    EXPECT_TRUE(rig.page.empty());
+    rig.sent("1", "Mail", "Lunch");
+    rig.sent("2", "Chat", "Hi");
+    rig.sent("3", "Mail", "Invoice");
+    rig.service.markRead("1");
+    EXPECT_FALSE(rig.page.empty());
+    ASSERT_EQ(rig.page.apps().size(), 3);
+    EXPECT_EQ(rig.app(0)["name"], "All");
+    EXPECT_EQ(rig.app(0)["count"], "2");
+    EXPECT_EQ(rig.app(0)["selected"], true);
+    EXPECT_EQ(rig.app(1)["name"], "Mail");
+    EXPECT_EQ(rig.app(1)["accessibleValue"], "Unread: 1");
+    EXPECT_EQ(rig.app(2)["name"], "Chat");
+    EXPECT_EQ(rig.page.title(), "Notifications");
+    EXPECT_EQ(rig.page.unreadText(), "Unread: 2");
+    ASSERT_EQ(rig.page.rows().size(), 3);
+    EXPECT_EQ(rig.row(0)["headline"], "Invoice");
+    EXPECT_TRUE(rig.row(0)["time"].toString().startsWith("Mail \u00B7 ")) << "All names the sender";
+
+    rig.sent("4", "Chat", "Again");
+    EXPECT_EQ(rig.app(1)["name"], "Chat") << "a new notification moves its program to the top";
+
+    rig.page.selectApp(2);  // Mail
+    EXPECT_EQ(rig.page.title(), "Mail");
+    ASSERT_EQ(rig.page.rows().size(), 2);
+    EXPECT_FALSE(rig.row(0)["time"].toString().contains("Mail")) << "one program: no name";
+    rig.page.markAllRead();
+    EXPECT_EQ(rig.page.unreadText(), "");
+    EXPECT_FALSE(rig.page.showsMarkAllRead());
+    EXPECT_EQ(rig.app(1)["accessibleValue"], "Unread: 2") << "Chat's stay unread";
+    EXPECT_EQ(rig.app(2)["accessibleValue"], "2") << "read: the total";
+}
+
+TEST(IslandNotificationsPageModelTest, ClearAllOfAProgramShowsAllAndKeepsTheChoiceForItsReturn) {
+    PageRig rig;
+    rig.sent("1", "Mail", "Lunch");
+    rig.sent("2", "Chat", "Hi");
+    rig.page.selectApp(2);  // Mail, the older
+    rig.page.clear();
+    EXPECT_TRUE(rig.page.confirmingClear());
+    EXPECT_FALSE(rig.page.showsMarkAllRead()) << "Clear All stands in its place";
+    rig.page.clearAll();
+    EXPECT_FALSE(rig.page.confirmingClear());
+    EXPECT_EQ(rig.page.title(), "Notifications");
+    EXPECT_EQ(rig.page.apps().size(), 2) << "All and Chat";
+    EXPECT_EQ(rig.app(0)["selected"], true);
+    rig.sent("3", "Mail", "Back");
+    EXPECT_EQ(rig.page.title(), "Mail") << "the stored choice holds when Mail comes back";
+
+    rig.page.clear();
+    rig.main.advanceBy(3900ms);
+    EXPECT_TRUE(rig.page.confirmingClear());
+    rig.main.advanceBy(200ms);
+    EXPECT_FALSE(rig.page.confirmingClear()) << "Clear All goes after 4 seconds";
+    EXPECT_EQ(rig.service.history.get().records.size(), 2u) << "and removes nothing";
+    rig.page.clear();
+    rig.page.selectApp(0);
+    EXPECT_FALSE(rig.page.confirmingClear()) << "choosing a program ends the confirmation";
+
+    rig.page.clear();
+    rig.page.clearAll();
+    EXPECT_TRUE(rig.page.empty());
+}
+
+TEST(IslandNotificationsPageModelTest, RowsOpenFlipTheirReadMarkAndGo) {
+    PageRig rig;
+    rig.sent("1", "Mail", "Lunch", "/usr/share/applications/mail.desktop");
+    rig.sent("2", "Chat", "Hi");
+    const QString mail = rig.row(1)["id"].toString();
+    const QString chat = rig.row(0)["id"].toString();
+    EXPECT_EQ(rig.row(0)["readLabel"], "Mark as Read");
+    EXPECT_EQ(rig.row(0)["accessibleName"], "Chat, Hi");
+
+    rig.page.toggleRead(chat);
+    EXPECT_EQ(rig.row(0)["unread"], false);
+    EXPECT_EQ(rig.row(0)["readLabel"], "Mark as Unread");
+    rig.page.toggleRead(chat);
+    EXPECT_EQ(rig.row(0)["unread"], true);
+
+    rig.page.open(mail);
+    EXPECT_EQ(rig.row(1)["unread"], false);
+    rig.main.runPending();
+    EXPECT_EQ(rig.opened, std::vector<std::string>{"/usr/share/applications/mail.desktop"})
+        << "the banner cannot be pressed here: its program opens";
+
+    rig.page.remove(chat);
+    ASSERT_EQ(rig.page.rows().size(), 1);
+    EXPECT_EQ(rig.row(0)["headline"], "Lunch");
+    rig.page.remove("not an id");
+    rig.page.open("not an id");
+    EXPECT_EQ(rig.page.rows().size(), 1);
+}
+
+TEST(IslandNotificationsPageModelTest, AProgramsUnreadCountIsShownInFull) {
+    PageRig rig;
+    for (int i = 0; i < 150; ++i)
+        rig.sent(std::to_string(i), "Mail", "Hello");
+    EXPECT_EQ(rig.app(1)["count"], "150");
+    EXPECT_EQ(rig.app(1)["unread"], true);
+}
+
+}  // namespace
+}  // namespace korvane
