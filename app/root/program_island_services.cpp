@@ -300,7 +300,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       alertPowerSupplies(powerSupplyRoot()),
       headphoneOutputs(ports.mainQueue),
       alerts(AppSettings::shared(), ports.mainQueue, alertPowerSupplies, &capsLock,
-             &headphoneOutputs, &battery),
+             &headphoneOutputs, &battery, &mountedVolumes, &driveEjects),
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
                 &platform::ShutterSoundPulse::desktopInterfaceSoundsOn),

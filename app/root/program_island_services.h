@@ -47,6 +47,7 @@
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/backlights_logind.h"
 #include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/dbus/mounted_volumes_udisks.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/files/desktop_icons_theme.h"
@@ -251,6 +252,9 @@ struct ProgramIslandServices {
     platform::CapsLockIndicatorX11 capsLock{""};
     // Headphones from the sound server's Bluetooth sinks.
     platform::BluetoothOutputsPulse headphoneOutputs;
+    // Drives from UDisks2; their ejects block, so they run on a queue of their own.
+    platform::MountedVolumesUdisks mountedVolumes;
+    SerialQueue driveEjects{"app.korvane.drive-ejects"};
     WatchingIslandAlertService alerts;
     UnavailableRemindersService reminders;
     // The volume and mute keys, taken on X11, step the default output's volume, with the sound

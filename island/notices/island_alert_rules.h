@@ -4,13 +4,13 @@
 // reading reach the user under their alert settings, and whether a newly mounted volume raises a
 // drive notice. Pure functions over plain values (the power watch is the caller's), any thread.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "island/notices/island_alerts.h"
 #include "island/notices/island_power_watch.h"
+#include "platform/mounted_volumes.h"
 
 namespace korvane {
 
@@ -29,15 +29,7 @@ std::vector<IslandPowerEvent> allowedPowerEvents(IslandPowerWatch& watch,
                                                  const std::optional<ComputerBattery>& reading,
                                                  const IslandPowerAlertSettings& settings);
 
-// What the desktop reports of a newly mounted volume; absent values were not reported.
-struct MountedVolume {
-    std::optional<bool> isInternal;
-    bool isLocal = false;
-    bool isEjectable = false;
-    std::optional<std::string> localizedName;
-    std::optional<std::int64_t> capacity;  // total bytes
-    std::optional<std::string> deviceProtocol;
-};
+using MountedVolume = platform::MountedVolume;
 
 // The `mounted` drive alert for the volume at `location`, or none for a volume that is internal
 // (or does not say), not local, not ejectable, or on an ignored device protocol (disk images,

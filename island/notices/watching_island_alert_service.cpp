@@ -7,6 +7,7 @@
 #include "island/notices/island_notice.h"
 #include "platform/bluetooth_outputs.h"
 #include "platform/caps_lock_indicator.h"
+#include "platform/mounted_volumes.h"
 #include "platform/power_supplies.h"
 #include "settings/app_settings.h"
 #include "tools/battery/battery_service.h"
@@ -31,17 +32,18 @@ IslandOutput islandOutputNamed(const std::string& name) {
 
 }  // namespace
 
-WatchingIslandAlertService::WatchingIslandAlertService(AppSettings& settings, Executor& mainQueue,
-                                                       platform::PowerSupplies& power,
-                                                       platform::CapsLockIndicator* capsLock,
-                                                       platform::BluetoothOutputs* headphones,
-                                                       BatteryService* battery)
+WatchingIslandAlertService::WatchingIslandAlertService(
+    AppSettings& settings, Executor& mainQueue, platform::PowerSupplies& power,
+    platform::CapsLockIndicator* capsLock, platform::BluetoothOutputs* headphones,
+    BatteryService* battery, platform::MountedVolumes* volumes, Executor* ejectQueue)
     : settings_(settings),
       mainQueue_(mainQueue),
       power_(power),
       capsLock_(capsLock),
       headphones_(headphones),
-      battery_(battery) {}
+      battery_(battery),
+      volumes_(volumes),
+      ejectQueue_(ejectQueue) {}
 
 void WatchingIslandAlertService::start() {
     if (!settingWatches_.empty())
@@ -81,6 +83,11 @@ void WatchingIslandAlertService::refresh() {
         startCapsLockWatch();
     } else {
         capsLockToken_.reset();
+    }
+    if (settings_.islandAlertDrives.get() && !isSuspended) {
+        startDriveWatch();
+    } else {
+        stopDriveWatch();
     }
 }
 
@@ -153,6 +160,76 @@ void WatchingIslandAlertService::capsLockChanged(bool on) {
     capsLockOn_ = on;
     if (post)
         post(IslandNotice{Uuid::random(), IslandNotice::CapsLock{on}});
+}
+
+void WatchingIslandAlertService::startDriveWatch() {
+    if (driveToken_ || !volumes_)
+        return;
+    // Volumes mounted before the watch starts are never announced.
+    driveToken_ = volumes_->watch(
+        [this](const std::string& location, const platform::MountedVolume& volume) {
+            volumeMounted(location, volume);
+        },
+        [this](const std::string& location) { volumeUnmounted(location); });
+}
+
+void WatchingIslandAlertService::stopDriveWatch() {
+    driveToken_.reset();
+    announcedDrives_.clear();
+}
+
+void WatchingIslandAlertService::volumeMounted(const std::string& location,
+                                               const platform::MountedVolume& volume) {
+    auto alert = mountedDriveAlert(location, volume);
+    if (!alert)
+        return;
+    announcedDrives_[location] = *alert;
+    if (post)
+        post(IslandNotice{Uuid::random(), std::move(*alert)});
+}
+
+void WatchingIslandAlertService::volumeUnmounted(const std::string& location) {
+    const auto found = announcedDrives_.find(location);
+    if (found == announcedDrives_.end())
+        return;
+    IslandDriveAlert alert = std::move(found->second);
+    announcedDrives_.erase(found);
+    ejecting_.erase(location);
+    alert.state = IslandDriveAlert::State::ejected;
+    if (post)
+        post(IslandNotice{Uuid::random(), std::move(alert)});
+}
+
+void WatchingIslandAlertService::eject(const std::string& volumeURL) {
+    if (!volumes_ || !ejectQueue_ || !ejecting_.insert(volumeURL).second)
+        return;
+    // The eject blocks, so it runs on its own queue and only its outcome comes back.
+    ejectQueue_->post([volumes = volumes_, &mainQueue = mainQueue_, location = volumeURL, this,
+                       alive = std::weak_ptr<bool>(alive_)] {
+        auto failure = volumes->unmountAndEject(location);
+        mainQueue.post([this, alive, location, failure = std::move(failure)] {
+            if (alive.lock())
+                ejectFinished(location, failure);
+        });
+    });
+}
+
+void WatchingIslandAlertService::ejectFinished(const std::string& location,
+                                               const std::optional<std::string>& failure) {
+    // A finished eject always frees its drive, also when its unmount came while the watch was
+    // off: the drive mounted again can be ejected again.
+    ejecting_.erase(location);
+    if (!failure)
+        return;
+    log_.info("Couldn't eject {}: {}", privateValue(location), privateValue(*failure));
+    const auto found = announcedDrives_.find(location);
+    if (found == announcedDrives_.end())
+        return;
+    // The drive stays announced as mounted, so its later unmount still says it was ejected.
+    IslandDriveAlert alert = found->second;
+    alert.state = IslandDriveAlert::State::ejectFailed;
+    if (post)
+        post(IslandNotice{Uuid::random(), std::move(alert)});
 }
 
 }  // namespace korvane

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/manual_scheduler.h"
 #include "island/notices/island_notice.h"
 #include "platform/sim/bluetooth_outputs_sim.h"
 #include "platform/sim/caps_lock_indicator_sim.h"
+#include "platform/sim/mounted_volumes_sim.h"
 #include "platform/sim/power_supplies_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
@@ -37,8 +39,10 @@ protected:
     platform::CapsLockIndicatorSim capsLock;
     platform::BluetoothOutputsSim headphones;
     korvane::testing::BatteryServiceSim battery;
-    WatchingIslandAlertService service{settings,  harness.mainQueue, power,
-                                       &capsLock, &headphones,       &battery};
+    platform::MountedVolumesSim volumes;
+    ManualExecutor ejectQueue;
+    WatchingIslandAlertService service{settings,    harness.mainQueue, power,    &capsLock,
+                                       &headphones, &battery,          &volumes, &ejectQueue};
     std::vector<IslandNotice::Content> posted;
 };
 
@@ -139,6 +143,88 @@ TEST_F(WatchingIslandAlertServiceTest, AnnouncesHeadphonesThatConnectAfterTheWat
     headphones.change({});
     headphones.change({{"bluez_sink.new", "AirPods"}});
     EXPECT_EQ(posted.size(), expected.size());
+}
+
+const platform::MountedVolume kUsbStick{false, true, true, "Photos", 64'000'000'000, "USB"};
+
+IslandDriveAlert driveAlert(IslandDriveAlert::State state) {
+    return {"Photos", "/media/ann/Photos", 64'000'000'000, state};
+}
+
+TEST_F(WatchingIslandAlertServiceTest, AnnouncesDrivesMountedWhileWatchingAndTheirUnmount) {
+    service.start();
+    ASSERT_TRUE(service.isDriveWatchOn());
+    // Unmounting a drive mounted before the watch, or a disk image, says nothing.
+    volumes.unmount("/media/ann/Earlier");
+    platform::MountedVolume image = kUsbStick;
+    image.deviceProtocol = "Disk Image";
+    volumes.mount("/media/ann/Image", image);
+    volumes.unmount("/media/ann/Image");
+
+    volumes.mount("/media/ann/Photos", kUsbStick);
+    volumes.unmount("/media/ann/Photos");
+    // The same location mounted again is announced again.
+    volumes.mount("/media/ann/Photos", kUsbStick);
+    const std::vector<IslandNotice::Content> expected = {
+        driveAlert(IslandDriveAlert::State::mounted),
+        driveAlert(IslandDriveAlert::State::ejected),
+        driveAlert(IslandDriveAlert::State::mounted),
+    };
+    EXPECT_EQ(posted, expected);
+}
+
+TEST_F(WatchingIslandAlertServiceTest, TurningDriveAlertsOffForgetsTheAnnouncedDrives) {
+    service.start();
+    volumes.mount("/media/ann/Photos", kUsbStick);
+    settings.islandAlertDrives.set(false);
+    settle();
+    EXPECT_FALSE(volumes.isWatched());
+    settings.islandAlertDrives.set(true);
+    settle();
+    volumes.unmount("/media/ann/Photos");
+    EXPECT_EQ(posted.size(), 1U);
+}
+
+TEST_F(WatchingIslandAlertServiceTest, EjectsOffTheMainQueueOnceAtATimeAndAnnouncesAFailure) {
+    service.start();
+    volumes.mount("/media/ann/Photos", kUsbStick);
+    posted.clear();
+    volumes.ejectFailure = "The drive is busy";
+    service.eject("/media/ann/Photos");
+    service.eject("/media/ann/Photos");
+    EXPECT_TRUE(volumes.ejected.empty()) << "the eject waits for its own queue";
+    ejectQueue.runAll();
+    EXPECT_EQ(volumes.ejected, std::vector<std::string>{"/media/ann/Photos"});
+    EXPECT_TRUE(posted.empty()) << "the outcome comes back on the main queue";
+    settle();
+    EXPECT_EQ(posted,
+              std::vector<IslandNotice::Content>{driveAlert(IslandDriveAlert::State::ejectFailed)});
+
+    // After a failure the user can try again; this time the unmount announces the eject.
+    volumes.ejectFailure.reset();
+    service.eject("/media/ann/Photos");
+    ejectQueue.runAll();
+    volumes.unmount("/media/ann/Photos");
+    settle();
+    EXPECT_EQ(volumes.ejected.size(), 2U);
+    EXPECT_EQ(posted.back(), IslandNotice::Content{driveAlert(IslandDriveAlert::State::ejected)});
+}
+
+TEST_F(WatchingIslandAlertServiceTest, AnEjectThatFinishedWhileTheWatchWasOffDoesNotBlockTheNext) {
+    service.start();
+    volumes.mount("/media/ann/Photos", kUsbStick);
+    service.eject("/media/ann/Photos");
+    settings.islandAlertDrives.set(false);
+    settle();
+    // The drive unmounts unseen while the watch is off.
+    ejectQueue.runAll();
+    settle();
+    settings.islandAlertDrives.set(true);
+    settle();
+    volumes.mount("/media/ann/Photos", kUsbStick);
+    service.eject("/media/ann/Photos");
+    ejectQueue.runAll();
+    EXPECT_EQ(volumes.ejected.size(), 2U);
 }
 
 }  // namespace
