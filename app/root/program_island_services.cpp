@@ -301,7 +301,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       alerts(AppSettings::shared(), ports.mainQueue, alertPowerSupplies, &capsLock),
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
-                &platform::ShutterSoundPulse::desktopInterfaceSoundsOn),
+                &platform::ShutterSoundPulse::desktopInterfaceSoundsOn, displays),
       displays(displayOutputs),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{
