@@ -1,8 +1,10 @@
 #pragma once
 
-// MediaKeyGrab: the keyboard's volume and mute keys, taken from the rest of the desktop while the
-// program steps the volume itself (X11: passive grabs of XF86AudioRaiseVolume,
-// XF86AudioLowerVolume and XF86AudioMute on the root window, linux/input/media_key_grab_x11.h).
+// MediaKeyGrab: the keyboard's volume, mute and brightness keys, taken from the rest of the desktop
+// while the program steps the volume and brightness itself (X11: passive grabs of
+// XF86AudioRaiseVolume, XF86AudioLowerVolume, XF86AudioMute and, where the keyboard has them,
+// XF86MonBrightnessUp and XF86MonBrightnessDown on the root window,
+// linux/input/media_key_grab_x11.h).
 // Only a key alone, with Shift, or with Alt and Shift is taken (Caps Lock and Num Lock make no
 // difference); with Ctrl, Super or Alt alone it stays the desktop's. Each key-down taken, an
 // auto-repeat of a held key included (and told apart), goes to the handler, which answers whether
@@ -19,13 +21,16 @@
 
 namespace korvane::platform {
 
-enum class MediaKey { volumeUp, volumeDown, mute };
+enum class MediaKey { volumeUp, volumeDown, mute, brightnessUp, brightnessDown };
 
 struct MediaKeyPress {
     MediaKey key = MediaKey::volumeUp;
     // The canonical modifier bits held (key_codes.h): none, Shift, or Option and Shift.
     std::uint64_t flags = 0;
     bool isRepeat = false;
+    // Where the pointer was, in the desktop's coordinates (pixels from its top-left corner).
+    double x = 0;
+    double y = 0;
 
     bool operator==(const MediaKeyPress&) const = default;
 };

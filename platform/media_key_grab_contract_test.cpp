@@ -2,7 +2,7 @@
 // taken alone, with Shift or with Alt and Shift reaches the handler (its modifiers and repeats
 // told) and not the focused window; a key the handler lets go, a key with Ctrl or Alt alone, and
 // every key after the grab is released reach the window; keys another program holds fail the
-// grab.
+// grab. Brightness keys come with the pointer's place.
 
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
@@ -37,11 +37,18 @@ struct SimBackend {
     bool pressReaches(MediaKey key, std::uint64_t flags, bool held = false) {
         bool reached = false;
         for (int i = 0; i < (held ? 3 : 1); ++i)
-            reached = !grab.press({key, flags, i > 0}) || reached;
+            reached = !grab.press({key, flags, i > 0, pointerX, pointerY}) || reached;
         return reached;
     }
+    void pointAt(int x, int y) {
+        pointerX = x;
+        pointerY = y;
+    }
     void holdElsewhere() { grab.heldElsewhere = true; }
+    void holdBrightnessElsewhere() { grab.brightnessHeldElsewhere = true; }
     MediaKeyGrabSim grab;
+    double pointerX = 0;
+    double pointerY = 0;
 };
 
 KeySym keysymOf(MediaKey key) {
@@ -52,6 +59,10 @@ KeySym keysymOf(MediaKey key) {
             return XF86XK_AudioLowerVolume;
         case MediaKey::mute:
             return XF86XK_AudioMute;
+        case MediaKey::brightnessUp:
+            return XF86XK_MonBrightnessUp;
+        case MediaKey::brightnessDown:
+            return XF86XK_MonBrightnessDown;
     }
     return NoSymbol;
 }
@@ -67,6 +78,7 @@ struct X11Backend {
         input = std::make_unique<testing::X11TestInput>(xserver.name(),
                                                         testing::X11TestInput::Source::program);
         window = std::make_unique<testing::X11TestWindow>(xserver.name(), *input);
+        pointAt(0, 0);
     }
     ~X11Backend() {
         if (elsewhere)
@@ -110,9 +122,16 @@ struct X11Backend {
         window->clear();
         return reached;
     }
-    void holdElsewhere() {
-        elsewhere = XOpenDisplay(xserver.name().c_str());
-        XGrabKey(elsewhere, XKeysymToKeycode(elsewhere, XF86XK_AudioMute), AnyModifier,
+    void pointAt(int x, int y) { input->moveTo(x, y); }
+    void holdElsewhere() { holdKeyElsewhere(XF86XK_AudioMute); }
+    void holdBrightnessElsewhere() {
+        holdKeyElsewhere(XF86XK_MonBrightnessUp);
+        holdKeyElsewhere(XF86XK_MonBrightnessDown);
+    }
+    void holdKeyElsewhere(KeySym keysym) {
+        if (!elsewhere)
+            elsewhere = XOpenDisplay(xserver.name().c_str());
+        XGrabKey(elsewhere, XKeysymToKeycode(elsewhere, keysym), AnyModifier,
                  DefaultRootWindow(elsewhere), False, GrabModeAsync, GrabModeAsync);
         XSync(elsewhere, False);
     }
@@ -159,6 +178,18 @@ TYPED_TEST(MediaKeyGrabContractTest, TakenKeysReachTheHandlerWithTheirModifiersA
                           }));
 }
 
+TYPED_TEST(MediaKeyGrabContractTest, BrightnessKeysReachTheHandlerWithThePointersPlace) {
+    this->grabAnswering(true);
+    this->backend().pointAt(40, 30);
+    EXPECT_FALSE(this->backend().pressReaches(MediaKey::brightnessUp, 0));
+    EXPECT_FALSE(
+        this->backend().pressReaches(MediaKey::brightnessDown, flag::option | flag::shift));
+    EXPECT_EQ(this->seen, (std::vector<MediaKeyPress>{
+                              {MediaKey::brightnessUp, 0, false, 40, 30},
+                              {MediaKey::brightnessDown, flag::option | flag::shift, false, 40, 30},
+                          }));
+}
+
 TYPED_TEST(MediaKeyGrabContractTest, AHeldKeyRepeats) {
     this->grabAnswering(true);
     EXPECT_FALSE(this->backend().pressReaches(MediaKey::volumeUp, 0, true));
@@ -197,6 +228,16 @@ TYPED_TEST(MediaKeyGrabContractTest, KeysAnotherProgramHoldsFailTheGrab) {
     EXPECT_FALSE(taken.ok());
     EXPECT_FALSE(this->port().isGrabbed());
     EXPECT_TRUE(this->backend().pressReaches(MediaKey::volumeUp, 0)) << "no key is taken";
+}
+
+TYPED_TEST(MediaKeyGrabContractTest, BrightnessKeysAnotherProgramHoldsLeaveTheVolumeKeysTaken) {
+    this->backend().holdBrightnessElsewhere();
+    this->grabAnswering(true);
+    EXPECT_TRUE(this->port().isGrabbed());
+    // The brightness key goes to the program holding it, never to the handler.
+    this->backend().pressReaches(MediaKey::brightnessUp, 0);
+    EXPECT_FALSE(this->backend().pressReaches(MediaKey::volumeUp, 0));
+    EXPECT_EQ(this->seen, (std::vector<MediaKeyPress>{{MediaKey::volumeUp, 0, false}}));
 }
 
 }  // namespace media_key_grab_contract

@@ -1,13 +1,16 @@
 // The island's Displays page as a user dims the screen: the page lists the desktop's one display,
 // and moving its brightness bar to the middle dims the screen. The journey's desktop runs no
 // compositing manager, so the dimming is the display's gamma ramp, scaled to the shade's
-// 1 - 0.6375 of its light; as the program ends it puts back the ramp it found.
+// 1 - 0.6375 of its light; as the program ends it puts back the ramp it found. The keyboard's
+// brightness keys step the screen under the pointer down and up again.
 
+#include <X11/XF86keysym.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "platform/testing/x11_test_input.h"
 
 namespace korvane::journeys {
 namespace {
@@ -57,6 +60,30 @@ TEST_F(IslandDisplaysJourney, TheDisplaysPageDimsTheScreen) {
     finish();
     // The program puts the ramp it found back as it ends.
     EXPECT_EQ(gammaTop(desktop().display()), undimmed);
+}
+
+TEST_F(IslandDisplaysJourney, TheBrightnessKeysStepTheScreenUnderThePointer) {
+    const auto undimmed = gammaTop(desktop().display());
+    ASSERT_TRUE(undimmed);
+    // The island opens once the program is up, and with it its hold on the keys.
+    ASSERT_TRUE(hoverIslandOpen());
+    // From a keyboard of the desktop's one master keyboard, as a physical keyboard's keys come.
+    platform::testing::X11TestInput keyboard(desktop().display(),
+                                             platform::testing::X11TestInput::Source::program);
+    keyboard.tap(XF86XK_MonBrightnessDown);
+    // Fifteen sixteenths of the light: a shade of (1 - (15/16)²) × 0.85 over it.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto top = gammaTop(desktop().display());
+            return top && *top > 0.87 && *top < 0.92;
+        },
+        10s, "brightness down dims the screen by one step"));
+    keyboard.tap(XF86XK_MonBrightnessUp);
+    // Full light again: the ramp the program found, which Xvfb keeps all black.
+    EXPECT_TRUE(waitFor([&] { return gammaTop(desktop().display()) == undimmed; }, 10s,
+                        "brightness up gives the screen its full light again"));
+    ASSERT_TRUE(alive("the brightness keys"));
+    finish();
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
              &headphoneOutputs, &battery, &mountedVolumes, &driveEjects),
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
-                &platform::ShutterSoundPulse::desktopInterfaceSoundsOn),
+                &platform::ShutterSoundPulse::desktopInterfaceSoundsOn, displays),
       displays(displayOutputs, &backlights),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{

@@ -258,7 +258,8 @@ struct ProgramIslandServices {
     WatchingIslandAlertService alerts;
     UnavailableRemindersService reminders;
     // The volume and mute keys, taken on X11, step the default output's volume, with the sound
-    // theme's "audio-volume-change" as their feedback while the desktop's event sounds are on.
+    // theme's "audio-volume-change" as their feedback while the desktop's event sounds are on;
+    // the brightness keys step the display under the pointer.
     platform::MediaKeyGrabX11 mediaKeyGrab{""};
     platform::ShutterSoundPulse volumeFeedback;
     GrabbingMediaKeyService mediaKeys;

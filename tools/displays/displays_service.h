@@ -50,6 +50,11 @@ public:
     virtual void refreshColorAdaptation() = 0;
     // Sets the display's brightness, clamped to 0...1.
     virtual void setBrightness(double brightness, std::uint32_t displayID) = 0;
+    // One brightness key press for the display under the point (desktop coordinates): the first
+    // listed display that is on, has a brightness control and a known level, and whose frame holds
+    // the point, is moved one step of 1/16 (1/64 when `fine`) up or down on that grid, clamped to
+    // 0...1. Returns the level set; none when no such display holds the point.
+    std::optional<double> stepBrightness(bool up, bool fine, double x, double y);
     // Turns the display off: none when it is not in the list or may not be turned off, true when
     // it was turned off, false when the attempt failed.
     virtual std::optional<bool> turnOff(std::uint32_t displayID) = 0;

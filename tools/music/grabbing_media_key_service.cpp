@@ -6,6 +6,7 @@
 #include "platform/media_key_grab.h"
 #include "platform/output_volume.h"
 #include "platform/shutter_sound.h"
+#include "tools/displays/displays_service.h"
 
 namespace korvane {
 namespace {
@@ -17,6 +18,13 @@ const Logger& mediaKeysLog() {
 
 bool pressHolds(std::uint64_t flags, std::uint64_t flag) {
     return (flags & flag) == flag;
+}
+
+// Fine steps: Alt and Shift, without Ctrl or Super.
+bool asksFineSteps(std::uint64_t flags) {
+    namespace flag = platform::modifier_flag;
+    return pressHolds(flags, flag::option | flag::shift) &&
+           (flags & (flag::command | flag::control)) == 0;
 }
 
 }  // namespace
@@ -44,8 +52,13 @@ IslandOutput islandOutputOf(const platform::OutputDevice& device) {
 GrabbingMediaKeyService::GrabbingMediaKeyService(platform::MediaKeyGrab& keys,
                                                  platform::OutputVolume& output,
                                                  platform::ShutterSound& feedback,
-                                                 std::function<bool()> feedbackOn)
-    : keys_(keys), output_(output), feedback_(feedback), feedbackOn_(std::move(feedbackOn)) {}
+                                                 std::function<bool()> feedbackOn,
+                                                 DisplaysService& displays)
+    : keys_(keys),
+      output_(output),
+      feedback_(feedback),
+      feedbackOn_(std::move(feedbackOn)),
+      displays_(displays) {}
 
 GrabbingMediaKeyService::~GrabbingMediaKeyService() {
     keys_.release();
@@ -72,26 +85,26 @@ bool GrabbingMediaKeyService::isEnabled() const {
 }
 
 bool GrabbingMediaKeyService::handle(const platform::MediaKeyPress& press) {
-    if (!output_.canSetVolume())
-        return false;
     switch (press.key) {
+        case platform::MediaKey::brightnessUp:
+            return stepBrightness(true, press);
+        case platform::MediaKey::brightnessDown:
+            return stepBrightness(false, press);
         case platform::MediaKey::volumeUp:
-            stepVolume(true, press);
-            return true;
         case platform::MediaKey::volumeDown:
-            stepVolume(false, press);
+            if (!output_.canSetVolume())
+                return false;
+            stepVolume(press.key == platform::MediaKey::volumeUp, press);
             return true;
         case platform::MediaKey::mute:
-            return toggleMute();
+            return output_.canSetVolume() && toggleMute();
     }
     return false;
 }
 
 void GrabbingMediaKeyService::stepVolume(bool up, const platform::MediaKeyPress& press) {
     namespace flag = platform::modifier_flag;
-    const bool fine = pressHolds(press.flags, flag::option | flag::shift) &&
-                      (press.flags & (flag::command | flag::control)) == 0;
-    const double level = steppedLevel(output_.volume().value_or(0), up, fine);
+    const double level = steppedLevel(output_.volume().value_or(0), up, asksFineSteps(press.flags));
     output_.setVolume(level);
     if (level <= 0)
         output_.setMuted(true);
@@ -107,6 +120,15 @@ bool GrabbingMediaKeyService::toggleMute() {
     if (!output_.setMuted(!output_.isMuted()))
         return false;
     showVolume();
+    return true;
+}
+
+bool GrabbingMediaKeyService::stepBrightness(bool up, const platform::MediaKeyPress& press) {
+    const auto level = displays_.stepBrightness(up, asksFineSteps(press.flags), press.x, press.y);
+    if (!level)
+        return false;
+    if (show)
+        show(IslandLevel{IslandLevel::Kind::brightness(), *level, false});
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/sim/media_key_grab_sim.h"
 #include "platform/sim/output_volume_sim.h"
 #include "platform/sim/shutter_sound_sim.h"
+#include "tools/displays/testing/displays_service_sim.h"
 
 namespace korvane {
 namespace {
@@ -28,12 +29,17 @@ protected:
     bool press(MediaKey key, std::uint64_t flags = 0, bool isRepeat = false) {
         return keys.press({key, flags, isRepeat});
     }
+    bool pressAt(MediaKey key, double x, double y, std::uint64_t flags = 0) {
+        return keys.press({key, flags, false, x, y});
+    }
 
     platform::MediaKeyGrabSim keys;
     platform::OutputVolumeSim output;
     platform::ShutterSoundSim feedback;
     bool feedbackOn = true;
-    GrabbingMediaKeyService service{keys, output, feedback, [this] { return feedbackOn; }};
+    testing::DisplaysServiceSim displays;
+    GrabbingMediaKeyService service{keys, output, feedback, [this] { return feedbackOn; },
+                                    displays};
     std::vector<IslandLevel> shown;
 };
 
@@ -93,6 +99,29 @@ TEST_F(GrabbingMediaKeyServiceTest, KeysGoOnToTheDesktopWhenNoOutputCanBeSet) {
         EXPECT_FALSE(press(key));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(feedback.plays, 0);
+}
+
+TEST_F(GrabbingMediaKeyServiceTest, BrightnessKeysStepTheDisplayUnderThePointer) {
+    DisplayEntry display;
+    display.id = 7;
+    display.frame = {1000, 0, 1000, 800};
+    display.control = DisplayBrightnessControl::dimming;
+    display.brightness = 0.5;
+    displays.displays.set({display});
+    output.hasOutput = false;  // brightness needs no sound output
+    EXPECT_TRUE(pressAt(MediaKey::brightnessUp, 1500, 400));
+    EXPECT_TRUE(pressAt(MediaKey::brightnessDown, 1500, 400, flag::option | flag::shift));
+    EXPECT_EQ(displays.brightnessSet,
+              (std::vector<std::pair<double, std::uint32_t>>{{0.5625, 7}, {0.5 - 1.0 / 64, 7}}));
+    EXPECT_EQ(shown,
+              (std::vector<IslandLevel>{{IslandLevel::Kind::brightness(), 0.5625, false},
+                                        {IslandLevel::Kind::brightness(), 0.5 - 1.0 / 64, false}}));
+    EXPECT_EQ(feedback.plays, 0) << "brightness makes no sound";
+
+    EXPECT_FALSE(pressAt(MediaKey::brightnessUp, 500, 400)) << "no display the program steps";
+    EXPECT_FALSE(pressAt(MediaKey::brightnessUp, 1500, 400, flag::option))
+        << "Alt alone leaves it to the desktop";
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(GrabbingMediaKeyServiceTest, TheFeedbackSoundFollowsTheDesktopShiftAndRepeats) {

@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 #include "core/logger.h"
 #include "platform/key_codes.h"
 #include "platform/linux/x11/x11_input_connection.h"
@@ -17,7 +19,16 @@ constexpr std::pair<KeySym, MediaKey> kMediaKeySyms[] = {
     {XF86XK_AudioRaiseVolume, MediaKey::volumeUp},
     {XF86XK_AudioLowerVolume, MediaKey::volumeDown},
     {XF86XK_AudioMute, MediaKey::mute},
+    {XF86XK_MonBrightnessUp, MediaKey::brightnessUp},
+    {XF86XK_MonBrightnessDown, MediaKey::brightnessDown},
 };
+
+// The keys the grab cannot do without; a keyboard without brightness keys still has its volume.
+constexpr std::size_t kRequiredKeys = 3;
+
+bool isBrightnessMediaKey(MediaKey key) {
+    return key == MediaKey::brightnessUp || key == MediaKey::brightnessDown;
+}
 
 Logger& mediaKeyLog() {
     static Logger log("app.korvane", "MediaKeys");
@@ -89,35 +100,52 @@ void MediaKeyGrabX11::readMapping() {
 }
 
 Result<void> MediaKeyGrabX11::takeKeys() {
-    if (keys_.size() != std::size(kMediaKeySyms))
+    const auto volumeKeys = std::count_if(
+        keys_.begin(), keys_.end(), [](const Key& key) { return !isBrightnessMediaKey(key.key); });
+    if (static_cast<std::size_t>(volumeKeys) != kRequiredKeys)
         return fail("media-keys.missing", "this keyboard has no volume or mute key");
+    if (!grabKeys(false)) {
+        giveKeysBack();
+        return fail("media-keys.held", "another program holds the volume keys");
+    }
+    // A desktop that keeps the brightness keys to itself still leaves the volume keys here.
+    const std::size_t volumeGrabs = grabbed_.size();
+    if (!grabKeys(true)) {
+        Display* display = connection_->display();
+        XErrorTrap trap(display);
+        for (std::size_t i = volumeGrabs; i < grabbed_.size(); ++i)
+            XUngrabKey(display, grabbed_[i].first, grabbed_[i].second, connection_->rootWindow());
+        XSync(display, False);
+        grabbed_.resize(volumeGrabs);
+        std::erase_if(keys_, [](const Key& key) { return isBrightnessMediaKey(key.key); });
+        mediaKeyLog().info("The brightness keys stay with the desktop: another program holds them");
+    }
+    return {};
+}
+
+bool MediaKeyGrabX11::grabKeys(bool brightness) {
     Display* display = connection_->display();
     const Window root = connection_->rootWindow();
     // The key alone, with Shift (the other feedback), with Alt and Shift (fine steps); with or
     // without Caps Lock and Num Lock.
     const unsigned combinations[] = {0, ShiftMask, ShiftMask | altMask_};
     const unsigned locks[] = {0, LockMask, numLockMask_, LockMask | numLockMask_};
-    bool refused = false;
-    {
-        XErrorTrap trap(display);
-        for (const Key& key : keys_) {
-            for (unsigned combination : combinations) {
-                for (unsigned lock : locks) {
-                    const unsigned mask = combination | lock;
-                    XGrabKey(display, key.keycode, mask, root, False, GrabModeAsync, GrabModeSync);
-                    grabbed_.emplace_back(key.keycode, mask);
-                }
+    XErrorTrap trap(display);
+    for (const Key& key : keys_) {
+        if (isBrightnessMediaKey(key.key) != brightness)
+            continue;
+        for (unsigned combination : combinations) {
+            for (unsigned lock : locks) {
+                const unsigned mask = combination | lock;
+                XGrabKey(display, key.keycode, mask, root, False, GrabModeAsync, GrabModeSync);
+                grabbed_.emplace_back(key.keycode, mask);
             }
         }
-        XSync(display, False);
-        for (const auto& [serial, code] : trap.errors())
-            refused = refused || code == BadAccess;
     }
-    if (refused) {
-        giveKeysBack();
-        return fail("media-keys.held", "another program holds the volume keys");
-    }
-    return {};
+    XSync(display, False);
+    const auto& errors = trap.errors();
+    return std::none_of(errors.begin(), errors.end(),
+                        [](const auto& error) { return error.second == BadAccess; });
 }
 
 void MediaKeyGrabX11::giveKeysBack() {
@@ -164,7 +192,8 @@ void MediaKeyGrabX11::handleCore(XEvent& event) {
         if (xkey.state & altMask_)
             flags |= modifier_flag::option;
         const bool isRepeat = !down_.insert(keycode).second;
-        handled = handler_({key.key, flags, isRepeat});
+        handled = handler_({key.key, flags, isRepeat, static_cast<double>(xkey.x_root),
+                            static_cast<double>(xkey.y_root)});
         break;
     }
     // A key let go is replayed to the focused window, which then also gets its key-up.

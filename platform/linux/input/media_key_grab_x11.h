@@ -1,13 +1,15 @@
 #pragma once
 
-// MediaKeyGrabX11: the volume and mute keys taken on X11, with passive grabs of
-// XF86AudioRaiseVolume, XF86AudioLowerVolume and XF86AudioMute on the root window, on a
+// MediaKeyGrabX11: the volume, mute and brightness keys taken on X11, with passive grabs of
+// XF86AudioRaiseVolume, XF86AudioLowerVolume, XF86AudioMute and (when the keyboard mapping has
+// them) XF86MonBrightnessUp and XF86MonBrightnessDown on the root window, on a
 // connection of the grab's own opened at the first grab. The grabs are synchronous: the server
 // holds a taken key-down until the handler has answered, then the grab keeps it (and its key-up)
 // or replays it to the focused window. The connection asks for detectable auto-repeat, so a held
 // key sends key-downs without key-ups between them and a key-down of a key still down is a
 // repeat. A keyboard mapping change takes the keys again as the new mapping places them. Another
-// client's grab of one of the keys (BadAccess) fails the grab and leaves none taken.
+// client's grab of a volume or mute key (BadAccess) fails the grab and leaves none taken; of a
+// brightness key, leaves the brightness keys to that client and takes the others.
 //
 // Main thread only: the connection is read from Qt's event loop.
 
@@ -45,6 +47,8 @@ private:
     };
 
     Result<void> takeKeys();
+    // Grabs the brightness keys or the others; false when another client holds one of them.
+    bool grabKeys(bool brightness);
     void giveKeysBack();
     void readMapping();
     void handleCore(_XEvent& event);
