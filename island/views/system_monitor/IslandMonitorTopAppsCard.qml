@@ -1,5 +1,6 @@
 // The System page's top applications: the ranking picker (CPU, Memory and, where the machine
-// reports energy, Energy), up to five rows ranked by it, each with a bar of its share of the top
+// reports energy, Energy) with the button that opens the desktop's process monitor where one is
+// installed, up to five rows ranked by it, each with a bar of its share of the top
 // row, and the time since the system started. "Measuring…" until the first two readings.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
@@ -18,57 +19,71 @@ Item {
         anchors.margins: IslandMonitorLook.cardPadding
         spacing: 0
 
-        Rectangle {
-            Layout.preferredHeight: 26
-            implicitWidth: segments.implicitWidth + 2 * segments.anchors.margins
-            radius: IslandMonitorLook.pickerRadius
-            color: IslandMonitorLook.pickerFill
+        // The ranking picker, and the desktop's process monitor at the far end.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: IslandMonitorLook.hairGap
 
-            Row {
-                id: segments
+            Rectangle {
+                Layout.preferredHeight: 26
+                implicitWidth: segments.implicitWidth + 2 * segments.anchors.margins
+                radius: IslandMonitorLook.pickerRadius
+                color: IslandMonitorLook.pickerFill
 
-                anchors.fill: parent
-                anchors.margins: IslandMonitorLook.hairGap
-                spacing: IslandMonitorLook.hairGap
+                Row {
+                    id: segments
 
-                Repeater {
-                    model: card.monitor.rankings
+                    anchors.fill: parent
+                    anchors.margins: IslandMonitorLook.hairGap
+                    spacing: IslandMonitorLook.hairGap
 
-                    IslandButton {
-                        id: segment
+                    Repeater {
+                        model: card.monitor.rankings
 
-                        required property var modelData
+                        IslandButton {
+                            id: segment
 
-                        kind: IslandButtonStyle.Rounded
-                        cornerRadius: IslandMonitorLook.segmentRadius
-                        height: 22
-                        Accessible.name: segment.modelData.title
-                        Accessible.checkable: true
-                        Accessible.checked: segment.modelData.selected
-                        onClicked: card.monitor.chooseRanking(segment.modelData.ranking)
+                            required property var modelData
 
-                        contentItem: Text {
+                            kind: IslandButtonStyle.Rounded
+                            cornerRadius: IslandMonitorLook.segmentRadius
                             height: 22
-                            leftPadding: IslandMonitorLook.segmentPadding
-                            rightPadding: IslandMonitorLook.segmentPadding
-                            verticalAlignment: Text.AlignVCenter
-                            text: segment.modelData.title
-                            textFormat: Text.PlainText
-                            font.pixelSize: IslandMonitorLook.bodyFont
-                            font.weight: Font.DemiBold
-                            color: segment.modelData.selected ? Theme.islandText
-                                                              : IslandMonitorLook.label
-                        }
+                            Accessible.name: segment.modelData.title
+                            Accessible.checkable: true
+                            Accessible.checked: segment.modelData.selected
+                            onClicked: card.monitor.chooseRanking(segment.modelData.ranking)
 
-                        Rectangle {
-                            anchors.fill: parent
-                            z: -1
-                            radius: IslandMonitorLook.segmentRadius
-                            color: segment.modelData.selected ? IslandMonitorLook.pickerSelected
-                                                              : "transparent"
+                            contentItem: Text {
+                                height: 22
+                                leftPadding: IslandMonitorLook.segmentPadding
+                                rightPadding: IslandMonitorLook.segmentPadding
+                                verticalAlignment: Text.AlignVCenter
+                                text: segment.modelData.title
+                                textFormat: Text.PlainText
+                                font.pixelSize: IslandMonitorLook.bodyFont
+                                font.weight: Font.DemiBold
+                                color: segment.modelData.selected ? Theme.islandText
+                                                                  : IslandMonitorLook.label
+                            }
+
+                            Rectangle {
+                                anchors.fill: parent
+                                z: -1
+                                radius: IslandMonitorLook.segmentRadius
+                                color: segment.modelData.selected ? IslandMonitorLook.pickerSelected
+                                                                  : "transparent"
+                            }
                         }
                     }
                 }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            IslandCapsuleButton {
+                visible: card.monitor.processMonitorShown
+                title: card.monitor.processMonitorTitle
+                onClicked: card.monitor.openProcessMonitor()
             }
         }
         Item {
