@@ -1,7 +1,7 @@
 // The System page's top applications: the ranking picker (CPU, Memory and, where the machine
-// reports energy, Energy) with the button that opens the desktop's process monitor where one is
-// installed, up to five rows ranked by it, each with a bar of its share of the top
-// row, and the time since the system started. "Measuring…" until the first two readings.
+// reports energy, Energy), up to five rows ranked by it, each with a bar of its share of the top
+// row, and the time since the system started beside the button that opens the desktop's process
+// monitor where one is installed. "Measuring…" until the first two readings.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -19,71 +19,57 @@ Item {
         anchors.margins: IslandMonitorLook.cardPadding
         spacing: 0
 
-        // The ranking picker, and the desktop's process monitor at the far end.
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: IslandMonitorLook.hairGap
+        Rectangle {
+            Layout.preferredHeight: 26
+            implicitWidth: segments.implicitWidth + 2 * segments.anchors.margins
+            radius: IslandMonitorLook.pickerRadius
+            color: IslandMonitorLook.pickerFill
 
-            Rectangle {
-                Layout.preferredHeight: 26
-                implicitWidth: segments.implicitWidth + 2 * segments.anchors.margins
-                radius: IslandMonitorLook.pickerRadius
-                color: IslandMonitorLook.pickerFill
+            Row {
+                id: segments
 
-                Row {
-                    id: segments
+                anchors.fill: parent
+                anchors.margins: IslandMonitorLook.hairGap
+                spacing: IslandMonitorLook.hairGap
 
-                    anchors.fill: parent
-                    anchors.margins: IslandMonitorLook.hairGap
-                    spacing: IslandMonitorLook.hairGap
+                Repeater {
+                    model: card.monitor.rankings
 
-                    Repeater {
-                        model: card.monitor.rankings
+                    IslandButton {
+                        id: segment
 
-                        IslandButton {
-                            id: segment
+                        required property var modelData
 
-                            required property var modelData
+                        kind: IslandButtonStyle.Rounded
+                        cornerRadius: IslandMonitorLook.segmentRadius
+                        height: 22
+                        Accessible.name: segment.modelData.title
+                        Accessible.checkable: true
+                        Accessible.checked: segment.modelData.selected
+                        onClicked: card.monitor.chooseRanking(segment.modelData.ranking)
 
-                            kind: IslandButtonStyle.Rounded
-                            cornerRadius: IslandMonitorLook.segmentRadius
+                        contentItem: Text {
                             height: 22
-                            Accessible.name: segment.modelData.title
-                            Accessible.checkable: true
-                            Accessible.checked: segment.modelData.selected
-                            onClicked: card.monitor.chooseRanking(segment.modelData.ranking)
+                            leftPadding: IslandMonitorLook.segmentPadding
+                            rightPadding: IslandMonitorLook.segmentPadding
+                            verticalAlignment: Text.AlignVCenter
+                            text: segment.modelData.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: IslandMonitorLook.bodyFont
+                            font.weight: Font.DemiBold
+                            color: segment.modelData.selected ? Theme.islandText
+                                                              : IslandMonitorLook.label
+                        }
 
-                            contentItem: Text {
-                                height: 22
-                                leftPadding: IslandMonitorLook.segmentPadding
-                                rightPadding: IslandMonitorLook.segmentPadding
-                                verticalAlignment: Text.AlignVCenter
-                                text: segment.modelData.title
-                                textFormat: Text.PlainText
-                                font.pixelSize: IslandMonitorLook.bodyFont
-                                font.weight: Font.DemiBold
-                                color: segment.modelData.selected ? Theme.islandText
-                                                                  : IslandMonitorLook.label
-                            }
-
-                            Rectangle {
-                                anchors.fill: parent
-                                z: -1
-                                radius: IslandMonitorLook.segmentRadius
-                                color: segment.modelData.selected ? IslandMonitorLook.pickerSelected
-                                                                  : "transparent"
-                            }
+                        Rectangle {
+                            anchors.fill: parent
+                            z: -1
+                            radius: IslandMonitorLook.segmentRadius
+                            color: segment.modelData.selected ? IslandMonitorLook.pickerSelected
+                                                              : "transparent"
                         }
                     }
                 }
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-            IslandCapsuleButton {
-                visible: card.monitor.processMonitorShown
-                title: card.monitor.processMonitorTitle
-                onClicked: card.monitor.openProcessMonitor()
             }
         }
         Item {
@@ -121,18 +107,40 @@ Item {
             Layout.fillHeight: true
             Layout.minimumHeight: 6
         }
-        Text {
+        RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 14
-            text: card.monitor.uptimeLine
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            font.pixelSize: IslandMonitorLook.titleFont
-            font.weight: Font.Medium
-            color: IslandMonitorLook.faint
-            maximumLineCount: 1
-            elide: Text.ElideRight
+            spacing: IslandMonitorLook.hairGap
+
+            Text {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 14
+                text: card.monitor.uptimeLine
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: IslandMonitorLook.titleFont
+                font.weight: Font.Medium
+                color: IslandMonitorLook.faint
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            IslandButton {
+                id: openMonitor
+
+                visible: card.monitor.processMonitorShown
+                kind: IslandButtonStyle.Text
+                Accessible.name: card.monitor.processMonitorTitle
+                onClicked: card.monitor.openProcessMonitor()
+
+                contentItem: Text {
+                    text: card.monitor.processMonitorTitle
+                    textFormat: Text.PlainText
+                    font.pixelSize: IslandMonitorLook.titleFont
+                    font.weight: Font.DemiBold
+                    color: openMonitor.hovered ? Theme.islandText : IslandMonitorLook.label
+                    maximumLineCount: 1
+                }
+            }
         }
     }
 }
