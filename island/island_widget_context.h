@@ -10,6 +10,7 @@ namespace korvane {
 class AppLauncherService;
 class AppSettings;
 class BatteryService;
+class CalendarStore;
 class CalculatorService;
 class ClipboardService;
 class ColorPickerService;
@@ -52,6 +53,8 @@ struct IslandWidgetContext {
     DictationIndicator* dictation = nullptr;
     MicrophoneService* microphone = nullptr;
     IslandAssistantGlance* assistant = nullptr;
+    // The calendar the Up Next widget opens Meetings over; none: it opens as if connected.
+    CalendarStore* calendar = nullptr;
     const IslandActions* actions = nullptr;
     IslandWidgetPlacement placement = IslandWidgetPlacement::home;
 };

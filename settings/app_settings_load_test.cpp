@@ -553,6 +553,20 @@ TEST(AppSettingsLoad, PairRules) {
     }
 }
 
+TEST(AppSettingsLoad, CameraMirrorHeightReadsOnlyAFiniteNumber) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<PlistValue, double> cases[] = {
+        {PlistValue(312.5), 312.5},
+        {PlistValue(inf), 220},
+        {PlistValue(std::numeric_limits<double>::quiet_NaN()), 220},
+        {PlistValue("tall"), 220},
+    };
+    for (const auto& [stored, height] : cases) {
+        SettingsHarness harness({{"cameraMirrorHeight", stored}});
+        EXPECT_EQ(harness.load().cameraMirrorHeight.get(), height);
+    }
+}
+
 TEST(AppSettingsLoad, LegacyKeysAreReadNotWritten) {
     struct Case {
         PlistDictionary stored;
@@ -602,6 +616,31 @@ TEST(AppSettingsLoad, LegacyUpNextFlagHidesTheUpNextWidget) {
     IslandHomeWidgets expected = IslandHomeWidgets::standard();
     expected.setVisible(false, IslandWidget::upNext);
     EXPECT_EQ(hidden.load().islandHomeWidgets.get(), expected);
+}
+
+TEST(AppSettingsLoad, AHomeListReadInPartIsKeptAsideBeforeItsFirstWrite) {
+    const std::string partly = R"([{"widget":"timer","size":"small","visible":true},)"
+                               R"({"widget":"timer","size":7},"junk"])";
+    const PlistValue cases[] = {bytesForTest(partly), bytesForTest("{not json"),
+                                PlistValue("a text")};
+    for (const auto& stored : cases) {
+        SettingsHarness harness({{"islandHomeWidgets", stored}});
+        AppSettings& s = harness.load();
+        EXPECT_EQ(s.islandHomeWidgets.get().items.size(), 29u);
+        EXPECT_TRUE(harness.writes().empty());
+        auto changed = s.islandHomeWidgets.get();
+        changed.add(IslandWidget::emoji);
+        s.islandHomeWidgets.set(changed);
+        EXPECT_EQ(harness.stored("islandHomeWidgets.unreadable"), stored);
+    }
+    // The entry that read stays on Home.
+    SettingsHarness harness({{"islandHomeWidgets", bytesForTest(partly)}});
+    EXPECT_EQ(harness.load().islandHomeWidgets.get().visibleItems().size(), 1u);
+
+    // A list read whole keeps nothing aside.
+    SettingsHarness whole({{"islandHomeWidgets", encodeJsonData(IslandHomeWidgets::standard())}});
+    whole.load().islandHomeWidgets.set(IslandHomeWidgets{});
+    EXPECT_FALSE(whole.stored("islandHomeWidgets.unreadable"));
 }
 
 TEST(AppSettingsLoad, LanguagesFallBackToEachOtherThenToTheSystem) {

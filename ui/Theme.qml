@@ -151,6 +151,29 @@ QtObject {
     // How long the guide takes to fade out or back in.
     readonly property int cleaningGuideFadeMs: 400
 
+    // The camera mirror: its status in white on the black picture, the control bar a dark
+    // capsule with a faint edge, its buttons 26 across.
+    // The camera mirror's own green: its tool button while the mirror shows.
+    readonly property color cameraMirrorGreen: Qt.rgba(0.2, 0.82, 0.42, 1)
+    readonly property color cameraMirrorSymbol: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color cameraMirrorMessage: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color cameraMirrorBarFill: Qt.rgba(0, 0, 0, 0.6)
+    readonly property color cameraMirrorBarEdge: Qt.rgba(1, 1, 1, 0.16)
+    readonly property color cameraMirrorButtonFill: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real cameraMirrorSymbolSize: 20
+    readonly property real cameraMirrorSymbolFrame: 24
+    readonly property real cameraMirrorMessageSize: 11.5
+    readonly property real cameraMirrorButtonSize: 26
+    readonly property real cameraMirrorIconButtonSize: 28
+    readonly property real cameraMirrorSymbolButtonSize: 36
+    readonly property real cameraMirrorStatusSpacing: 7
+    readonly property real cameraMirrorBarPadding: 3
+    readonly property real cameraMirrorBarSpacing: 2
+    // The corner the mirror is resized by, and how far a press moves before it drags.
+    readonly property real cameraMirrorGripSize: 16
+    readonly property int cameraMirrorFadeMs: 200
+    readonly property int cameraMirrorHoverMs: 150
+
     // The island: a black shape at the top of the screen, white text and symbols on it, cards a
     // step lighter, the desktop around it in the pictures of its views.
     readonly property color islandFill: "#000000"
@@ -280,6 +303,11 @@ QtObject {
     readonly property int islandMixerPercentFont: 11
     readonly property color islandMixerHairline: Qt.rgba(1, 1, 1, 0.1)
     readonly property real islandMixerCard: 280
+    // The Displays page: rows 44 high, a 22-point symbol, the name and its size in 220 points,
+    // the brightness bar filling the rest before its percentage.
+    readonly property real islandDisplaysRow: 44
+    readonly property int islandDisplaysSymbol: 22
+    readonly property real islandDisplaysNameWidth: 220
     readonly property int islandLyricsFont: 20
     readonly property int islandLyricsStatusFont: 15
     readonly property color islandLyricsStatusText: Qt.rgba(1, 1, 1, 0.45)
@@ -291,6 +319,79 @@ QtObject {
     readonly property int islandLyricsGlide: 350
     readonly property color islandLyricsFadeEdge: "black"
     readonly property color islandLyricsFadeClear: Qt.rgba(0, 0, 0, 0)
+    // The Home page: tiles 18 round on white at 6 % (9 % lit) edged at 6 % (12 % lit); the widget
+    // kit's title at 12 semibold (85 %), value at 22 semibold, caption at 11 medium (50 %), the
+    // icon at 15 in a 30-point row, the round button 30 (its symbol at 42 %) on its tint at 18 %;
+    // the dashed Edit Widgets tile edged at 14 % with its symbol at 18 and label at 12 (45 %, 85 %
+    // hovered); the empty state's symbol at 26 (35 %), title at 14 semibold and text at 11 (50 %);
+    // 16-point edge fades. The editor: title 13 semibold, hint 10.5 (45 %), capsules 26 high with
+    // labels at 12 semibold (plain on white at 14 %, prominent white, destructive the alert red);
+    // page tiles with a 36-point icon well (tint at 20 %), a 20-point remove badge (white, 70 %
+    // at rest) and size segments 28 × 20 (current white; else white at 8 %, 18 % hovered); shelf
+    // tiles 12 round on white at 5 % (10 % lit) with a 26-point well at 18 % and a green add
+    // badge; the shelf caption at 11 bold (45 %); dashed outlines at 14 % and 25 %.
+    readonly property real islandHomeTileRadius: 18
+    readonly property real islandHomeTileHeight: 128
+    readonly property real islandHomeEmptyHeight: 128
+    readonly property color islandHomeTileFill: Qt.rgba(1, 1, 1, 0.06)
+    readonly property color islandHomeTileFillLit: Qt.rgba(1, 1, 1, 0.09)
+    readonly property color islandHomeTileEdge: Qt.rgba(1, 1, 1, 0.06)
+    readonly property color islandHomeTileEdgeLit: Qt.rgba(1, 1, 1, 0.12)
+    readonly property int islandHomeWidgetTitle: 12
+    readonly property int islandHomeWidgetValue: 22
+    readonly property int islandHomeWidgetCaption: 11
+    readonly property color islandHomeWidgetTitleColor: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color islandHomeWidgetCaptionColor: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color islandHomeWidgetDim: Qt.rgba(1, 1, 1, 0.4)
+    readonly property real islandHomeWidgetPadding: 12
+    readonly property real islandHomeWidgetIcon: 15
+    readonly property real islandHomeWidgetIconRow: 30
+    readonly property real islandHomeWidgetButton: 30
+    readonly property real islandHomeWidgetAccessory: 20
+    readonly property real islandHomeEditSymbol: 18
+    readonly property int islandHomeEditLabel: 12
+    readonly property color islandHomeEditRest: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color islandHomeEditHover: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color islandHomeDashedEdge: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color islandHomeDropEdge: Qt.rgba(1, 1, 1, 0.25)
+    readonly property real islandHomeEmptySymbol: 26
+    readonly property color islandHomeEmptySymbolColor: Qt.rgba(1, 1, 1, 0.35)
+    readonly property int islandHomeEmptyTitle: 14
+    readonly property int islandHomeEmptyText: 11
+    readonly property color islandHomeEmptyTextColor: Qt.rgba(1, 1, 1, 0.5)
+    readonly property real islandHomeFade: 16
+    readonly property int islandHomeEditorTitle: 13
+    readonly property int islandHomeEditorHint: 10
+    readonly property color islandHomeEditorHintColor: Qt.rgba(1, 1, 1, 0.45)
+    readonly property real islandHomeEditorHeader: 26
+    readonly property int islandHomeCapsuleLabel: 12
+    readonly property color islandHomeCapsulePlain: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color islandHomeCapsuleProminent: Qt.rgba(1, 1, 1, 1)
+    readonly property color islandHomeCapsuleDestructive: Qt.rgba(1.0, 0.27, 0.23, 1)
+    readonly property color islandHomeCapsuleDark: Qt.rgba(0, 0, 0, 1)
+    readonly property real islandHomePreviewIcon: 36
+    readonly property real islandHomePreviewSymbol: 16
+    readonly property int islandHomePreviewOff: 10
+    readonly property real islandHomeBadge: 20
+    readonly property real islandHomeBadgeSymbol: 10
+    readonly property color islandHomeBadgeFill: Qt.rgba(1, 1, 1, 1)
+    readonly property color islandHomeAddFill: Qt.rgba(0.2, 0.78, 0.35, 1)
+    readonly property real islandHomeSegmentSymbol: 9
+    readonly property color islandHomeSegmentCurrent: Qt.rgba(1, 1, 1, 1)
+    readonly property color islandHomeSegmentRest: Qt.rgba(1, 1, 1, 0.08)
+    readonly property color islandHomeSegmentLit: Qt.rgba(1, 1, 1, 0.18)
+    readonly property color islandHomeSegmentSymbolRest: Qt.rgba(1, 1, 1, 0.55)
+    readonly property real islandHomeShelfRadius: 12
+    readonly property color islandHomeShelfFill: Qt.rgba(1, 1, 1, 0.05)
+    readonly property color islandHomeShelfFillLit: Qt.rgba(1, 1, 1, 0.1)
+    readonly property real islandHomeShelfWell: 26
+    readonly property real islandHomeShelfSymbol: 13
+    readonly property int islandHomeShelfCaption: 11
+    readonly property color islandHomeShelfCaptionColor: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color islandHomeShadow: Qt.rgba(0, 0, 0, 0.5)
+    // A widget's tint behind its icon in the editor (20 %) and behind its button and shelf icon.
+    readonly property real islandHomeWellAlpha: 0.2
+    readonly property real islandHomeFaintAlpha: 0.18
     // The Apps page: its accent (0.38 / 0.66 / 1.0); tiles 84 high and at least 72 wide, 4
     // apart (radius 12), a 48-point icon well, the name at 11 medium (85 %, 45 % without an
     // icon), a 4-point running dot at 75 %, a lifted or marked tile on white at 12 %; the Add

@@ -9,14 +9,16 @@
 #include "app/previews/assistant/diagram_viewer_views.h"
 #include "app/previews/assistant/screenshot_viewer_views.h"
 #include "app/previews/dictation_views.h"
+#include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_calculator_views.h"
+#include "app/previews/island/island_emoji_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
-#include "app/previews/island/island_dictation_views.h"
-#include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_colors_views.h"
+#include "app/previews/island/island_dictation_views.h"
 #include "app/previews/island/island_downloads_views.h"
+#include "app/previews/island/island_home_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
 #include "app/previews/island/island_meeting_prompt_views.h"
@@ -27,9 +29,11 @@
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
+#include "app/previews/island/island_displays_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
 #include "app/previews/island/island_timer_views.h"
 #include "app/previews/island/island_views.h"
+#include "app/previews/island/camera_mirror_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
 #include "app/previews/markup_canvas_views.h"
 #include "app/previews/platform_views.h"
@@ -68,6 +72,7 @@ ViewRegistry allViews() {
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);
     registerMeetingCountdownViews(registry);
+    registerCameraMirrorViews(registry);
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);
@@ -76,7 +81,10 @@ ViewRegistry allViews() {
     registerIslandColorsViews(registry);
     registerIslandDownloadsViews(registry);
     registerIslandAppsViews(registry);
+    registerIslandHomeViews(registry);
     registerIslandCalculatorViews(registry);
+    registerIslandDisplaysViews(registry);
+    registerIslandEmojiViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
     registerPlatformViews(registry);

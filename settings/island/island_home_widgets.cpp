@@ -1,6 +1,9 @@
 #include "settings/island/island_home_widgets.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -37,6 +40,13 @@ bool offers(IslandWidget widget, IslandWidgetSize size) {
     return size == IslandWidgetSize::small || offersMedium(widget);
 }
 
+std::vector<IslandHomeWidgets::Item>::iterator entryOf(std::vector<IslandHomeWidgets::Item>& items,
+                                                       IslandWidget widget) {
+    return std::find_if(items.begin(), items.end(), [widget](const IslandHomeWidgets::Item& entry) {
+        return entry.widget == widget;
+    });
+}
+
 IslandHomeWidgets makeStandard() {
     using enum IslandWidget;
     const std::array<IslandWidget, 8> visible{nowPlaying, weather,   upNext,    dictate,
@@ -45,6 +55,34 @@ IslandHomeWidgets makeStandard() {
     for (auto widget : visible)
         widgets.items.push_back({widget, defaultSize(widget), true});
     return widgets.normalized();
+}
+
+// The entries of a stored array that read, in order and not yet mended; what it had to drop or
+// mend is added to `problems`.
+IslandHomeWidgets entriesOf(const nlohmann::json& array, std::vector<std::string>& problems) {
+    IslandHomeWidgets widgets;
+    std::set<IslandWidget> seen;
+    for (const auto& element : array) {
+        const auto widgetText = jsonGet<std::string>(element, "widget");
+        const auto sizeText = jsonGet<std::string>(element, "size");
+        const auto visible = jsonGet<bool>(element, "visible");
+        if (!widgetText || !sizeText || !visible) {
+            problems.push_back("an entry without a widget, a size and a visibility");
+            continue;
+        }
+        const auto widget = islandWidgetFromRawValue(*widgetText);
+        if (!widget) {
+            problems.push_back("an entry of an unknown widget");
+            continue;
+        }
+        if (!seen.insert(*widget).second)
+            problems.push_back(fmt::format("a second entry of {}", *widgetText));
+        const auto size = islandWidgetSizeFromRawValue(*sizeText);
+        if (!size || !offers(*widget, *size))
+            problems.push_back(fmt::format("a size {} does not offer", *widgetText));
+        widgets.items.push_back({*widget, size.value_or(defaultSize(*widget)), *visible});
+    }
+    return widgets;
 }
 
 }  // namespace
@@ -66,23 +104,143 @@ const IslandHomeWidgets& IslandHomeWidgets::standard() {
     return widgets;
 }
 
+IslandHomeWidgets::Reading IslandHomeWidgets::read(const std::optional<platform::PlistData>& stored,
+                                                   std::optional<bool> upNextEnabled) {
+    const auto fallback = [&](std::string why) {
+        IslandHomeWidgets widgets = standard();
+        if (upNextEnabled == false)
+            widgets.setVisible(false, IslandWidget::upNext);
+        return Reading{std::move(widgets), std::move(why)};
+    };
+    if (!stored)
+        return fallback("");
+    const std::string_view text(reinterpret_cast<const char*>(stored->data()), stored->size());
+    auto json = parseJson(text);
+    if (!json)
+        return fallback(json.error().message);
+    if (!json->is_array())
+        return fallback("it is not a JSON array");
+    std::vector<std::string> problems;
+    IslandHomeWidgets widgets = entriesOf(*json, problems);
+    if (widgets.items.empty() && !json->empty())
+        return fallback("none of its entries reads");
+    std::string unreadable;
+    for (const auto& problem : problems)
+        unreadable += (unreadable.empty() ? "" : "; ") + problem;
+    return {widgets.normalized(), std::move(unreadable)};
+}
+
 IslandHomeWidgets IslandHomeWidgets::restored(const std::optional<platform::PlistData>& stored,
                                               std::optional<bool> upNextEnabled) {
-    if (stored) {
-        if (auto decoded = decodeJsonData<IslandHomeWidgets>(*stored))
-            return std::move(*decoded);
-    }
-    IslandHomeWidgets widgets = standard();
-    if (upNextEnabled == false)
-        widgets.setVisible(false, IslandWidget::upNext);
-    return widgets;
+    return read(stored, upNextEnabled).widgets;
+}
+
+std::vector<IslandHomeWidgets::Item> IslandHomeWidgets::visibleItems() const {
+    std::vector<Item> found;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(found),
+                 [](const Item& item) { return item.isVisible; });
+    return found;
+}
+
+std::vector<IslandHomeWidgets::Item> IslandHomeWidgets::hiddenItems() const {
+    std::vector<Item> found;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(found),
+                 [](const Item& item) { return !item.isVisible; });
+    return found;
+}
+
+std::vector<IslandHomeWidgets::Item> IslandHomeWidgets::offeredItems(
+    const IslandWidgetOffered& offered) const {
+    std::vector<Item> found;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(found),
+                 [&](const Item& item) { return offered(item.widget); });
+    return found;
+}
+
+std::vector<IslandHomeWidgets::Item> IslandHomeWidgets::pageItems(
+    const IslandWidgetOffered& offered) const {
+    std::vector<Item> found;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(found),
+                 [&](const Item& item) { return item.isVisible && offered(item.widget); });
+    return found;
+}
+
+std::vector<IslandHomeWidgets::Item> IslandHomeWidgets::shelfItems(
+    const IslandWidgetOffered& offered) const {
+    std::vector<Item> found;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(found),
+                 [&](const Item& item) { return !item.isVisible && offered(item.widget); });
+    return found;
 }
 
 void IslandHomeWidgets::setVisible(bool visible, IslandWidget widget) {
-    const auto item = std::find_if(items.begin(), items.end(),
-                                   [widget](const Item& entry) { return entry.widget == widget; });
+    const auto item = entryOf(items, widget);
     if (item != items.end())
         item->isVisible = visible;
+}
+
+void IslandHomeWidgets::setSize(IslandWidgetSize size, IslandWidget widget) {
+    const auto item = entryOf(items, widget);
+    if (item != items.end() && offers(widget, size))
+        item->size = size;
+}
+
+void IslandHomeWidgets::add(IslandWidget widget) {
+    const auto found = entryOf(items, widget);
+    if (found == items.end())
+        return;
+    Item item = *found;
+    items.erase(found);
+    const auto lastVisible = std::find_if(items.rbegin(), items.rend(),
+                                          [](const Item& entry) { return entry.isVisible; });
+    item.isVisible = true;
+    items.insert(lastVisible.base(), item);
+}
+
+void IslandHomeWidgets::move(IslandWidget widget, int to, const IslandWidgetOffered& offered) {
+    auto page = pageItems(offered);
+    const auto source = std::find_if(page.begin(), page.end(),
+                                     [widget](const Item& item) { return item.widget == widget; });
+    if (source == page.end())
+        return;
+    const int from = static_cast<int>(source - page.begin());
+    const int target = std::clamp(to, 0, static_cast<int>(page.size()) - 1);
+    if (target == from)
+        return;
+    const Item moving = *source;
+    page.erase(source);
+    page.insert(page.begin() + target, moving);
+    auto next = page.begin();
+    for (auto& item : items) {
+        if (item.isVisible && offered(item.widget))
+            item = *next++;
+    }
+}
+
+void IslandHomeWidgets::move(IslandWidget widget, IslandWidget toPlaceOf) {
+    if (widget == toPlaceOf)
+        return;
+    const auto moving = entryOf(items, widget);
+    const auto other = entryOf(items, toPlaceOf);
+    if (moving == items.end() || other == items.end())
+        return;
+    const auto index = other - items.begin();
+    const Item item = *moving;
+    items.erase(moving);
+    items.insert(items.begin() + index, item);
+}
+
+void IslandHomeWidgets::moveBy(IslandWidget widget, int by, const IslandWidgetOffered& offered) {
+    const auto listed = offeredItems(offered);
+    const auto found = std::find_if(listed.begin(), listed.end(),
+                                    [widget](const Item& item) { return item.widget == widget; });
+    if (found == listed.end())
+        return;
+    const int position = static_cast<int>(found - listed.begin());
+    const int target = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(position) + by, 0, static_cast<long long>(listed.size()) - 1));
+    if (target != position)
+        move(widget, listed[static_cast<std::size_t>(target)].widget);
 }
 
 IslandHomeWidgets IslandHomeWidgets::normalized() const {
@@ -114,21 +272,8 @@ nlohmann::json toJson(const IslandHomeWidgets& widgets) {
 Result<IslandHomeWidgets> islandHomeWidgetsFromJson(const nlohmann::json& json) {
     if (!json.is_array())
         return jsonDecodeError("the Home widgets must be a JSON array");
-    IslandHomeWidgets widgets;
-    for (const auto& element : json) {
-        const auto widgetText = jsonGet<std::string>(element, "widget");
-        const auto sizeText = jsonGet<std::string>(element, "size");
-        const auto visible = jsonGet<bool>(element, "visible");
-        if (!widgetText || !sizeText || !visible) {
-            return jsonDecodeError("a Home widget entry needs a widget, a size and a visibility");
-        }
-        const auto widget = islandWidgetFromRawValue(*widgetText);
-        if (!widget)
-            continue;
-        const auto size = islandWidgetSizeFromRawValue(*sizeText).value_or(defaultSize(*widget));
-        widgets.items.push_back({*widget, size, *visible});
-    }
-    return widgets.normalized();
+    std::vector<std::string> problems;
+    return entriesOf(json, problems).normalized();
 }
 
 }  // namespace korvane

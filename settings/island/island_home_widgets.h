@@ -5,14 +5,18 @@
 // of making a list keeps that true.
 //
 // Stored form: a JSON array with one object per entry, in list order, each with exactly "widget"
-// (the kind's identifier), "size" ("small" or "medium") and "visible" (a boolean). Reading needs
-// the three keys with strings and a boolean (anything else fails the whole document); an unknown
-// widget identifier is dropped, an unknown size gives the kind's default size, duplicates keep the
-// first entry and missing kinds are appended hidden. A plain value, used on the main thread.
+// (the kind's identifier), "size" ("small" or "medium") and "visible" (a boolean). Reading takes
+// each entry on its own: an entry that is no object with the three keys of those types, or whose
+// widget identifier names no kind, is dropped alone; an unknown size gives the kind's default
+// size, duplicates keep the first entry and missing kinds are appended hidden. Data that is no
+// JSON array at all (or an array none of whose entries reads) gives the default list. A plain
+// value, used on the main thread.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -117,6 +121,10 @@ std::span<const IslandWidgetSize> sizes(IslandWidget widget);
 // Medium for nowPlaying, weather and upNext; small for every other kind.
 IslandWidgetSize defaultSize(IslandWidget widget);
 
+// Whether this build offers a kind (weather and song recognition are optional features); the
+// island makes it from its features (island/home/island_widget_catalogue.h).
+using IslandWidgetOffered = std::function<bool(IslandWidget)>;
+
 struct IslandHomeWidgets {
     struct Item {
         IslandWidget widget;
@@ -135,17 +143,51 @@ struct IslandHomeWidgets {
     // order. Built once and shared.
     static const IslandHomeWidgets& standard();
 
-    // The stored arrangement when `stored` decodes; otherwise the default, with up next hidden
-    // when the older up-next flag is stored as false. Never fails.
+    // What reading a stored arrangement gave: the list, and why it was not read whole (empty
+    // when it was); a list not read whole is kept aside by the settings before their next write.
+    struct Reading;
+
+    // The stored arrangement as far as it reads (entries that do not read dropped alone); the
+    // default, with up next hidden when the older up-next flag is stored as false, when nothing
+    // is stored or nothing of it reads. Never fails and never throws.
+    static Reading read(const std::optional<platform::PlistData>& stored,
+                        std::optional<bool> upNextEnabled);
+    // The list of read(), without the account of what was dropped.
     static IslandHomeWidgets restored(const std::optional<platform::PlistData>& stored,
                                       std::optional<bool> upNextEnabled);
 
-    // Sets the visibility of the kind's entry; a kind without an entry changes nothing.
+    // Views of the list, in list order, as copies. Visible and hidden go by visibility alone;
+    // the others also leave out the kinds `offered` says no to.
+    std::vector<Item> visibleItems() const;
+    std::vector<Item> hiddenItems() const;
+    std::vector<Item> offeredItems(const IslandWidgetOffered& offered) const;
+    std::vector<Item> pageItems(const IslandWidgetOffered& offered) const;
+    std::vector<Item> shelfItems(const IslandWidgetOffered& offered) const;
+
+    // Changes. A kind without an entry changes nothing.
+    // Sets the visibility of the kind's entry in place.
     void setVisible(bool visible, IslandWidget widget);
+    // Sets the size when the kind offers it.
+    void setSize(IslandWidgetSize size, IslandWidget widget);
+    // Makes the kind visible and moves it right after the last visible entry (first when none).
+    void add(IslandWidget widget);
+    // Moves the kind to page position `to` (clamped) among the page items; the hidden and the
+    // unoffered entries keep their places. A kind not on the page changes nothing.
+    void move(IslandWidget widget, int to, const IslandWidgetOffered& offered);
+    // Moves the kind's entry to the other kind's former index.
+    void move(IslandWidget widget, IslandWidget toPlaceOf);
+    // Moves the kind `by` places among the offered entries (clamped).
+    void moveBy(IslandWidget widget, int by, const IslandWidgetOffered& offered);
 
     // The list mended: duplicates dropped (first wins), sizes a kind does not offer replaced by its
     // default, missing kinds appended hidden in catalogue order.
     IslandHomeWidgets normalized() const;
+};
+
+struct IslandHomeWidgets::Reading {
+    IslandHomeWidgets widgets;
+    // Empty when the stored list read whole (or nothing was stored).
+    std::string unreadable;
 };
 
 nlohmann::json toJson(const IslandHomeWidgets& widgets);

@@ -16,6 +16,23 @@ bool hideFromScreenSharingOf(const SettingsReader& read) {
            read.flag("assistantHideFromSharing").value_or(true);
 }
 
+// The Home list as far as it reads; what was stored stays aside when it did not read whole.
+KeptAsideSetting<IslandHomeWidgets> homeWidgetsOf(const SettingsLoad& load) {
+    constexpr std::string_view key = "islandHomeWidgets";
+    auto stored = load.defaults.get(key);
+    const auto* bytes = stored ? stored->as<platform::PlistData>() : nullptr;
+    if (stored && !bytes) {
+        SettingsLoad::reportPartlyRead(key, "it is not JSON data");
+    }
+    auto reading = IslandHomeWidgets::read(bytes ? std::optional(*bytes) : std::nullopt,
+                                           load.read.flag("islandUpNextEnabled"));
+    if (bytes && reading.unreadable.empty())
+        stored.reset();
+    else if (bytes)
+        SettingsLoad::reportPartlyRead(key, reading.unreadable);
+    return {load.defaults, key, std::move(reading.widgets), std::move(stored)};
+}
+
 }  // namespace
 
 std::int64_t snappedFullChargeLevel(std::int64_t level) {
@@ -42,9 +59,7 @@ IslandSettings::IslandSettings(const SettingsLoad& load)
       islandArtworkSearchAddress(
           load.text("islandArtworkSearchAddress", "https://itunes.apple.com")),
       islandWeatherEnabled(load.flag("islandWeatherEnabled", true)),
-      islandHomeWidgets(load.with<JsonSetting<IslandHomeWidgets>>(
-          "islandHomeWidgets", IslandHomeWidgets::restored(load.read.data("islandHomeWidgets"),
-                                                           load.read.flag("islandUpNextEnabled")))),
+      islandHomeWidgets(homeWidgetsOf(load)),
       islandLockScreenWidgetsEnabled(load.flag("islandLockScreenWidgetsEnabled", true)),
       keepAwakeStaysActive(load.flag("keepAwakeStaysActive", false)),
       islandWeatherPlace(load.optionalJson<WeatherPlace>("islandWeatherPlace")),

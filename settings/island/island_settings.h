@@ -12,6 +12,7 @@
 #include "settings/island/island_home_widgets.h"
 #include "settings/island/island_position.h"
 #include "settings/island/island_shape_style.h"
+#include "settings/storage/kept_aside_setting.h"
 #include "settings/storage/setting.h"
 #include "settings/tools/weather_place.h"
 
@@ -41,7 +42,8 @@ struct IslandSettings {
     // Where the store search service that finds missing artwork is, likewise.
     Setting<std::string> islandArtworkSearchAddress;
     Setting<bool> islandWeatherEnabled;
-    JsonSetting<IslandHomeWidgets> islandHomeWidgets;
+    // A stored list read only in part is kept aside before the first write.
+    KeptAsideSetting<IslandHomeWidgets> islandHomeWidgets;
     Setting<bool> islandLockScreenWidgetsEnabled;
     Setting<bool> keepAwakeStaysActive;
     JsonSetting<std::optional<WeatherPlace>> islandWeatherPlace;  // none: the current location

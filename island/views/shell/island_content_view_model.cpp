@@ -6,11 +6,14 @@
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
+#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
-#include "island/views/apps/island_apps_page_model.h"
 #include "island/views/colors/island_colors_page_model.h"
+#include "island/views/displays/island_displays_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
+#include "island/views/emoji/island_emoji_page_model.h"
+#include "island/views/home/island_home_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_module_view.h"
@@ -35,6 +38,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::StopwatchView;
         case IslandTool::colorPicker:
             return IslandContentViewModel::ColorPickerView;
+        case IslandTool::cameraMirror:
+            return IslandContentViewModel::CameraMirrorView;
         case IslandTool::timer:
             return IslandContentViewModel::TimerView;
         default:
@@ -71,6 +76,8 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
         timer_ = pages.timer;
         timerPage_ = std::make_unique<IslandTimerPageModel>(*pages.timer);
     }
+    if (pages.emoji)
+        emoji_ = std::make_unique<IslandEmojiPageModel>(*pages.emoji);
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.features.subscribe(follow));
@@ -101,6 +108,12 @@ void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Schedule
     Q_EMIT musicChanged();
 }
 
+void IslandContentViewModel::showDisplaysOf(DisplaysService& displays) {
+    displays_ = std::make_unique<IslandDisplaysPageModel>(
+        displays, actions_, [] { return QLocale().name().toStdString(); });
+    Q_EMIT displaysChanged();
+}
+
 void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSettings& settings) {
     downloads_ = std::make_unique<IslandDownloadsPageModel>(downloads, settings, actions_,
                                                             model_.scheduler());
@@ -112,6 +125,11 @@ void IslandContentViewModel::showAppsOf(PinnedAppLauncherService& launcher) {
     if (systemMonitor_)
         systemMonitor_->findProcessMonitorThrough(launcher.environment());
     Q_EMIT appsChanged();
+}
+
+void IslandContentViewModel::showHomeOf(const IslandWidgetContext& context) {
+    home_ = std::make_unique<IslandHomePageModel>(model_, context, actions_);
+    Q_EMIT homeChanged();
 }
 
 QList<IslandToolGroupRow> IslandContentViewModel::toolGroups() const {
@@ -157,6 +175,10 @@ QString IslandContentViewModel::pageTitle() const {
 
 QString IslandContentViewModel::pageSymbol() const {
     return QString::fromUtf8(islandTabSymbol(model_.tab.get()));
+}
+
+bool IslandContentViewModel::colorCardAllowed() const {
+    return model_.tab.get() != IslandTab::colors;
 }
 
 bool IslandContentViewModel::movable() const {

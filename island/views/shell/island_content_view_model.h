@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "island/island_widget_context.h"
 #include "island/layout/island_content_layout.h"
 
 namespace korvane {
@@ -29,14 +30,19 @@ class AppSettings;
 class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
+class DisplaysService;
 class DownloadsService;
 class IslandAppsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
 class IslandCalculatorPageModel;
+class IslandEmojiPageModel;
+class PickingEmojiService;
 class IslandClipboardPageModel;
 class IslandColorsPageModel;
+class IslandDisplaysPageModel;
 class IslandDownloadsPageModel;
+class IslandHomePageModel;
 class IslandModel;
 class IslandMusicPageModel;
 class IslandScreenshotViewModel;
@@ -70,6 +76,8 @@ struct IslandContentPages {
     CapturingCalculatorService* calculator = nullptr;
     // None: the Timer page shows nothing.
     IslandTimerViewModel* timer = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -86,6 +94,7 @@ public:
         ScreenshotView,
         StopwatchView,
         ColorPickerView,
+        CameraMirrorView,
         TimerView
     };
     Q_ENUM(ToolView)
@@ -112,6 +121,8 @@ private:
     Q_PROPERTY(QRectF tools READ tools NOTIFY contentChanged)
     Q_PROPERTY(QRectF pageFrame READ pageFrame NOTIFY contentChanged)
     Q_PROPERTY(bool farSideBottom READ farSideBottom NOTIFY contentChanged)
+    // The colour card hangs from the colour picker's button on every page but Colours.
+    Q_PROPERTY(bool colorCardAllowed READ colorCardAllowed NOTIFY contentChanged)
     Q_PROPERTY(QRectF dragArea READ dragArea NOTIFY contentChanged)
     Q_PROPERTY(QRectF grabber READ grabber NOTIFY contentChanged)
     // The toast while the model has one; its text stays after it goes, for its way out.
@@ -137,15 +148,24 @@ private:
     // What the Calculator page shows; none without a calculator.
     Q_PROPERTY(korvane::IslandCalculatorPageModel* calculator READ calculator CONSTANT)
     Q_MOC_INCLUDE("island/views/calculator/island_calculator_page_model.h")
+    // The Displays page's model; none until the island hands it the display service.
+    Q_PROPERTY(korvane::IslandDisplaysPageModel* displays READ displays NOTIFY displaysChanged)
+    Q_MOC_INCLUDE("island/views/displays/island_displays_page_model.h")
     // What the Timer page shows: the shared timer and the page's dial and chips; none without a
     // timer.
     Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
     Q_PROPERTY(korvane::IslandTimerPageModel* timerPage READ timerPage CONSTANT)
     Q_MOC_INCLUDE("island/views/timer/island_timer_page_model.h")
+    // What the Emoji page shows; none without a picker.
+    Q_PROPERTY(korvane::IslandEmojiPageModel* emoji READ emoji CONSTANT)
+    Q_MOC_INCLUDE("island/views/emoji/island_emoji_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
+    // The Home page's model; none until the island hands it the widgets' services.
+    Q_PROPERTY(korvane::IslandHomePageModel* home READ home NOTIFY homeChanged)
+    Q_MOC_INCLUDE("island/views/home/island_home_page_model.h")
     // The Apps page's model; none until the island hands it the launcher.
     Q_PROPERTY(korvane::IslandAppsPageModel* apps READ apps NOTIFY appsChanged)
     Q_MOC_INCLUDE("island/views/apps/island_apps_page_model.h")
@@ -172,6 +192,7 @@ public:
     IslandCalculatorPageModel* calculator() const { return calculator_.get(); }
     IslandTimerViewModel* timer() const { return timer_; }
     IslandTimerPageModel* timerPage() const { return timerPage_.get(); }
+    IslandEmojiPageModel* emoji() const { return emoji_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -180,6 +201,7 @@ public:
     QRectF tools() const { return rect(layout_.tools); }
     QRectF pageFrame() const { return rect(layout_.page); }
     bool farSideBottom() const { return layout_.farSideBottom; }
+    bool colorCardAllowed() const;
     QRectF dragArea() const { return rect(layout_.dragArea.value_or(Rect{})); }
     QRectF grabber() const { return rect(layout_.grabber.value_or(Rect{})); }
     bool toastShown() const { return toastShown_; }
@@ -188,9 +210,16 @@ public:
     // The Music page follows `nowPlaying`; `timers` moves its times; its mixer sets `output`.
     void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
                      platform::OutputVolume* output = nullptr);
+    IslandDisplaysPageModel* displays() const { return displays_.get(); }
+    // The Displays page follows `displays`, which outlives the view model.
+    void showDisplaysOf(DisplaysService& displays);
     IslandDownloadsPageModel* downloads() const { return downloads_.get(); }
     // The Downloads page follows `downloads` and the settings; both outlive the view model.
     void showDownloadsOf(DownloadsService& downloads, AppSettings& settings);
+    IslandHomePageModel* home() const { return home_.get(); }
+    // The Home page shows the widgets over the services `context` names; its settings, the
+    // services and the model outlive the view model.
+    void showHomeOf(const IslandWidgetContext& context);
     IslandAppsPageModel* apps() const { return apps_.get(); }
     // The Apps page follows `launcher`, which outlives the view model.
     void showAppsOf(PinnedAppLauncherService& launcher);
@@ -199,8 +228,10 @@ signals:
     void contentChanged();
     void toastChanged();
     void musicChanged();
+    void displaysChanged();
     void downloadsChanged();
     void appsChanged();
+    void homeChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -219,10 +250,13 @@ private:
     std::unique_ptr<IslandScreenshotsPageModel> screenshots_;
     std::unique_ptr<IslandColorsPageModel> colors_;
     std::unique_ptr<IslandCalculatorPageModel> calculator_;
+    std::unique_ptr<IslandDisplaysPageModel> displays_;
     IslandTimerViewModel* timer_ = nullptr;
     std::unique_ptr<IslandTimerPageModel> timerPage_;
+    std::unique_ptr<IslandEmojiPageModel> emoji_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
+    std::unique_ptr<IslandHomePageModel> home_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

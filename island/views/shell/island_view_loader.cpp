@@ -28,6 +28,33 @@ bool load(QQmlEngine& engine, QQuickWindow& window, const char* file,
                std::move(viewModel)) != nullptr;
 }
 
+// The Home page's widgets over the island's shared services; the actions reach them through the
+// page's own record.
+IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& services) {
+    return IslandWidgetContext{.model = &model,
+                               .settings = &services.settings,
+                               .nowPlaying = &services.nowPlaying,
+                               .keepAwake = &services.keepAwake,
+                               .keyboardLock = &services.keyboardLock,
+                               .stopwatch = &services.stopwatch,
+                               .timer = &services.timer,
+                               .screenshot = &services.screenshot,
+                               .recorder = &services.recorder,
+                               .colorPicker = &services.colorPicker,
+                               .focus = &services.focus,
+                               .battery = &services.battery,
+                               .systemMonitor = &services.systemMonitor,
+                               .clipboard = &services.clipboard,
+                               .calculator = &services.calculator,
+                               .emoji = &services.emoji,
+                               .apps = &services.apps,
+                               .dictation = &services.dictation,
+                               .microphone = &services.microphone,
+                               .assistant = &services.assistant,
+                               .calendar = &services.calendar,
+                               .placement = IslandWidgetPlacement::home};
+}
+
 }  // namespace
 
 bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
@@ -52,9 +79,13 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,
+                               .cameraMirror = &services.cameraMirror,
                                .calculator = services.calculatorPage,
+                               .emoji = services.emojiPage,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
+                               .home = homeContextOf(model, services),
+                               .displays = &services.displays,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

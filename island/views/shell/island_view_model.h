@@ -45,6 +45,7 @@ class IslandRecordViewModel;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandColorResultModel;
+class IslandCameraMirrorButtonModel;
 class IslandColorPickerButtonModel;
 class IslandScreenshotViewModel;
 class IslandStopwatchViewModel;
@@ -148,6 +149,9 @@ private:
     // The colour picker's button among the tools; null without a colour picker.
     Q_PROPERTY(
         korvane::IslandColorPickerButtonModel* colorPickerButton READ colorPickerButton CONSTANT)
+    // The camera mirror's button among the tools; null without a camera mirror.
+    Q_PROPERTY(
+        korvane::IslandCameraMirrorButtonModel* cameraMirrorButton READ cameraMirrorButton CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -211,6 +215,7 @@ public:
     IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
     IslandColorResultModel* colorResult() const { return colorResult_.get(); }
     IslandColorPickerButtonModel* colorPickerButton() const { return colorPickerButton_.get(); }
+    IslandCameraMirrorButtonModel* cameraMirrorButton() const { return cameraMirrorButton_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -258,6 +263,7 @@ private:
     std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;
     std::unique_ptr<IslandColorResultModel> colorResult_;
     std::unique_ptr<IslandColorPickerButtonModel> colorPickerButton_;
+    std::unique_ptr<IslandCameraMirrorButtonModel> cameraMirrorButton_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

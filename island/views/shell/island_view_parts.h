@@ -9,15 +9,19 @@
 #include <string>
 
 #include "core/observable.h"
+#include "island/island_widget_context.h"
 
 namespace korvane {
 
 class AppSettings;
 class BatteryService;
+class CameraMirrorController;
 class CapturingCalculatorService;
+class PickingEmojiService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
+class DisplaysService;
 class DownloadsService;
 class PinnedAppLauncherService;
 class IslandAssistantGlance;
@@ -73,12 +77,20 @@ struct IslandViewParts {
     ClipboardHistoryService* clipboard = nullptr;
     // None (or no settings): the Colours page shows nothing.
     ColorPickerService* colorPicker = nullptr;
+    // None: the camera mirror's tool is the plain tool button.
+    CameraMirrorController* cameraMirror = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
     PinnedAppLauncherService* appLauncher = nullptr;
+    // The services the Home page's widgets show; its settings none: the Home page shows nothing.
+    IslandWidgetContext home{};
+    // None: the Displays page shows nothing.
+    DisplaysService* displays = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

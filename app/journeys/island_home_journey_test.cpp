@@ -1,0 +1,75 @@
+// The island's Home page as a user arranges it: Edit Widgets opens the editor, a click on a shelf
+// tile puts Chat on Home, a drag moves it before Now Playing, and Done shows the grid in that
+// order; the Stopwatch widget's button starts the stopwatch; after a restart Home keeps the order.
+
+#include <chrono>
+
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/user_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using IslandHomeJourney = Journey;
+
+// The tile named `name` whose height lies within [low, high]: Home and editor tiles are 128
+// points high, shelf tiles 44, while the band's tabs and tools of the same names are smaller.
+std::optional<ScreenRect> tileNamed(const std::string& name, int low, int high) {
+    for (const ShownObject& object : accessibleObjectsNamed("Korvane", {name})) {
+        if (object.name == name && object.frame.height >= low && object.frame.height <= high)
+            return object.frame;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenRect> homeTile(const std::string& name) {
+    return tileNamed(name, 100, 160);
+}
+
+bool chatStandsBeforeNowPlaying() {
+    const auto chat = homeTile("Chat");
+    const auto nowPlaying = homeTile("Now Playing");
+    return chat && nowPlaying && chat->y == nowPlaying->y && chat->x < nowPlaying->x;
+}
+
+TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
+    ASSERT_TRUE(clickNamed("Edit Widgets"));
+    ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
+
+    // A click on Chat's shelf tile puts it on Home, after the last widget.
+    ASSERT_TRUE(waitFor([] { return tileNamed("Chat", 30, 60).has_value(); }, 10s,
+                        "Chat stands on the shelf"));
+    const auto shelfChat = tileNamed("Chat", 30, 60);
+    input().clickAt(shelfChat->centreX(), shelfChat->centreY());
+    ASSERT_TRUE(waitFor([] { return homeTile("Chat").has_value(); }, 10s, "Chat is on Home"));
+    ASSERT_FALSE(chatStandsBeforeNowPlaying());
+
+    // Dragged over Now Playing's first half, Chat takes the first place.
+    const auto chat = homeTile("Chat");
+    const auto nowPlaying = homeTile("Now Playing");
+    ASSERT_TRUE(chat && nowPlaying);
+    input().dragFrom(chat->centreX(), chat->centreY(), nowPlaying->x + 40, nowPlaying->centreY());
+    ASSERT_TRUE(waitFor(chatStandsBeforeNowPlaying, 10s, "Chat stands before Now Playing"));
+    ASSERT_TRUE(alive("the drag"));
+
+    ASSERT_TRUE(clickNamed("Done"));
+    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
+    EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, 10s, "the grid keeps the editor's order"));
+
+    // The Stopwatch widget's button starts the stopwatch.
+    ASSERT_TRUE(clickNamed("Start"));
+    EXPECT_TRUE(waitForShownNamed("Pause")) << "the stopwatch did not start";
+    ASSERT_TRUE(alive("starting the stopwatch"));
+
+    ASSERT_TRUE(restartProgram());
+    ASSERT_TRUE(hoverIslandOpen());
+    EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, 20s, "Home keeps its order after a restart"));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

@@ -1,0 +1,145 @@
+#include "app/previews/island/island_home_views.h"
+
+#include <QObject>
+#include <QUrl>
+#include <memory>
+
+#include "app/previews/island/island_view_pictures.h"
+#include "core/iso8601.h"
+#include "core/logger.h"
+#include "core/manual_scheduler.h"
+#include "island/island_model.h"
+#include "island/views/home/island_home_editor_model.h"
+#include "island/views/home/island_home_page_model.h"
+#include "island/views/island_actions_object.h"
+#include "platform/platform_ports.h"
+#include "settings/app_settings.h"
+#include "tools/stopwatch/stopwatch_service.h"
+
+namespace korvane::app {
+namespace {
+
+enum class HomePreviewState {
+    full,
+    narrow,
+    empty,
+    editor,
+    editorReset,
+    editorDrag,
+    editorDragShelf,
+    editorEverything
+};
+
+// A stopwatch standing still at 1:05 of a run, for the picture.
+class PreviewStopwatch final : public StopwatchService {
+public:
+    PreviewStopwatch() { stopwatch.set(Stopwatch{0, kTick - 65}); }
+    void toggle() override {}
+    void refreshTickAnchor() override {}
+    double tick() const override { return kTick; }
+
+    static constexpr double kTick = 1000;
+};
+
+// What the page reads of the island content's view model: the Home page's model over settings of
+// its own.
+class IslandHomePreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* home READ home CONSTANT)
+
+public:
+    IslandHomePreview(const platform::PlatformPorts& ports, HomePreviewState state)
+        : clock_(*parseIso8601("2026-06-11T09:30:00Z")),
+          model_(pictureIslandMetrics(IslandEdge::top), clock_),
+          settings_(ports.defaults.standard(),
+                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {
+        using enum HomePreviewState;
+        AppSettings& settings = settings_;
+        settings.islandHomeWidgets.set(IslandHomeWidgets::standard());
+        if (state == empty) {
+            IslandHomeWidgets none = settings.islandHomeWidgets.get();
+            for (auto& item : none.items)
+                item.isVisible = false;
+            settings.islandHomeWidgets.set(none);
+        }
+        if (state == editorEverything) {
+            IslandHomeWidgets all = settings.islandHomeWidgets.get();
+            for (auto& item : all.items)
+                item.isVisible = true;
+            settings.islandHomeWidgets.set(all);
+        }
+        page_ = std::make_unique<IslandHomePageModel>(
+            model_, IslandWidgetContext{.settings = &settings, .stopwatch = &stopwatch_}, actions_);
+        if (state >= editor) {
+            model_.isEditingHome.set(true);
+            IslandHomeEditorModel& editing = *page_->editor();
+            editing.setWidth(kWidth);
+            if (state == editorReset) {
+                auto widgets = settings.islandHomeWidgets.get();
+                widgets.setSize(IslandWidgetSize::medium, IslandWidget::timer);
+                settings.islandHomeWidgets.set(widgets);
+                editing.reset();
+            }
+            if (state == editor)
+                editing.hover(150, 110);
+            if (state == editorDrag) {
+                editing.beginDrag(60, 200);
+                editing.dragTo(250, 230);
+            }
+            if (state == editorDragShelf) {
+                editing.beginDrag(60, 200);
+                editing.dragTo(90, editing.headerY() + 40);
+            }
+        }
+        page_->setWidth(state == narrow ? 420 : kWidth);
+    }
+
+    QObject* home() const { return page_.get(); }
+
+    static constexpr double kWidth = 764;
+
+private:
+    ManualScheduler clock_;
+    IslandModel model_;
+    AppSettings settings_;
+    PreviewStopwatch stopwatch_;
+    // The island's requests, which a preview sends nowhere.
+    IslandActionsObject actions_;
+    std::unique_ptr<IslandHomePageModel> page_;
+};
+
+}  // namespace
+
+void registerIslandHomeViews(ViewRegistry& registry) {
+    using enum HomePreviewState;
+    const struct {
+        const char* name;
+        HomePreviewState state;
+        QSize size;
+    } entries[] = {
+        {"full", full, QSize(784, 284)},
+        {"narrow", narrow, QSize(440, 420)},
+        {"empty", empty, QSize(784, 148)},
+        {"editor", editor, QSize(784, 560)},
+        {"editor-reset", editorReset, QSize(784, 560)},
+        {"editor-drag", editorDrag, QSize(784, 560)},
+        {"editor-drag-shelf", editorDragShelf, QSize(784, 560)},
+        {"editor-everything", editorEverything, QSize(784, 700)},
+    };
+    for (const auto& entry : entries) {
+        auto added = registry.add(
+            {std::string("IslandHomePage-") + entry.name,
+             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandHomePagePreview.qml")),
+             [state =
+                  entry.state](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandHomePreview>(ports, state);
+             },
+             entry.size});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
+}
+
+}  // namespace korvane::app
+
+#include "island_home_views.moc"

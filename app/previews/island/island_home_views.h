@@ -1,0 +1,14 @@
+#pragma once
+
+// The island's Home page and its editor in the view registry.
+
+#include "app/view_registry/view_registry.h"
+
+namespace korvane::app {
+
+// Adds "IslandHomePage-<state>": the grid of the first-run widgets (full, and narrow), with a
+// running stopwatch, Home with no widget, the editor (as it opens, with the reset asking, while a
+// tile is dragged, and dragged over the shelf), and the editor with every widget on Home.
+void registerIslandHomeViews(ViewRegistry& registry);
+
+}  // namespace korvane::app

@@ -1,0 +1,32 @@
+#pragma once
+
+// IslandWidgetFace: what a small Home widget shows, worked out from its service: the icon's
+// symbol, the headline value and its tone, the caption under the title, the circular button
+// (symbol, label, whether it shows its active state) and a small accessory button, and what
+// assistive tools hear as the value. Empty texts mean the part is absent. Plain value, any thread.
+
+#include <string>
+
+namespace korvane {
+
+struct IslandWidgetFace {
+    // The value's colour: white, white at 40 % (nothing running), or the kind's tint.
+    enum class Tone { plain, dim, tint };
+
+    std::string symbol;
+    std::string value;
+    // A symbol shown in the value's place (an endless session's infinity); empty: the value.
+    std::string valueSymbol;
+    Tone tone = Tone::plain;
+    std::string caption;
+    std::string buttonSymbol;
+    std::string buttonLabel;
+    bool buttonOn = false;
+    std::string accessorySymbol;
+    std::string accessoryLabel;
+    std::string accessibilityValue;
+
+    bool operator==(const IslandWidgetFace&) const = default;
+};
+
+}  // namespace korvane

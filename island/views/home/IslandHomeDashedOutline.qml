@@ -1,0 +1,67 @@
+// A dashed rounded outline (5 on, 4 off) drawn inside its frame, for the Edit Widgets tile, the
+// editor's empty page and the drop area over the shelf. It takes no pointer input.
+import QtQuick
+import QtQuick.Shapes
+import Korvane.Ui
+
+Shape {
+    id: outline
+
+    property color edge: Theme.islandHomeDashedEdge
+    property real cornerRadius: Theme.islandHomeTileRadius
+    readonly property real inset: 0.75
+
+    Accessible.ignored: true
+
+    ShapePath {
+        strokeColor: outline.edge
+        strokeWidth: 1.5
+        fillColor: "transparent"
+        strokeStyle: ShapePath.DashLine
+        dashPattern: [5 / 1.5, 4 / 1.5]
+        capStyle: ShapePath.FlatCap
+        startX: outline.inset + outline.cornerRadius
+        startY: outline.inset
+
+        PathLine {
+            x: outline.width - outline.inset - outline.cornerRadius
+            y: outline.inset
+        }
+        PathArc {
+            x: outline.width - outline.inset
+            y: outline.inset + outline.cornerRadius
+            radiusX: outline.cornerRadius
+            radiusY: outline.cornerRadius
+        }
+        PathLine {
+            x: outline.width - outline.inset
+            y: outline.height - outline.inset - outline.cornerRadius
+        }
+        PathArc {
+            x: outline.width - outline.inset - outline.cornerRadius
+            y: outline.height - outline.inset
+            radiusX: outline.cornerRadius
+            radiusY: outline.cornerRadius
+        }
+        PathLine {
+            x: outline.inset + outline.cornerRadius
+            y: outline.height - outline.inset
+        }
+        PathArc {
+            x: outline.inset
+            y: outline.height - outline.inset - outline.cornerRadius
+            radiusX: outline.cornerRadius
+            radiusY: outline.cornerRadius
+        }
+        PathLine {
+            x: outline.inset
+            y: outline.inset + outline.cornerRadius
+        }
+        PathArc {
+            x: outline.inset + outline.cornerRadius
+            y: outline.inset
+            radiusX: outline.cornerRadius
+            radiusY: outline.cornerRadius
+        }
+    }
+}

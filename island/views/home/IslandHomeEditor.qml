@@ -1,0 +1,231 @@
+// The Home editor: the header (title, the hint of what lies under the pointer, Reset and Done)
+// over the board: the widgets on Home as tiles with their remove badges and size choices, the
+// shelf caption and the shelf of the others with their add badges, and the dashed drop area
+// while a dragged tile is over the shelf. One pointer area over the board hands the pointer to
+// the editor's model, which decides every click and drag.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: editorView
+
+    property IslandHomeEditorModel editor
+
+    onEditorChanged: if (editor) editor.setWidth(width)
+    onWidthChanged: if (editor) editor.setWidth(width)
+
+    Connections {
+        target: editorView.editor
+
+        function onScrollRequested() {
+            flick.contentY = editorView.editor.scrollTarget
+        }
+    }
+
+    Item {
+        id: header
+
+        width: parent.width
+        height: Theme.islandHomeEditorHeader
+
+        Column {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - buttons.width - Theme.spacingM
+            spacing: Theme.spacingHairline
+
+            Text {
+                width: parent.width
+                text: qsTr("Edit Widgets")
+                font.pixelSize: Theme.islandHomeEditorTitle
+                font.weight: Font.DemiBold
+                color: Theme.islandText
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                text: editorView.editor ? editorView.editor.hint : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandHomeEditorHint
+                font.weight: Font.Medium
+                color: Theme.islandHomeEditorHintColor
+                elide: Text.ElideRight
+            }
+        }
+
+        Row {
+            id: buttons
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacingM
+
+            IslandHomeCapsule {
+                title: editorView.editor ? editorView.editor.resetTitle : ""
+                destructive: editorView.editor !== null && editorView.editor.resetDestructive
+                enabled: editorView.editor !== null && editorView.editor.resetEnabled
+                ToolTip.text: qsTr("Put Home back the way Korvane first had it.")
+                ToolTip.visible: hovered
+                ToolTip.delay: 500
+                onClicked: editorView.editor.reset()
+            }
+            IslandHomeCapsule {
+                title: qsTr("Done")
+                prominent: true
+                onClicked: editorView.editor.done()
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+
+        anchors.top: header.bottom
+        anchors.topMargin: Theme.spacingM
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        interactive: false
+        contentWidth: width
+        contentHeight: editorView.editor ? editorView.editor.contentHeight : 0
+        boundsBehavior: Flickable.StopAtBounds
+        onContentYChanged: report()
+        onHeightChanged: report()
+        onContentHeightChanged: report()
+
+        function report() {
+            if (editorView.editor)
+                editorView.editor.setScroll(contentY, height, Math.max(contentHeight - height, 0))
+        }
+
+        Item {
+            width: flick.width
+            height: flick.contentHeight
+
+            IslandHomeEditorEmpty {
+                width: parent.width
+                height: editorView.editor ? editorView.editor.pageHeight : 0
+                visible: editorView.editor !== null && editorView.editor.pageEmpty
+            }
+
+            Repeater {
+                model: editorView.editor ? editorView.editor.pageTiles : []
+
+                IslandWidgetPreview {
+                    required property var modelData
+
+                    tile: modelData
+                    editor: editorView.editor
+                    x: modelData.x
+                    y: modelData.y
+                    width: modelData.width
+                    height: modelData.height
+                    z: modelData.lifted ? 2 : 0
+                }
+            }
+
+            Text {
+                x: Theme.spacingXxs
+                y: editorView.editor ? editorView.editor.headerY : 0
+                height: Theme.islandHomeEditorHeader - Theme.spacingS
+                verticalAlignment: Text.AlignBottom
+                text: editorView.editor ? editorView.editor.shelfCaption.toUpperCase() : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandHomeShelfCaption
+                font.weight: Font.Bold
+                font.letterSpacing: 0.6
+                color: Theme.islandHomeShelfCaptionColor
+            }
+
+            Repeater {
+                model: editorView.editor ? editorView.editor.shelfTiles : []
+
+                IslandWidgetShelfTile {
+                    required property var modelData
+
+                    tile: modelData
+                    editor: editorView.editor
+                    x: modelData.x
+                    y: modelData.y
+                    width: modelData.width
+                    height: modelData.height
+                }
+            }
+
+            IslandHomeDashedOutline {
+                y: editorView.editor ? editorView.editor.headerY : 0
+                width: parent.width
+                height: editorView.editor ? editorView.editor.dropHeight : 0
+                visible: editorView.editor !== null && editorView.editor.dropShown
+                edge: Theme.islandHomeDropEdge
+                cornerRadius: Theme.islandHomeShelfRadius
+                z: 1
+            }
+
+            MouseArea {
+                id: pointer
+
+                property real pressX: 0
+                property real pressY: 0
+
+                anchors.fill: parent
+                z: 3
+                hoverEnabled: true
+                preventStealing: true
+                Accessible.ignored: true
+                onPositionChanged: mouse => {
+                    if (editorView.editor.dragging) {
+                        editorView.editor.dragTo(mouse.x, mouse.y)
+                    } else if ((mouse.buttons & Qt.LeftButton)
+                               && Math.abs(mouse.x - pressX) + Math.abs(mouse.y - pressY) > 6) {
+                        editorView.editor.release()
+                        if (editorView.editor.canDrag(pressX, pressY)) {
+                            editorView.editor.beginDrag(pressX, pressY)
+                            editorView.editor.dragTo(mouse.x, mouse.y)
+                        }
+                    } else if (!(mouse.buttons & Qt.LeftButton)) {
+                        editorView.editor.hover(mouse.x, mouse.y)
+                    }
+                }
+                onExited: editorView.editor.leave()
+                onPressed: mouse => {
+                    pressX = mouse.x
+                    pressY = mouse.y
+                    editorView.editor.press(mouse.x, mouse.y)
+                }
+                onReleased: mouse => {
+                    if (editorView.editor.dragging) {
+                        editorView.editor.endDrag()
+                        editorView.editor.hover(mouse.x, mouse.y)
+                        return
+                    }
+                    const moved = Math.abs(mouse.x - pressX) + Math.abs(mouse.y - pressY) > 6
+                    editorView.editor.release()
+                    if (!moved)
+                        editorView.editor.click(mouse.x, mouse.y)
+                }
+                onWheel: wheel => {
+                    flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                                          flick.contentY - wheel.angleDelta.y / 2))
+                }
+            }
+        }
+    }
+
+    IslandHomeScrollFade {
+        anchors.top: flick.top
+        width: parent.width
+        atTop: true
+        visible: flick.contentY > 4
+    }
+    IslandHomeScrollFade {
+        anchors.bottom: flick.bottom
+        width: parent.width
+        atTop: false
+        visible: flick.contentY < Math.max(flick.contentHeight - flick.height, 0) - 4
+    }
+}

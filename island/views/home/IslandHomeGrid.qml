@@ -1,0 +1,73 @@
+// The Home grid: the widgets' tiles where the page's model places them, the Edit Widgets tile
+// after them, scrolling with a fade at each edge that has more beyond it; with nothing on Home,
+// the empty state in their place.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: grid
+
+    property IslandHomePageModel home
+
+    onHomeChanged: if (home) home.setWidth(width)
+    onWidthChanged: if (home) home.setWidth(width)
+
+    IslandHomeEmpty {
+        width: parent.width
+        height: Theme.islandHomeEmptyHeight
+        visible: grid.home !== null && grid.home.empty
+        onEdit: grid.home.startEditing()
+    }
+
+    Flickable {
+        id: flick
+
+        anchors.fill: parent
+        visible: grid.home !== null && !grid.home.empty
+        clip: true
+        contentWidth: width
+        contentHeight: grid.home ? grid.home.contentHeight : 0
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+
+        Repeater {
+            model: grid.home ? grid.home.tiles : []
+
+            IslandWidgetCell {
+                required property var modelData
+
+                tile: modelData
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                onOpen: grid.home.open(modelData.widget)
+            }
+        }
+
+        IslandHomeEditTile {
+            x: grid.home ? grid.home.editX : 0
+            y: grid.home ? grid.home.editY : 0
+            width: grid.home ? grid.home.tileWidth : 0
+            height: Theme.islandHomeTileHeight
+            onClicked: grid.home.startEditing()
+        }
+    }
+
+    IslandHomeScrollFade {
+        anchors.top: parent.top
+        width: parent.width
+        atTop: true
+        visible: flick.visible && flick.contentY > 4
+    }
+    IslandHomeScrollFade {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        atTop: false
+        visible: flick.visible
+                 && flick.contentY < Math.max(flick.contentHeight - flick.height, 0) - 4
+    }
+}

@@ -1,0 +1,33 @@
+// The round action button of a Home widget: its symbol in the tint on the tint at 18 %, or black
+// on the tint while it shows its active state. Its label is its tooltip and accessible name.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    property string symbol
+    property string label
+    property color tint
+    property bool isOn: false
+    property real diameter: Theme.islandHomeWidgetButton
+
+    kind: IslandButtonStyle.Capsule
+    Accessible.name: label
+
+    contentItem: Rectangle {
+        implicitWidth: button.diameter
+        implicitHeight: button.diameter
+        radius: width / 2
+        color: button.isOn ? button.tint : Theme.withAlpha(button.tint, Theme.islandHomeFaintAlpha)
+
+        SymbolIcon {
+            anchors.centerIn: parent
+            symbol: button.symbol
+            size: button.diameter * 0.42
+            weight: Font.Bold
+            color: button.isOn ? Theme.islandHomeCapsuleDark : button.tint
+        }
+    }
+}

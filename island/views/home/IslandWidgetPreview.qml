@@ -1,0 +1,163 @@
+// A widget on the editor's page: its icon in a tinted well and its title (dimmed, with "Off in
+// Settings", while its setting keeps it off), the remove badge in the top-left corner and, for a
+// kind with two sizes, the size choice along the bottom; larger and shadowed while dragged. It
+// draws what the editor's model passes in; the board's pointer area acts for it. Assistive tools
+// see the widget with its size and the editor's actions for it.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: preview
+
+    // One of IslandHomeEditorModel.pageTiles.
+    required property var tile
+    property IslandHomeEditorModel editor
+
+    scale: tile.lifted ? 1.04 : 1
+    Accessible.role: Accessible.Grouping
+    Accessible.name: tile.title
+    Accessible.description: tile.sizeTitle
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: Theme.spacingXs
+        radius: Theme.islandHomeTileRadius
+        color: Theme.islandHomeShadow
+        visible: preview.tile.lifted
+    }
+
+    IslandWidgetBackground {
+        anchors.fill: parent
+        lit: preview.tile.lit
+    }
+
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: preview.tile.choices.length > 1 ? -Theme.spacingL : 0
+        width: parent.width - 2 * Theme.spacingL
+        spacing: Theme.spacingS
+        opacity: preview.tile.available ? 1 : 0.6
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.islandHomePreviewIcon
+            height: Theme.islandHomePreviewIcon
+            radius: width / 2
+            color: Theme.withAlpha(preview.tile.tint, Theme.islandHomeWellAlpha)
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: preview.tile.symbol
+                size: Theme.islandHomePreviewSymbol
+                weight: Font.DemiBold
+                color: preview.tile.tint
+            }
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: preview.tile.title
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.islandHomeWidgetTitle
+            font.weight: Font.DemiBold
+            color: Theme.islandText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            visible: !preview.tile.available
+            text: qsTr("Off in Settings")
+            font.pixelSize: Theme.islandHomePreviewOff
+            font.weight: Font.Medium
+            color: Theme.islandHomeEditorHintColor
+        }
+    }
+
+    Rectangle {
+        x: Theme.spacingS
+        y: Theme.spacingS
+        width: Theme.islandHomeBadge
+        height: Theme.islandHomeBadge
+        radius: width / 2
+        scale: preview.tile.badgePressed ? 0.88 : 1
+        color: Theme.islandHomeBadgeFill
+        opacity: preview.tile.badgeLit ? 1 : 0.7
+
+        SymbolIcon {
+            anchors.centerIn: parent
+            symbol: "minus"
+            size: Theme.islandHomeBadgeSymbol
+            weight: Font.Black
+            color: Theme.islandHomeCapsuleDark
+        }
+    }
+
+    Repeater {
+        model: preview.tile.choices
+
+        Rectangle {
+            required property var modelData
+
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            radius: height / 2
+            color: modelData.current ? Theme.islandHomeSegmentCurrent
+                 : modelData.lit ? Theme.islandHomeSegmentLit : Theme.islandHomeSegmentRest
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: modelData.symbol
+                size: Theme.islandHomeSegmentSymbol
+                weight: Font.Bold
+                color: modelData.current ? Theme.islandHomeCapsuleDark
+                     : modelData.lit ? Theme.islandText : Theme.islandHomeSegmentSymbolRest
+            }
+        }
+    }
+
+    // The editor's actions for assistive tools.
+    Item {
+        width: 1
+        height: 1
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Remove from Home")
+        Accessible.onPressAction: preview.editor.remove(preview.tile.widget)
+    }
+    Item {
+        width: 1
+        height: 1
+        visible: preview.tile.canMoveEarlier
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Move Earlier")
+        Accessible.onPressAction: preview.editor.moveBy(preview.tile.widget, -1)
+    }
+    Item {
+        width: 1
+        height: 1
+        visible: preview.tile.canMoveLater
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Move Later")
+        Accessible.onPressAction: preview.editor.moveBy(preview.tile.widget, 1)
+    }
+    Repeater {
+        model: preview.tile.otherSizes
+
+        Item {
+            required property var modelData
+
+            width: 1
+            height: 1
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.title
+            Accessible.onPressAction: preview.editor.setSize(preview.tile.widget, modelData.size)
+        }
+    }
+}

@@ -1,0 +1,92 @@
+// A widget on the editor's shelf: its icon in a tinted well, its title (with "Off in Settings"
+// while its setting keeps it off, the tile then dimmed) and the green add badge; brighter while
+// lit and a little smaller while pressed. The board's pointer area acts for it; assistive tools
+// see a button that puts the widget on Home.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: shelfTile
+
+    // One of IslandHomeEditorModel.shelfTiles.
+    required property var tile
+    property IslandHomeEditorModel editor
+
+    radius: Theme.islandHomeShelfRadius
+    color: tile.lit ? Theme.islandHomeShelfFillLit : Theme.islandHomeShelfFill
+    opacity: tile.available ? 1 : 0.55
+    scale: tile.pressed ? 0.97 : 1
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.title
+    Accessible.description: tile.summary
+    Accessible.onPressAction: shelfTile.editor.add(shelfTile.tile.widget)
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: Theme.spacingL
+        width: parent.width - 2 * Theme.spacingL
+        spacing: Theme.spacingM
+
+        Rectangle {
+            id: well
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.islandHomeShelfWell
+            height: Theme.islandHomeShelfWell
+            radius: width / 2
+            color: Theme.withAlpha(shelfTile.tile.tint, Theme.islandHomeFaintAlpha)
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: shelfTile.tile.symbol
+                size: Theme.islandHomeShelfSymbol
+                weight: Font.DemiBold
+                color: shelfTile.tile.tint
+            }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - well.width - badge.width - 2 * Theme.spacingM
+
+            Text {
+                width: parent.width
+                text: shelfTile.tile.title
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandHomeWidgetTitle
+                font.weight: Font.DemiBold
+                color: Theme.islandText
+                wrapMode: Text.Wrap
+                maximumLineCount: shelfTile.tile.available ? 2 : 1
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                visible: !shelfTile.tile.available
+                text: qsTr("Off in Settings")
+                font.pixelSize: Theme.islandHomePreviewOff
+                font.weight: Font.Medium
+                color: Theme.islandHomeEditorHintColor
+                elide: Text.ElideRight
+            }
+        }
+        Rectangle {
+            id: badge
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.islandHomeBadge
+            height: Theme.islandHomeBadge
+            radius: width / 2
+            color: Theme.islandHomeAddFill
+            opacity: shelfTile.tile.lit ? 1 : 0.8
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: "plus"
+                size: Theme.islandHomeBadgeSymbol
+                weight: Font.Black
+                color: Theme.islandHomeCapsuleDark
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+// The small layout of a Home widget: the icon row (the icon, or the round button in its place when
+// they share a symbol; the accessory and the button at its end), then at the bottom the value,
+// the widget's title and the caption. Everything it shows comes from the widget's face model.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: layout
+
+    property IslandWidgetFaceModel face
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: Theme.islandHomeWidgetPadding
+        spacing: 0
+
+        Item {
+            width: parent.width
+            height: Theme.islandHomeWidgetIconRow
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: layout.face !== null && !layout.face.buttonTakesIcon
+                symbol: layout.face ? layout.face.symbol : ""
+                size: Theme.islandHomeWidgetIcon
+                weight: Font.DemiBold
+                color: layout.face ? layout.face.tint : Theme.islandText
+            }
+
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.spacingS
+                layoutDirection: Qt.RightToLeft
+
+                IslandWidgetButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: layout.face !== null && layout.face.buttonSymbol !== ""
+                             && !layout.face.buttonTakesIcon
+                    symbol: layout.face ? layout.face.buttonSymbol : ""
+                    label: layout.face ? layout.face.buttonLabel : ""
+                    tint: layout.face ? layout.face.tint : Theme.islandText
+                    isOn: layout.face !== null && layout.face.buttonOn
+                    onClicked: layout.face.pressButton()
+                }
+                IslandWidgetButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: layout.face !== null && layout.face.accessorySymbol !== ""
+                    symbol: layout.face ? layout.face.accessorySymbol : ""
+                    label: layout.face ? layout.face.accessoryLabel : ""
+                    tint: Theme.islandText
+                    diameter: Theme.islandHomeWidgetAccessory
+                    onClicked: layout.face.pressAccessory()
+                }
+            }
+
+            IslandWidgetButton {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: layout.face !== null && layout.face.buttonTakesIcon
+                symbol: layout.face ? layout.face.buttonSymbol : ""
+                label: layout.face ? layout.face.buttonLabel : ""
+                tint: layout.face ? layout.face.tint : Theme.islandText
+                isOn: layout.face !== null && layout.face.buttonOn
+                onClicked: layout.face.pressButton()
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: parent.height - Theme.islandHomeWidgetIconRow - texts.height
+        }
+
+        Column {
+            id: texts
+
+            width: parent.width
+            spacing: 0
+
+            SymbolIcon {
+                visible: layout.face !== null && layout.face.valueSymbol !== ""
+                symbol: layout.face ? layout.face.valueSymbol : ""
+                size: Theme.islandHomeWidgetValue
+                weight: Font.DemiBold
+                color: Theme.islandText
+            }
+            Text {
+                width: parent.width
+                visible: text !== ""
+                text: layout.face ? layout.face.value : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandHomeWidgetValue
+                font.weight: Font.DemiBold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.islandHomeWidgetValue * 0.6
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: layout.face ? layout.face.valueColor : Theme.islandText
+                Accessible.name: layout.face ? layout.face.accessibilityValue : ""
+            }
+            Text {
+                width: parent.width
+                topPadding: Theme.spacingHairline
+                text: layout.face ? layout.face.title : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandHomeWidgetTitle
+                font.weight: Font.DemiBold
+                color: Theme.islandHomeWidgetTitleColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                visible: text !== ""
+                text: layout.face ? layout.face.caption : ""
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandHomeWidgetCaption
+                font.weight: Font.Medium
+                color: Theme.islandHomeWidgetCaptionColor
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+    }
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+// IslandHomeEditorModel: the Home page in editing mode as QML sees it. The page holds the widgets
+// on Home that this build offers, as tiles with a remove badge and, where the kind offers two
+// sizes, a size choice; the shelf under a caption holds the others, each with an add badge. The
+// pointer, in the editor's content coordinates, comes in as hover, press, click and drag: a click
+// on a badge takes a widget off Home, on a size choice resizes it, on a shelf tile puts it on
+// Home (or, for a widget its setting keeps off, says to switch it on first); a drag lifts a page
+// tile, moves it to the nearest place as the pointer moves (island/home/island_home_reorder.h),
+// scrolls near the visible area's edges, and takes the widget off Home when dropped on the shelf.
+// Every change is stored at once in the settings' Home list. Reset asks once ("Reset Home?", for
+// 4 s) before the first-run list comes back; Done ends editing. Ending editing, or the editor
+// going, during a drag ends the drag and lets the island fold again. Main thread; the model, the
+// settings and the actions outlive it.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/observable.h"
+#include "island/home/island_home_editor_layout.h"
+#include "settings/island/island_home_widgets.h"
+
+namespace korvane {
+
+class AppSettings;
+class IslandActionsObject;
+class IslandModel;
+
+class IslandHomeEditorModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Home page's model")
+
+    // One map per page tile: widget, title, symbol, tint, x, y, width, height, lifted, lit,
+    // badgeLit, badgePressed, available, sizeTitle, choices (x, y, width, height, symbol,
+    // current, lit, size), canMoveEarlier, canMoveLater, otherSizes (size, title).
+    Q_PROPERTY(QVariantList pageTiles READ pageTiles NOTIFY changed)
+    // One map per shelf tile: widget, title, summary, symbol, tint, x, y, width, height,
+    // available, lit, pressed.
+    Q_PROPERTY(QVariantList shelfTiles READ shelfTiles NOTIFY changed)
+    Q_PROPERTY(bool pageEmpty READ pageEmpty NOTIFY changed)
+    Q_PROPERTY(double pageHeight READ pageHeight NOTIFY changed)
+    Q_PROPERTY(double headerY READ headerY NOTIFY changed)
+    Q_PROPERTY(QString shelfCaption READ shelfCaption NOTIFY changed)
+    Q_PROPERTY(double contentHeight READ contentHeight NOTIFY changed)
+    Q_PROPERTY(QString hint READ hint NOTIFY changed)
+    Q_PROPERTY(QString resetTitle READ resetTitle NOTIFY changed)
+    Q_PROPERTY(bool resetDestructive READ resetDestructive NOTIFY changed)
+    Q_PROPERTY(bool resetEnabled READ resetEnabled NOTIFY changed)
+    Q_PROPERTY(bool dragging READ dragging NOTIFY changed)
+    // The dashed outline over the shelf while a dragged tile's centre is over it.
+    Q_PROPERTY(bool dropShown READ dropShown NOTIFY changed)
+    Q_PROPERTY(double dropHeight READ dropHeight NOTIFY changed)
+    // Where the content should scroll to while a drag rests near an edge.
+    Q_PROPERTY(double scrollTarget READ scrollTarget NOTIFY scrollRequested)
+
+public:
+    IslandHomeEditorModel(IslandModel& model, AppSettings& settings, IslandActionsObject& actions,
+                          QObject* parent = nullptr);
+    ~IslandHomeEditorModel() override;
+
+    QVariantList pageTiles() const;
+    QVariantList shelfTiles() const;
+    bool pageEmpty() const { return page_.empty(); }
+    double pageHeight() const { return layout_.pageHeight; }
+    double headerY() const { return layout_.headerFrame.y; }
+    QString shelfCaption() const;
+    double contentHeight() const { return std::max(layout_.height, 1.0); }
+    QString hint() const;
+    QString resetTitle() const;
+    bool resetDestructive() const { return confirmingReset_; }
+    bool resetEnabled() const;
+    bool dragging() const { return drag_.has_value(); }
+    bool dropShown() const;
+    double dropHeight() const;
+    double scrollTarget() const { return scrollTarget_; }
+
+    Q_INVOKABLE void setWidth(double width);
+    // The scroll view's offset, visible height and how far it can scroll.
+    Q_INVOKABLE void setScroll(double offset, double viewport, double overflow);
+    Q_INVOKABLE void hover(double x, double y);
+    Q_INVOKABLE void leave();
+    Q_INVOKABLE void press(double x, double y);
+    Q_INVOKABLE void release();
+    Q_INVOKABLE void click(double x, double y);
+    Q_INVOKABLE bool canDrag(double x, double y) const;
+    Q_INVOKABLE void beginDrag(double x, double y);
+    Q_INVOKABLE void dragTo(double x, double y);
+    Q_INVOKABLE void endDrag();
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void done();
+    // The tiles' accessible actions, by the widget's stored name.
+    Q_INVOKABLE void remove(const QString& widget);
+    Q_INVOKABLE void moveBy(const QString& widget, int by);
+    Q_INVOKABLE void setSize(const QString& widget, const QString& size);
+    Q_INVOKABLE void add(const QString& widget);
+
+    // One auto-scroll step, as the 0.3 s ticks of a drag take it.
+    void autoScrollForTest() { autoScroll(); }
+
+signals:
+    void changed();
+    void scrollRequested();
+
+private:
+    struct Drag {
+        IslandWidget widget;
+        Size size;
+        Size grab;
+        Point pointer;
+        IslandHomeEditorLayout layout;
+    };
+    void refresh();
+    void change(const std::function<void(IslandHomeWidgets&)>& operation);
+    void followPointer(const IslandHomeEditorLayout& layout);
+    void autoScroll();
+    void finishDrag(bool dropped);
+    Point dragCentre() const;
+    std::optional<IslandHomeEditorLayout::Target> targetAt(double x, double y) const;
+    bool available(IslandWidget widget) const;
+    std::string offNotice(IslandWidget widget) const;
+
+    IslandModel& model_;
+    AppSettings& settings_;
+    IslandActionsObject& actions_;
+    double width_ = 0;
+    std::vector<IslandHomeWidgets::Item> page_;
+    std::vector<IslandHomeWidgets::Item> shelf_;
+    IslandHomeEditorLayout layout_;
+    std::optional<IslandHomeEditorLayout::Target> hovered_;
+    std::optional<IslandHomeEditorLayout::Target> pressed_;
+    std::optional<Drag> drag_;
+    bool confirmingReset_ = false;
+    Subscription resetExpiry_;
+    Subscription autoScrollTicks_;
+    double scrollOffset_ = 0;
+    double scrollViewport_ = 0;
+    double scrollOverflow_ = 0;
+    double scrollTarget_ = 0;
+    std::vector<Subscription> watches_;
+};
+
+}  // namespace korvane
