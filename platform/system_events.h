@@ -7,7 +7,7 @@
 // other way, the computer is about to sleep, the screen saver started (the screens blank or
 // lock) and the session stopped being the active one; and the window manager made another
 // window the active one (of another application, or none: the program's own island never
-// becomes active).
+// becomes active); and the screen was locked.
 // Handlers run on the main thread after the event, one call per event. Beside the events, the
 // login session's current state: whether its screen is locked and whether it is the active
 // session of its seat (the one on the console).
@@ -33,6 +33,7 @@ enum class SystemEvent {
     screensDidSleep,
     sessionDidResignActive,
     windowDidActivate,
+    screenLocked,
 };
 
 struct LoginSessionState {

@@ -27,11 +27,17 @@ namespace korvane::platform {
 namespace system_events_contract {
 
 constexpr SystemEvent kEvents[] = {
-    SystemEvent::screenParametersChanged, SystemEvent::activeSpaceChanged,
-    SystemEvent::screensDidWake,          SystemEvent::sessionDidBecomeActive,
-    SystemEvent::screenUnlocked,          SystemEvent::menuDidBeginTracking,
-    SystemEvent::willSleep,               SystemEvent::screensDidSleep,
-    SystemEvent::sessionDidResignActive,  SystemEvent::windowDidActivate,
+    SystemEvent::screenParametersChanged,
+    SystemEvent::activeSpaceChanged,
+    SystemEvent::screensDidWake,
+    SystemEvent::sessionDidBecomeActive,
+    SystemEvent::screenUnlocked,
+    SystemEvent::menuDidBeginTracking,
+    SystemEvent::willSleep,
+    SystemEvent::screensDidSleep,
+    SystemEvent::sessionDidResignActive,
+    SystemEvent::windowDidActivate,
+    SystemEvent::screenLocked,
 };
 
 struct SimBackend {
@@ -111,6 +117,9 @@ struct LinuxBackend {
             case SystemEvent::windowDidActivate:
                 // The window manager names another window the active one.
                 setRootProperty("_NET_ACTIVE_WINDOW", {0x400000 + ++activeWindow_});
+                break;
+            case SystemEvent::screenLocked:
+                login_->lockSession();
                 break;
         }
     }
@@ -202,6 +211,36 @@ TYPED_TEST(SystemEventsContractTest, TheSessionStateFollowsLockingAndTheActiveSe
     this->backend().setLocked(false);
     this->backend().setActive(true);
     EXPECT_TRUE(heldState({.locked = false, .active = true}));
+}
+
+// logind's Lock request and the LockedHint the screen locker then sets are one lock; a lock
+// after an unlock is another.
+TEST(SystemEventsLinuxTest, ALockIsReportedOnceWhicheverSignalComesFirst) {
+    LinuxBackend backend;
+    ASSERT_EQ(backend.problem(), "");
+    int locks = 0;
+    int wakes = 0;
+    Subscription lockWatch = backend.port().observe(SystemEvent::screenLocked, [&] { ++locks; });
+    Subscription wakeWatch = backend.port().observe(SystemEvent::screensDidWake, [&] { ++wakes; });
+    ASSERT_TRUE(testing::processEventsUntil(
+        [&] { return backend.port().loginSessionState().has_value(); }));
+    const auto settled = [&] {
+        // The wake signal follows on the same connection: what came before it has arrived.
+        const int before = wakes;
+        backend.login().prepareForSleep(false);
+        return testing::processEventsUntil([&] { return wakes > before; });
+    };
+
+    backend.login().lockSession();
+    backend.login().setLockedHint(true);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(locks, 1);
+    EXPECT_TRUE(backend.port().loginSessionState()->locked);
+
+    backend.login().setLockedHint(false);
+    backend.login().setLockedHint(true);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(locks, 2);
 }
 
 TEST(SystemEventsLinuxTest, WithoutASessionManagerTheSessionStateIsUnknown) {

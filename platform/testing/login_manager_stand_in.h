@@ -5,10 +5,10 @@
 // GetSessionByPID with its one session, locks that session when asked (Lock, unless told to
 // refuse; `locks()` counts them), and sends what logind sends when the machine wakes
 // (PrepareForSleep(false)), the session becomes active again (PropertiesChanged of Active) or is
-// told to unlock (Unlock), and what a screen saver sends when it ends (ActiveChanged(false)).
-// The session's LockedHint and Active properties answer GetAll and change with setLockedHint()
-// and setSessionActive(), each change sent as PropertiesChanged.
-// Test code only; link Qt6::DBus and run a QCoreApplication.
+// told to lock or unlock (Lock, Unlock), and what a screen saver sends when it ends
+// (ActiveChanged(false)). The session's LockedHint and Active properties answer GetAll and change
+// with setLockedHint() and setSessionActive(), each change sent as PropertiesChanged. Test code
+// only; link Qt6::DBus and run a QCoreApplication.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -54,6 +54,10 @@ public:
     void setLockedHint(bool locked) {
         locked_ = locked;
         sendSessionChange({{"LockedHint", locked}});
+    }
+    void lockSession() {
+        connection_.send(
+            QDBusMessage::createSignal(kSessionPath, "org.freedesktop.login1.Session", "Lock"));
     }
     void unlockSession() {
         connection_.send(

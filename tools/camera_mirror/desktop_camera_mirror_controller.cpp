@@ -249,11 +249,13 @@ void DesktopCameraMirrorController::installPauseWatchers() {
     on(SystemEvent::screensDidWake, CameraMirrorPause::sleeping, false);
     on(SystemEvent::sessionDidResignActive, CameraMirrorPause::inactiveSession, true);
     on(SystemEvent::sessionDidBecomeActive, CameraMirrorPause::inactiveSession, false);
+    watchers_.push_back(events.observe(SystemEvent::screenLocked,
+                                       [this] { setPause(CameraMirrorPause::locked, true); }));
     followLock();
 }
 
-// The login session's lock, as last heard: read at the first show and after every event,
-// since the desktop tells the unlock but not the lock itself.
+// The login session's lock, as last heard: read at the first show (a screen locked already) and
+// after every event (an unlock ends the lock pause only once the session says so).
 void DesktopCameraMirrorController::followLock() {
     const std::optional<platform::LoginSessionState> session =
         environment_.systemEvents.loginSessionState();

@@ -149,6 +149,7 @@ TEST_F(DesktopCameraMirrorControllerTest, PausesHoldCaptureWhileTheMirrorStaysOp
 
     const std::pair<platform::SystemEvent, platform::SystemEvent> pauses[] = {
         {platform::SystemEvent::screensDidSleep, platform::SystemEvent::screenUnlocked},
+        {platform::SystemEvent::screenLocked, platform::SystemEvent::screenUnlocked},
         {platform::SystemEvent::willSleep, platform::SystemEvent::screensDidWake},
         {platform::SystemEvent::sessionDidResignActive,
          platform::SystemEvent::sessionDidBecomeActive},

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <memory>
 
+#include "app/view_registry/preview_links.h"
 #include "core/logger.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 #include "platform/platform_ports.h"
+#include "tools/apps/app_launcher_environment.h"
 #include "tools/system_monitor/system_monitor_service.h"
 
 namespace korvane::app {
@@ -111,12 +113,27 @@ public:
             service_.history.set(previewHistory(machine));
         }
         page_ = std::make_unique<IslandSystemMonitorPageModel>(service_, ports.mainQueue.clock());
+        if (machine != Machine::measuring) {
+            // A desktop with GNOME's process monitor, whose opening leaves the view.
+            auto* links = new PreviewLinks(this);
+            launcher_.locate = [](const LauncherApp& app) -> std::optional<std::string> {
+                if (app.bundleID == "org.gnome.SystemMonitor")
+                    return "/usr/share/applications/org.gnome.SystemMonitor.desktop";
+                return std::nullopt;
+            };
+            launcher_.describe = [](const std::string& file) -> std::optional<InstalledApp> {
+                return InstalledApp{file, "org.gnome.SystemMonitor", "System Monitor"};
+            };
+            launcher_.open = links->link<const std::string&, std::function<void(bool)>>();
+            page_->findProcessMonitorThrough(launcher_);
+        }
     }
 
     QObject* systemMonitor() const { return page_.get(); }
 
 private:
     PreviewSystemMonitor service_;
+    AppLauncherEnvironment launcher_;
     std::unique_ptr<IslandSystemMonitorPageModel> page_;
 };
 

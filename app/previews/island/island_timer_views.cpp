@@ -17,7 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A timer that stands still for its picture at `now`; its controls change nothing.
+// A timer that stands still for its picture at `now`; the page's own pause and resume change its
+// countdown, what else it is asked does nothing (the island's requests are counted elsewhere).
 class PictureTimer final : public TimerService {
 public:
     explicit PictureTimer(WallTime at) : now(at) {}
@@ -25,8 +26,17 @@ public:
     void start(double) override {}
     void add(double) override {}
     void toggle() override {}
-    void pause() override {}
-    void resume() override {}
+    void pause() override {
+        if (countdown.get())
+            countdown.set(countdown.get()->paused(now));
+    }
+    void resume() override {
+        const std::optional<Countdown>& current = countdown.get();
+        if (const auto* paused =
+                current ? std::get_if<Countdown::Paused>(&current->phase) : nullptr)
+            countdown.set(Countdown{current->asked, current->length,
+                                    Countdown::Running{now + wallSeconds(paused->remaining)}});
+    }
     void cancel() override {}
     void stopRinging() override {}
     void persist() override {}

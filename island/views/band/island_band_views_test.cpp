@@ -393,8 +393,9 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
     EXPECT_EQ(shownTitle(), "Reminders");
-    rig.model.show(IslandTab::timer);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == "Timer"; }, 5000));
+    rig.model.show(IslandTab::displays);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == content.pageTitle(); }, 5000))
+        << content.pageTitle().toStdString();
     EXPECT_FALSE(content.pageScrolls());
     rig.model.show(IslandTab::clipboard);
     EXPECT_TRUE(content.pageScrolls());

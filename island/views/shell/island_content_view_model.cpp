@@ -20,6 +20,7 @@
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 #include "island/views/timer/island_timer_page_model.h"
+#include "tools/apps/pinned_app_launcher_service.h"
 
 namespace korvane {
 namespace {
@@ -127,6 +128,8 @@ void IslandContentViewModel::showNotifications(std::unique_ptr<IslandNotificatio
 
 void IslandContentViewModel::showAppsOf(PinnedAppLauncherService& launcher) {
     apps_ = std::make_unique<IslandAppsPageModel>(launcher, &actions_);
+    if (systemMonitor_)
+        systemMonitor_->findProcessMonitorThrough(launcher.environment());
     Q_EMIT appsChanged();
 }
 

@@ -1,6 +1,7 @@
 // The System page's top applications: the ranking picker (CPU, Memory and, where the machine
 // reports energy, Energy), up to five rows ranked by it, each with a bar of its share of the top
-// row, and the time since the system started. "Measuring…" until the first two readings.
+// row, and the time since the system started beside the button that opens the desktop's process
+// monitor where one is installed. "Measuring…" until the first two readings.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -106,18 +107,40 @@ Item {
             Layout.fillHeight: true
             Layout.minimumHeight: 6
         }
-        Text {
+        RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 14
-            text: card.monitor.uptimeLine
-            textFormat: Text.PlainText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            font.pixelSize: IslandMonitorLook.titleFont
-            font.weight: Font.Medium
-            color: IslandMonitorLook.faint
-            maximumLineCount: 1
-            elide: Text.ElideRight
+            spacing: IslandMonitorLook.hairGap
+
+            Text {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 14
+                text: card.monitor.uptimeLine
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: IslandMonitorLook.titleFont
+                font.weight: Font.Medium
+                color: IslandMonitorLook.faint
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            IslandButton {
+                id: openMonitor
+
+                visible: card.monitor.processMonitorShown
+                kind: IslandButtonStyle.Text
+                Accessible.name: card.monitor.processMonitorTitle
+                onClicked: card.monitor.openProcessMonitor()
+
+                contentItem: Text {
+                    text: card.monitor.processMonitorTitle
+                    textFormat: Text.PlainText
+                    font.pixelSize: IslandMonitorLook.titleFont
+                    font.weight: Font.DemiBold
+                    color: openMonitor.hovered ? Theme.islandText : IslandMonitorLook.label
+                    maximumLineCount: 1
+                }
+            }
         }
     }
 }

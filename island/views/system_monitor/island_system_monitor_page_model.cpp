@@ -4,7 +4,9 @@
 
 #include "core/clock.h"
 #include "core/localized.h"
+#include "tools/apps/app_launcher_environment.h"
 #include "tools/system_monitor/monitor_value_text.h"
+#include "tools/system_monitor/process_monitor_app.h"
 #include "tools/system_monitor/system_monitor_service.h"
 
 namespace korvane {
@@ -35,6 +37,30 @@ IslandSystemMonitorPageModel::~IslandSystemMonitorPageModel() = default;
 void IslandSystemMonitorPageModel::hold() {
     if (holders_++ == 0)
         run_ = service_.monitor();
+    lookForProcessMonitor();
+}
+
+void IslandSystemMonitorPageModel::findProcessMonitorThrough(
+    const AppLauncherEnvironment& launcher) {
+    launcher_ = &launcher;
+    lookForProcessMonitor();
+}
+
+void IslandSystemMonitorPageModel::lookForProcessMonitor() {
+    if (!launcher_)
+        return;
+    const std::optional<InstalledApp> monitor = findProcessMonitor(*launcher_);
+    const QString title =
+        monitor ? QString::fromStdString(processMonitorButtonTitle(*monitor)) : QString();
+    if (title == processMonitorTitle_)
+        return;
+    processMonitorTitle_ = title;
+    emit processMonitorChanged();
+}
+
+void IslandSystemMonitorPageModel::openProcessMonitor() {
+    if (launcher_)
+        korvane::openProcessMonitor(*launcher_);
 }
 
 void IslandSystemMonitorPageModel::release() {
@@ -58,8 +84,8 @@ void IslandSystemMonitorPageModel::refresh() {
     network_ = networkTile(snapshot ? snapshot->network : std::nullopt);
     disk_ = diskTile(snapshot ? snapshot->storage : std::nullopt,
                      snapshot ? snapshot->disk : std::nullopt);
-    power_ = powerTile(service_.smoothedPower(),
-                       snapshot ? snapshot->fans : std::vector<FanReading>{});
+    power_ =
+        powerTile(service_.smoothedPower(), snapshot ? snapshot->fans : std::vector<FanReading>{});
     apps_ = topAppsCard(snapshot, service_.ranking.get(), clock_.now());
     coreLoads_.clear();
     coreKinds_.clear();
@@ -145,8 +171,7 @@ QVariantList IslandSystemMonitorPageModel::memoryLegend() const {
     for (std::size_t i = 0; i < std::size(items); ++i) {
         const auto& value = i < memory_.legend.size() ? memory_.legend[i] : std::nullopt;
         legend.push_back(QVariantMap{
-            {QStringLiteral("title"),
-             qt(localized("IslandSystemMonitorPage", items[i].title))},
+            {QStringLiteral("title"), qt(localized("IslandSystemMonitorPage", items[i].title))},
             {QStringLiteral("value"), value ? qt(*value) : QStringLiteral("\u2014")},
             {QStringLiteral("swatch"), items[i].swatch},
             {QStringLiteral("symbol"), QString::fromLatin1(items[i].symbol)},

@@ -22,6 +22,7 @@ namespace korvane {
 
 class Clock;
 class SystemMonitorService;
+struct AppLauncherEnvironment;
 
 class IslandSystemMonitorPageModel : public QObject {
     Q_OBJECT
@@ -79,6 +80,10 @@ class IslandSystemMonitorPageModel : public QObject {
     Q_PROPERTY(QVariantList appRows READ appRows NOTIFY changed)
     Q_PROPERTY(bool measuring READ measuring NOTIFY changed)
     Q_PROPERTY(QString uptimeLine READ uptimeLine NOTIFY changed)
+    // The button that opens the desktop's process monitor: "Open System Monitor"; absent without
+    // one (or without the app launcher).
+    Q_PROPERTY(bool processMonitorShown READ processMonitorShown NOTIFY processMonitorChanged)
+    Q_PROPERTY(QString processMonitorTitle READ processMonitorTitle NOTIFY processMonitorChanged)
 
 public:
     IslandSystemMonitorPageModel(SystemMonitorService& service, const Clock& clock,
@@ -90,6 +95,12 @@ public:
     Q_INVOKABLE void release();
     // The picker's segment: 0 CPU, 1 Memory, 2 Energy.
     Q_INVOKABLE void chooseRanking(int ranking);
+    // Looks for the desktop's process monitor through `launcher` (which outlives the model) now
+    // and each time the page appears.
+    void findProcessMonitorThrough(const AppLauncherEnvironment& launcher);
+    Q_INVOKABLE void openProcessMonitor();
+    bool processMonitorShown() const { return !processMonitorTitle_.isEmpty(); }
+    QString processMonitorTitle() const { return processMonitorTitle_; }
 
     const SystemHistory& history() const;
 
@@ -141,12 +152,17 @@ public:
 
 signals:
     void changed();
+    void processMonitorChanged();
 
 private:
     void refresh();
 
+    void lookForProcessMonitor();
+
     SystemMonitorService& service_;
     const Clock& clock_;
+    const AppLauncherEnvironment* launcher_ = nullptr;
+    QString processMonitorTitle_;
     std::vector<Subscription> watches_;
     Subscription run_;
     int holders_ = 0;

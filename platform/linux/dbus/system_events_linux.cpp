@@ -87,6 +87,9 @@ private Q_SLOTS:
                                     : SystemEvent::sessionDidResignActive);
     }
     void sessionUnlocked() { report(SystemEvent::screenUnlocked); }
+    // logind asks the screen locker to lock: the screen is being locked. The LockedHint the
+    // locker sets afterwards is then no second report.
+    void sessionLocked() { followSessionState({{QStringLiteral("LockedHint"), true}}); }
     void screenSaverActiveChanged(bool active) {
         report(active ? SystemEvent::screensDidSleep : SystemEvent::screenUnlocked);
     }
@@ -145,8 +148,8 @@ private:
     void watchWorkspace(const std::string& display) {
         workspace_ = RootPropertyWatch::open(display, "_NET_CURRENT_DESKTOP",
                                              [this] { report(SystemEvent::activeSpaceChanged); });
-        activeWindow_ = RootPropertyWatch::open(
-            display, "_NET_ACTIVE_WINDOW", [this] { report(SystemEvent::windowDidActivate); });
+        activeWindow_ = RootPropertyWatch::open(display, "_NET_ACTIVE_WINDOW",
+                                                [this] { report(SystemEvent::windowDidActivate); });
         if (!workspace_)
             eventsLog().info("No X server: workspace switches are not seen");
     }
@@ -170,6 +173,8 @@ private:
                            SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
             system.connect(logind::kService, *path, logind::kSessionInterface,
                            QStringLiteral("Unlock"), this, SLOT(sessionUnlocked()));
+            system.connect(logind::kService, *path, logind::kSessionInterface,
+                           QStringLiteral("Lock"), this, SLOT(sessionLocked()));
             sessionWatched_ = true;
             readSessionState(*path);
         });
@@ -191,21 +196,29 @@ private:
                                          reply.error().message().toStdString());
                         return;
                     }
-                    followSessionState(reply.value());
+                    // The state as it stands at start is no change: a screen locked
+                    // already is read from the state, not reported.
+                    const bool known = sessionState_.has_value();
+                    followSessionState(reply.value(), known);
                 });
     }
 
-    void followSessionState(const QVariantMap& properties) {
+    // Takes the session's properties; the screen becoming locked is reported unless `reportsLock`
+    // is false.
+    void followSessionState(const QVariantMap& properties, bool reportsLock = true) {
         const auto locked = properties.find(QStringLiteral("LockedHint"));
         const auto active = properties.find(QStringLiteral("Active"));
         if (locked == properties.end() && active == properties.end())
             return;
         LoginSessionState state = sessionState_.value_or(LoginSessionState{});
+        const bool wasLocked = sessionState_ && sessionState_->locked;
         if (locked != properties.end())
             state.locked = locked->toBool();
         if (active != properties.end())
             state.active = active->toBool();
         sessionState_ = state;
+        if (reportsLock && state.locked && !wasLocked)
+            report(SystemEvent::screenLocked);
     }
 
 public:

@@ -6,7 +6,8 @@
 // window; wake from systemd-logind's PrepareForSleep(false); the session becoming active from
 // the Active property of the program's logind session; unlocking from that session's Unlock
 // signal and from a screen saver's ActiveChanged(false) (org.freedesktop.ScreenSaver, on the
-// session bus); a menu opening from a popup window of the program's own being shown. The session's
+// session bus); locking from that session's Lock signal or its LockedHint turning true, whichever
+// comes first; a menu opening from a popup window of the program's own being shown. The session's
 // state is its LockedHint and Active properties, read once the session is found and followed
 // through its PropertiesChanged signals.
 //
