@@ -15,6 +15,9 @@
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "tools/stopwatch/stopwatch_service.h"
+#include "tools/system/keep_awake_service.h"
+#include "tools/system/keyboard_lock_service.h"
+#include "tools/timer/timer_service.h"
 
 namespace korvane::app {
 namespace {
@@ -23,6 +26,7 @@ enum class HomePreviewState {
     full,
     narrow,
     empty,
+    live,
     editor,
     editorReset,
     editorDrag,
@@ -39,6 +43,57 @@ public:
     double tick() const override { return kTick; }
 
     static constexpr double kTick = 1000;
+};
+
+// The tools' states of the live picture: a stopwatch paused at 1:05, a countdown with 4 min 20 s
+// left, keep-awake until stopped and the keyboard locked for 45 s more. They stand still.
+class PausedStopwatch final : public StopwatchService {
+public:
+    PausedStopwatch() { stopwatch.set(Stopwatch{65, std::nullopt}); }
+    void toggle() override {}
+    void refreshTickAnchor() override {}
+    double tick() const override { return 1000; }
+};
+
+class PictureTimer final : public TimerService {
+public:
+    explicit PictureTimer(WallTime now) {
+        countdown.set(Countdown{300, 300, Countdown::Running{now + std::chrono::seconds(260)}});
+    }
+    void start(double) override {}
+    void add(double) override {}
+    void toggle() override {}
+    void pause() override {}
+    void resume() override {}
+    void cancel() override {}
+    void stopRinging() override {}
+    void persist() override {}
+    void removeDeliveredNotification() override {}
+    bool isScreenLocked() override { return false; }
+    double remaining() const override { return 260; }
+    double fractionRemaining() const override { return 260.0 / 300; }
+};
+
+class PictureKeepAwake final : public KeepAwakeService {
+public:
+    explicit PictureKeepAwake(WallTime now) {
+        session.set(KeepAwakeSession{KeepAwakeDuration::untilStopped, now, std::nullopt});
+    }
+    bool start(KeepAwakeDuration) override { return false; }
+    void stop() override {}
+    void update() override {}
+};
+
+class PictureKeyboardLock final : public KeyboardLockService {
+public:
+    explicit PictureKeyboardLock(WallTime now) {
+        session.set(
+            KeyboardLockSession{{KeyboardLockDuration::oneMinute, now - std::chrono::seconds(15),
+                                 now + std::chrono::seconds(45)},
+                                false});
+    }
+    bool lock(KeyboardLockDuration, bool) override { return false; }
+    void unlock() override {}
 };
 
 // What the page reads of the island content's view model: the Home page's model over settings of
@@ -68,8 +123,21 @@ public:
                 item.isVisible = true;
             settings.islandHomeWidgets.set(all);
         }
+        if (state == live) {
+            auto widgets = settings.islandHomeWidgets.get();
+            widgets.setVisible(true, IslandWidget::keyboardLock);
+            widgets.setSize(IslandWidgetSize::medium, IslandWidget::timer);
+            settings.islandHomeWidgets.set(widgets);
+        }
         page_ = std::make_unique<IslandHomePageModel>(
-            model_, IslandWidgetContext{.settings = &settings, .stopwatch = &stopwatch_}, actions_);
+            model_,
+            state == live ? IslandWidgetContext{.settings = &settings,
+                                                .keepAwake = &keepAwake_,
+                                                .keyboardLock = &keyboardLock_,
+                                                .stopwatch = &pausedStopwatch_,
+                                                .timer = &timer_}
+                          : IslandWidgetContext{.settings = &settings, .stopwatch = &stopwatch_},
+            actions_);
         if (state >= editor) {
             model_.isEditingHome.set(true);
             IslandHomeEditorModel& editing = *page_->editor();
@@ -103,6 +171,10 @@ private:
     IslandModel model_;
     AppSettings settings_;
     PreviewStopwatch stopwatch_;
+    PausedStopwatch pausedStopwatch_;
+    PictureTimer timer_{clock_.now()};
+    PictureKeepAwake keepAwake_{clock_.now()};
+    PictureKeyboardLock keyboardLock_{clock_.now()};
     // The island's requests, which a preview sends nowhere.
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;
@@ -125,6 +197,7 @@ void registerIslandHomeViews(ViewRegistry& registry) {
         {"editor-drag", editorDrag, QSize(784, 560)},
         {"editor-drag-shelf", editorDragShelf, QSize(784, 560)},
         {"editor-everything", editorEverything, QSize(784, 700)},
+        {"live", live, QSize(784, 420)},
     };
     for (const auto& entry : entries) {
         auto added = registry.add(
