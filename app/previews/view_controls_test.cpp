@@ -266,6 +266,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "opens the Meetings page of the island, which the preview has not"},
     {"IslandHomePage", "Dictate", "opens the Quick Controls page, which the preview has not"},
     {"IslandHomePage", "Timer", "opens the Timer page of the island, which the preview has not"},
+    {"IslandHomePage", "Battery",
+     "opens the Battery page of the island, which the preview has not"},
     {"IslandHomePage", "Clipboard",
      "opens the Clipboard page of the island, which the preview has not"},
     {"IslandColorsPage", "Copy colors you pick as OKLCH", "OKLCH is the copy format already"},

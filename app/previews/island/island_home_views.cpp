@@ -14,6 +14,7 @@
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
+#include "tools/battery_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
 #include "tools/system/keep_awake_service.h"
 #include "tools/system/keyboard_lock_service.h"
@@ -96,6 +97,13 @@ public:
     void unlock() override {}
 };
 
+// A computer without a battery, as this desktop's battery service reads it.
+class PictureNoBattery final : public BatteryService {
+public:
+    void refresh() override {}
+    bool hasAnyBattery() const override { return false; }
+};
+
 // What the page reads of the island content's view model: the Home page's model over settings of
 // its own.
 class IslandHomePreview : public QObject {
@@ -126,6 +134,7 @@ public:
         if (state == live) {
             auto widgets = settings.islandHomeWidgets.get();
             widgets.setVisible(true, IslandWidget::keyboardLock);
+            widgets.add(IslandWidget::battery);
             widgets.setSize(IslandWidgetSize::medium, IslandWidget::timer);
             settings.islandHomeWidgets.set(widgets);
         }
@@ -135,7 +144,8 @@ public:
                                                 .keepAwake = &keepAwake_,
                                                 .keyboardLock = &keyboardLock_,
                                                 .stopwatch = &pausedStopwatch_,
-                                                .timer = &timer_}
+                                                .timer = &timer_,
+                                                .battery = &battery_}
                           : IslandWidgetContext{.settings = &settings, .stopwatch = &stopwatch_},
             actions_);
         if (state >= editor) {
@@ -175,6 +185,7 @@ private:
     PictureTimer timer_{clock_.now()};
     PictureKeepAwake keepAwake_{clock_.now()};
     PictureKeyboardLock keyboardLock_{clock_.now()};
+    PictureNoBattery battery_;
     // The island's requests, which a preview sends nowhere.
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;

@@ -82,7 +82,7 @@ Item {
                 symbol: layout.face ? layout.face.valueSymbol : ""
                 size: Theme.islandHomeWidgetValue
                 weight: Font.DemiBold
-                color: Theme.islandText
+                color: layout.face ? layout.face.valueColor : Theme.islandText
             }
             Text {
                 width: parent.width

@@ -3,6 +3,7 @@
 #include <QVariantMap>
 #include <algorithm>
 
+#include "island/home/island_battery_widget_face.h"
 #include "island/home/island_home_editor_layout.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/home/island_widget_opening.h"
@@ -15,6 +16,7 @@
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar_store.h"
 #include "settings/app_settings.h"
+#include "tools/battery_service.h"
 
 namespace korvane {
 namespace {
@@ -153,6 +155,9 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
     if (widget == IslandWidget::keyboardLock && context_.keyboardLock)
         return IslandTimedSessionWidgetModel::keyboardLock(model_.scheduler(),
                                                            *context_.keyboardLock, actions_);
+    // The battery service tells whether any battery reads; this desktop offers no readings.
+    if (widget == IslandWidget::battery && context_.battery && !context_.battery->hasAnyBattery())
+        return std::make_unique<IslandWidgetFaceModel>(widget, islandNoBatteryWidgetFace());
     return std::make_unique<IslandWidgetFaceModel>(widget);
 }
 

@@ -18,6 +18,7 @@
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "tools/battery_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
 #include "ui/testing/test_application.h"
 
@@ -47,6 +48,13 @@ private:
     const ManualScheduler& clock_;
 };
 
+// A computer without a battery, as this desktop's battery service reads it.
+class NoBattery final : public BatteryService {
+public:
+    void refresh() override {}
+    bool hasAnyBattery() const override { return false; }
+};
+
 class IslandHomePageModelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
@@ -64,10 +72,13 @@ protected:
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
     ClockStopwatch stopwatch{scheduler};
+    NoBattery battery;
     testing::IslandRequestsFake requests;
     IslandActionsObject actions{requests.record()};
     IslandHomePageModel page{
-        model, IslandWidgetContext{.settings = &settings, .stopwatch = &stopwatch}, actions};
+        model,
+        IslandWidgetContext{.settings = &settings, .stopwatch = &stopwatch, .battery = &battery},
+        actions};
 };
 
 TEST_F(IslandHomePageModelTest, ShowsTheVisibleWidgetsTheSettingsAllowAndTheEditSlotAfterThem) {
@@ -91,6 +102,17 @@ TEST_F(IslandHomePageModelTest, ShowsTheVisibleWidgetsTheSettingsAllowAndTheEdit
     EXPECT_TRUE(page.empty());
     page.startEditing();
     EXPECT_TRUE(page.editing());
+}
+
+TEST_F(IslandHomePageModelTest, TheBatteryWidgetSaysWhenNoBatteryReads) {
+    auto widgets = settings.islandHomeWidgets.get();
+    widgets.add(IslandWidget::battery);
+    settings.islandHomeWidgets.set(widgets);
+    IslandWidgetFaceModel* face = faceOf("battery");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->caption(), "No Devices");
+    EXPECT_EQ(face->valueSymbol(), "minus.plus.batteryblock");
+    EXPECT_EQ(face->value(), "");
 }
 
 TEST_F(IslandHomePageModelTest, AClickOpensThePagePressesTheToolOrDoesNothing) {

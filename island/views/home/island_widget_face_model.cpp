@@ -29,6 +29,12 @@ IslandWidgetFaceModel::IslandWidgetFaceModel(IslandWidget widget, QObject* paren
     face_.symbol = std::string(islandWidgetSymbol(widget));
 }
 
+IslandWidgetFaceModel::IslandWidgetFaceModel(IslandWidget widget, IslandWidgetFace face,
+                                             QObject* parent)
+    : IslandWidgetFaceModel(widget, parent) {
+    show(std::move(face));
+}
+
 IslandWidgetFaceModel::~IslandWidgetFaceModel() = default;
 
 void IslandWidgetFaceModel::show(IslandWidgetFace face) {

@@ -48,6 +48,8 @@ private:
 
 public:
     explicit IslandWidgetFaceModel(IslandWidget widget, QObject* parent = nullptr);
+    // A face that stays as given (a kind whose service has nothing that changes to show).
+    IslandWidgetFaceModel(IslandWidget widget, IslandWidgetFace face, QObject* parent = nullptr);
     ~IslandWidgetFaceModel() override;
 
     QString widget() const;
