@@ -2,6 +2,10 @@
 # build, and then start the program or run every test.
 
 JOBS ?= $(shell nproc)
+# Tests wait on X servers, buses and timers for much of their time, so `make test` runs twice as
+# many at once as it has cores for compiling: on two cores the suite took 623-698 s at four jobs
+# and 820 s at two.
+TEST_JOBS ?= $(shell expr 2 \* $(JOBS))
 BUILD_DIR ?= build/release
 TEST_DIR ?= build/test
 BENCH_DIR ?= build/bench
@@ -39,7 +43,7 @@ build-test: bootstrap
 	@cmake --build $(TEST_DIR) --parallel $(JOBS)
 
 test: build-test build-fuzz
-	@scripts/run-tests $(TEST_DIR) $(JOBS)
+	@scripts/run-tests $(TEST_DIR) $(TEST_JOBS)
 	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SMOKE_SECONDS)
 
 # The libFuzzer targets under fuzz/, built with clang.

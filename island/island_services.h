@@ -36,6 +36,7 @@ class AppSettings;
 class BatteryService;
 class CalculatorService;
 class CapturingCalculatorService;
+class PickingEmojiService;
 class ClipboardHistoryService;
 class ClipboardService;
 class ColorPickerService;
@@ -132,6 +133,9 @@ struct IslandServices {
     // The calculator behind `calculator`, whose line, tape and keypad the Calculator page shows;
     // none: the page shows nothing.
     CapturingCalculatorService* calculatorPage = nullptr;
+    // The picker behind `emoji`, whose search and grid the Emoji page shows; none: the page shows
+    // nothing.
+    PickingEmojiService* emojiPage = nullptr;
     // What the recording card names after a target's kind (the window's application, the
     // screen's name); none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>

@@ -553,6 +553,20 @@ TEST(AppSettingsLoad, PairRules) {
     }
 }
 
+TEST(AppSettingsLoad, CameraMirrorHeightReadsOnlyAFiniteNumber) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<PlistValue, double> cases[] = {
+        {PlistValue(312.5), 312.5},
+        {PlistValue(inf), 220},
+        {PlistValue(std::numeric_limits<double>::quiet_NaN()), 220},
+        {PlistValue("tall"), 220},
+    };
+    for (const auto& [stored, height] : cases) {
+        SettingsHarness harness({{"cameraMirrorHeight", stored}});
+        EXPECT_EQ(harness.load().cameraMirrorHeight.get(), height);
+    }
+}
+
 TEST(AppSettingsLoad, LegacyKeysAreReadNotWritten) {
     struct Case {
         PlistDictionary stored;

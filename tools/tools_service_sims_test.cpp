@@ -17,7 +17,7 @@
 #include "tools/system/testing/keyboard_lock_service_sim.h"
 #include "tools/system/testing/microphone_service_sim.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
-#include "tools/testing/battery_service_sim.h"
+#include "tools/battery/testing/battery_service_sim.h"
 #include "tools/testing/focus_service_sim.h"
 #include "tools/testing/notification_banner_watcher_sim.h"
 #include "tools/timer/testing/timer_service_sim.h"

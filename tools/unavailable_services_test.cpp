@@ -5,7 +5,7 @@
 
 #include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/timer/unavailable_timer_service.h"
-#include "tools/unavailable_battery_service.h"
+#include "tools/battery/unavailable_battery_service.h"
 #include "tools/unavailable_focus_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"

@@ -151,6 +151,29 @@ QtObject {
     // How long the guide takes to fade out or back in.
     readonly property int cleaningGuideFadeMs: 400
 
+    // The camera mirror: its status in white on the black picture, the control bar a dark
+    // capsule with a faint edge, its buttons 26 across.
+    // The camera mirror's own green: its tool button while the mirror shows.
+    readonly property color cameraMirrorGreen: Qt.rgba(0.2, 0.82, 0.42, 1)
+    readonly property color cameraMirrorSymbol: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color cameraMirrorMessage: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color cameraMirrorBarFill: Qt.rgba(0, 0, 0, 0.6)
+    readonly property color cameraMirrorBarEdge: Qt.rgba(1, 1, 1, 0.16)
+    readonly property color cameraMirrorButtonFill: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real cameraMirrorSymbolSize: 20
+    readonly property real cameraMirrorSymbolFrame: 24
+    readonly property real cameraMirrorMessageSize: 11.5
+    readonly property real cameraMirrorButtonSize: 26
+    readonly property real cameraMirrorIconButtonSize: 28
+    readonly property real cameraMirrorSymbolButtonSize: 36
+    readonly property real cameraMirrorStatusSpacing: 7
+    readonly property real cameraMirrorBarPadding: 3
+    readonly property real cameraMirrorBarSpacing: 2
+    // The corner the mirror is resized by, and how far a press moves before it drags.
+    readonly property real cameraMirrorGripSize: 16
+    readonly property int cameraMirrorFadeMs: 200
+    readonly property int cameraMirrorHoverMs: 150
+
     // The island: a black shape at the top of the screen, white text and symbols on it, cards a
     // step lighter, the desktop around it in the pictures of its views.
     readonly property color islandFill: "#000000"
@@ -280,6 +303,11 @@ QtObject {
     readonly property int islandMixerPercentFont: 11
     readonly property color islandMixerHairline: Qt.rgba(1, 1, 1, 0.1)
     readonly property real islandMixerCard: 280
+    // The Displays page: rows 44 high, a 22-point symbol, the name and its size in 220 points,
+    // the brightness bar filling the rest before its percentage.
+    readonly property real islandDisplaysRow: 44
+    readonly property int islandDisplaysSymbol: 22
+    readonly property real islandDisplaysNameWidth: 220
     readonly property int islandLyricsFont: 20
     readonly property int islandLyricsStatusFont: 15
     readonly property color islandLyricsStatusText: Qt.rgba(1, 1, 1, 0.45)
@@ -575,6 +603,65 @@ QtObject {
     readonly property int islandStopwatchStripTimeFont: 11
     readonly property real islandStopwatchStripTimeWidth: 28
     readonly property real islandStopwatchStripPadding: 10
+    // The timer's accent; its band button (symbol 13, time 12, padded 9 while it shows the time)
+    // and strip (time 11 in a box 28 wide, padded 10); the page's face (112 across, rings 6 wide,
+    // time 27, or 21 from an hour, in a row 30 high inset 14; a bell of 22; the end row's bell 8
+    // and time 11), its titles (15) and hints (12), its cards (padded 16, the Quick Start card 316
+    // wide, its chips 30 high with corners of 9 and 13-point labels); the dial's wheels (50 wide:
+    // chevrons 11 in rows 20 high, numbers 30 in boxes 40 high with corners of 8, units 10; the
+    // colon 26 in 10); the capsules (28 high, symbol 10, title 12, padded 12) and the mini button
+    // (28); the alert (a bell of 19 on a disc of 44, "Time's up" 17, its line 12, 84 high; 25 from
+    // the strip in its peek) and its card (372 × 108).
+    readonly property color timerAccent: Qt.rgba(1.0, 0.6, 0.2, 1)
+    readonly property int islandTimerSymbolFont: 13
+    readonly property int islandTimerTimeFont: 12
+    readonly property real islandTimerButtonPadding: 9
+    readonly property int islandTimerStripTimeFont: 11
+    readonly property real islandTimerStripTimeWidth: 28
+    readonly property real islandTimerStripPadding: 10
+    readonly property real islandTimerFaceDiameter: 112
+    readonly property real islandTimerFaceLine: 6
+    readonly property int islandTimerFaceTimeFont: 27
+    readonly property int islandTimerFaceTimeLongFont: 21
+    readonly property real islandTimerFaceRowHeight: 30
+    readonly property real islandTimerFaceInset: 14
+    readonly property real islandTimerFaceBell: 22
+    readonly property int islandTimerFaceEndSymbolFont: 8
+    readonly property int islandTimerFaceEndFont: 11
+    readonly property int islandTimerTitleFont: 15
+    readonly property int islandTimerHintFont: 12
+    readonly property real islandTimerCardPadding: 16
+    readonly property real islandTimerDialGap: 24
+    readonly property real islandTimerFaceGap: 18
+    readonly property real islandTimerLineGap: 3
+    readonly property real islandTimerQuickTitleHeight: 14
+    readonly property real islandTimerQuickWidth: 316
+    readonly property real islandTimerChipHeight: 30
+    readonly property real islandTimerChipRadius: 9
+    readonly property int islandTimerChipFont: 13
+    readonly property real islandTimerWheelWidth: 50
+    readonly property real islandTimerWheelChevronHeight: 20
+    readonly property int islandTimerWheelChevronFont: 11
+    readonly property real islandTimerWheelValueHeight: 40
+    readonly property int islandTimerWheelValueFont: 30
+    readonly property real islandTimerWheelRadius: 8
+    readonly property real islandTimerWheelChevronRadius: 6
+    readonly property int islandTimerWheelUnitFont: 10
+    readonly property int islandTimerSeparatorFont: 26
+    readonly property real islandTimerSeparatorWidth: 10
+    readonly property real islandTimerCapsuleHeight: 28
+    readonly property int islandTimerCapsuleSymbolFont: 10
+    readonly property int islandTimerCapsuleTitleFont: 12
+    readonly property real islandTimerCapsulePadding: 12
+    readonly property real islandTimerMiniDiameter: 28
+    readonly property real islandTimerAlertBell: 19
+    readonly property real islandTimerAlertDisc: 44
+    readonly property int islandTimerAlertTitleFont: 17
+    readonly property int islandTimerAlertLineFont: 12
+    readonly property real islandTimerAlertHeight: 84
+    readonly property real islandTimerAlertPeekGap: 25
+    readonly property real islandTimerAlertCardWidth: 372
+    readonly property real islandTimerAlertCardHeight: 108
     readonly property int islandScreenshotSymbolFont: 13
     readonly property int islandScreenshotSecondsFont: 12
     readonly property int islandScreenshotModeSymbolFont: 17

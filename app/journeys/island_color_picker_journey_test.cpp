@@ -1,8 +1,9 @@
 // The island's colour picker as a user meets it: the Color Picker tool folds the island and turns
 // the pointer into a crosshair, a click on a window of a known colour picks that colour, which
 // lands on the clipboard as hex (read back by another program), shows in the island's peek and,
-// through its All Colors button, heads the Colours page's history; the right button ends a second
-// pick without a colour.
+// once the island opens, in the card under the colour picker's button, whose All Colors button
+// shows it at the head of the Colours page's history; the right button ends a second pick
+// without a colour.
 
 #include <chrono>
 #include <thread>
@@ -54,8 +55,11 @@ TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex)
     EXPECT_TRUE(waitForText("Copied as HEX"));
     ASSERT_TRUE(alive("the colour pick"));
 
-    // The peek's All Colors opens the Colours page, which holds it: its tile (named by its hex
+    // Opened on another page, the island hangs the colour's card from the colour picker's
+    // button; its All Colors opens the Colours page, which holds it: its tile (named by its hex
     // code) and the colour in hand.
+    ASSERT_TRUE(hoverIslandOpen());
+    EXPECT_TRUE(waitForShownNamed("Pick Again")) << "the open island shows no colour card";
     ASSERT_TRUE(clickNamed("All Colors"));
     EXPECT_TRUE(waitForShownNamed("#336699"));
     EXPECT_TRUE(waitForText("rgb(51 102 153)"));

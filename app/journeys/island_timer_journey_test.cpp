@@ -1,11 +1,15 @@
 // The island's timer as a user meets it: the Timer tool starts the last length used (5 seconds,
 // as the timer page left it), the countdown chimes when it ends, and a countdown that ends while
-// Korvane is not running is announced with a notification and a chime when it starts again.
+// Korvane is not running is announced with a notification and a chime when it starts again. The
+// Timer page, opened by holding the tool, starts a countdown from its dial, and the alert of the
+// folded island answers it: Restart runs it again, Stop ends it.
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "platform/testing/pulse_audio_server.h"
@@ -15,6 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr const char* kTimerProgram = "Korvane";
+
 class IslandTimerJourney : public Journey {
 protected:
     // Whether the program plays a sound now: a playback stream of its own on the sound server.
@@ -22,6 +28,18 @@ protected:
         std::string streams;
         desktop().audio().pactl({"list", "short", "sink-inputs"}, &streams);
         return !streams.empty();
+    }
+    // Holds the open island's Timer tool until the Timer page shows.
+    bool holdTheTimerToolForItsPage() {
+        std::optional<ScreenRect> tool;
+        if (!waitFor([&] { return (tool = accessibleFrame(kTimerProgram, "Timer")).has_value(); },
+                     20s, "the island shows its Timer tool"))
+            return false;
+        // Past the 0.4 s that make a hold, after the island's opening has settled; let go within
+        // the second after it, which swallows the release's click.
+        std::this_thread::sleep_for(1s);
+        input().holdAt(tool->centreX(), tool->centreY(), 900ms);
+        return waitForText("Scroll over a number to change it");
     }
     // Sets one number in the program's settings, as it stores them (while it is not running).
     void storeSetting(const std::string& key, double value) {
@@ -57,6 +75,47 @@ TEST_F(IslandTimerJourney, ACountdownChimesNotifiesAndSurvivesARestart) {
                         "the countdown that ended meanwhile is notified"));
     EXPECT_TRUE(waitFor([&] { return programPlays(); }, 15s,
                         "it chimes, having ended within the last minute"));
+    finish();
+}
+
+TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
+    ASSERT_TRUE(restartProgram(0s, [&] { storeSetting("islandTimerLastLength", 3.0); }));
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(holdTheTimerToolForItsPage());
+    EXPECT_TRUE(waitForText("Quick Start"));
+
+    // The dial shows the 3 seconds last started; the wheel under the pointer turns it to 5.
+    std::optional<ScreenRect> seconds;
+    ASSERT_TRUE(waitFor(
+        [&] { return (seconds = accessibleFrame(kTimerProgram, "sec")).has_value(); }, 10s,
+        "the dial shows its seconds wheel"));
+    EXPECT_EQ(accessibleDescriptions(kTimerProgram, "sec"), std::vector<std::string>{"3"});
+    input().glideTo(seconds->centreX(), seconds->centreY());
+    input().click(4);  // the wheel, one notch up
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return accessibleDescriptions(kTimerProgram, "sec") == std::vector<std::string>{"5"};
+        },
+        10s, "the seconds wheel turns to 5"));
+    ASSERT_TRUE(clickNamed("Start"));
+    EXPECT_TRUE(waitForText("Ends at"));
+
+    // Folded, the island shows the alert when the countdown ends; Restart runs it again.
+    ASSERT_TRUE(leaveIslandFolded());
+    EXPECT_TRUE(waitForText("Time's up"));
+    EXPECT_TRUE(waitForText("Timer for 5"));
+    ASSERT_TRUE(clickNamed("Restart"));
+    EXPECT_TRUE(waitForText("Time's up", false));
+    // It ends again, and Stop ends it for good: the Timer tool is off.
+    ASSERT_TRUE(clickNamed("Stop"));
+    EXPECT_TRUE(waitForText("Time's up", false));
+    ASSERT_TRUE(hoverIslandOpen());
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const std::vector<std::string> values = accessibleDescriptions(kTimerProgram, "Timer");
+            return std::find(values.begin(), values.end(), "Off") != values.end();
+        },
+        10s, "the Timer tool says the timer is off"));
     finish();
 }
 

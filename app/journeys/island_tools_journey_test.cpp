@@ -1,7 +1,6 @@
-// The island's tools as a new user tries them: a tool whose part is not built yet says so where
-// it was pressed, Lock Screen says why it cannot lock on a desktop without a login session, and
-// the island's settings link opens the settings window, which says the Island settings are not
-// there yet.
+// The island's tools as a new user tries them: Lock Screen says where it was pressed why it
+// cannot lock on a desktop without a login session, and the island's settings link opens the
+// settings window, which says the Island settings are not there yet.
 
 #include "app/journeys/testing/journey.h"
 
@@ -13,10 +12,6 @@ using IslandToolsJourney = Journey;
 
 TEST_F(IslandToolsJourney, ToolsThatCannotActHereSaySoWhereTheyWerePressed) {
     ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(clickNamed("Camera Mirror"));
-    EXPECT_TRUE(waitForText("Camera Mirror is not in this version of Korvane yet"));
-    EXPECT_TRUE(islandOpen()) << "the island folded without a word";
-
     // The journey's desktop has no login session to lock.
     ASSERT_TRUE(clickNamed("Lock Screen"));
     EXPECT_TRUE(waitForText("Couldn't lock this computer"));

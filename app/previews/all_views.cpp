@@ -12,6 +12,7 @@
 #include "app/previews/island/island_apps_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_calculator_views.h"
+#include "app/previews/island/island_emoji_views.h"
 #include "app/previews/island/island_chat_views.h"
 #include "app/previews/island/island_clipboard_views.h"
 #include "app/previews/island/island_colors_views.h"
@@ -28,8 +29,11 @@
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
+#include "app/previews/island/island_displays_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
+#include "app/previews/island/island_timer_views.h"
 #include "app/previews/island/island_views.h"
+#include "app/previews/island/camera_mirror_views.h"
 #include "app/previews/island/meeting_countdown_views.h"
 #include "app/previews/markup_canvas_views.h"
 #include "app/previews/platform_views.h"
@@ -63,10 +67,12 @@ ViewRegistry allViews() {
     registerIslandRecordViews(registry);
     registerIslandScreenshotViews(registry);
     registerIslandStopwatchViews(registry);
+    registerIslandTimerViews(registry);
     registerIslandMeetingSessionViews(registry);
     registerIslandMeetingNotesViews(registry);
     registerMarkupCanvasViews(registry);
     registerMeetingCountdownViews(registry);
+    registerCameraMirrorViews(registry);
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);
@@ -77,6 +83,8 @@ ViewRegistry allViews() {
     registerIslandAppsViews(registry);
     registerIslandHomeViews(registry);
     registerIslandCalculatorViews(registry);
+    registerIslandDisplaysViews(registry);
+    registerIslandEmojiViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
     registerPlatformViews(registry);

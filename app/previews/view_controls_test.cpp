@@ -284,6 +284,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandAppsPage", "XTerm", "brings the running terminal forward on the desktop"},
     {"IslandAppsPage-picker-refused", "Allow Typing",
      "the preview's keyboard stays held by another program, as the view shows"},
+    {"IslandEmojiPage-refused", "Allow Typing",
+     "the preview's keyboard stays held by another program, as the view shows"},
     {"IslandDownloadsPage", "View as Icons", "the icons are what is shown already"},
     {"IslandDownloadActivity", "Downloads", "shows the island's Downloads page, which it has not"},
     {"DownloadsSettingsView", "Remove Downloads",
@@ -297,6 +299,9 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"MeetingCountdownView", "Stop", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Keep recording", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Settings", "leads to the settings window"},
+    {"CameraMirrorView", "*", "acts on the mirror's panel and camera, which the preview has not"},
+    {"IslandCameraMirrorButton", "Camera Mirror",
+     "presses the island's tool, which the preview has not"},
 };
 
 bool shownInPreviewOnly(const std::string& view, const std::string& control) {

@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <QIcon>
+#include <cstdlib>
 
 #include "app/process/bundle_info.h"
 #include "app/root/program_clipboard_environment.h"
+#include "app/root/program_emoji_catalogue.h"
 #include "app/windows/island/program_meetings_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/recording/screen_recording_environment_live.h"
@@ -41,6 +45,12 @@ std::string lyricsUserAgent() {
     return "Korvane/" + version + " (https://korvane.app)";
 }
 
+// The kernel's power-supply folder, or the fixture tree a test names in its place.
+std::filesystem::path powerSupplyRoot() {
+    const char* root = std::getenv("KORVANE_POWER_SUPPLY_ROOT");
+    return root && *root ? std::filesystem::path(root) : "/sys/class/power_supply";
+}
+
 // The island's tools that take the keyboard (the calculator, the apps picker) leave it while a
 // dictation runs or the keyboard lock holds it.
 bool keyboardHeldElsewhere(const KeyboardLockService& keyboardLock) {
@@ -48,10 +58,34 @@ bool keyboardHeldElsewhere(const KeyboardLockService& keyboardLock) {
            RecordingCoordinator::shared().state.get() != DictationState::idle;
 }
 
+// The front application as the island's typing tools name it: the clipboard history's, which
+// counts the program's own windows as none.
+std::optional<CalculatorTarget> frontTarget(platform::FrontApplication& front) {
+    const auto app = front.current();
+    if (!app)
+        return std::nullopt;
+    return CalculatorTarget{app->name.value_or(""), 0};
+}
+
+// When the island's typing tools give the keyboard back: another window becomes the active one,
+// the computer is about to sleep, the screen saver starts or the session is switched away.
+Subscription observeWindowActivated(platform::SystemEvents& events, std::function<void()> handler) {
+    return events.observe(platform::SystemEvent::windowDidActivate, std::move(handler));
+}
+
+Subscription observeSleepAndSessionAway(platform::SystemEvents& events,
+                                        std::function<void()> handler) {
+    std::vector<Subscription> watches;
+    for (const platform::SystemEvent event :
+         {platform::SystemEvent::willSleep, platform::SystemEvent::screensDidSleep,
+          platform::SystemEvent::sessionDidResignActive})
+        watches.push_back(events.observe(event, handler));
+    return Subscription([watches = std::make_shared<std::vector<Subscription>>(
+                             std::move(watches))] { watches->clear(); });
+}
+
 // The calculator over the desktop: the keyboard is another's while dictation runs or the keyboard
-// lock holds it, and is given back when another window becomes the active one, the computer is
-// about to sleep, the screen saver starts or the session is switched away; the front application
-// is the clipboard history's, which counts the program's own windows as none.
+// lock holds it.
 CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts& ports,
                                                    platform::CalculatorKeyboardCapturing& keyboard,
                                                    CalculatorStoring& store,
@@ -68,29 +102,71 @@ CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts
         .type = [&typing](const std::string& text) { typing.type(text); },
         .readClipboard = [&pasteboard] { return pasteboard.text(); },
         .writeClipboard = [&pasteboard](const std::string& text) { pasteboard.writeText(text); },
-        .frontApp = [&front]() -> std::optional<CalculatorTarget> {
-            const auto app = front.current();
-            if (!app)
-                return std::nullopt;
-            return CalculatorTarget{app->name.value_or(""), 0};
-        },
+        .frontApp = [&front] { return frontTarget(front); },
         .locale = [] { return currentLocaleIdentifier(); },
         .now = [] { return systemClock().now(); },
         .observeApplicationActivated =
             [&events = ports.systemEvents](std::function<void()> handler) {
-                return events.observe(platform::SystemEvent::windowDidActivate, std::move(handler));
+                return observeWindowActivated(events, std::move(handler));
             },
         .observeSleepAndSessionAway =
             [&events = ports.systemEvents](std::function<void()> handler) {
-                std::vector<Subscription> watches;
-                for (const platform::SystemEvent event :
-                     {platform::SystemEvent::willSleep, platform::SystemEvent::screensDidSleep,
-                      platform::SystemEvent::sessionDidResignActive})
-                    watches.push_back(events.observe(event, handler));
-                return Subscription([watches = std::make_shared<std::vector<Subscription>>(
-                                         std::move(watches))] { watches->clear(); });
+                return observeSleepAndSessionAway(events, std::move(handler));
             },
     };
+}
+
+// The emoji picker over the desktop, given the keyboard back on the same occasions as the
+// calculator; its catalogue is read on `work` and handed to the main queue.
+EmojiEnvironment programEmojiEnvironment(const platform::PlatformPorts& ports,
+                                         platform::CalculatorKeyboardCapturing& keyboard,
+                                         EmojiStoring& store, CalculatorTyping& typing,
+                                         platform::FrontApplication& front,
+                                         KeyboardLockService& keyboardLock, SerialQueue& work) {
+    platform::Pasteboard& pasteboard = ports.pasteboard;
+    platform::SyntheticKeyboard& synthetic = ports.syntheticKeyboard;
+    return EmojiEnvironment{
+        .keyboard = &keyboard,
+        .store = &store,
+        .keyboardIsTaken = [&keyboardLock] { return keyboardHeldElsewhere(keyboardLock); },
+        .canPostKeys = [&synthetic] { return synthetic.canPost(); },
+        .type = [&typing](const std::string& text,
+                          std::function<void()> typed) { typing.type(text, std::move(typed)); },
+        .writeClipboard = [&pasteboard](const std::string& text) { pasteboard.writeText(text); },
+        .frontApp = [&front] { return frontTarget(front); },
+        .loadCatalog =
+            [&work, &main = ports.mainQueue](
+                std::function<void(std::shared_ptr<const EmojiCatalog>)> loaded) {
+                work.post([&main, loaded = std::move(loaded)] {
+                    std::shared_ptr<const EmojiCatalog> catalogue = loadProgramEmojiCatalogue();
+                    main.post([loaded, catalogue] { loaded(catalogue); });
+                });
+            },
+        .now = [] { return systemClock().now(); },
+        .observeApplicationActivated =
+            [&events = ports.systemEvents](std::function<void()> handler) {
+                return observeWindowActivated(events, std::move(handler));
+            },
+        .observeSleepAndSessionAway =
+            [&events = ports.systemEvents](std::function<void()> handler) {
+                return observeSleepAndSessionAway(events, std::move(handler));
+            },
+    };
+}
+
+// The camera mirror's cameras. The camera the user picked in the mirror is kept in the settings
+// domain. KORVANE_CAMERA_TEST_SOURCE (a GStreamer source, for the journeys) stands one camera in
+// for the computer's own; nothing sets it but a test.
+platform::CameraCaptureGStreamer::Options cameraOptions(platform::DefaultsDomain& defaults) {
+    static constexpr std::string_view kPickedCamera = "cameraMirrorCamera";
+    platform::CameraCaptureGStreamer::Options options;
+    if (const char* source = std::getenv("KORVANE_CAMERA_TEST_SOURCE"))
+        options.testSource = source;
+    options.readPreferred = [&defaults] { return defaults.textFor(kPickedCamera); };
+    options.writePreferred = [&defaults](const std::string& id) {
+        defaults.set(kPickedCamera, platform::PlistValue(id));
+    };
+    return options;
 }
 
 }  // namespace
@@ -160,6 +236,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
               [](WallTime moment) { return shortTimeText(moment, currentLocaleIdentifier()); },
       }),
       timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
+      powerSupplies(powerSupplyRoot()),
+      battery(powerSupplies, ports.mainQueue),
       systemMonitor(systemReader, systemReadings, ports.mainQueue),
       desktopIcons(platform::DesktopIconsTheme::forDesktop(QIcon::themeName().toStdString())),
       clipboardStore(platform::appSupportDirectory(ports.paths) / ClipboardStore::kFolderName,
@@ -173,6 +251,9 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       calculatorTyping(ports.syntheticKeyboard, ports.mainQueue),
       calculator(programCalculatorEnvironment(ports, calculatorKeyboard, calculatorStore,
                                               calculatorTyping, frontApplication, keyboardLock)),
+      emojiStore(ports.defaults.standard()),
+      emoji(programEmojiEnvironment(ports, emojiKeyboard, emojiStore, calculatorTyping,
+                                    frontApplication, keyboardLock, emojiCatalogue)),
       appsStore(ports.defaults.standard()),
       apps(desktopAppLauncherEnvironment(DesktopAppLauncherPorts{
           .applications = applications,
@@ -216,9 +297,14 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       microphoneInputs(ports.mainQueue),
       microphone(microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid()),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
+      alertPowerSupplies(powerSupplyRoot()),
+      headphoneOutputs(ports.mainQueue),
+      alerts(AppSettings::shared(), ports.mainQueue, alertPowerSupplies, &capsLock,
+             &headphoneOutputs, &battery),
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
                 &platform::ShutterSoundPulse::desktopInterfaceSoundsOn),
+      displays(displayOutputs, &backlights),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,
@@ -229,6 +315,17 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       meetingsWindow(*new IslandMeetingsWindow(programMeetingsWindowEnvironment(
           ports, windows, std::move(islandWindow),
           programMeetingsDesktop(ports, std::move(speechLanguages))))),
+      camera(ports.mainQueue, cameraOptions(ports.defaults.standard())),
+      cameraMirrorService(camera),
+      cameraMirror(CameraMirrorEnvironment{
+          .mainQueue = ports.mainQueue,
+          .screens = ports.screens,
+          .systemEvents = ports.systemEvents,
+          .service = cameraMirrorService,
+          .settings = AppSettings::shared(),
+          .makePanel =
+              CameraMirrorPanelQt::maker(windows, cameraMirrorService, AppSettings::shared()),
+      }),
       recordingSelectorPanels(ports.screens, ports.desktopWindows, AppSettings::shared()),
       recordingSelector(recordingSelectorPanels),
       recordingFramePanel(ports.screens),
@@ -249,6 +346,8 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
 ProgramIslandServices::~ProgramIslandServices() = default;
 
 void ProgramIslandServices::finishBackgroundWork() {
+    // Dimmed displays get their light back before the program goes.
+    displays.restoreAll();
     screenshotPictures.waitForQueuedTasks(std::chrono::seconds(10));
     screenshotText.waitForQueuedTasks(std::chrono::seconds(10));
     recordingWork.waitForQueuedTasks(std::chrono::seconds(10));
@@ -257,6 +356,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
     downloadThumbnailWork.waitForQueuedTasks(std::chrono::seconds(2));
     appsScan.waitForQueuedTasks(std::chrono::seconds(2));
+    emojiCatalogue.waitForQueuedTasks(std::chrono::seconds(5));
 }
 
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
@@ -310,6 +410,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .clipboardHistory = &clipboard,
         .appLauncher = &apps,
         .calculatorPage = &calculator,
+        .emojiPage = &emoji,
         .describeRecordingTarget =
             [&screens = ports.screens,
              &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {

@@ -6,10 +6,10 @@
 // desktop's clipboard and front application, the now-playing service over the desktop's music
 // players, the system monitor over /proc and /sys, the downloads over the download folders, the
 // countdown timer over the settings store, the desktop's notifications and a chime, the stopwatch,
-// the volume and mute keys over X11 and PulseAudio, the calculator over a keyboard capture of its
-// own and the synthetic keyboard, the microphone mute over PulseAudio, screen
-// recording over the X11 frames and FFmpeg with its selector and frame, the calendar store, screen
-// cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
+// the volume and mute keys over X11 and PulseAudio, the calculator and the emoji picker over
+// keyboard captures of their own and the synthetic keyboard, the microphone mute over PulseAudio,
+// screen recording over the X11 frames and FFmpeg with its selector and frame, the calendar store,
+// screen cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
 // countdown with its own panel, the Meetings window); every other one is the product form in its
 // own folder, which answers "not available" or empty and records nothing.
 // The services with a shared instance of their own (settings, the dictation indicator, the app
@@ -22,6 +22,7 @@
 #include "app/windows/capture/screen_recording_frame_panel_qt.h"
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 #include "app/windows/island/meeting_countdown_panel_qt.h"
+#include "app/windows/tools/camera_mirror_panel_qt.h"
 #include "app/windows/tools/screen_cleaning_panels_qt.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "capture/recording/overlay_screen_recording_frame.h"
@@ -35,27 +36,31 @@
 #include "island/island_services.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
 #include "island/meetings/island_meeting_speech_languages.h"
-#include "island/notices/unavailable_island_alert_service.h"
+#include "island/notices/watching_island_alert_service.h"
 #include "island/pages/unavailable_island_lock_screen_controller.h"
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
+#include "platform/linux/audio/bluetooth_outputs_pulse.h"
 #include "platform/linux/audio/microphone_inputs_pulse.h"
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
+#include "platform/linux/dbus/backlights_logind.h"
 #include "platform/linux/dbus/media_players_mpris.h"
+#include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
-#include "platform/linux/input/calculator_keyboard_x11.h"
-#include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/files/folder_events_inotify.h"
+#include "platform/linux/files/power_supplies_sysfs.h"
+#include "platform/linux/input/caps_lock_indicator_x11.h"
 #include "platform/linux/files/folder_scanner_posix.h"
 #include "platform/linux/input/calculator_keyboard_x11.h"
 #include "platform/linux/input/clipboard_reader_x11.h"
 #include "platform/linux/input/keyboard_block_x11.h"
 #include "platform/linux/input/media_key_grab_x11.h"
 #include "platform/linux/input/user_activity_x11.h"
+#include "platform/linux/media/camera_capture_gstreamer.h"
 #include "platform/linux/media/color_sampler_x11.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
@@ -71,14 +76,16 @@
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/calculator_typing.h"
 #include "tools/calculator/capturing_calculator_service.h"
-#include "tools/camera_mirror/unavailable_camera_mirror_controller.h"
+#include "tools/camera_mirror/camera_mirror_service.h"
+#include "tools/camera_mirror/desktop_camera_mirror_controller.h"
 #include "tools/clipboard/clipboard_history_service.h"
 #include "tools/clipboard/clipboard_store.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/color_picker/defaults_color_history_store.h"
-#include "tools/displays/unavailable_displays_service.h"
+#include "tools/displays/controlling_displays_service.h"
 #include "tools/downloads/watching_downloads_service.h"
-#include "tools/emoji/unavailable_emoji_service.h"
+#include "tools/emoji/emoji_store.h"
+#include "tools/emoji/picking_emoji_service.h"
 #include "tools/music/artwork_fetcher.h"
 #include "tools/music/grabbing_media_key_service.h"
 #include "tools/music/lyrics_service.h"
@@ -93,7 +100,7 @@
 #include "tools/timer/countdown_timer_service.h"
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
-#include "tools/unavailable_battery_service.h"
+#include "tools/battery/reading_battery_service.h"
 #include "tools/unavailable_focus_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"
@@ -166,7 +173,10 @@ struct ProgramIslandServices {
     DesktopTimerAlert timerAlert;
     CountdownTimerService timer;
     UnavailableFocusService focus;
-    UnavailableBatteryService battery;
+    // The battery over the kernel's power supplies: /sys/class/power_supply, or the fixture tree
+    // that KORVANE_POWER_SUPPLY_ROOT names (for tests only).
+    platform::PowerSuppliesSysfs powerSupplies;
+    ReadingBatteryService battery;
     // The system monitor reads /proc and /sys on a queue of its own while a monitor view shows.
     platform::SystemReaderProcfs systemReader;
     SerialQueue systemReadings{"app.korvane.system-monitor"};
@@ -187,7 +197,13 @@ struct ProgramIslandServices {
     DefaultsCalculatorStore calculatorStore;
     CalculatorTyping calculatorTyping;
     CapturingCalculatorService calculator;
-    UnavailableEmojiService emoji;
+    // The emoji picker: its usage and skin tone in the settings domain, its catalogue read on a
+    // queue of its own, the keyboard taken over an X connection of its own while its page shows,
+    // emoji typed through the calculator's typing.
+    platform::CalculatorKeyboardX11 emojiKeyboard;
+    DefaultsEmojiStore emojiStore;
+    SerialQueue emojiCatalogue{"app.korvane.emoji-catalogue"};
+    PickingEmojiService emoji;
     // The app launcher over the desktop's entries and windows: the pinned apps kept in the
     // settings store, the installed ones scanned on a queue of their own, the picker's typing
     // through a keyboard capture of its own.
@@ -225,14 +241,24 @@ struct ProgramIslandServices {
     platform::MicrophoneInputsPulse microphoneInputs;
     DeviceMicrophoneService microphone;
     CalendarMeetingSoonService meetingSoon;
-    UnavailableIslandAlertService alerts;
+    // The system alerts: power from a reader of their own over the same supplies, caps lock from
+    // the keyboard's XKB state on an X connection of its own.
+    platform::PowerSuppliesSysfs alertPowerSupplies;
+    platform::CapsLockIndicatorX11 capsLock{""};
+    // Headphones from the sound server's Bluetooth sinks.
+    platform::BluetoothOutputsPulse headphoneOutputs;
+    WatchingIslandAlertService alerts;
     UnavailableRemindersService reminders;
     // The volume and mute keys, taken on X11, step the default output's volume, with the sound
     // theme's "audio-volume-change" as their feedback while the desktop's event sounds are on.
     platform::MediaKeyGrabX11 mediaKeyGrab{""};
     platform::ShutterSoundPulse volumeFeedback;
     GrabbingMediaKeyService mediaKeys;
-    UnavailableDisplaysService displays;
+    // The displays over RandR on an X connection of their own, dimmed by shade windows.
+    platform::DisplayOutputsXrandr displayOutputs{""};
+    // The built-in panel's backlight, set through logind.
+    platform::BacklightsLogind backlights;
+    ControllingDisplaysService displays;
     ScreenCleaningPanelsQt cleaningPanels;
     ScreenCleaningPanelController screenCleaning;
     // Made once and never destroyed: its window must not outlive the application, which ends
@@ -240,7 +266,11 @@ struct ProgramIslandServices {
     IslandMeetingsWindow& meetingsWindow;
     UnavailableIslandRemindersWindowController remindersWindow;
     UnavailableIslandLockScreenController lockScreen;
-    UnavailableCameraMirrorController cameraMirror;
+    // The camera mirror: the cameras over GStreamer (the pick kept in the settings domain), its
+    // service, and its panel under the island.
+    platform::CameraCaptureGStreamer camera;
+    CameraMirrorService cameraMirrorService;
+    DesktopCameraMirrorController cameraMirror;
     // The area and window selector, one panel per display.
     ScreenRecordingSelectorPanelsQt recordingSelectorPanels;
     OverlayScreenRecordingSelector recordingSelector;

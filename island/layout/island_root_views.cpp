@@ -24,7 +24,7 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::meetingSoon:
             return {"IslandMeetingSoonStripSlot", "person.2.fill"};
         case IslandStripContent::timer:
-            return {strip, "timer"};
+            return {"IslandTimerStripSlot", "timer"};
         case IslandStripContent::song:
             return {"IslandSongStripSlot", "music.note"};
         case IslandStripContent::download:

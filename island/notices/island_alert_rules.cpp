@@ -32,7 +32,7 @@ std::string lastPathComponent(const std::string& location) {
 }  // namespace
 
 std::vector<IslandPowerEvent> allowedPowerEvents(IslandPowerWatch& watch,
-                                                 const std::optional<MacBattery>& reading,
+                                                 const std::optional<ComputerBattery>& reading,
                                                  const IslandPowerAlertSettings& settings) {
     auto events = watch.update(reading, settings.fullChargeLevel);
     std::erase_if(events, [&](const IslandPowerEvent& event) { return !allowed(event, settings); });

@@ -26,7 +26,7 @@ struct IslandPowerAlertSettings {
 // Feeds `reading` to `watch` and returns the events now due that the settings allow, in order.
 // The watch takes every reading, so an event a setting holds back is not announced later either.
 std::vector<IslandPowerEvent> allowedPowerEvents(IslandPowerWatch& watch,
-                                                 const std::optional<MacBattery>& reading,
+                                                 const std::optional<ComputerBattery>& reading,
                                                  const IslandPowerAlertSettings& settings);
 
 // What the desktop reports of a newly mounted volume; absent values were not reported.

@@ -13,8 +13,8 @@ TEST(IslandAlertRules, PowerEventsReachTheUserOnlyWhereTheirSettingAllows) {
     const struct {
         const char* name;
         IslandPowerAlertSettings settings;
-        MacBattery prime;
-        MacBattery next;
+        ComputerBattery prime;
+        ComputerBattery next;
         std::vector<Event> shown;
     } cases[] = {
         {"all on",
@@ -52,10 +52,10 @@ TEST(IslandAlertRules, PowerEventsReachTheUserOnlyWhereTheirSettingAllows) {
 
 TEST(IslandAlertRules, AnEventHeldBackBySettingsIsNotAnnouncedLater) {
     IslandPowerWatch watch;
-    allowedPowerEvents(watch, MacBattery{25, State::discharging, {}}, {});
+    allowedPowerEvents(watch, ComputerBattery{25, State::discharging, {}}, {});
     const IslandPowerAlertSettings lowOff{true, true, false, 100};
-    EXPECT_TRUE(allowedPowerEvents(watch, MacBattery{18, State::discharging, {}}, lowOff).empty());
-    EXPECT_TRUE(allowedPowerEvents(watch, MacBattery{17, State::discharging, {}}, {}).empty());
+    EXPECT_TRUE(allowedPowerEvents(watch, ComputerBattery{18, State::discharging, {}}, lowOff).empty());
+    EXPECT_TRUE(allowedPowerEvents(watch, ComputerBattery{17, State::discharging, {}}, {}).empty());
 }
 
 TEST(IslandAlertRules, OnlyExternalEjectableLocalVolumesRaiseADriveNotice) {

@@ -6,13 +6,13 @@ namespace {
 constexpr int kFirstLowThreshold = 20;
 constexpr int kSecondLowThreshold = 10;
 
-bool onBattery(const MacBattery& reading) {
+bool onBattery(const ComputerBattery& reading) {
     return reading.state == BatteryChargeState::discharging;
 }
 
 }  // namespace
 
-std::vector<IslandPowerEvent> IslandPowerWatch::update(const std::optional<MacBattery>& reading,
+std::vector<IslandPowerEvent> IslandPowerWatch::update(const std::optional<ComputerBattery>& reading,
                                                        int fullChargeLevel) {
     if (!reading)
         return {};

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "tools/mac_battery.h"
+#include "tools/battery/computer_battery.h"
 
 namespace korvane {
 
@@ -42,7 +42,7 @@ struct IslandPowerEvent {
 };
 
 struct IslandPowerWatch {
-    std::optional<MacBattery> previous;  // the last reading; absent before the first
+    std::optional<ComputerBattery> previous;  // the last reading; absent before the first
     bool announcedFull = false;          // since power was last connected
     std::set<int> announcedLow;          // thresholds (20, 10) since power was last disconnected
 
@@ -51,7 +51,7 @@ struct IslandPowerWatch {
     // Takes a new reading (absent: no battery, nothing changes) with the chosen full level in per
     // cent, and returns the events now due, in order. The first reading only primes the watch:
     // thresholds already passed and a full level already reached are not announced.
-    std::vector<IslandPowerEvent> update(const std::optional<MacBattery>& reading,
+    std::vector<IslandPowerEvent> update(const std::optional<ComputerBattery>& reading,
                                          int fullChargeLevel);
 };
 

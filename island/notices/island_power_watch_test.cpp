@@ -11,12 +11,12 @@ namespace {
 using State = BatteryChargeState;
 using Event = IslandPowerEvent;
 
-MacBattery reading(int percent, State state, std::optional<int> minutes = std::nullopt) {
+ComputerBattery reading(int percent, State state, std::optional<int> minutes = std::nullopt) {
     return {percent, state, minutes};
 }
 
 struct Step {
-    MacBattery reading;
+    ComputerBattery reading;
     std::vector<Event> expected;
 };
 

@@ -40,7 +40,14 @@ public:
     void startTimer(double seconds) override {
         calls_.push_back("startTimer " + std::to_string(static_cast<int>(seconds)));
     }
-    void answerTimer(const IslandTimerAnswer&) override { calls_.push_back("answerTimer"); }
+    void answerTimer(const IslandTimerAnswer& answer) override {
+        if (const auto* add = std::get_if<IslandTimerAnswer::Add>(&answer.value))
+            calls_.push_back("answerTimer add " + std::to_string(static_cast<int>(add->seconds)));
+        else if (std::holds_alternative<IslandTimerAnswer::Stop>(answer.value))
+            calls_.push_back("answerTimer stop");
+        else
+            calls_.push_back("answerTimer restart");
+    }
     void showTimerPage() override { calls_.push_back("showTimerPage"); }
     void pickColor() override { calls_.push_back("pickColor"); }
 
@@ -147,7 +154,9 @@ public:
         calls_.push_back("useClip " + clip.toString() + " " +
                          std::to_string(static_cast<int>(how)));
     }
-    void copyText(const Uuid& clip) override { calls_.push_back("copyClipText " + clip.toString()); }
+    void copyText(const Uuid& clip) override {
+        calls_.push_back("copyClipText " + clip.toString());
+    }
     void open(const Uuid& clip) override { calls_.push_back("openClip " + clip.toString()); }
     void dragUnavailable() override { calls_.push_back("clipDragUnavailable"); }
 

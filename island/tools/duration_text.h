@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/timer_dial.h"
+#include "tools/timer/timer_dial.h"
 
 namespace korvane {
 

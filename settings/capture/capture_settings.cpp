@@ -1,8 +1,17 @@
 #include "settings/capture/capture_settings.h"
 
+#include <cmath>
+
 #include "settings/storage/settings_load.h"
 
 namespace korvane {
+namespace {
+
+double finiteOr(std::optional<double> value, double fallback) {
+    return value && std::isfinite(*value) ? *value : fallback;
+}
+
+}  // namespace
 
 CaptureSettings::CaptureSettings(const SettingsLoad& load)
     : screenshotCopiesToClipboard(load.flag("screenshotCopiesToClipboard", true)),
@@ -30,7 +39,10 @@ CaptureSettings::CaptureSettings(const SettingsLoad& load)
                                          cameraMirrorShapeFromRawValue)),
       cameraMirrorFlips(load.flag("cameraMirrorFlips", true)),
       cameraMirrorGuides(load.flag("cameraMirrorGuides", false)),
-      cameraMirrorHeight(load.number("cameraMirrorHeight", 220)),
+      // An infinite or not-a-number height would size the mirror to nothing; it reads as the
+      // default.
+      cameraMirrorHeight(load.with<Setting<double>>(
+          "cameraMirrorHeight", finiteOr(load.read.number("cameraMirrorHeight"), 220))),
       cameraMirrorPlace(load.with<Setting<std::optional<CameraMirrorPlace>>>(
           "cameraMirrorPlace", storedPoint(load.read.numberList("cameraMirrorPlace")))) {}
 

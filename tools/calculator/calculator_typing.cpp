@@ -18,11 +18,16 @@ const Logger& calculatorTypingLog() {
 CalculatorTyping::CalculatorTyping(platform::SyntheticKeyboard& keyboard, Scheduler& timers)
     : keyboard_(keyboard), timers_(timers) {}
 
-void CalculatorTyping::type(const std::string& text) {
-    if (text.empty())
+void CalculatorTyping::type(const std::string& text, std::function<void()> typed) {
+    if (text.empty()) {
+        if (typed)
+            typed();
         return;
+    }
     const bool waiting = !pending_.empty();
     pending_ += text;
+    if (typed)
+        typed_.push_back(std::move(typed));
     if (!waiting)
         attempt(0);
 }
@@ -45,6 +50,17 @@ void CalculatorTyping::typeNow() {
     keyboard_.end();
     if (!typed)
         calculatorTypingLog().error("Couldn't type the result: {}", typed.error().code);
+    if (typed_.empty())
+        return;
+    for (auto& done : typed_)
+        settling_.push_back(std::move(done));
+    typed_.clear();
+    settle_ = timers_.after(kSettle, [this] {
+        std::vector<std::function<void()>> done = std::move(settling_);
+        settling_.clear();
+        for (const auto& callback : done)
+            callback();
+    });
 }
 
 }  // namespace korvane

@@ -38,6 +38,21 @@ TEST_F(CalculatorTypingTest, WaitsUntilTheHeldModifierIsLetGoAndKeepsLaterTextsI
     EXPECT_EQ(keyboard.fieldText, "14😀");
 }
 
+TEST_F(CalculatorTypingTest, SaysWhenTheTypedKeysHaveSettled) {
+    keyboard.heldModifiers = true;
+    std::vector<std::string> settled;
+    typing.type("👋", [&] { settled.push_back("first"); });
+    typing.type("🌊", [&] { settled.push_back("second"); });
+    main.advanceBy(100ms);
+    EXPECT_TRUE(settled.empty());
+    keyboard.heldModifiers = false;
+    main.advanceBy(CalculatorTyping::kModifierPoll);
+    EXPECT_EQ(keyboard.fieldText, "👋🌊");
+    EXPECT_TRUE(settled.empty());
+    main.advanceBy(CalculatorTyping::kSettle);
+    EXPECT_EQ(settled, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(CalculatorTypingTest, TypesAfterASecondEvenWhileAModifierStaysHeld) {
     keyboard.heldModifiers = true;
     typing.type("7");

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/observable.h"
+#include "tools/displays/display_entry.h"
 #include "tools/island_display_alert.h"
 
 namespace korvane {
@@ -28,6 +30,8 @@ public:
     virtual ~DisplaysService() = default;
 
     std::optional<KeepOffPending> keepOffPending;
+    // The displays in their order, with the program's own entries for displays it turned off.
+    Observable<std::vector<DisplayEntry>> displays;
     // The keep-off question being asked, if any.
     Observable<std::optional<IslandDisplayAlert>> awaitingKeepOff;
     // Called when the service wants to ask whether a display stays off; empty: not asked.

@@ -26,8 +26,8 @@ bool isStaleFinish(WallTime deadline, WallTime noticed) {
 }
 
 std::vector<double> addingTimerRecent(double length, const std::vector<double>& recents) {
-    static constexpr double kPresets[] = {60, 180, 300, 600, 900, 1500, 2700, 3600};
-    if (std::find(std::begin(kPresets), std::end(kPresets), length) != std::end(kPresets))
+    if (std::find(kTimerPresetLengths.begin(), kTimerPresetLengths.end(), length) !=
+        kTimerPresetLengths.end())
         return recents;
     std::vector<double> added{length};
     for (double recent : recents)

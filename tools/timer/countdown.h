@@ -4,6 +4,7 @@
 // runs, and whether it runs, is paused or has finished) and the standing the island reads from
 // it. Plain values, any thread.
 
+#include <array>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -57,6 +58,11 @@ double countdownLength(double seconds);
 // Whether the end of a countdown that was due at `deadline` and noticed at `noticed` is stale:
 // noticed more than 60 s late (after sleep, say), too late to announce in the island.
 bool isStaleFinish(WallTime deadline, WallTime noticed);
+
+// The preset lengths the timer page offers (1, 3, 5, 10, 15, 25, 45 and 60 minutes), in seconds,
+// in the order it shows them; they never enter the recent lengths.
+inline constexpr std::array<double, 8> kTimerPresetLengths = {60,  180,  300,  600,
+                                                              900, 1500, 2700, 3600};
 
 // The timer page's recent custom lengths after `length` was started: a preset length (1, 3, 5,
 // 10, 15, 25, 45 or 60 minutes) leaves them unchanged; any other goes first, without its earlier

@@ -31,10 +31,14 @@ CountdownTimerService::CountdownTimerService(TimerStoring& store, TimerAlerting&
       expiry_(timers, clock_) {
     if (auto stored = store_.lastLength())
         lastLength.set(countdownLength(*stored));
-    std::vector<double> storedRecents = store_.recents();
-    for (double& recent : storedRecents)
-        recent = countdownLength(recent);
-    recents.set(std::move(storedRecents));
+    // Stored recents are taken as if started again, oldest first, so that a list written by
+    // hand or by an older version keeps the rules of a recorded one: at most four, newest first,
+    // no repeats and no preset.
+    const std::vector<double> stored = store_.recents();
+    std::vector<double> restored;
+    for (auto recent = stored.rbegin(); recent != stored.rend(); ++recent)
+        restored = addingTimerRecent(countdownLength(*recent), restored);
+    recents.set(std::move(restored));
     restore();
 }
 

@@ -61,6 +61,8 @@ std::vector<std::string> Journey::programEnvironment() const {
              "LSAN_OPTIONS=suppressions=" KORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0",
          })
         environment.emplace_back(variable);
+    for (std::string& variable : programVariables())
+        environment.push_back(std::move(variable));
     return environment;
 }
 

@@ -222,6 +222,9 @@ protected:
     // Every journey is a first start: SetUp closes the welcome window before the journey goes on,
     // unless the journey meets it itself.
     virtual bool closesWelcomeAtStart() const { return true; }
+    // Variables the program starts with besides the desktop's ("NAME=value"): stand-ins of the
+    // journey's own desktop, such as a camera or a battery.
+    virtual std::vector<std::string> programVariables() const { return {}; }
 
     // Waits up to `within` for `condition`; otherwise a failure saying `step` did not happen.
     bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,

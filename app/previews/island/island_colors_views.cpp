@@ -123,6 +123,7 @@ void registerIslandColorsViews(ViewRegistry& registry) {
          ColorsPreviewState::pickedAndCopied,
          "IslandColorResultPreview",
          {372, 144}},
+        {"IslandColorCard-picked", ColorsPreviewState::picked, "IslandColorCardPreview", {640, 240}},
     };
     for (const ColorsPreviewEntry& entry : entries) {
         auto added = registry.add(

@@ -35,7 +35,7 @@
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "settings/island/island_position.h"
-#include "tools/battery_service.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane::app {
 namespace {

@@ -12,7 +12,7 @@
 #include "island/tools/percent_text.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/island_actions_object.h"
-#include "tools/battery_service.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane {
 namespace {

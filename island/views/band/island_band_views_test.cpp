@@ -30,7 +30,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "platform/sim/defaults_store_sim.h"
-#include "tools/testing/battery_service_sim.h"
+#include "tools/battery/testing/battery_service_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
@@ -330,7 +330,8 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
               QStringList({"screenshot", "screenRecording", "colorPicker", "cameraMirror"}));
     EXPECT_EQ(toolIds(groups[3]),
               QStringList({"keepAwake", "keyboardLock", "focus", "lockScreen"}));
-    // The Dictate, record, screenshot and colour picker tools have buttons of their own.
+    // The Dictate, record, screenshot, colour picker and camera mirror tools have buttons of their
+    // own.
     const struct {
         int group;
         int tool;
@@ -341,7 +342,7 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
         {2, 0, IslandContentViewModel::ScreenshotView},
         {2, 1, IslandContentViewModel::RecordView},
         {2, 2, IslandContentViewModel::ColorPickerView},
-        {2, 3, IslandContentViewModel::PlainToolView},
+        {2, 3, IslandContentViewModel::CameraMirrorView},
     };
     for (const auto& shown : views) {
         const IslandToolRow& tool = groups[shown.group].tools[shown.tool];

@@ -4,42 +4,36 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QString>
-#include <algorithm>
-#include <cmath>
 
+#include "dictation/translation/island_translation_builder.h"
 #include "ui/view_sized_font.h"
 
 namespace korvane {
-
 namespace {
 
-// The height of `text` wrapped to the card's text width, whole points; 0 for no text.
-double wrappedHeight(const std::string& text, const QFont& font) {
-    if (text.empty())
-        return 0;
-    const QFontMetricsF metrics(font);
-    const QRectF bounds =
-        metrics.boundingRect(QRectF(0, 0, kTranslationCardTextWidth, 1e6),
-                             Qt::TextWordWrap | Qt::AlignLeft, QString::fromStdString(text));
-    return std::ceil(bounds.height());
-}
+class SystemFontCardMeasurer final : public TranslationCardMeasurer {
+public:
+    double wrappedHeight(std::string_view text, double size, double width) const override {
+        const QFontMetricsF metrics(font(size));
+        return metrics
+            .boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap | Qt::AlignLeft,
+                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
+            .height();
+    }
+    double lineHeight(double size) const override {
+        return QFontMetricsF(font(size)).lineSpacing();
+    }
+
+private:
+    // In points, one per logical pixel like every view's size; a QFont point size would be
+    // scaled by the screen's dots per inch.
+    static QFont font(double size) { return ui::viewSizedFont(QGuiApplication::font(), size); }
+};
 
 }  // namespace
 
 IslandTranslation measuredTranslationCard(const TranslationResult& result) {
-    // In points, one per logical pixel like every view's size; a QFont point size would be
-    // scaled by the screen's dots per inch.
-    const QFont translationFont = ui::viewSizedFont(QGuiApplication::font(), 15);
-    const QFont originalFont = ui::viewSizedFont(QGuiApplication::font(), 12);
-    const double translationHeight = wrappedHeight(result.translation, translationFont);
-    IslandTranslation card;
-    card.original = result.original;
-    card.translation = result.translation;
-    card.language = TranslationLanguage{result.languageCode};
-    card.translationHeight = std::min(translationHeight, kTranslationCardMaxTextHeight);
-    card.originalHeight = wrappedHeight(result.original, originalFont);
-    card.scrolls = translationHeight > kTranslationCardMaxTextHeight;
-    return card;
+    return buildIslandTranslation(result, SystemFontCardMeasurer{});
 }
 
 }  // namespace korvane

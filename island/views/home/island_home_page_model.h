@@ -29,6 +29,7 @@ namespace korvane {
 class IslandActionsObject;
 class IslandHomeEditorModel;
 class IslandModel;
+struct IslandFeatures;
 class IslandWidgetFaceModel;
 
 class IslandHomePageModel : public QObject {

@@ -26,6 +26,14 @@ Item {
     property var stopwatch: null
     // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
     property var colorPicker: null
+    // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
+    property var cameraMirror: null
+    // The IslandTimerViewModel behind the timer's button and its alert card; null: the plain
+    // tool button, no card.
+    property var timer: null
+    // The IslandColorResultModel of a picked colour, for the colour card; null: no card.
+    property var colorResult: null
+    property Item colorPickerButton: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion
 
@@ -67,6 +75,10 @@ Item {
                 screenshot: content.screenshot
                 stopwatch: content.stopwatch
                 colorPicker: content.colorPicker
+                cameraMirror: content.cameraMirror
+                timer: content.timer
+                timerSpace: content
+                onColorPickerShown: button => content.colorPickerButton = button
             }
         }
     }
@@ -126,6 +138,14 @@ Item {
         }
     }
 
+    IslandColorCard {
+        anchors.fill: parent
+        result: content.colorResult
+        anchorItem: content.colorPickerButton
+        allowed: content.viewModel.colorCardAllowed
+        islandAtTop: content.viewModel.farSideBottom
+    }
+
     // The toast, at the far end of the column, comes in from that side.
     IslandToast {
         id: toast
@@ -173,5 +193,11 @@ Item {
         radius: height / 2
         color: Theme.islandGrabber
         Accessible.ignored: true
+    }
+
+    // The timer's alert card beside its button, over the page.
+    IslandTimerAlertCard {
+        anchors.fill: parent
+        timer: content.timer
     }
 }

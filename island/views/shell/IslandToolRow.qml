@@ -22,6 +22,15 @@ Rectangle {
     property var stopwatch: null
     // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
     property var colorPicker: null
+    // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
+    property var cameraMirror: null
+    // The IslandTimerViewModel behind the timer's button; null: the plain tool button.
+    property var timer: null
+    // The item the timer's alert card is laid over.
+    property Item timerSpace: null
+
+    // The colour picker's button has come, for the colour card to hang from.
+    signal colorPickerShown(Item button)
 
     implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
     implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
@@ -53,6 +62,10 @@ Rectangle {
                                  && row.stopwatch ? stopwatchButton
                                  : modelData.view === IslandContentViewModel.ColorPickerView
                                  && row.colorPicker ? colorPickerButton
+                                 : modelData.view === IslandContentViewModel.CameraMirrorView
+                                 && row.cameraMirror ? cameraMirrorButton
+                                 : modelData.view === IslandContentViewModel.TimerView
+                                 && row.timer ? timerButton
                                  : plain
 
                 Component {
@@ -88,6 +101,22 @@ Rectangle {
 
                     IslandColorPickerButton {
                         colorPicker: row.colorPicker
+                        Component.onCompleted: row.colorPickerShown(this)
+                    }
+                }
+                Component {
+                    id: cameraMirrorButton
+
+                    IslandCameraMirrorButton {
+                        cameraMirror: row.cameraMirror
+                    }
+                }
+                Component {
+                    id: timerButton
+
+                    IslandTimerButton {
+                        timer: row.timer
+                        space: row.timerSpace
                     }
                 }
                 Component {

@@ -321,6 +321,9 @@ Item {
                         screenshot: root.viewModel.screenshot
                         stopwatch: root.viewModel.stopwatch
                         colorPicker: root.viewModel.colorPickerButton
+                        cameraMirror: root.viewModel.cameraMirrorButton
+                        timer: root.viewModel.timer
+                        colorResult: root.viewModel.colorResult
                     }
                 }
 

@@ -10,12 +10,15 @@
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/colors/island_colors_page_model.h"
+#include "island/views/displays/island_displays_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
+#include "island/views/emoji/island_emoji_page_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
+#include "island/views/timer/island_timer_page_model.h"
 
 namespace korvane {
 namespace {
@@ -34,6 +37,10 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::StopwatchView;
         case IslandTool::colorPicker:
             return IslandContentViewModel::ColorPickerView;
+        case IslandTool::cameraMirror:
+            return IslandContentViewModel::CameraMirrorView;
+        case IslandTool::timer:
+            return IslandContentViewModel::TimerView;
         default:
             return IslandContentViewModel::PlainToolView;
     }
@@ -64,6 +71,12 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
         calculator_ = std::make_unique<IslandCalculatorPageModel>(
             *pages.calculator, model_.scheduler(), [] { return QLocale().name().toStdString(); });
     }
+    if (pages.timer) {
+        timer_ = pages.timer;
+        timerPage_ = std::make_unique<IslandTimerPageModel>(*pages.timer);
+    }
+    if (pages.emoji)
+        emoji_ = std::make_unique<IslandEmojiPageModel>(*pages.emoji);
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.features.subscribe(follow));
@@ -92,6 +105,12 @@ void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Schedule
                                          platform::OutputVolume* output) {
     music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel);
     Q_EMIT musicChanged();
+}
+
+void IslandContentViewModel::showDisplaysOf(DisplaysService& displays) {
+    displays_ = std::make_unique<IslandDisplaysPageModel>(
+        displays, actions_, [] { return QLocale().name().toStdString(); });
+    Q_EMIT displaysChanged();
 }
 
 void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSettings& settings) {
@@ -153,6 +172,10 @@ QString IslandContentViewModel::pageTitle() const {
 
 QString IslandContentViewModel::pageSymbol() const {
     return QString::fromUtf8(islandTabSymbol(model_.tab.get()));
+}
+
+bool IslandContentViewModel::colorCardAllowed() const {
+    return model_.tab.get() != IslandTab::colors;
 }
 
 bool IslandContentViewModel::movable() const {

@@ -30,13 +30,17 @@ class AppSettings;
 class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
+class DisplaysService;
 class DownloadsService;
 class IslandAppsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
 class IslandCalculatorPageModel;
+class IslandEmojiPageModel;
+class PickingEmojiService;
 class IslandClipboardPageModel;
 class IslandColorsPageModel;
+class IslandDisplaysPageModel;
 class IslandDownloadsPageModel;
 class IslandHomePageModel;
 class IslandModel;
@@ -50,6 +54,8 @@ namespace platform {
 class OutputVolume;
 }
 class IslandSystemMonitorPageModel;
+class IslandTimerPageModel;
+class IslandTimerViewModel;
 class SystemMonitorService;
 struct IslandToolGroupRow;
 
@@ -68,6 +74,10 @@ struct IslandContentPages {
     ColorPickerService* colorPicker = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Timer page shows nothing.
+    IslandTimerViewModel* timer = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
 };
 
 class IslandContentViewModel : public QObject {
@@ -83,7 +93,9 @@ public:
         RecordView,
         ScreenshotView,
         StopwatchView,
-        ColorPickerView
+        ColorPickerView,
+        CameraMirrorView,
+        TimerView
     };
     Q_ENUM(ToolView)
 
@@ -109,6 +121,8 @@ private:
     Q_PROPERTY(QRectF tools READ tools NOTIFY contentChanged)
     Q_PROPERTY(QRectF pageFrame READ pageFrame NOTIFY contentChanged)
     Q_PROPERTY(bool farSideBottom READ farSideBottom NOTIFY contentChanged)
+    // The colour card hangs from the colour picker's button on every page but Colours.
+    Q_PROPERTY(bool colorCardAllowed READ colorCardAllowed NOTIFY contentChanged)
     Q_PROPERTY(QRectF dragArea READ dragArea NOTIFY contentChanged)
     Q_PROPERTY(QRectF grabber READ grabber NOTIFY contentChanged)
     // The toast while the model has one; its text stays after it goes, for its way out.
@@ -134,6 +148,18 @@ private:
     // What the Calculator page shows; none without a calculator.
     Q_PROPERTY(korvane::IslandCalculatorPageModel* calculator READ calculator CONSTANT)
     Q_MOC_INCLUDE("island/views/calculator/island_calculator_page_model.h")
+    // The Displays page's model; none until the island hands it the display service.
+    Q_PROPERTY(korvane::IslandDisplaysPageModel* displays READ displays NOTIFY displaysChanged)
+    Q_MOC_INCLUDE("island/views/displays/island_displays_page_model.h")
+    // What the Timer page shows: the shared timer and the page's dial and chips; none without a
+    // timer.
+    Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
+    Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
+    Q_PROPERTY(korvane::IslandTimerPageModel* timerPage READ timerPage CONSTANT)
+    Q_MOC_INCLUDE("island/views/timer/island_timer_page_model.h")
+    // What the Emoji page shows; none without a picker.
+    Q_PROPERTY(korvane::IslandEmojiPageModel* emoji READ emoji CONSTANT)
+    Q_MOC_INCLUDE("island/views/emoji/island_emoji_page_model.h")
     // The Downloads page's model; none until the island hands it the downloads service.
     Q_PROPERTY(korvane::IslandDownloadsPageModel* downloads READ downloads NOTIFY downloadsChanged)
     Q_MOC_INCLUDE("island/views/downloads/island_downloads_page_model.h")
@@ -164,6 +190,9 @@ public:
     IslandScreenshotsPageModel* screenshots() const { return screenshots_.get(); }
     IslandColorsPageModel* colors() const { return colors_.get(); }
     IslandCalculatorPageModel* calculator() const { return calculator_.get(); }
+    IslandTimerViewModel* timer() const { return timer_; }
+    IslandTimerPageModel* timerPage() const { return timerPage_.get(); }
+    IslandEmojiPageModel* emoji() const { return emoji_.get(); }
     const IslandContentLayout& layout() const { return layout_; }
     double width() const { return layout_.size.width; }
     double height() const { return layout_.size.height; }
@@ -172,6 +201,7 @@ public:
     QRectF tools() const { return rect(layout_.tools); }
     QRectF pageFrame() const { return rect(layout_.page); }
     bool farSideBottom() const { return layout_.farSideBottom; }
+    bool colorCardAllowed() const;
     QRectF dragArea() const { return rect(layout_.dragArea.value_or(Rect{})); }
     QRectF grabber() const { return rect(layout_.grabber.value_or(Rect{})); }
     bool toastShown() const { return toastShown_; }
@@ -180,6 +210,9 @@ public:
     // The Music page follows `nowPlaying`; `timers` moves its times; its mixer sets `output`.
     void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
                      platform::OutputVolume* output = nullptr);
+    IslandDisplaysPageModel* displays() const { return displays_.get(); }
+    // The Displays page follows `displays`, which outlives the view model.
+    void showDisplaysOf(DisplaysService& displays);
     IslandDownloadsPageModel* downloads() const { return downloads_.get(); }
     // The Downloads page follows `downloads` and the settings; both outlive the view model.
     void showDownloadsOf(DownloadsService& downloads, AppSettings& settings);
@@ -195,6 +228,7 @@ signals:
     void contentChanged();
     void toastChanged();
     void musicChanged();
+    void displaysChanged();
     void downloadsChanged();
     void appsChanged();
     void homeChanged();
@@ -216,6 +250,10 @@ private:
     std::unique_ptr<IslandScreenshotsPageModel> screenshots_;
     std::unique_ptr<IslandColorsPageModel> colors_;
     std::unique_ptr<IslandCalculatorPageModel> calculator_;
+    std::unique_ptr<IslandDisplaysPageModel> displays_;
+    IslandTimerViewModel* timer_ = nullptr;
+    std::unique_ptr<IslandTimerPageModel> timerPage_;
+    std::unique_ptr<IslandEmojiPageModel> emoji_;
     std::unique_ptr<IslandDownloadsPageModel> downloads_;
     std::unique_ptr<IslandAppsPageModel> apps_;
     std::unique_ptr<IslandHomePageModel> home_;

@@ -75,13 +75,17 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .recorder = &services.recorder,
                                .screenshot = &services.screenshot,
                                .stopwatch = &services.stopwatch,
+                               .timer = &services.timer,
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,
+                               .cameraMirror = &services.cameraMirror,
                                .calculator = services.calculatorPage,
+                               .emoji = services.emojiPage,
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
                                .home = homeContextOf(model, services),
+                               .displays = &services.displays,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));

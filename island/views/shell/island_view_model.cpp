@@ -9,6 +9,7 @@
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/assistant/island_assistant_view_model.h"
 #include "island/views/band/island_band_view_model.h"
+#include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/colors/island_color_picker_button_model.h"
 #include "island/views/colors/island_color_result_model.h"
 #include "island/views/dictation/island_dictation_view_model.h"
@@ -23,9 +24,10 @@
 #include "island/views/screenshots/island_screenshot_view_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
+#include "island/views/timer/island_timer_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
-#include "tools/battery_service.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane {
 namespace {
@@ -93,9 +95,14 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     if (parts_.colorPicker)
         colorPickerButton_ =
             std::make_unique<IslandColorPickerButtonModel>(model_, *parts_.colorPicker, actions_);
+    if (parts_.cameraMirror)
+        cameraMirrorButton_ =
+            std::make_unique<IslandCameraMirrorButtonModel>(*parts_.cameraMirror, actions_);
     if (parts_.stopwatch)
         stopwatch_ =
             std::make_unique<IslandStopwatchViewModel>(model_, *parts_.stopwatch, actions_);
+    if (parts_.timer)
+        timer_ = std::make_unique<IslandTimerViewModel>(model_, *parts_.timer, actions_);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,
@@ -119,7 +126,9 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .screenshots = parts_.screenshot,
                            .screenshotTools = screenshot_.get(),
                            .colorPicker = parts_.colorPicker,
-                           .calculator = parts_.calculator});
+                           .calculator = parts_.calculator,
+                           .timer = timer_.get(),
+                           .emoji = parts_.emoji});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
@@ -127,6 +136,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showAppsOf(*parts_.appLauncher);
     if (parts_.home.settings)
         content_->showHomeOf(parts_.home);
+    if (parts_.displays)
+        content_->showDisplaysOf(*parts_.displays);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     auto follow = [this](const auto&) { refresh(); };

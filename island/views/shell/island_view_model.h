@@ -45,9 +45,11 @@ class IslandRecordViewModel;
 class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandColorResultModel;
+class IslandCameraMirrorButtonModel;
 class IslandColorPickerButtonModel;
 class IslandScreenshotViewModel;
 class IslandStopwatchViewModel;
+class IslandTimerViewModel;
 class IslandSongStripModel;
 class IslandDownloadActivityModel;
 
@@ -76,6 +78,7 @@ private:
     Q_MOC_INCLUDE("island/views/colors/island_color_picker_button_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_view_model.h")
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
+    Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
     Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
@@ -136,13 +139,19 @@ private:
     Q_PROPERTY(korvane::IslandScreenshotViewModel* screenshot READ screenshot CONSTANT)
     // The stopwatch's button among the tools and its strip badge; null without a stopwatch.
     Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
+    // The timer's button among the tools, its strip, its alert peek and card; null without a
+    // timer.
+    Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
     // The screenshot card over the island, the screenshot peek and the countdown strip.
     Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
     // The colour picker's peek: the colour just picked; null without a colour picker.
     Q_PROPERTY(korvane::IslandColorResultModel* colorResult READ colorResult CONSTANT)
     // The colour picker's button among the tools; null without a colour picker.
-    Q_PROPERTY(korvane::IslandColorPickerButtonModel* colorPickerButton READ colorPickerButton
-                   CONSTANT)
+    Q_PROPERTY(
+        korvane::IslandColorPickerButtonModel* colorPickerButton READ colorPickerButton CONSTANT)
+    // The camera mirror's button among the tools; null without a camera mirror.
+    Q_PROPERTY(
+        korvane::IslandCameraMirrorButtonModel* cameraMirrorButton READ cameraMirrorButton CONSTANT)
     Q_PROPERTY(korvane::IslandContentViewModel* content READ content CONSTANT)
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* inlineNotice READ inlineNotice CONSTANT)
     // The dropped notice as its stand-in shows it (its symbol and one line).
@@ -202,9 +211,11 @@ public:
     IslandRecordingCardViewModel* recordingCard() const { return recordingCard_.get(); }
     IslandScreenshotViewModel* screenshot() const { return screenshot_.get(); }
     IslandStopwatchViewModel* stopwatch() const { return stopwatch_.get(); }
+    IslandTimerViewModel* timer() const { return timer_.get(); }
     IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
     IslandColorResultModel* colorResult() const { return colorResult_.get(); }
     IslandColorPickerButtonModel* colorPickerButton() const { return colorPickerButton_.get(); }
+    IslandCameraMirrorButtonModel* cameraMirrorButton() const { return cameraMirrorButton_.get(); }
     IslandContentViewModel* content() const { return content_.get(); }
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
@@ -248,9 +259,11 @@ private:
     std::unique_ptr<IslandRecordingCardViewModel> recordingCard_;
     std::unique_ptr<IslandScreenshotViewModel> screenshot_;
     std::unique_ptr<IslandStopwatchViewModel> stopwatch_;
+    std::unique_ptr<IslandTimerViewModel> timer_;
     std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;
     std::unique_ptr<IslandColorResultModel> colorResult_;
     std::unique_ptr<IslandColorPickerButtonModel> colorPickerButton_;
+    std::unique_ptr<IslandCameraMirrorButtonModel> cameraMirrorButton_;
     std::unique_ptr<IslandBandViewModel> band_;
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;

@@ -16,7 +16,7 @@
 #include "settings/testing/settings_fixture.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/testing/battery_service_sim.h"
+#include "tools/battery/testing/battery_service_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

@@ -15,10 +15,13 @@ namespace korvane {
 
 class AppSettings;
 class BatteryService;
+class CameraMirrorController;
 class CapturingCalculatorService;
+class PickingEmojiService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
+class DisplaysService;
 class DownloadsService;
 class PinnedAppLauncherService;
 class IslandAssistantGlance;
@@ -33,6 +36,7 @@ class ScreenRecordingService;
 class ScreenshotService;
 class StopwatchService;
 class SystemMonitorService;
+class TimerService;
 struct ScreenRecordingTarget;
 
 // What the root view reads besides the model; each outlives the view model.
@@ -65,20 +69,28 @@ struct IslandViewParts {
     ScreenshotService* screenshot = nullptr;
     // None: the stopwatch has the plain tool button and no strip badge of its own.
     StopwatchService* stopwatch = nullptr;
+    // None: the timer has the plain tool button, no strip, page or alert of its own.
+    TimerService* timer = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.
     ClipboardHistoryService* clipboard = nullptr;
     // None (or no settings): the Colours page shows nothing.
     ColorPickerService* colorPicker = nullptr;
+    // None: the camera mirror's tool is the plain tool button.
+    CameraMirrorController* cameraMirror = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
+    // None: the Emoji page shows nothing.
+    PickingEmojiService* emoji = nullptr;
     // None (or no settings): the Downloads page shows nothing.
     DownloadsService* downloads = nullptr;
     // None: the Apps page shows nothing.
     PinnedAppLauncherService* appLauncher = nullptr;
     // The services the Home page's widgets show; its settings none: the Home page shows nothing.
     IslandWidgetContext home{};
+    // None: the Displays page shows nothing.
+    DisplaysService* displays = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

@@ -1,0 +1,106 @@
+// The camera mirror as a user meets it: the island's Camera Mirror tool shows a floating mirror
+// under the island with the camera's live picture (here GStreamer's test source, a green screen
+// standing in for the journey desktop's missing camera), the mirror is dragged across the
+// screen, and after a restart the tool opens it where it was left; its Close button hides it.
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/user_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The test source's colour, 0xRRGGBB.
+constexpr std::uint32_t kCameraGreen = 0x33cc66;
+
+class IslandCameraMirrorJourney : public Journey {
+protected:
+    std::vector<std::string> programVariables() const override {
+        return {
+            "KORVANE_CAMERA_TEST_SOURCE=videotestsrc is-live=true pattern=solid-color "
+            "foreground-color=0xff33cc66 ! video/x-raw,width=640,height=360,framerate=30/1 ! "
+            "identity"};
+    }
+
+    std::optional<ShownWindow> mirror() { return windowTitled("Camera Mirror"); }
+
+    // How many pixels of the mirror's window show the camera's colour.
+    int cameraPixels(const ShownWindow& window) {
+        const ScreenImage image = view().capture(window.frame);
+        int matching = 0;
+        for (const std::uint32_t pixel : image.pixels) {
+            const auto near = [&](int shift) {
+                return std::abs(int((pixel >> shift) & 0xff) -
+                                int((kCameraGreen >> shift) & 0xff)) <= 30;
+            };
+            matching += near(16) && near(8) && near(0) ? 1 : 0;
+        }
+        return matching;
+    }
+
+    // Opens the island, presses Camera Mirror and waits for the mirror with its picture.
+    std::optional<ShownWindow> showMirror() {
+        if (!hoverIslandOpen() || !clickNamed("Camera Mirror"))
+            return std::nullopt;
+        std::optional<ShownWindow> shown;
+        const bool pictured = waitFor(
+            [&] {
+                shown = mirror();
+                return shown && cameraPixels(*shown) > shown->frame.width * shown->frame.height / 2;
+            },
+            30s, "the mirror shows the camera's picture");
+        return pictured ? shown : std::nullopt;
+    }
+};
+
+TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceItWasDraggedTo) {
+    const std::optional<ShownWindow> opened = showMirror();
+    ASSERT_TRUE(opened);
+    note("the mirror shows at " + std::to_string(opened->frame.x) + "," +
+         std::to_string(opened->frame.y));
+    const ScreenRect screen = view().screen();
+    // It hangs under the island, centred on the screen.
+    EXPECT_NEAR(opened->frame.x + opened->frame.width / 2, screen.width / 2, 2);
+
+    // A drag from its middle towards the bottom left.
+    const int fromX = opened->frame.x + opened->frame.width / 2;
+    const int fromY = opened->frame.y + opened->frame.height / 2;
+    input().dragFrom(fromX, fromY, fromX - 300, fromY + 200);
+    std::optional<ShownWindow> dropped;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            dropped = mirror();
+            return dropped && dropped->frame.x < opened->frame.x - 250 &&
+                   dropped->frame.y > opened->frame.y + 150;
+        },
+        10s, "the mirror follows the drag"));
+    // Wait out the snap's animation.
+    std::this_thread::sleep_for(500ms);
+    dropped = mirror();
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(alive("the drag"));
+
+    ASSERT_TRUE(restartProgram());
+    const std::optional<ShownWindow> reopened = showMirror();
+    ASSERT_TRUE(reopened);
+    EXPECT_NEAR(reopened->frame.x, dropped->frame.x, 2);
+    EXPECT_NEAR(reopened->frame.y, dropped->frame.y, 2);
+    EXPECT_EQ(reopened->frame.width, dropped->frame.width);
+
+    // The pointer over the mirror brings its bar, whose Close button (at the bottom, in the
+    // middle) closes it.
+    const ScreenRect frame = reopened->frame;
+    input().glideTo(frame.x + frame.width / 2, frame.y + frame.height / 2);
+    std::this_thread::sleep_for(500ms);
+    input().clickAt(frame.x + frame.width / 2, frame.y + frame.height - 26);
+    EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, 10s, "the mirror goes"));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

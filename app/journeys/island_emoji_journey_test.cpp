@@ -1,0 +1,45 @@
+// The island's Emoji page as a user meets it while writing in mousepad: the Emoji tab takes the
+// keys typed on the desktop's keyboard while it shows, so "red heart" becomes its search and
+// nothing of it reaches the document; Return then types the first match into mousepad, which kept
+// the focus all along.
+
+#include <chrono>
+
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/user_input.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+using IslandEmojiJourney = Journey;
+
+TEST_F(IslandEmojiJourney, TheEmojiTabSearchesTypedWordsAndTypesTheEmojiIntoTheEditor) {
+    auto editor = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(editor);
+    EditableText document("mousepad");
+    ASSERT_TRUE(document.read()) << "mousepad's document cannot be read over the accessibility bus";
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Emoji"));
+    ASSERT_TRUE(waitForText("Type to Search")) << "the Emoji page did not take the keyboard";
+    EXPECT_TRUE(waitForText("Smileys & People")) << "the catalogue did not load";
+
+    input().typeOnTheDesktopKeyboard("red heart");
+    EXPECT_TRUE(waitFor([] { return accessibleShows("Korvane", "Red heart"); }, 10s,
+                        "the footer names the first match, the red heart"));
+    EXPECT_EQ(document.read().value_or("?"), "") << "typed keys reached mousepad";
+    ASSERT_TRUE(alive("searching for an emoji"));
+
+    // Return gives the keyboard back and types the emoji where the user works.
+    input().typeOnTheDesktopKeyboard("\n");
+    EXPECT_TRUE(waitFor([&] { return document.read().value_or("") == "\u2764\uFE0F"; }, 10s,
+                        "mousepad holds the red heart"))
+        << "mousepad holds \"" << printable(document.read().value_or("")) << "\"";
+    ASSERT_TRUE(alive("inserting the emoji"));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys

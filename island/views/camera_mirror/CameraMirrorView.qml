@@ -1,0 +1,249 @@
+// The camera mirror: the picture in its outline (painted by CameraPreview, which also draws the
+// black fill, the guides and the outline), and in every state without a picture the status in
+// the room the view model gives it: a spinner, or the symbol with its message and button as far
+// as they fit. While the pointer is over the mirror a bar at the bottom offers Close, and the
+// corner grip resizes it. Dragging anywhere else moves the panel; the wheel and a pinch scale it.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: view
+
+    required property CameraMirrorViewModel viewModel
+    readonly property bool controlsShown: viewModel.controls === CameraMirrorViewModel.Shown
+                                         || viewModel.controls === CameraMirrorViewModel.FollowPointer
+                                         && (pointer.containsMouse || grip.pressed)
+
+    onWidthChanged: viewModel.setSize(width, height)
+    onHeightChanged: viewModel.setSize(width, height)
+    Component.onCompleted: viewModel.setSize(width, height)
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Camera Mirror")
+    Accessible.description: view.viewModel.accessibleValue
+
+    CameraPreview {
+        id: preview
+
+        anchors.fill: parent
+        source: view.viewModel.frames
+        circular: view.viewModel.circular
+        cornerRadius: view.viewModel.cornerRadius
+        mirrored: view.viewModel.mirrored
+        guides: view.viewModel.guides
+        pictureOpacity: view.viewModel.live ? 1 : 0
+        outlineOpacity: view.controlsShown ? 0.3 : 0.12
+
+        Behavior on pictureOpacity {
+            NumberAnimation {
+                duration: Theme.cameraMirrorFadeMs
+                easing.type: Easing.OutQuad
+            }
+        }
+    }
+
+    MouseArea {
+        id: pointer
+
+        property bool dragging: false
+        property point pressedAt
+
+        anchors.fill: parent
+        hoverEnabled: true
+        containmentMask: preview
+        Accessible.name: qsTr("Move Camera Mirror")
+        acceptedButtons: Qt.LeftButton
+        onPressed: mouse => {
+            dragging = false
+            pressedAt = Qt.point(mouse.x, mouse.y)
+        }
+        onPositionChanged: mouse => {
+            if (!pressed)
+                return
+            if (!dragging && Math.abs(mouse.x - pressedAt.x) < Theme.spacingXxs
+                    && Math.abs(mouse.y - pressedAt.y) < Theme.spacingXxs)
+                return
+            dragging = true
+            const global = mapToGlobal(mouse.x, mouse.y)
+            view.viewModel.drag(global.x, global.y)
+        }
+        onReleased: {
+            if (dragging)
+                view.viewModel.endDrag()
+            dragging = false
+        }
+        onWheel: wheel => view.viewModel.wheel(wheel.angleDelta.y, wheel.pixelDelta.y)
+    }
+
+    PinchHandler {
+        property real lastScale: 1
+
+        target: null
+        onActiveChanged: lastScale = scale
+        onScaleChanged: {
+            if (!active)
+                return
+            view.viewModel.scaleBy(scale / lastScale)
+            lastScale = scale
+        }
+    }
+
+    Item {
+        id: status
+
+        x: view.viewModel.statusRoom.x
+        y: view.viewModel.statusRoom.y
+        width: view.viewModel.statusRoom.width
+        height: view.viewModel.statusRoom.height
+        visible: opacity > 0
+        opacity: view.viewModel.live ? 0 : 1
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Theme.cameraMirrorFadeMs
+                easing.type: Easing.OutQuad
+            }
+        }
+
+        ProgressSpinner {
+            anchors.centerIn: parent
+            visible: view.viewModel.spinner
+            color: Theme.cameraMirrorMessage
+        }
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: Theme.cameraMirrorStatusSpacing
+            visible: !view.viewModel.spinner && view.viewModel.statusLayout !== "symbolOnly"
+
+            Item {
+                width: parent.width
+                height: Theme.cameraMirrorSymbolFrame
+
+                IslandSymbol {
+                    anchors.centerIn: parent
+                    symbol: view.viewModel.statusSymbol
+                    size: Theme.cameraMirrorSymbolSize
+                    weight: Font.Medium
+                    color: Theme.cameraMirrorSymbol
+                }
+            }
+            Text {
+                width: parent.width
+                visible: text !== ""
+                text: view.viewModel.statusMessage
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                horizontalAlignment: Text.AlignHCenter
+                font.pointSize: Theme.cameraMirrorMessageSize
+                font.weight: Font.DemiBold
+                color: Theme.cameraMirrorMessage
+            }
+            IslandCapsuleButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: view.viewModel.statusButtonTitle !== "" && view.viewModel.statusLayout === "full"
+                title: view.viewModel.statusButtonTitle
+                onClicked: view.viewModel.performStatusAction()
+            }
+            IslandRoundButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: view.viewModel.statusButtonTitle !== "" && view.viewModel.statusLayout === "iconButton"
+                symbol: "arrow.clockwise"
+                diameter: Theme.cameraMirrorIconButtonSize
+                help: view.viewModel.statusButtonTitle
+                onClicked: view.viewModel.performStatusAction()
+            }
+        }
+
+        Item {
+            anchors.centerIn: parent
+            width: Theme.cameraMirrorSymbolButtonSize
+            height: Theme.cameraMirrorSymbolButtonSize
+            visible: !view.viewModel.spinner && view.viewModel.statusLayout === "symbolOnly"
+
+            IslandSymbol {
+                anchors.centerIn: parent
+                visible: view.viewModel.statusButtonTitle === ""
+                symbol: view.viewModel.statusSymbol
+                size: Theme.cameraMirrorSymbolSize
+                weight: Font.Medium
+                color: Theme.cameraMirrorSymbol
+            }
+            IslandRoundButton {
+                anchors.centerIn: parent
+                visible: view.viewModel.statusButtonTitle !== ""
+                symbol: view.viewModel.statusSymbol
+                diameter: Theme.cameraMirrorSymbolButtonSize
+                help: view.viewModel.statusButtonTitle
+                onClicked: view.viewModel.performStatusAction()
+            }
+        }
+    }
+
+    Rectangle {
+        id: bar
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: view.viewModel.controlsPadding
+        width: controls.implicitWidth + 2 * Theme.cameraMirrorBarPadding
+        height: controls.implicitHeight + 2 * Theme.cameraMirrorBarPadding
+        radius: height / 2
+        color: Theme.cameraMirrorBarFill
+        border.width: 1
+        border.color: Theme.cameraMirrorBarEdge
+        visible: opacity > 0
+        opacity: view.controlsShown ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Theme.cameraMirrorHoverMs
+                easing.type: Easing.OutQuad
+            }
+        }
+
+        Row {
+            id: controls
+
+            anchors.centerIn: parent
+            spacing: Theme.cameraMirrorBarSpacing
+
+            IslandRoundButton {
+                objectName: "cameraMirrorClose"
+                symbol: "xmark"
+                diameter: Theme.cameraMirrorButtonSize
+                tint: Theme.cameraMirrorBarFill
+                help: qsTr("Close")
+                onClicked: view.viewModel.close()
+            }
+        }
+    }
+
+    // The corner grip: dragging it makes the mirror taller or shorter, at its aspect.
+    MouseArea {
+        id: grip
+
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: view.viewModel.cornerRadius / 3
+        anchors.bottomMargin: view.viewModel.cornerRadius / 3
+        width: Theme.cameraMirrorGripSize
+        height: Theme.cameraMirrorGripSize
+        visible: !view.viewModel.circular
+        Accessible.name: qsTr("Resize Camera Mirror")
+        cursorShape: Qt.SizeFDiagCursor
+        onPressed: mouse => {
+            const global = mapToGlobal(mouse.x, mouse.y)
+            view.viewModel.beginResize(global.y, view.height)
+        }
+        onPositionChanged: mouse => {
+            if (pressed)
+                view.viewModel.resize(mapToGlobal(mouse.x, mouse.y).y)
+        }
+        onReleased: view.viewModel.endResize()
+    }
+}

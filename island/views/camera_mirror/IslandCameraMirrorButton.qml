@@ -1,0 +1,44 @@
+// The camera mirror's button among the island's tools, from an IslandCameraMirrorButtonModel:
+// the camera on a clear capsule, black on the camera mirror's green while the mirror shows. A
+// click shows or hides the mirror.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    // An IslandCameraMirrorButtonModel.
+    required property var cameraMirror
+
+    kind: IslandButtonStyle.Tab
+    ToolTip.text: cameraMirror.help
+    ToolTip.visible: button.hovered
+    ToolTip.delay: 500
+    Accessible.name: qsTr("Camera Mirror")
+    Accessible.description: cameraMirror.accessibilityValue
+    Accessible.checkable: true
+    Accessible.checked: cameraMirror.showing
+    Accessible.onPressAction: cameraMirror.clicked()
+
+    onClicked: cameraMirror.clicked()
+
+    contentItem: Rectangle {
+        implicitWidth: Theme.islandToolButtonSize
+        implicitHeight: Theme.islandToolButtonSize
+        radius: height / 2
+        color: button.cameraMirror.showing ? Theme.cameraMirrorGreen : "transparent"
+
+        IslandSymbol {
+            anchors.centerIn: parent
+            symbol: button.cameraMirror.symbol
+            size: Theme.fontBody
+            weight: Font.Medium
+            color: button.cameraMirror.showing ? Theme.islandFill
+                                               : Theme.withAlpha(Theme.islandText, 0.88)
+        }
+    }
+}

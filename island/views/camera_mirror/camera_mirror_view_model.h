@@ -1,0 +1,110 @@
+#pragma once
+
+// CameraMirrorViewModel: what the camera mirror's view (CameraMirrorView.qml) shows: the picture
+// while live, the outline of the chosen shape with its corner radius, the guides, and in every
+// other state the status (a spinner, or a symbol with its message and button as far as they fit
+// the status room). It turns the pointer's drags into panel moves (by the pointer's travel on
+// the desktop since the drag began), wheel steps into scale factors, and drags of the resize
+// grip into heights; every effect goes to the controller's actions. It follows the service and
+// the settings, which outlive it. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "core/observable.h"
+#include "tools/camera_mirror/camera_mirror_panel.h"
+
+namespace korvane {
+
+class AppSettings;
+class CameraFrameSource;
+class CameraMirrorService;
+
+class CameraMirrorViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the camera mirror's panel")
+
+    Q_PROPERTY(bool live READ live NOTIFY changed)
+    Q_PROPERTY(bool circular READ circular NOTIFY changed)
+    Q_PROPERTY(bool mirrored READ mirrored NOTIFY changed)
+    Q_PROPERTY(bool guides READ guides NOTIFY changed)
+    Q_PROPERTY(double cornerRadius READ cornerRadius NOTIFY changed)
+    Q_PROPERTY(double controlsPadding READ controlsPadding NOTIFY changed)
+    Q_PROPERTY(QRectF statusRoom READ statusRoom NOTIFY changed)
+    Q_PROPERTY(bool spinner READ spinner NOTIFY changed)
+    Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY changed)
+    Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY changed)
+    Q_PROPERTY(QString statusButtonTitle READ statusButtonTitle NOTIFY changed)
+    // "full", "iconButton" or "symbolOnly".
+    Q_PROPERTY(QString statusLayout READ statusLayout NOTIFY changed)
+    Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed)
+    Q_PROPERTY(QObject* frames READ frames CONSTANT)
+    // Whether the bar and the brighter outline follow the pointer, or (in a preview's picture,
+    // whose pointer stands still) always or never show.
+    Q_PROPERTY(Controls controls READ controls CONSTANT)
+
+public:
+    enum class Controls { FollowPointer, Shown, Hidden };
+    Q_ENUM(Controls)
+
+    CameraMirrorViewModel(CameraMirrorService& service, AppSettings& settings,
+                          CameraMirrorActions actions, QObject* parent = nullptr);
+    ~CameraMirrorViewModel() override;
+
+    bool live() const;
+    bool circular() const;
+    bool mirrored() const;
+    bool guides() const;
+    double cornerRadius() const;
+    double controlsPadding() const;
+    QRectF statusRoom() const;
+    bool spinner() const;
+    QString statusSymbol() const;
+    QString statusMessage() const;
+    QString statusButtonTitle() const;
+    QString statusLayout() const;
+    QString accessibleValue() const;
+    QObject* frames() const;
+    Controls controls() const { return controls_; }
+    void setControlsForPreview(Controls controls) { controls_ = controls; }
+
+    // The view's size, which the outline and the status room follow.
+    Q_INVOKABLE void setSize(double width, double height);
+    Q_INVOKABLE void close();
+    // The status button.
+    Q_INVOKABLE void performStatusAction();
+    // A drag of the mirror, at the pointer's desktop position (pixels, y down).
+    Q_INVOKABLE void drag(double globalX, double globalY);
+    Q_INVOKABLE void endDrag();
+    // A wheel step: the vertical angle delta, or the pixel delta of a precise device (0: none).
+    Q_INVOKABLE void wheel(double angleDelta, double pixelDelta);
+    Q_INVOKABLE void scaleBy(double factor);
+    // A drag of the resize grip, from `height` at the desktop position where it began.
+    Q_INVOKABLE void beginResize(double globalY, double height);
+    Q_INVOKABLE void resize(double globalY);
+    Q_INVOKABLE void endResize();
+
+signals:
+    void changed();
+
+private:
+    CameraMirrorService& service_;
+    AppSettings& settings_;
+    CameraMirrorActions actions_;
+    CameraFrameSource* frames_;
+    Controls controls_ = Controls::FollowPointer;
+    double width_ = 0;
+    double height_ = 0;
+    std::optional<std::pair<QPointF, Point>> dragStart_;
+    std::optional<std::pair<double, double>> resizeStart_;
+    std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,127 @@
+#include "island/views/camera_mirror/camera_mirror_view_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/sim/camera_capture_sim.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/camera_mirror/camera_mirror_service.h"
+#include "ui/testing/qml_scene.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+class CameraMirrorViewModelTest : public ::testing::Test {
+protected:
+    CameraMirrorViewModelTest() {
+        // The status measures its texts with the system font.
+        ui::testing::testApplication();
+        camera.list = {{"usb-cam", "USB Camera", platform::CameraDevice::Kind::external}};
+        actions.origin = [this] { return origin; };
+        actions.moveTo = [this](Point to) { moves.push_back(to); };
+        actions.dragEnded = [this] { ++dragEnds; };
+        actions.scaleBy = [this](double factor) { factors.push_back(factor); };
+        actions.resizeTo = [this](double height) { heights.push_back(height); };
+        actions.retry = [this] { ++retries; };
+    }
+
+    void open() {
+        service.wanted = true;
+        service.refreshDevices();
+        service.apply();
+    }
+
+    testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    platform::CameraCaptureSim camera;
+    CameraMirrorService service{camera};
+    CameraMirrorActions actions;
+    Point origin{100, 500};
+    std::vector<Point> moves;
+    std::vector<double> factors;
+    std::vector<double> heights;
+    int dragEnds = 0;
+    int retries = 0;
+};
+
+TEST_F(CameraMirrorViewModelTest, TheStatusFollowsTheStateAndFitsTheRoom) {
+    CameraMirrorViewModel view(service, settings, actions);
+    view.setSize(300, 200);
+    EXPECT_TRUE(view.spinner());
+    open();
+    camera.finishStart(std::nullopt);
+    EXPECT_FALSE(view.spinner());
+    EXPECT_EQ(view.statusSymbol(), "exclamationmark.triangle.fill");
+    EXPECT_EQ(view.statusMessage(), "The camera didn't start");
+    EXPECT_EQ(view.statusLayout(), "full");
+    EXPECT_EQ(view.statusRoom(), QRectF(12, 12, 276, 140));
+    // The smallest mirror keeps only the symbol, which still retries.
+    view.setSize(120, 120);
+    EXPECT_EQ(view.statusLayout(), "symbolOnly");
+    view.performStatusAction();
+    EXPECT_EQ(retries, 1);
+    // No room at all measures nothing.
+    view.setSize(0, 0);
+    EXPECT_EQ(view.statusLayout(), "symbolOnly");
+
+    service.failedDeviceID.reset();
+    service.apply();
+    camera.finishStart(4.0 / 3.0);
+    EXPECT_TRUE(view.live());
+    EXPECT_EQ(view.accessibleValue(), "USB Camera");
+    settings.cameraMirrorGuides.set(true);
+    EXPECT_TRUE(view.guides());
+}
+
+TEST_F(CameraMirrorViewModelTest, ADragMovesThePanelByThePointersTravelOnTheDesktop) {
+    CameraMirrorViewModel view(service, settings, actions);
+    view.drag(400, 300);
+    view.drag(450, 280);
+    origin = {0, 0};  // read once, when the drag begins
+    view.drag(380, 350);
+    view.endDrag();
+    // Desktop pixels grow downward, the panel's points upward.
+    EXPECT_EQ(moves, (std::vector<Point>{{100, 500}, {150, 520}, {80, 450}}));
+    EXPECT_EQ(dragEnds, 1);
+    view.endDrag();
+    EXPECT_EQ(dragEnds, 1);
+}
+
+TEST_F(CameraMirrorViewModelTest, WheelStepsAndTheGripScaleTheMirror) {
+    CameraMirrorViewModel view(service, settings, actions);
+    view.wheel(120, 0);  // one notch of a wheel
+    view.wheel(0, 4);    // a touchpad's pixels
+    view.wheel(0, 0);    // nothing
+    view.scaleBy(0);     // a pinch that reports nothing usable
+    ASSERT_EQ(factors.size(), 2u);
+    EXPECT_DOUBLE_EQ(factors[0], 1.05);
+    EXPECT_DOUBLE_EQ(factors[1], 1.02);
+    view.beginResize(500, 220);
+    view.resize(540);
+    view.resize(480);
+    EXPECT_EQ(heights, (std::vector<double>{260, 200}));
+}
+
+TEST_F(CameraMirrorViewModelTest, TheBarShowsOnlyWhileThePointerIsOverTheMirror) {
+    auto view = std::make_unique<CameraMirrorViewModel>(service, settings, actions);
+    testing::QmlScene scene;
+    const std::string problem =
+        scene.loadFile("qrc:/qt/qml/Korvane/Island/CameraMirrorView.qml", {300, 200},
+                       {{"viewModel", QVariant::fromValue(view.get())}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.root->setSize({300, 200});
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+    // The corner outside the rounded outline is not the mirror's.
+    QTest::mouseMove(&scene.window, {1, 1});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); }));
+    QTest::mouseMove(&scene.window, {150, 100});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.root->property("controlsShown").toBool(); }));
+    QTest::mouseMove(&scene.window, {1, 1});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); }));
+}
+
+}  // namespace
+}  // namespace korvane

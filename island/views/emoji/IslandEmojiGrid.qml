@@ -1,0 +1,130 @@
+// The Emoji page's grid: the sections of emoji in rows of 34-point cells, a header above each
+// category (the one at the top stays pinned while its rows scroll under it), the keyboard's
+// selection outlined in amber. Nothing while the catalogue loads, "No Emoji Found" when a search
+// finds nothing. It tells the model its width (the column count) and its offset as it scrolls, and
+// follows the model's requests to scroll.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: grid
+
+    property IslandEmojiPageModel emoji
+    property bool scrolls: true
+
+    onWidthChanged: if (emoji) emoji.setGridWidth(width)
+    onEmojiChanged: if (emoji) emoji.setGridWidth(width)
+
+    Connections {
+        target: grid.emoji
+
+        function onScrollRequested(offset) {
+            if (grid.scrolls)
+                list.contentY = Math.max(0, Math.min(offset, list.contentHeight - list.height))
+        }
+        function onRowsChanged() {
+            list.contentY = 0
+        }
+    }
+
+    IslandCard {
+        width: parent.width
+        height: parent.height
+        visible: grid.emoji !== null && grid.emoji.noEmoji
+
+        Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            anchors.centerIn: parent
+            text: qsTr("No Emoji Found")
+            color: Theme.withAlpha(Theme.islandText, 0.5)
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Medium
+        }
+    }
+
+    ListView {
+        id: list
+
+        anchors.fill: parent
+        visible: grid.emoji !== null && grid.emoji.loaded && !grid.emoji.noEmoji
+        clip: true
+        interactive: grid.scrolls
+        boundsBehavior: Flickable.StopAtBounds
+        model: grid.emoji ? grid.emoji.rows : []
+        onContentYChanged: if (grid.emoji && grid.scrolls) grid.emoji.scrolled(contentY)
+
+        delegate: Item {
+            id: row
+
+            required property var modelData
+
+            width: list.width
+            height: modelData.height
+
+            IslandEmojiHeader {
+                anchors.fill: parent
+                visible: row.modelData.header
+                title: row.modelData.title
+                clearable: row.modelData.clearable
+                emoji: grid.emoji
+            }
+
+            Row {
+                visible: !row.modelData.header
+                spacing: 0
+
+                Repeater {
+                    model: row.modelData.cells
+
+                    IslandButton {
+                        id: cell
+
+                        required property var modelData
+                        readonly property bool selected: grid.emoji !== null
+                                                         && grid.emoji.selectedIndex === modelData.index
+
+                        kind: IslandButtonStyle.Rounded
+                        cornerRadius: IslandEmojiLook.cellRadius
+                        Accessible.name: modelData.name
+                        onHoveredChanged: hovered ? grid.emoji.hover(modelData.index)
+                                                  : grid.emoji.leave(modelData.index)
+                        onClicked: grid.emoji.click(modelData.index)
+
+                        contentItem: Rectangle {
+                            implicitWidth: IslandEmojiLook.cell
+                            implicitHeight: IslandEmojiLook.cell
+                            radius: IslandEmojiLook.cellRadius
+                            color: cell.selected ? Theme.withAlpha(Theme.islandHighlight, 0.2)
+                                                 : "transparent"
+                            border.width: cell.selected ? 1 : 0
+                            border.color: Theme.withAlpha(IslandEmojiLook.accent, 0.6)
+
+                            Text {
+                                anchors.centerIn: parent
+                                text: cell.modelData.text
+                                textFormat: Text.PlainText
+                                font: IslandEmojiLook.cellFont
+                                color: Theme.islandText
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    IslandEmojiHeader {
+        anchors.top: parent.top
+        width: parent.width
+        height: IslandEmojiLook.headerHeight
+        visible: list.visible && grid.scrolls && title !== ""
+        title: grid.emoji ? grid.emoji.pinnedTitle : ""
+        clearable: grid.emoji !== null && grid.emoji.pinnedClearable
+        emoji: grid.emoji
+    }
+}

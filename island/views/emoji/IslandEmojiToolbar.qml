@@ -1,0 +1,134 @@
+// The Emoji page's toolbar: the search field, as wide as the rest leaves it, then the category
+// buttons (or, while the skin-tone menu is open, the six tones), a separator and the skin-tone
+// button.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: toolbar
+
+    property IslandEmojiPageModel emoji
+
+    IslandEmojiSearchField {
+        anchors.left: parent.left
+        width: Math.max(IslandEmojiLook.searchMinimumWidth,
+                        parent.width - bar.width - IslandEmojiLook.toolbarSpacing)
+        height: parent.height
+        emoji: toolbar.emoji
+    }
+
+    Row {
+        id: bar
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: IslandEmojiLook.barSpacing
+
+        Repeater {
+            model: toolbar.emoji
+                   ? (toolbar.emoji.pickingTone ? toolbar.emoji.toneButtons
+                                                : toolbar.emoji.categoryButtons)
+                   : []
+
+            IslandButton {
+                id: button
+
+                required property var modelData
+                readonly property bool tone: toolbar.emoji.pickingTone
+
+                anchors.verticalCenter: parent.verticalCenter
+                kind: IslandButtonStyle.Tab
+                ToolTip.visible: hovered
+                ToolTip.text: modelData.title
+                Accessible.name: modelData.title
+                Accessible.checkable: true
+                Accessible.checked: modelData.selected
+                onClicked: tone ? toolbar.emoji.chooseTone(modelData.key)
+                                : toolbar.emoji.showCategory(modelData.key)
+
+                contentItem: Rectangle {
+                    implicitWidth: IslandEmojiLook.button
+                    implicitHeight: IslandEmojiLook.button
+                    radius: width / 2
+                    color: button.modelData.selected
+                           ? Theme.withAlpha(Theme.islandHighlight, button.tone ? 0.2 : 0.16)
+                           : "transparent"
+
+                    IslandSymbol {
+                        anchors.centerIn: parent
+                        visible: !button.tone
+                        symbol: button.tone ? "" : button.modelData.symbol
+                        size: IslandEmojiLook.categorySymbol
+                        weight: Font.DemiBold
+                        color: button.modelData.selected ? Theme.islandText : ink.color
+
+                        IslandHoverColor {
+                            id: ink
+
+                            resting: Theme.withAlpha(Theme.islandText, 0.5)
+                            hovered: Theme.withAlpha(Theme.islandText, 0.85)
+                        }
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        visible: button.tone
+                        text: button.tone ? button.modelData.sample : ""
+                        textFormat: Text.PlainText
+                        font: IslandEmojiLook.toneFont
+                        color: Theme.islandText
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1 + 2 * IslandEmojiLook.separatorPadding
+            height: IslandEmojiLook.separatorHeight
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 1
+                height: parent.height
+                radius: width / 2
+                color: Theme.withAlpha(Theme.islandHighlight, 0.14)
+            }
+        }
+
+        IslandButton {
+            id: toneButton
+
+            anchors.verticalCenter: parent.verticalCenter
+            kind: IslandButtonStyle.Tab
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Skin Tone")
+            Accessible.name: qsTr("Skin Tone")
+            Accessible.description: toolbar.emoji ? toolbar.emoji.toneTitle : ""
+            onClicked: toolbar.emoji.toggleTones()
+
+            contentItem: Rectangle {
+                implicitWidth: IslandEmojiLook.button
+                implicitHeight: IslandEmojiLook.button
+                radius: width / 2
+                color: Theme.withAlpha(Theme.islandHighlight,
+                                       toolbar.emoji && toolbar.emoji.pickingTone ? 0.2 : 0.08)
+
+                Text {
+                    anchors.centerIn: parent
+                    text: toolbar.emoji ? toolbar.emoji.toneSample : ""
+                    textFormat: Text.PlainText
+                    font: IslandEmojiLook.toneFont
+                    color: Theme.islandText
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+}

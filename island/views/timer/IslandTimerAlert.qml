@@ -1,0 +1,89 @@
+// The timer alert: the bell (ringing while the timer rings) black on an accent disc, "Time's up"
+// over the line naming the timer that ended, and its four answers: Stop, one more minute, five
+// more minutes, Restart. 84 high; the line wraps to a second line rather than being cut.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Column {
+    id: alert
+
+    // An IslandTimerViewModel.
+    required property var timer
+
+    height: Theme.islandTimerAlertHeight
+    spacing: Theme.spacingXl
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Time's up")
+
+    Row {
+        width: parent.width
+        spacing: Theme.spacingXl
+
+        Rectangle {
+            id: disc
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.islandTimerAlertDisc
+            height: width
+            radius: width / 2
+            color: Theme.timerAccent
+
+            IslandTimerBellGlyph {
+                anchors.centerIn: parent
+                ringing: alert.timer.ringing
+                size: Theme.islandTimerAlertBell
+                color: Theme.islandOnAccent
+            }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - disc.width - parent.spacing
+            spacing: Theme.spacingXxs
+
+            Text {
+                text: qsTr("Time's up")
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: Theme.islandTimerAlertTitleFont
+                font.bold: true
+                color: Theme.islandText
+            }
+            Text {
+                width: parent.width
+                text: alert.timer.subtitle
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                font.pixelSize: Theme.islandTimerAlertLineFont
+                color: Theme.withAlpha(Theme.islandText, 0.55)
+            }
+        }
+    }
+    Row {
+        spacing: Theme.spacingM
+
+        IslandTimerCapsule {
+            title: qsTr("Stop")
+            symbol: "stop.fill"
+            prominent: true
+            onClicked: alert.timer.stop()
+        }
+        IslandTimerCapsule {
+            title: alert.timer.plusOneTitle
+            onClicked: alert.timer.add(60)
+        }
+        IslandTimerCapsule {
+            title: alert.timer.plusFiveTitle
+            onClicked: alert.timer.add(300)
+        }
+        IslandTimerCapsule {
+            title: qsTr("Restart")
+            symbol: "arrow.clockwise"
+            onClicked: alert.timer.restart()
+        }
+    }
+}

@@ -1,0 +1,109 @@
+// The timer's button among the island's tools, from an IslandTimerViewModel: the "timer" symbol
+// alone on a 28-point circle while off (black on white while the Timer page shows); with the time
+// left black on the accent while it runs, in the accent on a faint accent while paused, and the
+// bell with 0:00 once it has finished. A click starts, pauses, resumes or stops the countdown;
+// holding it opens the Timer page (and swallows the click that ends the hold). Assistive tools
+// press it like a click; its "Choose how long" opens the page. It reports where it stands in
+// `space` to the view model, for the alert card beside it.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: button
+
+    // An IslandTimerViewModel.
+    required property var timer
+    // The item the alert card is laid over; null: no card.
+    property Item space: null
+    readonly property bool off: timer.standing === IslandTimerViewModel.Off
+    readonly property bool paused: timer.standing === IslandTimerViewModel.Paused
+    readonly property color content: off ? (timer.selected ? Theme.islandOnAccent
+                                                           : Theme.withAlpha(Theme.islandText, 0.88))
+                                         : paused ? Theme.timerAccent : Theme.islandOnAccent
+
+    function report() {
+        if (space)
+            timer.placeButton(button.mapToItem(space, 0, 0, width, height))
+    }
+
+    kind: IslandButtonStyle.Tab
+    ToolTip.text: timer.buttonHelp
+    ToolTip.visible: button.hovered
+    ToolTip.delay: 500
+    Accessible.name: qsTr("Timer")
+    Accessible.description: timer.buttonValue
+    Accessible.selected: timer.selected
+    Accessible.onPressAction: timer.clicked()
+
+    onClicked: timer.clicked()
+    onPressed: timer.pressed(pressX, pressY)
+    onReleased: timer.released()
+    onCanceled: timer.released()
+    // While held the press point follows the pointer; a move of more than 10 points is no hold.
+    onPressXChanged: if (down) timer.moved(pressX, pressY)
+    onPressYChanged: if (down) timer.moved(pressX, pressY)
+
+    // While the card shows, its pointer follows the button wherever the band lays it out.
+    Timer {
+        interval: 100
+        repeat: true
+        triggeredOnStart: true
+        running: button.space !== null && button.timer.alertCardShown
+        onTriggered: button.report()
+    }
+
+    // "Choose how long" for assistive tools.
+    Item {
+        width: button.width
+        height: button.height
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Choose how long")
+        Accessible.onPressAction: button.timer.showPage()
+    }
+
+    contentItem: Rectangle {
+        implicitWidth: Math.max(Theme.islandToolButtonSize, label.implicitWidth
+                                + (button.off ? 0 : 2 * Theme.islandTimerButtonPadding))
+        implicitHeight: Theme.islandToolButtonSize
+        radius: height / 2
+        color: button.off ? (button.timer.selected ? Theme.islandText : "transparent")
+                          : button.paused ? Theme.withAlpha(Theme.timerAccent, 0.22)
+                                          : Theme.timerAccent
+
+        Row {
+            id: label
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingXs
+
+            IslandTimerBellGlyph {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: button.timer.standing === IslandTimerViewModel.Finished
+                ringing: button.timer.ringing
+                size: Theme.islandTimerSymbolFont
+                color: button.content
+            }
+            IslandSymbol {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: button.timer.standing !== IslandTimerViewModel.Finished
+                symbol: "timer"
+                size: Theme.islandTimerSymbolFont
+                weight: Font.Medium
+                color: button.content
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !button.off
+                text: button.timer.timeText
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandTimerTimeFont
+                font.bold: true
+                color: button.content
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// A pill button of the timer's page and alert: an optional symbol (10, bold) and the title (12,
+// semibold) on one line, black on the timer's accent when `prominent`, else white on white at
+// 16 %; 28 high, padded 12, at 40 % when disabled. It keeps its ideal width.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+IslandButton {
+    id: capsule
+
+    property string title
+    property string symbol
+    property bool prominent: false
+    readonly property color ink: prominent ? Theme.islandOnAccent : Theme.islandText
+
+    kind: IslandButtonStyle.Capsule
+    Accessible.name: title
+
+    contentItem: Rectangle {
+        implicitWidth: face.implicitWidth + 2 * Theme.islandTimerCapsulePadding
+        implicitHeight: Theme.islandTimerCapsuleHeight
+        radius: height / 2
+        opacity: capsule.enabled ? 1 : 0.4
+        color: capsule.prominent ? Theme.timerAccent : Theme.withAlpha(Theme.islandText, 0.16)
+
+        Row {
+            id: face
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingXs
+
+            IslandSymbol {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: capsule.symbol !== ""
+                symbol: capsule.symbol
+                size: Theme.islandTimerCapsuleSymbolFont
+                weight: Font.Bold
+                color: capsule.ink
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: capsule.title
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandTimerCapsuleTitleFont
+                font.weight: Font.DemiBold
+                color: capsule.ink
+                maximumLineCount: 1
+            }
+        }
+    }
+}

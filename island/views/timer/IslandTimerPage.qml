@@ -1,0 +1,184 @@
+// The island's Timer page: the timer's card beside the "Quick Start" card. With no countdown the
+// timer's card shows the dial and Start (offered from one second on); with one, the clock face,
+// the length asked for with its end time (or "Paused", or the line naming the timer that ended)
+// and its controls: Pause, Resume or Stop, one and five more minutes, and Cancel or Restart.
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: timerPage
+
+    // The island content's view model (or a preview's), which hands the page its models.
+    property var viewModel
+    readonly property IslandTimerViewModel timer: viewModel && viewModel.timer ? viewModel.timer
+                                                                               : null
+    readonly property IslandTimerPageModel dial: viewModel && viewModel.timerPage
+                                                 ? viewModel.timerPage : null
+    readonly property bool idle: timer !== null && timer.standing === IslandTimerViewModel.Off
+
+    implicitWidth: 784
+    implicitHeight: 204
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Timer")
+
+    Loader {
+        anchors.fill: parent
+        active: timerPage.timer !== null && timerPage.dial !== null
+        sourceComponent: cards
+    }
+
+    Component {
+        id: cards
+
+        Row {
+            spacing: Theme.spacingL
+
+            IslandCard {
+                width: parent.width - quick.width - parent.spacing
+                height: parent.height
+
+                // No countdown: the dial and Start.
+                Row {
+                    x: Theme.islandTimerCardPadding
+                    height: parent.height
+                    spacing: Theme.islandTimerDialGap
+                    visible: timerPage.idle
+
+                    IslandTimerDial {
+                        anchors.verticalCenter: parent.verticalCenter
+                        page: timerPage.dial
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.islandTimerLineGap
+
+                        Text {
+                            text: qsTr("Timer")
+                            textFormat: Text.PlainText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            font.pixelSize: Theme.islandTimerTitleFont
+                            font.weight: Font.DemiBold
+                            color: Theme.islandText
+                        }
+                        Text {
+                            text: qsTr("Scroll over a number to change it")
+                            textFormat: Text.PlainText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            font.pixelSize: Theme.islandTimerHintFont
+                            color: Theme.withAlpha(Theme.islandText, 0.5)
+                        }
+                        Item {
+                            width: 1
+                            height: Theme.spacingXl
+                        }
+                        IslandTimerCapsule {
+                            title: qsTr("Start")
+                            symbol: "play.fill"
+                            prominent: true
+                            enabled: timerPage.dial !== null && timerPage.dial.canStart
+                            onClicked: timerPage.dial.startDial()
+                        }
+                    }
+                }
+
+                // A countdown: the face, its texts and controls.
+                Row {
+                    x: Theme.islandTimerCardPadding
+                    height: parent.height
+                    spacing: Theme.islandTimerFaceGap
+                    visible: timerPage.timer !== null && !timerPage.idle
+
+                    IslandTimerFace {
+                        anchors.verticalCenter: parent.verticalCenter
+                        timer: timerPage.timer
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: Theme.islandTimerLineGap
+
+                        Text {
+                            text: timerPage.timer ? timerPage.timer.title : ""
+                            textFormat: Text.PlainText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            font.pixelSize: Theme.islandTimerTitleFont
+                            font.weight: Font.DemiBold
+                            color: Theme.islandText
+                            maximumLineCount: 1
+                        }
+                        Text {
+                            text: timerPage.timer ? timerPage.timer.subtitle : ""
+                            textFormat: Text.PlainText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            font.pixelSize: Theme.islandTimerHintFont
+                            color: Theme.withAlpha(Theme.islandText, 0.55)
+                            maximumLineCount: 2
+                        }
+                        Item {
+                            width: 1
+                            height: Theme.spacingXl
+                        }
+                        Row {
+                            spacing: Theme.spacingM
+
+                            IslandTimerCapsule {
+                                anchors.verticalCenter: parent.verticalCenter
+                                title: timerPage.timer ? timerPage.timer.primaryTitle : ""
+                                symbol: timerPage.timer ? timerPage.timer.primarySymbol : ""
+                                prominent: true
+                                onClicked: timerPage.timer.primary()
+                            }
+                            IslandTimerCapsule {
+                                anchors.verticalCenter: parent.verticalCenter
+                                title: timerPage.timer ? timerPage.timer.plusOneTitle : ""
+                                onClicked: timerPage.timer.add(60)
+                            }
+                            IslandTimerCapsule {
+                                anchors.verticalCenter: parent.verticalCenter
+                                title: timerPage.timer ? timerPage.timer.plusFiveTitle : ""
+                                onClicked: timerPage.timer.add(300)
+                            }
+                            IslandTimerMiniButton {
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: timerPage.timer ? timerPage.timer.miniSymbol : ""
+                                help: timerPage.timer ? timerPage.timer.miniHelp : ""
+                                onClicked: timerPage.timer.mini()
+                            }
+                        }
+                    }
+                }
+            }
+
+            IslandCard {
+                id: quick
+
+                width: Theme.islandTimerQuickWidth
+                height: parent.height
+
+                Column {
+                    x: Theme.spacingXl
+                    y: Theme.spacingXl
+                    width: parent.width - 2 * Theme.spacingXl
+                    spacing: Theme.spacingM
+
+                    IslandPanelTitle {
+                        height: Theme.islandTimerQuickTitleHeight
+                        text: qsTr("Quick Start")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    IslandTimerLengths {
+                        width: parent.width
+                        page: timerPage.dial
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+// One wheel of the timer's dial, 50 wide: a chevron up, the unit's two-digit number in a box that
+// brightens while the pointer is over the wheel, a chevron down and the unit's word. The chevrons,
+// scrolling over the wheel and the adjust actions of assistive tools step it; scrolling over it
+// moves nothing behind it.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: wheel
+
+    // An IslandTimerPageModel and one of its wheels (unit, value, text, label).
+    required property var page
+    required property var wheelData
+
+    implicitWidth: Theme.islandTimerWheelWidth
+    implicitHeight: column.implicitHeight
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: wheelData.label
+    Accessible.description: String(wheelData.value)
+    Accessible.onIncreaseAction: page.step(wheelData.unit, 1)
+    Accessible.onDecreaseAction: page.step(wheelData.unit, -1)
+
+    HoverHandler {
+        id: hover
+    }
+
+    WheelHandler {
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: function(event) {
+            wheel.page.scroll(wheel.wheelData.unit, event.pixelDelta.y, event.angleDelta.y,
+                              event.inverted, event.phase === Qt.ScrollMomentum)
+            event.accepted = true
+        }
+    }
+
+    Column {
+        id: column
+
+        width: parent.width
+
+        component Chevron: IslandButton {
+            id: chevron
+
+            property string symbol
+            property int steps
+
+            width: Theme.islandTimerWheelWidth
+            height: Theme.islandTimerWheelChevronHeight
+            kind: IslandButtonStyle.Rounded
+            cornerRadius: Theme.islandTimerWheelChevronRadius
+            Accessible.ignored: true
+            onClicked: wheel.page.step(wheel.wheelData.unit, steps)
+
+            contentItem: Item {
+                implicitWidth: Theme.islandTimerWheelWidth
+                implicitHeight: Theme.islandTimerWheelChevronHeight
+
+                IslandSymbol {
+                    anchors.centerIn: parent
+                    symbol: chevron.symbol
+                    size: Theme.islandTimerWheelChevronFont
+                    weight: Font.Bold
+                    color: tint.color
+
+                    IslandHoverColor {
+                        id: tint
+
+                        resting: Theme.withAlpha(Theme.islandText, 0.35)
+                        hovered: Theme.withAlpha(Theme.islandText, 0.9)
+                    }
+                }
+            }
+        }
+
+        Chevron {
+            symbol: "chevron.up"
+            steps: 1
+        }
+        Rectangle {
+            width: Theme.islandTimerWheelWidth
+            height: Theme.islandTimerWheelValueHeight
+            radius: Theme.islandTimerWheelRadius
+            color: Theme.withAlpha(Theme.islandText, hover.hovered ? 0.1 : 0.04)
+
+            Behavior on color {
+                ColorAnimation {
+                    duration: 120
+                    easing.type: Easing.OutQuad
+                }
+            }
+
+            Text {
+                anchors.centerIn: parent
+                text: wheel.wheelData.text
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.islandTimerWheelValueFont
+                font.weight: Font.DemiBold
+                color: Theme.islandText
+                Accessible.ignored: true
+            }
+        }
+        Chevron {
+            symbol: "chevron.down"
+            steps: -1
+        }
+        Text {
+            width: Theme.islandTimerWheelWidth
+            horizontalAlignment: Text.AlignHCenter
+            text: wheel.wheelData.label
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.islandTimerWheelUnitFont
+            font.weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.islandTimerWheelUnitFont * 0.7)
+            maximumLineCount: 1
+            color: Theme.withAlpha(Theme.islandText, 0.45)
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// DisplayOutputsXrandr: the displays of an X server through RandR, on an X connection of its own
+// opened at the first use: every connected output, named and identified by its monitor's EDID
+// (its name, a hash of the block) where the output carries one, else by the output's own name;
+// its place from its CRTC, the primary output as the main display (the one at the desktop's
+// origin when none is set), and an output showing another's CRTC picture as that one's mirror.
+// Changes come as RandR screen, output and CRTC events. A shade is a DisplayShadeWindowQt window
+// where a compositing manager blends it; where none runs, a window cannot be translucent, so the
+// display's CRTC gamma ramp is scaled down instead (the ramp found first is put back when the
+// shade goes, and when the adapter is destroyed). Sleep is DPMS's "off" level. Without an X
+// server or RandR there are no displays.
+//
+// Main thread only: the connection is read from Qt's event loop.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/display_outputs.h"
+
+namespace korvane::platform {
+
+class DisplayShadeWindowQt;
+class X11InputConnection;
+
+class DisplayOutputsXrandr final : public DisplayOutputs {
+public:
+    // `displayName` empty: $DISPLAY.
+    explicit DisplayOutputsXrandr(std::string displayName);
+    ~DisplayOutputsXrandr() override;
+    DisplayOutputsXrandr(const DisplayOutputsXrandr&) = delete;
+    DisplayOutputsXrandr& operator=(const DisplayOutputsXrandr&) = delete;
+
+    std::vector<DisplayOutput> outputs() override;
+    Subscription onChange(std::function<void()> changed) override;
+    void setShade(std::uint32_t displayID, std::optional<double> opacity) override;
+    void sleepDisplays() override;
+
+private:
+    struct DimmedRamp;
+    bool connect();
+    bool compositorRuns() const;
+    void dimByGamma(const DisplayOutput& output, double opacity);
+    void restoreGamma(std::uint32_t displayID);
+
+    std::string displayName_;
+    std::unique_ptr<X11InputConnection> connection_;
+    int randrEventBase_ = -1;
+    bool triedToConnect_ = false;
+    Subscription events_;
+    Observable<int> changes_{0};
+    std::map<std::uint32_t, std::unique_ptr<DisplayShadeWindowQt>> shades_;
+    std::map<std::uint32_t, std::unique_ptr<DimmedRamp>> ramps_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+// PowerSuppliesSysfs: the power supplies under the kernel's power-supply folder
+// ("/sys/class/power_supply", a fixture tree in tests): one entry per subfolder with a `uevent`
+// file, its POWER_SUPPLY_ lines as properties. A uevent file past 64 KiB, or one that is not a
+// regular file, is left out. Changes come from udev's power_supply events (the kernel's own,
+// which /sys files never report to inotify) and, for a tree of ordinary files, from inotify on
+// the folder and its uevent files; a burst is told once, 50 ms after its first event. The
+// power-saving profile is not read here: false.
+//
+// Main thread: made, used and destroyed on the Qt main thread.
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/power_supplies.h"
+
+namespace korvane::platform {
+
+class PowerSuppliesSysfs final : public PowerSupplies {
+public:
+    explicit PowerSuppliesSysfs(std::filesystem::path root = "/sys/class/power_supply");
+    ~PowerSuppliesSysfs() override;
+    PowerSuppliesSysfs(const PowerSuppliesSysfs&) = delete;
+    PowerSuppliesSysfs& operator=(const PowerSuppliesSysfs&) = delete;
+
+    std::vector<PowerSupply> read() override;
+    bool isPowerSaverOn() override { return false; }
+    Subscription onChange(std::function<void()> handler) override;
+
+private:
+    struct Watch;
+    void startWatching();
+    void stopWatchingIfIdle();
+
+    std::filesystem::path root_;
+    Observable<int> changes_{0};
+    std::unique_ptr<Watch> watch_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,34 @@
+#include "tools/battery/reading_battery_service.h"
+
+#include "core/scheduler.h"
+#include "platform/power_supplies.h"
+#include "tools/battery/power_supply_snapshot.h"
+
+namespace korvane {
+
+ReadingBatteryService::ReadingBatteryService(platform::PowerSupplies& supplies,
+                                             Scheduler& scheduler)
+    : supplies_(supplies), scheduler_(scheduler) {}
+
+void ReadingBatteryService::refresh() {
+    BatterySnapshot reading = batterySnapshot(supplies_.read(), supplies_.isPowerSaverOn());
+    // Observable::set publishes only a value that differs, the computer's battery first.
+    computer.set(std::move(reading.computer));
+    accessories.set(std::move(reading.accessories));
+}
+
+bool ReadingBatteryService::hasAnyBattery() const {
+    return computer.get().has_value() || !accessories.get().empty();
+}
+
+Subscription ReadingBatteryService::watch() {
+    refresh();
+    return supplies_.onChange([this] { refresh(); });
+}
+
+Subscription ReadingBatteryService::poll(Duration period) {
+    refresh();
+    return scheduler_.every(period, [this] { refresh(); });
+}
+
+}  // namespace korvane

@@ -1,0 +1,28 @@
+#include "tools/camera_mirror/camera_mirror_types.h"
+
+#include <cmath>
+
+namespace korvane {
+
+std::optional<CameraMirrorSize> cameraMirrorSizeForHeight(double height) {
+    for (CameraMirrorSize size :
+         {CameraMirrorSize::small, CameraMirrorSize::medium, CameraMirrorSize::large}) {
+        if (std::abs(cameraMirrorSizeHeight(size) - height) < 1)
+            return size;
+    }
+    return std::nullopt;
+}
+
+std::string_view cameraMirrorSizeTitle(CameraMirrorSize size) {
+    switch (size) {
+        case CameraMirrorSize::small:
+            return "Small";
+        case CameraMirrorSize::medium:
+            return "Medium";
+        case CameraMirrorSize::large:
+            return "Large";
+    }
+    return "Medium";
+}
+
+}  // namespace korvane
