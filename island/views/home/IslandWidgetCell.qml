@@ -1,6 +1,6 @@
 // One tile of the Home grid: the widget's face over its rounded background, which lights while
 // the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
-// opens it.
+// opens it. The Now Playing widget shows its song in a layout of its own.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -12,6 +12,11 @@ Item {
 
     // One of IslandHomePageModel.tiles.
     required property var tile
+
+    // The Now Playing widget draws a song in a layout of its own.
+    readonly property bool showsSong: tile.widget === "nowPlaying" && tile.face.showsSong === true
+    // The Apps widget with pinned apps shows their grid.
+    readonly property bool showsApps: tile.widget === "apps" && tile.face.hasApps === true
 
     signal open
 
@@ -47,6 +52,28 @@ Item {
 
     IslandWidgetSmallLayout {
         anchors.fill: parent
+        visible: !cell.showsSong && !cell.showsApps
         face: cell.tile.face
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsSong
+        sourceComponent: Component {
+            IslandNowPlayingWidgetLayout {
+                face: cell.tile.face
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsApps
+        sourceComponent: Component {
+            IslandAppsWidgetLayout {
+                face: cell.tile.face
+                medium: cell.tile.medium
+            }
+        }
     }
 }

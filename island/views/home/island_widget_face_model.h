@@ -45,6 +45,11 @@ private:
     Q_PROPERTY(QString accessorySymbol READ accessorySymbol NOTIFY faceChanged)
     Q_PROPERTY(QString accessoryLabel READ accessoryLabel NOTIFY faceChanged)
     Q_PROPERTY(QString accessibilityValue READ accessibilityValue NOTIFY faceChanged)
+    // A colour swatch in the value's place: its fill, the ink of its label and the label.
+    Q_PROPERTY(bool hasSwatch READ hasSwatch NOTIFY faceChanged)
+    Q_PROPERTY(QColor swatchColor READ swatchColor NOTIFY faceChanged)
+    Q_PROPERTY(QColor swatchInk READ swatchInk NOTIFY faceChanged)
+    Q_PROPERTY(QString swatchText READ swatchText NOTIFY faceChanged)
 
 public:
     explicit IslandWidgetFaceModel(IslandWidget widget, QObject* parent = nullptr);
@@ -68,6 +73,10 @@ public:
     QString accessorySymbol() const;
     QString accessoryLabel() const;
     QString accessibilityValue() const;
+    bool hasSwatch() const { return face_.swatch.has_value(); }
+    QColor swatchColor() const;
+    QColor swatchInk() const;
+    QString swatchText() const;
     const IslandWidgetFace& face() const { return face_; }
 
     Q_INVOKABLE virtual void pressButton() {}
