@@ -7,7 +7,6 @@
 
 namespace korvane {
 
-class AppLauncherService;
 class AppSettings;
 class BatteryService;
 class CalendarStore;
@@ -23,6 +22,7 @@ class KeepAwakeService;
 class KeyboardLockService;
 class MicrophoneService;
 class NowPlayingService;
+class PinnedAppLauncherService;
 class ScreenRecordingService;
 class ScreenshotService;
 class StopwatchService;
@@ -49,7 +49,7 @@ struct IslandWidgetContext {
     ClipboardService* clipboard = nullptr;
     CalculatorService* calculator = nullptr;
     EmojiService* emoji = nullptr;
-    AppLauncherService* apps = nullptr;
+    PinnedAppLauncherService* apps = nullptr;
     DictationIndicator* dictation = nullptr;
     MicrophoneService* microphone = nullptr;
     IslandAssistantGlance* assistant = nullptr;
@@ -57,6 +57,8 @@ struct IslandWidgetContext {
     CalendarStore* calendar = nullptr;
     const IslandActions* actions = nullptr;
     IslandWidgetPlacement placement = IslandWidgetPlacement::home;
+    // The desktop asks for less motion: the widgets' level bars stand still.
+    bool reduceMotion = false;
 };
 
 }  // namespace korvane

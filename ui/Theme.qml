@@ -348,6 +348,26 @@ QtObject {
     readonly property real islandHomeWidgetIconRow: 30
     readonly property real islandHomeWidgetButton: 30
     readonly property real islandHomeWidgetAccessory: 20
+    // A colour value's swatch: 30 high, 8 round, a white edge at 18 %, its code in 13 semibold
+    // monospaced with 6 points aside.
+    readonly property real islandHomeSwatchHeight: 30
+    readonly property real islandHomeSwatchRadius: 8
+    readonly property color islandHomeSwatchEdge: Qt.rgba(1, 1, 1, 0.18)
+    readonly property int islandHomeSwatchText: 13
+    readonly property real islandHomeSwatchInset: 6
+    // The Now Playing widget with a song: 40-point artwork 8 round, the title in 12 semibold and
+    // the artist in 11 at 55 %.
+    readonly property real islandHomeSongArtwork: 40
+    readonly property real islandHomeSongArtworkRadius: 8
+    readonly property real islandHomeSongGlyph: 14
+    readonly property int islandHomeSongTitle: 12
+    readonly property int islandHomeSongArtist: 11
+    readonly property color islandHomeSongArtistColor: Qt.rgba(1, 1, 1, 0.55)
+    // The Apps widget's icons: 28 points (a missing app's glyph 22), a 3-point dot under a
+    // running one.
+    readonly property real islandHomeAppIcon: 28
+    readonly property real islandHomeAppGlyph: 22
+    readonly property real islandHomeAppDot: 3
     readonly property real islandHomeEditSymbol: 18
     readonly property int islandHomeEditLabel: 12
     readonly property color islandHomeEditRest: Qt.rgba(1, 1, 1, 0.45)

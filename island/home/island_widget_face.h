@@ -2,10 +2,14 @@
 
 // IslandWidgetFace: what a small Home widget shows, worked out from its service: the icon's
 // symbol, the headline value and its tone, the caption under the title, the circular button
-// (symbol, label, whether it shows its active state) and a small accessory button, and what
-// assistive tools hear as the value. Empty texts mean the part is absent. Plain value, any thread.
+// (symbol, label, whether it shows its active state) and a small accessory button, what
+// assistive tools hear as the value, and a colour swatch where the value is a colour. Empty texts
+// mean the part is absent. Plain value, any thread.
 
+#include <optional>
 #include <string>
+
+#include "tools/color_picker/color_value.h"
 
 namespace korvane {
 
@@ -25,6 +29,9 @@ struct IslandWidgetFace {
     std::string accessorySymbol;
     std::string accessoryLabel;
     std::string accessibilityValue;
+    // A colour swatch in the value's place, labelled with `swatchText`; none: the value.
+    std::optional<ColorValue> swatch;
+    std::string swatchText;
 
     bool operator==(const IslandWidgetFace&) const = default;
 };

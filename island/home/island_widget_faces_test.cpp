@@ -4,9 +4,12 @@
 #include <limits>
 
 #include "core/iso8601.h"
+#include "island/home/island_color_picker_widget_face.h"
 #include "island/home/island_stopwatch_widget_face.h"
 #include "island/home/island_timed_session_widget_faces.h"
 #include "island/home/island_timer_widget_face.h"
+#include "settings/capture/color_picker_preferences.h"
+#include "tools/color_picker/picked_color.h"
 
 namespace korvane {
 namespace {
@@ -132,6 +135,48 @@ TEST(IslandWidgetFaces, KeepAwakeAndTheKeyboardLockCountDownOrStayOnUntilStopped
         keyboardLockSession(KeyboardLockDuration::oneMinute, false, now), now + 15s, "en_US");
     EXPECT_EQ(minute.value, "45s");
     EXPECT_EQ(minute.caption, "");
+}
+
+TEST(IslandWidgetFaces, TheColourPickerShowsTheNewestColourAsASwatchAndThePreferredCode) {
+    const ColorValue steel{0.2, 0.4, 0.6};
+    const ColorValue teal{0.0, 0.5, 0.5};
+    ColorHistory history;
+    history.colors = {PickedColor{.id = Uuid::random(), .color = steel},
+                      PickedColor{.id = Uuid::random(), .color = teal}};
+    const struct {
+        ColorFormat format;
+        const char* caption;
+    } cases[] = {
+        {ColorFormat::hex, ""},
+        {ColorFormat::rgb, "rgb(51 102 153)"},
+        {ColorFormat::hsl, "hsl(210 50% 40%)"},
+    };
+    for (const auto& c : cases) {
+        ColorPickerPreferences preferences;
+        preferences.format = c.format;
+        const auto face = islandColorPickerWidgetFace(history, false, preferences);
+        ASSERT_TRUE(face.swatch.has_value());
+        EXPECT_EQ(*face.swatch, steel) << "the newest colour, not the older one";
+        EXPECT_EQ(face.swatchText, "#336699");
+        EXPECT_EQ(face.caption, c.caption) << c.caption;
+        EXPECT_EQ(face.accessibilityValue, face.swatchText);
+        EXPECT_EQ(face.value, "");
+    }
+
+    ColorPickerPreferences lowercase;
+    lowercase.lowercaseHex = true;
+    history.colors.front().color = {1.0, 0.8, 0.0};
+    EXPECT_EQ(islandColorPickerWidgetFace(history, false, lowercase).swatchText, "#ffcc00");
+
+    // Before any pick: no swatch, the caption says so; the button still starts a pick and
+    // lights while one runs.
+    const auto empty = islandColorPickerWidgetFace({}, true, {});
+    EXPECT_FALSE(empty.swatch.has_value());
+    EXPECT_EQ(empty.caption, "No Colors Yet");
+    EXPECT_EQ(empty.buttonSymbol, "eyedropper");
+    EXPECT_EQ(empty.buttonLabel, "Pick Color");
+    EXPECT_TRUE(empty.buttonOn);
+    EXPECT_FALSE(islandColorPickerWidgetFace(history, false, {}).buttonOn);
 }
 
 }  // namespace

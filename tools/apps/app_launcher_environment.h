@@ -41,6 +41,14 @@ struct ResolvedApp {
 // manager.
 enum class AppLaunchIntent : std::uint8_t { plain = 0, keepOpen = 1, reveal = 2 };
 
+// A click's intent by the keys held: Ctrl reveals (whatever else is held), else Shift keeps the
+// island open, else a plain open.
+constexpr AppLaunchIntent appLaunchIntentOf(bool command, bool shift) {
+    return command ? AppLaunchIntent::reveal
+           : shift ? AppLaunchIntent::keepOpen
+                   : AppLaunchIntent::plain;
+}
+
 // A request to the picker's grid to scroll an item into view; a new serial is a new request.
 struct AppPickerScrollRequest {
     std::size_t position = 0;

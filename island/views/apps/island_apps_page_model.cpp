@@ -333,9 +333,7 @@ void IslandAppsPageModel::click(double x, double y, bool command, bool shift) {
         launcher_.openPicker();
         return;
     }
-    launcher_.open(*key, command ? AppLaunchIntent::reveal
-                         : shift ? AppLaunchIntent::keepOpen
-                                 : AppLaunchIntent::plain);
+    launcher_.open(*key, appLaunchIntentOf(command, shift));
 }
 
 void IslandAppsPageModel::menuAt(double x, double y) {

@@ -1,6 +1,8 @@
 // One tile of the Home grid: the widget's face over its rounded background, which lights while
 // the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
-// opens it; assistive tools see the widget's title and press it as a click does.
+// opens it. The Now Playing widget shows its song in a layout of its own.
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -11,11 +13,15 @@ Item {
     // One of IslandHomePageModel.tiles.
     required property var tile
 
+    // The Now Playing widget draws a song in a layout of its own.
+    readonly property bool showsSong: tile.widget === "nowPlaying" && tile.face.showsSong === true
+    // The Apps widget with pinned apps shows their grid.
+    readonly property bool showsApps: tile.widget === "apps" && tile.face.hasApps === true
+
     signal open
 
     Accessible.role: Accessible.Grouping
     Accessible.name: tile.title
-    Accessible.onPressAction: if (cell.tile.opens) cell.open()
 
     IslandWidgetBackground {
         anchors.fill: parent
@@ -32,8 +38,42 @@ Item {
         onClicked: if (cell.tile.opens) cell.open()
     }
 
+    // A tile that opens something presses for assistive tools as a click does; one that keeps
+    // its controls inside offers no press of its own.
+    Loader {
+        anchors.fill: parent
+        active: cell.tile.opens
+        sourceComponent: Item {
+            Accessible.role: Accessible.Button
+            Accessible.name: cell.tile.title
+            Accessible.onPressAction: cell.open()
+        }
+    }
+
     IslandWidgetSmallLayout {
         anchors.fill: parent
+        visible: !cell.showsSong && !cell.showsApps
         face: cell.tile.face
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsSong
+        sourceComponent: Component {
+            IslandNowPlayingWidgetLayout {
+                face: cell.tile.face
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsApps
+        sourceComponent: Component {
+            IslandAppsWidgetLayout {
+                face: cell.tile.face
+                medium: cell.tile.medium
+            }
+        }
     }
 }

@@ -1,6 +1,6 @@
 // The small layout of a Home widget: the icon row (the icon, or the round button in its place when
 // they share a symbol; the accessory and the button at its end), then at the bottom the value,
-// the widget's title and the caption. Everything it shows comes from the widget's face model.
+// the widget's title and the caption; a colour value shows as a swatch labelled with its code. Everything it shows comes from the widget's face model.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -77,12 +77,42 @@ Item {
             width: parent.width
             spacing: 0
 
+            Rectangle {
+                width: parent.width
+                height: Theme.islandHomeSwatchHeight
+                visible: layout.face !== null && layout.face.hasSwatch
+                radius: Theme.islandHomeSwatchRadius
+                color: layout.face ? layout.face.swatchColor : "transparent"
+                border.width: 1
+                border.color: Theme.islandHomeSwatchEdge
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Color")
+                Accessible.description: layout.face ? layout.face.swatchText : ""
+
+                Text {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.islandHomeSwatchInset
+                    anchors.rightMargin: Theme.islandHomeSwatchInset
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: layout.face ? layout.face.swatchText : ""
+                    textFormat: Text.PlainText
+                    font.family: Theme.monospaceFamily
+                    font.pixelSize: Theme.islandHomeSwatchText
+                    font.weight: Font.DemiBold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.islandHomeSwatchText * 0.7
+                    maximumLineCount: 1
+                    color: layout.face ? layout.face.swatchInk : Theme.islandText
+                    Accessible.ignored: true
+                }
+            }
             SymbolIcon {
                 visible: layout.face !== null && layout.face.valueSymbol !== ""
                 symbol: layout.face ? layout.face.valueSymbol : ""
                 size: Theme.islandHomeWidgetValue
                 weight: Font.DemiBold
-                color: Theme.islandText
+                color: layout.face ? layout.face.valueColor : Theme.islandText
             }
             Text {
                 width: parent.width

@@ -3,18 +3,23 @@
 #include <QVariantMap>
 #include <algorithm>
 
+#include "island/home/island_battery_widget_face.h"
 #include "island/home/island_home_editor_layout.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/home/island_widget_opening.h"
 #include "island/island_model.h"
 #include "island/layout/island_home_layout.h"
+#include "island/views/home/island_apps_widget_model.h"
+#include "island/views/home/island_color_picker_widget_model.h"
 #include "island/views/home/island_home_editor_model.h"
+#include "island/views/home/island_now_playing_widget_model.h"
 #include "island/views/home/island_stopwatch_widget_model.h"
 #include "island/views/home/island_timed_session_widget_model.h"
 #include "island/views/home/island_timer_widget_model.h"
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar_store.h"
 #include "settings/app_settings.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane {
 namespace {
@@ -88,6 +93,7 @@ void IslandHomePageModel::refresh() {
     tiles_.clear();
     const auto frameOf = [this](const IslandHomeLayout::Placement& p) {
         return Tile{IslandWidget::nowPlaying,
+                    false,
                     p.column * (cellWidth_ + IslandHomeGridMeasures::kGap),
                     p.row * IslandHomeGridMeasures::kRowPitch,
                     p.span * cellWidth_ + (p.span - 1) * IslandHomeGridMeasures::kGap,
@@ -96,6 +102,7 @@ void IslandHomePageModel::refresh() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         Tile tile = frameOf(placed[i]);
         tile.widget = items[i].widget;
+        tile.medium = items[i].size == IslandWidgetSize::medium;
         tiles_.push_back(tile);
     }
     const Tile edit = frameOf(placed.back());
@@ -125,6 +132,7 @@ QVariantList IslandHomePageModel::tiles() const {
             {"y", tile.y},
             {"width", tile.width},
             {"height", tile.height},
+            {"medium", tile.medium},
             {"opens", opening.has_value()},
             {"openTitle", openTitle},
             {"face", QVariant::fromValue(static_cast<QObject*>(self->faceOf(tile.widget)))},
@@ -153,6 +161,16 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
     if (widget == IslandWidget::keyboardLock && context_.keyboardLock)
         return IslandTimedSessionWidgetModel::keyboardLock(model_.scheduler(),
                                                            *context_.keyboardLock, actions_);
+    if (widget == IslandWidget::nowPlaying && context_.nowPlaying)
+        return std::make_unique<IslandNowPlayingWidgetModel>(
+            *context_.nowPlaying, model_.scheduler(), context_.reduceMotion);
+    if (widget == IslandWidget::apps && context_.apps)
+        return std::make_unique<IslandAppsWidgetModel>(*context_.apps, model_);
+    if (widget == IslandWidget::colorPicker && context_.colorPicker)
+        return std::make_unique<IslandColorPickerWidgetModel>(*context_.colorPicker, actions_);
+    // The battery service tells whether any battery reads; this desktop offers no readings.
+    if (widget == IslandWidget::battery && context_.battery && !context_.battery->hasAnyBattery())
+        return std::make_unique<IslandWidgetFaceModel>(widget, islandNoBatteryWidgetFace());
     return std::make_unique<IslandWidgetFaceModel>(widget);
 }
 

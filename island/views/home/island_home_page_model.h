@@ -39,7 +39,7 @@ class IslandHomePageModel : public QObject {
 
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    // One map per tile: widget, title, x, y, width, height, opens, openTitle, face.
+    // One map per tile: widget, title, x, y, width, height, medium, opens, openTitle, face.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(double editX READ editX NOTIFY changed)
     Q_PROPERTY(double editY READ editY NOTIFY changed)
@@ -78,6 +78,7 @@ signals:
 private:
     struct Tile {
         IslandWidget widget;
+        bool medium;
         double x, y, width, height;
     };
     void refresh();

@@ -14,10 +14,15 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/views/home/island_now_playing_widget_model.h"
 #include "island/views/home/island_widget_face_model.h"
 #include "island/views/island_actions_object.h"
+#include "platform/sim/color_sampler_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "tools/battery/battery_service.h"
+#include "tools/color_picker/color_picker_service.h"
+#include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/stopwatch/stopwatch_service.h"
 #include "ui/testing/test_application.h"
 
@@ -47,6 +52,13 @@ private:
     const ManualScheduler& clock_;
 };
 
+// A computer without a battery, as this desktop's battery service reads it.
+class NoBattery final : public BatteryService {
+public:
+    void refresh() override {}
+    bool hasAnyBattery() const override { return false; }
+};
+
 class IslandHomePageModelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
@@ -64,10 +76,24 @@ protected:
     testing::SettingsHarness harness;
     AppSettings& settings = harness.load();
     ClockStopwatch stopwatch{scheduler};
+    NoBattery battery;
+    platform::ColorSamplerSim sampler;
+    testing::NowPlayingServiceSim music;
+    ColorPickerPreferences colorPreferences;
+    ColorPickerService colorPicker{ColorPickerEnvironment{
+        .sampler = &sampler,
+        .preferences = [this] { return colorPreferences; },
+        .now = [] { return WallTime{}; },
+    }};
     testing::IslandRequestsFake requests;
     IslandActionsObject actions{requests.record()};
-    IslandHomePageModel page{
-        model, IslandWidgetContext{.settings = &settings, .stopwatch = &stopwatch}, actions};
+    IslandHomePageModel page{model,
+                             IslandWidgetContext{.settings = &settings,
+                                                 .nowPlaying = &music,
+                                                 .stopwatch = &stopwatch,
+                                                 .colorPicker = &colorPicker,
+                                                 .battery = &battery},
+                             actions};
 };
 
 TEST_F(IslandHomePageModelTest, ShowsTheVisibleWidgetsTheSettingsAllowAndTheEditSlotAfterThem) {
@@ -91,6 +117,72 @@ TEST_F(IslandHomePageModelTest, ShowsTheVisibleWidgetsTheSettingsAllowAndTheEdit
     EXPECT_TRUE(page.empty());
     page.startEditing();
     EXPECT_TRUE(page.editing());
+}
+
+TEST_F(IslandHomePageModelTest, TheBatteryWidgetSaysWhenNoBatteryReads) {
+    auto widgets = settings.islandHomeWidgets.get();
+    widgets.add(IslandWidget::battery);
+    settings.islandHomeWidgets.set(widgets);
+    IslandWidgetFaceModel* face = faceOf("battery");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->caption(), "No Devices");
+    EXPECT_EQ(face->valueSymbol(), "minus.plus.batteryblock");
+    EXPECT_EQ(face->value(), "");
+}
+
+TEST_F(IslandHomePageModelTest, NowPlayingShowsTheRunningPlayersSongAndPlaysOrPausesIt) {
+    auto* face = qobject_cast<IslandNowPlayingWidgetModel*>(faceOf("nowPlaying"));
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(face->showsSong());
+    EXPECT_EQ(face->caption(), "Nothing playing");
+    EXPECT_EQ(face->buttonSymbol(), "");
+
+    music.isMusicRunning.set(true);
+    music.track.set(NowPlayingTrack{.title = "<img src=x>", .artist = "Artist"});
+    music.state.set(PlaybackState::playing);
+    ASSERT_TRUE(face->showsSong());
+    EXPECT_EQ(face->songTitle(), "<img src=x>");
+    EXPECT_EQ(face->songArtist(), "Artist");
+    EXPECT_EQ(face->caption(), "");
+    EXPECT_EQ(face->buttonSymbol(), "pause.fill");
+    EXPECT_EQ(face->buttonLabel(), "Pause");
+    EXPECT_TRUE(face->buttonOn());
+    face->pressButton();
+    EXPECT_EQ(music.calls.back(), "togglePlayPause");
+
+    music.state.set(PlaybackState::paused);
+    EXPECT_EQ(face->buttonSymbol(), "play.fill");
+    EXPECT_FALSE(face->buttonOn());
+
+    // The player quits: the last song is still known, yet nothing plays.
+    music.isMusicRunning.set(false);
+    EXPECT_FALSE(face->showsSong());
+    EXPECT_EQ(face->caption(), "Nothing playing");
+}
+
+TEST_F(IslandHomePageModelTest, TheColourPickerWidgetPicksThroughTheIslandAndShowsThePick) {
+    auto widgets = settings.islandHomeWidgets.get();
+    widgets.add(IslandWidget::colorPicker);
+    settings.islandHomeWidgets.set(widgets);
+    IslandWidgetFaceModel* face = faceOf("colorPicker");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->caption(), "No Colors Yet");
+    EXPECT_FALSE(face->hasSwatch());
+    EXPECT_TRUE(face->buttonTakesIcon());
+    face->pressButton();
+    EXPECT_EQ(requests.calls.back(), "press colorPicker");
+
+    // The island's pick runs the service's; the button lights until the user clicks a pixel.
+    colorPreferences.format = ColorFormat::rgb;
+    colorPicker.pick();
+    EXPECT_TRUE(face->buttonOn());
+    sampler.answer({1, 1, 1});
+    EXPECT_FALSE(face->buttonOn());
+    ASSERT_TRUE(face->hasSwatch());
+    EXPECT_EQ(face->swatchText(), "#FFFFFF");
+    EXPECT_EQ(face->caption(), "rgb(255 255 255)");
+    EXPECT_EQ(face->swatchColor(), QColor(255, 255, 255));
+    EXPECT_EQ(face->swatchInk(), QColor::fromRgbF(0, 0, 0, 0.82f)) << "black text on white";
 }
 
 TEST_F(IslandHomePageModelTest, AClickOpensThePagePressesTheToolOrDoesNothing) {

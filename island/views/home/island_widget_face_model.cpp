@@ -3,6 +3,7 @@
 #include <string>
 
 #include "island/home/island_widget_catalogue.h"
+#include "island/views/colors/island_color_contrast.h"
 
 namespace korvane {
 namespace {
@@ -27,6 +28,12 @@ bool islandWidgetButtonTakesIcon(std::string_view buttonSymbol, std::string_view
 IslandWidgetFaceModel::IslandWidgetFaceModel(IslandWidget widget, QObject* parent)
     : QObject(parent), widget_(widget) {
     face_.symbol = std::string(islandWidgetSymbol(widget));
+}
+
+IslandWidgetFaceModel::IslandWidgetFaceModel(IslandWidget widget, IslandWidgetFace face,
+                                             QObject* parent)
+    : IslandWidgetFaceModel(widget, parent) {
+    show(std::move(face));
 }
 
 IslandWidgetFaceModel::~IslandWidgetFaceModel() = default;
@@ -117,6 +124,18 @@ QString IslandWidgetFaceModel::accessoryLabel() const {
 
 QString IslandWidgetFaceModel::accessibilityValue() const {
     return faceText(face_.accessibilityValue);
+}
+
+QColor IslandWidgetFaceModel::swatchColor() const {
+    return face_.swatch ? korvane::swatchColor(*face_.swatch) : QColor();
+}
+
+QColor IslandWidgetFaceModel::swatchInk() const {
+    return face_.swatch ? inkOn(*face_.swatch) : QColor();
+}
+
+QString IslandWidgetFaceModel::swatchText() const {
+    return faceText(face_.swatchText);
 }
 
 }  // namespace korvane

@@ -45,9 +45,16 @@ private:
     Q_PROPERTY(QString accessorySymbol READ accessorySymbol NOTIFY faceChanged)
     Q_PROPERTY(QString accessoryLabel READ accessoryLabel NOTIFY faceChanged)
     Q_PROPERTY(QString accessibilityValue READ accessibilityValue NOTIFY faceChanged)
+    // A colour swatch in the value's place: its fill, the ink of its label and the label.
+    Q_PROPERTY(bool hasSwatch READ hasSwatch NOTIFY faceChanged)
+    Q_PROPERTY(QColor swatchColor READ swatchColor NOTIFY faceChanged)
+    Q_PROPERTY(QColor swatchInk READ swatchInk NOTIFY faceChanged)
+    Q_PROPERTY(QString swatchText READ swatchText NOTIFY faceChanged)
 
 public:
     explicit IslandWidgetFaceModel(IslandWidget widget, QObject* parent = nullptr);
+    // A face that stays as given (a kind whose service has nothing that changes to show).
+    IslandWidgetFaceModel(IslandWidget widget, IslandWidgetFace face, QObject* parent = nullptr);
     ~IslandWidgetFaceModel() override;
 
     QString widget() const;
@@ -66,6 +73,10 @@ public:
     QString accessorySymbol() const;
     QString accessoryLabel() const;
     QString accessibilityValue() const;
+    bool hasSwatch() const { return face_.swatch.has_value(); }
+    QColor swatchColor() const;
+    QColor swatchInk() const;
+    QString swatchText() const;
     const IslandWidgetFace& face() const { return face_; }
 
     Q_INVOKABLE virtual void pressButton() {}

@@ -47,7 +47,7 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .clipboard = &services.clipboard,
                                .calculator = &services.calculator,
                                .emoji = &services.emoji,
-                               .apps = &services.apps,
+                               .apps = services.appLauncher,
                                .dictation = &services.dictation,
                                .microphone = &services.microphone,
                                .assistant = &services.assistant,

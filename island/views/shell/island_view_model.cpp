@@ -142,8 +142,11 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
     if (parts_.appLauncher)
         content_->showAppsOf(*parts_.appLauncher);
-    if (parts_.home.settings)
-        content_->showHomeOf(parts_.home);
+    if (parts_.home.settings) {
+        IslandWidgetContext home = parts_.home;
+        home.reduceMotion = parts_.reduceMotion;
+        content_->showHomeOf(home);
+    }
     if (parts_.displays)
         content_->showDisplaysOf(*parts_.displays);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
