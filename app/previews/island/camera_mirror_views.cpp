@@ -105,9 +105,11 @@ void addCameraMirrorView(ViewRegistry& registry, const MirrorLook& look) {
              auto viewModel = std::make_unique<CameraMirrorViewModel>(
                  preview->service, preview->settings, CameraMirrorActions{});
              // The preview's pointer stands still: the bar shows only where the look asks.
-             viewModel->setControlsForPreview(look.controls
-                                                  ? CameraMirrorViewModel::Controls::Shown
-                                                  : CameraMirrorViewModel::Controls::Hidden);
+             // The bar shows where the look asks, and while the options are open.
+             using Controls = CameraMirrorViewModel::Controls;
+             viewModel->setControlsForPreview(look.controls      ? Controls::Shown
+                                              : look.optionsOpen ? Controls::FollowPointer
+                                                                 : Controls::Hidden);
              viewModel->setOptionsOpen(look.optionsOpen);
              preview.release()->setParent(viewModel.get());
              return viewModel;
