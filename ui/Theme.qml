@@ -173,6 +173,22 @@ QtObject {
     readonly property real cameraMirrorGripSize: 16
     readonly property int cameraMirrorFadeMs: 200
     readonly property int cameraMirrorHoverMs: 150
+    // The mirror's options: a 280-wide dark card of chips and camera rows, its note on screen
+    // sharing dimmed while the mirror is hidden from it and red while it shows.
+    readonly property real cameraMirrorOptionsWidth: 280
+    readonly property color cameraMirrorOptionsFill: Qt.rgba(0.13, 0.13, 0.13, 1)
+    readonly property color cameraMirrorOptionsEdge: Qt.rgba(1, 1, 1, 0.12)
+    readonly property color cameraMirrorOptionsDivider: Qt.rgba(1, 1, 1, 0.08)
+    readonly property color cameraMirrorChipFill: Qt.rgba(1, 1, 1, 0.09)
+    readonly property color cameraMirrorSharedRed: Qt.rgba(1, 0.27, 0.23, 1)
+    readonly property real cameraMirrorOptionsRadius: 14
+    readonly property real cameraMirrorChipRadius: 8
+    readonly property real cameraMirrorChipHeight: 26
+    readonly property real cameraMirrorRowHeight: 28
+    readonly property real cameraMirrorRowLabelWidth: 56
+    readonly property real cameraMirrorRowSymbolWidth: 18
+    readonly property real cameraMirrorOptionsText: 12
+    readonly property real cameraMirrorOptionsSmallText: 11
 
     // The island: a black shape at the top of the screen, white text and symbols on it, cards a
     // step lighter, the desktop around it in the pictures of its views.

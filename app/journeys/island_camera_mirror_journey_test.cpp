@@ -2,7 +2,9 @@
 // under the island with the camera's live picture (here GStreamer's test source, a green screen
 // standing in for the journey desktop's missing camera), the mirror is dragged across the
 // screen and made taller by its grip, and after a restart the tool opens it where it was left, as
-// tall as it was made; its Close button hides it.
+// tall as it was made. A right click brings its options beside it, which follow it as it is
+// dragged and make it a circle; the bar's Options button puts them away, and its Close button
+// hides the mirror.
 
 #include <chrono>
 #include <cstdlib>
@@ -28,7 +30,16 @@ protected:
             "identity"};
     }
 
-    std::optional<ShownWindow> mirror() { return windowTitled("Camera Mirror"); }
+    // The mirror and its options share the title; the options are the 280-wide one.
+    std::optional<ShownWindow> titled(bool options) {
+        for (const ShownWindow& window : programWindows()) {
+            if (window.title == "Camera Mirror" && (window.frame.width == 280) == options)
+                return window;
+        }
+        return std::nullopt;
+    }
+    std::optional<ShownWindow> mirror() { return titled(false); }
+    std::optional<ShownWindow> options() { return titled(true); }
 
     // How many pixels of the mirror's window show the camera's colour.
     int cameraPixels(const ShownWindow& window) {
@@ -116,12 +127,51 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
     EXPECT_NEAR(reopened->frame.y + reopened->frame.height / 2.0,
                 dropped->frame.y + dropped->frame.height / 2.0, 2);
 
-    // The pointer over the mirror brings its bar, whose Close button (at the bottom, in the
-    // middle) closes it.
-    const ScreenRect frame = reopened->frame;
+    // A right click on the mirror opens its options below it.
+    ScreenRect frame = reopened->frame;
+    input().clickAt(frame.x + frame.width / 2, frame.y + frame.height / 2, 3);
+    std::optional<ShownWindow> shownOptions;
+    ASSERT_TRUE(
+        waitFor([&] { return (shownOptions = options()).has_value(); }, 10s, "the options open"));
+    EXPECT_NEAR(shownOptions->frame.x + 140, frame.x + frame.width / 2, 2);
+    EXPECT_NEAR(shownOptions->frame.y, frame.y + frame.height + 8, 2);
+
+    // Dragging the mirror takes its options along.
+    const int midX = frame.x + frame.width / 2;
+    const int midY = frame.y + frame.height / 2;
+    input().dragFrom(midX, midY, midX + 200, midY - 100);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto moved = options();
+            return moved && moved->frame.x > shownOptions->frame.x + 150;
+        },
+        10s, "the options follow the mirror"));
+
+    // The Circle chip makes the mirror round, as wide as it is high.
+    ASSERT_TRUE(clickNamed("Circle"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto round = mirror();
+            return round && round->frame.width == round->frame.height;
+        },
+        10s, "the mirror turns into a circle"));
+    ASSERT_TRUE(options());
+    ASSERT_TRUE(clickNamed("Rectangle"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto wide = mirror();
+            return wide && wide->frame.width > wide->frame.height;
+        },
+        10s, "the mirror is a rectangle again"));
+
+    // The bar's Options button puts the options away; its Close button, left of it at the
+    // bottom in the middle, closes the mirror.
+    ASSERT_TRUE(clickNamed("Options"));
+    EXPECT_TRUE(waitFor([&] { return !options().has_value(); }, 10s, "the options go"));
+    frame = mirror()->frame;
     input().glideTo(frame.x + frame.width / 2, frame.y + frame.height / 2);
     std::this_thread::sleep_for(500ms);
-    input().clickAt(frame.x + frame.width / 2, frame.y + frame.height - 26);
+    input().clickAt(frame.x + frame.width / 2 - 14, frame.y + frame.height - 26);
     EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, 10s, "the mirror goes"));
     finish();
 }

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include <QIcon>
 #include <cstdlib>
 
@@ -325,6 +323,9 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .settings = AppSettings::shared(),
           .makePanel =
               CameraMirrorPanelQt::maker(windows, cameraMirrorService, AppSettings::shared()),
+          .makeOptionsPanel = CameraMirrorOptionsPanelQt::maker(windows, cameraMirrorService,
+                                                                AppSettings::shared()),
+          .eventMonitors = &ports.eventMonitors,
       }),
       recordingSelectorPanels(ports.screens, ports.desktopWindows, AppSettings::shared()),
       recordingSelector(recordingSelectorPanels),

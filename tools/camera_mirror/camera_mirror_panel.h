@@ -5,6 +5,7 @@
 // Its view draws the service's picture and state and acts through CameraMirrorActions. The
 // desktop side is made in app/; MakeCameraMirrorPanel makes one at every show. Main thread.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,8 @@ struct CameraMirrorActions {
     // A drag of the panel's resize grip: the height it asks for, and its end.
     std::function<void(double)> resizeTo;
     std::function<void()> resizeEnded;
+    // The bar's Options button or a right click: opens the options panel, or closes it.
+    std::function<void()> toggleOptions;
 };
 
 class CameraMirrorPanel {
@@ -43,6 +46,10 @@ public:
     virtual void fadeTo(double opacity, double seconds) = 0;
     // Moves the panel to `frame` over `seconds`, easing out.
     virtual void animateFrame(const Rect& frame, double seconds) = 0;
+    // Whether the options panel is open: the view keeps its bar shown and its Options button on.
+    virtual void setOptionsOpen(bool open) = 0;
+    // The native window, as event monitors name it; 0 for none.
+    virtual std::uint64_t windowId() const = 0;
 };
 
 using MakeCameraMirrorPanel =

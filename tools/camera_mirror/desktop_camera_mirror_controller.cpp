@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "core/scheduler.h"
+#include "platform/event_monitors.h"
 #include "platform/screens.h"
 #include "platform/system_events.h"
 #include "settings/app_settings.h"
@@ -99,6 +100,7 @@ void DesktopCameraMirrorController::show(const std::optional<platform::Screen>& 
 void DesktopCameraMirrorController::hide() {
     if (!panel_)
         return;
+    closeOptions();
     CameraMirrorService& service = environment_.service;
     service.wanted = false;
     service.failedDeviceID.reset();
@@ -145,13 +147,14 @@ CameraMirrorActions DesktopCameraMirrorController::makeActions() {
         Rect frame = self.panel_->frame();
         frame.x = origin.x;
         frame.y = origin.y;
-        self.panel_->setFrame(frame);
+        self.setMirrorFrame(frame);
     });
     actions.dragEnded = with([](DesktopCameraMirrorController& self) { self.dragEnded(); });
     actions.scaleBy = with([](DesktopCameraMirrorController& self, double f) { self.scaleBy(f); });
     actions.resizeTo =
         with([](DesktopCameraMirrorController& self, double h) { self.resizeTo(h); });
     actions.resizeEnded = with([](DesktopCameraMirrorController& self) { self.storeHeight(); });
+    actions.toggleOptions = with([](DesktopCameraMirrorController& self) { self.toggleOptions(); });
     return actions;
 }
 
@@ -161,7 +164,7 @@ void DesktopCameraMirrorController::dragEnded() {
     const Rect area = usableArea();
     const Rect target = snapFrame(panel_->frame(), snapCentreLine(), area);
     if (target != panel_->frame())
-        panel_->animateFrame(target, kMoveSeconds);
+        animateMirrorFrame(target);
     environment_.settings.cameraMirrorPlace.set(cameraMirrorPlaceOf(target, area));
 }
 
@@ -176,7 +179,7 @@ void DesktopCameraMirrorController::resetPlace() {
          frame.width, frame.height},
         area);
     if (target != frame)
-        panel_->animateFrame(target, kMoveSeconds);
+        animateMirrorFrame(target);
 }
 
 void DesktopCameraMirrorController::scaleBy(double factor) {
@@ -186,7 +189,7 @@ void DesktopCameraMirrorController::scaleBy(double factor) {
     const Rect target = cameraMirrorScaledFrame(frame, factor, aspects(), usableArea());
     if (target == frame)
         return;
-    panel_->setFrame(target);
+    setMirrorFrame(target);
     saveHeight_ = environment_.mainQueue.after(kHeightSaveDelay, [this] {
         saveHeight_.reset();
         storeHeight();
@@ -199,7 +202,7 @@ void DesktopCameraMirrorController::resizeTo(double height) {
     const Rect frame = panel_->frame();
     const Rect target = cameraMirrorResizedFrame(frame, height, aspects(), usableArea());
     if (target != frame)
-        panel_->setFrame(target);
+        setMirrorFrame(target);
 }
 
 void DesktopCameraMirrorController::storeHeight() {
@@ -218,7 +221,7 @@ void DesktopCameraMirrorController::refit() {
     const Rect target =
         clampFrame({frame.midX() - width / 2, frame.maxY() - height, width, height}, area);
     if (target != frame)
-        panel_->setFrame(target);
+        setMirrorFrame(target);
 }
 
 void DesktopCameraMirrorController::screensChanged() {
@@ -228,7 +231,120 @@ void DesktopCameraMirrorController::screensChanged() {
     // The height is kept even when the new area is smaller than the mirror.
     const Rect target = clampFrame(frame, usableArea());
     if (target != frame)
-        panel_->setFrame(target);
+        setMirrorFrame(target);
+}
+
+void DesktopCameraMirrorController::setSize(CameraMirrorSize size) {
+    environment_.settings.cameraMirrorHeight.set(cameraMirrorSizeHeight(size));
+    if (!panel_)
+        return;
+    const Rect area = usableArea();
+    const CameraMirrorAspects now = aspects();
+    const Rect frame = panel_->frame();
+    const double height = cameraMirrorHeightFor(cameraMirrorSizeHeight(size), area, now.limit);
+    environment_.settings.cameraMirrorHeight.set(height);
+    const double width = std::round(now.panel * height);
+    const Rect target =
+        clampFrame({frame.midX() - width / 2, frame.maxY() - height, width, height}, area);
+    if (target != frame)
+        animateMirrorFrame(target);
+}
+
+void DesktopCameraMirrorController::setMirrorFrame(const Rect& frame) {
+    panel_->setFrame(frame);
+    placeOptions();
+}
+
+// The options panel goes straight to its place beside where the mirror is heading.
+void DesktopCameraMirrorController::animateMirrorFrame(const Rect& frame) {
+    panel_->animateFrame(frame, kMoveSeconds);
+    placeOptions(frame);
+}
+
+void DesktopCameraMirrorController::toggleOptions() {
+    if (options_)
+        closeOptions();
+    else
+        openOptions();
+}
+
+void DesktopCameraMirrorController::openOptions() {
+    if (!panel_ || options_ || !environment_.makeOptionsPanel)
+        return;
+    environment_.service.refreshDevices();
+    std::weak_ptr<DesktopCameraMirrorController*> weak = lifeline_;
+    CameraMirrorOptionsActions actions;
+    actions.setSize = [weak](CameraMirrorSize size) {
+        if (auto self = weak.lock())
+            (*self)->setSize(size);
+    };
+    actions.contentResized = [weak] {
+        if (auto self = weak.lock())
+            (*self)->measureOptions();
+    };
+    options_ = environment_.makeOptionsPanel(std::move(actions));
+    measureOptions();
+    options_->orderFront();
+    panel_->setOptionsOpen(true);
+    watchPressesElsewhere();
+}
+
+// A press in another program, or in a window of this one other than the options and the mirror,
+// closes the options; the press itself goes on. The close waits for the monitor's call to end.
+void DesktopCameraMirrorController::watchPressesElsewhere() {
+    platform::EventMonitors* monitors = environment_.eventMonitors;
+    if (!monitors)
+        return;
+    std::weak_ptr<DesktopCameraMirrorController*> weak = lifeline_;
+    const auto closeSoon = [weak] {
+        if (auto self = weak.lock())
+            (*self)->environment_.mainQueue.post([weak] {
+                if (auto alive = weak.lock())
+                    (*alive)->closeOptions();
+            });
+    };
+    if (auto global = monitors->addGlobalMonitor(
+            platform::kMouseDownEvents,
+            [closeSoon](const platform::MonitoredEvent&) { closeSoon(); }))
+        optionsMonitors_.push_back(std::move(*global));
+    if (auto local = monitors->addLocalMonitor(
+            platform::kMouseDownEvents, [weak, closeSoon](const platform::MonitoredEvent& event) {
+                auto self = weak.lock();
+                if (!self || !(*self)->options_ || !(*self)->panel_)
+                    return true;
+                const std::uint64_t window = event.window;
+                if (window != (*self)->options_->windowId() &&
+                    window != (*self)->panel_->windowId())
+                    closeSoon();
+                return true;
+            }))
+        optionsMonitors_.push_back(std::move(*local));
+}
+
+void DesktopCameraMirrorController::closeOptions() {
+    if (!options_)
+        return;
+    std::unique_ptr<CameraMirrorOptionsPanel> closing = std::move(options_);
+    optionsSize_.reset();
+    optionsMonitors_.clear();
+    closing->orderOut();
+    if (panel_)
+        panel_->setOptionsOpen(false);
+}
+
+void DesktopCameraMirrorController::measureOptions() {
+    if (!options_)
+        return;
+    optionsSize_ = Size{CameraMirrorOptionsPanel::kWidth, std::ceil(options_->fittingHeight())};
+    placeOptions();
+}
+
+void DesktopCameraMirrorController::placeOptions(std::optional<Rect> mirror) {
+    if (!panel_ || !options_ || !optionsSize_)
+        return;
+    const Rect target = optionsFrame(*optionsSize_, mirror.value_or(panel_->frame()), usableArea());
+    if (target != options_->frame())
+        options_->setFrame(target);
 }
 
 void DesktopCameraMirrorController::installPauseWatchers() {

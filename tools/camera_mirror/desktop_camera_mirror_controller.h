@@ -14,6 +14,7 @@
 
 #include "core/observable.h"
 #include "tools/camera_mirror/camera_mirror_controller.h"
+#include "tools/camera_mirror/camera_mirror_options_panel.h"
 #include "tools/camera_mirror/camera_mirror_panel.h"
 #include "tools/camera_mirror/camera_mirror_placement.h"
 
@@ -25,6 +26,7 @@ class Scheduler;
 enum class CameraMirrorPause;
 
 namespace platform {
+class EventMonitors;
 class Screens;
 class SystemEvents;
 }  // namespace platform
@@ -36,6 +38,10 @@ struct CameraMirrorEnvironment {
     CameraMirrorService& service;
     AppSettings& settings;
     MakeCameraMirrorPanel makePanel;
+    // None: the mirror offers no options.
+    MakeCameraMirrorOptionsPanel makeOptionsPanel = {};
+    // Presses elsewhere close the options; none: only the mirror's own controls do.
+    platform::EventMonitors* eventMonitors = nullptr;
 };
 
 class DesktopCameraMirrorController final : public CameraMirrorController {
@@ -55,7 +61,14 @@ public:
     // Forgets the stored place and, while the mirror shows, moves it back under the island.
     void resetPlace();
 
+    // Opens the options panel beside the shown mirror, or closes it when open.
+    void toggleOptions();
+    void closeOptions();
+    // A preset size: stored as the height and taken by a shown mirror around its top centre.
+    void setSize(CameraMirrorSize size);
+
     CameraMirrorPanel* panelForTest() const { return panel_.get(); }
+    CameraMirrorOptionsPanel* optionsForTest() const { return options_.get(); }
 
 private:
     CameraMirrorActions makeActions();
@@ -72,11 +85,21 @@ private:
     void storeHeight();
     void refit();
     void screensChanged();
+    void openOptions();
+    void measureOptions();
+    void watchPressesElsewhere();
+    // Puts the options panel beside the mirror standing at `mirror` (its frame when none).
+    void placeOptions(std::optional<Rect> mirror = std::nullopt);
+    void setMirrorFrame(const Rect& frame);
+    void animateMirrorFrame(const Rect& frame);
 
     CameraMirrorEnvironment environment_;
     std::unique_ptr<CameraMirrorPanel> panel_;
     // A panel fading out after a hide, dropped once the fade is over.
     std::unique_ptr<CameraMirrorPanel> leaving_;
+    std::unique_ptr<CameraMirrorOptionsPanel> options_;
+    std::optional<Size> optionsSize_;
+    std::vector<Subscription> optionsMonitors_;
     Subscription leavingDrop_;
     std::optional<Point> anchor_;
     std::optional<platform::Screen> anchorScreen_;

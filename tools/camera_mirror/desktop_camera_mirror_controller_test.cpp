@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/camera_capture_sim.h"
+#include "platform/sim/event_monitors_sim.h"
 #include "platform/sim/screens_sim.h"
 #include "platform/sim/system_events_sim.h"
 #include "settings/testing/settings_fixture.h"
@@ -28,13 +29,39 @@ public:
     void setOpacity(double value) override { opacity = value; }
     void fadeTo(double value, double) override { opacity = value; }
     void animateFrame(const Rect& frame, double) override { frame_ = frame; }
+    void setOptionsOpen(bool open) override { optionsOpen = open; }
+    std::uint64_t windowId() const override { return 7; }
 
     CameraMirrorActions actions;
+    bool optionsOpen = false;
     bool shown = false;
     double opacity = -1;
 
 private:
     Rect frame_;
+    int& alive_;
+};
+
+// The options panel, whose content asks for `height`.
+class OptionsPanelSim final : public CameraMirrorOptionsPanel {
+public:
+    OptionsPanelSim(CameraMirrorOptionsActions actions, double& height, int& alive)
+        : actions(std::move(actions)), height_(height), alive_(alive) {
+        ++alive_;
+    }
+    ~OptionsPanelSim() override { --alive_; }
+    void setFrame(const Rect& frame) override { frame_ = frame; }
+    Rect frame() const override { return frame_; }
+    double fittingHeight() const override { return height_; }
+    void orderFront() override {}
+    void orderOut() override {}
+    std::uint64_t windowId() const override { return 8; }
+
+    CameraMirrorOptionsActions actions;
+
+private:
+    Rect frame_;
+    double& height_;
     int& alive_;
 };
 
@@ -53,8 +80,11 @@ protected:
     platform::ScreensSim screens;
     platform::SystemEventsSim events;
     platform::CameraCaptureSim camera;
+    platform::EventMonitorsSim monitors;
     CameraMirrorService service{camera};
     int panels = 0;
+    int optionsPanels = 0;
+    double optionsHeight = 299.4;
     DesktopCameraMirrorController controller{CameraMirrorEnvironment{
         .mainQueue = harness.mainQueue,
         .screens = screens,
@@ -65,7 +95,16 @@ protected:
             [this](const Rect& frame, CameraMirrorActions actions) {
                 return std::make_unique<MirrorPanelSim>(frame, std::move(actions), panels);
             },
+        .makeOptionsPanel =
+            [this](CameraMirrorOptionsActions actions) {
+                return std::make_unique<OptionsPanelSim>(std::move(actions), optionsHeight,
+                                                         optionsPanels);
+            },
+        .eventMonitors = &monitors,
     }};
+    OptionsPanelSim& options() {
+        return *static_cast<OptionsPanelSim*>(controller.optionsForTest());
+    }
 };
 
 TEST_F(DesktopCameraMirrorControllerTest, ShowsUnderTheAnchorStartsCaptureAndHidesAgain) {
@@ -162,6 +201,73 @@ TEST_F(DesktopCameraMirrorControllerTest, PausesHoldCaptureWhileTheMirrorStaysOp
         EXPECT_EQ(service.state.get(), CameraMirrorState::starting);
         camera.finishStart(16.0 / 9.0);
     }
+}
+
+TEST_F(DesktopCameraMirrorControllerTest, OptionsOpenBesideTheMirrorAndFollowIt) {
+    controller.toggleOptions();
+    EXPECT_EQ(optionsPanels, 0);  // no mirror, no options
+
+    controller.show(std::nullopt, {720, 868});
+    panel().actions.toggleOptions();
+    ASSERT_EQ(optionsPanels, 1);
+    EXPECT_TRUE(panel().optionsOpen);
+    // 280 wide, its height rounded up, centred 8 under the mirror (524.5, 636, 391, 220).
+    EXPECT_EQ(options().frame(), (Rect{580, 328, 280, 300}));
+
+    // Dragged to the bottom: the options go above it.
+    panel().actions.moveTo({524.5, 40});
+    EXPECT_EQ(options().frame(), (Rect{580, 268, 280, 300}));
+    panel().actions.dragEnded();
+    EXPECT_EQ(options().frame().y, panel().frame().maxY() + 8);
+
+    // A camera plugged in makes the content taller: measured and placed again.
+    optionsHeight = 330;
+    options().actions.contentResized();
+    EXPECT_EQ(options().frame().height, 330);
+
+    // A size chip keeps the options open, beside the resized mirror.
+    options().actions.setSize(CameraMirrorSize::large);
+    EXPECT_EQ(settings.cameraMirrorHeight.get(), 320);
+    EXPECT_EQ(panel().frame().height, 320);
+    EXPECT_EQ(options().frame().y, panel().frame().maxY() + 8);
+
+    panel().actions.toggleOptions();
+    EXPECT_EQ(optionsPanels, 0);
+    EXPECT_FALSE(panel().optionsOpen);
+}
+
+TEST_F(DesktopCameraMirrorControllerTest, OptionsCloseOnAPressElsewhereAndWithTheMirror) {
+    controller.show(std::nullopt, {720, 868});
+    controller.toggleOptions();
+    const auto press = [](std::uint64_t window) {
+        return platform::MonitoredEvent{.type = platform::MonitoredEventType::leftMouseDown,
+                                        .window = window};
+    };
+    // Presses on the options and on the mirror leave them open and go on to their window.
+    for (const std::uint64_t own : {std::uint64_t{7}, std::uint64_t{8}}) {
+        EXPECT_TRUE(monitors.sendToOwnWindow(press(own)));
+        harness.mainQueue.runPending();
+        EXPECT_EQ(optionsPanels, 1);
+    }
+    // A press in another window of the program, or in another program, closes them.
+    EXPECT_TRUE(monitors.sendToOwnWindow(press(42)));
+    harness.mainQueue.runPending();
+    EXPECT_EQ(optionsPanels, 0);
+    EXPECT_EQ(monitors.monitorCount(), 0);
+    EXPECT_FALSE(panel().optionsOpen);
+    controller.toggleOptions();
+    monitors.sendToOtherApplication(press(0));
+    harness.mainQueue.runPending();
+    EXPECT_EQ(optionsPanels, 0);
+
+    controller.toggleOptions();
+    CameraMirrorOptionsActions kept = options().actions;
+    controller.hide();
+    EXPECT_EQ(optionsPanels, 0);
+    EXPECT_EQ(monitors.monitorCount(), 0);
+    // A chip of a panel gone still sizes the mirror for its next show.
+    kept.setSize(CameraMirrorSize::small);
+    EXPECT_EQ(settings.cameraMirrorHeight.get(), 150);
 }
 
 }  // namespace

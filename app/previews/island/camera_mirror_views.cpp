@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 
 #include "core/logger.h"
+#include "island/views/camera_mirror/camera_mirror_options_view_model.h"
 #include "island/views/camera_mirror/camera_mirror_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/island_actions_object.h"
@@ -91,6 +92,7 @@ struct MirrorLook {
     QSize size;
     bool guides = false;
     bool controls = false;
+    bool optionsOpen = false;
 };
 
 void addCameraMirrorView(ViewRegistry& registry, const MirrorLook& look) {
@@ -103,13 +105,48 @@ void addCameraMirrorView(ViewRegistry& registry, const MirrorLook& look) {
              auto viewModel = std::make_unique<CameraMirrorViewModel>(
                  preview->service, preview->settings, CameraMirrorActions{});
              // The preview's pointer stands still: the bar shows only where the look asks.
-             viewModel->setControlsForPreview(look.controls
-                                                  ? CameraMirrorViewModel::Controls::Shown
-                                                  : CameraMirrorViewModel::Controls::Hidden);
+             // The bar shows where the look asks, and while the options are open.
+             using Controls = CameraMirrorViewModel::Controls;
+             viewModel->setControlsForPreview(look.controls      ? Controls::Shown
+                                              : look.optionsOpen ? Controls::FollowPointer
+                                                                 : Controls::Hidden);
+             viewModel->setOptionsOpen(look.optionsOpen);
              preview.release()->setParent(viewModel.get());
              return viewModel;
          },
          look.size, std::chrono::milliseconds(300)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+// The options over the preview's camera and a second one plugged in (or none), shown or hidden in
+// screen sharing.
+void addCameraMirrorOptions(ViewRegistry& registry, const char* name, bool cameras, bool hidden) {
+    auto added = registry.add(
+        {std::string("CameraMirrorOptionsView-") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/CameraMirrorOptionsView.qml")),
+         [cameras, hidden](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<CameraMirrorPreview>(
+                 ports, cameras ? Shown::live : Shown::noCamera, CameraMirrorShape::rectangle,
+                 false);
+             if (cameras) {
+                 preview->camera.list.push_back({"usb-Logitech_BRIO_Ultra_HD_Pro_Business_Webcam",
+                                                 "Logitech BRIO Ultra HD Pro Business Webcam",
+                                                 platform::CameraDevice::Kind::external});
+                 preview->service.refreshDevices();
+             }
+             preview->settings.hideFromScreenSharing.set(hidden);
+             // With no mirror shown, a size is only stored, as the controller does.
+             AppSettings& settings = preview->settings;
+             CameraMirrorOptionsActions actions{.setSize = [&settings](CameraMirrorSize size) {
+                 settings.cameraMirrorHeight.set(cameraMirrorSizeHeight(size));
+             }};
+             auto viewModel = std::make_unique<CameraMirrorOptionsViewModel>(
+                 preview->service, preview->settings, std::move(actions));
+             preview.release()->setParent(viewModel.get());
+             return viewModel;
+         },
+         QSize()});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -164,9 +201,12 @@ void registerCameraMirrorViews(ViewRegistry& registry) {
         {"failed", Shown::failed, Shape::rectangle, {300, 200}, false, true},
         {"failed-small-circle", Shown::failed, Shape::circle, {150, 150}},
         {"failed-smallest", Shown::failed, Shape::square, {120, 120}},
+        {"live-options-open", Shown::live, Shape::rectangle, {391, 220}, false, false, true},
     };
     for (const MirrorLook& look : looks)
         addCameraMirrorView(registry, look);
+    addCameraMirrorOptions(registry, "two-cameras", true, false);
+    addCameraMirrorOptions(registry, "no-camera-hidden", false, true);
 }
 
 }  // namespace korvane::app

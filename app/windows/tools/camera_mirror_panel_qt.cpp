@@ -34,6 +34,7 @@ CameraMirrorPanelQt::CameraMirrorPanelQt(QQmlEngine& engine, CameraMirrorService
         window.setTitle(QCoreApplication::translate("CameraMirror", "Camera Mirror"));
         auto viewModel =
             std::make_unique<CameraMirrorViewModel>(service, settings, std::move(actions));
+        viewModel_ = viewModel.get();
         view_ = ui::putViewInWindow(engine, window, cameraMirrorView(), std::move(viewModel));
         if (view_)
             ui::sizeViewToWindow(*view_, window);
@@ -152,6 +153,15 @@ void CameraMirrorPanelQt::animateFrame(const Rect& frame, double seconds) {
                      [this, frame] { setFrame(frame); });
     move_ = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void CameraMirrorPanelQt::setOptionsOpen(bool open) {
+    if (viewModel_)
+        viewModel_->setOptionsOpen(open);
+}
+
+std::uint64_t CameraMirrorPanelQt::windowId() const {
+    return window_ ? window_->windowId() : 0;
 }
 
 MakeCameraMirrorPanel CameraMirrorPanelQt::maker(QQmlEngine& engine, CameraMirrorService& service,

@@ -21,6 +21,10 @@ class QQuickItem;
 class QVariantAnimation;
 
 namespace korvane {
+class CameraMirrorViewModel;
+}
+
+namespace korvane {
 class AppSettings;
 class CameraMirrorService;
 namespace platform {
@@ -46,6 +50,8 @@ public:
     void setOpacity(double opacity) override;
     void fadeTo(double opacity, double seconds) override;
     void animateFrame(const Rect& frame, double seconds) override;
+    void setOptionsOpen(bool open) override;
+    std::uint64_t windowId() const override;
 
     QQuickItem* viewForTest() const;
 
@@ -61,6 +67,7 @@ private:
     std::unique_ptr<platform::IslandPanelWindowQt> window_;
     QMetaObject::Connection quitting_;
     QPointer<QQuickItem> view_;
+    QPointer<CameraMirrorViewModel> viewModel_;
     QPointer<QPropertyAnimation> fade_;
     QPointer<QVariantAnimation> move_;
     Subscription shape_;

@@ -1,7 +1,8 @@
 // The camera mirror: the picture in its outline (painted by CameraPreview, which also draws the
 // black fill, the guides and the outline), and in every state without a picture the status in
 // the room the view model gives it: a spinner, or the symbol with its message and button as far
-// as they fit. While the pointer is over the mirror a bar at the bottom offers Close, and the
+// as they fit. While the pointer is over the mirror, or its options are open, a bar at the bottom
+// offers Close and Options (a right click opens and closes the options too), and the
 // corner grip resizes it. Dragging anywhere else moves the panel; the wheel and a pinch scale it.
 import QtQuick
 import QtQuick.Controls
@@ -14,7 +15,8 @@ Item {
     required property CameraMirrorViewModel viewModel
     readonly property bool controlsShown: viewModel.controls === CameraMirrorViewModel.Shown
                                          || viewModel.controls === CameraMirrorViewModel.FollowPointer
-                                         && (pointer.containsMouse || grip.pressed)
+                                         && (pointer.containsMouse || grip.pressed
+                                             || viewModel.optionsOpen)
 
     onWidthChanged: viewModel.setSize(width, height)
     onHeightChanged: viewModel.setSize(width, height)
@@ -54,13 +56,17 @@ Item {
         hoverEnabled: true
         containmentMask: preview
         Accessible.name: qsTr("Move Camera Mirror")
-        acceptedButtons: Qt.LeftButton
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
         onPressed: mouse => {
+            if (mouse.button === Qt.RightButton) {
+                view.viewModel.toggleOptions()
+                return
+            }
             dragging = false
             pressedAt = Qt.point(mouse.x, mouse.y)
         }
         onPositionChanged: mouse => {
-            if (!pressed)
+            if (!pressed || pressedButtons !== Qt.LeftButton)
                 return
             if (!dragging && Math.abs(mouse.x - pressedAt.x) < Theme.spacingXxs
                     && Math.abs(mouse.y - pressedAt.y) < Theme.spacingXxs)
@@ -219,6 +225,16 @@ Item {
                 tint: Theme.cameraMirrorBarFill
                 help: qsTr("Close")
                 onClicked: view.viewModel.close()
+            }
+            IslandRoundButton {
+                objectName: "cameraMirrorOptions"
+                symbol: "slider.horizontal.3"
+                isOn: view.viewModel.optionsOpen
+                diameter: Theme.cameraMirrorButtonSize
+                tint: view.viewModel.optionsOpen ? Theme.islandText : Theme.cameraMirrorBarFill
+                symbolColor: view.viewModel.optionsOpen ? Theme.islandFill : Theme.islandText
+                help: qsTr("Options")
+                onClicked: view.viewModel.toggleOptions()
             }
         }
     }

@@ -155,6 +155,18 @@ void CameraMirrorViewModel::setSize(double width, double height) {
     emit changed();
 }
 
+void CameraMirrorViewModel::toggleOptions() {
+    if (actions_.toggleOptions)
+        actions_.toggleOptions();
+}
+
+void CameraMirrorViewModel::setOptionsOpen(bool open) {
+    if (open == optionsOpen_)
+        return;
+    optionsOpen_ = open;
+    emit changed();
+}
+
 void CameraMirrorViewModel::close() {
     if (actions_.close)
         actions_.close();

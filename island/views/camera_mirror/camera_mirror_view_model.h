@@ -46,6 +46,8 @@ class CameraMirrorViewModel : public QObject {
     Q_PROPERTY(QString statusLayout READ statusLayout NOTIFY changed)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed)
     Q_PROPERTY(QObject* frames READ frames CONSTANT)
+    // True while the options panel is open: the bar stays and its Options button is on.
+    Q_PROPERTY(bool optionsOpen READ optionsOpen NOTIFY changed)
     // Whether the bar and the brighter outline follow the pointer, or (in a preview's picture,
     // whose pointer stands still) always or never show.
     Q_PROPERTY(Controls controls READ controls CONSTANT)
@@ -78,6 +80,10 @@ public:
     // The view's size, which the outline and the status room follow.
     Q_INVOKABLE void setSize(double width, double height);
     Q_INVOKABLE void close();
+    // The Options button or a right click.
+    Q_INVOKABLE void toggleOptions();
+    bool optionsOpen() const { return optionsOpen_; }
+    void setOptionsOpen(bool open);
     // The status button.
     Q_INVOKABLE void performStatusAction();
     // A drag of the mirror, at the pointer's desktop position (pixels, y down).
@@ -100,6 +106,7 @@ private:
     CameraMirrorActions actions_;
     CameraFrameSource* frames_;
     Controls controls_ = Controls::FollowPointer;
+    bool optionsOpen_ = false;
     double width_ = 0;
     double height_ = 0;
     std::optional<std::pair<QPointF, Point>> dragStart_;

@@ -121,6 +121,18 @@ TEST_F(CameraMirrorViewModelTest, TheBarShowsOnlyWhileThePointerIsOverTheMirror)
     EXPECT_TRUE(QTest::qWaitFor([&] { return scene.root->property("controlsShown").toBool(); }));
     QTest::mouseMove(&scene.window, {1, 1});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !scene.root->property("controlsShown").toBool(); }));
+
+    // A right click asks for the options; while they are open the bar stays without the pointer.
+    int toggles = 0;
+    view = std::make_unique<CameraMirrorViewModel>(
+        service, settings, CameraMirrorActions{.toggleOptions = [&] { ++toggles; }});
+    scene.root->setProperty("viewModel", QVariant::fromValue(view.get()));
+    QTest::mouseClick(&scene.window, Qt::RightButton, {}, {150, 100});
+    EXPECT_EQ(toggles, 1);
+    view->setOptionsOpen(true);
+    QTest::mouseMove(&scene.window, {1, 1});
+    QTest::qWait(50);
+    EXPECT_TRUE(scene.root->property("controlsShown").toBool());
 }
 
 }  // namespace

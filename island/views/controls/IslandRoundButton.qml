@@ -14,6 +14,7 @@ IslandButton {
     // Transparent: no tint.
     property color tint: "transparent"
     property string help
+    property color symbolColor: Theme.islandText
 
     kind: IslandButtonStyle.Tool
     ToolTip.visible: hovered && help !== ""
@@ -32,7 +33,7 @@ IslandButton {
             symbol: button.symbol
             size: Theme.fontCallout
             weight: Font.DemiBold
-            color: Theme.islandText
+            color: button.symbolColor
         }
     }
 }

@@ -27,6 +27,7 @@
 namespace korvane {
 
 class IslandActionsObject;
+struct IslandFeatures;
 class IslandHomeEditorModel;
 class IslandModel;
 struct IslandFeatures;
