@@ -30,10 +30,12 @@ protected:
             "identity"};
     }
 
-    // The mirror and its options share the title; the options are the 280-wide one.
+    // The mirror and its options share the title; the options are the 280-wide card that is not
+    // as tall as it is wide (a round mirror can be 280 wide too).
     std::optional<ShownWindow> titled(bool options) {
         for (const ShownWindow& window : programWindows()) {
-            if (window.title == "Camera Mirror" && (window.frame.width == 280) == options)
+            const bool card = window.frame.width == 280 && window.frame.height != 280;
+            if (window.title == "Camera Mirror" && card == options)
                 return window;
         }
         return std::nullopt;

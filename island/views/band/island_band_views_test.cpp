@@ -393,7 +393,7 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
     EXPECT_EQ(shownTitle(), "Reminders");
-    rig.model.show(IslandTab::displays);
+    rig.model.show(IslandTab::battery);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == content.pageTitle(); }, 5000))
         << content.pageTitle().toStdString();
     EXPECT_FALSE(content.pageScrolls());

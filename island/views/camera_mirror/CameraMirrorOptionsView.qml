@@ -1,6 +1,8 @@
 // The camera mirror's options: on one dark card the cameras (the chosen one checked), the shape
 // and size chips, the mirroring and guides toggles and whether the mirror shows in screen
 // sharing. The view model writes the choices; the card only lays them out.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
