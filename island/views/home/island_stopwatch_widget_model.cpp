@@ -32,19 +32,7 @@ void IslandStopwatchWidgetModel::redraw() {
 }
 
 void IslandStopwatchWidgetModel::followAnchor() {
-    firstTick_.reset();
-    ticks_.reset();
-    redraw();
-    const std::optional<WallTime> anchor = stopwatch_.tickAnchor.get();
-    if (!anchor)
-        return;
-    // The next whole second after the anchor, then every second.
-    const double since = std::chrono::duration<double>(scheduler_.clock().now() - *anchor).count();
-    const double wait = std::ceil(std::max(since, 0.0) + 1e-6) - since;
-    firstTick_ = scheduler_.after(seconds(wait), [this] {
-        redraw();
-        ticks_ = scheduler_.every(std::chrono::seconds(1), [this] { redraw(); });
-    });
+    ticks_.follow(stopwatch_.tickAnchor.get(), [this] { redraw(); });
 }
 
 void IslandStopwatchWidgetModel::pressButton() {

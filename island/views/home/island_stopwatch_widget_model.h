@@ -7,6 +7,7 @@
 // actions. Main thread; the scheduler, service and actions outlive it.
 
 #include "core/observable.h"
+#include "core/second_ticks.h"
 #include "island/views/home/island_widget_face_model.h"
 
 namespace korvane {
@@ -35,8 +36,7 @@ private:
     Scheduler& scheduler_;
     StopwatchService& stopwatch_;
     IslandActionsObject& actions_;
-    Subscription firstTick_;
-    Subscription ticks_;
+    SecondTicks ticks_{scheduler_};
     std::vector<Subscription> watches_;
 };
 

@@ -32,18 +32,7 @@ void IslandTimerWidgetModel::redraw() {
 }
 
 void IslandTimerWidgetModel::followAnchor() {
-    firstTick_.reset();
-    ticks_.reset();
-    redraw();
-    const std::optional<WallTime> anchor = timer_.tickAnchor.get();
-    if (!anchor)
-        return;
-    const double since = std::chrono::duration<double>(scheduler_.clock().now() - *anchor).count();
-    const double wait = std::ceil(std::max(since, 0.0) + 1e-6) - since;
-    firstTick_ = scheduler_.after(seconds(wait), [this] {
-        redraw();
-        ticks_ = scheduler_.every(std::chrono::seconds(1), [this] { redraw(); });
-    });
+    ticks_.follow(timer_.tickAnchor.get(), [this] { redraw(); });
 }
 
 void IslandTimerWidgetModel::pressButton() {

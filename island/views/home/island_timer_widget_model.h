@@ -7,6 +7,7 @@
 // thread; the scheduler, service and actions outlive it.
 
 #include "core/observable.h"
+#include "core/second_ticks.h"
 #include "island/views/home/island_widget_face_model.h"
 
 namespace korvane {
@@ -34,8 +35,7 @@ private:
     Scheduler& scheduler_;
     TimerService& timer_;
     IslandActionsObject& actions_;
-    Subscription firstTick_;
-    Subscription ticks_;
+    SecondTicks ticks_{scheduler_};
     std::vector<Subscription> watches_;
 };
 

@@ -27,7 +27,8 @@ IslandStopwatchViewModel::IslandStopwatchViewModel(IslandModel& model, Stopwatch
       actions_(actions),
       press_(std::make_unique<IslandAssistantButtonPress>(
           model.scheduler(), [this] { reset(); },
-          [this] { actions_.press(QStringLiteral("stopwatch")); })) {
+          [this] { actions_.press(QStringLiteral("stopwatch")); })),
+      ticks_(model.scheduler()) {
     watches_.push_back(stopwatch_.stopwatch.subscribe([this](const Stopwatch&) { redraw(); }));
     watches_.push_back(stopwatch_.tickAnchor.subscribe([this](const auto&) { followAnchor(); }));
     followAnchor();
@@ -45,20 +46,7 @@ void IslandStopwatchViewModel::redraw() {
 }
 
 void IslandStopwatchViewModel::followAnchor() {
-    firstTick_.reset();
-    ticks_.reset();
-    redraw();
-    const std::optional<WallTime> anchor = stopwatch_.tickAnchor.get();
-    if (!anchor)
-        return;
-    // The next whole second after the anchor, then every second.
-    Scheduler& scheduler = model_.scheduler();
-    const double since = std::chrono::duration<double>(scheduler.clock().now() - *anchor).count();
-    const double wait = std::ceil(std::max(since, 0.0) + 1e-6) - since;
-    firstTick_ = scheduler.after(seconds(wait), [this] {
-        redraw();
-        ticks_ = model_.scheduler().every(std::chrono::seconds(1), [this] { redraw(); });
-    });
+    ticks_.follow(stopwatch_.tickAnchor.get(), [this] { redraw(); });
 }
 
 IslandStopwatchViewModel::Standing IslandStopwatchViewModel::standing() const {

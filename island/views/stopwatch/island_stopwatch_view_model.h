@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "core/second_ticks.h"
 #include "island/layout/island_stopwatch_button.h"
 
 namespace korvane {
@@ -76,8 +77,7 @@ private:
     IslandActionsObject& actions_;
     std::unique_ptr<IslandAssistantButtonPress> press_;
     IslandStopwatchButtonLook look_;
-    Subscription firstTick_;
-    Subscription ticks_;
+    SecondTicks ticks_;
     std::vector<Subscription> watches_;
 };
 

@@ -34,7 +34,8 @@ IslandTimerViewModel::IslandTimerViewModel(IslandModel& model, TimerService& tim
       actions_(actions),
       press_(std::make_unique<IslandAssistantButtonPress>(
           model.scheduler(), [this] { showPage(); },
-          [this] { actions_.press(QStringLiteral("timer")); })) {
+          [this] { actions_.press(QStringLiteral("timer")); })),
+      ticks_(model.scheduler()) {
     const auto follow = [this](const auto&) { redraw(); };
     watches_.push_back(timer_.countdown.subscribe(follow));
     watches_.push_back(timer_.isRinging.subscribe(follow));
@@ -62,20 +63,7 @@ void IslandTimerViewModel::redraw() {
 }
 
 void IslandTimerViewModel::followAnchor() {
-    firstTick_.reset();
-    ticks_.reset();
-    redraw();
-    const std::optional<WallTime> anchor = timer_.tickAnchor.get();
-    if (!anchor)
-        return;
-    // The next whole second after the anchor, then every second.
-    Scheduler& scheduler = model_.scheduler();
-    const double since = std::chrono::duration<double>(scheduler.clock().now() - *anchor).count();
-    const double wait = std::ceil(std::max(since, 0.0) + 1e-6) - since;
-    firstTick_ = scheduler.after(seconds(wait), [this] {
-        redraw();
-        ticks_ = model_.scheduler().every(std::chrono::seconds(1), [this] { redraw(); });
-    });
+    ticks_.follow(timer_.tickAnchor.get(), [this] { redraw(); });
 }
 
 IslandTimerViewModel::Standing IslandTimerViewModel::standing() const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/observable.h"
+#include "core/second_ticks.h"
 #include "island/timer/island_timer_look.h"
 
 namespace korvane {
@@ -146,8 +147,7 @@ private:
     bool ringing_ = false;
     QRectF buttonBounds_;
     bool buttonPlaced_ = false;
-    Subscription firstTick_;
-    Subscription ticks_;
+    SecondTicks ticks_;
     std::vector<Subscription> watches_;
 };
 
