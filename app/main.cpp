@@ -29,7 +29,7 @@
 #include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/views/diagrams/assistant_diagram_view_model.h"
 #include "assistant/views/diagrams/diagram_viewer_controller.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/windows/quick_renderer_choice.h"
 #include "ui/program_font.h"

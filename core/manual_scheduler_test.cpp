@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-// Virtual time itself; what every scheduler promises is in platform/scheduler_contract_test.cpp.
+// Virtual time itself; what every scheduler promises is in
+// platform/system/scheduler_contract_test.cpp.
 
 namespace korvane {
 namespace {

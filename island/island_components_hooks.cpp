@@ -6,7 +6,7 @@
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "island/island_services.h"
-#include "platform/island_panel_window.h"
+#include "platform/windows/island_panel_window.h"
 #include "tools/battery/battery_service.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/music/now_playing_service.h"

@@ -4,7 +4,7 @@
 
 #include "island/tools/island_tool.h"
 #include "island/tools/shazam_availability.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane {
 namespace {

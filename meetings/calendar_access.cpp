@@ -6,7 +6,7 @@
 
 #include "core/text_normalize.h"
 #include "meetings/conference_link.h"
-#include "platform/calendar_source.h"
+#include "platform/files/calendar_source.h"
 
 namespace korvane {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "core/iso8601.h"
 #include "core/testing/pinned_time_zone.h"
-#include "platform/sim/calendar_source_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/calendar_source_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane {
 namespace {

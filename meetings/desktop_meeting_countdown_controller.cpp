@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/desktop_appearance.h"
-#include "platform/screens.h"
-#include "platform/system_events.h"
+#include "platform/display/desktop_appearance.h"
+#include "platform/display/screens.h"
+#include "platform/system/system_events.h"
 
 namespace korvane {
 

@@ -7,9 +7,9 @@
 #include "core/manual_scheduler.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_countdown_panel_sim.h"
-#include "platform/sim/desktop_appearance_sim.h"
-#include "platform/sim/screens_sim.h"
-#include "platform/sim/system_events_sim.h"
+#include "platform/sim/display/desktop_appearance_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/system/system_events_sim.h"
 
 namespace korvane {
 namespace {

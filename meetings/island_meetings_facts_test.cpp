@@ -4,8 +4,8 @@
 
 #include "core/manual_scheduler.h"
 #include "meetings/calendar_store.h"
-#include "platform/sim/calendar_source_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/calendar_source_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/clock.h"
 #include "core/scheduler.h"
-#include "platform/meetings_panel.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
+#include "platform/windows/meetings_panel.h"
 
 namespace korvane {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/meetings_panel_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/windows/meetings_panel_sim.h"
 
 namespace korvane {
 namespace {

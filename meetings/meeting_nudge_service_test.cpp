@@ -12,9 +12,9 @@
 #include "meetings/meeting_stop_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_notes_capture_sim.h"
-#include "platform/sim/calendar_source_sim.h"
-#include "platform/sim/system_events_sim.h"
-#include "platform/sim/user_notifications_sim.h"
+#include "platform/sim/files/calendar_source_sim.h"
+#include "platform/sim/system/system_events_sim.h"
+#include "platform/sim/system/user_notifications_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 

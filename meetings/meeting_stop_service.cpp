@@ -14,8 +14,8 @@
 #include "meetings/meeting_countdown_controller.h"
 #include "meetings/meeting_notes_capture.h"
 #include "meetings/meeting_nudge_service.h"
-#include "platform/system_events.h"
-#include "platform/user_notifications.h"
+#include "platform/system/system_events.h"
+#include "platform/system/user_notifications.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
 

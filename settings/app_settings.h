@@ -26,8 +26,8 @@
 
 #include "core/scheduler.h"
 #include "core/uuid.h"
-#include "platform/defaults_store.h"
-#include "platform/paths.h"
+#include "platform/files/defaults_store.h"
+#include "platform/files/paths.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/assistant/assistant_settings.h"
 #include "settings/capture/capture_settings.h"

@@ -17,7 +17,7 @@
 
 #include "core/result.h"
 #include "core/uuid.h"
-#include "platform/secret_store.h"
+#include "platform/system/secret_store.h"
 #include "settings/app_settings.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/meetings/assistant_meeting_setup.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/secret_store_sim.h"
+#include "platform/sim/system/secret_store_sim.h"
 #include "settings/meetings/attendee_list.h"
 #include "settings/testing/settings_fixture.h"
 

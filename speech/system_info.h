@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host_info.h"
+#include "platform/system/host_info.h"
 #include "speech/app_logger.h"
 
 namespace korvane::speech {

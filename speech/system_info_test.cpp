@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "core/logger.h"
-#include "platform/sim/host_info_sim.h"
+#include "platform/sim/system/host_info_sim.h"
 #include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {

@@ -5,8 +5,8 @@
 #include "core/logger.h"
 #include "core/program_instance.h"
 #include "core/scheduler.h"
-#include "platform/notification_monitor.h"
-#include "platform/workspace.h"
+#include "platform/system/notification_monitor.h"
+#include "platform/windows/workspace.h"
 #include "tools/mirrored_notification_text.h"
 #include "tools/notification_banner_watcher.h"
 

@@ -1,16 +1,16 @@
 #pragma once
 
 // windowScreenNumber(): the screen number of the display that shows a window, in the numbering of
-// platform/screens.h that the screen grabber's callers use (the screen list counted from 1, the
-// primary display first). Qt's screen of the window is matched to the list by its frame in device
-// pixels. None when there is no window, it is not shown, it lies off every display, or its screen
-// is not in the list. Main thread; needs a QGuiApplication.
+// platform/display/screens.h that the screen grabber's callers use (the screen list counted from 1,
+// the primary display first). Qt's screen of the window is matched to the list by its frame in
+// device pixels. None when there is no window, it is not shown, it lies off every display, or its
+// screen is not in the list. Main thread; needs a QGuiApplication.
 
 #include <cstdint>
 #include <optional>
 #include <span>
 
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 class QWindow;
 

@@ -19,9 +19,9 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "island/island_entry_points.h"
-#include "platform/host_info.h"
-#include "platform/pasteboard.h"
-#include "platform/workspace.h"
+#include "platform/input/pasteboard.h"
+#include "platform/system/host_info.h"
+#include "platform/windows/workspace.h"
 #include "tools/update_source.h"
 
 namespace korvane::app {

@@ -8,9 +8,9 @@
 #include <QQmlExpression>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/host_info_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/system/host_info_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/process/bundle_info.h"
-#include "platform/host_info.h"
+#include "platform/system/host_info.h"
 
 namespace korvane::app {
 

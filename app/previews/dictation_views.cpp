@@ -20,9 +20,9 @@
 #include "dictation/views/translation_settings_view_model.h"
 #include "dictation/views/vocabulary_settings_view_model.h"
 #include "dictation/vocabulary/vocabulary_store.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
 #include "settings/settings_router.h"
 

@@ -17,7 +17,7 @@
 #include "capture/views/markup_painter_qt.h"
 #include "capture/views/screenshot_pin_window_qt.h"
 #include "core/logger.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {

@@ -30,10 +30,10 @@
 #include "island/testing/island_requests_counter.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/file_chooser_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/user_notifications_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/system/user_notifications_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {

@@ -7,10 +7,10 @@
 #include "app/process/app_language.h"
 #include "app/process/termination_signals.h"
 #include "app/tray/menu_bar_controller.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
-#include "platform/single_instance.h"
-#include "platform/workspace.h"
+#include "platform/system/single_instance.h"
+#include "platform/windows/workspace.h"
 
 namespace korvane::app {
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/root/sim_program_platform.h"
 #include "app/tray/menu_bar_controller.h"
 #include "app/tray/tray_icon.h"
-#include "app/root/sim_program_platform.h"
 #include "core/manual_scheduler.h"
 #include "dictation/engines/local/llama_polish_engine.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/desktop_appearance_sim.h"
-#include "platform/sim/single_instance_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/display/desktop_appearance_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/system/single_instance_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/logger.h"
-#include "platform/defaults_store.h"
-#include "platform/workspace.h"
+#include "platform/files/defaults_store.h"
+#include "platform/windows/workspace.h"
 
 namespace korvane::app {
 

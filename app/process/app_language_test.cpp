@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/process/launch_language.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/plist_value.h"
+#include "platform/files/plist_value.h"
 
 namespace korvane::app {
 

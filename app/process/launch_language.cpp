@@ -10,7 +10,7 @@
 
 #include "app/process/app_language.h"
 #include "core/logger.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane::app {
 

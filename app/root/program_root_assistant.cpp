@@ -17,9 +17,9 @@
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/transcription/speech_locale.h"
 #include "meetings/calendar_store.h"
-#include "platform/audio_input_engine.h"
-#include "platform/audio_system.h"
-#include "platform/defaults_store.h"
+#include "platform/audio/audio_input_engine.h"
+#include "platform/audio/audio_system.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 

@@ -21,7 +21,7 @@
 #include "island/island_components.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
-#include "platform/accessibility.h"
+#include "platform/input/accessibility.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 

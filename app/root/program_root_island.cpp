@@ -36,7 +36,7 @@
 #include "meetings/meeting_stop_service.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/platform_ports.h"
-#include "platform/user_notifications.h"
+#include "platform/system/user_notifications.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
 #include "tools/timer/timer_alerting.h"

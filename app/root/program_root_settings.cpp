@@ -10,7 +10,7 @@
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {

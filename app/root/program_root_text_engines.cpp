@@ -7,10 +7,10 @@
 #include "core/notification_center.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/engines/local/local_model_selection.h"
-#include "platform/defaults_store.h"
-#include "platform/host_info.h"
-#include "platform/paths.h"
+#include "platform/files/defaults_store.h"
+#include "platform/files/paths.h"
 #include "platform/platform_ports.h"
+#include "platform/system/host_info.h"
 #include "settings/app_settings.h"
 #include "settings/engines/remote_model.h"
 

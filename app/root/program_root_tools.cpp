@@ -1,7 +1,7 @@
 #include "app/root/program_root_tools.h"
 
 #include "island/views/notices/island_app_notification_measure.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 

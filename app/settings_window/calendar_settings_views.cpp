@@ -12,8 +12,8 @@
 #include "core/logger.h"
 #include "meetings/calendar_store.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/calendar_source_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/calendar_source_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {

@@ -4,7 +4,7 @@
 // light glyph (white microphone) on dark panels, the dark glyph on light ones. Plain C++, any
 // thread.
 
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 #include "tools/system/tray_menu/tray_activity.h"
 
 namespace korvane::app {

@@ -14,7 +14,7 @@
 #include "app/tray/tray_menu.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 #include "ui/symbol_image_provider.h"
 
 namespace korvane::app {

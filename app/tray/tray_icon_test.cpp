@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sim/desktop_appearance_sim.h"
+#include "platform/sim/display/desktop_appearance_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {

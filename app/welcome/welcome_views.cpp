@@ -7,7 +7,7 @@
 #include "app/welcome/welcome_view_model.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {

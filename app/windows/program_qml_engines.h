@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 
 class QQmlEngine;
 

@@ -10,10 +10,10 @@
 #include "core/scheduler.h"
 #include "core/text_characters.h"
 #include "dictation/polish/polish_engine_error.h"
-#include "platform/event_monitors.h"
-#include "platform/key_codes.h"
-#include "platform/pasteboard.h"
-#include "platform/picture_codec.h"
+#include "platform/input/event_monitors.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/pasteboard.h"
+#include "platform/media/picture_codec.h"
 #include "settings/engines/polish_engine_choice.h"
 
 namespace korvane {

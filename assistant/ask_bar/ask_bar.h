@@ -1,10 +1,10 @@
 #pragma once
 
 // AskBar: the program's ask bar controller. It keeps the question being typed and up to four
-// pictures for it, which survive the bar's window; builds the window (platform/ask_panel.h) as a
-// child of the island's panel when the island presents it and drops it when the island closes it;
-// watches the program's key presses while the bar has the keyboard (Ctrl+V with a picture on the
-// clipboard attaches it, Ctrl+Alt+Up and Down step through the chat's questions); and hands the
+// pictures for it, which survive the bar's window; builds the window (platform/windows/ask_panel.h)
+// as a child of the island's panel when the island presents it and drops it when the island closes
+// it; watches the program's key presses while the bar has the keyboard (Ctrl+V with a picture on
+// the clipboard attaches it, Ctrl+Alt+Up and Down step through the chat's questions); and hands the
 // question to the chat coordinator. Escape and losing the keyboard are reported to the island
 // through `onFinish`. Pictures come from the clipboard (pasteboard_pictures.h) or the screen and
 // are read off the main thread. When the chat fails to answer, the bar says why in its notice,
@@ -31,7 +31,7 @@
 #include "core/observable.h"
 #include "core/result.h"
 #include "dictation/model_download_state.h"
-#include "platform/ask_panel.h"
+#include "platform/windows/ask_panel.h"
 
 namespace korvane {
 

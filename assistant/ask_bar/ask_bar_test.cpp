@@ -7,13 +7,13 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/polish/polish_engine_error.h"
-#include "platform/key_codes.h"
-#include "platform/pasteboard.h"
-#include "platform/sim/ask_panel_sim.h"
-#include "platform/sim/event_monitors_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screen_grabber_sim.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/pasteboard.h"
+#include "platform/sim/display/screen_grabber_sim.h"
+#include "platform/sim/input/event_monitors_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
+#include "platform/sim/windows/ask_panel_sim.h"
 
 namespace korvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/atomic_file.h"
-#include "platform/pasteboard.h"
-#include "platform/picture_codec.h"
+#include "platform/input/pasteboard.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 

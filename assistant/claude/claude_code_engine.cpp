@@ -14,7 +14,7 @@
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/polish_prompts.h"
 #include "dictation/translation/translation_prompt.h"
-#include "platform/child_process.h"
+#include "platform/system/child_process.h"
 #include "settings/engines/remote_model.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 
 #include "assistant/claude/claude_code_process.h"
 #include "assistant/claude/claude_code_result.h"
-#include "platform/child_process.h"
+#include "platform/system/child_process.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/testing/temp_folder.h"
 #include "platform/linux/child_process_posix.h"
-#include "platform/sim/child_process_sim.h"
+#include "platform/sim/system/child_process_sim.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/utf8_sequence.h"
 #include "dictation/polish/polish_engine_error.h"
-#include "platform/child_process.h"
+#include "platform/system/child_process.h"
 
 namespace korvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictation/polish/polish_engine_error.h"
-#include "platform/sim/child_process_sim.h"
+#include "platform/sim/system/child_process_sim.h"
 
 namespace korvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "assistant/diagrams/mermaid_source_rules.h"
 #include "assistant/sessions/search/assistant_search_match.h"
 #include "core/scheduler.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/assistant/assistant_answer_text_size.h"
 
 namespace korvane {

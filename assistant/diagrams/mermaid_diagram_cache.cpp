@@ -18,7 +18,7 @@
 #include "core/atomic_file.h"
 #include "core/logger.h"
 #include "core/sha256.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 namespace korvane {
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/sha256.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 namespace korvane {
 namespace fs = std::filesystem;

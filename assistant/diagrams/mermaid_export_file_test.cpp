@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "core/testing/temp_folder.h"
-#include "platform/sim/paths_sim.h"
+#include "platform/sim/files/paths_sim.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/executor.h"
 #include "core/logger.h"
 #include "core/program_instance.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -1,8 +1,8 @@
 #pragma once
 
 // MermaidRenderer: the program's one drawer of Mermaid diagrams into pictures and PDFs, over the
-// platform's page (platform/mermaid_drawer.h), which draws one diagram at a time and keeps its
-// own time limits and recovery from a crashed page. Outcomes are kept in a memory cache bounded
+// platform's page (platform/media/mermaid_drawer.h), which draws one diagram at a time and keeps
+// its own time limits and recovery from a crashed page. Outcomes are kept in a memory cache bounded
 // by weight (four bytes a pixel of the picture at twice its size, plus its PNG; failures weigh
 // nothing; the newest entry always stays), PDFs in one bounded by count, and both on disk
 // (MermaidDiagramCache) so that a diagram shows at once after a restart. Drawings are written to
@@ -27,7 +27,7 @@
 
 #include "assistant/diagrams/mermaid_diagram_cache.h"
 #include "assistant/diagrams/mermaid_request.h"
-#include "platform/mermaid_drawer.h"
+#include "platform/media/mermaid_drawer.h"
 
 namespace korvane {
 

@@ -7,8 +7,8 @@
 
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/mermaid_drawer_sim.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/media/mermaid_drawer_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "assistant/island_chat/island_chat_answer_copies.h"
 
 #include "core/scheduler.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 

@@ -1,7 +1,7 @@
 #include "assistant/island_chat/island_chat_footer.h"
 
 #include "core/localized.h"
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 #include "settings/shortcuts/shortcut.h"
 
 namespace korvane {

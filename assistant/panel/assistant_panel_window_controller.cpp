@@ -5,8 +5,8 @@
 
 #include "core/executor.h"
 #include "core/notification_center.h"
-#include "platform/assistant_panel_window.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
+#include "platform/windows/assistant_panel_window.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

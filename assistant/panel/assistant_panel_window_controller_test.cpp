@@ -7,8 +7,8 @@
 
 #include "core/manual_scheduler.h"
 #include "core/notification_center.h"
-#include "platform/sim/assistant_panel_window_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/windows/assistant_panel_window_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

@@ -10,7 +10,7 @@
 #include "core/logger.h"
 #include "core/program_instance.h"
 #include "core/serial_queue.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 namespace korvane {
 

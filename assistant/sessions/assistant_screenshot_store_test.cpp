@@ -13,7 +13,7 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

@@ -19,7 +19,7 @@
 #include "core/serial_queue.h"
 #include "core/store_file.h"
 #include "core/wiring_fault.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "settings/app_settings.h"
 #include "settings/assistant/assistant_label.h"
 

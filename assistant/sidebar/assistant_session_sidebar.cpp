@@ -5,7 +5,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/sidebar/session_row_content.h"
-#include "platform/haptic_feedback.h"
+#include "platform/input/haptic_feedback.h"
 #include "settings/assistant/assistant_label.h"
 
 namespace korvane {

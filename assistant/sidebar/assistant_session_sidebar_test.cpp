@@ -8,7 +8,7 @@
 #include "assistant/sidebar/assistant_session_sidebar_texts.h"
 #include "assistant/sidebar/session_row_content.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
-#include "platform/sim/haptic_feedback_sim.h"
+#include "platform/sim/input/haptic_feedback_sim.h"
 
 namespace korvane {
 namespace {

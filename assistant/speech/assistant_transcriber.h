@@ -30,7 +30,7 @@
 
 #include "core/logger.h"
 #include "core/result.h"
-#include "platform/speech_analyzer.h"
+#include "platform/audio/speech_analyzer.h"
 
 namespace korvane {
 

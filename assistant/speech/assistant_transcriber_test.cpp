@@ -6,7 +6,7 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "dictation/transcription/transcription_error.h"
-#include "platform/sim/speech_analyzer_sim.h"
+#include "platform/sim/audio/speech_analyzer_sim.h"
 
 namespace korvane {
 namespace {

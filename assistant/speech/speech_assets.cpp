@@ -6,7 +6,7 @@
 #include "core/executor.h"
 #include "core/scheduler.h"
 #include "dictation/transcription/speech_locale.h"
-#include "platform/speech_analyzer.h"
+#include "platform/audio/speech_analyzer.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 // the default speech locale, never reported as an error.
 //
 // On Linux the recognisers are PocketSphinx's installed model folders; installing any other locale
-// fails with "speech.assetsNotAvailable" (platform/speech_analyzer.h).
+// fails with "speech.assetsNotAvailable" (platform/audio/speech_analyzer.h).
 //
 // Threads: the locale operations and the languages list are safe from any thread. An installation
 // runs its blocking download on the worker executor; its progress and its end are reported on the

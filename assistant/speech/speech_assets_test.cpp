@@ -5,7 +5,7 @@
 #include <atomic>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/speech_analyzer_sim.h"
+#include "platform/sim/audio/speech_analyzer_sim.h"
 
 namespace korvane {
 namespace {

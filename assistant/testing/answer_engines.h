@@ -24,7 +24,7 @@
 #include "dictation/engines/local/testing/tiny_gguf_model.h"
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/polish/builtin_polish_engine.h"
-#include "platform/sim/secret_store_sim.h"
+#include "platform/sim/system/secret_store_sim.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/engines/polish_engine_choice.h"

@@ -25,11 +25,11 @@
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/text_polish_engine.h"
 #include "meetings/testing/meeting_soon_service_sim.h"
-#include "platform/audio_system.h"
-#include "platform/sim/audio_system_sim.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/screen_grabber_sim.h"
-#include "platform/sim/speech_analyzer_sim.h"
+#include "platform/audio/audio_system.h"
+#include "platform/sim/audio/audio_system_sim.h"
+#include "platform/sim/audio/speech_analyzer_sim.h"
+#include "platform/sim/display/screen_grabber_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane::testing {

@@ -12,7 +12,7 @@
 
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "core/testing/log_capture.h"
-#include "platform/audio_buffer.h"
+#include "platform/audio/audio_buffer.h"
 
 namespace korvane::testing {
 

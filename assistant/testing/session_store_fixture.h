@@ -23,7 +23,7 @@
 #include "core/serial_queue.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane::testing {
 

@@ -8,7 +8,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/screenshots/screenshot_target.h"
 #include "core/localized.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -14,7 +14,7 @@
 
 #include "assistant/transcript/transcript_row_looks.h"
 #include "core/clock.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 #include "settings/assistant/screenshot_target_kind.h"
 
 namespace korvane {

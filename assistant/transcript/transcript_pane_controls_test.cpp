@@ -5,8 +5,8 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/capture_fixture.h"
 #include "dictation/polish/testing/scripted_streaming_engine.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 
 #include "core/localized.h"
 #include "core/scheduler.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 

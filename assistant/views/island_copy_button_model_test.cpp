@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 
 namespace korvane {
 namespace {

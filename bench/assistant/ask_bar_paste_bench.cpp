@@ -17,9 +17,9 @@
 #include "assistant/ask_bar/ask_bar.h"
 #include "core/manual_scheduler.h"
 #include "platform/linux/media/picture_codec_qt.h"
-#include "platform/sim/event_monitors_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/screen_grabber_sim.h"
+#include "platform/sim/display/screen_grabber_sim.h"
+#include "platform/sim/input/event_monitors_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 
 namespace korvane {
 namespace {

@@ -11,7 +11,7 @@
 #include "assistant/sessions/assistant_screenshot_store.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

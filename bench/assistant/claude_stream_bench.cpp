@@ -10,7 +10,7 @@
 
 #include "assistant/claude/claude_code_stream.h"
 #include "core/clock.h"
-#include "platform/child_process.h"
+#include "platform/system/child_process.h"
 
 namespace korvane {
 namespace {

@@ -10,8 +10,8 @@
 #include "assistant/diagrams/assistant_diagram_card.h"
 #include "assistant/diagrams/mermaid_renderer.h"
 #include "core/manual_scheduler.h"
-#include "platform/sim/mermaid_drawer_sim.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/mermaid_drawer_sim.h"
 
 namespace korvane {
 namespace {

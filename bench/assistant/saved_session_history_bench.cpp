@@ -30,7 +30,7 @@
 #include "core/manual_scheduler.h"
 #include "core/serial_queue.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 // Heap bytes in use now and their peak since the last reset, for the export's peak memory.

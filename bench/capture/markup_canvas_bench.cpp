@@ -11,12 +11,12 @@
 #include <cstdlib>
 
 #include "capture/markup/markup_session.h"
-#include "capture/views/markup_painter_qt.h"
 #include "capture/markup/testing/markup_samples.h"
 #include "capture/views/markup_canvas_item.h"
 #include "capture/views/markup_canvas_model.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "capture/views/markup_painter_qt.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

@@ -15,11 +15,11 @@
 #include "dictation/coordinator/text_insertion.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "dictation/transcription/transcription_service.h"
-#include "platform/sim/accessibility_sim.h"
-#include "platform/sim/audio_system_sim.h"
-#include "platform/sim/key_event_tap_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/audio/audio_system_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/input/accessibility_sim.h"
+#include "platform/sim/input/key_event_tap_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

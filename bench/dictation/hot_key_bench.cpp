@@ -10,9 +10,9 @@
 
 #include "core/manual_scheduler.h"
 #include "dictation/hotkeys/hot_key_manager.h"
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 #include "platform/linux/input/key_event_tap_x11.h"
-#include "platform/sim/key_event_tap_sim.h"
+#include "platform/sim/input/key_event_tap_sim.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
 #include "settings/shortcuts/default_shortcuts.h"

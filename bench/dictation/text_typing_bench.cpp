@@ -13,7 +13,7 @@
 #include "dictation/injection/text_injector.h"
 #include "platform/linux/input/pasteboard_qt.h"
 #include "platform/linux/input/synthetic_keyboard_xtest.h"
-#include "platform/sim/own_text_focus_sim.h"
+#include "platform/sim/input/own_text_focus_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/text_window_process.h"
 

@@ -11,9 +11,9 @@
 #include "bench/testing/counting_scheduler.h"
 #include "island/views/meetings/prompt/island_meeting_prompt_model.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
-#include "platform/sim/desktop_appearance_sim.h"
-#include "platform/sim/screens_sim.h"
-#include "platform/sim/system_events_sim.h"
+#include "platform/sim/display/desktop_appearance_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/system/system_events_sim.h"
 
 namespace korvane {
 namespace {

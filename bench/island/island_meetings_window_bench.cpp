@@ -11,8 +11,8 @@
 #include "bench/testing/counting_scheduler.h"
 #include "meetings/island_meetings_minute_refresh.h"
 #include "meetings/island_meetings_window.h"
-#include "platform/meetings_panel.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/windows/meetings_panel.h"
 
 namespace korvane {
 namespace {

@@ -15,7 +15,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "island/testing/island_presentation_hooks_fake.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

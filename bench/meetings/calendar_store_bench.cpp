@@ -14,7 +14,7 @@
 #include "core/manual_scheduler.h"
 #include "meetings/calendar_store.h"
 #include "platform/linux/files/calendar_source_vdir.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane {
 namespace {

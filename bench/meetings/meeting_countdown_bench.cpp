@@ -12,9 +12,9 @@
 #include "bench/testing/counting_scheduler.h"
 #include "core/manual_scheduler.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
-#include "platform/sim/desktop_appearance_sim.h"
-#include "platform/sim/screens_sim.h"
-#include "platform/sim/system_events_sim.h"
+#include "platform/sim/display/desktop_appearance_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/system/system_events_sim.h"
 
 namespace korvane {
 namespace {

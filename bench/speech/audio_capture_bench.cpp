@@ -13,9 +13,9 @@
 
 #include "core/manual_scheduler.h"
 #include "dictation/capture/audio_capture_engine.h"
-#include "platform/audio_input_engine.h"
+#include "platform/audio/audio_input_engine.h"
 #include "platform/linux/audio/audio_system_pulse.h"
-#include "platform/sim/audio_input_engine_sim.h"
+#include "platform/sim/audio/audio_input_engine_sim.h"
 #include "platform/testing/audio_signals.h"
 #include "platform/testing/pulse_audio_server.h"
 

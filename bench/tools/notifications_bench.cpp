@@ -19,7 +19,7 @@
 #include "core/manual_scheduler.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "platform/linux/dbus/notification_monitor_dbus.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/notification_server.h"
 #include "platform/testing/private_session_bus.h"

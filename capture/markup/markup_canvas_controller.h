@@ -6,8 +6,8 @@
 // shapes, selecting, moving, reshaping and nudging items, typing text in place, placing numbered
 // steps, cropping, undo and redo. It keeps only the gesture in progress and the text being typed;
 // every lasting change goes through the session. Keys come in the program's canonical key codes
-// (platform/key_codes.h), Command being Ctrl. The view draws what it reports (drawItems, the crop
-// overlay, the selection marks, the text field's frame).
+// (platform/input/key_codes.h), Command being Ctrl. The view draws what it reports (drawItems, the
+// crop overlay, the selection marks, the text field's frame).
 //
 // Main thread only; the session outlives it.
 

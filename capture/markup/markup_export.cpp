@@ -11,8 +11,8 @@
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/serial_queue.h"
-#include "platform/file_chooser.h"
-#include "platform/pasteboard.h"
+#include "platform/files/file_chooser.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 

@@ -14,7 +14,7 @@
 
 #include "capture/markup/markup_text.h"
 #include "core/geometry.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 

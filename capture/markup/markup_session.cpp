@@ -6,7 +6,7 @@
 #include "capture/markup/markup_drawing.h"
 #include "capture/markup/markup_flattening.h"
 #include "core/localized.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 

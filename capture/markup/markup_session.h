@@ -21,7 +21,7 @@
 #include "capture/screenshots/screenshot_record.h"
 #include "core/observable.h"
 #include "core/result.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 

@@ -8,8 +8,8 @@
 
 #include "capture/markup/testing/markup_items.h"
 #include "capture/markup/testing/recording_markup_painter.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

@@ -24,7 +24,7 @@
 #include "capture/markup/markup_session.h"
 #include "capture/screenshots/screenshot_record.h"
 #include "core/geometry.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 namespace korvane {
 

@@ -38,10 +38,10 @@
 #include "capture/recording/screen_recording_frame_queue.h"
 #include "capture/recording/screen_recording_sound.h"
 #include "core/scheduler.h"
-#include "platform/audio_system.h"
-#include "platform/movie_writer.h"
-#include "platform/screen_frames.h"
-#include "platform/screens.h"
+#include "platform/audio/audio_system.h"
+#include "platform/display/screen_frames.h"
+#include "platform/display/screens.h"
+#include "platform/media/movie_writer.h"
 
 namespace korvane {
 

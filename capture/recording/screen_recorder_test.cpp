@@ -10,10 +10,10 @@
 
 #include "core/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
-#include "platform/sim/audio_system_sim.h"
-#include "platform/sim/movie_writer_sim.h"
-#include "platform/sim/screen_frames_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/audio/audio_system_sim.h"
+#include "platform/sim/display/screen_frames_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/media/movie_writer_sim.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane {

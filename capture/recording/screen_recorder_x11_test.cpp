@@ -26,7 +26,7 @@ extern "C" {
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
 #include "platform/linux/media/screen_frames_x11.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
 #include "platform/testing/audio_signals.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/pulse_audio_server.h"

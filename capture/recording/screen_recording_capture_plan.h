@@ -9,8 +9,8 @@
 #include "capture/recording/screen_recording_values.h"
 #include "capture/screenshots/screenshot_shot.h"
 #include "core/result.h"
-#include "platform/screen_frames.h"
-#include "platform/screens.h"
+#include "platform/display/screen_frames.h"
+#include "platform/display/screens.h"
 
 namespace korvane {
 

@@ -20,7 +20,7 @@
 #include "capture/recording/screen_recording_engine.h"
 #include "core/clock.h"
 #include "core/observable.h"
-#include "platform/audio_devices.h"
+#include "platform/audio/audio_devices.h"
 #include "settings/capture/screen_recording_options.h"
 
 namespace korvane {

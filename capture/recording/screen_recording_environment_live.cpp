@@ -7,9 +7,9 @@
 #include "core/folder_is_usable.h"
 #include "core/logger.h"
 #include "core/scheduler.h"
-#include "platform/file_trash.h"
-#include "platform/file_viewer.h"
-#include "platform/paths.h"
+#include "platform/files/file_trash.h"
+#include "platform/files/file_viewer.h"
+#include "platform/files/paths.h"
 #include "platform/platform_ports.h"
 
 namespace korvane {

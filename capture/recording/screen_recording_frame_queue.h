@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "platform/screen_frames.h"
+#include "platform/display/screen_frames.h"
 
 namespace korvane {
 

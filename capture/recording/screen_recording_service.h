@@ -18,7 +18,7 @@
 #include "capture/recording/screen_recording_observer.h"
 #include "capture/recording/screen_recording_values.h"
 #include "core/observable.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 #include "settings/capture/screen_recording_options.h"
 
 namespace korvane {

@@ -10,10 +10,10 @@ extern "C" {
 #include <limits>
 
 #include "core/logger.h"
-#include "platform/audio_devices.h"
-#include "platform/audio_input_engine.h"
-#include "platform/audio_system.h"
-#include "platform/system_audio_tap.h"
+#include "platform/audio/audio_devices.h"
+#include "platform/audio/audio_input_engine.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/system_audio_tap.h"
 
 namespace korvane {
 

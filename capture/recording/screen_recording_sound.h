@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "platform/audio_buffer.h"
+#include "platform/audio/audio_buffer.h"
 
 namespace korvane::platform {
 class AudioSystem;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/desktop_windows.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
+#include "platform/windows/desktop_windows.h"
 
 namespace korvane {
 

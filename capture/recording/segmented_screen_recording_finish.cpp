@@ -14,7 +14,7 @@
 #include "core/atomic_file.h"
 #include "core/executor.h"
 #include "core/logger.h"
-#include "platform/movie_files.h"
+#include "platform/media/movie_files.h"
 
 namespace korvane {
 

@@ -8,8 +8,8 @@
 #include "core/executor.h"
 #include "core/logger.h"
 #include "core/overloaded.h"
-#include "platform/movie_gifs.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
+#include "platform/media/movie_gifs.h"
 
 namespace korvane {
 

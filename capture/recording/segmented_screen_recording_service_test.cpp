@@ -20,9 +20,9 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/movie_files_sim.h"
-#include "platform/sim/movie_gifs_sim.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/movie_files_sim.h"
+#include "platform/sim/media/movie_gifs_sim.h"
 
 namespace korvane {
 namespace segmented_screen_recording_service_test {

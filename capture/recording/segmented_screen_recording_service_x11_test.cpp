@@ -23,9 +23,9 @@ extern "C" {
 #include "platform/linux/media/movie_gifs_ffmpeg.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"
 #include "platform/linux/media/screen_frames_x11.h"
-#include "platform/sim/audio_system_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/audio/audio_system_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/temp_folder.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/clock.h"
 #include "core/uuid.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 

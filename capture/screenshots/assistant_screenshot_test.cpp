@@ -10,7 +10,7 @@
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/atomic_file.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

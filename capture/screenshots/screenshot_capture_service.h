@@ -18,8 +18,8 @@
 #include "capture/screenshots/assistant_screenshot.h"
 #include "capture/screenshots/screenshot_target.h"
 #include "core/result.h"
-#include "platform/picture_codec.h"
-#include "platform/screen_grabber.h"
+#include "platform/display/screen_grabber.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 
@@ -75,11 +75,11 @@ public:
     // Turns a picture from elsewhere (pasted or dropped) into one for the assistant: decoded and
     // made on the render queue, scaled down to at most kCaptureLongestSide pixels, with the
     // request image and the preview; answers on the main queue, with none when the bytes pass
-    // the picture caps (platform/picture_codec.h), do not decode, or an encoding fails. Its size
-    // in points is the one its file states (a PNG's pHYs; 72 dots per inch when it states none):
-    // its capture scale is its pixels per point when that lies between 1 and 3 (else 1), times
-    // the factor it was scaled down by. Needs the service made with its queues; without them it
-    // answers none at once.
+    // the picture caps (platform/media/picture_codec.h), do not decode, or an encoding fails. Its
+    // size in points is the one its file states (a PNG's pHYs; 72 dots per inch when it states
+    // none): its capture scale is its pixels per point when that lies between 1 and 3 (else 1),
+    // times the factor it was scaled down by. Needs the service made with its queues; without them
+    // it answers none at once.
     void importPicture(std::string bytes,
                        std::function<void(std::optional<AssistantScreenshot>)> done) const;
 

@@ -4,8 +4,8 @@
 
 #include "core/manual_scheduler.h"
 #include "core/testing/log_capture.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screen_grabber_sim.h"
+#include "platform/sim/display/screen_grabber_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "core/result.h"
 #include "core/observable.h"
-#include "platform/screens.h"
+#include "core/result.h"
+#include "platform/display/screens.h"
 #include "settings/capture/screenshot_preferences.h"
 
 namespace korvane {

@@ -6,13 +6,13 @@
 #include "core/executor.h"
 #include "core/logger.h"
 #include "core/scheduler.h"
-#include "platform/file_trash.h"
-#include "platform/file_viewer.h"
-#include "platform/paths.h"
+#include "platform/audio/shutter_sound.h"
+#include "platform/files/file_trash.h"
+#include "platform/files/file_viewer.h"
+#include "platform/files/paths.h"
+#include "platform/input/synthetic_keyboard.h"
+#include "platform/media/text_recognizer.h"
 #include "platform/platform_ports.h"
-#include "platform/shutter_sound.h"
-#include "platform/synthetic_keyboard.h"
-#include "platform/text_recognizer.h"
 
 namespace korvane {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "capture/screenshots/screenshot_environment_live.h"
-#include "platform/sim/screens_sim.h"
-#include "platform/sim/synthetic_keyboard_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/input/synthetic_keyboard_sim.h"
 
 namespace korvane {
 namespace screenshot_environment_test {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "capture/screenshots/screenshot_shot.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 #include "settings/capture/screenshot_file_format.h"
 
 namespace korvane {

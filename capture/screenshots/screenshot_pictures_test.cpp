@@ -7,7 +7,7 @@
 #include <string>
 
 #include "capture/screenshots/png_header.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "capture/screenshots/screenshot_shelf_service.h"
-#include "platform/pasteboard.h"
-#include "platform/picture_codec.h"
+#include "platform/input/pasteboard.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 

@@ -21,7 +21,7 @@
 
 #include "capture/screenshots/screenshot_record.h"
 #include "core/geometry.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 namespace korvane {
 

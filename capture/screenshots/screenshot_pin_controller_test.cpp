@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/pasteboard.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/input/pasteboard.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 
 namespace korvane {
 namespace {

@@ -24,7 +24,7 @@
 #include "core/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 

@@ -14,8 +14,8 @@
 #include "core/atomic_file.h"
 #include "core/executor.h"
 #include "core/logger.h"
-#include "platform/file_chooser.h"
-#include "platform/pasteboard.h"
+#include "platform/files/file_chooser.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 

@@ -38,7 +38,7 @@
 #include "capture/screenshots/screenshot_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
 #include "core/observable.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 

@@ -9,10 +9,10 @@
 #include "core/executor.h"
 #include "core/logger.h"
 #include "core/uuid.h"
-#include "platform/child_process.h"
-#include "platform/paths.h"
-#include "platform/picture_codec.h"
-#include "platform/screen_grabber.h"
+#include "platform/display/screen_grabber.h"
+#include "platform/files/paths.h"
+#include "platform/media/picture_codec.h"
+#include "platform/system/child_process.h"
 
 namespace korvane {
 

@@ -29,7 +29,7 @@
 #include "core/cancellation.h"
 #include "core/result.h"
 #include "core/serial_queue.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 namespace korvane {
 

@@ -17,9 +17,9 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/linux/child_process_posix.h"
-#include "platform/sim/paths_sim.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screen_grabber_sim.h"
+#include "platform/sim/display/screen_grabber_sim.h"
+#include "platform/sim/files/paths_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 #include "platform/testing/private_display.h"
 
 // After GoogleTest: Xlib's macros would rewrite its names.

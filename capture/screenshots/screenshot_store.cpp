@@ -7,7 +7,7 @@
 #include "core/atomic_file.h"
 #include "core/executor.h"
 #include "core/logger.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 

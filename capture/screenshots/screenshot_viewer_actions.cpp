@@ -11,9 +11,9 @@
 #include "core/clock_time_text.h"
 #include "core/executor.h"
 #include "core/logger.h"
-#include "platform/file_chooser.h"
-#include "platform/pasteboard.h"
-#include "platform/picture_codec.h"
+#include "platform/files/file_chooser.h"
+#include "platform/input/pasteboard.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane {
 namespace {

@@ -10,11 +10,11 @@
 #include <QQuickWindow>
 #include <vector>
 
-#include "capture/views/markup_painter_qt.h"
 #include "capture/views/markup_canvas_item.h"
 #include "capture/views/markup_canvas_model.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "capture/views/markup_painter_qt.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 

@@ -17,7 +17,7 @@
 #include "capture/markup/testing/markup_items.h"
 #include "capture/markup/testing/markup_samples.h"
 #include "platform/linux/media/picture_codec_qt.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 #include "dictation/capture/audio_capture_engine.h"
 
 #include "dictation/capture/microphone_converter.h"
-#include "platform/audio_input_engine.h"
+#include "platform/audio/audio_input_engine.h"
 
 namespace korvane {
 

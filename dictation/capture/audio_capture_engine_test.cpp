@@ -4,7 +4,7 @@
 
 #include "core/manual_scheduler.h"
 #include "core/testing/log_capture.h"
-#include "platform/sim/audio_input_engine_sim.h"
+#include "platform/sim/audio/audio_input_engine_sim.h"
 #include "platform/testing/audio_signals.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 
 #include "core/manual_scheduler.h"
 #include "dictation/capture/audio_capture_engine.h"
-#include "platform/audio_input_engine.h"
+#include "platform/audio/audio_input_engine.h"
 #include "platform/linux/audio/audio_system_pulse.h"
 #include "platform/testing/audio_signals.h"
 #include "platform/testing/pulse_audio_server.h"

@@ -1,9 +1,9 @@
 #include "dictation/capture/audio_recorder.h"
 
 #include "core/program_instance.h"
-#include "platform/audio_devices.h"
-#include "platform/audio_input_engine.h"
-#include "platform/audio_system.h"
+#include "platform/audio/audio_devices.h"
+#include "platform/audio/audio_input_engine.h"
+#include "platform/audio/audio_system.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 // no state and only read the platform's device port, so any thread may call them.
 
 #include "dictation/capture/audio_recorder.h"
-#include "platform/audio_devices.h"
+#include "platform/audio/audio_devices.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/audio_system_sim.h"
+#include "platform/sim/audio/audio_system_sim.h"
 
 namespace korvane {
 namespace {

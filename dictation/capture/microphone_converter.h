@@ -18,7 +18,7 @@
 #include "dictation/capture/audio_samples.h"
 #include "dictation/capture/capture_resampler.h"
 #include "dictation/capture/microphone_level_boost.h"
-#include "platform/audio_buffer.h"
+#include "platform/audio/audio_buffer.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "dictation/capture/audio_samples.h"
-#include "platform/audio_buffer.h"
+#include "platform/audio/audio_buffer.h"
 
 namespace korvane {
 

@@ -2,9 +2,9 @@
 
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_mono_mix.h"
-#include "platform/audio_system.h"
-#include "platform/defaults_store.h"
-#include "platform/system_audio_tap.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/system_audio_tap.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 

@@ -21,7 +21,7 @@
 #include "core/logger.h"
 #include "core/result.h"
 #include "dictation/capture/capture_resampler.h"
-#include "platform/audio_buffer.h"
+#include "platform/audio/audio_buffer.h"
 
 namespace korvane {
 

@@ -4,8 +4,8 @@
 
 #include "core/testing/log_capture.h"
 #include "dictation/capture/system_audio_mono_mix.h"
-#include "platform/sim/audio_system_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/audio/audio_system_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "platform/testing/audio_signals.h"
 
 namespace korvane {

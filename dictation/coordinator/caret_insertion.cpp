@@ -12,7 +12,7 @@
 #include "dictation/coordinator/dictation_feedback.h"
 #include "dictation/coordinator/text_insertion.h"
 #include "dictation/seam/caret_reader.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

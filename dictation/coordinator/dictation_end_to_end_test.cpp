@@ -49,7 +49,7 @@
 #include "platform/linux/input/pasteboard_qt.h"
 #include "platform/linux/input/synthetic_keyboard_xtest.h"
 #include "platform/linux/qt_scheduler.h"
-#include "platform/sim/accessibility_sim.h"
+#include "platform/sim/input/accessibility_sim.h"
 #include "platform/testing/espeak_speech.h"
 #include "platform/testing/pulse_audio_server.h"
 #include "platform/testing/x11_test_input.h"

@@ -13,7 +13,7 @@
 #include "dictation/transcription/transcription_service.h"
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "dictation/vocabulary/voice_commands.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 #include "settings/statistics/stats_store.h"
 

@@ -12,7 +12,7 @@
 #include "dictation/hud/recording_hud_controller.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/translation/translation_result.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 #include "settings/dictation/translation_language.h"
 

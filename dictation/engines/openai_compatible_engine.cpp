@@ -8,7 +8,7 @@
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/polish_prompts.h"
 #include "dictation/translation/translation_prompt.h"
-#include "platform/secret_store.h"
+#include "platform/system/secret_store.h"
 #include "settings/engines/remote_model.h"
 
 namespace korvane {

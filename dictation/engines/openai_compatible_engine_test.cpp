@@ -12,7 +12,7 @@
 #include "dictation/engines/token_estimate.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/polish_prompts.h"
-#include "platform/sim/secret_store_sim.h"
+#include "platform/sim/system/secret_store_sim.h"
 #include "settings/engines/remote_model.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include "core/unicode_text.h"
 #include "core/uuid.h"
 #include "dictation/engines/remote_endpoint.h"
-#include "platform/secret_store.h"
+#include "platform/system/secret_store.h"
 #include "settings/engines/remote_model.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include "core/program_instance.h"
 #include "core/text_characters.h"
 #include "core/text_search.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

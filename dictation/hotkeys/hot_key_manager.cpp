@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 #include "settings/shortcuts/default_shortcuts.h"
 
 namespace korvane {

@@ -26,7 +26,7 @@
 
 #include "core/logger.h"
 #include "dictation/hotkeys/shortcut_binding.h"
-#include "platform/key_event_tap.h"
+#include "platform/input/key_event_tap.h"
 #include "settings/shortcuts/shortcut.h"
 
 namespace korvane {

@@ -7,8 +7,8 @@
 
 #include "core/manual_scheduler.h"
 #include "core/testing/log_capture.h"
-#include "platform/key_codes.h"
-#include "platform/sim/key_event_tap_sim.h"
+#include "platform/input/key_codes.h"
+#include "platform/sim/input/key_event_tap_sim.h"
 #include "settings/shortcuts/default_shortcuts.h"
 
 namespace korvane {

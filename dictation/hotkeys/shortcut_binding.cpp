@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/scheduler.h"
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 namespace korvane {
 namespace {

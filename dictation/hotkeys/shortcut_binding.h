@@ -6,7 +6,7 @@
 // combination (a key with an exact set of modifiers), a double tap of one modifier key, and a hold
 // of one modifier key, on the left, the right or either key of that modifier.
 //
-// Key codes and flags are the canonical ones of platform/key_codes.h. Times come from the
+// Key codes and flags are the canonical ones of platform/input/key_codes.h. Times come from the
 // scheduler's monotonic clock and the hold timer runs on the scheduler, so tests drive both with
 // virtual time. Main thread only; a binding is owned by the manager and its pending hold timer
 // dies with it.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 namespace korvane {
 namespace {

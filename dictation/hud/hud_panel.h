@@ -11,7 +11,7 @@
 #include "core/observable.h"
 #include "dictation/hud/recording_hud_mode.h"
 #include "dictation/indicator/hud_style.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 namespace korvane {
 

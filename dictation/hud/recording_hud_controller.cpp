@@ -2,7 +2,7 @@
 
 #include "core/scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

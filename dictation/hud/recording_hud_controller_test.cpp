@@ -4,7 +4,7 @@
 
 #include "dictation/hud/testing/hud_panel_probe.h"
 #include "dictation/indicator/dictation_indicator.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include "dictation/injection/text_injector.h"
 #include "dictation/seam/caret_reader.h"
-#include "platform/own_text_focus.h"
+#include "platform/input/own_text_focus.h"
 
 namespace korvane::dictation {
 

@@ -4,9 +4,9 @@
 
 #include "core/manual_scheduler.h"
 #include "dictation/injection/text_injector.h"
-#include "platform/sim/own_text_focus_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/synthetic_keyboard_sim.h"
+#include "platform/sim/input/own_text_focus_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/input/synthetic_keyboard_sim.h"
 
 namespace korvane::dictation {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/logger.h"
 #include "core/scheduler.h"
 #include "core/unicode_text.h"
-#include "platform/own_text_focus.h"
-#include "platform/synthetic_keyboard.h"
+#include "platform/input/own_text_focus.h"
+#include "platform/input/synthetic_keyboard.h"
 
 namespace korvane::dictation {
 namespace {

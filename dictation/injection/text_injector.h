@@ -27,7 +27,7 @@
 
 #include "core/observable.h"
 #include "core/result.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 class Scheduler;

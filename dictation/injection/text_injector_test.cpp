@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/own_text_focus_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/synthetic_keyboard_sim.h"
+#include "platform/sim/input/own_text_focus_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/input/synthetic_keyboard_sim.h"
 
 namespace korvane::dictation {
 namespace {

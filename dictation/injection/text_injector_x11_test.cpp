@@ -24,7 +24,7 @@
 #include "platform/linux/input/pasteboard_qt.h"
 #include "platform/linux/input/synthetic_keyboard_xtest.h"
 #include "platform/linux/qt_scheduler.h"
-#include "platform/sim/own_text_focus_sim.h"
+#include "platform/sim/input/own_text_focus_sim.h"
 #include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/text_window_process.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/reference_date.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "settings/storage/json_codec.h"
 
 namespace korvane {

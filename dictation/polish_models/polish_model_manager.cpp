@@ -18,8 +18,8 @@
 #include "dictation/polish_models/download_progress_throttle.h"
 #include "dictation/polish_models/gguf_downloader.h"
 #include "dictation/polish_models/polish_download_error.h"
-#include "platform/defaults_store.h"
-#include "platform/network_path.h"
+#include "platform/files/defaults_store.h"
+#include "platform/system/network_path.h"
 #include "settings/engines/engine_settings.h"
 
 namespace korvane {

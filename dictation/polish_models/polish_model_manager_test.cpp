@@ -16,7 +16,7 @@
 #include "core/testing/loopback_http_server.h"
 #include "dictation/polish_models/polish_download_error.h"
 #include "dictation/polish_models/testing/polish_model_fixture.h"
-#include "platform/sim/network_path_sim.h"
+#include "platform/sim/system/network_path_sim.h"
 
 namespace korvane {
 namespace {

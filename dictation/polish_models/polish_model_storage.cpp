@@ -6,7 +6,7 @@
 #include "core/disk_usage.h"
 #include "core/scheduler.h"
 #include "dictation/polish_models/polish_model_manager.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include "core/testing/temp_folder.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/polish_models/testing/polish_model_fixture.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/storage/json_codec.h"
 
 namespace korvane {

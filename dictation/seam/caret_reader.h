@@ -21,7 +21,7 @@
 
 #include "core/logger.h"
 #include "dictation/seam/caret_context.h"
-#include "platform/accessibility.h"
+#include "platform/input/accessibility.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/testing/log_capture.h"
-#include "platform/sim/accessibility_sim.h"
+#include "platform/sim/input/accessibility_sim.h"
 
 namespace korvane {
 

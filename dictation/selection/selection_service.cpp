@@ -6,9 +6,9 @@
 #include "core/scheduler.h"
 #include "core/unicode_text.h"
 #include "dictation/injection/text_injector.h"
-#include "platform/accessibility.h"
-#include "platform/pasteboard.h"
-#include "platform/synthetic_keyboard.h"
+#include "platform/input/accessibility.h"
+#include "platform/input/pasteboard.h"
+#include "platform/input/synthetic_keyboard.h"
 
 namespace korvane::dictation {
 namespace {

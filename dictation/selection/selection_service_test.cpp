@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/accessibility_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/synthetic_keyboard_sim.h"
+#include "platform/sim/input/accessibility_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/input/synthetic_keyboard_sim.h"
 
 namespace korvane::dictation {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/testing/temp_folder.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/speech_locale.h"
-#include "platform/sim/speech_analyzer_sim.h"
+#include "platform/sim/audio/speech_analyzer_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "speech/hub/download_session.h"
 #include "speech/hub/model_registry.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/speech_analyzer.h"
+#include "platform/audio/speech_analyzer.h"
 
 namespace korvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // AppleSpeechTranscriber: the transcriber of the appleSpeech engine, over the platform's on-device
-// speech analyser (platform/speech_analyzer.h; PocketSphinx on Linux). It recognises in the
+// speech analyser (platform/audio/speech_analyzer.h; PocketSphinx on Linux). It recognises in the
 // supported locale closest to the user's current locale (the dictation language passed in is not
 // used), reserving that locale before each use. Live sessions ask for volatile results, so the text
 // callback sees the utterance under way; only final results make up the session's text. Nothing is
@@ -17,7 +17,7 @@
 
 #include "core/logger.h"
 #include "dictation/transcription/transcriber.h"
-#include "platform/speech_analyzer.h"
+#include "platform/audio/speech_analyzer.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include "core/testing/log_capture.h"
 #include "dictation/transcription/speech_locale.h"
 #include "dictation/transcription/transcription_error.h"
-#include "platform/sim/speech_analyzer_sim.h"
+#include "platform/sim/audio/speech_analyzer_sim.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/localized.h"
-#include "platform/speech_analyzer.h"
+#include "platform/audio/speech_analyzer.h"
 
 namespace korvane {
 

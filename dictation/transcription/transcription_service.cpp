@@ -10,7 +10,7 @@
 #include "dictation/transcription/parakeet_transcriber.h"
 #include "dictation/transcription/sense_voice_transcriber.h"
 #include "dictation/transcription/speech_locale.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "platform/platform_ports.h"
 
 namespace korvane {

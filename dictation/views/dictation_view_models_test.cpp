@@ -20,7 +20,7 @@
 #include "dictation/views/translation_settings_view_model.h"
 #include "dictation/views/vocabulary_settings_view_model.h"
 #include "dictation/vocabulary/vocabulary_store.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/dictation/translation_language.h"
 #include "settings/settings_router.h"

@@ -11,7 +11,7 @@
 
 #include "core/logger.h"
 #include "dictation/views/translation_result_view_model.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <QQuickWindow>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "ui/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 

@@ -1,7 +1,7 @@
 #include "dictation/views/translation_result_view_model.h"
 
 #include "core/localized.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/dictation/translation_language.h"
 
 namespace korvane {

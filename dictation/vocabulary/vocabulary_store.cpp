@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/program_instance.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 
 #include "core/atomic_file.h"
 #include "core/manual_scheduler.h"
-#include "platform/sim/paths_sim.h"
+#include "platform/sim/files/paths_sim.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane {

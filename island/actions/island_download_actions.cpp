@@ -6,8 +6,8 @@
 #include "core/localized.h"
 #include "island/island_model.h"
 #include "island/presentation/island_fold_stage.h"
-#include "platform/pasteboard.h"
-#include "platform/workspace.h"
+#include "platform/input/pasteboard.h"
+#include "platform/windows/workspace.h"
 #include "tools/downloads/downloads_service.h"
 
 namespace korvane {

@@ -12,8 +12,8 @@
 #include "island/island_model.h"
 #include "island/notices/island_notice.h"
 #include "island/testing/island_action_stage_fake.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 
 namespace korvane {

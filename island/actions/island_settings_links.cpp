@@ -4,10 +4,10 @@
 
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
-#include "island/presentation/island_fold_stage.h"
-#include "island/island_model.h"
 #include "island/actions/island_settings_link.h"
-#include "platform/workspace.h"
+#include "island/island_model.h"
+#include "island/presentation/island_fold_stage.h"
+#include "platform/windows/workspace.h"
 
 namespace korvane {
 

@@ -7,9 +7,9 @@
 #include "core/localized.h"
 #include "island/actions/island_action_stage.h"
 #include "island/island_model.h"
-#include "platform/file_chooser.h"
-#include "platform/pasteboard.h"
-#include "platform/paths.h"
+#include "platform/files/file_chooser.h"
+#include "platform/files/paths.h"
+#include "platform/input/pasteboard.h"
 #include "settings/tools/tool_settings.h"
 #include "tools/wallpaper/wallpaper_service.h"
 

@@ -12,8 +12,8 @@
 #include "core/testing/temp_folder.h"
 #include "island/island_model.h"
 #include "island/testing/island_action_stage_fake.h"
-#include "platform/pasteboard.h"
-#include "platform/sim/file_chooser_sim.h"
+#include "platform/input/pasteboard.h"
+#include "platform/sim/files/file_chooser_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/wallpaper/testing/wallpaper_service_sim.h"
 

@@ -32,11 +32,11 @@
 #include "island/testing/island_strip_stage_fake.h"
 #include "island/testing/island_tool_stage_fake.h"
 #include "island/tools/island_tool_actions.h"
-#include "platform/sim/file_chooser_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/screen_lock_sim.h"
-#include "platform/sim/screens_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/display/screen_lock_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

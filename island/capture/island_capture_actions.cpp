@@ -13,8 +13,8 @@
 #include "island/capture/island_capture_stage.h"
 #include "island/island_model.h"
 #include "island/presentation/island_spring.h"
-#include "platform/pasteboard.h"
-#include "platform/workspace.h"
+#include "platform/input/pasteboard.h"
+#include "platform/windows/workspace.h"
 #include "tools/color_picker/color_picker_service.h"
 
 namespace korvane {

@@ -18,8 +18,8 @@
 #include "island/island_model.h"
 #include "island/presentation/island_spring.h"
 #include "island/testing/island_capture_stage_fake.h"
-#include "platform/pasteboard.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/input/pasteboard.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/color_picker/testing/color_picker_service_sim.h"
 

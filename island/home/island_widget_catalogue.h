@@ -14,7 +14,7 @@
 #include "island/island_features.h"
 #include "island/island_tab.h"
 #include "island/tools/island_tool.h"
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 #include "settings/island/island_home_widgets.h"
 
 namespace korvane {

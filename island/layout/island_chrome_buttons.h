@@ -10,7 +10,7 @@
 
 #include "island/actions/island_settings_link.h"
 #include "island/island_tab.h"
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 
 namespace korvane {
 

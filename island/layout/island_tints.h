@@ -3,7 +3,7 @@
 // The island's shared tints: opaque sRGB colours made once and used by several island views.
 // Plain values, any thread.
 
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 
 namespace korvane {
 

@@ -11,7 +11,7 @@
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "meetings/meeting_soon_service.h"
-#include "platform/workspace.h"
+#include "platform/windows/workspace.h"
 
 namespace korvane {
 

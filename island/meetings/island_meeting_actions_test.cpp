@@ -16,7 +16,7 @@
 #include "meetings/calendar_event_snapshot.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_soon_service_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 
 namespace korvane {
 namespace {

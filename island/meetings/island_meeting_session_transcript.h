@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 #include "settings/assistant/screenshot_target_kind.h"
 
 namespace korvane {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/desktop_windows.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
+#include "platform/windows/desktop_windows.h"
 
 namespace korvane {
 

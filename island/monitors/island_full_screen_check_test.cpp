@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/desktop_windows_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/windows/desktop_windows_sim.h"
 
 namespace korvane {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "island/presentation/island_panel.h"
 #include "island/presentation/island_presentation_engine.h"
-#include "platform/event_monitors.h"
-#include "platform/island_panel_window.h"
+#include "platform/input/event_monitors.h"
+#include "platform/windows/island_panel_window.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "island/monitors/island_system_observers.h"
 
-#include "platform/system_events.h"
+#include "platform/system/system_events.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/system_events_sim.h"
+#include "platform/sim/system/system_events_sim.h"
 
 namespace korvane {
 namespace {

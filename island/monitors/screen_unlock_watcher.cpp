@@ -1,6 +1,6 @@
 #include "island/monitors/screen_unlock_watcher.h"
 
-#include "platform/system_events.h"
+#include "platform/system/system_events.h"
 
 namespace korvane {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/system_events_sim.h"
+#include "platform/sim/system/system_events_sim.h"
 
 namespace korvane {
 namespace {

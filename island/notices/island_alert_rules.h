@@ -10,7 +10,7 @@
 
 #include "island/notices/island_alerts.h"
 #include "island/notices/island_power_watch.h"
-#include "platform/mounted_volumes.h"
+#include "platform/files/mounted_volumes.h"
 
 namespace korvane {
 

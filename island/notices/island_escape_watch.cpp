@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/event_monitors.h"
-#include "platform/key_codes.h"
+#include "platform/input/event_monitors.h"
+#include "platform/input/key_codes.h"
 
 namespace korvane {
 

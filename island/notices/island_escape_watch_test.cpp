@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/key_codes.h"
-#include "platform/sim/event_monitors_sim.h"
+#include "platform/input/key_codes.h"
+#include "platform/sim/input/event_monitors_sim.h"
 
 namespace korvane {
 namespace {

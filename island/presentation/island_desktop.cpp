@@ -1,7 +1,7 @@
 #include "island/presentation/island_desktop.h"
 
-#include "platform/event_monitors.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
+#include "platform/input/event_monitors.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 namespace korvane {
 namespace {

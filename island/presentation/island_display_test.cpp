@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "island/testing/island_test_screens.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
 
 namespace korvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/scheduler.h"
 #include "island/actions/island_actions.h"
-#include "platform/island_panel_window.h"
+#include "platform/windows/island_panel_window.h"
 
 namespace korvane {
 

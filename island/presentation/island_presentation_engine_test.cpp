@@ -9,7 +9,7 @@
 
 #include "island/island_model.h"
 #include "island/testing/island_presentation_hooks_fake.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

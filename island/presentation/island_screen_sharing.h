@@ -33,7 +33,7 @@
 #include "island/presentation/island_metrics.h"
 #include "island/presentation/island_private_content.h"
 #include "island/presentation/replaceable_island_panel.h"
-#include "platform/island_panel_window.h"
+#include "platform/windows/island_panel_window.h"
 
 namespace korvane {
 

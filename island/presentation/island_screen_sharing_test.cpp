@@ -7,7 +7,7 @@
 #include "core/manual_scheduler.h"
 #include "island/notices/island_notice.h"
 #include "island/testing/island_test_screens.h"
-#include "platform/sim/island_panel_window_sim.h"
+#include "platform/sim/windows/island_panel_window_sim.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 namespace korvane::testing {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 #include "tools/focus_mode.h"
 
 namespace korvane {

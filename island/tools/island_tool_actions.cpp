@@ -9,7 +9,7 @@
 #include "island/island_model.h"
 #include "island/tools/island_tool_messages.h"
 #include "island/tools/island_tool_stage.h"
-#include "platform/screen_lock.h"
+#include "platform/display/screen_lock.h"
 #include "settings/island/island_settings.h"
 #include "tools/apps/app_launcher_service.h"
 #include "tools/calculator/calculator_service.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 

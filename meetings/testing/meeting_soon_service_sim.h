@@ -11,8 +11,8 @@
 
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_soon_service.h"
-#include "platform/sim/calendar_source_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/calendar_source_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane::testing {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "meetings/meeting_stop_service.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane::testing {
 

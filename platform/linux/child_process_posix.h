@@ -14,7 +14,7 @@
 
 #include <chrono>
 
-#include "platform/child_process.h"
+#include "platform/system/child_process.h"
 
 namespace korvane::platform {
 

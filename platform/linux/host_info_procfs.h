@@ -18,7 +18,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/host_info.h"
+#include "platform/system/host_info.h"
 
 namespace korvane::platform {
 

@@ -22,7 +22,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/system_reader.h"
+#include "platform/system/system_reader.h"
 
 namespace korvane::platform {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/workspace.h"
+#include "platform/windows/workspace.h"
 
 namespace korvane::platform {
 

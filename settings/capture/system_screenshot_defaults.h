@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/plist_value.h"
+#include "platform/files/plist_value.h"
 #include "settings/capture/screenshot_file_format.h"
 
 namespace korvane {

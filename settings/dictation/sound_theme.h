@@ -2,7 +2,7 @@
 
 // The pair of sounds played when a dictation starts and stops. Stored as the case name; a text that
 // names no case (letter case counts) gives none. Each theme names two of the desktop's named
-// sounds (platform/named_sounds.h): the opening one and the closing one.
+// sounds (platform/audio/named_sounds.h): the opening one and the closing one.
 
 #include <optional>
 #include <string_view>

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "platform/plist_value.h"
+#include "platform/files/plist_value.h"
 #include "settings/storage/json_codec.h"
 #include "settings/storage/raw_value.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/manual_scheduler.h"
 #include "platform/linux/files/defaults_store_json.h"
-#include "platform/sim/paths_sim.h"
+#include "platform/sim/files/paths_sim.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 namespace korvane {
 namespace {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/plist_value.h"
+#include "platform/files/plist_value.h"
 #include "settings/shortcuts/assistant_panel_action.h"
 #include "settings/shortcuts/shortcut.h"
 

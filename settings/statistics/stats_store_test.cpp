@@ -10,8 +10,8 @@
 #include "core/iso8601.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
-#include "platform/paths.h"
-#include "platform/sim/paths_sim.h"
+#include "platform/files/paths.h"
+#include "platform/sim/files/paths_sim.h"
 
 namespace korvane {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/logger.h"
 #include "core/program_instance.h"
 #include "core/reference_date.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/user_notifications_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/system/user_notifications_sim.h"
 
 namespace korvane {
 namespace {

@@ -20,7 +20,7 @@
 
 #include "core/json.h"
 #include "core/result.h"
-#include "platform/plist_value.h"
+#include "platform/files/plist_value.h"
 #include "settings/storage/raw_value.h"
 
 namespace korvane {

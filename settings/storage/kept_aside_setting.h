@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "core/logger.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "settings/storage/setting.h"
 
 namespace korvane {

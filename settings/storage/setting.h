@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "core/observable.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "settings/storage/setting_form.h"
 
 namespace korvane {

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/plist_value.h"
+#include "platform/files/plist_value.h"
 #include "settings/shortcuts/shortcut.h"
 #include "settings/shortcuts/shortcut_storage.h"
 #include "settings/storage/json_codec.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/json.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "settings/capture/system_screenshot_defaults.h"
 #include "settings/storage/json_codec.h"
 #include "settings/storage/kept_aside_setting.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "settings/shortcuts/shortcut.h"
 #include "settings/storage/json_codec.h"
 

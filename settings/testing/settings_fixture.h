@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/paths_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/files/paths_sim.h"
 #include "settings/app_settings.h"
 #include "settings/capture/system_screenshot_defaults.h"
 #include "settings/storage/json_codec.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "speech/speech_environment.h"
 
 namespace korvane::speech {

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <regex>
 
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "speech/audio/audio_source_factory.h"
 #include "speech/audio/testing/audio_test_fixtures.h"
 #include "speech/testing/sim_speech_environment.h"

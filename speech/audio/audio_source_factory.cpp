@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/uuid.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "speech/audio/audio_file_reader.h"
 #include "speech/audio/soxr_resampler.h"
 #include "speech/speech_environment.h"

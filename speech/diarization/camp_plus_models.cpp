@@ -4,8 +4,8 @@
 
 #include <system_error>
 
+#include "platform/files/paths.h"
 #include "platform/ml/model_compiler.h"
-#include "platform/paths.h"
 #include "speech/asr/asr_error.h"
 #include "speech/speech_environment.h"
 

@@ -1,6 +1,6 @@
 #include "speech/models/models_directory.h"
 
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 
 namespace korvane::speech {
 

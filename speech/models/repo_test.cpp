@@ -4,7 +4,7 @@
 
 #include <unordered_set>
 
-#include "platform/sim/paths_sim.h"
+#include "platform/sim/files/paths_sim.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/models/models_directory.h"
 

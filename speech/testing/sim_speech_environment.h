@@ -5,8 +5,8 @@
 // (SpeechServices), installed while it lives and replaced by the previous record when it goes.
 // Test code only.
 
-#include "platform/sim/host_info_sim.h"
-#include "platform/sim/paths_sim.h"
+#include "platform/sim/files/paths_sim.h"
+#include "platform/sim/system/host_info_sim.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/speech_services.h"
 

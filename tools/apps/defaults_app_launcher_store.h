@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/plist_value.h"
+#include "platform/files/plist_value.h"
 #include "tools/apps/app_launcher_environment.h"
 
 namespace korvane {

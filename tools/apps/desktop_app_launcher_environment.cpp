@@ -2,8 +2,8 @@
 
 #include "core/executor.h"
 #include "core/unicode_text.h"
-#include "platform/desktop_applications.h"
-#include "platform/file_viewer.h"
+#include "platform/files/file_viewer.h"
+#include "platform/system/desktop_applications.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/logger.h"
 #include "core/unicode_text.h"
-#include "platform/calculator_keyboard_capturing.h"
+#include "platform/input/calculator_keyboard_capturing.h"
 #include "tools/apps/app_search.h"
 
 namespace korvane {

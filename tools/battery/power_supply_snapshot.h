@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/power_supplies.h"
+#include "platform/system/power_supplies.h"
 #include "tools/battery/battery_accessory.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 #include "tools/battery/reading_battery_service.h"
 
 #include "core/scheduler.h"
-#include "platform/power_supplies.h"
+#include "platform/system/power_supplies.h"
 #include "tools/battery/power_supply_snapshot.h"
 
 namespace korvane {

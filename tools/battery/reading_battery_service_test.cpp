@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/power_supplies_sim.h"
+#include "platform/sim/system/power_supplies_sim.h"
 
 namespace korvane {
 namespace {

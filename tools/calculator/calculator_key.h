@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/calculator_keyboard_capturing.h"
+#include "platform/input/calculator_keyboard_capturing.h"
 #include "tools/calculator/calculator_tokens.h"
 
 namespace korvane {

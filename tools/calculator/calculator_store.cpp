@@ -4,7 +4,7 @@
 
 #include "core/json.h"
 #include "core/logger.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include "core/logger.h"
 #include "core/scheduler.h"
-#include "platform/synthetic_keyboard.h"
+#include "platform/input/synthetic_keyboard.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/synthetic_keyboard_sim.h"
+#include "platform/sim/input/synthetic_keyboard_sim.h"
 
 namespace korvane {
 namespace {

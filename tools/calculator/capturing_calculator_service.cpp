@@ -1,6 +1,6 @@
 #include "tools/calculator/capturing_calculator_service.h"
 
-#include "platform/calculator_keyboard_capturing.h"
+#include "platform/input/calculator_keyboard_capturing.h"
 #include "tools/calculator/calculator_evaluator.h"
 #include "tools/calculator/calculator_number_text.h"
 #include "tools/calculator/calculator_store.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/calculator_keyboard_capturing_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/calculator_typing_command.h"
 #include "tools/calculator/testing/calculator_lines.h"

@@ -10,7 +10,7 @@
 
 #include "core/geometry.h"
 #include "core/observable.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/camera_capture_sim.h"
+#include "platform/sim/media/camera_capture_sim.h"
 
 namespace korvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/camera_capture.h"
+#include "platform/media/camera_capture.h"
 
 namespace korvane {
 

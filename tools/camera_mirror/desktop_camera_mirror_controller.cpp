@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "core/scheduler.h"
-#include "platform/event_monitors.h"
-#include "platform/screens.h"
-#include "platform/system_events.h"
+#include "platform/display/screens.h"
+#include "platform/input/event_monitors.h"
+#include "platform/system/system_events.h"
 #include "settings/app_settings.h"
 #include "tools/camera_mirror/camera_mirror_geometry.h"
 #include "tools/camera_mirror/camera_mirror_service.h"

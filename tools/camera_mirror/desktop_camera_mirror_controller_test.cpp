@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/camera_capture_sim.h"
-#include "platform/sim/event_monitors_sim.h"
-#include "platform/sim/screens_sim.h"
-#include "platform/sim/system_events_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/input/event_monitors_sim.h"
+#include "platform/sim/media/camera_capture_sim.h"
+#include "platform/sim/system/system_events_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
 

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "core/unicode_text.h"
-#include "platform/clipboard_reader.h"
-#include "platform/pasteboard.h"
-#include "platform/picture_codec.h"
+#include "platform/input/clipboard_reader.h"
+#include "platform/input/pasteboard.h"
+#include "platform/media/picture_codec.h"
 #include "tools/clipboard/clip_color.h"
 #include "tools/clipboard/clip_draft_reading.h"
 #include "tools/clipboard/clip_mime_types.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/clipboard_reader_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/input/clipboard_reader_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 #include "tools/clipboard/clip_draft_reading.h"
 #include "tools/clipboard/clip_mime_types.h"
 #include "tools/clipboard/clip_rtf_text.h"

@@ -7,8 +7,8 @@
 #include "core/unicode_text.h"
 #include "core/url.h"
 #include "core/utf8_sequence.h"
-#include "platform/pasteboard.h"
-#include "platform/picture_codec.h"
+#include "platform/input/pasteboard.h"
+#include "platform/media/picture_codec.h"
 #include "tools/clipboard/clip_color.h"
 #include "tools/clipboard/clip_text.h"
 

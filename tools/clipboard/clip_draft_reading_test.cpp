@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 #include "tools/clipboard/clip_payload.h"
 #include "tools/clipboard/clip_text.h"
 

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "tools/clipboard/clip_payload.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 

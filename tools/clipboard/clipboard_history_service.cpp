@@ -5,7 +5,7 @@
 #include "core/executor.h"
 #include "core/logger.h"
 #include "core/scheduler.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "tools/clipboard/clipboard_store.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 // The clipboard history service's drag-out preparation and thumbnail cache.
 
 #include "core/scheduler.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "tools/clipboard/clip_capture.h"
 #include "tools/clipboard/clip_pasteboard_items.h"
 #include "tools/clipboard/clipboard_history_service.h"

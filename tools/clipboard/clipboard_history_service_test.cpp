@@ -7,10 +7,10 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/clipboard_reader_sim.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/input/clipboard_reader_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 #include "tools/clipboard/clipboard_store.h"
 
 namespace korvane {

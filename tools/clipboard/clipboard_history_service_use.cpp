@@ -9,7 +9,7 @@
 #include "core/executor.h"
 #include "core/scheduler.h"
 #include "core/url.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "tools/clipboard/clip_capture.h"
 #include "tools/clipboard/clip_draft_reading.h"
 #include "tools/clipboard/clip_mime_types.h"

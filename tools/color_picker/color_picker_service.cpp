@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/color_sampler.h"
-#include "platform/pasteboard.h"
+#include "platform/display/color_sampler.h"
+#include "platform/input/pasteboard.h"
 #include "tools/color_picker/color_code.h"
 #include "tools/color_picker/color_history_storing.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/color_sampler_sim.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/display/color_sampler_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "tools/color_picker/defaults_color_history_store.h"
 
 namespace korvane {

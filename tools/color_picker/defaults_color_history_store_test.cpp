@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane {
 namespace {

@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/backlights.h"
-#include "platform/display_outputs.h"
+#include "platform/display/backlights.h"
+#include "platform/display/display_outputs.h"
 #include "tools/displays/displays_service.h"
 
 namespace korvane {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/backlights_sim.h"
-#include "platform/sim/display_outputs_sim.h"
+#include "platform/sim/display/backlights_sim.h"
+#include "platform/sim/display/display_outputs_sim.h"
 
 namespace korvane {
 namespace {

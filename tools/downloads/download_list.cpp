@@ -7,7 +7,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "platform/file_url_text.h"
+#include "platform/files/file_url_text.h"
 #include "tools/downloads/download_folders.h"
 
 namespace korvane {

@@ -5,8 +5,8 @@
 
 #include "core/executor.h"
 #include "core/scheduler.h"
-#include "platform/file_thumbnails.h"
-#include "platform/pasteboard.h"
+#include "platform/files/file_thumbnails.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/file_thumbnails_sim.h"
+#include "platform/sim/files/file_thumbnails_sim.h"
 
 namespace korvane {
 namespace {

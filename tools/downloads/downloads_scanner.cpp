@@ -2,7 +2,7 @@
 
 #include "core/ascii_text.h"
 #include "core/url.h"
-#include "platform/folder_scanner.h"
+#include "platform/files/folder_scanner.h"
 #include "tools/downloads/download_folders.h"
 
 namespace korvane {

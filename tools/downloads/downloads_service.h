@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "platform/folder_scanner.h"
+#include "platform/files/folder_scanner.h"
 #include "tools/downloads/download_activity.h"
 #include "tools/downloads/download_item.h"
 #include "tools/downloads/download_thumbnails.h"

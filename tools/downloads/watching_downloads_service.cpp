@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/folder_events.h"
-#include "platform/folder_scanner.h"
+#include "platform/files/folder_events.h"
+#include "platform/files/folder_scanner.h"
 #include "settings/app_settings.h"
 #include "tools/downloads/download_folders.h"
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/file_trash.h"
-#include "platform/file_viewer.h"
-#include "platform/pasteboard.h"
-#include "platform/workspace.h"
+#include "platform/files/file_trash.h"
+#include "platform/files/file_viewer.h"
+#include "platform/input/pasteboard.h"
+#include "platform/windows/workspace.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/watching_downloads_service.h"
 

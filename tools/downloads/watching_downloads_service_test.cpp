@@ -6,13 +6,13 @@
 
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/file_thumbnails_sim.h"
-#include "platform/sim/file_trash_sim.h"
-#include "platform/sim/file_viewer_sim.h"
-#include "platform/sim/folder_events_sim.h"
-#include "platform/sim/folder_scanner_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/files/file_thumbnails_sim.h"
+#include "platform/sim/files/file_trash_sim.h"
+#include "platform/sim/files/file_viewer_sim.h"
+#include "platform/sim/files/folder_events_sim.h"
+#include "platform/sim/files/folder_scanner_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {

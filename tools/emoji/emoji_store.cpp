@@ -6,7 +6,7 @@
 #include "core/json.h"
 #include "core/logger.h"
 #include "core/reference_date.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 

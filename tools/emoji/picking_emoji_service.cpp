@@ -4,7 +4,7 @@
 
 #include "core/overloaded.h"
 #include "core/text_characters.h"
-#include "platform/calculator_keyboard_capturing.h"
+#include "platform/input/calculator_keyboard_capturing.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_search.h"
 #include "tools/emoji/emoji_store.h"

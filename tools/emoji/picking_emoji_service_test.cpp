@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/calculator_keyboard_capturing_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_store.h"
 

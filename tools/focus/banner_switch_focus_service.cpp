@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "platform/desktop_banner_switch.h"
+#include "platform/display/desktop_banner_switch.h"
 
 namespace korvane {
 namespace {

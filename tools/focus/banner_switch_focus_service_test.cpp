@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/sim/desktop_banner_switch_sim.h"
+#include "platform/sim/display/desktop_banner_switch_sim.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/url.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 #include "tools/music/artwork_catalog.h"
 #include "tools/music/music_web_request.h"
 

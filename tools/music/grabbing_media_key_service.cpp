@@ -2,10 +2,10 @@
 
 #include "core/ascii_text.h"
 #include "core/logger.h"
-#include "platform/key_codes.h"
-#include "platform/media_key_grab.h"
-#include "platform/output_volume.h"
-#include "platform/shutter_sound.h"
+#include "platform/audio/output_volume.h"
+#include "platform/audio/shutter_sound.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/media_key_grab.h"
 #include "tools/displays/displays_service.h"
 
 namespace korvane {

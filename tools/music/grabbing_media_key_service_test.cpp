@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/testing/log_capture.h"
-#include "platform/key_codes.h"
-#include "platform/sim/media_key_grab_sim.h"
-#include "platform/sim/output_volume_sim.h"
-#include "platform/sim/shutter_sound_sim.h"
+#include "platform/input/key_codes.h"
+#include "platform/sim/audio/output_volume_sim.h"
+#include "platform/sim/audio/shutter_sound_sim.h"
+#include "platform/sim/input/media_key_grab_sim.h"
 #include "tools/displays/testing/displays_service_sim.h"
 
 namespace korvane {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media_players.h"
+#include "platform/media/media_players.h"
 #include "tools/music/now_playing_track.h"
 #include "tools/music/playback_clock.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/url.h"
-#include "platform/media_players.h"
+#include "platform/media/media_players.h"
 #include "tools/music/lyrics_service.h"
 #include "tools/music/media_player_choice.h"
 

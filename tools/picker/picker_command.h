@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/calculator_keyboard_capturing.h"
+#include "platform/input/calculator_keyboard_capturing.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/scheduler.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
 #include "tools/screen_cleaning/screen_cleaning_panels.h"
 #include "tools/system/keyboard_lock_service.h"

@@ -4,7 +4,7 @@
 
 #include "core/manual_scheduler.h"
 #include "core/testing/log_capture.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
 #include "tools/screen_cleaning/testing/screen_cleaning_panels_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "core/scheduler.h"
-#include "platform/keyboard_block.h"
+#include "platform/input/keyboard_block.h"
 
 namespace korvane {
 

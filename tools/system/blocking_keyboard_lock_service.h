@@ -1,8 +1,8 @@
 #pragma once
 
 // BlockingKeyboardLockService: the program's keyboard lock over the desktop's keyboard block
-// (platform/keyboard_block.h). lock() takes the keyboard and publishes the session (a new lock
-// replaces the running one and keeps the keyboard held); a timed lock ends at its end on the
+// (platform/input/keyboard_block.h). lock() takes the keyboard and publishes the session (a new
+// lock replaces the running one and keeps the keyboard held); a timed lock ends at its end on the
 // main queue's clock; Escape held for 2 seconds ends any lock, and Escape let go sooner only
 // clears `escapeHeldSince`; every other key press the block swallows is counted on `keyPresses`.
 // unlock() cancels the end, gives the keyboard back, then clears the session and the Escape

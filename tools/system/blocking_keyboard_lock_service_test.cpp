@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/keyboard_block_sim.h"
+#include "platform/sim/input/keyboard_block_sim.h"
 
 namespace korvane {
 namespace {

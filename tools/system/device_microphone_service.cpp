@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/logger.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 namespace {

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/scheduler.h"
-#include "platform/microphone_inputs.h"
+#include "platform/audio/microphone_inputs.h"
 #include "tools/system/microphone_service.h"
 
 namespace korvane::platform {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/microphone_inputs_sim.h"
+#include "platform/sim/audio/microphone_inputs_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane {
 namespace {

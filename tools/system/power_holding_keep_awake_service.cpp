@@ -6,8 +6,8 @@
 
 #include "core/localized.h"
 #include "core/scheduler.h"
-#include "platform/keep_awake_power.h"
-#include "platform/user_activity.h"
+#include "platform/display/keep_awake_power.h"
+#include "platform/input/user_activity.h"
 
 namespace korvane {
 

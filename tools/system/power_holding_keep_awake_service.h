@@ -1,13 +1,13 @@
 #pragma once
 
 // PowerHoldingKeepAwakeService: the program's keep-awake over the desktop's keep-awake hold
-// (platform/keep_awake_power.h). start() takes the hold (named "Keep Awake") and publishes the
-// session, which ends by itself at its end on the main queue's clock (never for `untilStopped`);
-// starting again replaces the session and keeps the one hold; stop() lets go of the hold. With
-// `staysActive` on, a session also keeps the user shown as active: each step looks how long the
-// user has been idle and, once that reaches 45 seconds, posts a pointer move where the pointer
-// is, then waits until the idleness could reach 45 seconds again (at least 1 s, at most 45);
-// nothing is posted while the user is away (screen locked, screen saver, session not on the
+// (platform/display/keep_awake_power.h). start() takes the hold (named "Keep Awake") and publishes
+// the session, which ends by itself at its end on the main queue's clock (never for
+// `untilStopped`); starting again replaces the session and keeps the one hold; stop() lets go of
+// the hold. With `staysActive` on, a session also keeps the user shown as active: each step looks
+// how long the user has been idle and, once that reaches 45 seconds, posts a pointer move where the
+// pointer is, then waits until the idleness could reach 45 seconds again (at least 1 s, at most
+// 45); nothing is posted while the user is away (screen locked, screen saver, session not on the
 // console) or where input cannot be posted, and `keepsActive` says whether it can be. Logs under
 // "KeepAwake".
 //

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/keep_awake_power_sim.h"
-#include "platform/sim/user_activity_sim.h"
+#include "platform/sim/display/keep_awake_power_sim.h"
+#include "platform/sim/input/user_activity_sim.h"
 
 namespace korvane {
 namespace {

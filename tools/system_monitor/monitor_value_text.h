@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system_reading.h"
+#include "platform/system/system_reading.h"
 #include "tools/system_monitor/system_snapshot.h"
 
 namespace korvane {

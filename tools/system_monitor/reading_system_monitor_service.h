@@ -15,7 +15,7 @@
 
 #include "core/executor.h"
 #include "core/scheduler.h"
-#include "platform/system_reader.h"
+#include "platform/system/system_reader.h"
 #include "tools/system_monitor/system_monitor_service.h"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/system_reader_sim.h"
+#include "platform/sim/system/system_reader_sim.h"
 
 namespace korvane {
 namespace {

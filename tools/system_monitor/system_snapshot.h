@@ -1,8 +1,8 @@
 #pragma once
 
 // SystemSnapshot: what the system monitor shows, made from two consecutive readings of the
-// machine (platform/system_reading.h): CPU loads per core, the memory breakdown, network and disk
-// rates, and the user's processes grouped by the application responsible for them. Pure
+// machine (platform/system/system_reading.h): CPU loads per core, the memory breakdown, network and
+// disk rates, and the user's processes grouped by the application responsible for them. Pure
 // arithmetic over plain values, any thread.
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system_reading.h"
+#include "platform/system/system_reading.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/timer_alerting.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/reference_date.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/localized.h"
 #include "core/logger.h"
-#include "platform/user_notifications.h"
+#include "platform/system/user_notifications.h"
 
 namespace korvane {
 namespace {

@@ -12,9 +12,9 @@
 #include "app/about/privacy/privacy_details_view_model.h"
 #include "app/about/program_privacy.h"
 #include "core/manual_scheduler.h"
-#include "platform/sim/host_info_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/system/host_info_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "ui/symbol_map.h"
 #include "ui/testing/test_application.h"
 

@@ -27,9 +27,9 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "meetings/calendar_store.h"
-#include "platform/audio_input_engine.h"
-#include "platform/audio_system.h"
-#include "platform/defaults_store.h"
+#include "platform/audio/audio_input_engine.h"
+#include "platform/audio/audio_system.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 

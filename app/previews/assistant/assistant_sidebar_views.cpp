@@ -8,7 +8,7 @@
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_model.h"
 #include "core/logger.h"
-#include "platform/haptic_feedback.h"
+#include "platform/input/haptic_feedback.h"
 
 namespace korvane::app {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/view_registry/preview_links.h"
 #include "assistant/views/claude/remote_model_edit_view_model.h"
 #include "core/logger.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 

@@ -12,7 +12,7 @@
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/camera_capture_sim.h"
+#include "platform/sim/media/camera_capture_sim.h"
 #include "settings/app_settings.h"
 #include "tools/camera_mirror/camera_mirror_controller.h"
 #include "tools/camera_mirror/camera_mirror_service.h"

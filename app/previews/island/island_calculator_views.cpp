@@ -8,8 +8,8 @@
 #include "core/manual_scheduler.h"
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/calculator_keyboard_capturing_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/capturing_calculator_service.h"
 

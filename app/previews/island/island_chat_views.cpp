@@ -23,8 +23,8 @@
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "meetings/calendar_store.h"
-#include "platform/audio_system.h"
-#include "platform/defaults_store.h"
+#include "platform/audio/audio_system.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 

@@ -11,10 +11,10 @@
 #include "core/manual_scheduler.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/island_actions_object.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
-#include "platform/sim/pasteboard_sim.h"
 #include "tools/clipboard/clipboard_history_service.h"
 #include "tools/clipboard/clipboard_store.h"
 

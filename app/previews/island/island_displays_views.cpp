@@ -8,7 +8,7 @@
 #include "island/views/displays/island_displays_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/display_outputs_sim.h"
+#include "platform/sim/display/display_outputs_sim.h"
 #include "tools/displays/controlling_displays_service.h"
 
 namespace korvane::app {

@@ -13,8 +13,8 @@
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/media_players_sim.h"
-#include "platform/sim/output_volume_sim.h"
+#include "platform/sim/audio/output_volume_sim.h"
+#include "platform/sim/media/media_players_sim.h"
 #include "tools/music/media_player_now_playing_service.h"
 #include "tools/music/now_playing_artwork.h"
 

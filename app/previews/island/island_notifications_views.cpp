@@ -13,7 +13,7 @@
 #include "island/presentation/island_display.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/notifications/island_notifications_page_model.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "tools/app_notification_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 

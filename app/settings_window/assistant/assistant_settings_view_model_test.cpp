@@ -14,7 +14,7 @@
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/polish_models/polish_model.h"
-#include "platform/sim/audio_system_sim.h"
+#include "platform/sim/audio/audio_system_sim.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_scenario.h"
 #include "settings/assistant/assistant_template.h"

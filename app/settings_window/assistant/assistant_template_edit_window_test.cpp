@@ -11,7 +11,7 @@
 #include "app/view_registry/view_loader.h"
 #include "assistant/views/templates/assistant_template_editor_model.h"
 #include "dictation/capture/audio_recorder.h"
-#include "platform/sim/audio_system_sim.h"
+#include "platform/sim/audio/audio_system_sim.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"

@@ -4,7 +4,7 @@
 
 #include "assistant/views/claude/remote_model_edit_view_model.h"
 #include "core/localized.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {

@@ -6,7 +6,7 @@
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
 #include "meetings/calendar_store.h"
-#include "platform/calendar_source.h"
+#include "platform/files/calendar_source.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
 #include "ui/qt_string.h"

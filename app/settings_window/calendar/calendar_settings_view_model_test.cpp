@@ -12,7 +12,7 @@
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "meetings/calendar_store.h"
-#include "platform/sim/calendar_source_sim.h"
+#include "platform/sim/files/calendar_source_sim.h"
 #include "settings/app_settings_targets.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"

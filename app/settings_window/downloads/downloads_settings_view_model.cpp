@@ -3,7 +3,7 @@
 #include <QVariantMap>
 
 #include "core/localized.h"
-#include "platform/file_chooser.h"
+#include "platform/files/file_chooser.h"
 #include "settings/app_settings.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/downloads_service.h"

@@ -4,7 +4,7 @@
 
 #include <QVariantMap>
 
-#include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 

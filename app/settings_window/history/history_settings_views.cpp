@@ -20,7 +20,7 @@
 #include "core/logger.h"
 #include "core/serial_queue.h"
 #include "platform/platform_ports.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {

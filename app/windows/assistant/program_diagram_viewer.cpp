@@ -2,7 +2,7 @@
 
 #include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/views/diagrams/diagram_viewer_controller.h"
-#include "platform/mermaid_drawer.h"
+#include "platform/media/mermaid_drawer.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 

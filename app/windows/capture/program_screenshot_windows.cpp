@@ -9,9 +9,9 @@
 #include "capture/screenshots/screenshot_shelf_service.h"
 #include "capture/views/markup_editor_window_qt.h"
 #include "capture/views/screenshot_pin_window_qt.h"
-#include "platform/defaults_store.h"
-#include "platform/desktop_windows.h"
+#include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
+#include "platform/windows/desktop_windows.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {

@@ -14,10 +14,10 @@
 #include <optional>
 
 #include "capture/recording/overlay_screen_recording_frame.h"
+#include "platform/display/screens.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
-#include "platform/screens.h"
-#include "platform/window_drawn_shape.h"
-#include "platform/window_sharing_type.h"
+#include "platform/windows/window_drawn_shape.h"
+#include "platform/windows/window_sharing_type.h"
 
 namespace korvane::app {
 namespace {

@@ -17,7 +17,7 @@
 #include "core/manual_scheduler.h"
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/x11_test_input.h"
 

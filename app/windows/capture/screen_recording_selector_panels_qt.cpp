@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/localized.h"
-#include "platform/desktop_windows.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
+#include "platform/windows/desktop_windows.h"
 #include "settings/capture/capture_settings.h"
 #include "ui/qt_string.h"
 #include "ui/symbol_image_provider.h"

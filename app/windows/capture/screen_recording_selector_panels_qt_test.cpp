@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "capture/recording/overlay_screen_recording_selector.h"
-#include "platform/sim/desktop_windows_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/windows/desktop_windows_sim.h"
 #include "platform/testing/gui_application.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"

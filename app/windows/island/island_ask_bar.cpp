@@ -9,7 +9,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/ask_bar/ask_bar_view_loader.h"
 #include "assistant/views/ask_bar/island_chat_page_sources.h"
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 #include "platform/linux/windows/ask_panel_qt.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"

@@ -18,8 +18,8 @@
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/testing/island_controller_harness.h"
-#include "platform/island_panel_window.h"
 #include "platform/testing/gui_application.h"
+#include "platform/windows/island_panel_window.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

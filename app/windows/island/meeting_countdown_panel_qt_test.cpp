@@ -16,9 +16,9 @@
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
-#include "platform/sim/desktop_appearance_sim.h"
-#include "platform/sim/screens_sim.h"
-#include "platform/sim/system_events_sim.h"
+#include "platform/sim/display/desktop_appearance_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/system/system_events_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/x11_test_input.h"
 

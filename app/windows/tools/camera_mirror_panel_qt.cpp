@@ -12,7 +12,7 @@
 
 #include "island/views/camera_mirror/camera_mirror_view_model.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
-#include "platform/window_drawn_shape.h"
+#include "platform/windows/window_drawn_shape.h"
 #include "settings/app_settings.h"
 #include "tools/camera_mirror/camera_mirror_geometry.h"
 #include "ui/view_in_window.h"

@@ -17,7 +17,7 @@
 #include "core/testing/loopback_http_server.h"
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/polish/polish_engine_error.h"
-#include "platform/sim/secret_store_sim.h"
+#include "platform/sim/system/secret_store_sim.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/engines/polish_engine_choice.h"

@@ -11,8 +11,8 @@
 #include "assistant/views/answers/assistant_table_model.h"
 #include "core/clock.h"
 #include "core/manual_scheduler.h"
-#include "platform/sim/mermaid_drawer_sim.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/mermaid_drawer_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 

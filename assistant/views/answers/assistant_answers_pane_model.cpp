@@ -12,7 +12,7 @@
 #include "assistant/views/panel/state/assistant_panel_threads.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "core/localized.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
 #include "settings/assistant/assistant_answer_text_size.h"

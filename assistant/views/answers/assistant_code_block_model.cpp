@@ -3,7 +3,7 @@
 #include "assistant/views/assistant_search_highlight.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane {
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/localized.h"
-#include "platform/file_chooser.h"
-#include "platform/pasteboard.h"
+#include "platform/files/file_chooser.h"
+#include "platform/input/pasteboard.h"
 #include "ui/qt_string.h"
 
 namespace korvane {

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "core/testing/temp_folder.h"
-#include "platform/sim/file_chooser_sim.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 
 namespace korvane {
 namespace {

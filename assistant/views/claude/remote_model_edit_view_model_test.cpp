@@ -10,8 +10,8 @@
 
 #include "assistant/claude/testing/claude_stand_in_home.h"
 #include "platform/linux/child_process_posix.h"
-#include "platform/sim/file_chooser_sim.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/testing/settings_fixture.h"
 

@@ -10,8 +10,8 @@
 #include "core/localized.h"
 #include "core/logger.h"
 #include "core/scheduler.h"
-#include "platform/pasteboard.h"
-#include "platform/workspace.h"
+#include "platform/input/pasteboard.h"
+#include "platform/windows/workspace.h"
 
 namespace korvane {
 namespace {

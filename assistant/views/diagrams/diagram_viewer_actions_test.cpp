@@ -9,9 +9,9 @@
 
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/paths_sim.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/files/paths_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

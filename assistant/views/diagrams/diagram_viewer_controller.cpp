@@ -17,8 +17,8 @@
 #include "assistant/views/pictures/image_zoom_model.h"
 #include "assistant/views/pictures/image_zoom_shortcuts.h"
 #include "core/localized.h"
-#include "platform/desktop_windows.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
+#include "platform/windows/desktop_windows.h"
 #include "ui/view_in_window.h"
 
 namespace korvane {

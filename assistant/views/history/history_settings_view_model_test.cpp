@@ -18,7 +18,7 @@
 #include "assistant/views/history/saved_session_row_item.h"
 #include "assistant/views/history/session_retention_section_model.h"
 #include "assistant/views/labels/assistant_label_palette.h"
-#include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"

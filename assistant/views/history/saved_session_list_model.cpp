@@ -9,7 +9,7 @@
 #include "assistant/views/history/saved_session_row_item.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "platform/file_chooser.h"
+#include "platform/files/file_chooser.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"
 

@@ -8,7 +8,7 @@
 #include "assistant/transcript/transcript_pane_controls.h"
 #include "assistant/views/panel/state/assistant_panel_answering.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
 #include "ui/key_sequence.h"

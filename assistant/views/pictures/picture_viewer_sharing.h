@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "core/observable.h"
-#include "platform/window_sharing_type.h"
+#include "platform/windows/window_sharing_type.h"
 #include "settings/storage/setting.h"
 
 namespace korvane {

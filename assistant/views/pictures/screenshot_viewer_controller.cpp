@@ -18,9 +18,9 @@
 #include "assistant/views/pictures/screenshot_viewer_view_model.h"
 #include "capture/screenshots/image_zoom_controller.h"
 #include "core/executor.h"
-#include "platform/desktop_windows.h"
-#include "platform/picture_codec.h"
-#include "platform/screens.h"
+#include "platform/display/screens.h"
+#include "platform/media/picture_codec.h"
+#include "platform/windows/desktop_windows.h"
 #include "ui/view_in_window.h"
 
 namespace korvane {

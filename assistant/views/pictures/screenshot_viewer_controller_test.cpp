@@ -14,12 +14,12 @@
 #include "assistant/views/pictures/screenshot_viewer_view_model.h"
 #include "capture/screenshots/image_zoom_controller.h"
 #include "core/manual_scheduler.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/desktop_windows_sim.h"
-#include "platform/sim/file_chooser_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
+#include "platform/sim/windows/desktop_windows_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

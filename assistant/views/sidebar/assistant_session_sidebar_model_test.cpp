@@ -11,7 +11,7 @@
 #include "assistant/views/labels/assistant_label_filter_row_model.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_rows.h"
-#include "platform/sim/haptic_feedback_sim.h"
+#include "platform/sim/input/haptic_feedback_sim.h"
 #include "settings/app_settings_assistant.h"
 #include "ui/testing/test_application.h"
 

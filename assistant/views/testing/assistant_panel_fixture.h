@@ -13,8 +13,8 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "dictation/polish/testing/scripted_streaming_engine.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
 #include "ui/testing/test_application.h"
 

@@ -8,7 +8,7 @@
 
 #include "capture/markup/markup_item.h"
 #include "capture/markup/markup_style.h"
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane::testing {
 

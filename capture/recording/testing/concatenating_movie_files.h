@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/movie_files.h"
+#include "platform/media/movie_files.h"
 
 namespace korvane::testing {
 

@@ -1,7 +1,7 @@
 #include "dictation/coordinator/testing/coordinator_test_environment.h"
 
 #include "core/scheduler.h"
-#include "platform/accessibility.h"
+#include "platform/input/accessibility.h"
 #include "settings/app_settings.h"
 
 namespace korvane::testing {

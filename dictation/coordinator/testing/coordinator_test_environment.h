@@ -16,7 +16,7 @@
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/seam/caret_reader.h"
 #include "dictation/vocabulary/vocabulary_store.h"
-#include "platform/sim/paths_sim.h"
+#include "platform/sim/files/paths_sim.h"
 #include "settings/statistics/stats_store.h"
 
 namespace korvane::platform {

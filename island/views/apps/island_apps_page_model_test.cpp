@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/calculator_keyboard_capturing_sim.h"
-#include "platform/sim/defaults_store_sim.h"
-#include "platform/sim/desktop_applications_sim.h"
-#include "platform/sim/file_viewer_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/files/file_viewer_sim.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
+#include "platform/sim/system/desktop_applications_sim.h"
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
 #include "tools/apps/pinned_app_launcher_service.h"

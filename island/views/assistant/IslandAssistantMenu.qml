@@ -179,7 +179,7 @@ Item {
         delegate: Window {
             id: cardWindow
 
-            // Its clicks are the island's own (platform/window_part_of_parent.h).
+            // Its clicks are the island's own (platform/windows/window_part_of_parent.h).
             readonly property bool korvanePartOfParent: true
             readonly property point origin: {
                 menu.assistant.anchorRevision

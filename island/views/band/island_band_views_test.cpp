@@ -29,7 +29,7 @@
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_content_view_model.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "tools/battery/testing/battery_service_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"

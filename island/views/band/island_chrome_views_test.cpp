@@ -16,7 +16,7 @@
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/notices/island_inline_notice_view_model.h"
 #include "island/views/shell/island_shadow.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "ui/symbol_map.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"

@@ -10,8 +10,8 @@
 #include <QVariantMap>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/calculator_keyboard_capturing_sim.h"
-#include "platform/sim/defaults_store_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/capturing_calculator_service.h"
 #include "tools/calculator/testing/calculator_lines.h"

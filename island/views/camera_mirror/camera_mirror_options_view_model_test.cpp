@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "platform/sim/camera_capture_sim.h"
+#include "platform/sim/media/camera_capture_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/camera_mirror/camera_mirror_service.h"

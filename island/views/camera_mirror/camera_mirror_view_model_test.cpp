@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "platform/sim/camera_capture_sim.h"
+#include "platform/sim/media/camera_capture_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
 #include "ui/testing/qml_scene.h"

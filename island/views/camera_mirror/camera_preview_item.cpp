@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "platform/camera_frames.h"
+#include "platform/media/camera_frames.h"
 
 namespace korvane {
 namespace {

@@ -20,7 +20,7 @@
 #include "island/views/downloads/island_download_cells.h"
 #include "island/views/downloads/island_download_pictures.h"
 #include "island/views/island_actions_object.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/downloads_service.h"

@@ -17,7 +17,7 @@
 #include "island/views/home/island_now_playing_widget_model.h"
 #include "island/views/home/island_widget_face_model.h"
 #include "island/views/island_actions_object.h"
-#include "platform/sim/color_sampler_sim.h"
+#include "platform/sim/display/color_sampler_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/battery/battery_service.h"

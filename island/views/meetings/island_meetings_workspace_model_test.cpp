@@ -21,7 +21,7 @@
 #include "island/views/meetings/session/island_meeting_session_panel_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "meetings/island_meetings_workspace.h"
-#include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

@@ -23,7 +23,7 @@
 #include "island/views/meetings/island_meetings_workspace_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "meetings/island_meetings_workspace.h"
-#include "platform/sim/file_chooser_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/scheduler.h"
-#include "platform/output_volume.h"
+#include "platform/audio/output_volume.h"
 #include "tools/music/now_playing_service.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/manual_scheduler.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "tools/app_notification_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "ui/testing/test_application.h"

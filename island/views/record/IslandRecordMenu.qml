@@ -191,7 +191,7 @@ Item {
         active: menu.ownWindow && menu.visible
 
         delegate: Window {
-            // Its clicks are the island's own (platform/window_part_of_parent.h).
+            // Its clicks are the island's own (platform/windows/window_part_of_parent.h).
             readonly property bool korvanePartOfParent: true
             readonly property point origin: {
                 menu.record.anchorRevision

@@ -16,11 +16,11 @@
 #include "island/views/notices/island_inline_notice_view_model.h"
 #include "island/views/notifications/island_notifications_page_model.h"
 #include "island/views/shell/island_content_view_model.h"
-#include "platform/sim/workspace_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/app_notification_service.h"
-#include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/battery/testing/battery_service_sim.h"
+#include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "ui/testing/test_application.h"
 

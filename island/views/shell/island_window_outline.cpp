@@ -3,7 +3,7 @@
 #include <QQuickWindow>
 
 #include "island/presentation/island_outline_bands.h"
-#include "platform/window_drawn_shape.h"
+#include "platform/windows/window_drawn_shape.h"
 
 namespace korvane {
 

@@ -2,10 +2,10 @@
 
 // IslandWindowOutline: an invisible item laid over the island's frame that keeps the island's
 // drawn outline (the path IslandShape.qml fills, from the same numbers, as they move) on the
-// window as its drawn shape (platform/window_drawn_shape.h), in whole device pixels. The window's
-// adapter clips the window to it where no compositor blends the window's transparent pixels.
-// Changes within one turn of the event loop (a frame of an animation moves several numbers) are
-// published once. Main thread.
+// window as its drawn shape (platform/windows/window_drawn_shape.h), in whole device pixels. The
+// window's adapter clips the window to it where no compositor blends the window's transparent
+// pixels. Changes within one turn of the event loop (a frame of an animation moves several numbers)
+// are published once. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/system_reading.h"
+#include "platform/system/system_reading.h"
 #include "tools/system_monitor/system_history.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 // permission on Linux beyond access to the server, so access is always authorised. Every query
 // asks the server at once; when none runs the lists are empty. Safe from any thread.
 
-#include "platform/audio_devices.h"
+#include "platform/audio/audio_devices.h"
 #include "platform/linux/audio/pulse_connection.h"
 
 namespace korvane::platform {

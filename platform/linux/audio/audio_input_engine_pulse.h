@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_input_engine.h"
+#include "platform/audio/audio_input_engine.h"
 #include "platform/linux/audio/pulse_connection.h"
 
 namespace korvane::platform {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/audio_system.h"
+#include "platform/audio/audio_system.h"
 
 namespace korvane::platform {
 

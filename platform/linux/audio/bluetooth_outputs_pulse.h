@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/scheduler.h"
-#include "platform/bluetooth_outputs.h"
+#include "platform/audio/bluetooth_outputs.h"
 #include "platform/linux/audio/pulse_connection.h"
 
 namespace korvane::platform {

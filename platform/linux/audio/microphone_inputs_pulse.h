@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "core/scheduler.h"
+#include "platform/audio/microphone_inputs.h"
 #include "platform/linux/audio/pulse_connection.h"
-#include "platform/microphone_inputs.h"
 
 namespace korvane::platform {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/named_sounds.h"
+#include "platform/audio/named_sounds.h"
 
 namespace korvane::platform {
 

@@ -53,6 +53,8 @@ OutputVolumePulse::OutputVolumePulse() : connection_("Korvane volume", "korvane-
         connection_.setOnConnectionLost([this] {
             std::lock_guard guard(mutex_);
             sink_ = {};
+            volumeSetsPending_ = 0;
+            muteSetsPending_ = 0;
         });
         if (auto connected = connection_.connect(); !connected.ok()) {
             outputVolumeLogger().info("No sound server: the output volume is not known ({})",
@@ -102,8 +104,38 @@ void OutputVolumePulse::onSinkInfo(pa_context*, const pa_sink_info* info, int eo
     if (eol > 0 || !info)
         return;
     std::lock_guard guard(adapter->mutex_);
-    adapter->sink_ = {true, info->name ? info->name : "", info->volume, info->mute != 0,
-                      deviceOf(*info)};
+    Sink read{true, info->name ? info->name : "", info->volume, info->mute != 0, deviceOf(*info)};
+    // Read before a set of ours still on its way: the copy holds the newer value.
+    if (read.name == adapter->sink_.name) {
+        if (adapter->volumeSetsPending_ > 0)
+            read.volume = adapter->sink_.volume;
+        if (adapter->muteSetsPending_ > 0)
+            read.muted = adapter->sink_.muted;
+    }
+    adapter->sink_ = std::move(read);
+}
+
+void OutputVolumePulse::onVolumeSet(pa_context*, int, void* self) {
+    auto* adapter = static_cast<OutputVolumePulse*>(self);
+    bool settled = false;
+    {
+        std::lock_guard guard(adapter->mutex_);
+        settled = adapter->volumeSetsPending_ > 0 && --adapter->volumeSetsPending_ == 0;
+    }
+    // The server's state after the last set, which a refused set leaves unchanged.
+    if (settled)
+        adapter->query();
+}
+
+void OutputVolumePulse::onMuteSet(pa_context*, int, void* self) {
+    auto* adapter = static_cast<OutputVolumePulse*>(self);
+    bool settled = false;
+    {
+        std::lock_guard guard(adapter->mutex_);
+        settled = adapter->muteSetsPending_ > 0 && --adapter->muteSetsPending_ == 0;
+    }
+    if (settled)
+        adapter->query();
 }
 
 std::optional<double> OutputVolumePulse::volume() const {
@@ -132,13 +164,17 @@ void OutputVolumePulse::setVolume(double level) {
     // Every channel at the level, keeping their balance: the loudest one moves to it.
     pa_cvolume_scale(&sink_.volume, target);
     if (pa_operation* operation = pa_context_set_sink_volume_by_name(
-            context, sink_.name.c_str(), &sink_.volume, nullptr, nullptr))
+            context, sink_.name.c_str(), &sink_.volume, &onVolumeSet, this)) {
+        ++volumeSetsPending_;
         pa_operation_unref(operation);
+    }
     if (level > 0 && sink_.muted) {
         sink_.muted = false;
-        if (pa_operation* operation =
-                pa_context_set_sink_mute_by_name(context, sink_.name.c_str(), 0, nullptr, nullptr))
+        if (pa_operation* operation = pa_context_set_sink_mute_by_name(
+                context, sink_.name.c_str(), 0, &onMuteSet, this)) {
+            ++muteSetsPending_;
             pa_operation_unref(operation);
+        }
     }
 }
 
@@ -159,9 +195,11 @@ bool OutputVolumePulse::setMuted(bool muted) {
     if (!context || !sink_.known)
         return false;
     sink_.muted = muted;
-    if (pa_operation* operation = pa_context_set_sink_mute_by_name(context, sink_.name.c_str(),
-                                                                   muted ? 1 : 0, nullptr, nullptr))
+    if (pa_operation* operation = pa_context_set_sink_mute_by_name(
+            context, sink_.name.c_str(), muted ? 1 : 0, &onMuteSet, this)) {
+        ++muteSetsPending_;
         pa_operation_unref(operation);
+    }
     return true;
 }
 

@@ -4,7 +4,8 @@
 // adapter's own connects, subscribes to the server's and the sinks' changes and keeps the default
 // sink's name, volume and mute up to date; reads answer from that copy at once, sets are sent
 // without waiting for the answer (the copy takes the new value at once, and the server's change
-// event confirms or corrects it). Until the first answer, and while no server runs, there is no
+// event confirms or corrects it). A sink's state that the server sent before it had a set of ours
+// does not overwrite the copy: two volume-key presses in a row each step from the one before. Until the first answer, and while no server runs, there is no
 // output. Safe from any thread. Linux adapter code only.
 
 #include <pulse/volume.h>
@@ -14,8 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/output_volume.h"
 #include "platform/linux/audio/pulse_connection.h"
-#include "platform/output_volume.h"
 
 namespace korvane::platform {
 
@@ -46,9 +47,15 @@ private:
     void query();
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* self);
     static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* self);
+    static void onVolumeSet(pa_context* context, int success, void* self);
+    static void onMuteSet(pa_context* context, int success, void* self);
 
     mutable std::mutex mutex_;
     Sink sink_;
+    // Sets sent whose answer has not come: the server answers in order, so a sink's state that
+    // arrives before them was read before the set.
+    int volumeSetsPending_ = 0;
+    int muteSetsPending_ = 0;
     std::atomic<bool> stopping_{false};
     std::thread starter_;  // connects once, off the caller's thread
     // Declared last: destroyed first, so that its loop stops before the copy it writes goes.

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "platform/audio_buffer.h"
-#include "platform/audio_devices.h"
+#include "platform/audio/audio_buffer.h"
+#include "platform/audio/audio_devices.h"
 #include "platform/linux/audio/pulse_introspection.h"
 
 namespace korvane::platform {

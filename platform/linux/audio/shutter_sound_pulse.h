@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/shutter_sound.h"
+#include "platform/audio/shutter_sound.h"
 
 namespace korvane::platform {
 

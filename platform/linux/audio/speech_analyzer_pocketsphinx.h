@@ -22,7 +22,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/speech_analyzer.h"
+#include "platform/audio/speech_analyzer.h"
 
 namespace korvane::platform {
 

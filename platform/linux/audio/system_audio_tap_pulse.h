@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/system_audio_tap.h"
 #include "platform/linux/audio/pulse_connection.h"
-#include "platform/system_audio_tap.h"
 
 namespace korvane::platform {
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "platform/backlights.h"
+#include "platform/display/backlights.h"
 
 namespace korvane::platform {
 

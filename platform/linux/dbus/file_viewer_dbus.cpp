@@ -8,7 +8,7 @@
 
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
-#include "platform/workspace.h"
+#include "platform/windows/workspace.h"
 
 namespace korvane::platform {
 

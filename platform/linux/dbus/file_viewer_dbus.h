@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/file_viewer.h"
+#include "platform/files/file_viewer.h"
 
 namespace korvane::platform {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/media_players.h"
+#include "platform/media/media_players.h"
 
 namespace korvane::platform {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mounted_volumes.h"
+#include "platform/files/mounted_volumes.h"
 
 class QByteArray;
 

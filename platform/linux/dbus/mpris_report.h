@@ -9,7 +9,7 @@
 #include <QVariantMap>
 #include <optional>
 
-#include "platform/media_players.h"
+#include "platform/media/media_players.h"
 
 namespace korvane::platform::mpris {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/network_path.h"
+#include "platform/system/network_path.h"
 
 namespace korvane::platform {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/notification_monitor.h"
+#include "platform/system/notification_monitor.h"
 
 struct DBusConnection;
 

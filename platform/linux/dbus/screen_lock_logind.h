@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/screen_lock.h"
+#include "platform/display/screen_lock.h"
 
 class QObject;
 

@@ -5,7 +5,7 @@
 // "service" and "account" and are created in the default collection. When no secret service runs,
 // or it is locked and cannot be unlocked, every call fails with "unavailable".
 
-#include "platform/secret_store.h"
+#include "platform/system/secret_store.h"
 
 namespace korvane::platform {
 

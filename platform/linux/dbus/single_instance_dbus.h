@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/single_instance.h"
+#include "platform/system/single_instance.h"
 
 namespace korvane::platform {
 

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/system_events.h"
+#include "platform/system/system_events.h"
 
 namespace korvane::platform {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/user_notifications.h"
+#include "platform/system/user_notifications.h"
 
 namespace korvane::platform {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 
 namespace korvane::platform {
 

@@ -4,7 +4,7 @@
 // "org.gnome.desktop.notifications", read and written through GSettings (so dconf, or whichever
 // backend the session chose). Where the schema is not installed there is no switch. Main thread.
 
-#include "platform/desktop_banner_switch.h"
+#include "platform/display/desktop_banner_switch.h"
 
 namespace korvane::platform {
 

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "platform/desktop_windows.h"
 #include "platform/linux/x11/x_display_connection.h"
+#include "platform/windows/desktop_windows.h"
 
 namespace korvane::platform {
 

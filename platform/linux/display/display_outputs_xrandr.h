@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display_outputs.h"
+#include "platform/display/display_outputs.h"
 
 namespace korvane::platform {
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/keep_awake_power.h"
+#include "platform/display/keep_awake_power.h"
 
 struct _XDisplay;
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/screens.h"
 #include "platform/linux/x11/x_display_connection.h"
-#include "platform/screens.h"
 
 namespace korvane::platform {
 

@@ -17,10 +17,10 @@
 #include "core/logger.h"
 #include "core/scheduler.h"
 #include "core/serial_queue.h"
+#include "platform/files/paths.h"
 #include "platform/linux/files/internal/folder_change_watch.h"
 #include "platform/linux/files/internal/ics_calendar_file.h"
 #include "platform/linux/files/internal/ics_expansion_budget.h"
-#include "platform/paths.h"
 
 namespace korvane::platform {
 

@@ -28,7 +28,7 @@
 #include <memory>
 
 #include "core/clock.h"
-#include "platform/calendar_source.h"
+#include "platform/files/calendar_source.h"
 #include "platform/linux/files/calendar_read_limits.h"
 
 namespace korvane {

@@ -25,7 +25,7 @@
 
 #include "core/executor.h"
 #include "core/scheduler.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 
 namespace korvane::platform {
 

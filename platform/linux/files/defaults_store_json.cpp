@@ -2,9 +2,9 @@
 
 #include "core/atomic_file.h"
 #include "core/logger.h"
-#include "platform/defaults_snapshot.h"
+#include "platform/files/defaults_snapshot.h"
+#include "platform/files/paths.h"
 #include "platform/linux/files/plist_json.h"
-#include "platform/paths.h"
 
 namespace korvane::platform {
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 
 #include "core/scheduler.h"
 #include "core/serial_queue.h"
-#include "platform/defaults_store.h"
+#include "platform/files/defaults_store.h"
 #include "platform/linux/files/defaults_domain_json.h"
 
 namespace korvane::platform {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop_icons.h"
+#include "platform/files/desktop_icons.h"
 #include "platform/linux/files/desktop_entries.h"
 #include "platform/linux/files/icon_theme.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/file_chooser.h"
+#include "platform/files/file_chooser.h"
 
 class QQmlEngine;
 

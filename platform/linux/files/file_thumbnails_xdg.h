@@ -6,7 +6,7 @@
 // down. Both reads are bounded: a cached thumbnail up to 4 MB, a picture up to 64 MB and 50
 // million pixels, read from regular files only. Writes nothing. Any thread.
 
-#include "platform/file_thumbnails.h"
+#include "platform/files/file_thumbnails.h"
 
 namespace korvane::platform {
 

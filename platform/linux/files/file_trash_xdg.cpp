@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 
 namespace korvane::platform {
 

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "platform/file_trash.h"
+#include "platform/files/file_trash.h"
 
 namespace korvane::platform {
 

@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/folder_events.h"
+#include "platform/files/folder_events.h"
 
 class QSocketNotifier;
 

@@ -9,7 +9,7 @@
 //
 // Any thread; no state.
 
-#include "platform/folder_scanner.h"
+#include "platform/files/folder_scanner.h"
 
 namespace korvane::platform {
 

@@ -14,8 +14,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "platform/files/paths.h"
 #include "platform/linux/shell_assignment.h"
-#include "platform/paths.h"
 
 namespace korvane::platform {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "core/result.h"
-#include "platform/plist_value.h"
+#include "platform/files/plist_value.h"
 
 namespace korvane::platform {
 

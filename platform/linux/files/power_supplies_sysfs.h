@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/power_supplies.h"
+#include "platform/system/power_supplies.h"
 
 namespace korvane::platform {
 

@@ -19,7 +19,7 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/accessibility.h"
+#include "platform/input/accessibility.h"
 
 namespace korvane::platform {
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "core/observable.h"
-#include "platform/calculator_keyboard_capturing.h"
+#include "platform/input/calculator_keyboard_capturing.h"
 
 union _XEvent;
 

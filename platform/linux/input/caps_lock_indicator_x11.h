@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/caps_lock_indicator.h"
+#include "platform/input/caps_lock_indicator.h"
 
 namespace korvane::platform {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/clipboard_reader.h"
+#include "platform/input/clipboard_reader.h"
 
 namespace korvane::platform {
 

@@ -11,12 +11,12 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
-#include "platform/event_monitor_registry.h"
-#include "platform/key_codes.h"
+#include "platform/input/event_monitor_registry.h"
+#include "platform/input/key_codes.h"
 #include "platform/linux/input/x11_key_mapping.h"
 #include "platform/linux/x11/ignored_x_errors.h"
 #include "platform/linux/x11/x11_input_connection.h"
-#include "platform/window_part_of_parent.h"
+#include "platform/windows/window_part_of_parent.h"
 
 // Only Qt's event type of that name is used here.
 #undef KeyPress

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "platform/event_monitors.h"
+#include "platform/input/event_monitors.h"
 
 namespace korvane::platform {
 

@@ -3,7 +3,7 @@
 // HapticFeedbackUnavailable: Linux desktops offer no common service for tactile pulses of a
 // trackpad, so none can be felt and a pulse asked for does nothing.
 
-#include "platform/haptic_feedback.h"
+#include "platform/input/haptic_feedback.h"
 
 namespace korvane::platform {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "platform/keyboard_block.h"
+#include "platform/input/keyboard_block.h"
 
 namespace korvane::platform {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 #include "platform/linux/x11/x11_input_connection.h"
 #include "platform/linux/x11/x_error_trap.h"
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "platform/media_key_grab.h"
+#include "platform/input/media_key_grab.h"
 
 union _XEvent;
 

@@ -5,7 +5,7 @@
 // with the text item's cursorPosition, selectionStart, selectionEnd and readOnly properties and
 // its insert and remove methods). Needs a QGuiApplication; main thread only.
 
-#include "platform/own_text_focus.h"
+#include "platform/input/own_text_focus.h"
 
 namespace korvane::platform {
 

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 
 class QObject;
 

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/synthetic_keyboard.h"
 #include "platform/linux/input/paste_chord.h"
-#include "platform/synthetic_keyboard.h"
 
 struct _XDisplay;
 class QTimer;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/user_activity.h"
+#include "platform/input/user_activity.h"
 
 struct _XDisplay;
 

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 namespace korvane::platform {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
 // Key numbering between X11 and the program: an X keysym (the symbol on a key's first level) maps
-// to the program's canonical virtual key code (platform/key_codes.h), and a modifier keysym to
-// the canonical modifier it stands for. Ctrl keys are Command, Super keys Control, Alt keys Option
-// (the right Alt key stays right Option where the layout makes it AltGr), Shift is Shift, left and
-// right apart. Pure functions, safe from any thread (but keysymOfKey); shortcut recording and the
-// key tap use the same mapping so that a recorded shortcut fires.
+// to the program's canonical virtual key code (platform/input/key_codes.h), and a modifier keysym
+// to the canonical modifier it stands for. Ctrl keys are Command, Super keys Control, Alt keys
+// Option (the right Alt key stays right Option where the layout makes it AltGr), Shift is Shift,
+// left and right apart. Pure functions, safe from any thread (but keysymOfKey); shortcut recording
+// and the key tap use the same mapping so that a recorded shortcut fires.
 
 #include <cstdint>
 #include <optional>

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera_capture.h"
+#include "platform/media/camera_capture.h"
 
 namespace korvane {
 class Executor;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/observable.h"
-#include "platform/color_sampler.h"
+#include "platform/display/color_sampler.h"
 
 class QSocketNotifier;
 

@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/screen_grabber.h"
+#include "platform/display/screen_grabber.h"
 
 namespace korvane::platform {
 

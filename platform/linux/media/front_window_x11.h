@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/screen_grabber.h"
+#include "platform/display/screen_grabber.h"
 
 namespace korvane::platform {
 

@@ -6,7 +6,7 @@
 // QuickTime/MPEG-4 demuxer and the file protocol are allowed on the files read, whatever their
 // names or bytes hold. Stateless: safe from any thread.
 
-#include "platform/movie_files.h"
+#include "platform/media/movie_files.h"
 
 namespace korvane::platform {
 

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gif_frame_schedule.h"
 #include "platform/linux/media/internal/ffmpeg_movie_input.h"
-#include "platform/picture_codec.h"
+#include "platform/media/gif_frame_schedule.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane::platform {
 

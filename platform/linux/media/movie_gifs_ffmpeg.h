@@ -8,7 +8,7 @@
 // Each video frame is converted once and written as often as its stretch needs. Stateless:
 // safe from any thread.
 
-#include "platform/movie_gifs.h"
+#include "platform/media/movie_gifs.h"
 
 namespace korvane::platform {
 

@@ -6,7 +6,7 @@
 // pictures reach it so that it never runs past them. The file is opened by path alone (never
 // through FFmpeg's protocols, whatever the name holds). x264 and x265 are GPL.
 
-#include "platform/movie_writer.h"
+#include "platform/media/movie_writer.h"
 
 namespace korvane::platform {
 

@@ -5,7 +5,7 @@
 // Decoded pictures are converted to sRGB before they are scaled (smoothly) and encoded. Needs no
 // QGuiApplication; safe from any thread.
 
-#include "platform/picture_codec.h"
+#include "platform/media/picture_codec.h"
 
 namespace korvane::platform {
 

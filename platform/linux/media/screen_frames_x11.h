@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "platform/screen_frames.h"
+#include "platform/display/screen_frames.h"
 
 namespace korvane::platform {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "platform/display/screen_grabber.h"
 #include "platform/linux/x11/x_display_connection.h"
-#include "platform/screen_grabber.h"
 
 namespace korvane::platform {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_recognizer.h"
+#include "platform/media/text_recognizer.h"
 
 namespace tesseract {
 class TessBaseAPI;

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include "platform/file_chooser.h"
+#include "platform/files/file_chooser.h"
 
 class QMimeType;
 

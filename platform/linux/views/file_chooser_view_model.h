@@ -22,7 +22,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/file_chooser.h"
+#include "platform/files/file_chooser.h"
 #include "platform/linux/views/file_chooser_listing.h"
 
 namespace korvane::platform {

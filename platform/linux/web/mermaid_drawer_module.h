@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/mermaid_drawer.h"
+#include "platform/media/mermaid_drawer.h"
 
 namespace korvane {
 class Executor;

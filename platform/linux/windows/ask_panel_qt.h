@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ask_panel.h"
+#include "platform/windows/ask_panel.h"
 
 class QQuickWindow;
 class QWindow;

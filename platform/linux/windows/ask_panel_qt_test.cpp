@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/event_monitors.h"
-#include "platform/key_codes.h"
+#include "platform/input/event_monitors.h"
+#include "platform/input/key_codes.h"
 #include "platform/linux/input/event_monitors_x11.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/testing/gui_application.h"
-#include "platform/window_part_of_parent.h"
+#include "platform/windows/window_part_of_parent.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/assistant_panel_window.h"
+#include "platform/windows/assistant_panel_window.h"
 
 class QQuickWindow;
 

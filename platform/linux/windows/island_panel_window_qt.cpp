@@ -12,7 +12,7 @@
 #include "core/logger.h"
 #include "platform/linux/display/compositor_watch_x11.h"
 #include "platform/linux/windows/internal/island_coordinates.h"
-#include "platform/window_drawn_shape.h"
+#include "platform/windows/window_drawn_shape.h"
 
 // After Qt: Xlib's macros (None, Bool) would rewrite Qt's names.
 #include <X11/Xatom.h>

@@ -11,8 +11,8 @@
 // it belongs to, so the input shape is what lets clicks beside the island reach the windows below.
 // Where no compositing manager runs, X shows the window's transparent pixels black: the window is
 // then clipped (X Shape, its bounding region) to the shape its view draws and keeps on it
-// (platform/window_drawn_shape.h), following the shape as it moves and compositors as they start
-// and stop; with a compositor, or before the view says, the window is shown whole.
+// (platform/windows/window_drawn_shape.h), following the shape as it moves and compositors as they
+// start and stop; with a compositor, or before the view says, the window is shown whole.
 //
 // X11 cannot keep a window out of other programs' screen captures: the sharing type is recorded
 // for the program's own capture services, and canHideFromCapture() is false.
@@ -22,7 +22,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/island_panel_window.h"
+#include "platform/windows/island_panel_window.h"
 
 class QQuickWindow;
 

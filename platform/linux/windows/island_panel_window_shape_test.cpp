@@ -14,7 +14,7 @@
 #include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/openbox_window_manager.h"
-#include "platform/window_drawn_shape.h"
+#include "platform/windows/window_drawn_shape.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/meetings_panel.h"
+#include "platform/windows/meetings_panel.h"
 
 class QQuickWindow;
 class QWindow;

@@ -17,8 +17,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/desktop_applications.h"
 #include "platform/linux/files/icon_theme.h"
+#include "platform/system/desktop_applications.h"
 
 class QSocketNotifier;
 

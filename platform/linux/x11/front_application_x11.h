@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/front_application.h"
+#include "platform/windows/front_application.h"
 
 namespace korvane::platform {
 

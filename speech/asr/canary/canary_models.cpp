@@ -2,9 +2,9 @@
 
 #include <system_error>
 
+#include "platform/files/paths.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_compiler.h"
-#include "platform/paths.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_tokenizer.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "core/http_client.h"
+#include "platform/files/paths.h"
 #include "platform/ml/model.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/paths.h"
-#include "platform/sim/host_info_sim.h"
+#include "platform/sim/system/host_info_sim.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_error.h"

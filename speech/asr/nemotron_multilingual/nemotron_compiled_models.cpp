@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "core/unicode_text.h"
+#include "platform/files/paths.h"
 #include "platform/ml/model_compiler.h"
-#include "platform/paths.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/private_compile_folder.h"
 #include "speech/speech_environment.h"

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
+#include "platform/files/paths.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_compiler.h"
-#include "platform/paths.h"
 #include "speech/asr/private_compile_folder.h"
 #include "speech/asr/quorrel/quorrel_error.h"
 #include "speech/asr/quorrel/quorrel_model_contract.h"

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "core/uuid.h"
-#include "platform/paths.h"
+#include "platform/files/paths.h"
 #include "speech/asr/quorrel/quorrel_error.h"
 #include "speech/speech_environment.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/atomic_file.h"
 #include "core/json.h"
+#include "platform/files/paths.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_compiler.h"
-#include "platform/paths.h"
 #include "speech/asr/models/asr_models_error.h"
 #include "speech/asr/models/vocabulary_json.h"
 #include "speech/asr/private_compile_folder.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "core/scheduler.h"
-#include "platform/sim/clipboard_reader_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
+#include "platform/sim/input/clipboard_reader_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 #include "tools/clipboard/clipboard_history_service.h"
 #include "tools/clipboard/clipboard_store.h"
 

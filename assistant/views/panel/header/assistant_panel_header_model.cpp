@@ -14,7 +14,7 @@
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "core/executor.h"
 #include "core/localized.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
 #include "ui/key_sequence.h"

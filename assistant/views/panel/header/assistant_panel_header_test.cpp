@@ -18,7 +18,7 @@
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "core/manual_scheduler.h"
 #include "core/text_measurer.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "settings/engines/polish_engine_choice.h"
 #include "ui/testing/test_application.h"
 

@@ -10,7 +10,7 @@
 
 #include <QObject>
 
-#include "platform/desktop_appearance.h"
+#include "platform/display/desktop_appearance.h"
 
 class QJSEngine;
 class QQmlEngine;

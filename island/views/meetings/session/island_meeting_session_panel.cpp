@@ -9,7 +9,7 @@
 #include "island/meetings/island_meeting_session_transcript.h"
 #include "island/meetings/island_meeting_session_write_ups.h"
 #include "island/meetings/island_meeting_write_button.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

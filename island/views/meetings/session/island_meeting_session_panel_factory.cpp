@@ -10,7 +10,7 @@
 #include "island/views/meetings/session/notes/island_meeting_notes_shape_picker_model.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"
 #include "meetings/island_meetings_workspace.h"
-#include "platform/pasteboard.h"
+#include "platform/input/pasteboard.h"
 #include "settings/assistant/assistant_label_target.h"
 
 namespace korvane {

@@ -20,9 +20,9 @@
 #include "island/views/meetings/session/island_meeting_session_panel.h"
 #include "island/views/meetings/session/island_meeting_session_panel_factory.h"
 #include "meetings/island_meetings_workspace.h"
-#include "platform/sim/file_chooser_sim.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "platform/calendar_source.h"
+#include "platform/files/calendar_source.h"
 
 namespace korvane::platform::internal {
 

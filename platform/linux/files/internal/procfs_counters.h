@@ -1,8 +1,9 @@
 #pragma once
 
-// The kernel's counter files read into the system monitor's reading (platform/system_reading.h),
-// for SystemReaderProcfs. Each reader takes the root folder the files lie under and leaves its
-// part empty when a file is missing or holds unexpected fields. Any thread.
+// The kernel's counter files read into the system monitor's reading
+// (platform/system/system_reading.h), for SystemReaderProcfs. Each reader takes the root folder the
+// files lie under and leaves its part empty when a file is missing or holds unexpected fields. Any
+// thread.
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/system_reading.h"
+#include "platform/system/system_reading.h"
 
 namespace korvane::platform::procfs {
 

@@ -22,8 +22,8 @@
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
 #include "meetings/island_meetings_navigation.h"
 #include "platform/linux/files/file_chooser_qml.h"
-#include "platform/sim/file_chooser_sim.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 #include "platform/testing/file_chooser_user.h"
 #include "platform/testing/gui_application.h"
 

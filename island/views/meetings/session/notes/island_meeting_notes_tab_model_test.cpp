@@ -15,8 +15,8 @@
 #include "island/meetings/island_meeting_notes_writer.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "meetings/island_meetings_navigation.h"
-#include "platform/sim/file_chooser_sim.h"
-#include "platform/sim/pasteboard_sim.h"
+#include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
 
 namespace korvane {
 namespace {

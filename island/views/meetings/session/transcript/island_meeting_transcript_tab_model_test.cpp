@@ -18,9 +18,9 @@
 #include "core/clock_time_text.h"
 #include "core/manual_scheduler.h"
 #include "island/meetings/island_meeting_session_transcript.h"
-#include "platform/sim/pasteboard_sim.h"
-#include "platform/sim/picture_codec_sim.h"
-#include "platform/sim/screens_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/media/picture_codec_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

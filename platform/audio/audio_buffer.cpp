@@ -1,0 +1,13 @@
+#include "platform/audio/audio_buffer.h"
+
+#include <fmt/format.h>
+
+namespace korvane::platform {
+
+std::string AudioStreamFormat::description() const {
+    return fmt::format("{:g} Hz, {} ch, {}, {}", sampleRate, channelCount,
+                       sampleType == AudioSampleType::float32 ? "float32" : "int16",
+                       interleaved ? "interleaved" : "non-interleaved");
+}
+
+}  // namespace korvane::platform

@@ -1,0 +1,11 @@
+#include "platform/audio/speech_analyzer.h"
+
+#include <fmt/format.h>
+
+namespace korvane::platform {
+
+std::string SpeechAudioFormat::description() const {
+    return fmt::format("{:g} Hz, {} ch, float32", sampleRate, channelCount);
+}
+
+}  // namespace korvane::platform

@@ -1,0 +1,39 @@
+#include "platform/display/screens.h"
+
+namespace korvane::platform {
+namespace {
+
+std::optional<Screen> screenHolding(const std::vector<Screen>& list,
+                                    std::optional<ScreenPoint> point) {
+    if (!point)
+        return std::nullopt;
+    for (const Screen& screen : list) {
+        if (screen.frame.contains(*point))
+            return screen;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Screen> activeScreen(Screens& screens) {
+    const std::vector<Screen> list = screens.screens();
+    if (list.empty())
+        return std::nullopt;
+    std::optional<ScreenPoint> focusedCenter;
+    if (std::optional<ScreenRect> window = screens.focusedWindowFrame())
+        focusedCenter = window->center();
+    if (auto screen = screenHolding(list, focusedCenter))
+        return screen;
+    if (auto screen = screenHolding(list, screens.pointerLocation()))
+        return screen;
+    return list.front();
+}
+
+Rect pointRectOf(const ScreenRect& rect, const ScreenRect& primary) {
+    return {static_cast<double>(rect.x - primary.x),
+            static_cast<double>(primary.y + primary.height - (rect.y + rect.height)),
+            static_cast<double>(rect.width), static_cast<double>(rect.height)};
+}
+
+}  // namespace korvane::platform

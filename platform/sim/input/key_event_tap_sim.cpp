@@ -1,0 +1,47 @@
+#include "platform/sim/input/key_event_tap_sim.h"
+
+#include <utility>
+
+#include "platform/input/key_codes.h"
+
+namespace korvane::platform {
+
+bool KeyEventTapSim::install(Handler handler) {
+    if (refuseInstall_)
+        return false;
+    handler_ = std::move(handler);
+    enabled_ = true;
+    ++installCount_;
+    return true;
+}
+
+void KeyEventTapSim::remove() {
+    handler_ = nullptr;
+}
+
+std::vector<UnclaimableKey> KeyEventTapSim::setClaimableKeys(std::vector<ClaimableKey> keys) {
+    claimable_.clear();
+    std::vector<UnclaimableKey> refused;
+    for (const auto& key : keys) {
+        // A key with any modifiers is refused only when another application holds it alone.
+        if (taken_.contains(key) || (!key.flags && taken_.contains({key.keyCode, 0})))
+            refused.push_back({key, "held by another application"});
+        else
+            claimable_.insert(key);
+    }
+    return refused;
+}
+
+bool KeyEventTapSim::post(const KeyEvent& event) {
+    if (!handler_ || !enabled_)
+        return false;
+    const bool claimed = handler_(event);
+    if (event.type != KeyEventType::keyDown)
+        return claimed;
+    const auto modifiers = event.flags & modifier_flag::all;
+    return claimed && (claimable_.contains({event.keyCode, modifiers}) ||
+                       (claimable_.contains({event.keyCode, std::nullopt}) &&
+                        !taken_.contains({event.keyCode, modifiers})));
+}
+
+}  // namespace korvane::platform

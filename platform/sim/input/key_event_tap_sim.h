@@ -1,0 +1,44 @@
+#pragma once
+
+// KeyEventTapSim: an in-memory KeyEventTap for tests. post() delivers an event as the desktop
+// would and answers whether it was swallowed: a key-down only when the handler claims it and it
+// is claimable, like a real tap that must take its keys in advance. takenByOtherApplication()
+// makes a key combination unclaimable, as when another program holds it (a key claimed with any
+// modifiers then leaves that combination alone). One thread.
+
+#include <set>
+
+#include "platform/input/key_event_tap.h"
+
+namespace korvane::platform {
+
+class KeyEventTapSim final : public KeyEventTap {
+public:
+    bool install(Handler handler) override;
+    void remove() override;
+    bool isInstalled() const override { return static_cast<bool>(handler_); }
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    std::vector<UnclaimableKey> setClaimableKeys(std::vector<ClaimableKey> keys) override;
+
+    // Delivers one event; true when it was swallowed. Nothing happens while the tap is absent or
+    // switched off.
+    bool post(const KeyEvent& event);
+
+    // Makes the next install() fail, as when the desktop refuses a tap.
+    void refuseInstall(bool refuse) { refuseInstall_ = refuse; }
+    void takenByOtherApplication(ClaimableKey key) { taken_.insert(key); }
+
+    bool isEnabled() const { return enabled_; }
+    int installCount() const { return installCount_; }
+    const std::set<ClaimableKey>& claimableKeys() const { return claimable_; }
+
+private:
+    Handler handler_;
+    bool enabled_ = true;
+    bool refuseInstall_ = false;
+    int installCount_ = 0;
+    std::set<ClaimableKey> claimable_;
+    std::set<ClaimableKey> taken_;
+};
+
+}  // namespace korvane::platform
