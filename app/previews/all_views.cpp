@@ -10,6 +10,7 @@
 #include "app/previews/assistant/screenshot_viewer_views.h"
 #include "app/previews/dictation_views.h"
 #include "app/previews/island/island_apps_views.h"
+#include "app/previews/island/island_battery_views.h"
 #include "app/previews/island/island_assistant_views.h"
 #include "app/previews/island/island_calculator_views.h"
 #include "app/previews/island/island_emoji_views.h"
@@ -89,6 +90,7 @@ ViewRegistry allViews() {
     registerIslandEmojiViews(registry);
     registerIslandSystemMonitorViews(registry);
     registerIslandClipboardViews(registry);
+    registerIslandBatteryViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     registerWelcomeViews(registry);

@@ -342,6 +342,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
         [&tap = ports.keyEventTap](const std::optional<KeyboardLockSession>& session) {
             tap.setEnabled(!session);
         });
+    batteryWatch = battery.watch();
 }
 
 ProgramIslandServices::~ProgramIslandServices() = default;

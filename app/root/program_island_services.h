@@ -293,6 +293,9 @@ struct ProgramIslandServices {
     // While the keyboard is locked the program's own shortcuts rest too: the desktop still shows
     // its key tap the raw keys a grab holds from everyone else.
     Subscription shortcutsWhileLocked;
+    // The battery's readings follow every change the kernel reports, for the band's battery
+    // button and the Home widget, for the program's life.
+    Subscription batteryWatch;
 };
 
 }  // namespace korvane::app

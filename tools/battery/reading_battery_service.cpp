@@ -17,10 +17,6 @@ void ReadingBatteryService::refresh() {
     accessories.set(std::move(reading.accessories));
 }
 
-bool ReadingBatteryService::hasAnyBattery() const {
-    return computer.get().has_value() || !accessories.get().empty();
-}
-
 Subscription ReadingBatteryService::watch() {
     refresh();
     return supplies_.onChange([this] { refresh(); });

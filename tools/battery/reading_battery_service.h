@@ -6,12 +6,8 @@
 // (refresh), on every change the desktop reports while a watch is held, or at a period while a
 // poll is held. Main thread; `supplies` outlives the service.
 
-#include <optional>
-#include <vector>
-
 #include "core/clock.h"
 #include "core/observable.h"
-#include "tools/battery/battery_accessory.h"
 #include "tools/battery/battery_service.h"
 
 namespace korvane {
@@ -25,18 +21,11 @@ class ReadingBatteryService final : public BatteryService {
 public:
     ReadingBatteryService(platform::PowerSupplies& supplies, Scheduler& scheduler);
 
-    // The computer's battery; none before the first reading and on a computer without one.
-    Observable<std::optional<ComputerBattery>> computer;
-    // The accessories with a battery, in display order.
-    Observable<std::vector<BatteryAccessory>> accessories;
-
     void refresh() override;
-    bool hasAnyBattery() const override;
 
     // Reads now and again after every change the desktop reports, until the token goes.
     [[nodiscard]] Subscription watch();
-    // Reads now and again every `period`, until the token goes.
-    [[nodiscard]] Subscription poll(Duration period);
+    [[nodiscard]] Subscription poll(Duration period) override;
 
 private:
     platform::PowerSupplies& supplies_;

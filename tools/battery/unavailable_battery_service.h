@@ -1,7 +1,7 @@
 #pragma once
 
-// UnavailableBatteryService: the program's battery service until it reads the batteries on this
-// desktop: there is no battery to show. It records nothing. Main thread.
+// UnavailableBatteryService: the battery service where no batteries can be read: there is no
+// battery to show, and a poll reads nothing. It records nothing. Main thread.
 
 #include "tools/battery/battery_service.h"
 
@@ -10,7 +10,7 @@ namespace korvane {
 class UnavailableBatteryService final : public BatteryService {
 public:
     void refresh() override {}
-    bool hasAnyBattery() const override { return false; }
+    [[nodiscard]] Subscription poll(Duration) override { return {}; }
 };
 
 }  // namespace korvane

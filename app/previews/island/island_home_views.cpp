@@ -21,7 +21,7 @@
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
 #include "tools/apps/pinned_app_launcher_service.h"
-#include "tools/battery/battery_service.h"
+#include "tools/battery/unavailable_battery_service.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/music/now_playing_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
@@ -107,11 +107,7 @@ public:
 };
 
 // A computer without a battery, as this desktop's battery service reads it.
-class PictureNoBattery final : public BatteryService {
-public:
-    void refresh() override {}
-    bool hasAnyBattery() const override { return false; }
-};
+using PictureNoBattery = UnavailableBatteryService;
 
 // A player playing a song without artwork; play/pause flips its state.
 class PictureMusic final : public NowPlayingService {

@@ -119,15 +119,15 @@ private:
     QTemporaryDir folder_;
 };
 
-// A battery for the pictures of the views: there, or not.
+// A battery for the pictures of the views: a laptop's at 76 % on battery, or none.
 class PreviewBattery final : public BatteryService {
 public:
-    explicit PreviewBattery(bool present) : present_(present) {}
+    explicit PreviewBattery(bool present) {
+        if (present)
+            computer.set(ComputerBattery{.percent = 76, .minutesRemaining = 214});
+    }
     void refresh() override {}
-    bool hasAnyBattery() const override { return present_; }
-
-private:
-    bool present_;
+    [[nodiscard]] Subscription poll(Duration) override { return {}; }
 };
 
 // What the band's pictures vary.

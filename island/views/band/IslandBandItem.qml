@@ -1,7 +1,8 @@
 // One item of the band, by the view the view model names for it: a page tab (the band's chrome
 // button of that tab), the assistant's button (IslandAssistantButton, where the band has the
 // assistant's surfaces) or a status button (reminders, weather, downloads, battery,
-// notifications), drawn by IslandBandButton until its own view is built.
+// notifications; the battery's is IslandBatteryButton), drawn by IslandBandButton until its own
+// view is built.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -19,6 +20,8 @@ Loader {
     required property var band
 
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    // The battery's button takes no room, not even a gap, while no battery is known.
+    visible: item.view !== IslandBandViewModel.BatteryView || band.batteryButton.present
     sourceComponent: item.view === IslandBandViewModel.TabView
                      || item.view === IslandBandViewModel.NotificationsView
                         && band.countsNotifications ? tabButton
@@ -26,6 +29,7 @@ Loader {
                        ? assistantButton
                      : item.view === IslandBandViewModel.DownloadsView && band.downloadActivity
                        ? downloadsButton
+                     : item.view === IslandBandViewModel.BatteryView ? batteryButton
                        : statusButton
 
     Component {
@@ -54,6 +58,17 @@ Loader {
             size: slot.size
             activity: slot.band.downloadActivity
             onClicked: slot.band.show(slot.item.tab)
+        }
+    }
+
+    Component {
+        id: batteryButton
+
+        IslandBatteryButton {
+            viewModel: slot.band.batteryButton
+            reach: slot.reach
+            capsuleHeight: slot.size
+            sidePadding: slot.band.batteryPadding
         }
     }
 

@@ -10,6 +10,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_spring.h"
 #include "island/tools/percent_text.h"
+#include "island/views/band/island_battery_button_model.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/island_actions_object.h"
 #include "tools/battery/battery_service.h"
@@ -63,7 +64,7 @@ IslandBandItemRow shownItem(const IslandBandItem& item, IslandTab current) {
 
 }  // namespace
 
-IslandBandViewModel::IslandBandViewModel(IslandModel& model, const BatteryService& battery,
+IslandBandViewModel::IslandBandViewModel(IslandModel& model, BatteryService& battery,
                                          IslandActionsObject& actions, Offer offer,
                                          Setting<bool>* hideFromScreenSharing, QObject* parent)
     : QObject(parent),
@@ -93,10 +94,19 @@ IslandBandViewModel::IslandBandViewModel(IslandModel& model, const BatteryServic
                              .release();
         screenSharing_->setParent(this);
     }
-    if (battery_.hasAnyBattery()) {
-        readingWidth_ = batteryReadingWidth(QLocale().name().toStdString());
-    }
+    batteryButton_ = new IslandBatteryButtonModel(
+        model_, battery_, [] { return QLocale().name().toStdString(); }, this);
+    measureBattery();
     auto follow = [this](const auto&) { refresh(); };
+    // A battery found or gone after the band was made gains or gives back the reading's room.
+    auto remeasure = [this](const auto&) {
+        if (battery_.hasAnyBattery() != readingWidth_.has_value()) {
+            measureBattery();
+            refresh();
+        }
+    };
+    watches_.push_back(battery_.computer.subscribe(remeasure));
+    watches_.push_back(battery_.accessories.subscribe(remeasure));
     watches_.push_back(model_.metrics.subscribe(follow));
     watches_.push_back(model_.features.subscribe(follow));
     watches_.push_back(model_.tab.subscribe(follow));
@@ -104,6 +114,13 @@ IslandBandViewModel::IslandBandViewModel(IslandModel& model, const BatteryServic
 }
 
 IslandBandViewModel::~IslandBandViewModel() = default;
+
+void IslandBandViewModel::measureBattery() {
+    if (battery_.hasAnyBattery())
+        readingWidth_ = batteryReadingWidth(QLocale().name().toStdString());
+    else
+        readingWidth_.reset();
+}
 
 double IslandBandViewModel::batteryReadingWidth(const std::string& locale) {
     QFont font(QStringLiteral("Noto Sans"));
@@ -180,6 +197,7 @@ void IslandBandViewModel::refresh() {
         model_.metrics.get(), model_.features.get(),
         {offer_.showsWeather, offer_.showsNotifications,
          offer_.screenSharingAvailable && hideFromScreenSharing_ != nullptr, readingWidth_});
+    batteryButton_->setShowsReading(layout_.trailing.showsBatteryReading);
     Q_EMIT layoutChanged();
 }
 

@@ -4,7 +4,8 @@
 // the leading side (with the assistant's button after Meetings), the trailing tabs, the divider
 // and the chrome, and the sizing of each side (IslandBandLayout). It measures the battery
 // reading's width (the percentage 100 as the locale writes it, in Noto Sans 12 semibold) only
-// when there is a battery. It follows the model's metrics, features and page. Main thread.
+// while there is a battery, and makes the battery button. It follows the model's metrics,
+// features and page, and whether the battery service knows any battery. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -27,6 +28,7 @@ struct AppNotificationHistory;
 
 class BatteryService;
 class IslandActionsObject;
+class IslandBatteryButtonModel;
 class IslandChromeButtonModel;
 class IslandModel;
 struct IslandBandItemRow;
@@ -51,6 +53,7 @@ public:
 private:
     Q_MOC_INCLUDE("island/views/island_actions_object.h")
     Q_MOC_INCLUDE("island/views/band/island_chrome_button_model.h")
+    Q_MOC_INCLUDE("island/views/band/island_battery_button_model.h")
     Q_PROPERTY(double sideWidth READ sideWidth NOTIFY layoutChanged)
     Q_PROPERTY(double reach READ reach NOTIFY layoutChanged)
     // Groups of items, each a list of IslandBandItemRow.
@@ -83,6 +86,8 @@ private:
     Q_PROPERTY(korvane::IslandChromeButtonModel* screenSharingButton READ screenSharingButton NOTIFY
                    layoutChanged)
     Q_PROPERTY(korvane::IslandChromeButtonModel* settingsButton READ settingsButton CONSTANT)
+    // The battery button of the Battery page.
+    Q_PROPERTY(korvane::IslandBatteryButtonModel* batteryButton READ batteryButton CONSTANT)
 
 public:
     // What the page content decides for the band.
@@ -95,7 +100,7 @@ public:
 
     // `model`, `battery`, `actions` and `hideFromScreenSharing` outlive the view model. Without
     // the setting the band leaves the screen-sharing eye out.
-    IslandBandViewModel(IslandModel& model, const BatteryService& battery,
+    IslandBandViewModel(IslandModel& model, BatteryService& battery,
                         IslandActionsObject& actions, Offer offer,
                         Setting<bool>* hideFromScreenSharing = nullptr, QObject* parent = nullptr);
     ~IslandBandViewModel() override;
@@ -122,6 +127,7 @@ public:
     IslandChromeButtonModel* pinButton() const { return pin_; }
     IslandChromeButtonModel* screenSharingButton() const;
     IslandChromeButtonModel* settingsButton() const { return settings_; }
+    IslandBatteryButtonModel* batteryButton() const { return batteryButton_; }
 
     // What the page content decides for the band, when the settings behind it change.
     void setOffer(Offer offer);
@@ -151,7 +157,10 @@ private:
     void refresh();
 
     IslandModel& model_;
-    const BatteryService& battery_;
+    void measureBattery();
+
+    BatteryService& battery_;
+    IslandBatteryButtonModel* batteryButton_ = nullptr;
     IslandActionsObject& actions_;
     QObject* assistant_ = nullptr;
     QObject* downloadActivity_ = nullptr;

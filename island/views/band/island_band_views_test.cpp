@@ -26,6 +26,7 @@
 #include "island/testing/island_test_screens.h"
 #include "island/views/assistant/island_assistant_view_model.h"
 #include "island/views/band/island_band_view_model.h"
+#include "island/views/band/island_battery_button_model.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_content_view_model.h"
@@ -224,7 +225,7 @@ TEST_F(IslandBandViewModelTest, EachItemLoadsTheViewItsKindNames) {
     } cases[] = {
         {leading[0], nullptr, "IslandChromeButton"},
         {leading[3], nullptr, "IslandBandButton"},
-        {QVariant::fromValue(trailing[4]), nullptr, "IslandBandButton"},
+        {QVariant::fromValue(trailing[4]), nullptr, "IslandBatteryButton"},
         {leading[3], &assistant, "IslandAssistantButton"},
     };
     for (const auto& shown : cases) {
@@ -290,10 +291,15 @@ TEST_F(IslandBandViewModelTest, MeasuresTheBatteryReadingOnlyWhenThereIsABattery
                                     &rig.hide);
     EXPECT_DOUBLE_EQ(withBattery.sideWidth(), side);
     EXPECT_EQ(withBattery.trailingButtonSize(), 24);
-    rig.battery.hasBattery = false;
+    rig.battery.computer.set(std::nullopt);
     IslandBandViewModel without(rig.model, rig.battery, rig.actions, {true, true, true}, &rig.hide);
     EXPECT_EQ(without.trailingButtonSize(), 26);
     EXPECT_TRUE(without.showsBatteryReading());
+    EXPECT_EQ(withBattery.trailingButtonSize(), 26) << "a battery gone gives back its room";
+    // A battery read after the band was made takes its room.
+    rig.battery.computer.set(ComputerBattery{.percent = 40});
+    EXPECT_EQ(without.trailingButtonSize(), 24);
+    EXPECT_TRUE(without.batteryButton()->present());
 }
 
 class IslandContentViewsTest : public ::testing::Test {
@@ -393,7 +399,7 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
     EXPECT_EQ(shownTitle(), "Reminders");
-    rig.model.show(IslandTab::battery);
+    rig.model.show(IslandTab::weather);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == content.pageTitle(); }, 5000))
         << content.pageTitle().toStdString();
     EXPECT_FALSE(content.pageScrolls());

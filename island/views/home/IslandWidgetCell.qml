@@ -1,6 +1,7 @@
 // One tile of the Home grid: the widget's face over its rounded background, which lights while
 // the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
-// opens it. The Now Playing widget shows its song in a layout of its own.
+// opens it. The Now Playing widget shows its song in a layout of its own, the Battery widget its
+// readings.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -17,6 +18,10 @@ Item {
     readonly property bool showsSong: tile.widget === "nowPlaying" && tile.face.showsSong === true
     // The Apps widget with pinned apps shows their grid.
     readonly property bool showsApps: tile.widget === "apps" && tile.face.hasApps === true
+    // The Battery widget shows its readings in a layout of its own, for the size of its cell.
+    readonly property bool showsBattery: tile.widget === "battery" && tile.face !== null
+                                         && (tile.medium ? tile.face.hasMedium === true
+                                                         : tile.face.hasSmall === true)
 
     signal open
 
@@ -52,7 +57,7 @@ Item {
 
     IslandWidgetSmallLayout {
         anchors.fill: parent
-        visible: !cell.showsSong && !cell.showsApps
+        visible: !cell.showsSong && !cell.showsApps && !cell.showsBattery
         face: cell.tile.face
     }
 
@@ -71,6 +76,17 @@ Item {
         active: cell.showsApps
         sourceComponent: Component {
             IslandAppsWidgetLayout {
+                face: cell.tile.face
+                medium: cell.tile.medium
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsBattery
+        sourceComponent: Component {
+            IslandBatteryWidgetLayout {
                 face: cell.tile.face
                 medium: cell.tile.medium
             }

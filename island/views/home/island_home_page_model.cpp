@@ -1,15 +1,16 @@
 #include "island/views/home/island_home_page_model.h"
 
+#include <QLocale>
 #include <QVariantMap>
 #include <algorithm>
 
-#include "island/home/island_battery_widget_face.h"
 #include "island/home/island_home_editor_layout.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/home/island_widget_opening.h"
 #include "island/island_model.h"
 #include "island/layout/island_home_layout.h"
 #include "island/views/home/island_apps_widget_model.h"
+#include "island/views/home/island_battery_widget_model.h"
 #include "island/views/home/island_color_picker_widget_model.h"
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_now_playing_widget_model.h"
@@ -19,7 +20,6 @@
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar_store.h"
 #include "settings/app_settings.h"
-#include "tools/battery/battery_service.h"
 
 namespace korvane {
 namespace {
@@ -168,9 +168,9 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
         return std::make_unique<IslandAppsWidgetModel>(*context_.apps, model_);
     if (widget == IslandWidget::colorPicker && context_.colorPicker)
         return std::make_unique<IslandColorPickerWidgetModel>(*context_.colorPicker, actions_);
-    // The battery service tells whether any battery reads; this desktop offers no readings.
-    if (widget == IslandWidget::battery && context_.battery && !context_.battery->hasAnyBattery())
-        return std::make_unique<IslandWidgetFaceModel>(widget, islandNoBatteryWidgetFace());
+    if (widget == IslandWidget::battery && context_.battery)
+        return std::make_unique<IslandBatteryWidgetModel>(
+            *context_.battery, [] { return QLocale().name().toStdString(); });
     return std::make_unique<IslandWidgetFaceModel>(widget);
 }
 

@@ -20,7 +20,7 @@
 #include "platform/sim/display/color_sampler_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
-#include "tools/battery/battery_service.h"
+#include "tools/battery/unavailable_battery_service.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/stopwatch/stopwatch_service.h"
@@ -53,11 +53,7 @@ private:
 };
 
 // A computer without a battery, as this desktop's battery service reads it.
-class NoBattery final : public BatteryService {
-public:
-    void refresh() override {}
-    bool hasAnyBattery() const override { return false; }
-};
+using NoBattery = UnavailableBatteryService;
 
 class IslandHomePageModelTest : public ::testing::Test {
 protected:

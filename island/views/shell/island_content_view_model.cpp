@@ -10,6 +10,7 @@
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/colors/island_colors_page_model.h"
+#include "island/views/battery/island_battery_page_model.h"
 #include "island/views/displays/island_displays_page_model.h"
 #include "island/views/downloads/island_downloads_page_model.h"
 #include "island/views/emoji/island_emoji_page_model.h"
@@ -107,6 +108,12 @@ void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Schedule
                                          platform::OutputVolume* output) {
     music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel);
     Q_EMIT musicChanged();
+}
+
+void IslandContentViewModel::showBatteryOf(BatteryService& battery) {
+    battery_ = std::make_unique<IslandBatteryPageModel>(
+        battery, [] { return QLocale().name().toStdString(); });
+    Q_EMIT batteryChanged();
 }
 
 void IslandContentViewModel::showDisplaysOf(DisplaysService& displays) {

@@ -27,12 +27,14 @@
 namespace korvane {
 
 class AppSettings;
+class BatteryService;
 class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DisplaysService;
 class DownloadsService;
 class IslandAppsPageModel;
+class IslandBatteryPageModel;
 class IslandNotificationsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
@@ -174,6 +176,9 @@ private:
     Q_PROPERTY(korvane::IslandNotificationsPageModel* notifications READ notifications NOTIFY
                    notificationsChanged)
     Q_MOC_INCLUDE("island/views/notifications/island_notifications_page_model.h")
+    // The Battery page's model; none until the island hands it the battery service.
+    Q_PROPERTY(korvane::IslandBatteryPageModel* battery READ battery NOTIFY batteryChanged)
+    Q_MOC_INCLUDE("island/views/battery/island_battery_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -231,6 +236,9 @@ public:
     void showNotifications(std::unique_ptr<IslandNotificationsPageModel> page);
     // The Apps page follows `launcher`, which outlives the view model.
     void showAppsOf(PinnedAppLauncherService& launcher);
+    IslandBatteryPageModel* battery() const { return battery_.get(); }
+    // The Battery page follows `battery`, which outlives the view model.
+    void showBatteryOf(BatteryService& battery);
 
 signals:
     void contentChanged();
@@ -241,6 +249,7 @@ signals:
     void appsChanged();
     void notificationsChanged();
     void homeChanged();
+    void batteryChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -267,6 +276,7 @@ private:
     std::unique_ptr<IslandAppsPageModel> apps_;
     std::unique_ptr<IslandNotificationsPageModel> notifications_;
     std::unique_ptr<IslandHomePageModel> home_;
+    std::unique_ptr<IslandBatteryPageModel> battery_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

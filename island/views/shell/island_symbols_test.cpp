@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "island/home/island_battery_widget_face.h"
 #include "island/island_tab.h"
 #include "island/layout/island_record_button.h"
 #include "island/layout/island_record_menu.h"
 #include "island/layout/island_root_views.h"
 #include "island/meetings/island_meeting_prompt_look.h"
 #include "island/strip/island_strip_content.h"
+#include "island/tools/battery_card_content.h"
+#include "island/tools/battery_glyph.h"
 #include "island/tools/island_tool.h"
 #include "ui/symbol_map.h"
 
@@ -69,6 +72,55 @@ TEST(IslandSymbolsTest, EveryPageAndToolSymbolHasAnInstalledIcon) {
     for (const IslandRecordingToggleLook& toggle : islandRecordingToggles()) {
         used.emplace_back(toggle.on);
         used.emplace_back(toggle.off);
+    }
+    const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
+    for (const auto& symbol : used) {
+        const auto path = map->svgPath(symbol, icons);
+        ASSERT_TRUE(path) << symbol << " is not in the symbol map";
+        EXPECT_TRUE(std::filesystem::exists(*path)) << symbol << ": " << *path;
+    }
+}
+
+// Every symbol the battery views draw: each kind and family of accessory with its parts, the
+// glyph's badges, the card's tag, the widget's battery symbols and the views' own.
+TEST(IslandSymbolsTest, EveryBatterySymbolHasAnInstalledIcon) {
+    std::ifstream file(KORVANE_SOURCE_DIR "/resources/symbol_map.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto map = ui::SymbolMap::parse(text.str());
+    ASSERT_TRUE(map) << map.error().message;
+
+    using Accessory = BatteryAccessory;
+    std::vector<std::string> used = {"minus.plus.batteryblock", "minus.plus.batteryblock.fill",
+                                     "bolt.fill", "battery.100percent"};
+    std::vector<std::optional<Accessory::Family>> families = {std::nullopt};
+    for (auto family : {Accessory::Family::airpods, Accessory::Family::airpods3,
+                        Accessory::Family::airpods4, Accessory::Family::airpodsPro,
+                        Accessory::Family::airpodsMax})
+        families.emplace_back(family);
+    for (int kind = 0; kind <= static_cast<int>(Accessory::Kind::other); ++kind) {
+        for (const auto& family : families) {
+            for (std::int64_t vendor : {0, 76}) {
+                Accessory accessory{.kind = static_cast<Accessory::Kind>(kind),
+                                    .family = family,
+                                    .vendorID = vendor};
+                used.push_back(accessory.symbolName());
+                for (auto part : {Accessory::Part::buds, Accessory::Part::left,
+                                  Accessory::Part::right, Accessory::Part::chargingCase})
+                    used.push_back(*accessory.partSymbolName(part));
+            }
+        }
+    }
+    for (auto state : {BatteryChargeState::discharging, BatteryChargeState::charging,
+                       BatteryChargeState::charged, BatteryChargeState::notCharging}) {
+        for (int percent : {5, 30, 50, 70, 100}) {
+            ComputerBattery battery{.percent = percent, .state = state};
+            battery.health.needsService = true;
+            if (const auto badge = batteryGlyphState(battery).badge)
+                used.push_back(*badge);
+            used.push_back(islandBatteryWidgetSymbol(battery));
+            used.push_back(*batteryCardTag(battery)->symbol);
+        }
     }
     const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     for (const auto& symbol : used) {

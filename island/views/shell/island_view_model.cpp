@@ -33,20 +33,14 @@
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
 #include "tools/apps/pinned_app_launcher_service.h"
-#include "tools/battery/battery_service.h"
+#include "tools/battery/unavailable_battery_service.h"
 
 namespace korvane {
 namespace {
 
 // For an island without a battery.
-class NoBattery final : public BatteryService {
-public:
-    void refresh() override {}
-    bool hasAnyBattery() const override { return false; }
-};
-
 BatteryService& batteryOf(const IslandViewParts& parts) {
-    static NoBattery none;
+    static UnavailableBatteryService none;
     return parts.battery ? *parts.battery : none;
 }
 
@@ -149,6 +143,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     }
     if (parts_.displays)
         content_->showDisplaysOf(*parts_.displays);
+    if (parts_.battery)
+        content_->showBatteryOf(*parts_.battery);
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     IslandNoticeViewModel::IconOf iconOf;

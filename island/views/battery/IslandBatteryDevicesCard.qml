@@ -1,0 +1,99 @@
+// The Battery page's card of the devices near this computer: its title, then one row per device
+// in the page model's order, in a scroll view with its bar showing once they outgrow the card;
+// without devices a note that they appear here.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: card
+
+    // The page model's `devices`.
+    required property var devices
+
+    IslandPanelTitle {
+        id: title
+
+        x: IslandBatteryLook.cardPadding
+        y: IslandBatteryLook.cardPadding
+        width: parent.width - 2 * IslandBatteryLook.cardPadding
+        height: IslandBatteryLook.titleHeight
+        verticalAlignment: Text.AlignVCenter
+        text: qsTr("Devices")
+    }
+
+    Item {
+        id: room
+
+        x: IslandBatteryLook.cardPadding
+        y: title.y + title.height + IslandBatteryLook.cardGap
+        width: parent.width - 2 * IslandBatteryLook.cardPadding
+        height: parent.height - y - IslandBatteryLook.cardPadding
+
+        Column {
+            id: empty
+
+            visible: card.devices.length === 0
+            width: parent.width
+            y: Math.max(0, (parent.height - IslandBatteryLook.emptyBottomBand - height) / 2)
+            spacing: IslandBatteryLook.emptyGap
+
+            SymbolIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                symbol: "minus.plus.batteryblock"
+                size: IslandBatteryLook.emptySymbolFont
+                weight: Font.Medium
+                color: IslandBatteryLook.emptySymbol
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("No Devices")
+                textFormat: Text.PlainText
+                font.pixelSize: IslandBatteryLook.emptyTitleFont
+                font.weight: Font.DemiBold
+                color: IslandBatteryLook.emptyTitle
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("AirPods, keyboards, mice and trackpads appear here when they're near this computer.")
+                textFormat: Text.PlainText
+                font.pixelSize: IslandBatteryLook.emptyTextFont
+                color: IslandBatteryLook.emptyText
+            }
+        }
+
+        ScrollView {
+            anchors.fill: parent
+            visible: card.devices.length > 0
+            contentWidth: availableWidth
+            // The bar shows only when the rows outgrow the card, and then stays in sight.
+            ScrollBar.vertical.policy: list.implicitHeight > room.height ? ScrollBar.AlwaysOn
+                                                                         : ScrollBar.AlwaysOff
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+            Column {
+                id: list
+
+                width: parent.width
+                spacing: IslandBatteryLook.listGap
+
+                Repeater {
+                    model: card.devices
+
+                    IslandBatteryDeviceRow {
+                        required property var modelData
+
+                        width: list.width
+                        device: modelData
+                    }
+                }
+            }
+        }
+    }
+}

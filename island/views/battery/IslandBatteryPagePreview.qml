@@ -1,0 +1,23 @@
+// The Battery page as the island's open panel shows it: on the island's black.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: preview
+
+    // The preview's view model, which hands the page its battery model.
+    property var viewModel
+
+    implicitWidth: page.implicitWidth + 2 * Theme.spacingL
+    implicitHeight: page.implicitHeight + 2 * Theme.spacingL
+    color: Theme.islandFill
+
+    IslandBatteryPage {
+        id: page
+
+        anchors.fill: parent
+        anchors.margins: Theme.spacingL
+        viewModel: preview.viewModel
+    }
+}
