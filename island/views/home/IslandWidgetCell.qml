@@ -17,6 +17,9 @@ Item {
     readonly property bool showsSong: tile.widget === "nowPlaying" && tile.face.showsSong === true
     // The Apps widget with pinned apps shows their grid.
     readonly property bool showsApps: tile.widget === "apps" && tile.face.hasApps === true
+    // The Displays widget shows its sliders once it reads the displays.
+    readonly property bool showsDisplays: tile.widget === "displays"
+                                          && tile.face.rows !== undefined
 
     signal open
 
@@ -52,7 +55,7 @@ Item {
 
     IslandWidgetSmallLayout {
         anchors.fill: parent
-        visible: !cell.showsSong && !cell.showsApps
+        visible: !cell.showsSong && !cell.showsApps && !cell.showsDisplays
         face: cell.tile.face
     }
 
@@ -71,6 +74,17 @@ Item {
         active: cell.showsApps
         sourceComponent: Component {
             IslandAppsWidgetLayout {
+                face: cell.tile.face
+                medium: cell.tile.medium
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsDisplays
+        sourceComponent: Component {
+            IslandDisplaysWidgetLayout {
                 face: cell.tile.face
                 medium: cell.tile.medium
             }

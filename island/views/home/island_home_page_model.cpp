@@ -1,5 +1,6 @@
 #include "island/views/home/island_home_page_model.h"
 
+#include <QLocale>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "island/layout/island_home_layout.h"
 #include "island/views/home/island_apps_widget_model.h"
 #include "island/views/home/island_color_picker_widget_model.h"
+#include "island/views/home/island_displays_widget_model.h"
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_now_playing_widget_model.h"
 #include "island/views/home/island_stopwatch_widget_model.h"
@@ -166,6 +168,9 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
             *context_.nowPlaying, model_.scheduler(), context_.reduceMotion);
     if (widget == IslandWidget::apps && context_.apps)
         return std::make_unique<IslandAppsWidgetModel>(*context_.apps, model_);
+    if (widget == IslandWidget::displays && context_.displays)
+        return std::make_unique<IslandDisplaysWidgetModel>(
+            *context_.displays, actions_, [] { return QLocale().name().toStdString(); });
     if (widget == IslandWidget::colorPicker && context_.colorPicker)
         return std::make_unique<IslandColorPickerWidgetModel>(*context_.colorPicker, actions_);
     // The battery service tells whether any battery reads; this desktop offers no readings.
