@@ -206,6 +206,7 @@ IslandWidgetContext IslandReactions::lockScreenContext() const {
     context.clipboard = &services_.clipboard;
     context.calculator = &services_.calculator;
     context.emoji = &services_.emoji;
+    context.displays = &services_.displays;
     context.apps = services_.appLauncher;
     context.dictation = &services_.dictation;
     context.microphone = &services_.microphone;

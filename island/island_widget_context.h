@@ -14,6 +14,7 @@ class CalculatorService;
 class ClipboardService;
 class ColorPickerService;
 class DictationIndicator;
+class DisplaysService;
 class EmojiService;
 class FocusService;
 class IslandAssistantGlance;
@@ -49,6 +50,7 @@ struct IslandWidgetContext {
     ClipboardService* clipboard = nullptr;
     CalculatorService* calculator = nullptr;
     EmojiService* emoji = nullptr;
+    DisplaysService* displays = nullptr;
     PinnedAppLauncherService* apps = nullptr;
     DictationIndicator* dictation = nullptr;
     MicrophoneService* microphone = nullptr;

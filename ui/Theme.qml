@@ -319,11 +319,37 @@ QtObject {
     readonly property int islandMixerPercentFont: 11
     readonly property color islandMixerHairline: Qt.rgba(1, 1, 1, 0.1)
     readonly property real islandMixerCard: 280
-    // The Displays page: rows 44 high, a 22-point symbol, the name and its size in 220 points,
-    // the brightness bar filling the rest before its percentage.
-    readonly property real islandDisplaysRow: 44
-    readonly property int islandDisplaysSymbol: 22
-    readonly property real islandDisplaysNameWidth: 220
+    // The Displays page: cards of 12 points' padding with a 30-point glyph tile (radius 8), a
+    // 13-point name over 11-point sizes, a 26-point round turn-off button, the level in 24 points
+    // on a wide card (12 on a narrow one, in 38 points), the brightness slider 26 high; the side
+    // column's rows are 34 high with a 26-point symbol circle and a corner radius of 9.
+    readonly property real islandDisplayCardPadding: 12
+    readonly property real islandDisplayGlyphTile: 30
+    readonly property real islandDisplayGlyphRadius: 8
+    readonly property int islandDisplayGlyphFont: 14
+    readonly property int islandDisplayNameFont: 13
+    readonly property int islandDisplaySubtitleFont: 11
+    readonly property real islandDisplayPowerButton: 26
+    readonly property int islandDisplayPowerFont: 12
+    readonly property int islandDisplayWidePercentFont: 24
+    readonly property int islandDisplayNarrowPercentFont: 12
+    readonly property real islandDisplayNarrowPercentWidth: 38
+    readonly property real islandDisplaySlider: 26
+    readonly property real islandDisplayRoundButton: 28
+    readonly property real islandDisplayTagFont: 10.5
+    readonly property real islandDisplayOptionRow: 34
+    readonly property real islandDisplayOptionRadius: 9
+    readonly property real islandDisplayOptionTitleFont: 12.5
+    readonly property real islandDisplayOptionCaptionFont: 10.5
+    readonly property real islandDisplaySettingsFont: 11.5
+    readonly property real islandDisplaySettingsLink: 18
+    readonly property real islandBrightnessIconScale: 0.46
+    // The Displays widget: a 16-point glyph column, sliders 18 high (20 on a small tile) and the
+    // percentage in 34 points.
+    readonly property real islandDisplayWidgetGlyph: 16
+    readonly property real islandDisplayWidgetSlider: 18
+    readonly property real islandDisplayWidgetSmallSlider: 20
+    readonly property real islandDisplayWidgetPercent: 34
     readonly property int islandLyricsFont: 20
     readonly property int islandLyricsStatusFont: 15
     readonly property color islandLyricsStatusText: Qt.rgba(1, 1, 1, 0.45)

@@ -2,11 +2,15 @@
 // and moving its brightness bar to the middle dims the screen. The journey's desktop runs no
 // compositing manager, so the dimming is the display's gamma ramp, scaled to the shade's
 // 1 - 0.6375 of its light; as the program ends it puts back the ramp it found. The keyboard's
-// brightness keys step the screen under the pointer down and up again.
+// brightness keys step the screen under the pointer down and up again. The screen, the desktop's
+// only display, cannot be turned off from its card (the page says why), while "Sleep Displays"
+// folds the island before the displays go to sleep.
 
 #include <X11/XF86keysym.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
+
+#include <thread>
 
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
@@ -83,6 +87,44 @@ TEST_F(IslandDisplaysJourney, TheBrightnessKeysStepTheScreenUnderThePointer) {
     EXPECT_TRUE(waitFor([&] { return gammaTop(desktop().display()) == undimmed; }, 10s,
                         "brightness up gives the screen its full light again"));
     ASSERT_TRUE(alive("the brightness keys"));
+    finish();
+}
+
+// Whether the first CRTC shows a picture (has a mode); none when it cannot be read.
+std::optional<bool> firstCrtcLit(const std::string& displayName) {
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (!display)
+        return std::nullopt;
+    std::optional<bool> lit;
+    if (XRRScreenResources* resources =
+            XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display))) {
+        if (resources->ncrtc > 0) {
+            if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[0])) {
+                lit = crtc->mode != None;
+                XRRFreeCrtcInfo(crtc);
+            }
+        }
+        XRRFreeScreenResources(resources);
+    }
+    XCloseDisplay(display);
+    return lit;
+}
+
+TEST_F(IslandDisplaysJourney, TheOnlyDisplayStaysOnAndSleepingFoldsTheIsland) {
+    ASSERT_EQ(firstCrtcLit(desktop().display()), true);
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Displays"));
+    ASSERT_TRUE(waitForShownNamed("Brightness of screen"));
+    note("pressing the only display's turn-off button");
+    ASSERT_TRUE(clickNamed("Turn Off screen"));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(firstCrtcLit(desktop().display()), true) << "the only display stays on";
+    EXPECT_TRUE(islandOpen());
+    ASSERT_TRUE(waitForShownNamed("Display Settings\u2026"));
+    note("sleeping the displays from the side column");
+    ASSERT_TRUE(clickNamed("Sleep Displays"));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds before the sleep"));
+    ASSERT_TRUE(alive("sleeping the displays"));
     finish();
 }
 

@@ -302,7 +302,10 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       volumeFeedback(kVolumeFeedback, [] { return true; }),
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
                 &platform::ShutterSoundPulse::desktopInterfaceSoundsOn, displays),
-      displays(displayOutputs, &backlights),
+      displays(displayOutputs, &backlights,
+               DisplayPowerEnvironment{.mainQueue = &ports.mainQueue,
+                                       .defaults = &ports.defaults.standard(),
+                                       .screens = &ports.screens}),
       cleaningPanels(windows),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,

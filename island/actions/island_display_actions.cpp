@@ -27,12 +27,7 @@ void IslandDisplayActions::turnOn(std::uint32_t displayID) {
 }
 
 void IslandDisplayActions::keepOff(std::uint32_t displayID) {
-    if (!displays_.keepOffPending || displays_.keepOffPending->displayID != displayID)
-        return;
-    displays_.keepOffPending.reset();  // cancels the task that would end the question
-    displays_.awaitingKeepOff.set(std::nullopt);
-    if (displays_.keepOffEnded)
-        displays_.keepOffEnded(displayID);
+    displays_.keepOff(displayID);
 }
 
 void IslandDisplayActions::sleepDisplays() {

@@ -48,6 +48,14 @@ public:
     virtual void setShade(std::uint32_t displayID, std::optional<double> opacity) = 0;
     // Puts every display to sleep at once (power saving); they wake at the next input.
     virtual void sleepDisplays() = 0;
+
+    // Whether this desktop can take a single display off and bring it back.
+    virtual bool canSwitchDisplays() = 0;
+    // Takes the display off the desktop (`on` false: it shows nothing, and the desktop no longer
+    // reaches onto it) or brings it back (`on` true) at the place and size it had, or where the
+    // display server knows nothing of that, at its own preferred size right of the others. True
+    // when the display server did it; a display it does not list gives false.
+    virtual bool setEnabled(std::uint32_t displayID, bool on) = 0;
 };
 
 }  // namespace korvane::platform

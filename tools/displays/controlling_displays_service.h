@@ -4,14 +4,22 @@
 // displays the desktop lists, in their order, each with its brightness control and level, and
 // reads them again whenever the desktop reports a change. A display's brightness is set by
 // dimming it with a shade (DDC/CI is not reached, so no display is `ddc`); a display that mirrors
-// another has no control. Turning a display
-// off is refused (none); putting the displays to sleep asks the desktop. Night light and colour
+// another has no control. Putting the displays to sleep asks the desktop. Night light and colour
 // adaptation do not exist here: their switches change nothing.
 // A built-in panel with a backlight is `native`: its level is the backlight's, and a level set
 // is published only once the backlight took it (a refused setting changes nothing).
 //
-// Main thread; `outputs` and `backlights` outlive the service.
+// Turning a display off takes it off the desktop. Each one is recorded (and stored under
+// "displaysTurnedOff") before it goes dark, and listed as off until it is on again: turned on
+// here, at the keep-off question's deadline, when no display is left on, when the program ends,
+// or by itself. When the display turned off was the one under the pointer, the service asks
+// whether it stays off and turns it back on when no answer comes within `keepOffConfirmation`.
+// At start it turns back on what an earlier run left off; a display that does not come back
+// keeps its record (listed as off, stored), so that it can be tried again.
+//
+// Main thread; everything passed outlives the service.
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,39 +28,71 @@
 #include "platform/display/backlights.h"
 #include "platform/display/display_outputs.h"
 #include "tools/displays/displays_service.h"
+#include "tools/displays/turned_off_display.h"
 
 namespace korvane {
+
+class Scheduler;
+
+namespace platform {
+class DefaultsDomain;
+class Screens;
+}  // namespace platform
+
+// What turning displays off and on needs besides the displays. Without a main queue and a
+// defaults domain no display is turned off (`unavailable`); without screens no question is asked.
+struct DisplayPowerEnvironment {
+    Scheduler* mainQueue = nullptr;
+    platform::DefaultsDomain* defaults = nullptr;
+    platform::Screens* screens = nullptr;  // where the pointer is
+    std::chrono::seconds keepOffConfirmation{15};
+};
 
 class ControllingDisplaysService final : public DisplaysService {
 public:
     // `backlights` none: no display is `native`.
     explicit ControllingDisplaysService(platform::DisplayOutputs& outputs,
-                                        platform::Backlights* backlights = nullptr);
+                                        platform::Backlights* backlights = nullptr,
+                                        DisplayPowerEnvironment power = {});
 
     void start() override;
     void setNightShift(bool) override {}
     void setTrueTone(bool) override {}
     void refreshColorAdaptation() override {}
     void setBrightness(double brightness, std::uint32_t displayID) override;
-    std::optional<bool> turnOff(std::uint32_t) override { return std::nullopt; }
-    void turnOn(std::uint32_t) override {}
+    std::optional<bool> turnOff(std::uint32_t displayID) override;
+    void turnOn(std::uint32_t displayID) override;
+    bool canSwitchDisplays() const override;
+    std::optional<std::uint32_t> displayUnderPointer() const override;
     void sleepDisplays() override;
 
     // Reads the displays again and publishes what changed; a display that has gone loses its
-    // dimming and its shade.
-    void refresh();
-    // Takes every shade away: each display has its full light again.
+    // dimming and its shade, and one that came back on by itself leaves the turned-off record.
+    void refresh() override;
+    // Turns every display this program turned off back on and takes every shade away: each
+    // display has its full light again (the program's end).
     void restoreAll();
+
+    const std::vector<TurnedOffDisplay>& turnedOff() const { return turnedOff_; }
 
 private:
     std::optional<DisplayBrightnessControl> controlOf(const platform::DisplayOutput& output) const;
+    bool isTurnedOff(const platform::DisplayOutput& output) const;
     void publish();
+    void saveTurnedOff();
+    void restoreTurnedOffDisplays();
+    void screenParametersChanged();
+    void turnAllBackOn();
+    void startKeepOffQuestion(const DisplayEntry& display);
 
     platform::DisplayOutputs& outputs_;
     platform::Backlights* backlights_;
+    DisplayPowerEnvironment power_;
     // The built-in panel's backlight and its level, when it has one.
     std::optional<platform::Backlight> backlight_;
+    // The displays on the desktop now, without those turned off.
     std::vector<platform::DisplayOutput> readings_;
+    std::vector<TurnedOffDisplay> turnedOff_;
     std::map<std::uint32_t, double> dimmed_;  // below 1; no entry: undimmed
     Subscription changes_;
     bool started_ = false;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/manual_scheduler.h"
 #include "platform/sim/display/backlights_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane {
 namespace {
@@ -137,6 +140,193 @@ TEST(ControllingDisplaysServiceBacklightTest, ABuiltInPanelIsSetThroughItsBackli
     backlights.refuses = true;
     service.setBrightness(0.2, 1);
     EXPECT_EQ(shown(1).brightness, 0.7);
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Turning displays off and back on over a desktop of two or three displays side by side, with
+// the pointer on the first (0...1920) unless a test moves it.
+class DisplayPowerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        outputs.displays = {listedOutput(1, 0), listedOutput(2, 1920), listedOutput(3, 3840)};
+        screens.setPointerLocation(platform::ScreenPoint{100, 100});
+        service->askToKeepOff = [this](const IslandDisplayAlert& alert) { asked.push_back(alert); };
+        service->keepOffEnded = [this](std::uint32_t id) { ended.push_back(id); };
+    }
+
+    std::unique_ptr<ControllingDisplaysService> makeService() {
+        return std::make_unique<ControllingDisplaysService>(
+            outputs, nullptr,
+            DisplayPowerEnvironment{.mainQueue = &queue, .defaults = &defaults, .screens = &screens});
+    }
+
+    std::optional<bool> shownOn(std::uint32_t id) const {
+        for (const auto& display : service->displays.get()) {
+            if (display.id == id)
+                return display.isOn;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::uint32_t> storedIds() const {
+        std::vector<std::uint32_t> ids;
+        if (const auto data = defaults.dataFor(kTurnedOffDisplaysKey)) {
+            const auto entries = decodeTurnedOffDisplays(*data);
+            for (const auto& entry : entries.value())
+                ids.push_back(entry.id);
+        }
+        return ids;
+    }
+
+    ManualScheduler queue;
+    platform::DefaultsDomainSim defaults{"test"};
+    platform::ScreensSim screens;
+    platform::DisplayOutputsSim outputs;
+    std::unique_ptr<ControllingDisplaysService> service = makeService();
+    std::vector<IslandDisplayAlert> asked;
+    std::vector<std::uint32_t> ended;
+};
+
+TEST_F(DisplayPowerTest, TurnsADisplayOffRecordsItAndBringsItBack) {
+    service->start();
+    EXPECT_EQ(service->turnOff(3), true);
+    EXPECT_EQ(outputs.switchRequests.back(), (std::pair<std::uint32_t, bool>{3, false}));
+    EXPECT_EQ(shownOn(3), false) << "an off display stays listed";
+    EXPECT_EQ(storedIds(), (std::vector<std::uint32_t>{3}));
+    EXPECT_TRUE(asked.empty()) << "not under the pointer: nothing asked";
+    EXPECT_EQ(service->turnOff(3), std::nullopt) << "already off";
+    EXPECT_EQ(service->turnOff(9), std::nullopt) << "not listed";
+
+    service->turnOn(3);
+    EXPECT_EQ(shownOn(3), true);
+    EXPECT_FALSE(defaults.dataFor(kTurnedOffDisplaysKey)) << "the key goes with the last entry";
+    EXPECT_TRUE(service->turnedOff().empty());
+}
+
+TEST_F(DisplayPowerTest, RefusesTheLastDisplayOnAndOneOnlyMirroredElsewhere) {
+    outputs.displays = {listedOutput(1, 0), listedOutput(2, 0, 1)};
+    service->start();
+    // The other display shows the first one's picture: the first is the only one on.
+    EXPECT_EQ(service->refusal(service->displays.get()[0]), DisplayPowerRefusal::lastDisplay);
+    EXPECT_EQ(service->turnOff(1), std::nullopt);
+    EXPECT_TRUE(outputs.switchRequests.empty());
+
+    outputs.switches = false;
+    EXPECT_EQ(service->refusal(service->displays.get()[1]), DisplayPowerRefusal::unavailable);
+}
+
+TEST_F(DisplayPowerTest, AFailedSwitchDropsTheRecordAgain) {
+    service->start();
+    outputs.refusesSwitching = true;
+    EXPECT_EQ(service->turnOff(2), false);
+    EXPECT_EQ(shownOn(2), true);
+    EXPECT_TRUE(storedIds().empty());
+}
+
+TEST_F(DisplayPowerTest, AFailedTurnOnKeepsTheDisplayOffToBeTriedAgain) {
+    service->start();
+    ASSERT_EQ(service->turnOff(2), true);
+    outputs.refusesSwitching = true;
+    service->turnOn(2);
+    EXPECT_EQ(shownOn(2), false);
+    EXPECT_EQ(storedIds(), (std::vector<std::uint32_t>{2}));
+    outputs.refusesSwitching = false;
+    service->turnOn(2);
+    EXPECT_EQ(shownOn(2), true);
+}
+
+TEST_F(DisplayPowerTest, TheDisplayUnderThePointerIsAskedAboutAndComesBackAtTheDeadline) {
+    service->start();
+    const WallTime start = queue.now();
+    ASSERT_EQ(service->turnOff(1), true);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].displayID, 1u);
+    EXPECT_EQ(asked[0].name, "Monitor 1");
+    EXPECT_EQ(asked[0].deadline, start + std::chrono::seconds(15));
+    EXPECT_EQ(service->awaitingKeepOff.get(), asked[0]);
+
+    queue.advanceBy(std::chrono::seconds(14));
+    EXPECT_EQ(shownOn(1), false);
+    queue.advanceBy(std::chrono::seconds(1));
+    EXPECT_EQ(shownOn(1), true);
+    EXPECT_EQ(service->awaitingKeepOff.get(), std::nullopt);
+    EXPECT_EQ(ended, (std::vector<std::uint32_t>{1}));
+    EXPECT_TRUE(storedIds().empty());
+}
+
+TEST_F(DisplayPowerTest, KeepingOffEndsTheQuestionAndANewOneReplacesTheOld) {
+    service->start();
+    ASSERT_EQ(service->turnOff(1), true);
+    service->keepOff(1);
+    EXPECT_EQ(service->awaitingKeepOff.get(), std::nullopt);
+    queue.advanceBy(std::chrono::seconds(30));
+    EXPECT_EQ(shownOn(1), false) << "kept off past the deadline";
+
+    // A second question, for the display now under the pointer, ends nothing of the first's.
+    screens.setPointerLocation(platform::ScreenPoint{2000, 100});
+    ASSERT_EQ(service->turnOff(2), true);
+    ASSERT_TRUE(service->awaitingKeepOff.get());
+    EXPECT_EQ(service->awaitingKeepOff.get()->displayID, 2u);
+    service->keepOff(1);  // not the display asked about
+    EXPECT_TRUE(service->awaitingKeepOff.get());
+    EXPECT_EQ(ended, (std::vector<std::uint32_t>{1}));
+}
+
+TEST_F(DisplayPowerTest, EndingTheProgramTurnsEveryDisplayBackOnAndForgetsThem) {
+    service->start();
+    ASSERT_EQ(service->turnOff(2), true);
+    ASSERT_EQ(service->turnOff(3), true);
+    service->restoreAll();
+    EXPECT_EQ(shownOn(2), true);
+    EXPECT_EQ(shownOn(3), true);
+    EXPECT_FALSE(defaults.dataFor(kTurnedOffDisplaysKey));
+}
+
+TEST_F(DisplayPowerTest, WithNoDisplayLeftOnTheTurnedOffOnesComeBack) {
+    service->start();
+    ASSERT_EQ(service->turnOff(3), true);
+    // The two displays still on are unplugged.
+    auto off = listedOutput(3, 3840);
+    off.isInUse = false;
+    outputs.change({off});
+    EXPECT_EQ(shownOn(3), true);
+    EXPECT_TRUE(storedIds().empty());
+}
+
+TEST_F(DisplayPowerTest, AtStartWhatAnEarlierRunLeftOffComesBackAndWhatCannotStaysRecorded) {
+    // Display 2 is on already under a new id (matched by its identity); 3 is off; 4 is gone.
+    auto renamed = listedOutput(7, 1920);
+    renamed.uuid = "edid-2";
+    auto dark = listedOutput(3, 3840);
+    dark.isInUse = false;
+    outputs.displays = {listedOutput(1, 0), renamed, dark};
+    const std::vector<TurnedOffDisplay> earlier = {
+        {2, "edid-2", "Monitor 2", DisplayKind::external, {1920, 0, 1920, 1080}},
+        {3, "edid-3", "Monitor 3", DisplayKind::external, {3840, 0, 1920, 1080}},
+        {4, "edid-4", "Monitor 4", DisplayKind::external, {5760, 0, 1920, 1080}},
+    };
+    defaults.set(kTurnedOffDisplaysKey, encodeTurnedOffDisplays(earlier));
+    service->start();
+    EXPECT_EQ(outputs.switchRequests,
+              (std::vector<std::pair<std::uint32_t, bool>>{{3, true}, {4, true}}));
+    EXPECT_EQ(shownOn(3), true);
+    // Display 4 did not come back: listed as off and stored, for another try.
+    EXPECT_EQ(shownOn(4), false);
+    EXPECT_EQ(storedIds(), (std::vector<std::uint32_t>{4}));
+}
+
+TEST_F(DisplayPowerTest, AStoredListThatDoesNotReadIsKeptAndNothingIsSwitched) {
+    const std::string garbled = "[{\"id\": \"two\"}]";
+    defaults.set(kTurnedOffDisplaysKey, platform::PlistData(garbled.begin(), garbled.end()));
+    service->start();
+    EXPECT_TRUE(outputs.switchRequests.empty());
+    EXPECT_EQ(defaults.dataFor(kTurnedOffDisplaysKey),
+              platform::PlistData(garbled.begin(), garbled.end()));
 }
 
 }  // namespace

@@ -27,4 +27,22 @@ std::optional<double> DisplaysService::stepBrightness(bool up, bool fine, double
     return std::nullopt;
 }
 
+std::optional<DisplayPowerRefusal> DisplaysService::refusal(const DisplayEntry& display) const {
+    return displayPowerRefusal(display, displays.get(), canSwitchDisplays());
+}
+
+void DisplaysService::keepOff(std::uint32_t displayID) {
+    endKeepOffQuestion(displayID);
+}
+
+void DisplaysService::endKeepOffQuestion(std::optional<std::uint32_t> displayID) {
+    if (!keepOffPending || (displayID && keepOffPending->displayID != *displayID))
+        return;
+    const std::uint32_t asked = keepOffPending->displayID;
+    keepOffPending.reset();  // cancels the task that would end the question at its deadline
+    awaitingKeepOff.set(std::nullopt);
+    if (keepOffEnded)
+        keepOffEnded(asked);
+}
+
 }  // namespace korvane

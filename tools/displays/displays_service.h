@@ -14,6 +14,7 @@
 
 #include "core/observable.h"
 #include "tools/displays/display_entry.h"
+#include "tools/displays/display_power_refusal.h"
 #include "tools/island_display_alert.h"
 
 namespace korvane {
@@ -41,6 +42,8 @@ public:
 
     // Once: reads the displays and follows their changes.
     virtual void start() = 0;
+    // Reads the displays again now (the Displays page asks once a second while it shows).
+    virtual void refresh() {}
     // Switches the night light (warmer colours in the evening) on or off.
     virtual void setNightShift(bool on) = 0;
     // Switches the colour adaptation to the room's light on or off.
@@ -61,8 +64,22 @@ public:
     // Ends a pending keep-off question for the display and turns it back on when this program
     // turned it off.
     virtual void turnOn(std::uint32_t displayID) = 0;
+    // The display whose frame holds the pointer, among those on; none when none does.
+    virtual std::optional<std::uint32_t> displayUnderPointer() const { return std::nullopt; }
+    // Whether this desktop can take a single display off at all.
+    virtual bool canSwitchDisplays() const { return false; }
+    // Why the display may not be turned off now, among the published displays; none: it may.
+    std::optional<DisplayPowerRefusal> refusal(const DisplayEntry& display) const;
+    // The answer "keep it off" to the keep-off question about the display: the question ends and
+    // the display stays off. Nothing when no question is asked about it.
+    void keepOff(std::uint32_t displayID);
     // Puts the displays to sleep.
     virtual void sleepDisplays() = 0;
+
+protected:
+    // Ends the keep-off question (only when it is about `displayID`, when given): its deadline
+    // task is cancelled, `awaitingKeepOff` becomes none and `keepOffEnded` hears of it.
+    void endKeepOffQuestion(std::optional<std::uint32_t> displayID = std::nullopt);
 };
 
 }  // namespace korvane

@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "core/logger.h"
+#include "core/manual_scheduler.h"
 #include "island/views/displays/island_displays_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/display/display_outputs_sim.h"
+#include "platform/sim/display/screens_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "tools/displays/controlling_displays_service.h"
 
 namespace korvane::app {
@@ -29,6 +32,9 @@ platform::DisplayOutput previewOutput(std::uint32_t id, std::string name, int x,
     return output;
 }
 
+// Which displays a preview shows.
+enum class DisplaysPreviewKind { three, none, turnedOff };
+
 // What the page reads of the island content's view model: the page model over a display service
 // of the preview's own displays.
 class IslandDisplaysPreview : public QObject {
@@ -36,17 +42,28 @@ class IslandDisplaysPreview : public QObject {
     Q_PROPERTY(QObject* displays READ displays CONSTANT)
 
 public:
-    explicit IslandDisplaysPreview(bool withDisplays) {
-        if (withDisplays) {
+    explicit IslandDisplaysPreview(DisplaysPreviewKind kind) {
+        if (kind == DisplaysPreviewKind::three) {
             auto mirror = previewOutput(3, "HDMI-1", 0, 1920, 1200);
             mirror.mirrors = 1;
             mirror.isPrimary = false;
             outputs_.displays = {previewOutput(1, "Built-in Display", 0, 1920, 1200),
                                  previewOutput(2, "DELL U2720Q", 1920, 3840, 2160), mirror};
+        } else if (kind == DisplaysPreviewKind::turnedOff) {
+            outputs_.displays = {previewOutput(1, "Built-in Display", 0, 1920, 1200),
+                                 previewOutput(2, "DELL U2720Q", 1920, 3840, 2160),
+                                 previewOutput(4, "LG HDR 4K", 5760, 3840, 2160)};
         }
+        // The pointer on the built-in display, so that turning it off asks whether it stays off.
+        screens_.setPointerLocation(platform::ScreenPoint{400, 300});
         service_.start();
-        if (withDisplays)
+        if (kind == DisplaysPreviewKind::three)
             service_.setBrightness(0.6, 2);
+        if (kind == DisplaysPreviewKind::turnedOff) {
+            service_.turnOff(4);
+            service_.turnOff(1);
+            service_.setBrightness(0.35, 2);
+        }
         page_ = std::make_unique<IslandDisplaysPageModel>(service_, actions_,
                                                           [] { return std::string("en_US"); });
     }
@@ -55,7 +72,12 @@ public:
 
 private:
     platform::DisplayOutputsSim outputs_;
-    ControllingDisplaysService service_{outputs_};
+    ManualScheduler queue_{systemClock().now()};
+    platform::DefaultsDomainSim defaults_{"displays-preview"};
+    platform::ScreensSim screens_;
+    ControllingDisplaysService service_{
+        outputs_, nullptr,
+        DisplayPowerEnvironment{.mainQueue = &queue_, .defaults = &defaults_, .screens = &screens_}};
     IslandActionsObject actions_;
     std::unique_ptr<IslandDisplaysPageModel> page_;
 };
@@ -63,14 +85,14 @@ private:
 }  // namespace
 
 void registerIslandDisplaysViews(ViewRegistry& registry) {
-    for (const auto& [name, withDisplays] :
-         {std::pair{"two-displays", true}, std::pair{"none", false}}) {
+    for (const auto& [name, kind] : {std::pair{"two-displays", DisplaysPreviewKind::three},
+                                     std::pair{"none", DisplaysPreviewKind::none},
+                                     std::pair{"turned-off", DisplaysPreviewKind::turnedOff}}) {
         auto added = registry.add(
             {std::string("IslandDisplaysPage-") + name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandDisplaysPagePreview.qml")),
-             [withDisplays =
-                  withDisplays](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
-                 return std::make_unique<IslandDisplaysPreview>(withDisplays);
+             [kind = kind](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandDisplaysPreview>(kind);
              },
              QSize(804, 216)});
         if (!added)

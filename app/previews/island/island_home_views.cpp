@@ -13,6 +13,7 @@
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/display/display_outputs_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/file_viewer_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
@@ -23,6 +24,7 @@
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/battery/unavailable_battery_service.h"
 #include "tools/color_picker/color_picker_service.h"
+#include "tools/displays/controlling_displays_service.h"
 #include "tools/music/now_playing_service.h"
 #include "tools/stopwatch/stopwatch_service.h"
 #include "tools/system/keep_awake_service.h"
@@ -192,6 +194,22 @@ public:
     }
 };
 
+// A display of the live preview's desktop, 1920 × 1200 at `x`.
+platform::DisplayOutput pictureDisplayOutput(std::uint32_t id, std::string name, int x,
+                                             bool builtIn) {
+    platform::DisplayOutput output;
+    output.id = id;
+    output.uuid = "edid-" + std::to_string(id);
+    output.name = std::move(name);
+    output.x = x;
+    output.width = 1920;
+    output.height = 1200;
+    output.isInUse = true;
+    output.isPrimary = x == 0;
+    output.isBuiltIn = builtIn;
+    return output;
+}
+
 // What the page reads of the island content's view model: the Home page's model over settings of
 // its own.
 class IslandHomePreview : public QObject {
@@ -232,9 +250,15 @@ public:
             widgets.add(IslandWidget::battery);
             widgets.add(IslandWidget::colorPicker);
             widgets.add(IslandWidget::apps);
+            widgets.add(IslandWidget::displays);
             widgets.setSize(IslandWidgetSize::small, IslandWidget::nowPlaying);
             widgets.setSize(IslandWidgetSize::medium, IslandWidget::timer);
+            widgets.setSize(IslandWidgetSize::medium, IslandWidget::displays);
             settings.islandHomeWidgets.set(widgets);
+            displayOutputs_.displays = {pictureDisplayOutput(1, "Built-in Display", 0, true),
+                                        pictureDisplayOutput(2, "DELL U2720Q", 1920, false)};
+            displays_.start();
+            displays_.setBrightness(0.4, 2);
         }
         page_ = std::make_unique<IslandHomePageModel>(
             model_,
@@ -246,6 +270,7 @@ public:
                                                 .timer = &timer_,
                                                 .colorPicker = &pickedColors_,
                                                 .battery = &battery_,
+                                                .displays = &displays_,
                                                 .apps = &pinnedApps_.launcher}
                           : IslandWidgetContext{.settings = &settings,
                                                 .stopwatch = &stopwatch_,
@@ -295,6 +320,8 @@ private:
     PictureColors noColors_{false};
     PictureApps pinnedApps_{true};
     PictureApps noApps_{false};
+    platform::DisplayOutputsSim displayOutputs_;
+    ControllingDisplaysService displays_{displayOutputs_};
     // The island's requests, which a preview sends nowhere.
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;

@@ -1,107 +1,85 @@
-// The island's Displays page: one row per display, its symbol, name and size, and where its
-// brightness can be set a bar that sets it, with the level as a percentage. The rows are the
-// display service's, read through the page's view model.
+// The island's Displays page: one card per display in the display service's order (name, kind,
+// brightness slider, turning it off and on, the keep-off question) and beside them the side column
+// that acts on every display. Up to three cards share the room; more scroll sideways, each as wide
+// as a third. While the page shows, it reads the displays again once a second.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import Korvane.Island
 import Korvane.Ui
 
 Item {
-    id: page
+    id: displaysPage
 
     // The island content's view model (or a preview's), which hands the page its displays.
     property var viewModel
     readonly property IslandDisplaysPageModel displays: viewModel ? viewModel.displays : null
+    readonly property int count: displays ? displays.count : 0
+    readonly property real cardWidth: IslandDisplaysLook.cardWidth(content.width, displaysPage.count)
 
     implicitWidth: 784
-    implicitHeight: 196
+    implicitHeight: IslandDisplaysLook.pageHeight + 2 * Theme.spacingXxxl
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Displays")
 
-    Text {
-        anchors.centerIn: parent
-        visible: page.displays !== null && page.displays.empty
-        text: qsTr("No displays")
-        textFormat: Text.PlainText
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.fontCallout
+    Timer {
+        interval: 1000
+        repeat: true
+        running: displaysPage.visible && displaysPage.displays !== null
+        onTriggered: displaysPage.displays.refresh()
     }
 
-    Column {
-        anchors.fill: parent
-        anchors.margins: Theme.spacingXl
-        spacing: Theme.spacingS
+    Item {
+        id: content
 
-        Repeater {
-            model: page.displays ? page.displays.rows : []
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: Theme.spacingXl
+        anchors.rightMargin: Theme.spacingXl
+        height: IslandDisplaysLook.pageHeight
+
+        Flickable {
+            id: cardsArea
+
+            width: Math.max(content.width - IslandDisplaysLook.sideColumnWidth
+                            - IslandDisplaysLook.spacing, 0)
+            height: parent.height
+            clip: displaysPage.count > 3
+            interactive: displaysPage.count > 3
+            flickableDirection: Flickable.HorizontalFlick
+            contentWidth: cards.width
+            contentHeight: height
 
             Row {
-                id: row
+                id: cards
 
-                required property var modelData
-                required property int index
+                height: cardsArea.height
+                spacing: IslandDisplaysLook.spacing
 
-                height: Theme.islandDisplaysRow
-                spacing: Theme.spacingL
+                Repeater {
+                    model: displaysPage.displays ? displaysPage.displays.rows : []
 
-                IslandSymbol {
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: row.modelData.symbol
-                    size: Theme.islandDisplaysSymbol
-                    color: Theme.islandText
-                }
+                    IslandDisplayCard {
+                        required property var modelData
+                        required property int index
 
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.islandDisplaysNameWidth
-
-                    Text {
-                        width: parent.width
-                        text: row.modelData.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: Theme.islandText
-                        font.pixelSize: Theme.fontBody
-                        font.weight: Font.DemiBold
+                        width: displaysPage.cardWidth
+                        height: cards.height
+                        display: modelData
+                        row: index
+                        wide: IslandDisplaysLook.isWide(displaysPage.cardWidth)
+                        page: displaysPage.displays
                     }
-                    Text {
-                        width: parent.width
-                        text: row.modelData.detail
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: Theme.islandTextSecondary
-                        font.pixelSize: Theme.fontCaption
-                    }
-                }
-
-                Slider {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: page.width - 2 * Theme.spacingXl - Theme.islandDisplaysSymbol -
-                           Theme.islandDisplaysNameWidth - Theme.islandMixerPercentWidth -
-                           3 * row.spacing
-                    visible: row.modelData.adjustable
-                    from: 0
-                    to: 1
-                    value: row.modelData.level
-                    palette.highlight: Theme.islandAccent
-                    Accessible.name: row.modelData.sliderName
-                    onMoved: page.displays.setLevel(row.index, value)
-                }
-
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.islandMixerPercentWidth
-                    visible: row.modelData.adjustable
-                    horizontalAlignment: Text.AlignRight
-                    text: row.modelData.percent
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandMixerPercentFont
-                    font.weight: Font.Medium
-                    color: Theme.islandTextSecondary
                 }
             }
+        }
+
+        IslandDisplaysSideColumn {
+            anchors.right: parent.right
+            width: IslandDisplaysLook.sideColumnWidth
+            height: parent.height
+            page: displaysPage.displays
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "core/localized.h"
@@ -12,39 +13,75 @@
 #include "tools/displays/displays_service.h"
 
 namespace korvane {
+namespace {
+
+QString displaysPageText(const char* key, const std::string& name) {
+    return QString::fromStdString(
+        fmt::format(fmt::runtime(localized("IslandDisplaysPage", key)), name));
+}
+
+}  // namespace
 
 IslandDisplaysPageModel::IslandDisplaysPageModel(DisplaysService& displays,
                                                  IslandActionsObject& actions,
                                                  std::function<std::string()> locale,
                                                  QObject* parent)
-    : QObject(parent), actions_(actions), locale_(std::move(locale)) {
-    watch_ = displays.displays.subscribe(
-        [this](const std::vector<DisplayEntry>& shown) { refresh(shown); }, true);
+    : QObject(parent), displays_(displays), actions_(actions), locale_(std::move(locale)) {
+    watch_ = displays.displays.subscribe([this](const std::vector<DisplayEntry>&) { rebuild(); },
+                                         false);
+    question_ = displays.awaitingKeepOff.subscribe(
+        [this](const std::optional<IslandDisplayAlert>&) { rebuild(); }, false);
+    rebuild();
 }
 
 IslandDisplaysPageModel::~IslandDisplaysPageModel() = default;
 
-void IslandDisplaysPageModel::refresh(const std::vector<DisplayEntry>& displays) {
+void IslandDisplaysPageModel::rebuild() {
     ids_.clear();
     adjustable_.clear();
     rows_.clear();
-    for (const DisplayEntry& display : displays) {
-        const bool adjustable = display.isOn && display.control && display.brightness;
-        const double level = adjustable ? std::clamp(*display.brightness, 0.0, 1.0) : 0.0;
+    const auto question = displays_.awaitingKeepOff.get();
+    for (const DisplayEntry& display : displays_.displays.get()) {
+        const bool hasLevel = display.isOn && display.brightness.has_value();
+        const bool adjustable = hasLevel && display.control.has_value();
+        const double level = hasLevel ? std::clamp(*display.brightness, 0.0, 1.0) : 0.0;
         const auto subtitles = display.subtitles();
+        QStringList subtitleTexts;
+        for (const std::string& subtitle : subtitles)
+            subtitleTexts.push_back(QString::fromStdString(subtitle));
+        const auto refusal = display.isOn ? displays_.refusal(display) : std::nullopt;
         QVariantMap row;
         row[QStringLiteral("name")] = QString::fromStdString(display.name);
-        row[QStringLiteral("detail")] =
-            QString::fromStdString(subtitles.empty() ? std::string() : subtitles.front());
+        row[QStringLiteral("detail")] = subtitleTexts.value(0);
+        row[QStringLiteral("subtitles")] = subtitleTexts;
         row[QStringLiteral("symbol")] =
             QString::fromUtf8(display.kind == DisplayKind::builtIn ? "laptopcomputer" : "display");
+        row[QStringLiteral("isOn")] = display.isOn;
         row[QStringLiteral("adjustable")] = adjustable;
+        row[QStringLiteral("hasLevel")] = hasLevel;
         row[QStringLiteral("level")] = level;
         row[QStringLiteral("percent")] = QString::fromStdString(
-            adjustable ? formatPercent(static_cast<int>(std::lround(level * 100)), locale_())
-                       : std::string());
-        row[QStringLiteral("sliderName")] = QString::fromStdString(fmt::format(
-            fmt::runtime(localized("IslandDisplaysPage", "Brightness of {}")), display.name));
+            hasLevel ? formatPercent(static_cast<int>(std::lround(level * 100)), locale_())
+                     : std::string("\u2014"));
+        row[QStringLiteral("dimmed")] = display.control == DisplayBrightnessControl::dimming;
+        row[QStringLiteral("settable")] = display.control.has_value();
+        row[QStringLiteral("refused")] = refusal.has_value();
+        row[QStringLiteral("turnOffHelp")] = QString::fromStdString(
+            refusal ? displayPowerRefusalMessage(*refusal)
+                    : localized("IslandDisplaysPage",
+                                "Turn Off \u2014 its windows move to the other displays. It comes "
+                                "back on when you turn it on here, or when Korvane quits."));
+        double askedUntil = 0;
+        if (question && question->displayID == display.id && !display.isOn) {
+            askedUntil = static_cast<double>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(
+                    question->deadline.time_since_epoch())
+                    .count());
+        }
+        row[QStringLiteral("askedUntil")] = askedUntil;
+        row[QStringLiteral("sliderName")] = displaysPageText("Brightness of {}", display.name);
+        row[QStringLiteral("turnOffName")] = displaysPageText("Turn Off {}", display.name);
+        row[QStringLiteral("turnOnName")] = displaysPageText("Turn On {}", display.name);
         rows_.push_back(row);
         ids_.push_back(display.id);
         adjustable_.push_back(adjustable);
@@ -52,14 +89,50 @@ void IslandDisplaysPageModel::refresh(const std::vector<DisplayEntry>& displays)
     Q_EMIT changed();
 }
 
+std::optional<std::uint32_t> IslandDisplaysPageModel::idOf(int row) const {
+    if (row < 0 || row >= static_cast<int>(ids_.size()))
+        return std::nullopt;
+    return ids_[static_cast<std::size_t>(row)];
+}
+
 void IslandDisplaysPageModel::setLevel(int row, double level) {
-    if (row < 0 || row >= static_cast<int>(ids_.size()) ||
-        !adjustable_[static_cast<std::size_t>(row)]) {
+    const auto id = idOf(row);
+    if (!id || !adjustable_[static_cast<std::size_t>(row)])
         return;
-    }
-    if (auto* displays = actions_.record().displays()) {
-        displays->setBrightness(ids_[static_cast<std::size_t>(row)], level);
-    }
+    if (auto* displays = actions_.record().displays())
+        displays->setBrightness(*id, level);
+}
+
+void IslandDisplaysPageModel::turnOff(int row) {
+    const auto id = idOf(row);
+    if (auto* displays = actions_.record().displays(); id && displays)
+        displays->turnOff(*id);
+}
+
+void IslandDisplaysPageModel::turnOn(int row) {
+    const auto id = idOf(row);
+    if (auto* displays = actions_.record().displays(); id && displays)
+        displays->turnOn(*id);
+}
+
+void IslandDisplaysPageModel::keepOff(int row) {
+    const auto id = idOf(row);
+    if (auto* displays = actions_.record().displays(); id && displays)
+        displays->keepOff(*id);
+}
+
+void IslandDisplaysPageModel::sleepDisplays() {
+    if (auto* displays = actions_.record().displays())
+        displays->sleepDisplays();
+}
+
+void IslandDisplaysPageModel::openDisplaySettings() {
+    if (auto* settings = actions_.record().settings())
+        settings->openDisplaySettings();
+}
+
+void IslandDisplaysPageModel::refresh() {
+    displays_.refresh();
 }
 
 }  // namespace korvane

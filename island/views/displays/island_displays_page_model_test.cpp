@@ -13,13 +13,14 @@ namespace {
 class RecordedDisplayRequests final : public IslandDisplayRequests {
 public:
     void setBrightness(std::uint32_t id, double level) override { levels.emplace_back(id, level); }
-    void turnOff(std::uint32_t) override {}
-    void turnOn(std::uint32_t) override {}
-    void keepOff(std::uint32_t) override {}
-    void sleepDisplays() override {}
+    void turnOff(std::uint32_t id) override { calls.push_back("off " + std::to_string(id)); }
+    void turnOn(std::uint32_t id) override { calls.push_back("on " + std::to_string(id)); }
+    void keepOff(std::uint32_t id) override { calls.push_back("keep " + std::to_string(id)); }
+    void sleepDisplays() override { calls.push_back("sleep"); }
     void setNightShift(bool) override {}
     void setTrueTone(bool) override {}
     std::vector<std::pair<std::uint32_t, double>> levels;
+    std::vector<std::string> calls;
 };
 
 DisplayEntry shownDisplay(std::uint32_t id, std::string name, std::optional<double> brightness) {
@@ -58,7 +59,8 @@ TEST_F(IslandDisplaysPageModelTest, RowsFollowTheServicesDisplays) {
     EXPECT_EQ(row(0).value("sliderName").toString(), "Brightness of DELL U2720Q");
     // A display without a control (a mirror) shows no bar.
     EXPECT_FALSE(row(1).value("adjustable").toBool());
-    EXPECT_EQ(row(1).value("percent").toString(), "");
+    EXPECT_FALSE(row(1).value("hasLevel").toBool());
+    EXPECT_EQ(row(1).value("percent").toString(), "\u2014");
 }
 
 TEST_F(IslandDisplaysPageModelTest, MovingABarAsksForThatDisplaysLevel) {
@@ -71,6 +73,58 @@ TEST_F(IslandDisplaysPageModelTest, MovingABarAsksForThatDisplaysLevel) {
     alive.reset();
     page.setLevel(0, 0.75);
     EXPECT_EQ(requests.levels.size(), 1u);
+}
+
+TEST_F(IslandDisplaysPageModelTest, CardsTellWhatCanBeSetAndWhyADisplayStaysOn) {
+    auto mirror = shownDisplay(2, "HDMI-1", 0.4);
+    mirror.control.reset();  // a level known but not settable
+    displays.displays.set({shownDisplay(1, "Only", 0.5), mirror});
+    EXPECT_TRUE(row(0).value("dimmed").toBool());
+    EXPECT_TRUE(row(0).value("settable").toBool());
+    EXPECT_TRUE(row(1).value("hasLevel").toBool());
+    EXPECT_FALSE(row(1).value("adjustable").toBool());
+    EXPECT_FALSE(row(1).value("settable").toBool());
+    EXPECT_EQ(row(1).value("percent").toString(), "40%");
+    // The sim cannot switch displays: every display says so.
+    EXPECT_TRUE(row(0).value("refused").toBool());
+    EXPECT_EQ(row(0).value("turnOffHelp").toString(), "This desktop can't turn a display off.");
+    EXPECT_EQ(row(0).value("turnOffName").toString(), "Turn Off Only");
+
+    displays.switchable = true;
+    displays.displays.set({shownDisplay(1, "Only", 0.5), shownDisplay(3, "Second", 1.0)});
+    EXPECT_FALSE(row(0).value("refused").toBool());
+    EXPECT_TRUE(row(0).value("turnOffHelp").toString().startsWith("Turn Off \u2014 its windows"));
+    auto off = shownDisplay(3, "Second", std::nullopt);
+    off.isOn = false;
+    displays.displays.set({shownDisplay(1, "Only", 0.5), off});
+    EXPECT_EQ(row(0).value("turnOffHelp").toString(),
+              "The only display that's on can't be turned off.");
+    EXPECT_EQ(row(1).value("detail").toString(), "Off");
+    EXPECT_EQ(row(1).value("turnOnName").toString(), "Turn On Second");
+}
+
+TEST_F(IslandDisplaysPageModelTest, TheKeepOffQuestionShowsOnlyOnItsDisplaysCard) {
+    auto first = shownDisplay(1, "A", std::nullopt);
+    auto second = shownDisplay(2, "B", std::nullopt);
+    first.isOn = second.isOn = false;
+    displays.displays.set({first, second});
+    const WallTime deadline = WallTime(std::chrono::seconds(1'800'000'000));
+    displays.awaitingKeepOff.set(IslandDisplayAlert{2, "B", DisplayKind::external, deadline});
+    EXPECT_EQ(row(0).value("askedUntil").toDouble(), 0);
+    EXPECT_EQ(row(1).value("askedUntil").toDouble(), 1'800'000'000'000.0);
+    displays.awaitingKeepOff.set(std::nullopt);
+    EXPECT_EQ(row(1).value("askedUntil").toDouble(), 0);
+}
+
+TEST_F(IslandDisplaysPageModelTest, CardAndColumnControlsAskTheIslandForTheirDisplay) {
+    displays.displays.set({shownDisplay(4, "A", 1.0), shownDisplay(6, "B", 1.0)});
+    page.turnOff(1);
+    page.turnOn(0);
+    page.keepOff(1);
+    page.turnOff(2);  // no such row
+    page.sleepDisplays();
+    EXPECT_EQ(requests.calls,
+              (std::vector<std::string>{"off 6", "on 4", "keep 6", "sleep"}));
 }
 
 }  // namespace

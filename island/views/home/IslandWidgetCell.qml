@@ -1,7 +1,7 @@
 // One tile of the Home grid: the widget's face over its rounded background, which lights while
 // the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
 // opens it. The Now Playing widget shows its song in a layout of its own, the Battery widget its
-// readings.
+// readings, the Displays widget its sliders.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -22,6 +22,9 @@ Item {
     readonly property bool showsBattery: tile.widget === "battery" && tile.face !== null
                                          && (tile.medium ? tile.face.hasMedium === true
                                                          : tile.face.hasSmall === true)
+    // The Displays widget shows its sliders once it reads the displays.
+    readonly property bool showsDisplays: tile.widget === "displays"
+                                          && tile.face.rows !== undefined
 
     signal open
 
@@ -57,7 +60,7 @@ Item {
 
     IslandWidgetSmallLayout {
         anchors.fill: parent
-        visible: !cell.showsSong && !cell.showsApps && !cell.showsBattery
+        visible: !cell.showsSong && !cell.showsApps && !cell.showsBattery && !cell.showsDisplays
         face: cell.tile.face
     }
 
@@ -87,6 +90,17 @@ Item {
         active: cell.showsBattery
         sourceComponent: Component {
             IslandBatteryWidgetLayout {
+                face: cell.tile.face
+                medium: cell.tile.medium
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsDisplays
+        sourceComponent: Component {
+            IslandDisplaysWidgetLayout {
                 face: cell.tile.face
                 medium: cell.tile.medium
             }

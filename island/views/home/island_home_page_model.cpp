@@ -12,6 +12,7 @@
 #include "island/views/home/island_apps_widget_model.h"
 #include "island/views/home/island_battery_widget_model.h"
 #include "island/views/home/island_color_picker_widget_model.h"
+#include "island/views/home/island_displays_widget_model.h"
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_now_playing_widget_model.h"
 #include "island/views/home/island_stopwatch_widget_model.h"
@@ -166,6 +167,9 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
             *context_.nowPlaying, model_.scheduler(), context_.reduceMotion);
     if (widget == IslandWidget::apps && context_.apps)
         return std::make_unique<IslandAppsWidgetModel>(*context_.apps, model_);
+    if (widget == IslandWidget::displays && context_.displays)
+        return std::make_unique<IslandDisplaysWidgetModel>(
+            *context_.displays, actions_, [] { return QLocale().name().toStdString(); });
     if (widget == IslandWidget::colorPicker && context_.colorPicker)
         return std::make_unique<IslandColorPickerWidgetModel>(*context_.colorPicker, actions_);
     if (widget == IslandWidget::battery && context_.battery)

@@ -47,6 +47,7 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .clipboard = &services.clipboard,
                                .calculator = &services.calculator,
                                .emoji = &services.emoji,
+                               .displays = &services.displays,
                                .apps = services.appLauncher,
                                .dictation = &services.dictation,
                                .microphone = &services.microphone,

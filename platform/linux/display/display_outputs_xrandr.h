@@ -8,8 +8,12 @@
 // Changes come as RandR screen, output and CRTC events. A shade is a DisplayShadeWindowQt window
 // where a compositing manager blends it; where none runs, a window cannot be translucent, so the
 // display's CRTC gamma ramp is scaled down instead (the ramp found first is put back when the
-// shade goes, and when the adapter is destroyed). Sleep is DPMS's "off" level. Without an X
-// server or RandR there are no displays.
+// shade goes, and when the adapter is destroyed). Sleep is DPMS's "off" level. A display is taken
+// off the desktop by disabling its output's CRTC (the CRTC's place, mode, rotation and outputs
+// kept, and the screen shrunk to the CRTCs still lit) and brought back by setting the kept
+// configuration again, the screen grown to hold it; an output the adapter kept nothing for (one an
+// earlier run switched off) gets a free CRTC of its own in its preferred mode, right of the others.
+// Without an X server or RandR there are no displays; without RandR 1.2 none is switched.
 //
 // Main thread only: the connection is read from Qt's event loop.
 
@@ -37,9 +41,19 @@ public:
     Subscription onChange(std::function<void()> changed) override;
     void setShade(std::uint32_t displayID, std::optional<double> opacity) override;
     void sleepDisplays() override;
+    bool canSwitchDisplays() override;
+    bool setEnabled(std::uint32_t displayID, bool on) override;
 
 private:
     struct DimmedRamp;
+    // What a CRTC showed before one of its outputs was taken off it (X ids as plain integers).
+    struct SwitchedOffCrtc {
+        unsigned long crtc = 0;
+        int x = 0;
+        int y = 0;
+        unsigned long mode = 0;
+        unsigned short rotation = 1;  // not turned
+    };
     bool connect();
     bool compositorRuns() const;
     void dimByGamma(const DisplayOutput& output, double opacity);
@@ -53,6 +67,7 @@ private:
     Observable<int> changes_{0};
     std::map<std::uint32_t, std::unique_ptr<DisplayShadeWindowQt>> shades_;
     std::map<std::uint32_t, std::unique_ptr<DimmedRamp>> ramps_;
+    std::map<std::uint32_t, std::unique_ptr<SwitchedOffCrtc>> switchedOff_;
 };
 
 }  // namespace korvane::platform

@@ -64,3 +64,58 @@ TEST(DisplayOutputsXrandrTest, ListsTheOutputAndDimsItByGamma) {
 
 }  // namespace
 }  // namespace korvane::platform
+
+namespace korvane::platform {
+namespace {
+
+std::optional<DisplayOutput> onlyOutput(DisplayOutputsXrandr& displays) {
+    const auto outputs = displays.outputs();
+    if (outputs.size() != 1)
+        return std::nullopt;
+    return outputs[0];
+}
+
+TEST(DisplayOutputsXrandrSwitchingTest, TakesTheOutputOffAndBringsItBackAtItsPlace) {
+    testing::PrivateDisplay xserver;
+    ASSERT_FALSE(xserver.name().empty()) << "Xvfb could not be started";
+    ensureDisplaysTestApplication();
+    DisplayOutputsXrandr displays(xserver.name());
+    ASSERT_TRUE(displays.canSwitchDisplays());
+    const auto lit = onlyOutput(displays);
+    ASSERT_TRUE(lit);
+    EXPECT_FALSE(displays.setEnabled(lit->id + 1000, false)) << "no such output";
+
+    ASSERT_TRUE(displays.setEnabled(lit->id, false));
+    const auto dark = onlyOutput(displays);
+    ASSERT_TRUE(dark);
+    EXPECT_FALSE(dark->isInUse);
+    EXPECT_TRUE(displays.setEnabled(lit->id, false)) << "an output already off stays off";
+
+    ASSERT_TRUE(displays.setEnabled(lit->id, true));
+    EXPECT_EQ(onlyOutput(displays), lit);
+}
+
+TEST(DisplayOutputsXrandrSwitchingTest, BringsBackAnOutputAnEarlierConnectionLeftOff) {
+    testing::PrivateDisplay xserver;
+    ASSERT_FALSE(xserver.name().empty()) << "Xvfb could not be started";
+    ensureDisplaysTestApplication();
+    std::optional<DisplayOutput> lit;
+    {
+        DisplayOutputsXrandr earlier(xserver.name());
+        lit = onlyOutput(earlier);
+        ASSERT_TRUE(lit);
+        ASSERT_TRUE(earlier.setEnabled(lit->id, false));
+    }
+    // Nothing kept of its configuration: the output's preferred mode on a free CRTC.
+    DisplayOutputsXrandr later(xserver.name());
+    ASSERT_TRUE(later.setEnabled(lit->id, true));
+    const auto back = onlyOutput(later);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isInUse);
+    EXPECT_EQ(back->x, 0);
+    EXPECT_EQ(back->width, lit->width);
+    EXPECT_EQ(back->height, lit->height);
+}
+
+}  // namespace
+}  // namespace korvane::platform

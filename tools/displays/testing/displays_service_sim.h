@@ -29,10 +29,16 @@ public:
     }
     void turnOn(std::uint32_t displayID) override { turnedOn.push_back(displayID); }
     void sleepDisplays() override { ++sleeps; }
+    bool canSwitchDisplays() const override { return switchable; }
+    std::optional<std::uint32_t> displayUnderPointer() const override { return underPointer; }
+    void refresh() override { ++refreshes; }
 
     int starts = 0;
     int colorRefreshes = 0;
     int sleeps = 0;
+    int refreshes = 0;
+    bool switchable = false;
+    std::optional<std::uint32_t> underPointer;
     std::vector<std::pair<double, std::uint32_t>> brightnessSet;
     std::vector<std::uint32_t> turnedOff;
     std::vector<std::uint32_t> turnedOn;
