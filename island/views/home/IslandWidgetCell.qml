@@ -1,6 +1,7 @@
 // One tile of the Home grid: the widget's face over its rounded background, which lights while
 // the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
-// opens it. The Now Playing widget shows its song in a layout of its own.
+// opens it. The Now Playing widget shows its song in a layout of its own (its card when
+// medium), Up Next and Weather their cards.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -17,6 +18,12 @@ Item {
     readonly property bool showsSong: tile.widget === "nowPlaying" && tile.face.showsSong === true
     // The Apps widget with pinned apps shows their grid.
     readonly property bool showsApps: tile.widget === "apps" && tile.face.hasApps === true
+    // The Up Next widget is its card in both sizes.
+    readonly property bool showsUpNext: tile.widget === "upNext"
+                                        && tile.face.cardState !== undefined
+    // The Weather widget is its card in both sizes.
+    readonly property bool showsWeather: tile.widget === "weather"
+                                         && tile.face.cardView !== undefined
 
     signal open
 
@@ -52,15 +59,25 @@ Item {
 
     IslandWidgetSmallLayout {
         anchors.fill: parent
-        visible: !cell.showsSong && !cell.showsApps
+        visible: !cell.showsSong && !cell.showsApps && !cell.showsUpNext && !cell.showsWeather
         face: cell.tile.face
     }
 
     Loader {
         anchors.fill: parent
-        active: cell.showsSong
+        active: cell.showsSong && !cell.tile.medium
         sourceComponent: Component {
             IslandNowPlayingWidgetLayout {
+                face: cell.tile.face
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsSong && cell.tile.medium
+        sourceComponent: Component {
+            IslandNowPlayingCard {
                 face: cell.tile.face
             }
         }
@@ -73,6 +90,26 @@ Item {
             IslandAppsWidgetLayout {
                 face: cell.tile.face
                 medium: cell.tile.medium
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsUpNext
+        sourceComponent: Component {
+            IslandUpNextCard {
+                face: cell.tile.face
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsWeather
+        sourceComponent: Component {
+            IslandWeatherCard {
+                face: cell.tile.face
             }
         }
     }
