@@ -211,6 +211,9 @@ IslandWidgetContext IslandReactions::lockScreenContext() const {
     context.dictation = &services_.dictation;
     context.microphone = &services_.microphone;
     context.assistant = &services_.assistant;
+    context.calendar = &services_.calendar;
+    context.upNext = services_.upNext;
+    context.weather = services_.weather;
     context.actions = &actions_;
     context.placement = IslandWidgetPlacement::lockScreen;
     return context;

@@ -48,6 +48,8 @@ class FocusService;
 class IslandAlertService;
 class IslandAssistantGlance;
 class IslandLockScreenController;
+class UpNextService;
+class WeatherStore;
 class IslandMeetingsWindowController;
 class IslandRemindersWindowController;
 class KeepAwakeService;
@@ -142,6 +144,10 @@ struct IslandServices {
         describeRecordingTarget{};
     // The desktop's output volume, for the sound mixer; none: its System row stays dimmed.
     platform::OutputVolume* outputVolume = nullptr;
+    // The meeting live or next, for the Up Next widget; none: the widget shows its kind alone.
+    UpNextService* upNext = nullptr;
+    // The weather, for the Weather widget; none: the widget shows its kind alone.
+    WeatherStore* weather = nullptr;
 };
 
 }  // namespace korvane

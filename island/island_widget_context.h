@@ -29,6 +29,8 @@ class ScreenshotService;
 class StopwatchService;
 class SystemMonitorService;
 class TimerService;
+class UpNextService;
+class WeatherStore;
 struct IslandActions;
 
 enum class IslandWidgetPlacement { home, lockScreen };
@@ -57,6 +59,10 @@ struct IslandWidgetContext {
     IslandAssistantGlance* assistant = nullptr;
     // The calendar the Up Next widget opens Meetings over; none: it opens as if connected.
     CalendarStore* calendar = nullptr;
+    // The meeting live or next that the Up Next widget shows; none: it shows its kind alone.
+    UpNextService* upNext = nullptr;
+    // The weather the Weather widget shows; none: it shows its kind alone.
+    WeatherStore* weather = nullptr;
     const IslandActions* actions = nullptr;
     IslandWidgetPlacement placement = IslandWidgetPlacement::home;
     // The desktop asks for less motion: the widgets' level bars stand still.

@@ -438,6 +438,56 @@ QtObject {
     readonly property real islandHomeBadgeSymbol: 10
     readonly property color islandHomeBadgeFill: Qt.rgba(1, 1, 1, 1)
     readonly property color islandHomeAddFill: Qt.rgba(0.2, 0.78, 0.35, 1)
+    // The Up Next card: its header symbol and title, the connect and empty symbols (20 compact,
+    // 24 full) at 35 %, "Nothing scheduled" at 45 %, the time badge at 75 % (the live one green
+    // with its 6-point dot), the title 13 or 14, "+N later today" at 40 %, and its buttons: the
+    // connect button 22 high on white at 14 %, the Join capsule 20 high on white at 16 %.
+    readonly property real islandUpNextHeaderSymbol: 13
+    readonly property real islandUpNextHeaderSymbolWidth: 16
+    readonly property real islandUpNextStateSymbol: 24
+    readonly property real islandUpNextStateSymbolCompact: 20
+    readonly property color islandUpNextStateSymbolColor: Qt.rgba(1, 1, 1, 0.35)
+    readonly property int islandUpNextEmptyText: 12
+    readonly property color islandUpNextEmptyTextColor: Qt.rgba(1, 1, 1, 0.45)
+    readonly property int islandUpNextBadgeText: 12
+    readonly property color islandUpNextBadgeColor: Qt.rgba(1, 1, 1, 0.75)
+    readonly property color islandUpNextLiveGreen: Qt.rgba(0.2, 0.78, 0.35, 1)
+    readonly property real islandUpNextLiveDot: 6
+    readonly property int islandUpNextTitle: 14
+    readonly property int islandUpNextTitleCompact: 13
+    readonly property int islandUpNextLaterText: 11
+    readonly property color islandUpNextLaterColor: Qt.rgba(1, 1, 1, 0.4)
+    readonly property real islandUpNextPadding: 14
+    readonly property real islandUpNextPaddingCompact: 12
+    readonly property int islandUpNextButtonText: 11
+    readonly property real islandUpNextConnectHeight: 22
+    readonly property color islandUpNextConnectFill: Qt.rgba(1, 1, 1, 0.14)
+    readonly property real islandUpNextJoinHeight: 20
+    readonly property real islandUpNextJoinSymbol: 9
+    readonly property color islandUpNextJoinFill: Qt.rgba(1, 1, 1, 0.16)
+    // The Weather card: the condition and the temperature 28 (the temperature at 90 %), the
+    // condition text 14, the place and high and low 11 at 50 %; the status view's symbol 28 (22
+    // compact, 40 % when there is no weather), its title 14 and its message 11 at 45 %.
+    readonly property real islandWeatherSymbol: 28
+    readonly property real islandWeatherSymbolCompact: 22
+    readonly property int islandWeatherTemperature: 28
+    readonly property color islandWeatherTemperatureColor: Qt.rgba(1, 1, 1, 0.9)
+    readonly property int islandWeatherCondition: 14
+    readonly property int islandWeatherDetail: 11
+    readonly property color islandWeatherDetailColor: Qt.rgba(1, 1, 1, 0.5)
+    readonly property int islandWeatherTitle: 14
+    readonly property int islandWeatherMessage: 11
+    readonly property color islandWeatherMessageColor: Qt.rgba(1, 1, 1, 0.45)
+    readonly property real islandWeatherDimmedIcon: 0.4
+    // The medium Now Playing widget's card: 14 of padding, the artwork 48 with corners of 9 and a
+    // glyph of 18, the title 14 and the artist 12 (at 55 %), the play disc 34.
+    readonly property real islandHomeSongCardPadding: 14
+    readonly property real islandHomeSongCardArtwork: 48
+    readonly property real islandHomeSongCardArtworkRadius: 9
+    readonly property real islandHomeSongCardGlyph: 18
+    readonly property int islandHomeSongCardTitle: 14
+    readonly property int islandHomeSongCardArtist: 12
+    readonly property real islandHomeSongCardPlay: 34
     readonly property real islandHomeSegmentSymbol: 9
     readonly property color islandHomeSegmentCurrent: Qt.rgba(1, 1, 1, 1)
     readonly property color islandHomeSegmentRest: Qt.rgba(1, 1, 1, 0.08)

@@ -271,6 +271,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandHomePage", "Apps", "opens the Apps page of the island, which the preview has not"},
     {"IslandHomePage", "Displays",
      "opens the Displays page of the island, which the preview has not"},
+    {"IslandHomePage-narrow", "Add Apps",
+     "opens the Apps page's picker in the island, which the preview has not"},
     {"IslandHomePage-live", "Mousepad", "brings the running app forward on the preview's desktop"},
     {"IslandHomePage-live", "XTerm", "brings the running app forward on the preview's desktop"},
     {"IslandHomePage", "Color Picker",

@@ -18,6 +18,7 @@
 #include "dictation/transcription/speech_locale.h"
 #include "island/tools/duration_text.h"
 #include "meetings/calendar_store.h"
+#include "meetings/up_next_service.h"
 #include "platform/files/paths.h"
 #include "platform/input/key_event_tap.h"
 #include "platform/input/pasteboard.h"
@@ -26,6 +27,7 @@
 #include "platform/system/system_events.h"
 #include "settings/app_settings.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
+#include "tools/weather/weather_store.h"
 
 namespace korvane::app {
 namespace {
@@ -426,6 +428,8 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
                 return screenRecordingTargetDetail(target, screens, windows);
             },
         .outputVolume = &outputVolume,
+        .upNext = &UpNextService::shared(),
+        .weather = &WeatherStore::shared(),
     };
 }
 

@@ -45,6 +45,7 @@ ProgramRoot::Meetings::Meetings(const platform::PlatformPorts& ports, AppSetting
           .checkNudge = [this] { nudge.check(); },
           .nudgeHandled =
               [this](const CalendarEvent& meeting) { return nudge.hasHandled(meeting); },
-      }) {}
+      }),
+      upNext(calendar, settings.calendarWatchedIDs, ports.mainQueue) {}
 
 }  // namespace korvane::app

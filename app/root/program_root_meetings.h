@@ -1,8 +1,9 @@
 #pragma once
 
 // The meetings family of the program's composition root (app/root/program_root.h): the calendar
-// store, the meetings assistant's notes capture, the meeting nudge and the stop service, registered
-// under their accessors. Included only by the root's own files. Main thread.
+// store, the meetings assistant's notes capture, the meeting nudge, the stop service and the
+// up-next service, registered under their accessors. Included only by the root's own files. Main
+// thread.
 
 #include "app/root/program_root.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -11,6 +12,7 @@
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"
 #include "meetings/meeting_stop_service.h"
+#include "meetings/up_next_service.h"
 
 namespace korvane::app {
 
@@ -29,6 +31,9 @@ struct ProgramRoot::Meetings {
     MeetingStopService stop;
     ProgramInstance<MeetingStopService>::Registration stopAccessor{stop,
                                                                    "MeetingStopService::shared()"};
+    // The meeting live or next, for the island's Home and its Up Next widget.
+    UpNextService upNext;
+    ProgramInstance<UpNextService>::Registration upNextAccessor{upNext, "UpNextService::shared()"};
 };
 
 }  // namespace korvane::app

@@ -64,8 +64,13 @@ std::vector<std::string> Journey::programEnvironment() const {
              "LSAN_OPTIONS=suppressions=" KORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0",
          })
         environment.emplace_back(variable);
-    for (std::string& variable : programVariables())
+    // A journey's own value of a variable the desktop sets too (PATH) takes its place.
+    for (std::string& variable : programVariables()) {
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        std::erase_if(environment,
+                      [&](const std::string& entry) { return entry.starts_with(name); });
         environment.push_back(std::move(variable));
+    }
     return environment;
 }
 

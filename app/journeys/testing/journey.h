@@ -223,7 +223,8 @@ protected:
     // unless the journey meets it itself.
     virtual bool closesWelcomeAtStart() const { return true; }
     // Variables the program starts with besides the desktop's ("NAME=value"): stand-ins of the
-    // journey's own desktop, such as a camera or a battery.
+    // journey's own desktop, such as a camera or a battery; one the desktop sets too (PATH) takes
+    // the desktop's place.
     virtual std::vector<std::string> programVariables() const { return {}; }
 
     // Waits up to `within` for `condition`; otherwise a failure saying `step` did not happen.

@@ -12,8 +12,11 @@
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/island_actions_object.h"
+#include "meetings/calendar_store.h"
+#include "meetings/up_next_service.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/display/display_outputs_sim.h"
+#include "platform/sim/files/calendar_source_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/file_viewer_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
@@ -30,6 +33,7 @@
 #include "tools/system/keep_awake_service.h"
 #include "tools/system/keyboard_lock_service.h"
 #include "tools/timer/timer_service.h"
+#include "tools/weather/weather_store.h"
 
 namespace korvane::app {
 namespace {
@@ -39,6 +43,9 @@ enum class HomePreviewState {
     narrow,
     empty,
     live,
+    // The Home list with the calendar connected and nothing on it, and a song playing.
+    upNextEmpty,
+    // From here on the page edits.
     editor,
     editorReset,
     editorDrag,
@@ -128,16 +135,31 @@ public:
         state.set(state.get() == PlaybackState::playing ? PlaybackState::paused
                                                         : PlaybackState::playing);
     }
-    void next() override {}
-    void previous() override {}
+    // The transport of the medium card moves through a short playlist of its own.
+    void next() override { step(1); }
+    void previous() override { step(-1); }
     void seek(double) override {}
-    void toggleShuffle() override {}
-    void cycleRepeatMode() override {}
+    void toggleShuffle() override { shuffle.set(!shuffle.get()); }
+    void cycleRepeatMode() override {
+        const RepeatMode mode = repeatMode.get();
+        repeatMode.set(mode == RepeatMode::off   ? RepeatMode::all
+                       : mode == RepeatMode::all ? RepeatMode::one
+                                                 : RepeatMode::off);
+    }
     void setVolume(double) override {}
     void openMusic() override {}
     void refreshLyrics(bool) override {}
     void allowLyrics() override {}
     std::string lyricsWebsite() const override { return {}; }
+
+private:
+    void step(int by) {
+        static constexpr const char* kTitles[] = {"Blue Hour", "Low Tide", "Northern Lines"};
+        position_ = (position_ + by + 3) % 3;
+        track.set(NowPlayingTrack{.title = kTitles[position_], .artist = "The Quiet Hours"});
+    }
+
+    int position_ = 0;
 };
 
 // The app launcher over a desktop of three applications, the first two running; `pinned`: all
@@ -210,6 +232,49 @@ platform::DisplayOutput pictureDisplayOutput(std::uint32_t id, std::string name,
     return output;
 }
 
+// The calendar of the pictures: off (the card offers to connect it), or connected with a design
+// review from 09:50 with its meeting link and two more meetings this afternoon, or with none.
+class PictureCalendar {
+public:
+    PictureCalendar(Scheduler& scheduler, bool connected, bool meetings)
+        : upNext(calendar, watched, scheduler) {
+        if (connected) {
+            source_.setAuthorization(platform::CalendarAuthorization::granted);
+            enabled_.set(true);
+            calendar.refreshAuthorization();
+        }
+        if (meetings) {
+            add("Design review", "2026-06-11T09:50:00Z", "2026-06-11T10:30:00Z",
+                "https://meet.google.com/abc-defg-hij");
+            add("Planning", "2026-06-11T13:00:00Z", "2026-06-11T14:00:00Z");
+            add("Retro", "2026-06-11T16:00:00Z", "2026-06-11T16:45:00Z");
+        }
+        upNext.refresh();
+    }
+
+private:
+    void add(const char* title, const char* start, const char* end,
+             std::optional<std::string> link = std::nullopt) {
+        platform::CalendarSourceEvent event;
+        event.externalID = title;
+        event.itemID = title;
+        event.title = title;
+        event.start = *parseIso8601(start);
+        event.end = *parseIso8601(end);
+        event.url = std::move(link);
+        source_.eventList.push_back(event);
+    }
+
+    platform::CalendarSourceSim source_;
+    platform::DefaultsDomainSim defaults_{"preview-calendar"};
+    Setting<bool> enabled_{defaults_, "calendarEnabled", false};
+
+public:
+    Setting<std::vector<std::string>> watched{defaults_, "calendarWatchedIDs", {}};
+    CalendarStore calendar{source_, {enabled_, watched}};
+    UpNextService upNext;
+};
+
 // What the page reads of the island content's view model: the Home page's model over settings of
 // its own.
 class IslandHomePreview : public QObject {
@@ -221,7 +286,11 @@ public:
         : clock_(*parseIso8601("2026-06-11T09:30:00Z")),
           model_(pictureIslandMetrics(IslandEdge::top), clock_),
           settings_(ports.defaults.standard(),
-                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {
+                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          calendar_(clock_,
+                    state == HomePreviewState::live || state == HomePreviewState::narrow ||
+                        state == HomePreviewState::upNextEmpty,
+                    state == HomePreviewState::live || state == HomePreviewState::narrow) {
         using enum HomePreviewState;
         AppSettings& settings = settings_;
         settings.islandHomeWidgets.set(IslandHomeWidgets::standard());
@@ -242,9 +311,20 @@ public:
             widgets.add(IslandWidget::colorPicker);
             widgets.add(IslandWidget::apps);
             widgets.setSize(IslandWidgetSize::small, IslandWidget::nowPlaying);
+            widgets.setSize(IslandWidgetSize::small, IslandWidget::upNext);
             settings.islandHomeWidgets.set(widgets);
         }
         if (state == live) {
+            // A reading of an hour ago, as a weather service would have left it.
+            weather_.status.set(WeatherStatus::ready);
+            weather_.snapshot.set(
+                WeatherSnapshot{.place = "Lisbon",
+                                .celsius = 21.4,
+                                .highCelsius = 25,
+                                .lowCelsius = 14,
+                                .symbolName = "sun.max.fill",
+                                .conditionText = "Sunny",
+                                .capturedAt = clock_.now() - std::chrono::hours(1)});
             auto widgets = settings.islandHomeWidgets.get();
             widgets.setVisible(true, IslandWidget::keyboardLock);
             widgets.add(IslandWidget::battery);
@@ -262,20 +342,29 @@ public:
         }
         page_ = std::make_unique<IslandHomePageModel>(
             model_,
-            state == live ? IslandWidgetContext{.settings = &settings,
-                                                .nowPlaying = &music_,
-                                                .keepAwake = &keepAwake_,
-                                                .keyboardLock = &keyboardLock_,
-                                                .stopwatch = &pausedStopwatch_,
-                                                .timer = &timer_,
-                                                .colorPicker = &pickedColors_,
-                                                .battery = &battery_,
-                                                .displays = &displays_,
-                                                .apps = &pinnedApps_.launcher}
-                          : IslandWidgetContext{.settings = &settings,
-                                                .stopwatch = &stopwatch_,
-                                                .colorPicker = &noColors_,
-                                                .apps = &noApps_.launcher},
+            state == live
+                ? IslandWidgetContext{.settings = &settings,
+                                      .nowPlaying = &music_,
+                                      .keepAwake = &keepAwake_,
+                                      .keyboardLock = &keyboardLock_,
+                                      .stopwatch = &pausedStopwatch_,
+                                      .timer = &timer_,
+                                      .colorPicker = &pickedColors_,
+                                      .battery = &battery_,
+                                      .displays = &displays_,
+                                      .apps = &pinnedApps_.launcher,
+                                      .calendar = &calendar_.calendar,
+                                      .upNext = &calendar_.upNext,
+                                      .weather = &weather_}
+                : IslandWidgetContext{.settings = &settings,
+                                      // The medium Now Playing card beside it.
+                                      .nowPlaying = state == upNextEmpty ? &music_ : nullptr,
+                                      .stopwatch = &stopwatch_,
+                                      .colorPicker = &noColors_,
+                                      .apps = &noApps_.launcher,
+                                      .calendar = &calendar_.calendar,
+                                      .upNext = &calendar_.upNext,
+                                      .weather = &weather_},
             actions_);
         if (state >= editor) {
             model_.isEditingHome.set(true);
@@ -309,6 +398,7 @@ private:
     ManualScheduler clock_;
     IslandModel model_;
     AppSettings settings_;
+    WeatherStore weather_{settings_};
     PreviewStopwatch stopwatch_;
     PausedStopwatch pausedStopwatch_;
     PictureTimer timer_{clock_.now()};
@@ -322,6 +412,7 @@ private:
     PictureApps noApps_{false};
     platform::DisplayOutputsSim displayOutputs_;
     ControllingDisplaysService displays_{displayOutputs_};
+    PictureCalendar calendar_;
     // The island's requests, which a preview sends nowhere.
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;
@@ -345,6 +436,7 @@ void registerIslandHomeViews(ViewRegistry& registry) {
         {"editor-drag-shelf", editorDragShelf, QSize(784, 560)},
         {"editor-everything", editorEverything, QSize(784, 700)},
         {"live", live, QSize(784, 420)},
+        {"up-next-empty", upNextEmpty, QSize(784, 284)},
     };
     for (const auto& entry : entries) {
         auto added = registry.add(

@@ -1,7 +1,8 @@
 // One tile of the Home grid: the widget's face over its rounded background, which lights while
 // the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
-// opens it. The Now Playing widget shows its song in a layout of its own, the Battery widget its
-// readings, the Displays widget its sliders.
+// opens it. A widget with a layout of its own (Now Playing's song, or its card when medium; the
+// Apps grid; Battery's readings; the Displays sliders; the Up Next and Weather cards) shows that in
+// place of the small layout.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -25,6 +26,12 @@ Item {
     // The Displays widget shows its sliders once it reads the displays.
     readonly property bool showsDisplays: tile.widget === "displays"
                                           && tile.face.rows !== undefined
+    // The Up Next widget is its card in both sizes.
+    readonly property bool showsUpNext: tile.widget === "upNext"
+                                        && tile.face.cardState !== undefined
+    // The Weather widget is its card in both sizes.
+    readonly property bool showsWeather: tile.widget === "weather"
+                                         && tile.face.cardView !== undefined
 
     signal open
 
@@ -58,52 +65,83 @@ Item {
         }
     }
 
+    // The layout of its own that the tile's widget shows now, or null for the small layout.
+    readonly property Component ownLayout: {
+        if (showsSong)
+            return tile.medium ? songCard : songLayout
+        if (showsApps)
+            return appsLayout
+        if (showsBattery)
+            return batteryLayout
+        if (showsDisplays)
+            return displaysLayout
+        if (showsUpNext)
+            return upNextCard
+        if (showsWeather)
+            return weatherCard
+        return null
+    }
+
     IslandWidgetSmallLayout {
         anchors.fill: parent
-        visible: !cell.showsSong && !cell.showsApps && !cell.showsBattery && !cell.showsDisplays
+        visible: cell.ownLayout === null
         face: cell.tile.face
     }
 
     Loader {
         anchors.fill: parent
-        active: cell.showsSong
-        sourceComponent: Component {
-            IslandNowPlayingWidgetLayout {
-                face: cell.tile.face
-            }
+        sourceComponent: cell.ownLayout
+    }
+
+    Component {
+        id: songLayout
+        IslandNowPlayingWidgetLayout {
+            face: cell.tile.face
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: cell.showsApps
-        sourceComponent: Component {
-            IslandAppsWidgetLayout {
-                face: cell.tile.face
-                medium: cell.tile.medium
-            }
+    Component {
+        id: songCard
+        IslandNowPlayingCard {
+            face: cell.tile.face
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: cell.showsBattery
-        sourceComponent: Component {
-            IslandBatteryWidgetLayout {
-                face: cell.tile.face
-                medium: cell.tile.medium
-            }
+    Component {
+        id: appsLayout
+        IslandAppsWidgetLayout {
+            face: cell.tile.face
+            medium: cell.tile.medium
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: cell.showsDisplays
-        sourceComponent: Component {
-            IslandDisplaysWidgetLayout {
-                face: cell.tile.face
-                medium: cell.tile.medium
-            }
+    Component {
+        id: batteryLayout
+        IslandBatteryWidgetLayout {
+            face: cell.tile.face
+            medium: cell.tile.medium
+        }
+    }
+
+    Component {
+        id: displaysLayout
+        IslandDisplaysWidgetLayout {
+            face: cell.tile.face
+            medium: cell.tile.medium
+        }
+    }
+
+    Component {
+        id: upNextCard
+        IslandUpNextCard {
+            face: cell.tile.face
+        }
+    }
+
+    Component {
+        id: weatherCard
+        IslandWeatherCard {
+            face: cell.tile.face
         }
     }
 }

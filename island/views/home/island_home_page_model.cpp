@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "island/home/island_home_editor_layout.h"
+#include "island/home/island_lock_screen_widget_face.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/home/island_widget_opening.h"
 #include "island/island_model.h"
@@ -18,6 +19,9 @@
 #include "island/views/home/island_stopwatch_widget_model.h"
 #include "island/views/home/island_timed_session_widget_model.h"
 #include "island/views/home/island_timer_widget_model.h"
+#include "island/views/home/island_tool_press_widget_model.h"
+#include "island/views/home/island_up_next_widget_model.h"
+#include "island/views/home/island_weather_widget_model.h"
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar_store.h"
 #include "settings/app_settings.h"
@@ -106,6 +110,16 @@ void IslandHomePageModel::refresh() {
         tile.medium = items[i].size == IslandWidgetSize::medium;
         tiles_.push_back(tile);
     }
+    // The card widgets draw their compact card at the small size.
+    for (const Tile& tile : tiles_) {
+        if (tile.widget == IslandWidget::upNext) {
+            if (auto* upNext = qobject_cast<IslandUpNextWidgetModel*>(faceOf(tile.widget)))
+                upNext->setCompact(!tile.medium);
+        } else if (tile.widget == IslandWidget::weather) {
+            if (auto* weather = qobject_cast<IslandWeatherWidgetModel*>(faceOf(tile.widget)))
+                weather->setCompact(!tile.medium);
+        }
+    }
     const Tile edit = frameOf(placed.back());
     editFrame_ = {edit.x, edit.y};
     // Faces live only while their widget is on the page.
@@ -170,6 +184,16 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
     if (widget == IslandWidget::displays && context_.displays)
         return std::make_unique<IslandDisplaysWidgetModel>(
             *context_.displays, actions_, [] { return QLocale().name().toStdString(); });
+    if (widget == IslandWidget::upNext && context_.upNext && context_.calendar)
+        return std::make_unique<IslandUpNextWidgetModel>(
+            *context_.upNext, *context_.calendar, model_.scheduler(), actions_,
+            // On Home, work that leaves the island runs at once.
+            [](const std::function<void()>& action) { action(); });
+    if (widget == IslandWidget::weather && context_.weather)
+        return std::make_unique<IslandWeatherWidgetModel>(*context_.weather, model_.scheduler());
+    if (widget == IslandWidget::lockScreen)
+        return std::make_unique<IslandToolPressWidgetModel>(widget, islandLockScreenWidgetFace(),
+                                                            QStringLiteral("lockScreen"), actions_);
     if (widget == IslandWidget::colorPicker && context_.colorPicker)
         return std::make_unique<IslandColorPickerWidgetModel>(*context_.colorPicker, actions_);
     if (widget == IslandWidget::battery && context_.battery)

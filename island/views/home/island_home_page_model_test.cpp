@@ -126,6 +126,19 @@ TEST_F(IslandHomePageModelTest, TheBatteryWidgetSaysWhenNoBatteryReads) {
     EXPECT_EQ(face->value(), "");
 }
 
+TEST_F(IslandHomePageModelTest, TheLockScreenWidgetsButtonPressesTheLockTool) {
+    auto widgets = settings.islandHomeWidgets.get();
+    widgets.add(IslandWidget::lockScreen);
+    settings.islandHomeWidgets.set(widgets);
+    IslandWidgetFaceModel* face = faceOf("lockScreen");
+    ASSERT_NE(face, nullptr);
+    // Its button stands in the icon's place, never beside a second lock.
+    EXPECT_TRUE(face->buttonTakesIcon());
+    EXPECT_EQ(face->buttonLabel(), "Lock Screen");
+    face->pressButton();
+    EXPECT_EQ(requests.calls.back(), "press lockScreen");
+}
+
 TEST_F(IslandHomePageModelTest, NowPlayingShowsTheRunningPlayersSongAndPlaysOrPausesIt) {
     auto* face = qobject_cast<IslandNowPlayingWidgetModel*>(faceOf("nowPlaying"));
     ASSERT_NE(face, nullptr);

@@ -1,6 +1,7 @@
 #include "island/views/home/island_now_playing_widget_model.h"
 
 #include "core/localized.h"
+#include "island/views/music/island_music_page_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "tools/music/now_playing_service.h"
 
@@ -11,7 +12,8 @@ IslandNowPlayingWidgetModel::IslandNowPlayingWidgetModel(NowPlayingService& nowP
                                                          QObject* parent)
     : IslandWidgetFaceModel(IslandWidget::nowPlaying, parent),
       nowPlaying_(nowPlaying),
-      song_(std::make_unique<IslandSongStripModel>(&nowPlaying, &scheduler, reduceMotion)) {
+      song_(std::make_unique<IslandSongStripModel>(&nowPlaying, &scheduler, reduceMotion)),
+      music_(std::make_unique<IslandMusicPageModel>(&nowPlaying, &scheduler)) {
     auto follow = [this](const auto&) { redraw(); };
     watches_.push_back(nowPlaying_.track.subscribe(follow));
     watches_.push_back(nowPlaying_.state.subscribe(follow));

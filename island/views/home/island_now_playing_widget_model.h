@@ -3,8 +3,9 @@
 // IslandNowPlayingWidgetModel: the Now Playing widget on Home over the now-playing service. While
 // a player runs with a song, the small widget shows the song: its artwork, level bars that move
 // while it plays (the song strip's, in the artwork's accent), the title and artist, and a
-// play/pause button that toggles the player. Otherwise it shows the kit's face with "Nothing
-// playing". Main thread; the service and the scheduler outlive it.
+// play/pause button that toggles the player; the medium one its card: the artwork, the title and
+// artist, the bars and the Music page's transport row. Otherwise it shows the kit's face with
+// "Nothing playing". Main thread; the service and the scheduler outlive it.
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace korvane {
 
+class IslandMusicPageModel;
 class IslandSongStripModel;
 class NowPlayingService;
 class Scheduler;
@@ -31,6 +33,9 @@ class IslandNowPlayingWidgetModel : public IslandWidgetFaceModel {
     // The artwork, the accent and the level bars.
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
+    // The transport of the medium widget's card: the Music page's own controls.
+    Q_MOC_INCLUDE("island/views/music/island_music_page_model.h")
+    Q_PROPERTY(korvane::IslandMusicPageModel* music READ music CONSTANT)
 
 public:
     IslandNowPlayingWidgetModel(NowPlayingService& nowPlaying, Scheduler& scheduler,
@@ -42,6 +47,7 @@ public:
     QString songArtist() const;
     bool playing() const;
     IslandSongStripModel* song() const { return song_.get(); }
+    IslandMusicPageModel* music() const { return music_.get(); }
 
     void pressButton() override;
 
@@ -53,6 +59,7 @@ private:
 
     NowPlayingService& nowPlaying_;
     std::unique_ptr<IslandSongStripModel> song_;
+    std::unique_ptr<IslandMusicPageModel> music_;
     std::vector<Subscription> watches_;
 };
 

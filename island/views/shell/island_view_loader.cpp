@@ -53,6 +53,8 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .microphone = &services.microphone,
                                .assistant = &services.assistant,
                                .calendar = &services.calendar,
+                               .upNext = services.upNext,
+                               .weather = services.weather,
                                .placement = IslandWidgetPlacement::home};
 }
 

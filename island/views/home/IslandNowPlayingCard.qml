@@ -1,0 +1,88 @@
+// The medium Now Playing widget while a song is there: the artwork beside the title and artist
+// (scrolling when long) and the level bars, then the Music page's transport row. The bars move
+// only while the card is on the scene.
+// Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
+// untyped) nor the delegates' required properties.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: card
+
+    // An IslandNowPlayingWidgetModel.
+    required property var face
+    readonly property color tint: face.song.hasAccent ? face.song.accent : Theme.islandText
+
+    Component.onCompleted: face.song.setShown(true)
+    Component.onDestruction: face.song.setShown(false)
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: Theme.islandHomeSongCardPadding
+        spacing: Theme.spacingL
+
+        Row {
+            width: parent.width
+            spacing: Theme.spacingL
+
+            IslandArtwork {
+                width: Theme.islandHomeSongCardArtwork
+                height: Theme.islandHomeSongCardArtwork
+                radius: Theme.islandHomeSongCardArtworkRadius
+                glyphSize: Theme.islandHomeSongCardGlyph
+                image: card.face.song.artwork
+                hasImage: card.face.song.hasArtwork
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - Theme.islandHomeSongCardArtwork - bars.width
+                       - 2 * parent.spacing
+                spacing: Theme.spacingXxs
+
+                IslandMarqueeText {
+                    width: parent.width
+                    text: card.face.songTitle
+                    size: Theme.islandHomeSongCardTitle
+                    weight: Font.DemiBold
+                }
+                IslandMarqueeText {
+                    width: parent.width
+                    visible: text !== ""
+                    text: card.face.songArtist
+                    size: Theme.islandHomeSongCardArtist
+                    color: Theme.islandHomeSongArtistColor
+                }
+            }
+            Row {
+                id: bars
+
+                anchors.verticalCenter: parent.verticalCenter
+                height: Theme.islandSongBarsHeight
+                spacing: Theme.islandSongBarGap
+                Accessible.ignored: true
+
+                Repeater {
+                    model: 4
+
+                    Rectangle {
+                        required property int index
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.islandSongBarWidth
+                        height: card.face.song.bars[index]
+                        radius: width / 2
+                        color: card.tint
+                    }
+                }
+            }
+        }
+
+        IslandTransportRow {
+            anchors.horizontalCenter: parent.horizontalCenter
+            music: card.face.music
+            playDiameter: Theme.islandHomeSongCardPlay
+        }
+    }
+}
