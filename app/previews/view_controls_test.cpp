@@ -111,6 +111,43 @@ bool runningClock(const QQuickItem& item) {
     return QByteArray(item.metaObject()->className()).startsWith("IslandElapsed_");
 }
 
+// The pixels that differ between two pictures of one view taken while nothing was pressed: what
+// moves by itself (a spinner, level bars, a scrolling title). Pictures of another size move whole.
+std::vector<bool> movingPixels(const QImage& first, const QImage& second) {
+    if (first.size() != second.size())
+        return std::vector<bool>(static_cast<std::size_t>(first.width() * first.height()), true);
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    std::vector<bool> moving(static_cast<std::size_t>(a.width() * a.height()), false);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            moving[static_cast<std::size_t>(y * a.width() + x)] = rowA[x] != rowB[x];
+    }
+    return moving;
+}
+
+// Whether `after` differs from `before` where the view does not move by itself, so that a view
+// with an animation in one corner still shows a press's answer elsewhere.
+bool changedWhereStill(const QImage& before, const QImage& after,
+                       const std::vector<bool>& moving) {
+    if (before.size() != after.size())
+        return true;
+    const QImage a = before.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = after.convertToFormat(QImage::Format_ARGB32);
+    if (moving.size() != static_cast<std::size_t>(a.width() * a.height()))
+        return a != b;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (rowA[x] != rowB[x] && !moving[static_cast<std::size_t>(y * a.width() + x)])
+                return true;
+    }
+    return false;
+}
+
 // What the window shows, item by item: which items are visible and enabled, with their texts and
 // checked states (a running clock's text left out). A menu or a sheet that opens, a page that
 // changes or a text that changes all read here at once, whatever their animations still have to
@@ -366,10 +403,14 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
             continue;
         ++views;
         SignalCount emitted(view.viewModel());
-        // A view that moves by itself (a spinner, a clock) tells nothing by changing.
+        // Where a view moves by itself (a spinner, a clock), a change tells nothing.
         QImage shown = view.grab();
         settle();
-        const bool moves = view.grab() != shown;
+        std::vector<bool> moving = movingPixels(shown, view.grab());
+        settle();
+        const std::vector<bool> movingLater = movingPixels(shown, view.grab());
+        for (std::size_t pixel = 0; pixel < moving.size() && pixel < movingLater.size(); ++pixel)
+            moving[pixel] = moving[pixel] || movingLater[pixel];
         for (const Control& control : controls) {
             if (!control.object)
                 continue;
@@ -381,14 +422,15 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
             const int islandBefore = islandRequests.count();
             const DesktopEffects effectsBefore = desktopEffects(sim.ports());
             const std::set<const QWindow*> windowsBefore = shownWindows();
-            shown = moves ? QImage() : view.grab();
+            shown = view.grab();
             const QStringList itemsBefore = shownItems(view.window());
             now->actionInterface()->doAction(control.action);
             settle();
             const bool acted =
                 emitted.total() != signalsBefore || islandRequests.count() != islandBefore ||
                 desktopEffects(sim.ports()) != effectsBefore || shownWindows() != windowsBefore ||
-                shownItems(view.window()) != itemsBefore || (!moves && view.grab() != shown);
+                shownItems(view.window()) != itemsBefore ||
+                changedWhereStill(shown, view.grab(), moving);
             if (acted)
                 ++answered;
             else if (shownInPreviewOnly(entry.name, control.name))
