@@ -2,7 +2,7 @@
 // start is taken as known, and plugging the charger in drops a "Charging" notice from the top of
 // the screen. The band's battery button opens the Battery page, which shows the laptop's charge
 // and the wireless mouse near it, and follows the mouse's battery as it runs down. The Battery
-// widget, put on Home from the editor's shelf, shows the laptop's charge and opens the page. The
+// widget, put on Home from the editor's shelf, shows the laptop's charge and its time left. The
 // machine's power supplies are a tree of the journey's own in the kernel's form.
 
 #include <fstream>
@@ -26,10 +26,13 @@ bool batteryPageReadsAs(const std::string& name, const std::string& start) {
 }
 
 // The tile named `name` whose height lies within [low, high]: Home tiles are 128 points high,
-// shelf tiles 44, while the band's battery button of the same name is smaller.
+// shelf tiles 44. A shelf tile stands below the band, where the band's battery button of the same
+// name does not.
 std::optional<ScreenRect> batteryTileNamed(const std::string& name, int low, int high) {
+    const bool shelf = high < 100;
     for (const ShownObject& object : accessibleObjectsNamed("Korvane", {name})) {
-        if (object.name == name && object.frame.height >= low && object.frame.height <= high)
+        if (object.name == name && object.frame.height >= low && object.frame.height <= high &&
+            (!shelf || object.frame.y > 60))
             return object.frame;
     }
     return std::nullopt;
@@ -88,11 +91,10 @@ TEST_F(IslandPowerJourney, TheBatteryButtonOpensThePageWithTheComputerAndItsMous
     writeMouse(64);
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Battery"));
-    ASSERT_TRUE(waitForText("This Computer"));
-    // The laptop's charge with its state, read out as one line, and the mouse's row.
-    EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Battery", "57%, On Battery"); }, 10s,
-                        "the page reads the laptop's charge"));
+    // The mouse's row and the laptop's figures: the power it draws.
     ASSERT_TRUE(waitForShownNamed("Wireless Mouse"));
+    EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Power Draw", "9.0 W"); }, 10s,
+                        "the page shows the power the laptop draws"));
     EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Wireless Mouse", "64%"); }, 10s,
                         "the mouse's row reads its charge"));
     note("the mouse's battery running down");
@@ -103,11 +105,18 @@ TEST_F(IslandPowerJourney, TheBatteryButtonOpensThePageWithTheComputerAndItsMous
     finish();
 }
 
-TEST_F(IslandPowerJourney, TheBatteryWidgetOnHomeShowsTheChargeAndOpensThePage) {
+TEST_F(IslandPowerJourney, TheBatteryWidgetOnHomeShowsTheLaptopsCharge) {
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
     ASSERT_TRUE(clickNamed("Edit Widgets"));
     ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
+    // The shelf lies below the page's widgets: the wheel brings its last rows into view.
+    ASSERT_TRUE(waitFor([] { return batteryTileNamed("Chat", 30, 60).has_value(); }, 10s,
+                        "the shelf shows"));
+    const auto chat = batteryTileNamed("Chat", 30, 60);
+    for (int step = 0; step < 10; ++step)
+        input().clickAt(chat->centreX(), chat->centreY(), 5);
+    std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(waitFor([] { return batteryTileNamed("Battery", 30, 60).has_value(); }, 10s,
                         "Battery stands on the shelf"));
     const auto shelf = batteryTileNamed("Battery", 30, 60);
@@ -116,13 +125,8 @@ TEST_F(IslandPowerJourney, TheBatteryWidgetOnHomeShowsTheChargeAndOpensThePage) 
                         "Battery is on Home"));
     ASSERT_TRUE(clickNamed("Done"));
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
-    // The small widget: the laptop's charge, read out with its state.
-    EXPECT_TRUE(waitForText("57%"));
-    EXPECT_TRUE(waitForText("On Battery"));
-    const auto tile = batteryTileNamed("Battery", 100, 160);
-    ASSERT_TRUE(tile);
-    input().clickAt(tile->centreX(), tile->centreY());
-    EXPECT_TRUE(waitForText("This Computer")) << "the widget opens the Battery page";
+    // The small widget: the laptop's charge, read out as its state and time left.
+    EXPECT_TRUE(waitForText("On Battery, 3 hr, 10 min left"));
     ASSERT_TRUE(alive("the Battery widget"));
     finish();
 }

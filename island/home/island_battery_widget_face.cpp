@@ -52,7 +52,8 @@ std::optional<IslandBatteryWidgetSmallFace> islandBatteryWidgetSmallFace(
         face.ink = islandBatteryWidgetInk(*computer);
         face.value = formatPercent(computer->percent, locale);
         face.valueInk = *face.ink;
-        face.caption = batteryRemainingText(*computer, locale).value_or(batteryStateText(*computer));
+        face.caption =
+            batteryRemainingText(*computer, locale).value_or(batteryStateText(*computer));
         face.accessibilityValue = batteryStatusLine(*computer, locale);
         return face;
     }
@@ -92,11 +93,11 @@ std::optional<IslandBatteryWidgetMediumFace> islandBatteryWidgetMediumFace(
     const std::size_t shown = std::min<std::size_t>(accessories.size(), 3);
     for (std::size_t i = 0; i < shown; ++i) {
         const BatteryAccessory& accessory = accessories[i];
-        IslandBatteryWidgetAccessoryRow row{.id = accessory.id,
-                                            .symbol = accessory.symbolName(),
-                                            .name = accessory.name,
-                                            .accessibilityValue =
-                                                batteryLevelsText(accessory, locale)};
+        IslandBatteryWidgetAccessoryRow row{
+            .id = accessory.id,
+            .symbol = accessory.symbolName(),
+            .name = accessory.name,
+            .accessibilityValue = batteryLevelsText(accessory, locale)};
         if (const auto level = accessory.headlineLevel()) {
             row.level = formatPercent(static_cast<int>(level->percent), locale);
             row.levelInk = batteryLevelTextInk(*level);

@@ -14,10 +14,8 @@ ComputerBattery widgetReading(int percent, WidgetState state, bool lowPower = fa
 
 BatteryAccessory widgetAccessory(std::string name, std::vector<WidgetLevel> levels,
                                  BatteryAccessory::Kind kind = BatteryAccessory::Kind::mouse) {
-    return BatteryAccessory{.id = "id-" + name,
-                            .name = name,
-                            .kind = kind,
-                            .levels = std::move(levels)};
+    return BatteryAccessory{
+        .id = "id-" + name, .name = name, .kind = kind, .levels = std::move(levels)};
 }
 
 TEST(IslandBatteryWidgetFaceTest, TheComputersChargeHasTheColourAndSymbolOfItsState) {

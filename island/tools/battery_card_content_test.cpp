@@ -21,17 +21,15 @@ TEST(BatteryCardContentTest, TheTagNamesServiceBeforeLowPowerMode) {
     EXPECT_EQ(batteryCardTag(battery),
               (BatteryTag{"Low Power Mode", std::nullopt, BatteryInk::yellow}));
     battery.health.needsService = true;
-    EXPECT_EQ(batteryCardTag(battery), (BatteryTag{"Service Recommended",
-                                                   "exclamationmark.triangle.fill",
-                                                   BatteryInk::orange}));
+    EXPECT_EQ(
+        batteryCardTag(battery),
+        (BatteryTag{"Service Recommended", "exclamationmark.triangle.fill", BatteryInk::orange}));
 }
 
 TEST(BatteryCardContentTest, TheFiguresShowWhatIsKnownAndADashOtherwise) {
     ComputerBattery worn = cardReading(CardState::charged);
-    worn.health = {.cycleCount = 1234,
-                   .designCycleCount = 1000,
-                   .nominalCapacity = 45,
-                   .designCapacity = 50};
+    worn.health = {
+        .cycleCount = 1234, .designCycleCount = 1000, .nominalCapacity = 45, .designCapacity = 50};
     worn.adapterWatts = 65;
     auto stats = batteryCardStats(worn, "en_US");
     EXPECT_EQ(stats[0], (BatteryStat{"90%", std::nullopt, "Maximum Capacity"}));
@@ -51,8 +49,11 @@ TEST(BatteryCardContentTest, OnBatteryTheThirdFigureIsThePowerDrawn) {
     const struct {
         std::optional<double> watts;
         std::optional<std::string> shown;
-    } cases[] = {{-9.04, "9.0 W"}, {-12.34, "12.3 W"}, {0.0, std::nullopt},
-                 {3.0, std::nullopt}, {std::nullopt, std::nullopt}};
+    } cases[] = {{-9.04, "9.0 W"},
+                 {-12.34, "12.3 W"},
+                 {0.0, std::nullopt},
+                 {3.0, std::nullopt},
+                 {std::nullopt, std::nullopt}};
     for (const auto& c : cases) {
         ComputerBattery battery = cardReading(CardState::discharging);
         battery.batteryWatts = c.watts;

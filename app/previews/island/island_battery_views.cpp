@@ -42,9 +42,8 @@ public:
                                    .name = "Game Controller",
                                    .kind = BatteryAccessory::Kind::gameController,
                                    .levels = {{PicturePart::whole, 30, true, 10}}};
-        ComputerBattery laptop{.percent = 76,
-                               .state = BatteryChargeState::discharging,
-                               .minutesRemaining = 214};
+        ComputerBattery laptop{
+            .percent = 76, .state = BatteryChargeState::discharging, .minutesRemaining = 214};
         laptop.health = {.cycleCount = 312,
                          .designCycleCount = 1000,
                          .nominalCapacity = 46,
@@ -142,16 +141,14 @@ private:
 
 // `looksOnly`: the widget's cells, which open nothing outside the Home page.
 void addBatteryPicture(ViewRegistry& registry, std::string name, const char* qml,
-                       std::function<std::unique_ptr<QObject>()> make, QSize size,
-                       bool looksOnly) {
-    auto added = registry.add({.name = std::move(name),
-                               .source = QUrl(QString::fromLatin1(qml)),
-                               .makeViewModel = [make = std::move(make)](
-                                                    const platform::PlatformPorts&) {
-                                   return make();
-                               },
-                               .size = size,
-                               .looksOnly = looksOnly});
+                       std::function<std::unique_ptr<QObject>()> make, QSize size, bool looksOnly) {
+    auto added =
+        registry.add({.name = std::move(name),
+                      .source = QUrl(QString::fromLatin1(qml)),
+                      .makeViewModel = [make = std::move(make)](
+                                           const platform::PlatformPorts&) { return make(); },
+                      .size = size,
+                      .looksOnly = looksOnly});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -164,9 +161,12 @@ void registerIslandBatteryViews(ViewRegistry& registry) {
         const char* name;
         BatteryPicture picture;
     } pictures[] = {
-        {"on-battery", onBattery}, {"charging-low-power", chargingLowPower},
-        {"charged", charged},      {"low", low},
-        {"devices-only", devicesOnly}, {"crowded", crowded},
+        {"on-battery", onBattery},
+        {"charging-low-power", chargingLowPower},
+        {"charged", charged},
+        {"low", low},
+        {"devices-only", devicesOnly},
+        {"crowded", crowded},
         {"none", none},
     };
     for (const auto& entry : pictures) {

@@ -627,6 +627,7 @@ void registerIslandViews(ViewRegistry& registry) {
         {"IslandBand-compact", IslandTab::weather, 840, sim, true, false},
         {"IslandBand-tight", IslandTab::chat, 770, x11, true, false},
         {"IslandBand-quiet", IslandTab::battery, 0, quiet, false, false},
+        {"IslandBand-battery", IslandTab::battery, 0, x11, true, false},
     };
     for (const BandShown& item : bands) {
         addIslandView(registry,

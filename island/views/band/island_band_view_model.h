@@ -100,9 +100,9 @@ public:
 
     // `model`, `battery`, `actions` and `hideFromScreenSharing` outlive the view model. Without
     // the setting the band leaves the screen-sharing eye out.
-    IslandBandViewModel(IslandModel& model, BatteryService& battery,
-                        IslandActionsObject& actions, Offer offer,
-                        Setting<bool>* hideFromScreenSharing = nullptr, QObject* parent = nullptr);
+    IslandBandViewModel(IslandModel& model, BatteryService& battery, IslandActionsObject& actions,
+                        Offer offer, Setting<bool>* hideFromScreenSharing = nullptr,
+                        QObject* parent = nullptr);
     ~IslandBandViewModel() override;
 
     // The width of the battery's reading "100%" as `locale` writes it, rounded up.

@@ -21,8 +21,8 @@ protected:
 // The button stands while any battery is known: the computer's glyph and reading, else the
 // battery block of accessories alone; with nothing known it is absent.
 TEST_F(IslandBatteryButtonModelTest, StandsWhileAnyBatteryIsKnown) {
-    ComputerBattery low{.percent = 18, .state = BatteryChargeState::discharging,
-                        .minutesRemaining = 50};
+    ComputerBattery low{
+        .percent = 18, .state = BatteryChargeState::discharging, .minutesRemaining = 50};
     battery.computer.set(low);
     EXPECT_TRUE(button.present());
     EXPECT_TRUE(button.hasComputer());

@@ -13,6 +13,8 @@ Item {
 
     // The page model's `devices`.
     required property var devices
+    // The rows outgrow the card: they scroll, with the bar in sight beside them.
+    readonly property bool scrolls: list.implicitHeight > room.height
 
     IslandPanelTitle {
         id: title
@@ -73,14 +75,13 @@ Item {
             visible: card.devices.length > 0
             contentWidth: availableWidth
             // The bar shows only when the rows outgrow the card, and then stays in sight.
-            ScrollBar.vertical.policy: list.implicitHeight > room.height ? ScrollBar.AlwaysOn
-                                                                         : ScrollBar.AlwaysOff
+            ScrollBar.vertical.policy: card.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
             Column {
                 id: list
 
-                width: parent.width
+                width: room.width - (card.scrolls ? IslandBatteryLook.scrollBarRoom : 0)
                 spacing: IslandBatteryLook.listGap
 
                 Repeater {

@@ -93,8 +93,10 @@ Item {
         Item {
             Layout.fillHeight: true
         }
+        // The figures keep their ideal height, each as tall as the tallest.
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             spacing: IslandBatteryLook.statsGap
 
             Repeater {

@@ -22,7 +22,8 @@ QVariantMap batteryPageComputer(const ComputerBattery& battery, const std::strin
     QVariantList stats;
     for (const BatteryStat& stat : batteryCardStats(battery, locale)) {
         // A figure that is not known is a dash, read out as one; the total is never read out.
-        const QString value = stat.value ? QString::fromStdString(*stat.value) : QStringLiteral("—");
+        const QString value =
+            stat.value ? QString::fromStdString(*stat.value) : QStringLiteral("—");
         stats.append(QVariantMap{
             {"value", value},
             {"total", stat.value ? batteryPageText(stat.total) : QString()},
@@ -56,7 +57,8 @@ QVariantMap batteryPageDevice(const BatteryAccessory& accessory, const std::stri
             {"part", static_cast<int>(level.part)},
             {"symbol",
              namesParts ? batteryPageText(accessory.partSymbolName(level.part)) : QString()},
-            {"text", QString::fromStdString(formatPercent(static_cast<int>(level.percent), locale))},
+            {"text",
+             QString::fromStdString(formatPercent(static_cast<int>(level.percent), locale))},
             {"color", islandBatteryInk(batteryLevelTextInk(level))},
             {"charging", level.isCharging},
         });
@@ -77,8 +79,7 @@ QVariantMap batteryPageDevice(const BatteryAccessory& accessory, const std::stri
 }  // namespace
 
 IslandBatteryPageModel::IslandBatteryPageModel(BatteryService& battery,
-                                               std::function<std::string()> locale,
-                                               QObject* parent)
+                                               std::function<std::string()> locale, QObject* parent)
     : QObject(parent), battery_(battery), locale_(std::move(locale)) {
     const auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(battery_.computer.subscribe(follow));

@@ -79,8 +79,10 @@ protected:
 };
 
 TEST_F(IslandBatteryPageModelTest, TheComputerCardShowsTheReadingItsTagAndFigures) {
-    ComputerBattery reading{.percent = 64, .state = BatteryChargeState::charging,
-                            .minutesRemaining = 40, .isLowPowerMode = true};
+    ComputerBattery reading{.percent = 64,
+                            .state = BatteryChargeState::charging,
+                            .minutesRemaining = 40,
+                            .isLowPowerMode = true};
     reading.health = {.cycleCount = 1234, .designCycleCount = 1000};
     battery.computer.set(reading);
     const QVariantMap card = page.computer();

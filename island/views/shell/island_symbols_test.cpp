@@ -94,9 +94,9 @@ TEST(IslandSymbolsTest, EveryBatterySymbolHasAnInstalledIcon) {
     std::vector<std::string> used = {"minus.plus.batteryblock", "minus.plus.batteryblock.fill",
                                      "bolt.fill", "battery.100percent"};
     std::vector<std::optional<Accessory::Family>> families = {std::nullopt};
-    for (auto family : {Accessory::Family::airpods, Accessory::Family::airpods3,
-                        Accessory::Family::airpods4, Accessory::Family::airpodsPro,
-                        Accessory::Family::airpodsMax})
+    for (auto family :
+         {Accessory::Family::airpods, Accessory::Family::airpods3, Accessory::Family::airpods4,
+          Accessory::Family::airpodsPro, Accessory::Family::airpodsMax})
         families.emplace_back(family);
     for (int kind = 0; kind <= static_cast<int>(Accessory::Kind::other); ++kind) {
         for (const auto& family : families) {

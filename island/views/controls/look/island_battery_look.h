@@ -101,6 +101,7 @@ class IslandBatteryLook : public QObject {
     Q_PROPERTY(qreal tagHeight MEMBER tagHeight_ CONSTANT)
     Q_PROPERTY(qreal readingGap MEMBER readingGap_ CONSTANT)
     Q_PROPERTY(qreal bandPadding MEMBER bandPadding_ CONSTANT)
+    Q_PROPERTY(qreal scrollBarRoom MEMBER scrollBarRoom_ CONSTANT)
     Q_PROPERTY(qreal widgetPadding MEMBER widgetPadding_ CONSTANT)
     Q_PROPERTY(qreal widgetIconRow MEMBER widgetIconRow_ CONSTANT)
     Q_PROPERTY(qreal widgetBlockGap MEMBER widgetBlockGap_ CONSTANT)
@@ -192,6 +193,7 @@ private:
     qreal tagHeight_ = 18;
     qreal readingGap_ = 5;
     qreal bandPadding_ = 7;
+    qreal scrollBarRoom_ = 12;
     qreal widgetPadding_ = 12;
     qreal widgetIconRow_ = 30;
     qreal widgetBlockGap_ = 2;
