@@ -208,11 +208,19 @@ IslandNoticeLook islandNoticeLook(const IslandNotice& notice, std::string_view l
                 return lookWithForm(IslandNoticeForm::appNotification, 0);
             },
             [&](const IslandDisplayAlert& display) {
-                // The display tools' own banner is not part of this version: the question is
-                // read out as the inline notice words it, and it answers itself at its deadline.
+                // Whether the display just turned off stays off: it comes back by itself at the
+                // deadline the second line counts down to, unless kept off.
                 IslandNoticeLook look =
-                    bannerLook("display", IslandGlyphCircle::white, display.name,
-                               islandInlineNoticeText(notice, {}));
+                    bannerLook(display.kind == DisplayKind::builtIn ? "laptopcomputer" : "display",
+                               IslandGlyphCircle::white, display.name, std::nullopt);
+                look.countdownUntil = display.deadline;
+                look.roundButtonSymbol = "power";
+                look.roundButtonHelp = noticeText("Turn On");
+                look.roundButtonAction =
+                    IslandNoticeAction{IslandNoticeAction::TurnDisplayOn{display.displayID}};
+                look.buttonTitle = noticeText("Keep Off");
+                look.buttonAction =
+                    IslandNoticeAction{IslandNoticeAction::KeepDisplayOff{display.displayID}};
                 return look;
             },
             [&](const IslandNotice::Reminders&) {

@@ -62,6 +62,12 @@ struct IslandNoticeLook {
     std::string buttonTitle;
     std::string buttonSymbol;
     std::optional<IslandNoticeAction> buttonAction;
+    // A round symbol button before it, with its help text; absent: none.
+    std::string roundButtonSymbol;
+    std::string roundButtonHelp;
+    std::optional<IslandNoticeAction> roundButtonAction;
+    // The moment the second line counts down to ("Back on in 12 s"), in place of `detail`.
+    std::optional<WallTime> countdownUntil;
     // The power banner's percentage, in warning red for a low battery.
     std::string percentText;
     bool percentWarning = false;

@@ -186,6 +186,24 @@ TEST(IslandNoticeLookTest, OnlyAMountedDriveOffersEjectAndButtonsCarryTheNotices
                                         IslandMeetingFocus{IslandMeetingFocus::Recording{}}}});
 }
 
+TEST(IslandNoticeLookTest, TheKeepOffQuestionCountsDownAndOffersTurnOnAndKeepOff) {
+    const WallTime deadline = WallTime(std::chrono::seconds(1'800'000'015));
+    const IslandNoticeLook look =
+        lookOf(IslandDisplayAlert{7, "DELL U2720Q", DisplayKind::external, deadline});
+    EXPECT_EQ(look.form, Form::banner);
+    EXPECT_EQ(look.symbol, "display");
+    EXPECT_EQ(look.title, "DELL U2720Q");
+    EXPECT_EQ(look.countdownUntil, deadline);
+    EXPECT_EQ(look.roundButtonSymbol, "power");
+    EXPECT_EQ(look.roundButtonHelp, "Turn On");
+    EXPECT_EQ(look.roundButtonAction,
+              IslandNoticeAction{IslandNoticeAction::TurnDisplayOn{7}});
+    EXPECT_EQ(look.buttonTitle, "Keep Off");
+    EXPECT_EQ(look.buttonAction, IslandNoticeAction{IslandNoticeAction::KeepDisplayOff{7}});
+    EXPECT_EQ(lookOf(IslandDisplayAlert{1, "Built-in", DisplayKind::builtIn, deadline}).symbol,
+              "laptopcomputer");
+}
+
 TEST(IslandNoticeLookTest, ContentKeepsClearOfTheRidudOrSixPointsFromTheEdge) {
     IslandMetrics ridud;
     ridud.style = IslandShapeStyle::ridud;

@@ -457,6 +457,8 @@ std::vector<std::pair<std::string, IslandNotice::Content>> droppedNoticePictures
         {"drive-ejectFailed",
          IslandDriveAlert{"BACKUP", "/media/ana/BACKUP", {}, IslandDriveAlert::State::ejectFailed}},
         {"download", IslandDownloadAlert{"/home/ana/Downloads/quarterly-report-final-version.pdf"}},
+        // A question past its deadline that the service has not cleared yet: the countdown at 0.
+        {"display", IslandDisplayAlert{2, "DELL U2720Q", DisplayKind::external, WallTime{}}},
         {"message", IslandNotice::Message{"Couldn't reach the server", IslandNoticeTint::failure}},
         {"meeting",
          IslandMeetingAlert{

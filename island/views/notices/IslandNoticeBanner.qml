@@ -1,6 +1,7 @@
 // A two-line banner: a glyph (a symbol in black on a circle) or the file's symbol, the title and
 // its detail (cut in the middle, so a file or drive name keeps its start and end), and at the end
-// the notice's button or the battery's percentage.
+// the notice's button (after a round one, when it has one) or the battery's percentage. A second
+// line that counts down ("Back on in 12 s") ticks once a second.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -9,6 +10,15 @@ Item {
     id: banner
 
     required property IslandNoticeViewModel notice
+    property real now: Date.now()
+
+    Timer {
+        interval: 1000
+        repeat: true
+        running: banner.notice.countdownUntil > 0
+        triggeredOnStart: true
+        onTriggered: banner.now = Date.now()
+    }
 
     Row {
         id: leading
@@ -42,8 +52,11 @@ Item {
             }
             Text {
                 width: parent.width
-                visible: banner.notice.hasDetail
-                text: banner.notice.detail
+                visible: banner.notice.hasDetail || banner.notice.countdownUntil > 0
+                text: banner.notice.countdownUntil > 0
+                      ? qsTr("Back on in %1 s").arg(IslandDisplaysLook.secondsLeft(
+                                                        banner.notice.countdownUntil, banner.now))
+                      : banner.notice.detail
                 textFormat: Text.PlainText
                 color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.detailOpacity)
                 font.pixelSize: IslandNoticeViewLook.detailFontSize
@@ -58,16 +71,31 @@ Item {
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: banner.notice.hasButton ? button.implicitWidth : percent.implicitWidth
-        height: banner.notice.hasButton ? button.implicitHeight : percent.implicitHeight
+        width: banner.notice.hasButton ? buttons.implicitWidth : percent.implicitWidth
+        height: banner.notice.hasButton ? buttons.implicitHeight : percent.implicitHeight
 
-        IslandCapsuleButton {
-            id: button
+        Row {
+            id: buttons
 
             visible: banner.notice.hasButton
-            title: banner.notice.buttonTitle
-            symbol: banner.notice.buttonSymbol
-            onClicked: banner.notice.pressButton()
+            spacing: Theme.spacingS
+
+            IslandRoundButton {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: banner.notice.hasRoundButton
+                symbol: banner.notice.roundButtonSymbol
+                diameter: Theme.islandDisplayRoundButton
+                help: banner.notice.roundButtonHelp
+                onClicked: banner.notice.pressRoundButton()
+            }
+            IslandCapsuleButton {
+                id: button
+
+                anchors.verticalCenter: parent.verticalCenter
+                title: banner.notice.buttonTitle
+                symbol: banner.notice.buttonSymbol
+                onClicked: banner.notice.pressButton()
+            }
         }
         Text {
             id: percent

@@ -94,6 +94,19 @@ void IslandNoticeViewModel::pressButton() const {
         send(*look_.buttonAction);
 }
 
+void IslandNoticeViewModel::pressRoundButton() const {
+    if (look_.roundButtonAction)
+        send(*look_.roundButtonAction);
+}
+
+double IslandNoticeViewModel::countdownUntil() const {
+    if (!look_.countdownUntil)
+        return 0;
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   look_.countdownUntil->time_since_epoch())
+                                   .count());
+}
+
 void IslandNoticeViewModel::dismiss() const {
     send({IslandNoticeAction::Dismiss{}});
 }

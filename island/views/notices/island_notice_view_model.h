@@ -47,6 +47,12 @@ class IslandNoticeViewModel : public QObject {
     Q_PROPERTY(bool hasButton READ hasButton NOTIFY changed)
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY changed)
     Q_PROPERTY(QString buttonSymbol READ buttonSymbol NOTIFY changed)
+    // A round symbol button before the button, with its help text.
+    Q_PROPERTY(bool hasRoundButton READ hasRoundButton NOTIFY changed)
+    Q_PROPERTY(QString roundButtonSymbol READ roundButtonSymbol NOTIFY changed)
+    Q_PROPERTY(QString roundButtonHelp READ roundButtonHelp NOTIFY changed)
+    // What the second line counts down to, in ms of the epoch; 0: it shows `detail`.
+    Q_PROPERTY(double countdownUntil READ countdownUntil NOTIFY changed)
     Q_PROPERTY(QString percentText READ percentText NOTIFY changed)
     Q_PROPERTY(bool percentWarning READ percentWarning NOTIFY changed)
     // A level: the bar's segments and fill, the number beside it, and what assistive tools say.
@@ -91,6 +97,7 @@ public:
     Q_INVOKABLE void tap() const;
     Q_INVOKABLE void hover(bool inside) const;
     Q_INVOKABLE void pressButton() const;
+    Q_INVOKABLE void pressRoundButton() const;
     Q_INVOKABLE void dismiss() const;
     // Sends the translation to the clipboard and shows the copied mark for 1.4 s.
     Q_INVOKABLE void copyTranslation();
@@ -110,6 +117,10 @@ public:
     bool hasButton() const { return look_.buttonAction.has_value(); }
     QString buttonTitle() const { return QString::fromStdString(look_.buttonTitle); }
     QString buttonSymbol() const { return QString::fromStdString(look_.buttonSymbol); }
+    bool hasRoundButton() const { return look_.roundButtonAction.has_value(); }
+    QString roundButtonSymbol() const { return QString::fromStdString(look_.roundButtonSymbol); }
+    QString roundButtonHelp() const { return QString::fromStdString(look_.roundButtonHelp); }
+    double countdownUntil() const;
     QString percentText() const { return QString::fromStdString(look_.percentText); }
     bool percentWarning() const { return look_.percentWarning; }
     int litSegments() const;
