@@ -14,6 +14,7 @@
 #include "app/windows/program_windows.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "island/island_controller.h"
+#include "meetings/up_next_service.h"
 #include "settings/app_settings.h"
 #include "tools/updater_manager.h"
 #include "tools/weather/weather_store.h"
@@ -33,6 +34,7 @@ TEST(ProgramWiringDeathTest, EveryAccessorReadBeforeTheRootBuiltItStopsTheProgra
         {"PolishModelManager::shared()", [] { PolishModelManager::shared(); }},
         {"IslandController::shared()", [] { IslandController::shared(); }},
         {"WeatherStore::shared()", [] { WeatherStore::shared(); }},
+        {"UpNextService::shared()", [] { UpNextService::shared(); }},
         {"UpdaterManager::shared()", [] { UpdaterManager::shared(); }},
         {"OnboardingWindowController::shared()", [] { OnboardingWindowController::shared(); }},
     };
