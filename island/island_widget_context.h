@@ -7,6 +7,7 @@
 
 namespace korvane {
 
+class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CalendarStore;
@@ -55,6 +56,8 @@ struct IslandWidgetContext {
     IslandAssistantGlance* assistant = nullptr;
     // The calendar the Up Next widget opens Meetings over; none: it opens as if connected.
     CalendarStore* calendar = nullptr;
+    // The mirrored notifications the Notifications widget sums up; none: it shows nothing new.
+    AppNotificationService* notifications = nullptr;
     const IslandActions* actions = nullptr;
     IslandWidgetPlacement placement = IslandWidgetPlacement::home;
     // The desktop asks for less motion: the widgets' level bars stand still.

@@ -269,6 +269,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandHomePage", "Battery",
      "opens the Battery page of the island, which the preview has not"},
     {"IslandHomePage", "Apps", "opens the Apps page of the island, which the preview has not"},
+    {"IslandHomePage", "Notifications",
+     "opens the Notifications page of the island, which the preview has not"},
     {"IslandHomePage-live", "Mousepad", "brings the running app forward on the preview's desktop"},
     {"IslandHomePage-live", "XTerm", "brings the running app forward on the preview's desktop"},
     {"IslandHomePage", "Color Picker",

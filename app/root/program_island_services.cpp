@@ -303,7 +303,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       mediaKeys(mediaKeyGrab, outputVolume, volumeFeedback,
                 &platform::ShutterSoundPulse::desktopInterfaceSoundsOn, displays),
       displays(displayOutputs, &backlights),
-      cleaningPanels(windows),
+      cleaningPanels(windows, [this] { keyboardLock.unlock(); }),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,
           .mainQueue = ports.mainQueue,

@@ -17,9 +17,11 @@
 #include "platform/sim/files/file_viewer_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "platform/sim/system/desktop_applications_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "settings/app_settings.h"
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
+#include "tools/app_notification_service.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/battery/battery_service.h"
 #include "tools/color_picker/color_picker_service.h"
@@ -238,7 +240,20 @@ public:
             widgets.add(IslandWidget::apps);
             widgets.setSize(IslandWidgetSize::small, IslandWidget::nowPlaying);
             widgets.setSize(IslandWidgetSize::medium, IslandWidget::timer);
+            settings.islandAppNotificationsEnabled.set(true);
+            settings.islandAppNotificationsKeepList.set(true);
+            widgets.add(IslandWidget::notifications);
             settings.islandHomeWidgets.set(widgets);
+            // Unread notices of two programs, one of them read already.
+            notifications_.history.update([&](AppNotificationHistory& history) {
+                history.insert({"1", "Mail", "Lunch on Friday?", "", "", std::nullopt},
+                               clock_.now() - std::chrono::minutes(40));
+                history.insert({"2", "Chat", "Standup moved", "", "", std::nullopt},
+                               clock_.now() - std::chrono::minutes(12));
+                history.insert({"3", "Mail", "Invoice", "", "", std::nullopt},
+                               clock_.now() - std::chrono::minutes(3));
+                history.markRead("1");
+            });
         }
         page_ = std::make_unique<IslandHomePageModel>(
             model_,
@@ -250,7 +265,8 @@ public:
                                                 .timer = &timer_,
                                                 .colorPicker = &pickedColors_,
                                                 .battery = &battery_,
-                                                .apps = &pinnedApps_.launcher}
+                                                .apps = &pinnedApps_.launcher,
+                                                .notifications = &notifications_}
                           : IslandWidgetContext{.settings = &settings,
                                                 .stopwatch = &stopwatch_,
                                                 .colorPicker = &noColors_,
@@ -299,6 +315,8 @@ private:
     PictureColors noColors_{false};
     PictureApps pinnedApps_{true};
     PictureApps noApps_{false};
+    platform::WorkspaceSim workspace_;
+    AppNotificationService notifications_{clock_, workspace_};
     // The island's requests, which a preview sends nowhere.
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;

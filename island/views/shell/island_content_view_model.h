@@ -96,7 +96,8 @@ public:
         StopwatchView,
         ColorPickerView,
         CameraMirrorView,
-        TimerView
+        TimerView,
+        KeyboardLockView
     };
     Q_ENUM(ToolView)
 

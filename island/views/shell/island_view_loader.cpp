@@ -52,6 +52,7 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .microphone = &services.microphone,
                                .assistant = &services.assistant,
                                .calendar = &services.calendar,
+                               .notifications = &services.notifications,
                                .placement = IslandWidgetPlacement::home};
 }
 
@@ -76,6 +77,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .screenshot = &services.screenshot,
                                .stopwatch = &services.stopwatch,
                                .timer = &services.timer,
+                               .keyboardLock = &services.keyboardLock,
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,
