@@ -7,6 +7,7 @@
 
 namespace korvane {
 
+class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CalendarStore;
@@ -63,6 +64,8 @@ struct IslandWidgetContext {
     UpNextService* upNext = nullptr;
     // The weather the Weather widget shows; none: it shows its kind alone.
     WeatherStore* weather = nullptr;
+    // The mirrored notifications the Notifications widget sums up; none: it shows nothing new.
+    AppNotificationService* notifications = nullptr;
     const IslandActions* actions = nullptr;
     IslandWidgetPlacement placement = IslandWidgetPlacement::home;
     // The desktop asks for less motion: the widgets' level bars stand still.

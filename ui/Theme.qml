@@ -147,9 +147,18 @@ QtObject {
     readonly property color cleaningFill: "#000000"
     readonly property color cleaningText: "#ffffff"
     readonly property color cleaningTextSecondary: Qt.rgba(1, 1, 1, 0.65)
-    readonly property int cleaningSymbolSize: 40
-    // How long the guide takes to fade out or back in.
-    readonly property int cleaningGuideFadeMs: 400
+    // The guide's description, its hint line, and the circles behind its symbol and Esc key.
+    readonly property color cleaningDescription: Qt.rgba(1, 1, 1, 0.60)
+    readonly property color cleaningHint: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color cleaningSymbolCircle: Qt.rgba(1, 1, 1, 0.07)
+    readonly property color cleaningKeyCircle: Qt.rgba(1, 1, 1, 0.10)
+    readonly property color cleaningKeyRing: Qt.rgba(1, 1, 1, 0.25)
+    // The guide's title, description and hint sizes, and the gaps under its symbol and text.
+    readonly property int cleaningTitleSize: 30
+    readonly property int cleaningDescriptionSize: 16
+    readonly property int cleaningHintSize: 14
+    readonly property int cleaningSymbolGap: 24
+    readonly property int cleaningHintGap: 40
 
     // The camera mirror: its status in white on the black picture, the control bar a dark
     // capsule with a faint edge, its buttons 26 across.
@@ -209,6 +218,8 @@ QtObject {
     // session panel's links), the red of live recording marks and Stop buttons, and the green of
     // done marks (the copy button's check mark).
     readonly property color islandMeetingBlue: Qt.rgba(0.45, 0.66, 1.0, 1)
+    // The keyboard-lock tool's own colour: its selected menu choices.
+    readonly property color keyboardLockBlue: Qt.rgba(0.45, 0.78, 1.0, 1)
     readonly property color islandRecordingRed: Qt.rgba(1.0, 0.27, 0.23, 1)
     readonly property color islandDoneGreen: Qt.rgba(0.30, 0.85, 0.50, 1)
     // The meeting views' colours by the role their view models name (IslandMeetingColourRole).

@@ -1,13 +1,16 @@
-// The island's keyboard lock and keep-awake as a user meets them. While another program holds the
-// keyboard, Lock Keyboard says it cannot lock it. Then it takes the keyboard for a minute: what the
-// user types reaches no window, the tray menu offers "Unlock Keyboard", and typing works again
-// once it is chosen; locked again, holding Escape for two seconds unlocks. Keep Awake holds off the
-// screen saver: with the X server's saver set to start after two idle seconds, it does not start
-// while Korvane keeps the computer awake, and does once that is stopped.
+// The island's keyboard lock, screen cleaning and keep-awake as a user meets them. While another
+// program holds the keyboard, Lock Keyboard says it cannot lock it. Then it takes the keyboard for
+// a minute: what the user types reaches no window, the tray menu offers "Unlock Keyboard", and
+// typing works again once it is chosen; locked again, holding Escape for two seconds unlocks.
+// Held, Lock Keyboard opens its menu, whose Clean Screen blacks out the screen with the keyboard
+// locked until the guide's Done. Keep Awake holds off the screen saver: with the X server's saver
+// set to start after two idle seconds, it does not start while Korvane keeps the computer awake,
+// and does once that is stopped.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 
+#include <optional>
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
@@ -83,6 +86,40 @@ TEST_F(IslandKeyboardLockJourney, LockedKeysReachNoWindowUntilUnlockedFromTheTra
     input().release("Escape");
     ASSERT_TRUE(alive("holding Escape"));
     EXPECT_TRUE(typedShows(document, "done")) << "holding Escape for 2 s did not unlock";
+    finish();
+}
+
+TEST_F(IslandKeyboardLockJourney, CleanScreenInTheLockMenuBlacksOutTheScreensUntilDone) {
+    auto target = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(target);
+    EditableText document("mousepad");
+    ASSERT_TRUE(document.read()) << "mousepad's document cannot be read over the accessibility bus";
+
+    ASSERT_TRUE(hoverIslandOpen());
+    std::optional<ScreenRect> tool;
+    ASSERT_TRUE(waitFor(
+        [&] { return (tool = accessibleFrame("Korvane", "Lock Keyboard")).has_value(); }, 20s,
+        "the island shows its Lock Keyboard tool"));
+    // Past the 0.4 s that make a hold, let go within the second after it, which swallows the
+    // release's click (a later one would lock the keyboard for a minute).
+    std::this_thread::sleep_for(1s);
+    input().holdAt(tool->centreX(), tool->centreY(), 900ms);
+    ASSERT_TRUE(waitForShownNamed("Clean Screen")) << "holding Lock Keyboard opens its menu";
+    EXPECT_TRUE(waitForShownNamed("Until Unlocked"));
+    EXPECT_TRUE(waitForText("Hold Esc to unlock"));
+    ASSERT_TRUE(clickNamed("Clean Screen"));
+
+    // Every screen goes black under the cleaning guide, and no key reaches a window.
+    EXPECT_TRUE(waitForText("Screen Cleaning"));
+    EXPECT_TRUE(waitForColourInside("Screen Cleaning", 0x000000));
+    input().focusOn(target->window.id);
+    EXPECT_TRUE(typedShows(document, "smudge", false)) << "a key reached mousepad while cleaning";
+
+    ASSERT_TRUE(clickNamed("Done"));
+    ASSERT_TRUE(alive("Done on the cleaning guide"));
+    EXPECT_TRUE(waitForText("Screen Cleaning", false)) << "Done did not take the panels down";
+    input().focusOn(target->window.id);
+    EXPECT_TRUE(typedShows(document, "clean")) << "the keyboard stayed locked after cleaning";
     finish();
 }
 

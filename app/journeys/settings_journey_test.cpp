@@ -119,5 +119,45 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     finish();
 }
 
+// The program the autostart entry starts: the first word of its Exec line, unquoted.
+std::string autostartProgram(const std::string& entry) {
+    const auto exec = entry.find("\nExec=\"");
+    if (exec == std::string::npos)
+        return {};
+    const auto start = exec + 7;
+    return entry.substr(start, entry.find('"', start) - start);
+}
+
+TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARestart) {
+    const fs::path entry = home() / ".config/autostart/korvane.desktop";
+    const auto openGeneral = [&] {
+        return pickFromTray("Settings\u2026") &&
+               waitFor([&] { return windowTitled("Settings").has_value(); }, 20s,
+                       "Settings\u2026 in the tray menu opens the settings window") &&
+               clickNamed("General") && waitForText("Launch at Login");
+    };
+    ASSERT_TRUE(openGeneral());
+    // The permissions as this desktop has them: its sound server offers a microphone.
+    EXPECT_TRUE(waitForText("Microphone: Granted"));
+    EXPECT_TRUE(waitForText("Screen Recording: Granted"));
+    EXPECT_FALSE(fs::exists(entry));
+
+    ASSERT_TRUE(clickNamed("Launch at Login"));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(entry); }, 20s,
+                        "Launch at Login writes the session's autostart entry"));
+    const std::string program = autostartProgram(fileText(entry));
+    EXPECT_EQ(fs::path(program).filename(), "korvane") << fileText(entry);
+    EXPECT_TRUE(fs::is_regular_file(program)) << "the entry starts a program that is not there";
+
+    ASSERT_TRUE(restartProgram(1s));
+    EXPECT_TRUE(fs::exists(entry)) << "a restart removed the autostart entry";
+    // The switch reads on after the restart: one click turns it off and removes the entry.
+    ASSERT_TRUE(openGeneral());
+    ASSERT_TRUE(clickNamed("Launch at Login"));
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(entry); }, 20s,
+                        "switching Launch at Login off removes the autostart entry"));
+    finish();
+}
+
 }  // namespace
 }  // namespace korvane::journeys

@@ -28,6 +28,7 @@
 #include "app/previews/island/island_meetings_workspace_views.h"
 #include "app/previews/island/island_music_views.h"
 #include "app/previews/island/island_notifications_views.h"
+#include "app/previews/island/island_keyboard_lock_views.h"
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
@@ -41,6 +42,7 @@
 #include "app/previews/platform_views.h"
 #include "app/settings_window/assistant/assistant_settings_views.h"
 #include "app/settings_window/calendar_settings_views.h"
+#include "app/settings_window/general/general_settings_views.h"
 #include "app/settings_window/history/history_settings_views.h"
 #include "app/welcome/welcome_views.h"
 #include "app/windows/tools/screen_cleaning_views.h"
@@ -58,6 +60,7 @@ ViewRegistry allViews() {
     registerAttendeeChipsViews(registry);
     registerAssistantTemplateEditorViews(registry);
     registerCalendarSettingsViews(registry);
+    registerGeneralSettingsViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);
     registerScreenshotViewerViews(registry);
@@ -67,6 +70,7 @@ ViewRegistry allViews() {
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
     registerIslandRecordViews(registry);
+    registerIslandKeyboardLockViews(registry);
     registerIslandScreenshotViews(registry);
     registerIslandStopwatchViews(registry);
     registerIslandTimerViews(registry);

@@ -310,6 +310,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "opens the Displays page of the island, which the preview has not"},
     {"IslandHomePage-narrow", "Add Apps",
      "opens the Apps page's picker in the island, which the preview has not"},
+    {"IslandHomePage", "Notifications",
+     "opens the Notifications page of the island, which the preview has not"},
     {"IslandHomePage-live", "Mousepad", "brings the running app forward on the preview's desktop"},
     {"IslandHomePage-live", "XTerm", "brings the running app forward on the preview's desktop"},
     {"IslandHomePage", "Color Picker",

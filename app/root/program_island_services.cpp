@@ -308,7 +308,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
                DisplayPowerEnvironment{.mainQueue = &ports.mainQueue,
                                        .defaults = &ports.defaults.standard(),
                                        .screens = &ports.screens}),
-      cleaningPanels(windows),
+      cleaningPanels(windows, [this] { keyboardLock.unlock(); }),
       screenCleaning(ScreenCleaningEnvironment{
           .keyboardLock = keyboardLock,
           .mainQueue = ports.mainQueue,

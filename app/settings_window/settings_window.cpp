@@ -37,8 +37,13 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
     platform::FileChooser& fileChooser, platform::AudioDevices& devices,
     const LoadSpeechLanguages& speechLanguages, const AssistantPaneLinks& assistantLinks,
     const std::function<void(SettingsPane)>& openPane,
-    const std::function<std::unique_ptr<QObject>()>& downloadsPage) {
+    const std::function<std::unique_ptr<QObject>()>& downloadsPage,
+    const std::function<std::unique_ptr<QObject>()>& generalPage) {
     std::vector<SettingsWindowViewModel::Pane> panes;
+    if (generalPage)
+        panes.push_back({SettingsPane::general, localizable("SettingsWindow", "General"), "gearshape",
+                         QStringLiteral("qrc:/qt/qml/Korvane/App/GeneralSettingsView.qml"),
+                         generalPage});
     panes.push_back(
         {SettingsPane::assistant, localizable("SettingsWindow", "Assistant"), "wand.and.stars",
          QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml"),
@@ -94,7 +99,8 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
 SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                                platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                                AssistantPaneLinks assistantLinks,
-                               std::function<std::unique_ptr<QObject>()> downloadsPage)
+                               std::function<std::unique_ptr<QObject>()> downloadsPage,
+                               std::function<std::unique_ptr<QObject>()> generalPage)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
@@ -102,7 +108,8 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
         QTimer::singleShot(0, viewModel_.get(), [this, pane] { viewModel_->open(pane); });
     };
     viewModel_ = std::make_unique<SettingsWindowViewModel>(programPanes(
-        fileChooser, devices, speechLanguages, assistantLinks, openPane, downloadsPage));
+        fileChooser, devices, speechLanguages, assistantLinks, openPane, downloadsPage,
+        generalPage));
 }
 
 SettingsWindow::~SettingsWindow() {

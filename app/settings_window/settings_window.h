@@ -41,11 +41,13 @@ public:
     // its export) and `devices` (the Assistant pane's microphones) outlive the window;
     // `speechLanguages` loads the languages the Assistant pane offers. The pages are made over the
     // shared settings, calendar store and saved sessions; `downloadsPage` makes the page of the
-    // island's Downloads settings (none: the window has no such page).
+    // island's Downloads settings and `generalPage` the General pane's (none: the window has no
+    // such page).
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                    platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                    AssistantPaneLinks assistantLinks,
-                   std::function<std::unique_ptr<QObject>()> downloadsPage = {});
+                   std::function<std::unique_ptr<QObject>()> downloadsPage = {},
+                   std::function<std::unique_ptr<QObject>()> generalPage = {});
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

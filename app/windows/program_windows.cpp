@@ -10,6 +10,7 @@
 #include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/downloads/downloads_settings_view_model.h"
+#include "app/settings_window/general/general_settings_view_model.h"
 #include "app/settings_window/settings_window.h"
 #include "app/view_registry/view_loader.h"
 #include "app/welcome/welcome_window.h"
@@ -18,15 +19,21 @@
 #include "assistant/privacy/privacy_report.h"
 #include "assistant/views/diagrams/assistant_diagram_view_model.h"
 #include "core/wiring_fault.h"
+#include "dictation/capture/system_audio_tap_engine.h"
+#include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
 #include "island/views/controls/look/island_accessibility.h"
+#include "meetings/calendar_store.h"
 #include "platform/audio/audio_system.h"
 #include "platform/display/desktop_appearance.h"
+#include "platform/files/paths.h"
+#include "platform/linux/system/login_item_autostart.h"
 #include "platform/platform_ports.h"
+#include "platform/system/user_notifications.h"
 #include "settings/app_settings.h"
 #include "settings/assistant/assistant_template.h"
 #include "settings/settings_destination.h"
@@ -138,6 +145,39 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::downloadsPage() const 
     };
 }
 
+std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
+    if (!loginItem_)
+        loginItem_ = std::make_unique<platform::LoginItemAutostart>(
+            ports_.paths.configHome(), platform::LoginItemAutostart::runningExecutable());
+    return [&loginItem = *loginItem_, &ports = ports_]() -> std::unique_ptr<QObject> {
+        AppSettings& settings = AppSettings::shared();
+        return std::make_unique<GeneralSettingsViewModel>(GeneralSettingsEnvironment{
+            .settings = settings,
+            .loginItem = loginItem,
+            .permissions = AppPermissions(AppPermissionEnvironment{
+                .audio = ports.audio.devices(),
+                .defaults = ports.defaults.standard(),
+                .shortcutsLive = [] { return RecordingCoordinator::shared().shortcutReady.get(); },
+                .probeSystemAudio =
+                    [&ports] {
+                        return SystemAudioTapEngine(ports.audio, ports.defaults.standard())
+                            .probeAccess();
+                    },
+                .calendarAuthorization =
+                    [] { return sharedCalendarStore().authorization.get(); },
+                .requestCalendarAccess =
+                    [](std::function<void()> done) {
+                        sharedCalendarStore().requestAccess(
+                            [done = std::move(done)](bool) { done(); });
+                    },
+                .notificationServiceRunning = [&ports] { return ports.notifications.serviceRunning(); },
+            }),
+            .mainQueue = ports.mainQueue,
+            .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
+        });
+    };
+}
+
 SettingsWindow& ProgramWindows::settings() {
     if (!settings_) {
         if (!speechLanguages_) {
@@ -160,7 +200,7 @@ SettingsWindow& ProgramWindows::settings() {
                             open({SettingsPane::engineModels, std::nullopt});
                     },
             },
-            downloadsPage());
+            downloadsPage(), generalPage());
     }
     return *settings_;
 }

@@ -8,17 +8,20 @@
 // actions, the dictation coordinator's translation card); it and its windows go before the
 // QApplication. Main thread.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "island/meetings/island_meeting_speech_languages.h"
 
+class QObject;
 class QQmlEngine;
 
 namespace korvane::platform {
+class LoginItem;
 struct PlatformPorts;
-}
+}  // namespace korvane::platform
 
 namespace korvane {
 class AssistantDiagrams;
@@ -75,6 +78,8 @@ private:
     AboutEnvironment islandAboutEnvironment() const;
     // The maker of the settings window's Downloads page; empty without the downloads service.
     std::function<std::unique_ptr<QObject>()> downloadsPage() const;
+    // The maker of the settings window's General page.
+    std::function<std::unique_ptr<QObject>()> generalPage();
     QQmlEngine& engine();
 
     const platform::PlatformPorts& ports_;
@@ -83,6 +88,8 @@ private:
     LoadSpeechLanguages speechLanguages_;
     AssistantDiagrams* diagrams_ = nullptr;
     DownloadsService* downloads_ = nullptr;
+    // The program's entry in the session's autostart folder, made on first use.
+    std::unique_ptr<platform::LoginItem> loginItem_;
     std::unique_ptr<QQmlEngine> engine_;
     // After engine_: their windows use the engine.
     std::unique_ptr<AboutWindowController> about_;

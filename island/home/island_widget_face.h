@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/color_picker/color_value.h"
 
@@ -32,6 +33,9 @@ struct IslandWidgetFace {
     // A colour swatch in the value's place, labelled with `swatchText`; none: the value.
     std::optional<ColorValue> swatch;
     std::string swatchText;
+    // Small icons in the accessory's place, side by side: each an icon file, or empty for one that
+    // counts but draws nothing.
+    std::vector<std::string> accessoryIcons;
 
     bool operator==(const IslandWidgetFace&) const = default;
 };

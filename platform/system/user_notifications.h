@@ -55,6 +55,8 @@ public:
     virtual void post(UserNotification notification, PostCompletion done) = 0;
     // Takes the notice away; an identifier that is not shown is ignored.
     virtual void remove(std::string_view identifier) = 0;
+    // Whether the desktop's notification service runs now, so that a notice would show.
+    virtual bool serviceRunning() = 0;
     // Calls `callback` for every action until the returned token is dropped.
     Subscription onAction(ActionCallback callback);
 

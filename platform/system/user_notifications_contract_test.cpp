@@ -187,7 +187,9 @@ TYPED_TEST(UserNotificationsContractTest, RemoveTakesTheNoticeAwayAndForgetsIt) 
 }
 
 TYPED_TEST(UserNotificationsContractTest, PostFailsWhenNoNotificationServiceRuns) {
+    EXPECT_TRUE(this->port().serviceRunning());
     this->backend().stopService();
+    EXPECT_FALSE(this->port().serviceRunning());
     auto shown = this->post({"weekly", "Your week", "", {}});
     ASSERT_FALSE(shown.ok());
     EXPECT_EQ(shown.error().code, "unavailable");

@@ -21,9 +21,11 @@
 #include "platform/sim/files/file_viewer_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "platform/sim/system/desktop_applications_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "settings/app_settings.h"
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
+#include "tools/app_notification_service.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/battery/unavailable_battery_service.h"
 #include "tools/color_picker/color_picker_service.h"
@@ -334,7 +336,20 @@ public:
             widgets.setSize(IslandWidgetSize::small, IslandWidget::nowPlaying);
             widgets.setSize(IslandWidgetSize::medium, IslandWidget::timer);
             widgets.setSize(IslandWidgetSize::medium, IslandWidget::displays);
+            settings.islandAppNotificationsEnabled.set(true);
+            settings.islandAppNotificationsKeepList.set(true);
+            widgets.add(IslandWidget::notifications);
             settings.islandHomeWidgets.set(widgets);
+            // Unread notices of two programs, one of them read already.
+            notifications_.history.update([&](AppNotificationHistory& history) {
+                history.insert({"1", "Mail", "Lunch on Friday?", "", "", std::nullopt},
+                               clock_.now() - std::chrono::minutes(40));
+                history.insert({"2", "Chat", "Standup moved", "", "", std::nullopt},
+                               clock_.now() - std::chrono::minutes(12));
+                history.insert({"3", "Mail", "Invoice", "", "", std::nullopt},
+                               clock_.now() - std::chrono::minutes(3));
+                history.markRead("1");
+            });
             displayOutputs_.displays = {pictureDisplayOutput(1, "Built-in Display", 0, true),
                                         pictureDisplayOutput(2, "DELL U2720Q", 1920, false)};
             displays_.start();
@@ -355,7 +370,8 @@ public:
                                       .apps = &pinnedApps_.launcher,
                                       .calendar = &calendar_.calendar,
                                       .upNext = &calendar_.upNext,
-                                      .weather = &weather_}
+                                      .weather = &weather_,
+                                      .notifications = &notifications_}
                 : IslandWidgetContext{.settings = &settings,
                                       // The medium Now Playing card beside it.
                                       .nowPlaying = state == upNextEmpty ? &music_ : nullptr,
@@ -413,6 +429,8 @@ private:
     platform::DisplayOutputsSim displayOutputs_;
     ControllingDisplaysService displays_{displayOutputs_};
     PictureCalendar calendar_;
+    platform::WorkspaceSim workspace_;
+    AppNotificationService notifications_{clock_, workspace_};
     // The island's requests, which a preview sends nowhere.
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;

@@ -1,6 +1,7 @@
 // One black screen-cleaning panel: the cleaning guide in its middle, faded out while the keyboard
-// is quiet; while Escape is held it says to keep holding, and after a hold let go too early it
-// says to hold longer.
+// is quiet (a click on the black brings it back). Its hint says to hold Esc, to keep holding while
+// Escape is down (a ring fills round the Esc key), and to hold longer after a hold let go too
+// early; "Done" ends cleaning.
 import QtQuick
 import QtQuick.Layouts
 import Korvane.App
@@ -15,37 +16,137 @@ Rectangle {
     implicitHeight: 640
     color: Theme.cleaningFill
 
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+        onClicked: panel.viewModel.clickedOutside()
+    }
+
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: Theme.spacingXl
+        spacing: 0
         opacity: panel.viewModel.showsGuide ? 1 : 0
+        // The faded guide takes no clicks: they reach the black area behind it.
+        enabled: panel.viewModel.showsGuide
 
         Behavior on opacity {
             NumberAnimation {
-                duration: Theme.cleaningGuideFadeMs
+                duration: panel.viewModel.showsGuide ? 250 : 1000
+                easing.type: Easing.InOutQuad
             }
         }
 
-        SymbolIcon {
+        Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            symbol: "sparkles"
-            size: Theme.cleaningSymbolSize
-            color: Theme.cleaningTextSecondary
+            implicitWidth: 76
+            implicitHeight: 76
+            radius: height / 2
+            color: Theme.cleaningSymbolCircle
+            Accessible.ignored: true
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: "sparkles"
+                size: 30
+                weight: Font.Medium
+                color: Theme.keyboardLockBlue
+            }
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Clean your screen and keyboard")
-            font.pixelSize: Theme.fontTitle
+            Layout.topMargin: Theme.cleaningSymbolGap
+            text: qsTr("Screen Cleaning")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.cleaningTitleSize
             font.weight: Font.DemiBold
             color: Theme.cleaningText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            text: panel.viewModel.escapeHeld ? qsTr("Keep holding Esc…")
-                : panel.viewModel.letGoEarly ? qsTr("Hold Esc a little longer to finish.")
-                : qsTr("The keyboard is locked. Hold Esc to finish.")
-            font.pixelSize: Theme.fontBody
-            color: Theme.cleaningTextSecondary
+            Layout.topMargin: Theme.spacingXl
+            Layout.maximumWidth: 460
+            text: qsTr("The keyboard is locked and the screen is dark, so you can wipe both clean. Smudges show up best on black.")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            lineHeight: 1.2
+            font.pixelSize: Theme.cleaningDescriptionSize
+            font.weight: Font.Medium
+            color: Theme.cleaningDescription
+        }
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.cleaningHintGap
+            spacing: Theme.spacingXl
+            Accessible.role: Accessible.StaticText
+            Accessible.name: hintText.text
+
+            Item {
+                width: 40
+                height: 40
+                Accessible.ignored: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.cleaningKeyCircle
+                    border.width: panel.viewModel.escapeHeld ? 2.5 : 1
+                    border.color: panel.viewModel.escapeHeld ? Theme.keyboardLockBlue
+                                                              : Theme.cleaningKeyRing
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTr("esc")
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontCallout
+                    font.weight: Font.DemiBold
+                    color: Theme.cleaningText
+                }
+            }
+            Text {
+                id: hintText
+
+                anchors.verticalCenter: parent.verticalCenter
+                text: panel.viewModel.hint
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                font.pixelSize: Theme.cleaningHintSize
+                font.weight: Font.DemiBold
+                color: panel.viewModel.letGoEarly && !panel.viewModel.escapeHeld
+                       ? Theme.keyboardLockBlue : Theme.cleaningHint
+            }
+        }
+        Rectangle {
+            id: doneButton
+
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spacingXxxl
+            implicitWidth: Math.max(120, doneLabel.implicitWidth + 60)
+            implicitHeight: 36
+            radius: height / 2
+            color: doneArea.pressed ? Theme.cleaningTextSecondary : Theme.cleaningText
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Done")
+            Accessible.onPressAction: panel.viewModel.finish()
+
+            Text {
+                id: doneLabel
+
+                anchors.centerIn: parent
+                text: qsTr("Done")
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.cleaningHintSize
+                font.weight: Font.DemiBold
+                color: Theme.cleaningFill
+            }
+            MouseArea {
+                id: doneArea
+
+                anchors.fill: parent
+                onClicked: panel.viewModel.finish()
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QQuickWindow>
+#include <utility>
 
 #include "app/windows/tools/screen_cleaning_view_model.h"
 #include "ui/view_in_window.h"
@@ -20,7 +21,7 @@ QUrl screenCleaningView() {
 class PanelWindow final : public ScreenCleaningPanel {
 public:
     PanelWindow(QQmlEngine& engine, const platform::Screen& screen, ScreenCleaningModel& model,
-                QObject* pointerWatch)
+                QObject* pointerWatch, const std::function<void()>& done)
         : frame_(screen.frame), window_(new QQuickWindow) {
         window_->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::BypassWindowManagerHint);
@@ -29,7 +30,7 @@ public:
         window_->setOpacity(0);
         window_->installEventFilter(pointerWatch);
         ui::putViewInWindow(engine, *window_, screenCleaningView(),
-                            std::make_unique<ScreenCleaningViewModel>(model));
+                            std::make_unique<ScreenCleaningViewModel>(model, done));
         window_->show();
     }
     ~PanelWindow() override { close(); }
@@ -91,8 +92,8 @@ private:
     ScreenCleaningPanelsQt& panels_;
 };
 
-ScreenCleaningPanelsQt::ScreenCleaningPanelsQt(QQmlEngine& engine)
-    : engine_(engine), pointerWatch_(std::make_unique<PointerWatch>(*this)) {}
+ScreenCleaningPanelsQt::ScreenCleaningPanelsQt(QQmlEngine& engine, std::function<void()> done)
+    : engine_(engine), done_(std::move(done)), pointerWatch_(std::make_unique<PointerWatch>(*this)) {}
 
 ScreenCleaningPanelsQt::~ScreenCleaningPanelsQt() {
     showPointer();
@@ -100,7 +101,7 @@ ScreenCleaningPanelsQt::~ScreenCleaningPanelsQt() {
 
 std::unique_ptr<ScreenCleaningPanel> ScreenCleaningPanelsQt::open(const platform::Screen& screen,
                                                                   ScreenCleaningModel& model) {
-    return std::make_unique<PanelWindow>(engine_, screen, model, pointerWatch_.get());
+    return std::make_unique<PanelWindow>(engine_, screen, model, pointerWatch_.get(), done_);
 }
 
 void ScreenCleaningPanelsQt::hidePointerUntilMoved() {

@@ -8,6 +8,7 @@
 // window manager gives it back to the window that had it, so takeFocus() and returnFocus() have
 // nothing of their own to do here. Main thread.
 
+#include <functional>
 #include <memory>
 
 #include "tools/screen_cleaning/screen_cleaning_panels.h"
@@ -19,8 +20,8 @@ namespace korvane::app {
 
 class ScreenCleaningPanelsQt final : public ScreenCleaningPanels {
 public:
-    // `engine` outlives the panels.
-    explicit ScreenCleaningPanelsQt(QQmlEngine& engine);
+    // `engine` outlives the panels; `done` ends cleaning, from a panel's "Done".
+    explicit ScreenCleaningPanelsQt(QQmlEngine& engine, std::function<void()> done = {});
     ~ScreenCleaningPanelsQt() override;
     ScreenCleaningPanelsQt(const ScreenCleaningPanelsQt&) = delete;
     ScreenCleaningPanelsQt& operator=(const ScreenCleaningPanelsQt&) = delete;
@@ -38,6 +39,7 @@ private:
     class PointerWatch;
 
     QQmlEngine& engine_;
+    std::function<void()> done_;
     bool pointerHidden_ = false;
     std::unique_ptr<PointerWatch> pointerWatch_;
 };

@@ -1,11 +1,16 @@
 #include "app/windows/tools/screen_cleaning_view_model.h"
 
+#include <utility>
+
+#include "core/localized.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
+#include "ui/qt_string.h"
 
 namespace korvane::app {
 
-ScreenCleaningViewModel::ScreenCleaningViewModel(ScreenCleaningModel& model, QObject* parent)
-    : QObject(parent), model_(model) {
+ScreenCleaningViewModel::ScreenCleaningViewModel(ScreenCleaningModel& model,
+                                                 std::function<void()> done, QObject* parent)
+    : QObject(parent), model_(model), done_(std::move(done)) {
     auto change = [this](const auto&) { emit changed(); };
     subscriptions_.push_back(model_.showsGuide.subscribe(change));
     subscriptions_.push_back(model_.escapeHeldSince.subscribe(change));
@@ -24,6 +29,25 @@ bool ScreenCleaningViewModel::escapeHeld() const {
 
 bool ScreenCleaningViewModel::letGoEarly() const {
     return model_.letGoEarly.get();
+}
+
+QString ScreenCleaningViewModel::hint() const {
+    if (escapeHeld())
+        return ui::qtString(localized("ScreenCleaning", "Keep holding\u2026"));
+    if (letGoEarly())
+        return ui::qtString(localized("ScreenCleaning", "Hold Esc a little longer"));
+    return ui::qtString(localized("ScreenCleaning", "Hold Esc to finish"));
+}
+
+void ScreenCleaningViewModel::finish() {
+    // Said first: ending cleaning may take this panel away.
+    emit finished();
+    if (done_)
+        done_();
+}
+
+void ScreenCleaningViewModel::clickedOutside() {
+    model_.noteActivity();
 }
 
 }  // namespace korvane::app

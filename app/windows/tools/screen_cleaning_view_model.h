@@ -2,11 +2,15 @@
 
 // ScreenCleaningViewModel: what one black screen-cleaning panel draws of its run: whether the
 // cleaning guide shows, whether Escape is being held and whether the last hold was let go too
-// early. It follows the run's model, which outlives it. Main thread.
+// early, the hint line that follows from them, and "Done", which ends cleaning. A click on the
+// black area counts as activity (the guide comes back). It follows the run's model, which
+// outlives it. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/observable.h"
@@ -25,20 +29,32 @@ class ScreenCleaningViewModel : public QObject {
     Q_PROPERTY(bool showsGuide READ showsGuide NOTIFY changed)
     Q_PROPERTY(bool escapeHeld READ escapeHeld NOTIFY changed)
     Q_PROPERTY(bool letGoEarly READ letGoEarly NOTIFY changed)
+    // "Hold Esc to finish", "Keep holding…" or "Hold Esc a little longer".
+    Q_PROPERTY(QString hint READ hint NOTIFY changed)
 
 public:
-    explicit ScreenCleaningViewModel(ScreenCleaningModel& model, QObject* parent = nullptr);
+    // `done` ends cleaning (unlocks the keyboard); empty: "Done" does nothing.
+    explicit ScreenCleaningViewModel(ScreenCleaningModel& model, std::function<void()> done = {},
+                                     QObject* parent = nullptr);
     ~ScreenCleaningViewModel() override;
 
     bool showsGuide() const;
     bool escapeHeld() const;
     bool letGoEarly() const;
+    QString hint() const;
+
+    // "Done": says so, then ends cleaning.
+    Q_INVOKABLE void finish();
+    // A click on the black area.
+    Q_INVOKABLE void clickedOutside();
 
 signals:
     void changed();
+    void finished();
 
 private:
     ScreenCleaningModel& model_;
+    std::function<void()> done_;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -53,6 +53,29 @@ Item {
                     diameter: Theme.islandHomeWidgetAccessory
                     onClicked: layout.face.pressAccessory()
                 }
+                // The applications' icons in the accessory's place, overlapping a little.
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: layout.face !== null && layout.face.accessoryIcons.length > 0
+                    spacing: -Theme.spacingXs
+                    Accessible.ignored: true
+
+                    Repeater {
+                        model: layout.face ? layout.face.accessoryIcons : []
+
+                        Image {
+                            required property string modelData
+
+                            visible: modelData !== ""
+                            width: visible ? 20 : 0
+                            height: 20
+                            source: modelData
+                            smooth: true
+                            mipmap: true
+                            fillMode: Image.PreserveAspectFit
+                        }
+                    }
+                }
             }
 
             IslandWidgetButton {

@@ -15,6 +15,7 @@
 #include "island/views/home/island_color_picker_widget_model.h"
 #include "island/views/home/island_displays_widget_model.h"
 #include "island/views/home/island_home_editor_model.h"
+#include "island/views/home/island_notifications_widget_model.h"
 #include "island/views/home/island_now_playing_widget_model.h"
 #include "island/views/home/island_stopwatch_widget_model.h"
 #include "island/views/home/island_timed_session_widget_model.h"
@@ -25,6 +26,8 @@
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar_store.h"
 #include "settings/app_settings.h"
+#include "tools/apps/pinned_app_launcher_service.h"
+#include "tools/battery/battery_service.h"
 
 namespace korvane {
 namespace {
@@ -194,6 +197,12 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
     if (widget == IslandWidget::lockScreen)
         return std::make_unique<IslandToolPressWidgetModel>(widget, islandLockScreenWidgetFace(),
                                                             QStringLiteral("lockScreen"), actions_);
+    if (widget == IslandWidget::notifications && context_.notifications) {
+        IslandNotificationsWidgetModel::IconOf iconOf;
+        if (context_.apps)
+            iconOf = [apps = context_.apps](const std::string& file) { return apps->icon(file); };
+        return std::make_unique<IslandNotificationsWidgetModel>(*context_.notifications, iconOf);
+    }
     if (widget == IslandWidget::colorPicker && context_.colorPicker)
         return std::make_unique<IslandColorPickerWidgetModel>(*context_.colorPicker, actions_);
     if (widget == IslandWidget::battery && context_.battery)

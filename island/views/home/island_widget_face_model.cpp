@@ -1,5 +1,7 @@
 #include "island/views/home/island_widget_face_model.h"
 
+#include <QUrl>
+
 #include <string>
 
 #include "island/home/island_widget_catalogue.h"
@@ -136,6 +138,14 @@ QColor IslandWidgetFaceModel::swatchInk() const {
 
 QString IslandWidgetFaceModel::swatchText() const {
     return faceText(face_.swatchText);
+}
+
+QStringList IslandWidgetFaceModel::accessoryIcons() const {
+    QStringList icons;
+    for (const std::string& icon : face_.accessoryIcons)
+        icons.append(icon.empty() ? QString()
+                                  : QUrl::fromLocalFile(QString::fromStdString(icon)).toString());
+    return icons;
 }
 
 }  // namespace korvane

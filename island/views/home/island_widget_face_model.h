@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "island/home/island_widget_face.h"
 #include "settings/island/island_home_widgets.h"
@@ -50,6 +51,8 @@ private:
     Q_PROPERTY(QColor swatchColor READ swatchColor NOTIFY faceChanged)
     Q_PROPERTY(QColor swatchInk READ swatchInk NOTIFY faceChanged)
     Q_PROPERTY(QString swatchText READ swatchText NOTIFY faceChanged)
+    // Small icons in the accessory's place: file URLs, an empty one drawing nothing.
+    Q_PROPERTY(QStringList accessoryIcons READ accessoryIcons NOTIFY faceChanged)
 
 public:
     explicit IslandWidgetFaceModel(IslandWidget widget, QObject* parent = nullptr);
@@ -77,6 +80,7 @@ public:
     QColor swatchColor() const;
     QColor swatchInk() const;
     QString swatchText() const;
+    QStringList accessoryIcons() const;
     const IslandWidgetFace& face() const { return face_; }
 
     Q_INVOKABLE virtual void pressButton() {}

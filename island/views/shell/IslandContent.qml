@@ -31,6 +31,8 @@ Item {
     // The IslandTimerViewModel behind the timer's button and its alert card; null: the plain
     // tool button, no card.
     property var timer: null
+    // The IslandKeyboardLockViewModel behind the keyboard lock's button; null: the plain one.
+    property var keyboardLock: null
     // The IslandColorResultModel of a picked colour, for the colour card; null: no card.
     property var colorResult: null
     property Item colorPickerButton: null
@@ -77,6 +79,7 @@ Item {
                 colorPicker: content.colorPicker
                 cameraMirror: content.cameraMirror
                 timer: content.timer
+                keyboardLock: content.keyboardLock
                 timerSpace: content
                 onColorPickerShown: button => content.colorPickerButton = button
             }

@@ -26,6 +26,9 @@ Rectangle {
     property var cameraMirror: null
     // The IslandTimerViewModel behind the timer's button; null: the plain tool button.
     property var timer: null
+    // The IslandKeyboardLockViewModel behind the keyboard lock's button; null: the plain tool
+    // button.
+    property var keyboardLock: null
     // The item the timer's alert card is laid over.
     property Item timerSpace: null
 
@@ -66,6 +69,8 @@ Rectangle {
                                  && row.cameraMirror ? cameraMirrorButton
                                  : modelData.view === IslandContentViewModel.TimerView
                                  && row.timer ? timerButton
+                                 : modelData.view === IslandContentViewModel.KeyboardLockView
+                                 && row.keyboardLock ? keyboardLockButton
                                  : plain
 
                 Component {
@@ -117,6 +122,14 @@ Rectangle {
                     IslandTimerButton {
                         timer: row.timer
                         space: row.timerSpace
+                    }
+                }
+                Component {
+                    id: keyboardLockButton
+
+                    IslandKeyboardLockButton {
+                        tool: slot.modelData
+                        keyboardLock: row.keyboardLock
                     }
                 }
                 Component {

@@ -323,6 +323,7 @@ Item {
                         colorPicker: root.viewModel.colorPickerButton
                         cameraMirror: root.viewModel.cameraMirrorButton
                         timer: root.viewModel.timer
+                        keyboardLock: root.viewModel.keyboardLock
                         colorResult: root.viewModel.colorResult
                     }
                 }
@@ -373,6 +374,16 @@ Item {
                 IslandRecordMenu {
                     anchors.fill: parent
                     record: root.viewModel.record
+                }
+
+                // The keyboard lock's menu, over the open island under or over its button.
+                Loader {
+                    anchors.fill: parent
+                    active: root.viewModel.keyboardLock !== null
+
+                    sourceComponent: IslandKeyboardLockMenu {
+                        keyboardLock: root.viewModel.keyboardLock
+                    }
                 }
 
                 // The recording card, popping out of the record button while a recording runs

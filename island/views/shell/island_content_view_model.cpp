@@ -44,6 +44,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::CameraMirrorView;
         case IslandTool::timer:
             return IslandContentViewModel::TimerView;
+        case IslandTool::keyboardLock:
+            return IslandContentViewModel::KeyboardLockView;
         default:
             return IslandContentViewModel::PlainToolView;
     }

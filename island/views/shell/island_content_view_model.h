@@ -98,7 +98,8 @@ public:
         StopwatchView,
         ColorPickerView,
         CameraMirrorView,
-        TimerView
+        TimerView,
+        KeyboardLockView
     };
     Q_ENUM(ToolView)
 

@@ -55,6 +55,7 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .calendar = &services.calendar,
                                .upNext = services.upNext,
                                .weather = services.weather,
+                               .notifications = &services.notifications,
                                .placement = IslandWidgetPlacement::home};
 }
 
@@ -79,6 +80,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .screenshot = &services.screenshot,
                                .stopwatch = &services.stopwatch,
                                .timer = &services.timer,
+                               .keyboardLock = &services.keyboardLock,
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,

@@ -29,6 +29,7 @@
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/timer/island_timer_view_model.h"
+#include "island/views/keyboard_lock/island_keyboard_lock_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
@@ -103,6 +104,9 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
             std::make_unique<IslandStopwatchViewModel>(model_, *parts_.stopwatch, actions_);
     if (parts_.timer)
         timer_ = std::make_unique<IslandTimerViewModel>(model_, *parts_.timer, actions_);
+    if (parts_.keyboardLock)
+        keyboardLock_ =
+            std::make_unique<IslandKeyboardLockViewModel>(model_, *parts_.keyboardLock, actions_);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,

@@ -51,6 +51,7 @@ class IslandColorPickerButtonModel;
 class IslandScreenshotViewModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
+class IslandKeyboardLockViewModel;
 class IslandSongStripModel;
 class IslandDownloadActivityModel;
 
@@ -81,6 +82,7 @@ private:
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_view_model.h")
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
+    Q_MOC_INCLUDE("island/views/keyboard_lock/island_keyboard_lock_view_model.h")
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
     Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
@@ -144,6 +146,8 @@ private:
     // The timer's button among the tools, its strip, its alert peek and card; null without a
     // timer.
     Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
+    // The keyboard lock's button among the tools and its menu; null without a keyboard lock.
+    Q_PROPERTY(korvane::IslandKeyboardLockViewModel* keyboardLock READ keyboardLock CONSTANT)
     // The screenshot card over the island, the screenshot peek and the countdown strip.
     Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
     // The colour picker's peek: the colour just picked; null without a colour picker.
@@ -216,6 +220,7 @@ public:
     IslandScreenshotViewModel* screenshot() const { return screenshot_.get(); }
     IslandStopwatchViewModel* stopwatch() const { return stopwatch_.get(); }
     IslandTimerViewModel* timer() const { return timer_.get(); }
+    IslandKeyboardLockViewModel* keyboardLock() const { return keyboardLock_.get(); }
     IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
     IslandColorResultModel* colorResult() const { return colorResult_.get(); }
     IslandColorPickerButtonModel* colorPickerButton() const { return colorPickerButton_.get(); }
@@ -265,6 +270,7 @@ private:
     std::unique_ptr<IslandScreenshotViewModel> screenshot_;
     std::unique_ptr<IslandStopwatchViewModel> stopwatch_;
     std::unique_ptr<IslandTimerViewModel> timer_;
+    std::unique_ptr<IslandKeyboardLockViewModel> keyboardLock_;
     std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;
     std::unique_ptr<IslandColorResultModel> colorResult_;
     std::unique_ptr<IslandColorPickerButtonModel> colorPickerButton_;

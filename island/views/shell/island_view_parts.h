@@ -39,6 +39,7 @@ class ScreenshotService;
 class StopwatchService;
 class SystemMonitorService;
 class TimerService;
+class KeyboardLockService;
 struct ScreenRecordingTarget;
 
 // What the root view reads besides the model; each outlives the view model.
@@ -73,6 +74,8 @@ struct IslandViewParts {
     StopwatchService* stopwatch = nullptr;
     // None: the timer has the plain tool button, no strip, page or alert of its own.
     TimerService* timer = nullptr;
+    // None: the keyboard lock has the plain tool button and no menu.
+    KeyboardLockService* keyboardLock = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.

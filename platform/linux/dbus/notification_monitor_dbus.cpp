@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "core/executor.h"
 #include "core/logger.h"
@@ -33,8 +34,9 @@ bool nextText(DBusMessageIter& args, std::string& text) {
     return true;
 }
 
-// The "desktop-entry" hint of the hints dictionary; empty when it has none (or not as text).
-std::string desktopEntryOf(DBusMessageIter& hints) {
+// The text under `wanted` in a dictionary of variants (a{sv}), at most `limit` bytes; empty when
+// it has none, not as text, or longer.
+std::string dictionaryTextOf(DBusMessageIter& hints, std::string_view wanted, std::size_t limit) {
     if (dbus_message_iter_get_arg_type(&hints) != DBUS_TYPE_ARRAY)
         return {};
     DBusMessageIter entries;
@@ -48,17 +50,20 @@ std::string desktopEntryOf(DBusMessageIter& hints) {
             continue;
         const char* key = nullptr;
         dbus_message_iter_get_basic(&entry, &key);
-        if (!key || std::string_view(key) != "desktop-entry" || !dbus_message_iter_next(&entry) ||
+        if (!key || std::string_view(key) != wanted || !dbus_message_iter_next(&entry) ||
             dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_VARIANT)
             continue;
         DBusMessageIter variant;
         dbus_message_iter_recurse(&entry, &variant);
-        std::string id;
-        if (nextText(variant, id) && id.size() <= 255)
-            return id;
+        std::string text;
+        if (nextText(variant, text) && text.size() <= limit)
+            return text;
     }
     return {};
 }
+
+// A desktop entry id is a file name.
+constexpr std::size_t kDesktopEntryLimit = 255;
 
 // A Notify call as read: its notification and the banner it replaces (0: a new one).
 struct NotifyCall {
@@ -87,8 +92,33 @@ std::optional<NotifyCall> notifyCallOf(DBusMessage* message) {
     // The actions, then the hints.
     if (dbus_message_iter_get_arg_type(&args) == DBUS_TYPE_ARRAY)
         dbus_message_iter_next(&args);
-    notification.desktopEntry = desktopEntryOf(args);
+    notification.desktopEntry = dictionaryTextOf(args, "desktop-entry", kDesktopEntryLimit);
     return call;
+}
+
+// The notification of a call of GTK's notification interface (AddNotification: the application's
+// id, the notification's id within it, its properties); none for another message or a malformed
+// call. The application's id is its desktop entry's; a second notification of the same ids
+// replaces the first, so the pair (with the sender) is the banner's id.
+std::optional<SentNotification> gtkNotificationOf(DBusMessage* message) {
+    if (!dbus_message_is_method_call(message, "org.gtk.Notifications", "AddNotification"))
+        return std::nullopt;
+    DBusMessageIter args;
+    if (!dbus_message_iter_init(message, &args))
+        return std::nullopt;
+    std::string application, id;
+    if (!nextText(args, application) || !nextText(args, id) ||
+        dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_ARRAY)
+        return std::nullopt;
+    SentNotification notification;
+    notification.appName = application;
+    if (application.size() <= kDesktopEntryLimit)
+        notification.desktopEntry = application;
+    notification.summary = dictionaryTextOf(args, "title", kTextLimit);
+    notification.body = dictionaryTextOf(args, "body", kTextLimit);
+    const char* sender = dbus_message_get_sender(message);
+    notification.id = "gtk/" + std::string(sender ? sender : "") + "/" + application + "/" + id;
+    return notification;
 }
 
 // The banner id the server answered a Notify call with; none for another reply.
@@ -161,11 +191,12 @@ bool NotificationMonitorDbus::start(std::function<void(const SentNotification&)>
     DBusMessageIter args, rules;
     dbus_message_iter_init_append(call, &args);
     dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &rules);
-    // Only the Notify calls and the server's answers: the session bus carries other programs'
-    // secrets, which a rule any wider would let through.
+    // Only the Notify calls, the server's answers and GTK's AddNotification calls: the session bus
+    // carries other programs' secrets, which a rule any wider would let through.
     for (const char* rule :
          {"type='method_call',interface='org.freedesktop.Notifications',member='Notify'",
-          "type='method_return',sender='org.freedesktop.Notifications'"})
+          "type='method_return',sender='org.freedesktop.Notifications'",
+          "type='method_call',interface='org.gtk.Notifications',member='AddNotification'"})
         dbus_message_iter_append_basic(&rules, DBUS_TYPE_STRING, &rule);
     dbus_message_iter_close_container(&args, &rules);
     const dbus_uint32_t flags = 0;
@@ -218,6 +249,8 @@ void NotificationMonitorDbus::read(DBusConnection* connection) {
                     call->notification.id = key;
                     deliver(std::move(call->notification));
                 }
+            } else if (auto gtk = gtkNotificationOf(message)) {
+                deliver(std::move(*gtk));
             } else if (const auto id = answeredID(message)) {
                 const auto answered = waiting.find(callKey(dbus_message_get_destination(message),
                                                            dbus_message_get_reply_serial(message)));

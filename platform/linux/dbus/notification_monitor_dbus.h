@@ -7,8 +7,11 @@
 // and reads them on a thread of its own; each call's texts and its "desktop-entry" hint go to the
 // handler on the main queue, under the id the server answered with (or, for a call that replaces
 // a banner, that banner's; a call the server does not answer within half a second keeps an id of
-// its own). Texts past 64 KB are cut there and then; malformed calls are
-// skipped. The program's own notifications (sent as "Korvane") are not handed over.
+// its own). GTK programs that notify through org.gtk.Notifications are heard too: each
+// AddNotification's title and body, its application id as the name and desktop entry, under an id
+// of the sender, the application and its notification id (one sent again under the same ids is
+// the same banner). Texts past 64 KB are cut there and then; malformed calls are skipped. The
+// program's own notifications (sent as "Korvane") are not handed over.
 
 #include <atomic>
 #include <functional>

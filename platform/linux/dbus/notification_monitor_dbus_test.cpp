@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QVariantMap>
 #include <chrono>
 #include <thread>
 
@@ -64,6 +65,18 @@ protected:
         return reply.arguments().isEmpty() ? 0 : reply.arguments().first().toUInt();
     }
 
+    // Sends a notification as a GTK program does (GLib's GNotification, to GNOME's
+    // org.gtk.Notifications), on a connection of its own, without waiting for an answer.
+    void addGtkNotification(const QString& application, const QString& id,
+                            const QVariantMap& properties) {
+        QDBusConnection sender = QDBusConnection::connectToBus(
+            QString::fromStdString(address_), QString::fromStdString("gtk-program " + address_));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.gtk.Notifications", "/org/gtk/Notifications",
+                                           "org.gtk.Notifications", "AddNotification");
+        call << application << id << properties;
+        sender.asyncCall(call);
+    }
     std::vector<SentNotification> waitForNotifications(std::size_t count,
                                                        std::chrono::milliseconds within = 5s) {
         const auto deadline = std::chrono::steady_clock::now() + within;
@@ -108,6 +121,32 @@ TEST_F(NotificationMonitorDbusTest, AProgramOfTheSameUserMayMonitorAnotherProgra
     notify("Mail", "After", "stopping");
     // The server has answered the call; a monitor still running would have read it by now.
     EXPECT_EQ(waitForNotifications(3, 1s).size(), 2u) << "a stopped monitor still handed one over";
+}
+
+// A GTK program's notification reaches the desktop's GTK notification server (GNOME Shell's), not
+// the freedesktop one; it is heard too, and one sent again under the same ids is the same banner.
+TEST_F(NotificationMonitorDbusTest, AGtkProgramsNotificationsAreHeardByTheirIds) {
+    NotificationMonitorDbus monitor(address_, main_);
+    ASSERT_TRUE(monitor.start([&](const SentNotification& n) { seen_.push_back(n); }));
+    QDBusConnection shell = QDBusConnection::connectToBus(
+        QString::fromStdString(address_), QString::fromStdString("gtk-server " + address_));
+    ASSERT_TRUE(shell.registerService("org.gtk.Notifications"));
+    addGtkNotification("org.gnome.Nautilus", "copy", {{"title", "Copying"}, {"body", "10 %"}});
+    addGtkNotification("org.gnome.Nautilus", "copy", {{"title", "Copying"}, {"body", "80 %"}});
+    // A title of the wrong type, and no body.
+    addGtkNotification("org.gnome.Nautilus", "done", {{"title", 42}});
+    const auto seen = waitForNotifications(3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].appName, "org.gnome.Nautilus");
+    EXPECT_EQ(seen[0].desktopEntry, "org.gnome.Nautilus");
+    EXPECT_EQ(seen[0].summary, "Copying");
+    EXPECT_EQ(seen[0].body, "10 %");
+    EXPECT_EQ(seen[1].body, "80 %");
+    EXPECT_EQ(seen[0].id, seen[1].id) << "the same ids are the same banner";
+    EXPECT_NE(seen[0].id, seen[2].id);
+    EXPECT_EQ(seen[2].summary, "");
+    EXPECT_EQ(seen[2].body, "");
+    shell.unregisterService("org.gtk.Notifications");
 }
 
 // The banner a notification stands for is the server's: one that replaces another (a download's

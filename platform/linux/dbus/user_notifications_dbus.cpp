@@ -1,6 +1,7 @@
 #include "platform/linux/dbus/user_notifications_dbus.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -42,6 +43,7 @@ public:
 
     void post(UserNotification notification, PostCompletion done);
     void remove(std::string_view identifier);
+    bool serviceRunning();
 
 private Q_SLOTS:
     void handleActionInvoked(uint id, const QString& actionKey);
@@ -83,6 +85,15 @@ void UserNotificationsDbus::post(UserNotification notification, PostCompletion d
 
 void UserNotificationsDbus::remove(std::string_view identifier) {
     client_->remove(identifier);
+}
+
+bool UserNotificationsDbus::serviceRunning() {
+    return client_->serviceRunning();
+}
+
+bool UserNotificationsDbus::Client::serviceRunning() {
+    QDBusConnectionInterface* bus = connection_.bus().interface();
+    return bus && bus->isServiceRegistered(kService).value();
 }
 
 UserNotificationsDbus::Client::Client(UserNotificationsDbus& owner, const std::string& busAddress)

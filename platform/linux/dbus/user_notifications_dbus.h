@@ -25,6 +25,8 @@ public:
 
     void post(UserNotification notification, PostCompletion done) override;
     void remove(std::string_view identifier) override;
+    // Whether the service's name has an owner on the bus.
+    bool serviceRunning() override;
 
 private:
     class Client;

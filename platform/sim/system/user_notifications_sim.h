@@ -15,6 +15,7 @@ class UserNotificationsSim final : public UserNotifications {
 public:
     void post(UserNotification notification, PostCompletion done) override;
     void remove(std::string_view identifier) override;
+    bool serviceRunning() override { return !unavailable_; }
 
     // Makes later posts fail with "unavailable", as on a desktop without a notification service.
     void setUnavailable(bool unavailable) { unavailable_ = unavailable; }

@@ -1,0 +1,167 @@
+#include "app/settings_window/general/general_settings_view_model.h"
+
+#include <QGuiApplication>
+#include <chrono>
+#include <utility>
+
+#include "core/localized.h"
+#include "core/scheduler.h"
+#include "platform/system/login_item.h"
+#include "settings/app_settings.h"
+#include "tools/system/login_item_switch.h"
+#include "ui/qt_string.h"
+
+namespace korvane {
+
+namespace {
+
+struct PermissionTexts {
+    const char* title;
+    const char* detail;
+};
+
+PermissionTexts permissionTexts(AppPermission permission) {
+    switch (permission) {
+        case AppPermission::microphone:
+            return {localizable("GeneralSettings", "Microphone"),
+                    localizable("GeneralSettings", "Required to record your voice.")};
+        case AppPermission::accessibility:
+            return {localizable("GeneralSettings", "Accessibility"),
+                    localizable("GeneralSettings",
+                                "Required for the global shortcut and to paste/type the result.")};
+        case AppPermission::pasteboard:
+            return {localizable("GeneralSettings", "Paste from Other Apps"),
+                    localizable("GeneralSettings",
+                                "Lets Korvane put your clipboard back after it pastes what you "
+                                "said. Without it, your words stay on the clipboard.")};
+        case AppPermission::systemAudio:
+            return {localizable("GeneralSettings", "System Audio"),
+                    localizable("GeneralSettings",
+                                "Lets the AI Assistant and Meeting Notes hear the other people on "
+                                "a call.")};
+        case AppPermission::screenRecording:
+            return {localizable("GeneralSettings", "Screen Recording"),
+                    localizable("GeneralSettings",
+                                "For screenshots and screen recordings from the Island, and for "
+                                "showing the AI Assistant your screen.")};
+        case AppPermission::calendar:
+            return {localizable("GeneralSettings", "Calendar"),
+                    localizable("GeneralSettings",
+                                "Read-only. Links a recording to the meeting it belongs to, and "
+                                "offers to record meetings before they start.")};
+        case AppPermission::notifications:
+            return {localizable("GeneralSettings", "Notifications"),
+                    localizable("GeneralSettings",
+                                "Lets a timer that ends while you're away show a banner. "
+                                "Otherwise Korvane's notices wait quietly in the notification "
+                                "list.")};
+    }
+    return {"", ""};
+}
+
+bool loginItemIsOn(platform::LoginItemStatus status) {
+    return status == platform::LoginItemStatus::enabled ||
+           status == platform::LoginItemStatus::requiresApproval;
+}
+
+}  // namespace
+
+GeneralSettingsViewModel::GeneralSettingsViewModel(GeneralSettingsEnvironment environment,
+                                                   QObject* parent)
+    : QObject(parent),
+      env_(std::move(environment)),
+      self_(std::make_shared<GeneralSettingsViewModel*>(this)) {
+    // Every change of the wish, from the switch or from a refresh, goes to the login item.
+    watches_.push_back(env_.settings.launchAtLogin.subscribe(
+        [weak = std::weak_ptr(self_)](const bool& on) {
+            if (auto self = weak.lock()) {
+                setLoginItemEnabled((*self)->env_.loginItem, on);
+                emit (*self)->changed();
+            }
+        }));
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        refresh();
+                });
+}
+
+GeneralSettingsViewModel::~GeneralSettingsViewModel() {
+    self_.reset();
+}
+
+bool GeneralSettingsViewModel::launchAtLogin() const {
+    return env_.settings.launchAtLogin.get();
+}
+
+void GeneralSettingsViewModel::setLaunchAtLogin(bool on) {
+    if (on != launchAtLogin())
+        env_.settings.launchAtLogin.set(on);
+}
+
+QList<PermissionRowData> GeneralSettingsViewModel::permissions() const {
+    QList<PermissionRowData> rows;
+    for (const AppPermission permission : listedAppPermissions()) {
+        const auto found = statuses_.find(permission);
+        const PermissionStatus status =
+            found == statuses_.end() ? PermissionStatus::notDetermined : found->second;
+        const PermissionTexts texts = permissionTexts(permission);
+        PermissionRowData row;
+        row.permission = ui::qtString(std::string(appPermissionRawValue(permission)));
+        row.title = ui::qtString(localized("GeneralSettings", texts.title));
+        row.detail = ui::qtString(localized("GeneralSettings", texts.detail));
+        switch (status) {
+            case PermissionStatus::granted:
+                row.statusLabel = ui::qtString(localized("GeneralSettings", "Granted"));
+                row.statusLook = Granted;
+                break;
+            case PermissionStatus::denied:
+                row.statusLabel = ui::qtString(localized("GeneralSettings", "Denied"));
+                row.statusLook = Denied;
+                break;
+            case PermissionStatus::notDetermined:
+                row.statusLabel = ui::qtString(localized("GeneralSettings", "Not granted"));
+                row.statusLook = NotGranted;
+                row.offersGrant = true;
+                break;
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+void GeneralSettingsViewModel::refresh() {
+    for (const AppPermission permission : listedAppPermissions())
+        statuses_[permission] = env_.permissions.status(permission);
+    // The desktop answers at once here; the standing is kept for every other reader.
+    NotificationAccess::setCurrent(env_.permissions.notificationStanding());
+    statuses_[AppPermission::notifications] =
+        env_.permissions.status(AppPermission::notifications);
+    const bool itemOn = loginItemIsOn(env_.loginItem.status());
+    if (itemOn != launchAtLogin())
+        env_.settings.launchAtLogin.set(itemOn);
+    emit changed();
+}
+
+void GeneralSettingsViewModel::grant(const QString& name) {
+    const auto permission = appPermissionNamed(name.toStdString());
+    if (!permission)
+        return;
+    env_.permissions.request(*permission, [weak = std::weak_ptr(self_), asked = *permission] {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        GeneralSettingsViewModel& model = **self;
+        if (asked == AppPermission::accessibility && model.env_.startShortcuts)
+            model.env_.startShortcuts();
+        model.refresh();
+        model.secondRefresh_ = model.env_.mainQueue.after(
+            std::chrono::milliseconds(600), [weak] {
+                if (auto again = weak.lock())
+                    (*again)->refresh();
+            });
+    });
+}
+
+}  // namespace korvane

@@ -1,0 +1,104 @@
+#pragma once
+
+// GeneralSettingsViewModel: the General pane of the settings window: starting Korvane at login and
+// the system permissions it needs, each with its live state and, while it is not determined, a way
+// to ask for it. The page stores nothing itself: the switch is the launchAtLogin setting, whose
+// every change registers or removes the login item; the states are read from the desktop at
+// refresh(), which runs when the page is shown, when the program becomes the active one again,
+// from the header's refresh button, and twice after a request (at once and 0.6 s later). A
+// refresh also sets the switch to the login item's real state, so that a change made outside (or
+// a registration that failed) shows. Main thread; everything it is given outlives it.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/observable.h"
+#include "tools/system/app_permission.h"
+
+namespace korvane {
+
+class AppSettings;
+class Scheduler;
+namespace platform {
+class LoginItem;
+}
+
+// One permission row: its case name, title and detail, the state's label and look
+// (GeneralSettingsViewModel.Granted, ...), and whether "Grant" is offered.
+struct PermissionRowData {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString permission MEMBER permission)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString statusLabel MEMBER statusLabel)
+    Q_PROPERTY(int statusLook MEMBER statusLook)
+    Q_PROPERTY(bool offersGrant MEMBER offersGrant)
+
+public:
+    QString permission;
+    QString title;
+    QString detail;
+    QString statusLabel;
+    int statusLook = 0;
+    bool offersGrant = false;
+
+    bool operator==(const PermissionRowData&) const = default;
+};
+
+struct GeneralSettingsEnvironment {
+    AppSettings& settings;
+    platform::LoginItem& loginItem;
+    AppPermissions permissions;
+    // The main queue (the second refresh after a request).
+    Scheduler& mainQueue;
+    // After the accessibility permission was asked for: the global shortcuts start as soon as
+    // it is given. Empty: nothing.
+    std::function<void()> startShortcuts = {};
+};
+
+class GeneralSettingsViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the settings window")
+    Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY changed)
+    Q_PROPERTY(QList<korvane::PermissionRowData> permissions READ permissions NOTIFY changed)
+
+public:
+    // The looks of a permission's state, as QML compares them.
+    enum StatusLook { Granted, Denied, NotGranted };
+    Q_ENUM(StatusLook)
+
+    explicit GeneralSettingsViewModel(GeneralSettingsEnvironment environment,
+                                      QObject* parent = nullptr);
+    ~GeneralSettingsViewModel() override;
+
+    bool launchAtLogin() const;
+    void setLaunchAtLogin(bool on);
+    QList<PermissionRowData> permissions() const;
+
+    // Reads every permission's state and the login item's again.
+    Q_INVOKABLE void refresh();
+    // "Grant" of a row, by the permission's case name; a name of no permission does nothing.
+    Q_INVOKABLE void grant(const QString& permission);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    GeneralSettingsEnvironment env_;
+    // Empty until the first refresh: every row reads "Not granted" until then.
+    std::map<AppPermission, PermissionStatus> statuses_;
+    std::vector<Subscription> watches_;
+    Subscription secondRefresh_;
+    std::shared_ptr<GeneralSettingsViewModel*> self_;
+};
+
+}  // namespace korvane

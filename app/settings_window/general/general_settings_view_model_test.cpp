@@ -1,0 +1,137 @@
+#include "app/settings_window/general/general_settings_view_model.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/manual_scheduler.h"
+#include "platform/sim/audio/audio_devices_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/system/login_item_sim.h"
+#include "settings/testing/settings_fixture.h"
+
+namespace korvane {
+namespace {
+
+using platform::LoginItemStatus;
+
+class GeneralSettingsViewModelTest : public ::testing::Test {
+protected:
+    void TearDown() override { NotificationAccess::setCurrent(NotificationAccess::Standing::notAsked); }
+
+    // The row of `permission`; the test fails without one.
+    PermissionRowData row(const char* permission) const {
+        for (const PermissionRowData& row : page->permissions())
+            if (row.permission == permission)
+                return row;
+        ADD_FAILURE() << "no row for " << permission;
+        return {};
+    }
+
+    std::unique_ptr<GeneralSettingsViewModel> makePage() {
+        return std::make_unique<GeneralSettingsViewModel>(GeneralSettingsEnvironment{
+            .settings = settings,
+            .loginItem = loginItem,
+            .permissions = AppPermissions(AppPermissionEnvironment{
+                .audio = audio,
+                .defaults = defaults,
+                .shortcutsLive = [this] { return shortcutsLive; },
+                .probeSystemAudio = [] { return true; },
+                .calendarAuthorization = [] { return CalendarAccess::Authorization::denied; },
+                .requestCalendarAccess = [](std::function<void()> done) { done(); },
+                .notificationServiceRunning = [] { return true; },
+            }),
+            .mainQueue = queue,
+            .startShortcuts = [this] { ++shortcutStarts; },
+        });
+    }
+
+    korvane::testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    platform::LoginItemSim loginItem;
+    platform::AudioDevicesSim audio;
+    platform::DefaultsDomainSim defaults{"test"};
+    ManualScheduler queue;
+    bool shortcutsLive = false;
+    int shortcutStarts = 0;
+    std::unique_ptr<GeneralSettingsViewModel> page = makePage();
+};
+
+TEST_F(GeneralSettingsViewModelTest, TheSwitchRegistersAndRemovesTheLoginItem) {
+    page->setLaunchAtLogin(true);
+    EXPECT_TRUE(settings.launchAtLogin.get());
+    EXPECT_EQ(loginItem.current, LoginItemStatus::enabled);
+    page->setLaunchAtLogin(false);
+    EXPECT_FALSE(page->launchAtLogin());
+    EXPECT_EQ(loginItem.current, LoginItemStatus::notRegistered);
+    EXPECT_EQ(loginItem.calls, (std::vector<std::string>{"register", "unregister"}));
+}
+
+TEST_F(GeneralSettingsViewModelTest, ARefreshSetsTheSwitchToTheLoginItemsRealState) {
+    // A registration that failed leaves the switch as the user set it until the next refresh.
+    loginItem.refusal = Error{"write-failed", "read-only"};
+    page->setLaunchAtLogin(true);
+    EXPECT_TRUE(page->launchAtLogin());
+    page->refresh();
+    EXPECT_FALSE(page->launchAtLogin());
+
+    // Switched on outside (or waiting for approval): the switch follows, and nothing is registered
+    // again.
+    loginItem.refusal.reset();
+    loginItem.calls.clear();
+    loginItem.current = LoginItemStatus::requiresApproval;
+    page->refresh();
+    EXPECT_TRUE(page->launchAtLogin());
+    EXPECT_TRUE(loginItem.calls.empty());
+}
+
+TEST_F(GeneralSettingsViewModelTest, RowsShowEachStateAndOfferGrantOnlyWhileNotDetermined) {
+    EXPECT_EQ(row("microphone").statusLabel, "Not granted") << "nothing read before a refresh";
+    EXPECT_EQ(page->permissions().size(), 6) << "the clipboard is never asked about here";
+    audio.authorization = platform::MicrophoneAuthorization::authorized;
+    page->refresh();
+    struct Case {
+        const char* permission;
+        const char* label;
+        int look;
+        bool grant;
+    };
+    const Case cases[] = {
+        {"microphone", "Granted", GeneralSettingsViewModel::Granted, false},
+        {"accessibility", "Not granted", GeneralSettingsViewModel::NotGranted, true},
+        {"calendar", "Denied", GeneralSettingsViewModel::Denied, false},
+        {"screenRecording", "Granted", GeneralSettingsViewModel::Granted, false},
+        {"notifications", "Granted", GeneralSettingsViewModel::Granted, false},
+        {"systemAudio", "Not granted", GeneralSettingsViewModel::NotGranted, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.permission);
+        const PermissionRowData shown = row(c.permission);
+        EXPECT_EQ(shown.statusLabel, c.label);
+        EXPECT_EQ(shown.statusLook, c.look);
+        EXPECT_EQ(shown.offersGrant, c.grant);
+        EXPECT_FALSE(shown.title.isEmpty());
+        EXPECT_FALSE(shown.detail.isEmpty());
+    }
+    EXPECT_EQ(NotificationAccess::current(), NotificationAccess::Standing::allowed)
+        << "the standing read is kept for the other readers";
+}
+
+TEST_F(GeneralSettingsViewModelTest, GrantAsksThenReadsAgainAtOnceAndOnceMoreLater) {
+    page->grant("systemAudio");
+    EXPECT_EQ(row("systemAudio").statusLabel, "Granted");
+
+    page->grant("accessibility");
+    EXPECT_EQ(shortcutStarts, 1) << "the shortcuts start as soon as access is given";
+    EXPECT_EQ(row("accessibility").statusLabel, "Not granted");
+    shortcutsLive = true;
+    queue.advanceBy(std::chrono::milliseconds(600));
+    EXPECT_EQ(row("accessibility").statusLabel, "Granted") << "the second look 0.6 s later";
+
+    page->grant("nonsense");
+    page->grant("microphone");
+    EXPECT_EQ(shortcutStarts, 1);
+}
+
+}  // namespace
+}  // namespace korvane
