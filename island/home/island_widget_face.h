@@ -14,8 +14,9 @@
 namespace korvane {
 
 struct IslandWidgetFace {
-    // The value's colour: white, white at 40 % (nothing running), or the kind's tint.
-    enum class Tone { plain, dim, tint };
+    // The value's colour: white, white at 40 % (nothing running), the tint, white at 30 % (a
+    // placeholder) or white at 50 %.
+    enum class Tone { plain, dim, tint, faint, half };
 
     std::string symbol;
     std::string value;
@@ -32,6 +33,16 @@ struct IslandWidgetFace {
     // A colour swatch in the value's place, labelled with `swatchText`; none: the value.
     std::optional<ColorValue> swatch;
     std::string swatchText;
+    // The icon's, the button's and the tint tone's colour in place of the kind's tint.
+    std::optional<ColorValue> tint;
+    // The button's and the tint tone's colour where it differs from the icon's (an accent).
+    std::optional<ColorValue> buttonTint;
+    // A long value is cut at its start, so that its end stays in view.
+    bool valueKeepsEnd = false;
+    // A picture strip in the value's place: its image source, or "" while it is not read (a faint
+    // fill); none: no strip.
+    std::optional<std::string> picture;
+    std::string pictureLabel;
 
     bool operator==(const IslandWidgetFace&) const = default;
 };

@@ -1,6 +1,8 @@
 // One tile of the Home grid: the widget's face over its rounded background, which lights while
 // the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
-// opens it. The Now Playing widget shows its song in a layout of its own.
+// opens it. The Now Playing widget shows its song in a layout of its own, and so do the Apps
+// widget its apps, the System Monitor widget its meters, the Clipboard widget its clips and the
+// Emoji widget its emoji.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -17,6 +19,11 @@ Item {
     readonly property bool showsSong: tile.widget === "nowPlaying" && tile.face.showsSong === true
     // The Apps widget with pinned apps shows their grid.
     readonly property bool showsApps: tile.widget === "apps" && tile.face.hasApps === true
+    // The System Monitor, Clipboard and Emoji widgets over their services draw their own.
+    readonly property bool showsMeters: tile.widget === "systemMonitor"
+                                        && tile.face.cpuValue !== undefined
+    readonly property bool showsClips: tile.widget === "clipboard" && tile.face.clips !== undefined
+    readonly property bool showsEmoji: tile.widget === "emoji" && tile.face.emoji !== undefined
 
     signal open
 
@@ -52,7 +59,8 @@ Item {
 
     IslandWidgetSmallLayout {
         anchors.fill: parent
-        visible: !cell.showsSong && !cell.showsApps
+        visible: !cell.showsSong && !cell.showsApps && !cell.showsMeters && !cell.showsClips
+                 && !cell.showsEmoji
         face: cell.tile.face
     }
 
@@ -73,6 +81,38 @@ Item {
             IslandAppsWidgetLayout {
                 face: cell.tile.face
                 medium: cell.tile.medium
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsMeters
+        sourceComponent: Component {
+            IslandSystemMonitorWidgetLayout {
+                face: cell.tile.face
+                medium: cell.tile.medium
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsClips
+        sourceComponent: Component {
+            IslandClipboardWidgetLayout {
+                face: cell.tile.face
+                medium: cell.tile.medium
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.showsEmoji
+        sourceComponent: Component {
+            IslandEmojiWidgetLayout {
+                face: cell.tile.face
             }
         }
     }
