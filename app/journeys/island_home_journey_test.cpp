@@ -5,6 +5,7 @@
 // Result button puts that result on the clipboard, from where it is pasted into mousepad.
 
 #include <chrono>
+#include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
@@ -93,6 +94,20 @@ TEST_F(IslandHomeJourney, TheCalculatorWidgetShowsTheLastSumAndCopiesItsResult) 
     ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
     ASSERT_TRUE(waitFor([] { return tileNamed("Calculator", 30, 60).has_value(); }, 10s,
                         "Calculator stands on the shelf"));
+    // The shelf's first row shows under the page; the wheel brings Calculator's row into it.
+    const auto firstRow = tileNamed("Chat", 30, 60);
+    const auto done = tileNamed("Done", 10, 40);
+    ASSERT_TRUE(firstRow && done);
+    const auto inView = [&] {
+        const auto tile = tileNamed("Calculator", 30, 60);
+        return tile && tile->y > done->y + done->height &&
+               tile->y + tile->height <= firstRow->y + firstRow->height + 2;
+    };
+    for (int notch = 0; notch < 12 && !inView(); ++notch) {
+        input().clickAt(firstRow->centreX(), firstRow->centreY(), 5);
+        std::this_thread::sleep_for(300ms);
+    }
+    ASSERT_TRUE(inView()) << "the wheel did not bring Calculator into view";
     const auto shelfCalculator = tileNamed("Calculator", 30, 60);
     input().clickAt(shelfCalculator->centreX(), shelfCalculator->centreY());
     ASSERT_TRUE(waitFor([] { return homeTile("Calculator").has_value(); }, 10s,
