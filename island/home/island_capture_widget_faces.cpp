@@ -82,6 +82,9 @@ IslandWidgetFace islandScreenRecordingWidgetFace(const ScreenRecordingService::S
             if (status.clock.isPaused()) {
                 face.symbol = "pause.fill";
                 face.tint = kCaptureWidgetPaused;
+                // Only the icon turns orange; the stop button keeps the kind's tint.
+                const auto kindTint = islandWidgetTint(IslandWidget::screenRecording);
+                face.buttonTint = ColorValue{kindTint.red, kindTint.green, kindTint.blue};
                 face.caption = captureWidgetText("Paused");
             } else {
                 face.symbol = "record.circle.fill";

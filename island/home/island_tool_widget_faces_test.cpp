@@ -264,8 +264,11 @@ TEST(IslandCaptureWidgetFaces, TheRecordingWidgetShowsItsClockAndTheButtonForIts
         EXPECT_EQ(face.value, c.value) << c.caption;
         EXPECT_EQ(face.tone, c.tone) << c.caption;
     }
-    // Paused, the symbol is orange; running, the kind's tint.
-    EXPECT_TRUE(islandScreenRecordingWidgetFace(recording(std::nullopt, 3), kNow, "en_US").tint);
+    // Paused, the symbol is orange and the stop button keeps the kind's tint; running, the
+    // kind's tint throughout.
+    const auto paused = islandScreenRecordingWidgetFace(recording(std::nullopt, 3), kNow, "en_US");
+    ASSERT_TRUE(paused.tint && paused.buttonTint);
+    EXPECT_NE(paused.tint, paused.buttonTint);
     EXPECT_FALSE(islandScreenRecordingWidgetFace(recording(kNow, 3), kNow, "en_US").tint);
     EXPECT_EQ(islandScreenRecordingWidgetFace(statusOf(Kind::idle), kNow, "en_US").buttonSymbol,
               "record.circle");

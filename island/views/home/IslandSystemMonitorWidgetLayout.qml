@@ -25,9 +25,12 @@ Item {
 
         x: Theme.islandHomeWidgetPadding
         y: Theme.islandHomeWidgetPadding
+        width: parent.width - 2 * Theme.islandHomeWidgetPadding
         spacing: Theme.spacingS
 
         SymbolIcon {
+            id: icon
+
             anchors.verticalCenter: parent.verticalCenter
             symbol: layout.face.symbol
             size: Theme.islandHomeWidgetIcon
@@ -36,6 +39,9 @@ Item {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - icon.width - parent.spacing
+            elide: Text.ElideRight
+            maximumLineCount: 1
             text: layout.face.title
             textFormat: Text.PlainText
             font.pixelSize: Theme.islandHomeWidgetTitle

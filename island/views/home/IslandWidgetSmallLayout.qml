@@ -154,6 +154,8 @@ Item {
                 Accessible.name: layout.face ? layout.face.accessibilityValue : ""
             }
             Text {
+                id: title
+
                 width: parent.width
                 topPadding: Theme.spacingHairline
                 text: layout.face ? layout.face.title : ""
@@ -174,7 +176,8 @@ Item {
                 font.weight: Font.Medium
                 color: Theme.islandHomeWidgetCaptionColor
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
+                // A title on two lines leaves the caption one, so the texts stay under the icon.
+                maximumLineCount: title.lineCount > 1 ? 1 : 2
                 elide: Text.ElideRight
             }
         }

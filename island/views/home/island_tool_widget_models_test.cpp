@@ -2,7 +2,8 @@
 // Monitor widget's meters and busiest apps, and the run of the monitor it holds while it shows;
 // the Clipboard widget's clips, their ages moving on with the minutes, a click's paste or copy,
 // and a clip's text drawn as plain text; the Calculator widget's readout and Copy Result over the
-// real calculator; the Emoji widget's picks and clicks over the real picker.
+// real calculator; the Emoji widget's picks and clicks over the real picker; the capture widgets'
+// countdown and clock ticks and the presses of every widget's button.
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,27 @@
 #include <cmath>
 #include <limits>
 
+#include "assistant/testing/assistant_coordinator_sim.h"
+#include "capture/recording/testing/screen_recording_service_sim.h"
+#include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
+#include "dictation/indicator/dictation_indicator.h"
+#include "island/home/island_emoji_widget_picks.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/views/home/island_calculator_widget_model.h"
 #include "island/views/home/island_clipboard_widget_model.h"
+#include "island/views/home/island_emoji_widget_model.h"
+#include "island/views/home/island_screen_recording_widget_model.h"
+#include "island/views/home/island_screenshot_widget_model.h"
 #include "island/views/home/island_system_monitor_widget_face.h"
 #include "island/views/home/island_system_monitor_widget_model.h"
+#include "island/views/home/island_voice_widget_models.h"
 #include "island/views/island_actions_object.h"
-#include "settings/app_settings.h"
-#include "settings/testing/settings_fixture.h"
-#include "island/home/island_emoji_widget_picks.h"
-#include "island/views/home/island_calculator_widget_model.h"
-#include "island/views/home/island_emoji_widget_model.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
+#include "settings/app_settings.h"
+#include "settings/testing/settings_fixture.h"
 #include "tools/calculator/calculator_number_text.h"
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/capturing_calculator_service.h"
@@ -33,6 +41,7 @@
 #include "tools/clipboard/testing/clipboard_history_stand.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_store.h"
+#include "tools/system/testing/microphone_service_sim.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
@@ -533,6 +542,85 @@ TEST_F(IslandEmojiWidgetModelTest, TheKeysHeldChooseWhatAClickDoesInTheChosenTon
               catalogue->name("e5"));
     widget.use(toned, false, true);
     EXPECT_EQ(clipboard, "e5c");
+}
+
+class IslandButtonWidgetModelsTest : public IslandToolWidgetModelsTest {
+protected:
+    ManualScheduler main;
+    korvane::testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    korvane::testing::IslandRequestsFake requests;
+    IslandActionsObject actions{requests.record()};
+};
+
+TEST_F(IslandButtonWidgetModelsTest, CaptureWidgetsCountDownAndTickTheRecordingClockOnItsSeconds) {
+    korvane::testing::ScreenshotServiceSim screenshots;
+    ScreenshotService::Status countdown;
+    countdown.kind = ScreenshotService::Status::Kind::countingDown;
+    countdown.endsAt = main.now() + std::chrono::duration_cast<Duration>(4500ms);
+    screenshots.status.set(countdown);
+    IslandScreenshotWidgetModel shot(screenshots, &settings, actions, main);
+    EXPECT_EQ(shot.value(), "5");
+    main.advanceBy(std::chrono::duration_cast<Duration>(500ms));
+    EXPECT_EQ(shot.value(), "4");
+    shot.pressButton();
+    EXPECT_EQ(requests.calls.back(), "press screenshot");
+
+    korvane::testing::ScreenRecordingServiceSim recorder;
+    ScreenRecordingService::Status recording;
+    recording.kind = ScreenRecordingService::Status::Kind::recording;
+    recording.clock.runningSince = main.now() - std::chrono::duration_cast<Duration>(400ms);
+    recording.clock.banked = 0.3;
+    recorder.status.set(recording);
+    IslandScreenRecordingWidgetModel clock(recorder, actions, main);
+    EXPECT_EQ(clock.value(), "0:00");
+    // 0.7 s recorded: the clock turns to 0:01 as the recorded time passes the second.
+    main.advanceBy(std::chrono::duration_cast<Duration>(250ms));
+    EXPECT_EQ(clock.value(), "0:00");
+    main.advanceBy(std::chrono::duration_cast<Duration>(60ms));
+    EXPECT_EQ(clock.value(), "0:01");
+    main.advanceBy(std::chrono::duration_cast<Duration>(1s));
+    EXPECT_EQ(clock.value(), "0:02");
+    clock.pressButton();
+    EXPECT_EQ(requests.calls.back(), "press screenRecording");
+}
+
+TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsSendTheirOneActionAndFollowTheirState) {
+    DictationIndicator indicator(main);
+    IslandDictateWidgetModel dictate(indicator, settings, actions, main);
+    dictate.pressButton();
+    ASSERT_EQ(requests.assistant.dictations.size(), 1u);
+    EXPECT_EQ(requests.assistant.dictations.back(), IslandDictationAction::toggle);
+    indicator.phase.set(DictationIndicator::Phase::recording(main.now()));
+    main.advanceBy(std::chrono::duration_cast<Duration>(1100ms));
+    EXPECT_EQ(dictate.value(), "0:01");
+    indicator.phase.set(DictationIndicator::Phase::processing());
+    dictate.pressButton();
+    EXPECT_EQ(requests.assistant.dictations.size(), 1u) << "no button while processing";
+
+    korvane::testing::MicrophoneServiceSim microphone;
+    IslandMicrophoneWidgetModel mute(microphone, settings, actions);
+    EXPECT_EQ(mute.value(), "On");
+    mute.pressButton();
+    ASSERT_EQ(requests.assistant.microphones.size(), 1u);
+    EXPECT_EQ(requests.assistant.microphones.back().kind,
+              IslandMicrophoneAction::Kind::toggleMute);
+    microphone.isMuted.set(true);
+    EXPECT_EQ(mute.value(), "Muted");
+
+    korvane::testing::IslandAssistantGlanceSim glance;
+    IslandAssistantWidgetModel assistant(glance, actions, main);
+    assistant.pressButton();
+    ASSERT_EQ(requests.assistant.actions.size(), 1u);
+    EXPECT_EQ(requests.assistant.actions.back(),
+              (IslandAssistantAction{IslandAssistantAction::Kind::listen,
+                                     AssistantMode::liveAnswers}));
+    glance.modes.set({AssistantMode::meetingNotes, AssistantMode::liveAnswers});
+    assistant.pressButton();
+    EXPECT_EQ(requests.assistant.actions.back(),
+              (IslandAssistantAction{IslandAssistantAction::Kind::stop,
+                                     AssistantMode::meetingNotes}));
+    EXPECT_EQ(assistant.value(), "Listening");
 }
 
 }  // namespace
