@@ -203,9 +203,9 @@ IslandWidgetContext IslandReactions::lockScreenContext() const {
     context.focus = &services_.focus;
     context.battery = &services_.battery;
     context.systemMonitor = &services_.systemMonitor;
-    context.clipboard = &services_.clipboard;
-    context.calculator = &services_.calculator;
-    context.emoji = &services_.emoji;
+    context.clipboard = services_.clipboardHistory;
+    context.calculator = services_.calculatorPage;
+    context.emoji = services_.emojiPage;
     context.displays = &services_.displays;
     context.apps = services_.appLauncher;
     context.dictation = &services_.dictation;

@@ -11,12 +11,11 @@ class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CalendarStore;
-class CalculatorService;
-class ClipboardService;
+class CapturingCalculatorService;
+class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
 class DisplaysService;
-class EmojiService;
 class FocusService;
 class IslandAssistantGlance;
 class IslandModel;
@@ -24,6 +23,7 @@ class KeepAwakeService;
 class KeyboardLockService;
 class MicrophoneService;
 class NowPlayingService;
+class PickingEmojiService;
 class PinnedAppLauncherService;
 class ScreenRecordingService;
 class ScreenshotService;
@@ -50,9 +50,11 @@ struct IslandWidgetContext {
     FocusService* focus = nullptr;
     BatteryService* battery = nullptr;
     SystemMonitorService* systemMonitor = nullptr;
-    ClipboardService* clipboard = nullptr;
-    CalculatorService* calculator = nullptr;
-    EmojiService* emoji = nullptr;
+    // The island's own clipboard history, calculator and emoji picker, whose state the widgets
+    // show; none: the widget shows its kind's symbol and title.
+    ClipboardHistoryService* clipboard = nullptr;
+    CapturingCalculatorService* calculator = nullptr;
+    PickingEmojiService* emoji = nullptr;
     DisplaysService* displays = nullptr;
     PinnedAppLauncherService* apps = nullptr;
     DictationIndicator* dictation = nullptr;

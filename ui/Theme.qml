@@ -408,6 +408,11 @@ QtObject {
     readonly property color islandHomeSwatchEdge: Qt.rgba(1, 1, 1, 0.18)
     readonly property int islandHomeSwatchText: 13
     readonly property real islandHomeSwatchInset: 6
+    // A picture in a widget's value: a strip 32 high with the swatch's corners, edged with white
+    // at 10 %, on white at 6 % until it is read.
+    readonly property real islandHomePictureHeight: 32
+    readonly property color islandHomePictureFill: Qt.rgba(1, 1, 1, 0.06)
+    readonly property color islandHomePictureEdge: Qt.rgba(1, 1, 1, 0.1)
     // The Now Playing widget with a song: 40-point artwork 8 round, the title in 12 semibold and
     // the artist in 11 at 55 %.
     readonly property real islandHomeSongArtwork: 40
@@ -515,6 +520,55 @@ QtObject {
     // A widget's tint behind its icon in the editor (20 %) and behind its button and shelf icon.
     readonly property real islandHomeWellAlpha: 0.2
     readonly property real islandHomeFaintAlpha: 0.18
+    // The System Monitor widget's meters: the title at 11 medium (50 %), the figure at 17
+    // semibold, a 4-point bar over a track of white at 10 %; its app rows 18 high with a 16-point
+    // icon tile (white at 10 %, radius 4, its symbol at 9 semibold and 60 %), the name at 11
+    // medium (85 %, 60 % for System Processes) and the load at 11 semibold.
+    readonly property int islandMeterValue: 17
+    readonly property real islandMeterBar: 4
+    readonly property real islandMeterGap: 3
+    readonly property color islandMeterTrack: Qt.rgba(1, 1, 1, 0.1)
+    readonly property real islandMonitorAppRow: 18
+    readonly property real islandMonitorAppIcon: 16
+    readonly property real islandMonitorAppIconRadius: 4
+    readonly property real islandMonitorAppGlyph: 9
+    readonly property color islandMonitorAppIconFill: Qt.rgba(1, 1, 1, 0.1)
+    readonly property color islandMonitorAppGlyphColor: Qt.rgba(1, 1, 1, 0.6)
+    readonly property color islandMonitorAppName: Qt.rgba(1, 1, 1, 0.85)
+    readonly property color islandMonitorAppNameDim: Qt.rgba(1, 1, 1, 0.6)
+    // The Clipboard widget: its badge 16 high in 10 bold black on a capsule of 1.0 / 0.83 / 0.25
+    // with 6 points aside; the card (radius 9, 6 inside) and the rows (22 high, radius 7) on white
+    // at 6 %; a card's mark at 9 semibold (45 %) over its text at 11 (90 %), a row's 18-point mark
+    // at 10 semibold (50 %), its text at 11 medium (90 %) and its age at 10 medium (40 %); a
+    // colour's swatch radius 5 edged with white at 18 %, 22 wide on a card; a picture's placeholder
+    // at 12 light, white at 30 %.
+    readonly property real islandClipBadgeHeight: 16
+    readonly property int islandClipBadgeText: 10
+    readonly property color islandClipBadgeFill: Qt.rgba(1.0, 0.83, 0.25, 1)
+    readonly property color islandClipBadgeInk: Qt.rgba(0, 0, 0, 1)
+    readonly property real islandClipCardRadius: 9
+    readonly property real islandClipRowRadius: 7
+    readonly property real islandClipRowHeight: 22
+    readonly property color islandClipCardFill: Qt.rgba(1, 1, 1, 0.06)
+    readonly property int islandClipCardMark: 9
+    readonly property color islandClipCardMarkColor: Qt.rgba(1, 1, 1, 0.45)
+    readonly property int islandClipCardText: 11
+    readonly property color islandClipText: Qt.rgba(1, 1, 1, 0.9)
+    readonly property real islandClipRowMarkBox: 18
+    readonly property int islandClipRowMark: 10
+    readonly property color islandClipRowMarkColor: Qt.rgba(1, 1, 1, 0.5)
+    readonly property int islandClipRowText: 11
+    readonly property real islandClipCardGap: 3
+    readonly property int islandClipRowAge: 10
+    readonly property color islandClipRowAgeColor: Qt.rgba(1, 1, 1, 0.4)
+    readonly property real islandClipSwatchRadius: 5
+    readonly property real islandClipSwatch: 22
+    readonly property real islandClipThumbRadius: 4
+    readonly property real islandClipPlaceholder: 12
+    readonly property color islandClipPlaceholderColor: Qt.rgba(1, 1, 1, 0.3)
+    // The Emoji widget: its emoji at 22 in cells 2 apart, each lit on a rounded square of radius 8.
+    readonly property int islandEmojiWidgetGlyph: 22
+    readonly property real islandEmojiWidgetCellRadius: 8
     // The Apps page: its accent (0.38 / 0.66 / 1.0); tiles 84 high and at least 72 wide, 4
     // apart (radius 12), a 48-point icon well, the name at 11 medium (85 %, 45 % without an
     // icon), a 4-point running dot at 75 %, a lifted or marked tile on white at 12 %; the Add

@@ -1,8 +1,11 @@
 // The island's Home page as a user arranges it: Edit Widgets opens the editor, a click on a shelf
 // tile puts Chat on Home, a drag moves it before Now Playing, and Done shows the grid in that
 // order; the Stopwatch widget's button starts the stopwatch; after a restart Home keeps the order.
+// The Calculator widget, put on Home, shows the sum typed on the Calculator page, and its Copy
+// Result button puts that result on the clipboard, from where it is pasted into mousepad.
 
 #include <chrono>
+#include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
@@ -68,6 +71,58 @@ TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
     ASSERT_TRUE(restartProgram());
     ASSERT_TRUE(hoverIslandOpen());
     EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, 20s, "Home keeps its order after a restart"));
+    finish();
+}
+
+TEST_F(IslandHomeJourney, TheCalculatorWidgetShowsTheLastSumAndCopiesItsResult) {
+    auto editor = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(editor);
+    EditableText document("mousepad");
+    ASSERT_TRUE(document.read()) << "mousepad's document cannot be read over the accessibility bus";
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Calculator"));
+    ASSERT_TRUE(waitForText("Typing")) << "the Calculator page did not take the keyboard";
+    input().typeOnTheDesktopKeyboard("6*7=");
+    ASSERT_TRUE(waitFor([] { return accessibleShows("Korvane", "6 \u00d7 7 = 42"); }, 10s,
+                        "the tape shows 6 \u00d7 7 = 42"));
+
+    // Home, with the Calculator widget taken from the editor's shelf.
+    ASSERT_TRUE(clickNamed("Home"));
+    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
+    ASSERT_TRUE(clickNamed("Edit Widgets"));
+    ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
+    ASSERT_TRUE(waitFor([] { return tileNamed("Calculator", 30, 60).has_value(); }, 10s,
+                        "Calculator stands on the shelf"));
+    // The shelf's first row shows under the page; the wheel brings Calculator's row into it.
+    const auto firstRow = tileNamed("Chat", 30, 60);
+    const auto done = tileNamed("Done", 10, 40);
+    ASSERT_TRUE(firstRow && done);
+    const auto inView = [&] {
+        const auto tile = tileNamed("Calculator", 30, 60);
+        return tile && tile->y > done->y + done->height &&
+               tile->y + tile->height <= firstRow->y + firstRow->height + 2;
+    };
+    for (int notch = 0; notch < 12 && !inView(); ++notch) {
+        input().clickAt(firstRow->centreX(), firstRow->centreY(), 5);
+        std::this_thread::sleep_for(300ms);
+    }
+    ASSERT_TRUE(inView()) << "the wheel did not bring Calculator into view";
+    const auto shelfCalculator = tileNamed("Calculator", 30, 60);
+    input().clickAt(shelfCalculator->centreX(), shelfCalculator->centreY());
+    ASSERT_TRUE(waitFor([] { return homeTile("Calculator").has_value(); }, 10s,
+                        "Calculator is on Home"));
+    ASSERT_TRUE(clickNamed("Done"));
+    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
+
+    // The widget shows the result of the last sum, and copies it.
+    EXPECT_TRUE(waitForShownNamed("42")) << "the widget does not show the result";
+    ASSERT_TRUE(clickNamed("Copy Result"));
+    ASSERT_TRUE(alive("copying the result"));
+    input().typeOnTheDesktopKeyboard("v", {"Control_L"});
+    EXPECT_TRUE(
+        waitFor([&] { return document.read().value_or("") == "42"; }, 10s, "mousepad holds 42"))
+        << "mousepad holds \"" << printable(document.read().value_or("")) << "\"";
     finish();
 }
 

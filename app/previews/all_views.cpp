@@ -19,6 +19,7 @@
 #include "app/previews/island/island_colors_views.h"
 #include "app/previews/island/island_dictation_views.h"
 #include "app/previews/island/island_downloads_views.h"
+#include "app/previews/island/island_home_tool_widgets_views.h"
 #include "app/previews/island/island_home_views.h"
 #include "app/previews/island/island_meeting_capture_views.h"
 #include "app/previews/island/island_meeting_notes_views.h"
@@ -89,6 +90,7 @@ ViewRegistry allViews() {
     registerIslandAppsViews(registry);
     registerIslandNotificationsViews(registry);
     registerIslandHomeViews(registry);
+    registerIslandHomeToolWidgetsViews(registry);
     registerIslandCalculatorViews(registry);
     registerIslandDisplaysViews(registry);
     registerIslandEmojiViews(registry);

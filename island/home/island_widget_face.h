@@ -15,8 +15,9 @@
 namespace korvane {
 
 struct IslandWidgetFace {
-    // The value's colour: white, white at 40 % (nothing running), or the kind's tint.
-    enum class Tone { plain, dim, tint };
+    // The value's colour: white, white at 40 % (nothing running), the tint, white at 30 % (a
+    // placeholder) or white at 50 %.
+    enum class Tone { plain, dim, tint, faint, half };
 
     std::string symbol;
     std::string value;
@@ -36,6 +37,16 @@ struct IslandWidgetFace {
     // Small icons in the accessory's place, side by side: each an icon file, or empty for one that
     // counts but draws nothing.
     std::vector<std::string> accessoryIcons;
+    // The icon's, the button's and the tint tone's colour in place of the kind's tint.
+    std::optional<ColorValue> tint;
+    // The button's and the tint tone's colour where it differs from the icon's (an accent).
+    std::optional<ColorValue> buttonTint;
+    // A long value is cut at its start, so that its end stays in view.
+    bool valueKeepsEnd = false;
+    // A picture strip in the value's place: its image source, or "" while it is not read (a faint
+    // fill); none: no strip.
+    std::optional<std::string> picture;
+    std::string pictureLabel;
 
     bool operator==(const IslandWidgetFace&) const = default;
 };

@@ -120,7 +120,9 @@ class IslandAssistantRequestsFake final : public IslandAssistantRequests,
 public:
     void dictation(IslandDictationAction action) override { dictations.push_back(action); }
     void assistant(const IslandAssistantAction& action) override { actions.push_back(action); }
-    void microphone(const IslandMicrophoneAction&) override {}
+    void microphone(const IslandMicrophoneAction& action) override {
+        microphones.push_back(action);
+    }
     void meeting(const IslandMeetingAction& action) override { meetings.push_back(action); }
     void openSettings() override {}
     void openSettingsAt(const SettingsDestination& destination) override {
@@ -138,6 +140,7 @@ public:
 
     std::vector<IslandDictationAction> dictations;
     std::vector<IslandAssistantAction> actions;
+    std::vector<IslandMicrophoneAction> microphones;
     std::vector<IslandMeetingAction> meetings;
     std::vector<SettingsDestination> settings;
     std::vector<ScreenRecordingFailure> recordingPrivacy;

@@ -1,8 +1,9 @@
 // One tile of the Home grid: the widget's face over its rounded background, which lights while
 // the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
 // opens it. A widget with a layout of its own (Now Playing's song, or its card when medium; the
-// Apps grid; Battery's readings; the Displays sliders; the Up Next and Weather cards) shows that in
-// place of the small layout.
+// Apps grid; Battery's readings; the Displays sliders; the Up Next and Weather cards; the System
+// Monitor's meters, the Clipboard's clips and the Emoji widget's emoji) shows that in place of the
+// small layout.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -32,6 +33,11 @@ Item {
     // The Weather widget is its card in both sizes.
     readonly property bool showsWeather: tile.widget === "weather"
                                          && tile.face.cardView !== undefined
+    // The System Monitor, Clipboard and Emoji widgets over their services draw their own.
+    readonly property bool showsMeters: tile.widget === "systemMonitor"
+                                        && tile.face.cpuValue !== undefined
+    readonly property bool showsClips: tile.widget === "clipboard" && tile.face.clips !== undefined
+    readonly property bool showsEmoji: tile.widget === "emoji" && tile.face.emoji !== undefined
 
     signal open
 
@@ -79,6 +85,12 @@ Item {
             return upNextCard
         if (showsWeather)
             return weatherCard
+        if (showsMeters)
+            return metersLayout
+        if (showsClips)
+            return clipsLayout
+        if (showsEmoji)
+            return emojiLayout
         return null
     }
 
@@ -141,6 +153,29 @@ Item {
     Component {
         id: weatherCard
         IslandWeatherCard {
+            face: cell.tile.face
+        }
+    }
+
+    Component {
+        id: metersLayout
+        IslandSystemMonitorWidgetLayout {
+            face: cell.tile.face
+            medium: cell.tile.medium
+        }
+    }
+
+    Component {
+        id: clipsLayout
+        IslandClipboardWidgetLayout {
+            face: cell.tile.face
+            medium: cell.tile.medium
+        }
+    }
+
+    Component {
+        id: emojiLayout
+        IslandEmojiWidgetLayout {
             face: cell.tile.face
         }
     }

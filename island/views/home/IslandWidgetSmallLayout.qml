@@ -1,6 +1,8 @@
 // The small layout of a Home widget: the icon row (the icon, or the round button in its place when
 // they share a symbol; the accessory and the button at its end), then at the bottom the value,
-// the widget's title and the caption; a colour value shows as a swatch labelled with its code. Everything it shows comes from the widget's face model.
+// the widget's title and the caption; a colour value shows as a swatch labelled with its code, a
+// picture as a strip (a faint fill until it is read). Everything it shows comes from the widget's
+// face model.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -40,7 +42,7 @@ Item {
                              && !layout.face.buttonTakesIcon
                     symbol: layout.face ? layout.face.buttonSymbol : ""
                     label: layout.face ? layout.face.buttonLabel : ""
-                    tint: layout.face ? layout.face.tint : Theme.islandText
+                    tint: layout.face ? layout.face.buttonTint : Theme.islandText
                     isOn: layout.face !== null && layout.face.buttonOn
                     onClicked: layout.face.pressButton()
                 }
@@ -83,7 +85,7 @@ Item {
                 visible: layout.face !== null && layout.face.buttonTakesIcon
                 symbol: layout.face ? layout.face.buttonSymbol : ""
                 label: layout.face ? layout.face.buttonLabel : ""
-                tint: layout.face ? layout.face.tint : Theme.islandText
+                tint: layout.face ? layout.face.buttonTint : Theme.islandText
                 isOn: layout.face !== null && layout.face.buttonOn
                 onClicked: layout.face.pressButton()
             }
@@ -130,6 +132,29 @@ Item {
                     Accessible.ignored: true
                 }
             }
+            Rectangle {
+                width: parent.width
+                height: Theme.islandHomePictureHeight
+                visible: layout.face !== null && layout.face.hasPicture
+                radius: Theme.islandHomeSwatchRadius
+                color: Theme.islandHomePictureFill
+                border.width: 1
+                border.color: Theme.islandHomePictureEdge
+                clip: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Screenshot")
+                Accessible.description: layout.face ? layout.face.pictureLabel : ""
+
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: Theme.spacingHairline
+                    visible: source !== ""
+                    source: layout.face && layout.face.hasPicture ? layout.face.picture : ""
+                    fillMode: Image.PreserveAspectCrop
+                    smooth: true
+                    Accessible.ignored: true
+                }
+            }
             SymbolIcon {
                 visible: layout.face !== null && layout.face.valueSymbol !== ""
                 symbol: layout.face ? layout.face.valueSymbol : ""
@@ -146,12 +171,14 @@ Item {
                 font.weight: Font.DemiBold
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.islandHomeWidgetValue * 0.6
-                elide: Text.ElideRight
+                elide: layout.face && layout.face.valueKeepsEnd ? Text.ElideLeft : Text.ElideRight
                 maximumLineCount: 1
                 color: layout.face ? layout.face.valueColor : Theme.islandText
                 Accessible.name: layout.face ? layout.face.accessibilityValue : ""
             }
             Text {
+                id: title
+
                 width: parent.width
                 topPadding: Theme.spacingHairline
                 text: layout.face ? layout.face.title : ""
@@ -172,7 +199,8 @@ Item {
                 font.weight: Font.Medium
                 color: Theme.islandHomeWidgetCaptionColor
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
+                // A title on two lines leaves the caption one, so the texts stay under the icon.
+                maximumLineCount: title.lineCount > 1 ? 1 : 2
                 elide: Text.ElideRight
             }
         }

@@ -12,16 +12,23 @@
 #include "island/layout/island_home_layout.h"
 #include "island/views/home/island_apps_widget_model.h"
 #include "island/views/home/island_battery_widget_model.h"
+#include "island/views/home/island_calculator_widget_model.h"
+#include "island/views/home/island_clipboard_widget_model.h"
 #include "island/views/home/island_color_picker_widget_model.h"
 #include "island/views/home/island_displays_widget_model.h"
+#include "island/views/home/island_emoji_widget_model.h"
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_notifications_widget_model.h"
 #include "island/views/home/island_now_playing_widget_model.h"
+#include "island/views/home/island_screen_recording_widget_model.h"
+#include "island/views/home/island_screenshot_widget_model.h"
 #include "island/views/home/island_stopwatch_widget_model.h"
+#include "island/views/home/island_system_monitor_widget_model.h"
 #include "island/views/home/island_timed_session_widget_model.h"
 #include "island/views/home/island_timer_widget_model.h"
 #include "island/views/home/island_tool_press_widget_model.h"
 #include "island/views/home/island_up_next_widget_model.h"
+#include "island/views/home/island_voice_widget_models.h"
 #include "island/views/home/island_weather_widget_model.h"
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar_store.h"
@@ -205,6 +212,31 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
     }
     if (widget == IslandWidget::colorPicker && context_.colorPicker)
         return std::make_unique<IslandColorPickerWidgetModel>(*context_.colorPicker, actions_);
+    if (widget == IslandWidget::systemMonitor && context_.systemMonitor)
+        return std::make_unique<IslandSystemMonitorWidgetModel>(*context_.systemMonitor);
+    if (widget == IslandWidget::clipboard && context_.clipboard && context_.settings)
+        return std::make_unique<IslandClipboardWidgetModel>(*context_.clipboard,
+                                                            *context_.settings, actions_,
+                                                            model_.scheduler());
+    if (widget == IslandWidget::calculator && context_.calculator)
+        return std::make_unique<IslandCalculatorWidgetModel>(*context_.calculator);
+    if (widget == IslandWidget::emoji && context_.emoji)
+        return std::make_unique<IslandEmojiWidgetModel>(*context_.emoji);
+    if (widget == IslandWidget::screenshot && context_.screenshot)
+        return std::make_unique<IslandScreenshotWidgetModel>(*context_.screenshot, context_.settings,
+                                                             actions_, model_.scheduler());
+    if (widget == IslandWidget::screenRecording && context_.recorder)
+        return std::make_unique<IslandScreenRecordingWidgetModel>(*context_.recorder, actions_,
+                                                                  model_.scheduler());
+    if (widget == IslandWidget::dictate && context_.dictation && context_.settings)
+        return std::make_unique<IslandDictateWidgetModel>(*context_.dictation, *context_.settings,
+                                                          actions_, model_.scheduler());
+    if (widget == IslandWidget::microphone && context_.microphone && context_.settings)
+        return std::make_unique<IslandMicrophoneWidgetModel>(*context_.microphone,
+                                                             *context_.settings, actions_);
+    if (widget == IslandWidget::assistant && context_.assistant)
+        return std::make_unique<IslandAssistantWidgetModel>(*context_.assistant, actions_,
+                                                            model_.scheduler());
     if (widget == IslandWidget::battery && context_.battery)
         return std::make_unique<IslandBatteryWidgetModel>(
             *context_.battery, [] { return QLocale().name().toStdString(); });

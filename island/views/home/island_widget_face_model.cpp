@@ -59,9 +59,21 @@ QString IslandWidgetFaceModel::title() const {
 }
 
 QColor IslandWidgetFaceModel::tint() const {
+    if (face_.tint)
+        return QColor::fromRgbF(static_cast<float>(face_.tint->red),
+                                static_cast<float>(face_.tint->green),
+                                static_cast<float>(face_.tint->blue));
     const auto tint = islandWidgetTint(widget_);
     return QColor::fromRgbF(static_cast<float>(tint.red), static_cast<float>(tint.green),
                             static_cast<float>(tint.blue));
+}
+
+QColor IslandWidgetFaceModel::buttonTint() const {
+    if (face_.buttonTint)
+        return QColor::fromRgbF(static_cast<float>(face_.buttonTint->red),
+                                static_cast<float>(face_.buttonTint->green),
+                                static_cast<float>(face_.buttonTint->blue));
+    return tint();
 }
 
 QString IslandWidgetFaceModel::symbol() const {
@@ -84,6 +96,10 @@ IslandWidgetFaceModel::Tone IslandWidgetFaceModel::tone() const {
             return Dim;
         case IslandWidgetFace::Tone::tint:
             return Tint;
+        case IslandWidgetFace::Tone::faint:
+            return Faint;
+        case IslandWidgetFace::Tone::half:
+            return Half;
     }
     return Plain;
 }
@@ -95,7 +111,11 @@ QColor IslandWidgetFaceModel::valueColor() const {
         case IslandWidgetFace::Tone::dim:
             return QColor::fromRgbF(1, 1, 1, 0.4f);
         case IslandWidgetFace::Tone::tint:
-            return tint();
+            return buttonTint();
+        case IslandWidgetFace::Tone::faint:
+            return QColor::fromRgbF(1, 1, 1, 0.3f);
+        case IslandWidgetFace::Tone::half:
+            return QColor::fromRgbF(1, 1, 1, 0.5f);
     }
     return QColor::fromRgbF(1, 1, 1);
 }
@@ -134,6 +154,14 @@ QColor IslandWidgetFaceModel::swatchColor() const {
 
 QColor IslandWidgetFaceModel::swatchInk() const {
     return face_.swatch ? inkOn(*face_.swatch) : QColor();
+}
+
+QString IslandWidgetFaceModel::picture() const {
+    return face_.picture ? faceText(*face_.picture) : QString();
+}
+
+QString IslandWidgetFaceModel::pictureLabel() const {
+    return faceText(face_.pictureLabel);
 }
 
 QString IslandWidgetFaceModel::swatchText() const {

@@ -24,13 +24,15 @@ class IslandWidgetFaceModel : public QObject {
 
 public:
     // The value's colour, as QML compares it (IslandWidgetFaceModel.Dim, ...).
-    enum Tone { Plain, Dim, Tint };
+    enum Tone { Plain, Dim, Tint, Faint, Half };
     Q_ENUM(Tone)
 
 private:
     Q_PROPERTY(QString widget READ widget CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QColor tint READ tint CONSTANT)
+    Q_PROPERTY(QColor tint READ tint NOTIFY faceChanged)
+    // The button's tint: the accent where the face gives one, else the tint.
+    Q_PROPERTY(QColor buttonTint READ buttonTint NOTIFY faceChanged)
     Q_PROPERTY(QString symbol READ symbol NOTIFY faceChanged)
     Q_PROPERTY(QString value READ value NOTIFY faceChanged)
     Q_PROPERTY(QString valueSymbol READ valueSymbol NOTIFY faceChanged)
@@ -53,6 +55,12 @@ private:
     Q_PROPERTY(QString swatchText READ swatchText NOTIFY faceChanged)
     // Small icons in the accessory's place: file URLs, an empty one drawing nothing.
     Q_PROPERTY(QStringList accessoryIcons READ accessoryIcons NOTIFY faceChanged)
+    Q_PROPERTY(bool valueKeepsEnd READ valueKeepsEnd NOTIFY faceChanged)
+    // A picture strip in the value's place: whether one shows, its source ("" while not read) and
+    // what assistive tools hear of it.
+    Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY faceChanged)
+    Q_PROPERTY(QString picture READ picture NOTIFY faceChanged)
+    Q_PROPERTY(QString pictureLabel READ pictureLabel NOTIFY faceChanged)
 
 public:
     explicit IslandWidgetFaceModel(IslandWidget widget, QObject* parent = nullptr);
@@ -63,6 +71,7 @@ public:
     QString widget() const;
     QString title() const;
     QColor tint() const;
+    QColor buttonTint() const;
     QString symbol() const;
     QString value() const;
     QString valueSymbol() const;
@@ -81,6 +90,10 @@ public:
     QColor swatchInk() const;
     QString swatchText() const;
     QStringList accessoryIcons() const;
+    bool valueKeepsEnd() const { return face_.valueKeepsEnd; }
+    bool hasPicture() const { return face_.picture.has_value(); }
+    QString picture() const;
+    QString pictureLabel() const;
     const IslandWidgetFace& face() const { return face_; }
 
     Q_INVOKABLE virtual void pressButton() {}

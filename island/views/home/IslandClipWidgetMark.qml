@@ -1,0 +1,59 @@
+// What stands for a clip beside its text in the Clipboard widget: a picture's thumbnail (the
+// "photo" symbol until it is read), a colour's swatch (clear with its edge when the colour does
+// not read), or the kind's symbol.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: mark
+
+    // One of IslandClipboardWidgetModel.clips.
+    required property var entry
+    property real symbolSize: Theme.islandClipRowMark
+    property color symbolColor: Theme.islandClipRowMarkColor
+    property real cornerRadius: Theme.islandClipThumbRadius
+
+    Accessible.ignored: true
+
+    Rectangle {
+        anchors.fill: parent
+        visible: mark.entry.kind === "image"
+        radius: mark.cornerRadius
+        color: "transparent"
+        clip: true
+
+        Image {
+            anchors.fill: parent
+            visible: mark.entry.thumbnail !== ""
+            source: mark.entry.thumbnail
+            fillMode: Image.PreserveAspectCrop
+            smooth: true
+        }
+        SymbolIcon {
+            anchors.centerIn: parent
+            visible: mark.entry.thumbnail === ""
+            symbol: "photo"
+            size: Theme.islandClipPlaceholder
+            weight: Font.Light
+            color: Theme.islandClipPlaceholderColor
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: mark.entry.kind === "color"
+        radius: Theme.islandClipSwatchRadius
+        color: mark.entry.swatchColor
+        border.width: 1
+        border.color: Theme.islandHomeSwatchEdge
+    }
+    SymbolIcon {
+        anchors.centerIn: parent
+        visible: mark.entry.symbol !== ""
+        symbol: mark.entry.symbol
+        size: mark.symbolSize
+        weight: Font.DemiBold
+        color: mark.symbolColor
+    }
+}

@@ -1,0 +1,163 @@
+// The System Monitor widget: the kind's icon and title, then the processor and memory meters
+// (the memory bar in the pressure's colour, its tooltip the memory used), and at the medium size
+// the three busiest applications to the right, at the bottom edge. While it shows, the monitor
+// reads the machine.
+// Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
+// untyped) nor the delegates' required properties.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: layout
+
+    // An IslandSystemMonitorWidgetModel.
+    required property var face
+    property bool medium: false
+
+    Component.onCompleted: face.setShown(true)
+    Component.onDestruction: face.setShown(false)
+
+    Row {
+        id: header
+
+        x: Theme.islandHomeWidgetPadding
+        y: Theme.islandHomeWidgetPadding
+        width: parent.width - 2 * Theme.islandHomeWidgetPadding
+        spacing: Theme.spacingS
+
+        SymbolIcon {
+            id: icon
+
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: layout.face.symbol
+            size: Theme.islandHomeWidgetIcon
+            weight: Font.DemiBold
+            color: layout.face.tint
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - icon.width - parent.spacing
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            text: layout.face.title
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.islandHomeWidgetTitle
+            font.weight: Font.DemiBold
+            color: Theme.islandHomeWidgetTitleColor
+        }
+    }
+
+    Row {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.islandHomeWidgetPadding
+        spacing: Theme.islandHomeWidgetPadding
+
+        Column {
+            id: meters
+
+            width: layout.medium ? (parent.width - parent.spacing) / 2 : parent.width
+            spacing: Theme.spacingM
+
+            IslandTimeWidgetMeter {
+                width: parent.width
+                title: qsTr("CPU")
+                value: layout.face.cpuValue
+                fill: layout.face.cpuFill
+                accessibleValue: layout.face.cpuAccessibleValue
+            }
+            IslandTimeWidgetMeter {
+                width: parent.width
+                title: qsTr("Memory")
+                value: layout.face.memoryValue
+                fill: layout.face.memoryFill
+                color: layout.face.memoryColor
+                accessibleValue: layout.face.memoryAccessibleValue
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    Accessible.ignored: true
+                    ToolTip.visible: containsMouse && layout.face.memoryHelp !== ""
+                    ToolTip.delay: 500
+                    ToolTip.text: layout.face.memoryHelp
+                }
+            }
+        }
+
+        Column {
+            anchors.bottom: meters.bottom
+            width: (parent.width - parent.spacing) / 2
+            visible: layout.medium
+            spacing: Theme.spacingXs
+
+            Repeater {
+                model: layout.medium ? layout.face.apps : []
+
+                Item {
+                    id: app
+
+                    required property var modelData
+
+                    width: parent.width
+                    height: Theme.islandMonitorAppRow
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.name
+                    Accessible.description: modelData.cpu
+
+                    Rectangle {
+                        id: tile
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.islandMonitorAppIcon
+                        height: Theme.islandMonitorAppIcon
+                        radius: Theme.islandMonitorAppIconRadius
+                        color: Theme.islandMonitorAppIconFill
+
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            symbol: app.modelData.symbol
+                            size: Theme.islandMonitorAppGlyph
+                            weight: Font.DemiBold
+                            color: Theme.islandMonitorAppGlyphColor
+                        }
+                    }
+                    Text {
+                        anchors.left: tile.right
+                        anchors.leftMargin: Theme.spacingS
+                        anchors.right: load.left
+                        anchors.rightMargin: Theme.spacingXs
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: app.modelData.name
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.islandHomeWidgetCaption
+                        font.weight: Font.Medium
+                        color: app.modelData.dimmed ? Theme.islandMonitorAppNameDim
+                                                    : Theme.islandMonitorAppName
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        id: load
+
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: app.modelData.cpu
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.islandHomeWidgetCaption
+                        font.weight: Font.DemiBold
+                        color: Theme.islandText
+                        maximumLineCount: 1
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}
