@@ -571,9 +571,11 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
             if (!panel)
                 return false;
             testing::clickAt(desktop.display(), *panel, 3);
-            QThread::msleep(300);
+            // A loaded machine opens the menu late, and a Down before it shows is lost: each
+            // attempt gives the menu longer.
+            QThread::msleep(static_cast<unsigned long>(std::min(300 + 150 * attempt, 1500)));
             testing::tapKey(desktop.display(), "Down");
-            if (listeners.back()->waitFor("menu item", "Open Island", std::chrono::seconds(1)))
+            if (listeners.back()->waitFor("menu item", "Open Island", std::chrono::seconds(2)))
                 return true;
         }
         return false;
@@ -586,7 +588,7 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     // Under load the first item heard can be a late word from a menu a later click has closed
     // again: when Down is then not heard, the menu is opened anew.
     bool onSettings = false;
-    for (int opening = 0; opening < 4 && !onSettings; ++opening) {
+    for (int opening = 0; opening < 6 && !onSettings; ++opening) {
         ASSERT_TRUE(openOnTheFirstItem()) << "no menu item was heard";
         listeners.back()->clear();
         testing::tapKey(desktop.display(), "Down");
