@@ -142,6 +142,9 @@ struct IslandServices {
         describeRecordingTarget{};
     // The desktop's output volume, for the sound mixer; none: its System row stays dimmed.
     platform::OutputVolume* outputVolume = nullptr;
+    // The icon file of the application a program recording from a microphone belongs to (the
+    // muted-microphone strip shows it); none, or empty: no icon.
+    std::function<std::string(const std::string& program)> listeningAppIcon{};
 };
 
 }  // namespace korvane

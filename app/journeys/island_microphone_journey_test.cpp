@@ -1,10 +1,12 @@
 // The island's microphone mute as a user meets it: with a USB microphone plugged in, the
 // Microphone tool mutes it (the virtual microphone of the desktop is no device and stays as it
-// is), a second microphone plugged in while muted is muted too, and pressing the tool again
-// unmutes both.
+// is), the folded island's strip says the microphone is muted, a second microphone plugged in
+// while muted is muted too, and pressing the tool again unmutes both.
 
+#include <algorithm>
 #include <thread>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
 #include "platform/testing/pulse_audio_server.h"
@@ -49,6 +51,13 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
     EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
                         "the USB microphone is muted"));
     EXPECT_FALSE(sourceMuted(PulseAudioServer::kMicrophone)) << "a virtual input is no device";
+    ASSERT_TRUE(leaveIslandFolded());
+    EXPECT_TRUE(waitFor(
+        [] {
+            const auto values = accessibleDescriptions("Korvane", "Microphone");
+            return std::find(values.begin(), values.end(), "Muted") != values.end();
+        },
+        10s, "the folded island's strip says the microphone is muted"));
 
     ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic_2"));
     EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); }, 10s,

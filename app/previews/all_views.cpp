@@ -30,6 +30,8 @@
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
+#include "app/previews/island/island_system_tools_views.h"
+#include "app/previews/island/island_microphone_strip_views.h"
 #include "app/previews/island/island_displays_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
 #include "app/previews/island/island_timer_views.h"
@@ -74,6 +76,8 @@ ViewRegistry allViews() {
     registerMarkupCanvasViews(registry);
     registerMeetingCountdownViews(registry);
     registerCameraMirrorViews(registry);
+    registerIslandSystemToolsViews(registry);
+    registerIslandMicrophoneStripViews(registry);
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);

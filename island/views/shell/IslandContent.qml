@@ -28,6 +28,11 @@ Item {
     property var colorPicker: null
     // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
     property var cameraMirror: null
+    // The IslandKeepAwakeViewModel, IslandKeyboardLockViewModel and IslandFocusViewModel behind
+    // those tools' buttons; null: the plain ones.
+    property var keepAwake: null
+    property var keyboardLock: null
+    property var focusTool: null
     // The IslandTimerViewModel behind the timer's button and its alert card; null: the plain
     // tool button, no card.
     property var timer: null
@@ -76,6 +81,9 @@ Item {
                 stopwatch: content.stopwatch
                 colorPicker: content.colorPicker
                 cameraMirror: content.cameraMirror
+                keepAwake: content.keepAwake
+                keyboardLock: content.keyboardLock
+                focusTool: content.focusTool
                 timer: content.timer
                 timerSpace: content
                 onColorPickerShown: button => content.colorPickerButton = button

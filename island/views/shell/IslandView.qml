@@ -322,6 +322,9 @@ Item {
                         stopwatch: root.viewModel.stopwatch
                         colorPicker: root.viewModel.colorPickerButton
                         cameraMirror: root.viewModel.cameraMirrorButton
+                        keepAwake: root.viewModel.keepAwake
+                        keyboardLock: root.viewModel.keyboardLock
+                        focusTool: root.viewModel.focus
                         timer: root.viewModel.timer
                         colorResult: root.viewModel.colorResult
                     }
@@ -367,6 +370,32 @@ Item {
                 IslandAssistantMenu {
                     anchors.fill: parent
                     assistant: root.viewModel.assistant
+                }
+
+                // The keep-awake, keyboard-lock and Focus menus, under or over their buttons.
+                Loader {
+                    anchors.fill: parent
+                    active: root.viewModel.keepAwake !== null
+
+                    sourceComponent: IslandKeepAwakeMenu {
+                        keepAwake: root.viewModel.keepAwake
+                    }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: root.viewModel.keyboardLock !== null
+
+                    sourceComponent: IslandKeyboardLockMenu {
+                        keyboardLock: root.viewModel.keyboardLock
+                    }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: root.viewModel.focus !== null
+
+                    sourceComponent: IslandFocusMenu {
+                        focusTool: root.viewModel.focus
+                    }
                 }
 
                 // The record menu, over the open island under or over the record button.

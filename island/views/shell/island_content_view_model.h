@@ -96,7 +96,10 @@ public:
         StopwatchView,
         ColorPickerView,
         CameraMirrorView,
-        TimerView
+        TimerView,
+        KeepAwakeView,
+        KeyboardLockView,
+        FocusView
     };
     Q_ENUM(ToolView)
 
