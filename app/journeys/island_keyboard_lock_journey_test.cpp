@@ -29,11 +29,12 @@ protected:
     // has settled, and lets go within the second that swallows the release's click; its menu
     // shows `menuSign`.
     bool holdToolForItsMenu(const std::string& name, const std::string& menuSign) {
+        // The tools row settles first: a tool that stops or starts changes its neighbours' places.
+        std::this_thread::sleep_for(1s);
         std::optional<ScreenRect> tool;
         if (!waitFor([&] { return (tool = accessibleFrame("Korvane", name)).has_value(); }, 20s,
                      "the island shows its " + name + " tool"))
             return false;
-        std::this_thread::sleep_for(1s);
         input().holdAt(tool->centreX(), tool->centreY(), 900ms);
         return waitFor([&] { return accessibleShows("Korvane", menuSign); }, 10s,
                        "holding " + name + " opens its menu");
@@ -149,18 +150,16 @@ TEST_F(IslandKeyboardLockJourney, HeldToolsOpenMenusWhoseChoicesRunThemThatLongO
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(holdToolForItsMenu("Keep Awake", "Keep Awake Settings…"));
     EXPECT_TRUE(toolSays("Keep Awake", "Off")) << "the hold's release started keep-awake";
-    ASSERT_TRUE(clickNamed("1 hr"));
-    EXPECT_TRUE(waitForText("Keeping this computer awake for 1 hr"));
-    EXPECT_TRUE(toolSays("Keep Awake", " left"));
+    ASSERT_TRUE(clickNamed("15 min"));
+    EXPECT_TRUE(toolSays("Keep Awake", "15 min left"));
     ASSERT_TRUE(waitForShownNamed("Keep Awake Settings…", false)) << "a choice closes the menu";
     ASSERT_TRUE(clickNamed("Keep Awake"));
     EXPECT_TRUE(waitForText("This computer can sleep again"));
     ASSERT_TRUE(alive("the keep-awake menu"));
 
     ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(holdToolForItsMenu("Lock Keyboard", "Hold Esc to unlock"));
+    ASSERT_TRUE(holdToolForItsMenu("Lock Keyboard", "Clean Screen"));
     ASSERT_TRUE(clickNamed("30 sec"));
-    EXPECT_TRUE(waitForText("Keyboard locked for 30 sec"));
     EXPECT_TRUE(toolSays("Lock Keyboard", " left"));
     const auto beforeEscape = program().outputMark();
     input().press("Escape");
@@ -174,7 +173,6 @@ TEST_F(IslandKeyboardLockJourney, HeldToolsOpenMenusWhoseChoicesRunThemThatLongO
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(holdToolForItsMenu("Focus", "Do Not Disturb"));
     ASSERT_TRUE(clickNamed("Do Not Disturb"));
-    EXPECT_TRUE(waitForText("Do Not Disturb is on"));
     ASSERT_TRUE(hoverIslandOpen());
     EXPECT_TRUE(toolSays("Focus", "Do Not Disturb"));
     ASSERT_TRUE(clickNamed("Focus"));

@@ -1,7 +1,7 @@
 // The island's microphone mute as a user meets it: with a USB microphone plugged in, the
 // Microphone tool mutes it (the virtual microphone of the desktop is no device and stays as it
-// is), the folded island's strip says the microphone is muted, a second microphone plugged in
-// while muted is muted too, and pressing the tool again unmutes both.
+// is), a second microphone plugged in while muted is muted too, pressing the tool again unmutes
+// both, and muted once more the folded island's strip says the microphone is muted.
 
 #include <algorithm>
 #include <thread>
@@ -9,6 +9,7 @@
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/user_input.h"
 #include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::journeys {
@@ -33,6 +34,23 @@ protected:
             plugged_.push_back(*module);
         return module.has_value();
     }
+    // Clicks the open island's Microphone tool: of the objects named so (the folded island's
+    // muted-microphone strip is one too), the lowest on the screen, in the tools row.
+    bool clickTheMicrophoneTool() {
+        std::optional<ScreenRect> tool;
+        if (!waitFor(
+                [&] {
+                    for (const ShownObject& shown :
+                         accessibleObjectsNamed("Korvane", {"Microphone"}))
+                        if (shown.name == "Microphone" && (!tool || shown.frame.y > tool->y))
+                            tool = shown.frame;
+                    return tool.has_value();
+                },
+                20s, "the island shows its Microphone tool"))
+            return false;
+        input().clickAt(tool->centreX(), tool->centreY());
+        return alive("a click on the Microphone tool");
+    }
     bool sourceMuted(const std::string& name) {
         std::string answer;
         desktop().audio().pactl({"get-source-mute", name}, &answer);
@@ -51,6 +69,21 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
     EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
                         "the USB microphone is muted"));
     EXPECT_FALSE(sourceMuted(PulseAudioServer::kMicrophone)) << "a virtual input is no device";
+
+    ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic_2"));
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); }, 10s,
+                        "a microphone plugged in while muted is muted at once"));
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickTheMicrophoneTool());
+    EXPECT_TRUE(waitFor(
+        [&] { return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2"); }, 10s,
+        "pressing the tool again unmutes both"));
+
+    // Muted once more, the folded island says so in its strip.
+    ASSERT_TRUE(clickTheMicrophoneTool());
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
+                        "the USB microphone is muted again"));
     ASSERT_TRUE(leaveIslandFolded());
     EXPECT_TRUE(waitFor(
         [] {
@@ -58,16 +91,6 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
             return std::find(values.begin(), values.end(), "Muted") != values.end();
         },
         10s, "the folded island's strip says the microphone is muted"));
-
-    ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic_2"));
-    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic_2"); }, 10s,
-                        "a microphone plugged in while muted is muted at once"));
-
-    ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(clickNamed("Microphone"));
-    EXPECT_TRUE(waitFor(
-        [&] { return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2"); }, 10s,
-        "pressing the tool again unmutes both"));
     finish();
 }
 

@@ -1,5 +1,5 @@
-// The muted-microphone strip in the island's strip slot, over the root view model's microphone
-// strip model.
+// The muted-microphone strip in the island's strip slot, over the root view model's (or the drawn
+// ridud's) microphone strip model.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -8,7 +8,7 @@ import Korvane.Island
 Item {
     id: slot
 
-    // The IslandViewModel, handed over by the slot once the strip is made.
+    // The IslandViewModel or IslandStandInRidudViewModel, handed over once the strip is made.
     property var viewModel: null
 
     Loader {

@@ -16,6 +16,7 @@
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/system_tools/island_focus_view_model.h"
 #include "island/views/system_tools/island_keep_awake_view_model.h"
+#include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "island/views/system_tools/island_keyboard_lock_view_model.h"
 #include "island/views/colors/island_color_result_model.h"
 #include "island/views/dictation/island_dictation_view_model.h"
@@ -113,9 +114,12 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                                                                         parts_.listeningAppIcon);
     if (parts_.keepAwake)
         keepAwake_ = std::make_unique<IslandKeepAwakeViewModel>(model_, *parts_.keepAwake, actions_);
-    if (parts_.keyboardLock)
+    if (parts_.keyboardLock) {
         keyboardLock_ =
             std::make_unique<IslandKeyboardLockViewModel>(model_, *parts_.keyboardLock, actions_);
+        keyboardLockStrip_ =
+            std::make_unique<IslandKeyboardLockStripModel>(*parts_.keyboardLock, model_.scheduler());
+    }
     if (parts_.focus)
         focus_ = std::make_unique<IslandFocusViewModel>(model_, *parts_.focus, actions_);
     if (parts_.stopwatch)

@@ -51,6 +51,7 @@ class IslandFocusViewModel;
 class IslandMicrophoneStripModel;
 class IslandKeepAwakeViewModel;
 class IslandKeyboardLockViewModel;
+class IslandKeyboardLockStripModel;
 class IslandColorPickerButtonModel;
 class IslandScreenshotViewModel;
 class IslandStopwatchViewModel;
@@ -88,6 +89,7 @@ private:
     Q_MOC_INCLUDE("island/views/system_tools/island_focus_view_model.h")
     Q_MOC_INCLUDE("island/views/system_tools/island_keep_awake_view_model.h")
     Q_MOC_INCLUDE("island/views/system_tools/island_keyboard_lock_view_model.h")
+    Q_MOC_INCLUDE("island/views/system_tools/island_keyboard_lock_strip_model.h")
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
     Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
@@ -154,7 +156,9 @@ private:
     Q_PROPERTY(korvane::IslandKeepAwakeViewModel* keepAwake READ keepAwake CONSTANT)
     Q_PROPERTY(korvane::IslandKeyboardLockViewModel* keyboardLock READ keyboardLock CONSTANT)
     Q_PROPERTY(korvane::IslandFocusViewModel* focus READ focus CONSTANT)
-    // The muted-microphone strip; null without the microphone service.
+    // The strips of a locked keyboard and a muted microphone; null without their services.
+    Q_PROPERTY(
+        korvane::IslandKeyboardLockStripModel* keyboardLockStrip READ keyboardLockStrip CONSTANT)
     Q_PROPERTY(korvane::IslandMicrophoneStripModel* microphoneStrip READ microphoneStrip CONSTANT)
     // The timer's button among the tools, its strip, its alert peek and card; null without a
     // timer.
@@ -234,6 +238,7 @@ public:
     IslandKeyboardLockViewModel* keyboardLock() const { return keyboardLock_.get(); }
     IslandFocusViewModel* focus() const { return focus_.get(); }
     IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
+    IslandKeyboardLockStripModel* keyboardLockStrip() const { return keyboardLockStrip_.get(); }
     IslandTimerViewModel* timer() const { return timer_.get(); }
     IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
     IslandColorResultModel* colorResult() const { return colorResult_.get(); }
@@ -287,6 +292,7 @@ private:
     std::unique_ptr<IslandKeyboardLockViewModel> keyboardLock_;
     std::unique_ptr<IslandFocusViewModel> focus_;
     std::unique_ptr<IslandMicrophoneStripModel> microphoneStrip_;
+    std::unique_ptr<IslandKeyboardLockStripModel> keyboardLockStrip_;
     std::unique_ptr<IslandTimerViewModel> timer_;
     std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;
     std::unique_ptr<IslandColorResultModel> colorResult_;

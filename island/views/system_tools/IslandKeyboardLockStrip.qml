@@ -1,5 +1,5 @@
 // The keyboard lock's compact strip while the keyboard is locked, from an
-// IslandKeyboardLockViewModel: the lock glyph at the leading end and, at the trailing end, the
+// IslandKeyboardLockStripModel: the lock glyph at the leading end and, at the trailing end, the
 // Escape ring while Escape is held, else the time left of a timed lock, else infinity, all in the
 // tool's blue and sized to the strip's height. One element for assistive tools, named "Lock
 // Keyboard".
@@ -10,7 +10,7 @@ import Korvane.Ui
 Item {
     id: strip
 
-    // An IslandKeyboardLockViewModel.
+    // An IslandKeyboardLockStripModel.
     required property var keyboardLock
 
     Accessible.role: Accessible.StaticText
@@ -21,7 +21,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: Theme.spacingL
         anchors.verticalCenter: parent.verticalCenter
-        size: strip.keyboardLock.stripGlyphSize(strip.height)
+        size: strip.keyboardLock.glyphSize(strip.height)
         weight: Font.DemiBold
         color: Theme.keyboardLockBlue
         behind: Theme.islandFill
@@ -40,8 +40,8 @@ Item {
         IslandKeyboardLockEscapeRing {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: strip.keyboardLock.stripStatus === IslandKeyboardLockViewModel.EscapeRing
-            diameter: strip.keyboardLock.stripRingDiameter(strip.height)
+            visible: strip.keyboardLock.status === IslandKeyboardLockStripModel.EscapeRing
+            diameter: strip.keyboardLock.ringDiameter(strip.height)
             lineWidth: 2
             color: Theme.keyboardLockBlue
             source: strip.keyboardLock
@@ -49,7 +49,7 @@ Item {
         SymbolIcon {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: strip.keyboardLock.stripStatus === IslandKeyboardLockViewModel.Infinity
+            visible: strip.keyboardLock.status === IslandKeyboardLockStripModel.Infinity
             symbol: "infinity"
             size: 11
             weight: Font.Bold
@@ -59,9 +59,9 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
-            visible: strip.keyboardLock.stripStatus === IslandKeyboardLockViewModel.TimeLeft
+            visible: strip.keyboardLock.status === IslandKeyboardLockStripModel.TimeLeft
             horizontalAlignment: Text.AlignRight
-            text: strip.keyboardLock.stripTimeText
+            text: strip.keyboardLock.timeText
             textFormat: Text.PlainText
             font.pixelSize: Theme.fontSubheadline
             font.bold: true

@@ -51,13 +51,10 @@ void IslandKeyboardLockViewModel::redraw(bool sessionChanged) {
     const auto& session = keyboardLock_.session.get();
     const auto& held = keyboardLock_.escapeHeldSince.get();
     IslandKeyboardLockButtonLook look = islandKeyboardLockButtonLook(session, held, now, locale);
-    // The strip's status and text do not depend on its height.
-    IslandKeyboardLockStripLook strip = islandKeyboardLockStripLook(session, held, 0, now, locale);
     std::string menuTime = islandKeyboardLockMenuTimeText(session, now, locale);
-    if (!sessionChanged && look == look_ && strip == strip_ && menuTime == menuTimeText_)
+    if (!sessionChanged && look == look_ && menuTime == menuTimeText_)
         return;
     look_ = std::move(look);
-    strip_ = std::move(strip);
     menuTimeText_ = std::move(menuTime);
     emit lookChanged();
 }
@@ -92,14 +89,6 @@ QList<IslandModeButtonRow> IslandKeyboardLockViewModel::choices() const {
 
 bool IslandKeyboardLockViewModel::cleansScreen() const {
     return islandKeyboardLockCleansScreen(keyboardLock_.session.get());
-}
-
-double IslandKeyboardLockViewModel::stripGlyphSize(double height) const {
-    return islandKeyboardLockStripLook(std::nullopt, std::nullopt, height, {}, {}).glyphSize;
-}
-
-double IslandKeyboardLockViewModel::stripRingDiameter(double height) const {
-    return islandKeyboardLockStripLook(std::nullopt, std::nullopt, height, {}, {}).ringDiameter;
 }
 
 double IslandKeyboardLockViewModel::escapeProgress() const {

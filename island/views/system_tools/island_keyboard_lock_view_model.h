@@ -2,9 +2,10 @@
 
 // IslandKeyboardLockViewModel: the keyboard-lock tool as QML sees it, over the keyboard-lock
 // service (island_keyboard_lock_looks.h): the button (a click locks for a minute or unlocks, a
-// hold opens the menu), the compact strip shown while the keyboard is locked, and the menu of
-// lengths with "Clean Screen". While a timed lock runs its time left is drawn again once a second;
-// the Escape ring's fill is read by the views on every frame while Escape is held. Requests go
+// hold opens the menu) and the menu of lengths with "Clean Screen" (the strip shown while the
+// keyboard is locked is IslandKeyboardLockStripModel's). While a timed lock runs its time left is
+// drawn again once a second; the Escape ring's fill is read by the button on every frame while
+// Escape is held. Requests go
 // through the island's actions. Main thread; the service outlives the view model.
 
 #include <QtQml/qqmlregistration.h>
@@ -36,9 +37,6 @@ private:
     Q_PROPERTY(QString timeText READ timeText NOTIFY lookChanged)
     Q_PROPERTY(QString help READ help NOTIFY lookChanged)
     Q_PROPERTY(QString accessibilityValue READ accessibilityValue NOTIFY lookChanged)
-    // The strip's trailing field.
-    Q_PROPERTY(Status stripStatus READ stripStatus NOTIFY lookChanged)
-    Q_PROPERTY(QString stripTimeText READ stripTimeText NOTIFY lookChanged)
     // The menu: its choices (IslandModeButtonRows: title, symbol, active), "Clean Screen"
     // selected, the header's time left.
     Q_PROPERTY(QList<korvane::IslandModeButtonRow> choices READ choices NOTIFY lookChanged)
@@ -55,15 +53,10 @@ public:
     QString timeText() const { return QString::fromStdString(look_.timeText); }
     QString help() const { return QString::fromStdString(look_.help); }
     QString accessibilityValue() const { return QString::fromStdString(look_.accessibilityValue); }
-    Status stripStatus() const { return statusOf(strip_.status); }
-    QString stripTimeText() const { return QString::fromStdString(strip_.timeText); }
     QList<IslandModeButtonRow> choices() const;
     bool cleansScreen() const;
     QString menuTimeText() const { return QString::fromStdString(menuTimeText_); }
 
-    // The strip's glyph size and Escape ring diameter for a strip `height` high.
-    Q_INVOKABLE double stripGlyphSize(double height) const;
-    Q_INVOKABLE double stripRingDiameter(double height) const;
     // How far the Escape ring is filled now; 0 while Escape is not held.
     Q_INVOKABLE double escapeProgress() const;
     // The choice at `index` of choices: closes the menus, then locks for that length.
@@ -84,7 +77,6 @@ private:
 
     KeyboardLockService& keyboardLock_;
     IslandKeyboardLockButtonLook look_;
-    IslandKeyboardLockStripLook strip_;
     std::string menuTimeText_;
     Subscription tick_;
 };

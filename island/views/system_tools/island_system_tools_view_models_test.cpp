@@ -16,6 +16,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/system_tools/island_focus_view_model.h"
 #include "island/views/system_tools/island_keep_awake_view_model.h"
+#include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "island/views/system_tools/island_keyboard_lock_view_model.h"
 #include "tools/system/testing/keep_awake_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
@@ -210,23 +211,26 @@ TEST_F(IslandSystemToolsViewModelsTest, KeepAwakeMenuChoicesAskForTheirLengthsAn
 TEST_F(IslandSystemToolsViewModelsTest, KeyboardLockShowsTheTimeTheRingAndTheCleaningChoice) {
     keyboardLock.now = scheduler.now();
     IslandKeyboardLockViewModel lock(model, keyboardLock, actions);
+    IslandKeyboardLockStripModel strip(keyboardLock, scheduler);
     EXPECT_EQ(lock.status(), IslandKeyboardLockViewModel::NoStatus);
-    EXPECT_EQ(lock.stripStatus(), IslandKeyboardLockViewModel::Infinity);
+    EXPECT_EQ(strip.status(), IslandKeyboardLockStripModel::Infinity);
 
     QSignalSpy redraws(&lock, &IslandKeyboardLockViewModel::lookChanged);
     keyboardLock.lock(KeyboardLockDuration::thirtySeconds, false);
     EXPECT_EQ(lock.timeText(), "30s");
     scheduler.advanceBy(18s);
     EXPECT_EQ(lock.timeText(), "12s");
-    EXPECT_EQ(lock.stripTimeText(), "12s");
+    EXPECT_EQ(strip.timeText(), "12s");
+    EXPECT_EQ(strip.accessibilityValue(), "12 sec left");
     EXPECT_EQ(lock.accessibilityValue(), "12 sec left");
     EXPECT_EQ(lock.menuTimeText(), "12 sec left");
 
     keyboardLock.holdEscape(scheduler.now());
     EXPECT_EQ(lock.status(), IslandKeyboardLockViewModel::EscapeRing);
-    EXPECT_EQ(lock.stripStatus(), IslandKeyboardLockViewModel::EscapeRing);
+    EXPECT_EQ(strip.status(), IslandKeyboardLockStripModel::EscapeRing);
     scheduler.advanceBy(1s);
     EXPECT_DOUBLE_EQ(lock.escapeProgress(), 0.5);
+    EXPECT_DOUBLE_EQ(strip.escapeProgress(), 0.5);
     keyboardLock.releaseEscape();
     EXPECT_EQ(lock.status(), IslandKeyboardLockViewModel::TimeLeft);
     EXPECT_DOUBLE_EQ(lock.escapeProgress(), 0);
@@ -244,9 +248,9 @@ TEST_F(IslandSystemToolsViewModelsTest, KeyboardLockShowsTheTimeTheRingAndTheCle
     scheduler.advanceBy(3s);
     EXPECT_EQ(redraws.count(), 0) << "a lock without an end draws nothing again";
 
-    EXPECT_EQ(lock.stripGlyphSize(26), 11);
-    EXPECT_EQ(lock.stripRingDiameter(26), 9);
-    EXPECT_EQ(lock.stripGlyphSize(12), 1);
+    EXPECT_EQ(strip.glyphSize(26), 11);
+    EXPECT_EQ(strip.ringDiameter(26), 9);
+    EXPECT_EQ(strip.glyphSize(12), 1);
 }
 
 TEST_F(IslandSystemToolsViewModelsTest,
