@@ -148,6 +148,9 @@ struct IslandServices {
     UpNextService* upNext = nullptr;
     // The weather, for the Weather widget; none: the widget shows its kind alone.
     WeatherStore* weather = nullptr;
+    // The icon file of the application a program recording from a microphone belongs to (the
+    // muted-microphone strip shows it); none, or empty: no icon.
+    std::function<std::string(const std::string& program)> listeningAppIcon{};
 };
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/localized.h"
 
@@ -44,6 +45,15 @@ inline std::string focusModeTitle(FocusMode mode) {
         localizable("FocusMode", "Gaming"),
     };
     return localized("FocusMode", titles[static_cast<std::size_t>(mode)]);
+}
+
+// The mode's symbol name (resolved to artwork through the symbol map).
+constexpr std::string_view focusModeSymbolName(FocusMode mode) {
+    constexpr std::array<std::string_view, 10> symbols = {
+        "moon.fill",        "bed.double.fill",    "car.fill",   "apple.intelligence",
+        "person.fill",      "lanyardcard.fill",   "figure.run", "apple.meditate",
+        "book.closed.fill", "gamecontroller.fill"};
+    return symbols[static_cast<std::size_t>(mode)];
 }
 
 }  // namespace korvane

@@ -13,6 +13,7 @@
 #include "core/observable.h"
 #include "tools/focus_mode.h"
 #include "tools/focus_outcome.h"
+#include "tools/focus_status.h"
 
 namespace korvane {
 
@@ -35,11 +36,18 @@ public:
     Observable<int> waitingActions{0};
     // Called with the outcome of Focus changes the service makes on its own; empty: none.
     std::function<void(const FocusOutcome&)> report;
+    // The system's Focus now, and which modes it has, as last read.
+    Observable<FocusStatus> state;
+    Observable<FocusDirectory> directory;
+
+    bool isWorking() const { return waitingActions.get() > 0; }
 
     // Sets `mode` through the helper shortcut (a mode not set up opens its settings instead).
     virtual void request(FocusMode mode, std::function<void(FocusOutcome)> done) = 0;
     // Carries out `intent` after every earlier queued request has answered.
     virtual void serialized(Intent intent, std::function<void(FocusOutcome)> done) = 0;
+    // Reads the system's Focus again and publishes `state` and `directory` where they changed.
+    virtual void refresh() = 0;
 };
 
 }  // namespace korvane

@@ -2,7 +2,7 @@
 
 // UnavailableFocusService: Focus modes on this desktop, which has none: choosing a mode answers
 // that the system has no such mode, and a press (toggling the current mode) answers that it failed.
-// It records nothing. Main thread.
+// Its state stays unknown and every mode missing. It records nothing. Main thread.
 
 #include <functional>
 
@@ -12,6 +12,13 @@ namespace korvane {
 
 class UnavailableFocusService final : public FocusService {
 public:
+    UnavailableFocusService() {
+        FocusDirectory none;
+        for (FocusMode mode : kAllFocusModes)
+            none.availability[mode] = FocusAvailability::missing;
+        directory.set(std::move(none));
+    }
+
     void request(FocusMode mode, std::function<void(FocusOutcome)> done) override {
         done(FocusOutcome{FocusOutcome::Missing{mode}});
     }
@@ -22,6 +29,7 @@ public:
             done(FocusOutcome{FocusOutcome::Failed{}});
         }
     }
+    void refresh() override {}
 };
 
 }  // namespace korvane

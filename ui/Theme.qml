@@ -164,6 +164,17 @@ QtObject {
     // capsule with a faint edge, its buttons 26 across.
     // The camera mirror's own green: its tool button while the mirror shows.
     readonly property color cameraMirrorGreen: Qt.rgba(0.2, 0.82, 0.42, 1)
+    // The keep-awake tool's amber (its capsule while on, its selected choice and time left) and
+    // the green of being shown as active; the keyboard-lock tool's blue.
+    readonly property color keepAwakeAmber: Qt.rgba(1.0, 0.83, 0.25, 1)
+    readonly property color presenceGreen: Qt.rgba(0.2, 0.78, 0.42, 1)
+    readonly property color keyboardLockBlue: Qt.rgba(0.45, 0.78, 1.0, 1)
+    // The gap between a tool menu choice's symbol and its title; the grey disc of the Focus
+    // menu's "not set up" badge.
+    readonly property int islandToolMenuLabelGap: 7
+    readonly property color focusBadgeFill: Qt.rgba(0.3, 0.3, 0.3, 1)
+    // The muted microphone's red: its strip's crossed-out microphone.
+    readonly property color microphoneMutedRed: Qt.rgba(1.0, 0.27, 0.23, 1)
     readonly property color cameraMirrorSymbol: Qt.rgba(1, 1, 1, 0.55)
     readonly property color cameraMirrorMessage: Qt.rgba(1, 1, 1, 0.85)
     readonly property color cameraMirrorBarFill: Qt.rgba(0, 0, 0, 0.6)

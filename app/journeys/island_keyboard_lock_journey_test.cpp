@@ -5,11 +5,13 @@
 // Held, Lock Keyboard opens its menu, whose Clean Screen blacks out the screen with the keyboard
 // locked until the guide's Done. Keep Awake holds off the screen saver: with the X server's saver
 // set to start after two idle seconds, it does not start while Korvane keeps the computer awake,
-// and does once that is stopped.
+// and does once that is stopped. Holding the Keep Awake, Lock Keyboard and Focus tools opens their
+// menus, whose choices run the tool that long or in that mode, and the tools say so.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -25,6 +27,32 @@ using namespace std::chrono_literals;
 
 class IslandKeyboardLockJourney : public Journey {
 protected:
+    // Holds the island's tool `name` past the 0.4 s that make a hold, after the island's opening
+    // has settled, and lets go within the second that swallows the release's click; its menu
+    // shows `menuSign`.
+    bool holdToolForItsMenu(const std::string& name, const std::string& menuSign) {
+        // The tools row settles first: a tool that stops or starts changes its neighbours' places.
+        std::this_thread::sleep_for(1s);
+        std::optional<ScreenRect> tool;
+        if (!waitFor([&] { return (tool = accessibleFrame("Korvane", name)).has_value(); }, 20s,
+                     "the island shows its " + name + " tool"))
+            return false;
+        input().holdAt(tool->centreX(), tool->centreY(), 900ms);
+        return waitFor([&] { return accessibleShows("Korvane", menuSign); }, 10s,
+                       "holding " + name + " opens its menu");
+    }
+    // The tool `name` says `part` in its accessibility value within a few seconds.
+    bool toolSays(const std::string& name, const std::string& part) {
+        return waitFor(
+            [&] {
+                const auto values = accessibleDescriptions("Korvane", name);
+                return std::any_of(values.begin(), values.end(), [&](const std::string& value) {
+                    return value.find(part) != std::string::npos;
+                });
+            },
+            10s, name + " says \"" + part + "\"");
+    }
+
     // The text typed into mousepad shows there within a few seconds (or, with `shown` false,
     // does not in two).
     bool typedShows(EditableText& document, const std::string& text, bool shown = true) {
@@ -151,6 +179,41 @@ TEST_F(IslandKeyboardLockJourney, KeepAwakeHoldsOffTheScreenSaver) {
                         "the screen saver starts once keep-awake is stopped"));
     XResetScreenSaver(display);
     XCloseDisplay(display);
+    finish();
+}
+
+TEST_F(IslandKeyboardLockJourney, HeldToolsOpenMenusWhoseChoicesRunThemThatLongOrInThatMode) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(holdToolForItsMenu("Keep Awake", "Keep Awake Settings…"));
+    EXPECT_TRUE(toolSays("Keep Awake", "Off")) << "the hold's release started keep-awake";
+    ASSERT_TRUE(clickNamed("15 min"));
+    EXPECT_TRUE(toolSays("Keep Awake", "15 min left"));
+    ASSERT_TRUE(waitForShownNamed("Keep Awake Settings…", false)) << "a choice closes the menu";
+    ASSERT_TRUE(clickNamed("Keep Awake"));
+    EXPECT_TRUE(waitForText("This computer can sleep again"));
+    ASSERT_TRUE(alive("the keep-awake menu"));
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(holdToolForItsMenu("Lock Keyboard", "Clean Screen"));
+    ASSERT_TRUE(clickNamed("30 sec"));
+    EXPECT_TRUE(toolSays("Lock Keyboard", " left"));
+    const auto beforeEscape = program().outputMark();
+    input().press("Escape");
+    std::this_thread::sleep_for(2500ms);
+    input().release("Escape");
+    EXPECT_TRUE(waitFor(
+        [&] { return program().printed("Keyboard unlocked by holding escape", beforeEscape); }, 10s,
+        "holding Escape unlocks the keyboard locked from the menu"));
+    ASSERT_TRUE(alive("the keyboard-lock menu"));
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(holdToolForItsMenu("Focus", "Do Not Disturb"));
+    ASSERT_TRUE(clickNamed("Do Not Disturb"));
+    ASSERT_TRUE(hoverIslandOpen());
+    EXPECT_TRUE(toolSays("Focus", "Do Not Disturb"));
+    ASSERT_TRUE(clickNamed("Focus"));
+    EXPECT_TRUE(waitForText("Focus is off"));
+    ASSERT_TRUE(alive("the Focus menu"));
     finish();
 }
 

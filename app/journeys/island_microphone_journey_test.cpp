@@ -1,12 +1,15 @@
 // The island's microphone mute as a user meets it: with a USB microphone plugged in, the
 // Microphone tool mutes it (the virtual microphone of the desktop is no device and stays as it
-// is), a second microphone plugged in while muted is muted too, and pressing the tool again
-// unmutes both.
+// is), a second microphone plugged in while muted is muted too, pressing the tool again unmutes
+// both, and muted once more the folded island's strip says the microphone is muted.
 
+#include <algorithm>
 #include <thread>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/user_input.h"
 #include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::journeys {
@@ -30,6 +33,23 @@ protected:
         if (module)
             plugged_.push_back(*module);
         return module.has_value();
+    }
+    // Clicks the open island's Microphone tool: of the objects named so (the folded island's
+    // muted-microphone strip is one too), the lowest on the screen, in the tools row.
+    bool clickTheMicrophoneTool() {
+        std::optional<ScreenRect> tool;
+        if (!waitFor(
+                [&] {
+                    for (const ShownObject& shown :
+                         accessibleObjectsNamed("Korvane", {"Microphone"}))
+                        if (shown.name == "Microphone" && (!tool || shown.frame.y > tool->y))
+                            tool = shown.frame;
+                    return tool.has_value();
+                },
+                20s, "the island shows its Microphone tool"))
+            return false;
+        input().clickAt(tool->centreX(), tool->centreY());
+        return alive("a click on the Microphone tool");
     }
     bool sourceMuted(const std::string& name) {
         std::string answer;
@@ -55,10 +75,22 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
                         "a microphone plugged in while muted is muted at once"));
 
     ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(clickNamed("Microphone"));
+    ASSERT_TRUE(clickTheMicrophoneTool());
     EXPECT_TRUE(waitFor(
         [&] { return !sourceMuted("journey_usb_mic") && !sourceMuted("journey_usb_mic_2"); }, 10s,
         "pressing the tool again unmutes both"));
+
+    // Muted once more, the folded island says so in its strip.
+    ASSERT_TRUE(clickTheMicrophoneTool());
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
+                        "the USB microphone is muted again"));
+    ASSERT_TRUE(leaveIslandFolded());
+    EXPECT_TRUE(waitFor(
+        [] {
+            const auto values = accessibleDescriptions("Korvane", "Microphone");
+            return std::find(values.begin(), values.end(), "Muted") != values.end();
+        },
+        10s, "the folded island's strip says the microphone is muted"));
     finish();
 }
 

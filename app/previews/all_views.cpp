@@ -29,10 +29,11 @@
 #include "app/previews/island/island_meetings_workspace_views.h"
 #include "app/previews/island/island_music_views.h"
 #include "app/previews/island/island_notifications_views.h"
-#include "app/previews/island/island_keyboard_lock_views.h"
 #include "app/previews/island/island_record_views.h"
 #include "app/previews/island/island_screenshot_views.h"
 #include "app/previews/island/island_stopwatch_views.h"
+#include "app/previews/island/island_system_tools_views.h"
+#include "app/previews/island/island_microphone_strip_views.h"
 #include "app/previews/island/island_displays_views.h"
 #include "app/previews/island/island_system_monitor_views.h"
 #include "app/previews/island/island_timer_views.h"
@@ -71,7 +72,6 @@ ViewRegistry allViews() {
     registerIslandViews(registry);
     registerIslandAssistantViews(registry);
     registerIslandRecordViews(registry);
-    registerIslandKeyboardLockViews(registry);
     registerIslandScreenshotViews(registry);
     registerIslandStopwatchViews(registry);
     registerIslandTimerViews(registry);
@@ -80,6 +80,8 @@ ViewRegistry allViews() {
     registerMarkupCanvasViews(registry);
     registerMeetingCountdownViews(registry);
     registerCameraMirrorViews(registry);
+    registerIslandSystemToolsViews(registry);
+    registerIslandMicrophoneStripViews(registry);
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);

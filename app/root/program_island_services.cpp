@@ -157,6 +157,17 @@ EmojiEnvironment programEmojiEnvironment(const platform::PlatformPorts& ports,
 // The camera mirror's cameras. The camera the user picked in the mirror is kept in the settings
 // domain. KORVANE_CAMERA_TEST_SOURCE (a GStreamer source, for the journeys) stands one camera in
 // for the computer's own; nothing sets it but a test.
+// The icon of the desktop entry named like the program recording from a microphone
+// ("/usr/bin/firefox": the entry "firefox"); empty when no entry has that name or no icon.
+std::string programEntryIcon(platform::DesktopApplications& applications,
+                             const std::string& program) {
+    const std::string name = std::filesystem::path(program).filename().string();
+    if (name.empty())
+        return {};
+    const auto entry = applications.entry(name);
+    return entry ? entry->icon : std::string();
+}
+
 platform::CameraCaptureGStreamer::Options cameraOptions(platform::DefaultsDomain& defaults) {
     static constexpr std::string_view kPickedCamera = "cameraMirrorCamera";
     platform::CameraCaptureGStreamer::Options options;
@@ -430,6 +441,9 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .outputVolume = &outputVolume,
         .upNext = &UpNextService::shared(),
         .weather = &WeatherStore::shared(),
+        .listeningAppIcon = [&applications = applications](const std::string& program) {
+            return programEntryIcon(applications, program);
+        },
     };
 }
 

@@ -14,11 +14,11 @@ IslandRootView islandStripView(IslandStripContent content) {
         case IslandStripContent::screenshot:
             return {"IslandScreenshotStripSlot", "camera.viewfinder"};
         case IslandStripContent::keyboardLock:
-            return {strip, islandToolSymbol(IslandTool::keyboardLock)};
+            return {"IslandKeyboardLockStripSlot", islandToolSymbol(IslandTool::keyboardLock)};
         case IslandStripContent::assistant:
             return {"IslandAssistantStrip", "sparkles"};
         case IslandStripContent::microphoneMuted:
-            return {strip, "mic.slash.fill"};
+            return {"IslandMicrophoneStripSlot", "mic.slash.fill"};
         case IslandStripContent::stopwatch:
             return {"IslandStopwatchStripSlot", "stopwatch.fill"};
         case IslandStripContent::meetingSoon:

@@ -26,7 +26,8 @@ inline constexpr std::string_view kIslandMeetingPromptRowSymbol = "person.2.fill
 // The compact strip of `content`: IslandAssistantStrip for the assistant,
 // IslandDictationStripSlot for a dictation, IslandRecordingStripSlot for a recording,
 // IslandScreenshotStripSlot for a screenshot countdown, IslandStopwatchStripSlot for the stopwatch,
-// IslandCompactStrip for every other content.
+// IslandKeyboardLockStripSlot for a locked keyboard, IslandMicrophoneStripSlot for a muted
+// microphone, IslandCompactStrip for every other content.
 IslandRootView islandStripView(IslandStripContent content);
 // The card of each peek kind (IslandDictationPeek, IslandPeekCard for the song, ...).
 IslandRootView islandPeekView(IslandPeek peek);

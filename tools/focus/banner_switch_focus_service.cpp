@@ -16,12 +16,33 @@ const Logger& focusLog() {
 }  // namespace
 
 BannerSwitchFocusService::BannerSwitchFocusService(platform::DesktopBannerSwitch& banners)
-    : banners_(banners) {}
+    : banners_(banners) {
+    refresh();
+}
+
+void BannerSwitchFocusService::refresh() {
+    const auto shown = banners_.bannersShown();
+    FocusDirectory modes;
+    for (FocusMode mode : kAllFocusModes)
+        modes.availability[mode] = FocusAvailability::missing;
+    if (shown)
+        modes.availability[FocusMode::doNotDisturb] = FocusAvailability::available;
+    directory.set(std::move(modes));
+    if (!shown)
+        state.set(FocusStatus{});
+    else if (*shown)
+        state.set(FocusStatus::off());
+    else
+        state.set(
+            FocusStatus::on(FocusMode::doNotDisturb, focusModeTitle(FocusMode::doNotDisturb)));
+}
 
 FocusOutcome BannerSwitchFocusService::setDoNotDisturb(bool on) {
     if (!banners_.bannersShown())
         return {FocusOutcome::Missing{FocusMode::doNotDisturb}};
-    if (!banners_.showBanners(!on)) {
+    const bool changed = banners_.showBanners(!on);
+    refresh();
+    if (!changed) {
         focusLog().error("The desktop refused to {} its notification banners",
                          on ? "hide" : "show");
         return {FocusOutcome::Failed{}};

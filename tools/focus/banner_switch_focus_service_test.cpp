@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "platform/sim/display/desktop_banner_switch_sim.h"
 
@@ -55,6 +56,29 @@ TEST(BannerSwitchFocusServiceTest, OtherModesAndADesktopWithoutTheSwitchAreNotAv
               FocusOutcome{FocusOutcome::Missing{FocusMode::doNotDisturb}});
     EXPECT_EQ(outcomeOf(without, FocusService::Intent::press()),
               FocusOutcome{FocusOutcome::Failed{}});
+}
+
+TEST(BannerSwitchFocusServiceTest, StateFollowsTheSwitchAndOnlyDoNotDisturbIsListed) {
+    platform::DesktopBannerSwitchSim banners;
+    BannerSwitchFocusService focus(banners);
+    EXPECT_EQ(focus.state.get(), FocusStatus::off());
+    EXPECT_EQ(focus.directory.get().availableModes(),
+              std::vector<FocusMode>{FocusMode::doNotDisturb});
+    EXPECT_EQ(focus.directory.get().of(FocusMode::doNotDisturb), FocusAvailability::available);
+
+    outcomeOf(focus, FocusService::Intent::select(FocusMode::doNotDisturb));
+    EXPECT_EQ(focus.state.get(), FocusStatus::on(FocusMode::doNotDisturb, "Do Not Disturb"));
+
+    // The desktop's own settings show the banners again: a refresh reads it.
+    ASSERT_TRUE(banners.showBanners(true));
+    EXPECT_TRUE(focus.state.get().isOn()) << "read before the refresh";
+    focus.refresh();
+    EXPECT_EQ(focus.state.get(), FocusStatus::off());
+
+    platform::DesktopBannerSwitchSim absent(false);
+    BannerSwitchFocusService without(absent);
+    EXPECT_EQ(without.state.get().kind, FocusStatus::Kind::unknown);
+    EXPECT_EQ(without.directory.get().of(FocusMode::doNotDisturb), FocusAvailability::missing);
 }
 
 }  // namespace

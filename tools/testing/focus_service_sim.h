@@ -1,7 +1,8 @@
 #pragma once
 
 // FocusServiceSim: a FocusService for tests that records every request and intent and answers
-// `answer` at once, on the calling thread.
+// `answer` at once, on the calling thread; the test sets `state` and `directory` itself and
+// refresh() counts its calls.
 
 #include <vector>
 
@@ -19,10 +20,12 @@ public:
         intents.push_back(intent);
         done(answer);
     }
+    void refresh() override { ++refreshes; }
 
     std::vector<FocusMode> requested;
     std::vector<Intent> intents;
     FocusOutcome answer{FocusOutcome::Off{}};
+    int refreshes = 0;
 };
 
 }  // namespace korvane::testing

@@ -336,8 +336,8 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
               QStringList({"screenshot", "screenRecording", "colorPicker", "cameraMirror"}));
     EXPECT_EQ(toolIds(groups[3]),
               QStringList({"keepAwake", "keyboardLock", "focus", "lockScreen"}));
-    // The Dictate, record, screenshot, colour picker, camera mirror and keyboard-lock tools have
-    // buttons of their own.
+    // The Dictate, record, screenshot, colour picker, camera mirror, keep-awake, keyboard-lock
+    // and Focus tools have buttons of their own.
     const struct {
         int group;
         int tool;
@@ -349,7 +349,10 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
         {2, 1, IslandContentViewModel::RecordView},
         {2, 2, IslandContentViewModel::ColorPickerView},
         {2, 3, IslandContentViewModel::CameraMirrorView},
+        {3, 0, IslandContentViewModel::KeepAwakeView},
         {3, 1, IslandContentViewModel::KeyboardLockView},
+        {3, 2, IslandContentViewModel::FocusView},
+        {3, 3, IslandContentViewModel::PlainToolView},
     };
     for (const auto& shown : views) {
         const IslandToolRow& tool = groups[shown.group].tools[shown.tool];

@@ -28,11 +28,14 @@ Item {
     property var colorPicker: null
     // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
     property var cameraMirror: null
+    // The IslandKeepAwakeViewModel, IslandKeyboardLockViewModel and IslandFocusViewModel behind
+    // those tools' buttons; null: the plain ones.
+    property var keepAwake: null
+    property var keyboardLock: null
+    property var focusTool: null
     // The IslandTimerViewModel behind the timer's button and its alert card; null: the plain
     // tool button, no card.
     property var timer: null
-    // The IslandKeyboardLockViewModel behind the keyboard lock's button; null: the plain one.
-    property var keyboardLock: null
     // The IslandColorResultModel of a picked colour, for the colour card; null: no card.
     property var colorResult: null
     property Item colorPickerButton: null
@@ -78,8 +81,10 @@ Item {
                 stopwatch: content.stopwatch
                 colorPicker: content.colorPicker
                 cameraMirror: content.cameraMirror
-                timer: content.timer
+                keepAwake: content.keepAwake
                 keyboardLock: content.keyboardLock
+                focusTool: content.focusTool
+                timer: content.timer
                 timerSpace: content
                 onColorPickerShown: button => content.colorPickerButton = button
             }

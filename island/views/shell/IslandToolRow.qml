@@ -24,11 +24,13 @@ Rectangle {
     property var colorPicker: null
     // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
     property var cameraMirror: null
+    // The IslandKeepAwakeViewModel, IslandKeyboardLockViewModel and IslandFocusViewModel behind
+    // those tools' buttons; null: the plain ones.
+    property var keepAwake: null
+    property var keyboardLock: null
+    property var focusTool: null
     // The IslandTimerViewModel behind the timer's button; null: the plain tool button.
     property var timer: null
-    // The IslandKeyboardLockViewModel behind the keyboard lock's button; null: the plain tool
-    // button.
-    property var keyboardLock: null
     // The item the timer's alert card is laid over.
     property Item timerSpace: null
 
@@ -69,8 +71,12 @@ Rectangle {
                                  && row.cameraMirror ? cameraMirrorButton
                                  : modelData.view === IslandContentViewModel.TimerView
                                  && row.timer ? timerButton
+                                 : modelData.view === IslandContentViewModel.KeepAwakeView
+                                 && row.keepAwake ? keepAwakeButton
                                  : modelData.view === IslandContentViewModel.KeyboardLockView
                                  && row.keyboardLock ? keyboardLockButton
+                                 : modelData.view === IslandContentViewModel.FocusView
+                                 && row.focusTool ? focusButton
                                  : plain
 
                 Component {
@@ -125,11 +131,24 @@ Rectangle {
                     }
                 }
                 Component {
+                    id: keepAwakeButton
+
+                    IslandKeepAwakeButton {
+                        keepAwake: row.keepAwake
+                    }
+                }
+                Component {
                     id: keyboardLockButton
 
                     IslandKeyboardLockButton {
-                        tool: slot.modelData
                         keyboardLock: row.keyboardLock
+                    }
+                }
+                Component {
+                    id: focusButton
+
+                    IslandFocusButton {
+                        focusTool: row.focusTool
                     }
                 }
                 Component {

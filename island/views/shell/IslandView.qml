@@ -322,8 +322,10 @@ Item {
                         stopwatch: root.viewModel.stopwatch
                         colorPicker: root.viewModel.colorPickerButton
                         cameraMirror: root.viewModel.cameraMirrorButton
-                        timer: root.viewModel.timer
+                        keepAwake: root.viewModel.keepAwake
                         keyboardLock: root.viewModel.keyboardLock
+                        focusTool: root.viewModel.focus
+                        timer: root.viewModel.timer
                         colorResult: root.viewModel.colorResult
                     }
                 }
@@ -370,13 +372,15 @@ Item {
                     assistant: root.viewModel.assistant
                 }
 
-                // The record menu, over the open island under or over the record button.
-                IslandRecordMenu {
+                // The keep-awake, keyboard-lock and Focus menus, under or over their buttons.
+                Loader {
                     anchors.fill: parent
-                    record: root.viewModel.record
-                }
+                    active: root.viewModel.keepAwake !== null
 
-                // The keyboard lock's menu, over the open island under or over its button.
+                    sourceComponent: IslandKeepAwakeMenu {
+                        keepAwake: root.viewModel.keepAwake
+                    }
+                }
                 Loader {
                     anchors.fill: parent
                     active: root.viewModel.keyboardLock !== null
@@ -384,6 +388,20 @@ Item {
                     sourceComponent: IslandKeyboardLockMenu {
                         keyboardLock: root.viewModel.keyboardLock
                     }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: root.viewModel.focus !== null
+
+                    sourceComponent: IslandFocusMenu {
+                        focusTool: root.viewModel.focus
+                    }
+                }
+
+                // The record menu, over the open island under or over the record button.
+                IslandRecordMenu {
+                    anchors.fill: parent
+                    record: root.viewModel.record
                 }
 
                 // The recording card, popping out of the record button while a recording runs

@@ -42,6 +42,12 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::ColorPickerView;
         case IslandTool::cameraMirror:
             return IslandContentViewModel::CameraMirrorView;
+        case IslandTool::keepAwake:
+            return IslandContentViewModel::KeepAwakeView;
+        case IslandTool::keyboardLock:
+            return IslandContentViewModel::KeyboardLockView;
+        case IslandTool::focus:
+            return IslandContentViewModel::FocusView;
         case IslandTool::timer:
             return IslandContentViewModel::TimerView;
         case IslandTool::keyboardLock:

@@ -99,7 +99,9 @@ public:
         ColorPickerView,
         CameraMirrorView,
         TimerView,
-        KeyboardLockView
+        KeepAwakeView,
+        KeyboardLockView,
+        FocusView
     };
     Q_ENUM(ToolView)
 

@@ -4,8 +4,10 @@
 #include "island/presentation/island_spring.h"
 #include "island/presentation/island_spring_motion.h"
 #include "island/views/controls/look/island_button_style_object.h"
+#include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_module_view.h"
+#include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 
 namespace korvane {
 
@@ -24,10 +26,25 @@ void IslandStandInRidudViewModel::carrySongs(std::unique_ptr<IslandSongStripMode
     emit lookChanged();
 }
 
+void IslandStandInRidudViewModel::carryKeyboardLock(
+    std::unique_ptr<IslandKeyboardLockStripModel> strip) {
+    keyboardLockStrip_ = std::move(strip);
+    emit lookChanged();
+}
+
+void IslandStandInRidudViewModel::carryMicrophone(
+    std::unique_ptr<IslandMicrophoneStripModel> strip) {
+    microphoneStrip_ = std::move(strip);
+    emit lookChanged();
+}
+
 QUrl IslandStandInRidudViewModel::stripSource() const {
-    if (look_.strip != IslandStripContent::song || !song_)
+    if (!look_.strip)
         return {};
-    return islandModuleView(islandStripView(*look_.strip).view);
+    const bool carried = (*look_.strip == IslandStripContent::song && song_) ||
+                         (*look_.strip == IslandStripContent::keyboardLock && keyboardLockStrip_) ||
+                         (*look_.strip == IslandStripContent::microphoneMuted && microphoneStrip_);
+    return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 
 IslandStandInLook IslandStandInRidudViewModel::currentLook() const {

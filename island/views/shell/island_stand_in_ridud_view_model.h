@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/strip/island_activity.h"
 #include "island/presentation/island_metrics.h"
 #include "island/presentation/island_stand_in_ridud.h"
+#include "island/strip/island_activity.h"
 
 namespace korvane {
 
+class IslandKeyboardLockStripModel;
+class IslandMicrophoneStripModel;
 class IslandSongStripModel;
 
 class IslandStandInRidudViewModel : public QObject {
@@ -39,10 +41,16 @@ class IslandStandInRidudViewModel : public QObject {
     Q_PROPERTY(bool filled READ filled NOTIFY lookChanged)
     Q_PROPERTY(bool stripShown READ stripShown NOTIFY lookChanged)
     Q_PROPERTY(QString stripSymbol READ stripSymbol NOTIFY lookChanged)
-    // The strip's own view where the drawn ridud carries one (the song's); empty: the symbol.
+    // The strip's own view where the drawn ridud carries one (the song's, a locked keyboard's, a
+    // muted microphone's); empty: the symbol.
     Q_PROPERTY(QUrl stripSource READ stripSource NOTIFY lookChanged)
     Q_PROPERTY(korvane::IslandSongStripModel* song READ song CONSTANT)
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
+    Q_PROPERTY(
+        korvane::IslandKeyboardLockStripModel* keyboardLockStrip READ keyboardLockStrip CONSTANT)
+    Q_MOC_INCLUDE("island/views/system_tools/island_keyboard_lock_strip_model.h")
+    Q_PROPERTY(korvane::IslandMicrophoneStripModel* microphoneStrip READ microphoneStrip CONSTANT)
+    Q_MOC_INCLUDE("island/views/microphone/island_microphone_strip_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
     // Around a drawn housing the middle of the strip is the housing: the strip keeps to its ends.
     Q_PROPERTY(bool stripLeading READ stripLeading CONSTANT)
@@ -63,6 +71,10 @@ public:
 
     // The song strip's model: with one the drawn ridud shows the song strip itself.
     void carrySongs(std::unique_ptr<IslandSongStripModel> song);
+    // The strips of a locked keyboard and of a muted microphone: with them the drawn ridud shows
+    // those strips themselves. Given before the view is made.
+    void carryKeyboardLock(std::unique_ptr<IslandKeyboardLockStripModel> strip);
+    void carryMicrophone(std::unique_ptr<IslandMicrophoneStripModel> strip);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -82,6 +94,8 @@ public:
     QString stripSymbol() const;
     QUrl stripSource() const;
     IslandSongStripModel* song() const { return song_.get(); }
+    IslandKeyboardLockStripModel* keyboardLockStrip() const { return keyboardLockStrip_.get(); }
+    IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
     double stripHeight() const { return metrics_.compactSize.height; }
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
@@ -99,6 +113,8 @@ private:
     IslandStandInLook look_;
     std::vector<Subscription> subscriptions_;
     std::unique_ptr<IslandSongStripModel> song_;
+    std::unique_ptr<IslandKeyboardLockStripModel> keyboardLockStrip_;
+    std::unique_ptr<IslandMicrophoneStripModel> microphoneStrip_;
 };
 
 }  // namespace korvane

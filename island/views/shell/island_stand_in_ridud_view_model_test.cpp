@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "island/strip/island_activity.h"
+#include "core/manual_scheduler.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
+#include "island/strip/island_activity.h"
+#include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
+#include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "tools/music/testing/now_playing_service_sim.h"
+#include "tools/system/testing/keyboard_lock_service_sim.h"
+#include "tools/system/testing/microphone_service_sim.h"
 
 namespace korvane {
 namespace {
@@ -59,8 +64,8 @@ TEST(IslandStandInRidudViewModelTest, DrawsTheRestingIslandOfTheDisplaysShapeAnd
 
 TEST(IslandStandInRidudViewModelTest, FollowsTheActivityAndSaysWhenItsLookChanges) {
     IslandActivity activity;
-    IslandStandInRidudViewModel viewModel(
-        drawnHousingAtTop(), {[&activity] { return activity; }, [] { return false; }});
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
     int changes = 0;
     QObject::connect(&viewModel, &IslandStandInRidudViewModel::lookChanged, [&] { ++changes; });
     viewModel.keepSubscriptions({});
@@ -87,16 +92,15 @@ TEST(IslandStandInRidudViewModelTest, FollowsTheActivityAndSaysWhenItsLookChange
 
 TEST(IslandStandInRidudViewModelTest, CarriesTheSongStripItselfAndOtherStripsAsTheirSymbol) {
     IslandActivity activity;
-    IslandStandInRidudViewModel viewModel(
-        drawnHousingAtTop(), {[&activity] { return activity; }, [] { return false; }});
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
     testing::NowPlayingServiceSim nowPlaying;
     nowPlaying.track.set(NowPlayingTrack{"Blue Hour", "", "", 200.0});
     viewModel.carrySongs(std::make_unique<IslandSongStripModel>(&nowPlaying, nullptr, false));
 
     activity.nowPlayingEnabled = activity.nowPlayingLive = true;
     viewModel.refresh();
-    EXPECT_EQ(viewModel.stripSource(),
-              QUrl("qrc:/qt/qml/Korvane/Island/IslandSongStripSlot.qml"));
+    EXPECT_EQ(viewModel.stripSource(), QUrl("qrc:/qt/qml/Korvane/Island/IslandSongStripSlot.qml"));
     EXPECT_EQ(viewModel.song()->name(), "Blue Hour");
     // A strip of another kind, here over the song, shows its symbol.
     activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
@@ -104,6 +108,30 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheSongStripItselfAndOtherStripsAsT
     viewModel.refresh();
     EXPECT_EQ(viewModel.stripSource(), QUrl());
     EXPECT_EQ(viewModel.stripSymbol(), QStringLiteral("mic.fill"));
+}
+
+TEST(IslandStandInRidudViewModelTest, CarriesTheLockedKeyboardsAndTheMutedMicrophonesStrips) {
+    IslandActivity activity;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; }});
+    ManualScheduler queue;
+    testing::KeyboardLockServiceSim keyboardLock;
+    testing::MicrophoneServiceSim microphone;
+    activity.ridudCarries = true;
+    activity.keyboardLocked = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryKeyboardLock(
+        std::make_unique<IslandKeyboardLockStripModel>(keyboardLock, queue));
+    viewModel.carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(microphone, nullptr));
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandKeyboardLockStripSlot.qml"));
+    activity.keyboardLocked = false;
+    activity.microphoneMuted = true;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(),
+              QUrl("qrc:/qt/qml/Korvane/Island/IslandMicrophoneStripSlot.qml"));
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "island/island_services.h"
 #include "island/strip/island_activity_reading.h"
 #include "island/views/controls/look/island_accessibility.h"
+#include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_view_model.h"
+#include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "settings/app_settings.h"
 #include "ui/view_in_window.h"
 
@@ -75,6 +77,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .nowPlaying = &services.nowPlaying,
                                .outputVolume = services.outputVolume,
                                .microphone = &services.microphone,
+                               .listeningAppIcon = services.listeningAppIcon,
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,
                                .screenshot = &services.screenshot,
@@ -85,6 +88,9 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,
                                .cameraMirror = &services.cameraMirror,
+                               .keepAwake = &services.keepAwake,
+                               .keyboardLock = &services.keyboardLock,
+                               .focus = &services.focus,
                                .calculator = services.calculatorPage,
                                .emoji = services.emojiPage,
                                .downloads = &services.downloads,
@@ -116,6 +122,11 @@ bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
             [&settings] { return settings.islandPosition.get() == IslandPosition::free; }});
     viewModel->carrySongs(std::make_unique<IslandSongStripModel>(
         &services.nowPlaying, timers, IslandAccessibility::of(engine).reduceMotion));
+    if (timers)
+        viewModel->carryKeyboardLock(
+            std::make_unique<IslandKeyboardLockStripModel>(services.keyboardLock, *timers));
+    viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
+        services.microphone, services.listeningAppIcon));
     IslandStandInRidudViewModel* shown = viewModel.get();
     shown->keepSubscriptions(watchIslandActivity(services, [shown] { shown->refresh(); }));
     return load(engine, window, "IslandStandInRidudView.qml", std::move(viewModel));

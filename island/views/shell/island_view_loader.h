@@ -23,7 +23,8 @@ struct IslandMetrics;
 bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model,
                     IslandActions actions, const IslandServices& services);
 // The drawn ridud carries the compact strip of what the island's services do.
-// `timers` (the main queue) moves the song strip's ring and bars; none: they follow the song only.
+// `timers` (the main queue) moves the song strip's ring and bars and the locked keyboard's time
+// left; none: they follow the song only, and a locked keyboard shows its symbol.
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
                                 const IslandMetrics& metrics, const IslandServices& services,
                                 Scheduler* timers = nullptr);

@@ -13,6 +13,11 @@
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/colors/island_color_picker_button_model.h"
+#include "island/views/microphone/island_microphone_strip_model.h"
+#include "island/views/system_tools/island_focus_view_model.h"
+#include "island/views/system_tools/island_keep_awake_view_model.h"
+#include "island/views/system_tools/island_keyboard_lock_strip_model.h"
+#include "island/views/system_tools/island_keyboard_lock_view_model.h"
 #include "island/views/colors/island_color_result_model.h"
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
@@ -29,7 +34,6 @@
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/timer/island_timer_view_model.h"
-#include "island/views/keyboard_lock/island_keyboard_lock_view_model.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
@@ -99,14 +103,24 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     if (parts_.cameraMirror)
         cameraMirrorButton_ =
             std::make_unique<IslandCameraMirrorButtonModel>(*parts_.cameraMirror, actions_);
+    if (parts_.microphone)
+        microphoneStrip_ = std::make_unique<IslandMicrophoneStripModel>(*parts_.microphone,
+                                                                        parts_.listeningAppIcon);
+    if (parts_.keepAwake)
+        keepAwake_ = std::make_unique<IslandKeepAwakeViewModel>(model_, *parts_.keepAwake, actions_);
+    if (parts_.keyboardLock) {
+        keyboardLock_ =
+            std::make_unique<IslandKeyboardLockViewModel>(model_, *parts_.keyboardLock, actions_);
+        keyboardLockStrip_ =
+            std::make_unique<IslandKeyboardLockStripModel>(*parts_.keyboardLock, model_.scheduler());
+    }
+    if (parts_.focus)
+        focus_ = std::make_unique<IslandFocusViewModel>(model_, *parts_.focus, actions_);
     if (parts_.stopwatch)
         stopwatch_ =
             std::make_unique<IslandStopwatchViewModel>(model_, *parts_.stopwatch, actions_);
     if (parts_.timer)
         timer_ = std::make_unique<IslandTimerViewModel>(model_, *parts_.timer, actions_);
-    if (parts_.keyboardLock)
-        keyboardLock_ =
-            std::make_unique<IslandKeyboardLockViewModel>(model_, *parts_.keyboardLock, actions_);
     Setting<bool>* hide = parts_.settings ? &parts_.settings->hideFromScreenSharing : nullptr;
     band_ = std::make_unique<IslandBandViewModel>(
         model_, batteryOf(parts_), actions_,

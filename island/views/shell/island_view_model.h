@@ -47,11 +47,15 @@ class IslandRecordingCardViewModel;
 class IslandScreenshotCardViewModel;
 class IslandColorResultModel;
 class IslandCameraMirrorButtonModel;
+class IslandFocusViewModel;
+class IslandMicrophoneStripModel;
+class IslandKeepAwakeViewModel;
+class IslandKeyboardLockViewModel;
+class IslandKeyboardLockStripModel;
 class IslandColorPickerButtonModel;
 class IslandScreenshotViewModel;
 class IslandStopwatchViewModel;
 class IslandTimerViewModel;
-class IslandKeyboardLockViewModel;
 class IslandSongStripModel;
 class IslandDownloadActivityModel;
 
@@ -81,8 +85,12 @@ private:
     Q_MOC_INCLUDE("island/views/colors/island_color_picker_button_model.h")
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_view_model.h")
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
+    Q_MOC_INCLUDE("island/views/microphone/island_microphone_strip_model.h")
+    Q_MOC_INCLUDE("island/views/system_tools/island_focus_view_model.h")
+    Q_MOC_INCLUDE("island/views/system_tools/island_keep_awake_view_model.h")
+    Q_MOC_INCLUDE("island/views/system_tools/island_keyboard_lock_view_model.h")
+    Q_MOC_INCLUDE("island/views/system_tools/island_keyboard_lock_strip_model.h")
     Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
-    Q_MOC_INCLUDE("island/views/keyboard_lock/island_keyboard_lock_view_model.h")
     Q_MOC_INCLUDE("island/views/music/island_song_strip_model.h")
     Q_MOC_INCLUDE("island/views/downloads/island_download_activity_model.h")
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY layoutChanged)
@@ -143,11 +151,18 @@ private:
     Q_PROPERTY(korvane::IslandScreenshotViewModel* screenshot READ screenshot CONSTANT)
     // The stopwatch's button among the tools and its strip badge; null without a stopwatch.
     Q_PROPERTY(korvane::IslandStopwatchViewModel* stopwatch READ stopwatch CONSTANT)
+    // The keep-awake, keyboard-lock and Focus tools' buttons and menus (and the keyboard lock's
+    // strip); null without their services.
+    Q_PROPERTY(korvane::IslandKeepAwakeViewModel* keepAwake READ keepAwake CONSTANT)
+    Q_PROPERTY(korvane::IslandKeyboardLockViewModel* keyboardLock READ keyboardLock CONSTANT)
+    Q_PROPERTY(korvane::IslandFocusViewModel* focus READ focus CONSTANT)
+    // The strips of a locked keyboard and a muted microphone; null without their services.
+    Q_PROPERTY(
+        korvane::IslandKeyboardLockStripModel* keyboardLockStrip READ keyboardLockStrip CONSTANT)
+    Q_PROPERTY(korvane::IslandMicrophoneStripModel* microphoneStrip READ microphoneStrip CONSTANT)
     // The timer's button among the tools, its strip, its alert peek and card; null without a
     // timer.
     Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
-    // The keyboard lock's button among the tools and its menu; null without a keyboard lock.
-    Q_PROPERTY(korvane::IslandKeyboardLockViewModel* keyboardLock READ keyboardLock CONSTANT)
     // The screenshot card over the island, the screenshot peek and the countdown strip.
     Q_PROPERTY(korvane::IslandScreenshotCardViewModel* screenshotCard READ screenshotCard CONSTANT)
     // The colour picker's peek: the colour just picked; null without a colour picker.
@@ -219,8 +234,12 @@ public:
     IslandRecordingCardViewModel* recordingCard() const { return recordingCard_.get(); }
     IslandScreenshotViewModel* screenshot() const { return screenshot_.get(); }
     IslandStopwatchViewModel* stopwatch() const { return stopwatch_.get(); }
-    IslandTimerViewModel* timer() const { return timer_.get(); }
+    IslandKeepAwakeViewModel* keepAwake() const { return keepAwake_.get(); }
     IslandKeyboardLockViewModel* keyboardLock() const { return keyboardLock_.get(); }
+    IslandFocusViewModel* focus() const { return focus_.get(); }
+    IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
+    IslandKeyboardLockStripModel* keyboardLockStrip() const { return keyboardLockStrip_.get(); }
+    IslandTimerViewModel* timer() const { return timer_.get(); }
     IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
     IslandColorResultModel* colorResult() const { return colorResult_.get(); }
     IslandColorPickerButtonModel* colorPickerButton() const { return colorPickerButton_.get(); }
@@ -269,8 +288,12 @@ private:
     std::unique_ptr<IslandRecordingCardViewModel> recordingCard_;
     std::unique_ptr<IslandScreenshotViewModel> screenshot_;
     std::unique_ptr<IslandStopwatchViewModel> stopwatch_;
-    std::unique_ptr<IslandTimerViewModel> timer_;
+    std::unique_ptr<IslandKeepAwakeViewModel> keepAwake_;
     std::unique_ptr<IslandKeyboardLockViewModel> keyboardLock_;
+    std::unique_ptr<IslandFocusViewModel> focus_;
+    std::unique_ptr<IslandMicrophoneStripModel> microphoneStrip_;
+    std::unique_ptr<IslandKeyboardLockStripModel> keyboardLockStrip_;
+    std::unique_ptr<IslandTimerViewModel> timer_;
     std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;
     std::unique_ptr<IslandColorResultModel> colorResult_;
     std::unique_ptr<IslandColorPickerButtonModel> colorPickerButton_;

@@ -24,6 +24,9 @@ class ColorPickerService;
 class DictationIndicator;
 class DisplaysService;
 class DownloadsService;
+class FocusService;
+class KeepAwakeService;
+class KeyboardLockService;
 class PinnedAppLauncherService;
 class IslandAssistantGlance;
 class MeetingCountdownController;
@@ -64,6 +67,9 @@ struct IslandViewParts {
     platform::OutputVolume* outputVolume = nullptr;
     // None: the microphone is never shown muted.
     MicrophoneService* microphone = nullptr;
+    // The icon file of the application a listening program belongs to; none: no icon in the
+    // muted-microphone strip.
+    std::function<std::string(const std::string& program)> listeningAppIcon{};
     // The dictation recorder's level, for the voice bars; none: the bars stand as in silence.
     Observable<float>* dictationLevel = nullptr;
     // None: the record button stays idle.
@@ -84,6 +90,11 @@ struct IslandViewParts {
     ColorPickerService* colorPicker = nullptr;
     // None: the camera mirror's tool is the plain tool button.
     CameraMirrorController* cameraMirror = nullptr;
+    // None: the keep-awake, keyboard-lock and Focus tools are plain tool buttons without menus,
+    // and a locked keyboard has no strip of its own.
+    KeepAwakeService* keepAwake = nullptr;
+    KeyboardLockService* keyboardLock = nullptr;
+    FocusService* focus = nullptr;
     // None: the Calculator page shows nothing.
     CapturingCalculatorService* calculator = nullptr;
     // None: the Emoji page shows nothing.

@@ -2,7 +2,7 @@
 
 // MicrophoneServiceSim: a MicrophoneService for tests whose mute and unmute set `isMuted` and are
 // recorded in `calls`, in order ("mute", "unmute", "startListening",
-// "trackListeningApps").
+// "trackListeningApps", and "stopTracking" when that token goes).
 
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     void startListening() override { calls.emplace_back("startListening"); }
     Subscription trackListeningApps() override {
         calls.emplace_back("trackListeningApps");
-        return {};
+        return Subscription([this] { calls.emplace_back("stopTracking"); });
     }
 
     std::vector<std::string> calls;

@@ -1,0 +1,13 @@
+#pragma once
+
+// The island's muted-microphone strip in the view registry.
+
+#include "app/view_registry/view_registry.h"
+
+namespace korvane::app {
+
+// Adds "IslandMicrophoneStrip-<look>": the compact strip while every microphone is muted, with no
+// application listening and with one whose icon shows.
+void registerIslandMicrophoneStripViews(ViewRegistry& registry);
+
+}  // namespace korvane::app

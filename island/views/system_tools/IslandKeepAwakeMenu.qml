@@ -1,0 +1,148 @@
+// The keep-awake menu, from an IslandKeepAwakeViewModel: a 330 x 122 card under or over the
+// keep-awake button with the title, the time left of a session with an end and the settings
+// entry; the five timed lengths side by side; "Until Stopped" and the Stay Active switch. A length
+// closes the menu and keeps the computer awake that long; the switch changes in place.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+IslandToolPopOut {
+    id: menu
+
+    // An IslandKeepAwakeViewModel.
+    required property var keepAwake
+
+    tool: menu.keepAwake
+
+    card: Column {
+        spacing: Theme.spacingM
+
+        Item {
+            width: parent.width
+            height: 15
+
+            IslandPanelTitle {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Keep Awake")
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: -Theme.spacingXs
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.spacingS
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: text !== ""
+                    text: menu.keepAwake.menuTimeText
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.fontCallout
+                    font.weight: Font.DemiBold
+                    color: Theme.keepAwakeAmber
+                }
+                IslandMenuSettingsButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    title: menu.keepAwake.settingsTitle
+                    onClicked: menu.keepAwake.openKeepAwakeSettings()
+                }
+            }
+        }
+
+        Row {
+            id: lengths
+
+            width: parent.width
+            spacing: Theme.spacingS
+
+            Repeater {
+                // The five timed lengths; "Until Stopped" stands on the row below.
+                model: 5
+
+                IslandMenuChoice {
+                    required property int index
+                    readonly property var choice: menu.keepAwake.choices[index]
+
+                    width: (lengths.width - 4 * lengths.spacing) / 5
+                    title: choice.title
+                    selected: choice.active
+                    tint: Theme.keepAwakeAmber
+                    onClicked: menu.keepAwake.choose(index)
+                }
+            }
+        }
+
+        Row {
+            id: last
+
+            width: parent.width
+            spacing: Theme.spacingS
+
+            IslandMenuChoice {
+                readonly property var choice: menu.keepAwake.choices[5]
+
+                width: last.width - stayActive.width - last.spacing
+                title: choice.title
+                symbol: choice.symbol
+                selected: choice.active
+                tint: Theme.keepAwakeAmber
+                onClicked: menu.keepAwake.choose(5)
+            }
+
+            IslandButton {
+                id: stayActive
+
+                kind: IslandButtonStyle.Rounded
+                cornerRadius: Theme.radiusTile
+                ToolTip.text: menu.keepAwake.stayActiveHelp
+                ToolTip.visible: stayActive.hovered
+                ToolTip.delay: 500
+                Accessible.name: qsTr("Stay Active")
+                Accessible.description: menu.keepAwake.stayActiveValue
+                Accessible.checkable: true
+                Accessible.checked: menu.keepAwake.staysActive
+                onClicked: menu.keepAwake.flipStayActive()
+
+                contentItem: Rectangle {
+                    implicitWidth: switchLabel.implicitWidth + 20
+                    implicitHeight: 32
+                    radius: Theme.radiusTile
+                    color: menu.keepAwake.staysActive ? Theme.islandText
+                                                      : Theme.withAlpha(Theme.islandText, 0.09)
+
+                    Row {
+                        id: switchLabel
+
+                        anchors.centerIn: parent
+                        spacing: Theme.islandToolMenuLabelGap
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 8
+                            height: 8
+                            radius: width / 2
+                            color: menu.keepAwake.staysActive ? Theme.presenceGreen : "transparent"
+                            border.width: 1.5
+                            border.color: Theme.withAlpha(Theme.islandText,
+                                                          menu.keepAwake.staysActive ? 0 : 0.7)
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Stay Active")
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.fontBody
+                            font.weight: Font.DemiBold
+                            color: menu.keepAwake.staysActive ? Theme.islandFill : Theme.islandText
+                            maximumLineCount: 1
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
