@@ -229,8 +229,6 @@ QtObject {
     // session panel's links), the red of live recording marks and Stop buttons, and the green of
     // done marks (the copy button's check mark).
     readonly property color islandMeetingBlue: Qt.rgba(0.45, 0.66, 1.0, 1)
-    // The keyboard-lock tool's own colour: its selected menu choices.
-    readonly property color keyboardLockBlue: Qt.rgba(0.45, 0.78, 1.0, 1)
     readonly property color islandRecordingRed: Qt.rgba(1.0, 0.27, 0.23, 1)
     readonly property color islandDoneGreen: Qt.rgba(0.30, 0.85, 0.50, 1)
     // The meeting views' colours by the role their view models name (IslandMeetingColourRole).
