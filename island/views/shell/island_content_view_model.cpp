@@ -50,8 +50,6 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::FocusView;
         case IslandTool::timer:
             return IslandContentViewModel::TimerView;
-        case IslandTool::keyboardLock:
-            return IslandContentViewModel::KeyboardLockView;
         default:
             return IslandContentViewModel::PlainToolView;
     }

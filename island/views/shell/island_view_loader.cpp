@@ -83,7 +83,6 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .screenshot = &services.screenshot,
                                .stopwatch = &services.stopwatch,
                                .timer = &services.timer,
-                               .keyboardLock = &services.keyboardLock,
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,

@@ -80,8 +80,6 @@ struct IslandViewParts {
     StopwatchService* stopwatch = nullptr;
     // None: the timer has the plain tool button, no strip, page or alert of its own.
     TimerService* timer = nullptr;
-    // None: the keyboard lock has the plain tool button and no menu.
-    KeyboardLockService* keyboardLock = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.
