@@ -99,6 +99,8 @@ IslandToolPopOut {
         Text {
             text: qsTr("Hold Esc to unlock")
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.pixelSize: Theme.fontSubheadline
             font.weight: Font.Medium
             color: Theme.withAlpha(Theme.islandText, 0.45)
