@@ -1,13 +1,11 @@
 #include "app/previews/island/island_home_tool_widgets_views.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QObject>
-#include <QPainter>
 #include <QUrl>
 #include <memory>
 
 #include "app/previews/island/island_view_pictures.h"
+#include "app/previews/island/picture_screenshot_service.h"
 #include "app/root/program_emoji_catalogue.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
@@ -40,60 +38,6 @@ enum class ToolWidgetsShown { working, medium, resting, busy, saving };
 class ToolWidgetsMonitor final : public SystemMonitorService {
 public:
     Subscription monitor() override { return {}; }
-};
-
-// A desktop of a dark blue with a lighter window, as PNG.
-std::string toolWidgetsDesktopPng() {
-    QImage image(320, 180, QImage::Format_RGB32);
-    image.fill(QColor(0x1e, 0x3a, 0x5f));
-    QPainter painter(&image);
-    painter.fillRect(QRect(60, 40, 200, 110), QColor(0xdd, 0xe6, 0xf0));
-    painter.fillRect(QRect(60, 40, 200, 16), QColor(0x8a, 0x9b, 0xb0));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
-// The screenshot service of a picture: its values are set once, its thumbnail drawn once.
-class ToolWidgetsScreenshots final : public ScreenshotService {
-public:
-    ScreenshotShelf storedShelf() override { return shelf.get(); }
-    void take(ScreenshotMode, std::optional<ScreenshotDelay>) override {}
-    void cancel() override {}
-    void copy(Uuid) override {}
-    void paste(Uuid, std::function<void(bool)> done) override { done(false); }
-    void save(Uuid) override {}
-    void saveAs(Uuid) override {}
-    void copyText(Uuid) override {}
-    void showInFinder(Uuid) override {}
-    void deleteScreenshot(Uuid) override {}
-    void clearShelf() override {}
-    void loadPicture(const ScreenshotRecord&,
-                     std::function<void(std::optional<ScreenshotPicture>)> done) override {
-        done(std::nullopt);
-    }
-    std::optional<platform::EncodedPicture> cachedThumbnail(Uuid) const override {
-        return thumbnail_;
-    }
-    void thumbnail(Uuid, std::function<void(std::optional<platform::EncodedPicture>)> done) override {
-        done(thumbnail_);
-    }
-    std::optional<platform::EncodedPicture> cachedCard(const ScreenshotCardKey&) const override {
-        return std::nullopt;
-    }
-    void card(const ScreenshotCardKey&,
-              std::function<void(std::optional<platform::EncodedPicture>)> done) override {
-        done(std::nullopt);
-    }
-    std::optional<std::filesystem::path> fileURL(Uuid) override { return std::nullopt; }
-    bool isOnPasteboard(Uuid) const override { return false; }
-    std::uint32_t displayUnderPointer() override { return 0; }
-
-private:
-    platform::EncodedPicture thumbnail_{{320, 180}, toolWidgetsDesktopPng()};
 };
 
 class ToolWidgetsRecorder final : public ScreenRecordingService {
@@ -308,7 +252,7 @@ private:
     DefaultsEmojiStore emojiStore_;
     PickingEmojiService emoji_;
     ToolWidgetsMonitor monitor_;
-    ToolWidgetsScreenshots screenshots_;
+    PictureScreenshotService screenshots_;
     ToolWidgetsRecorder recorder_;
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;

@@ -1,13 +1,10 @@
 #include "app/previews/island/island_screenshot_views.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 #include <QUrl>
 #include <chrono>
 #include <string>
-#include <unordered_map>
 
+#include "app/previews/island/picture_screenshot_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "core/iso8601.h"
 #include "core/logger.h"
@@ -24,82 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using ShotStatus = ScreenshotService::Status;
-
-// A 1920 x 1080 desktop: a dark blue ground with a lighter window and a title bar on it.
-QImage screenshotDesktop() {
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient ground(0, 0, 0, 1080);
-    ground.setColorAt(0, QColor(0x2a, 0x3f, 0x78));
-    ground.setColorAt(1, QColor(0x6a, 0x4a, 0x9a));
-    painter.fillRect(image.rect(), ground);
-    painter.fillRect(QRect(360, 200, 1200, 700), QColor(0xec, 0xec, 0xee));
-    painter.fillRect(QRect(360, 200, 1200, 56), QColor(0xd0, 0xd0, 0xd6));
-    painter.fillRect(QRect(420, 320, 640, 24), QColor(0x9a, 0x9a, 0xa4));
-    painter.fillRect(QRect(420, 370, 900, 24), QColor(0xb8, 0xb8, 0xc0));
-    return image;
-}
-
-platform::EncodedPicture encodedScreenshot(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return {{image.width(), image.height()}, bytes.toStdString()};
-}
-
-// The screenshot service of a picture: its published values are set once, its pictures are drawn
-// from one desktop at the size asked, and it acts on nothing.
-class PictureScreenshotService final : public ScreenshotService {
-public:
-    ScreenshotShelf storedShelf() override { return shelf.get(); }
-    void take(ScreenshotMode, std::optional<ScreenshotDelay>) override {}
-    void cancel() override {}
-    void copy(Uuid) override {}
-    void paste(Uuid, std::function<void(bool)> done) override { done(false); }
-    void save(Uuid) override {}
-    void saveAs(Uuid) override {}
-    void copyText(Uuid) override {}
-    void showInFinder(Uuid) override {}
-    void deleteScreenshot(Uuid) override {}
-    void clearShelf() override {}
-    void loadPicture(const ScreenshotRecord&,
-                     std::function<void(std::optional<ScreenshotPicture>)> done) override {
-        done(std::nullopt);
-    }
-    std::optional<platform::EncodedPicture> cachedThumbnail(Uuid) const override {
-        return thumbnail_;
-    }
-    void thumbnail(Uuid,
-                   std::function<void(std::optional<platform::EncodedPicture>)> done) override {
-        done(thumbnail_);
-    }
-    std::optional<platform::EncodedPicture> cachedCard(
-        const ScreenshotCardKey& key) const override {
-        const auto found = cards_.find(key);
-        if (found == cards_.end())
-            return std::nullopt;
-        return found->second;
-    }
-    void card(const ScreenshotCardKey& key,
-              std::function<void(std::optional<platform::EncodedPicture>)> done) override {
-        const QImage scaled =
-            desktop_.scaled(static_cast<int>(key.width), static_cast<int>(key.height),
-                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        done(cards_.emplace(key, encodedScreenshot(scaled)).first->second);
-    }
-    std::optional<std::filesystem::path> fileURL(Uuid) override { return std::nullopt; }
-    bool isOnPasteboard(Uuid id) const override { return copiedId && *copiedId == id; }
-    std::uint32_t displayUnderPointer() override { return 0; }
-
-    std::optional<Uuid> copiedId;
-
-private:
-    QImage desktop_ = screenshotDesktop();
-    platform::EncodedPicture thumbnail_ =
-        encodedScreenshot(desktop_.scaled(640, 360, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    std::unordered_map<ScreenshotCardKey, platform::EncodedPicture> cards_;
-};
 
 // The clock and the service of one picture, living as long as its view model (their child), so
 // that the clock stands still.
