@@ -106,7 +106,10 @@ TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
     EXPECT_TRUE(waitForText("Timer for 5"));
     ASSERT_TRUE(clickNamed("Restart"));
     EXPECT_TRUE(waitForText("Time's up", false));
-    // It ends again, and Stop ends it for good: the Timer tool is off.
+    // It ends again, and Stop ends it for good: the Timer tool is off. The alert is clicked once
+    // its card has come down and stands still.
+    EXPECT_TRUE(waitForText("Time's up"));
+    std::this_thread::sleep_for(800ms);
     ASSERT_TRUE(clickNamed("Stop"));
     EXPECT_TRUE(waitForText("Time's up", false));
     ASSERT_TRUE(hoverIslandOpen());
