@@ -80,10 +80,12 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
     platform::testing::ChildProcess second(
         {"notify-send", "--app-name=Mail", "Invoice for March", "Attached"});
     platform::testing::ChildProcess third({"notify-send", "--app-name=Chat", "Ana", "On my way"});
-    ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 3; }, 20s, "three notifications mirrored"));
-    // Each drops from the top of the screen as a card of its own, one after the other.
+    // Each drops from the top of the screen as a card of its own, one after the other: Chat's is
+    // looked for at once, since on a loaded machine it may have come and gone while the count
+    // was read.
     EXPECT_TRUE(waitForShownNamed("Notification from Chat"));
     EXPECT_TRUE(waitForShownNamed("Notification from Chat", false));
+    ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 3; }, 20s, "three notifications mirrored"));
     // The island folds back to rest once the card has gone.
     std::this_thread::sleep_for(1500ms);
 
