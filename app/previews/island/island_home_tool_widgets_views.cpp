@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/previews/island/island_view_pictures.h"
+#include "app/previews/island/picture_recording_service.h"
 #include "app/previews/island/picture_screenshot_service.h"
 #include "app/root/program_emoji_catalogue.h"
 #include "capture/recording/screen_recording_service.h"
@@ -38,19 +39,6 @@ enum class ToolWidgetsShown { working, medium, resting, busy, saving };
 class ToolWidgetsMonitor final : public SystemMonitorService {
 public:
     Subscription monitor() override { return {}; }
-};
-
-class ToolWidgetsRecorder final : public ScreenRecordingService {
-public:
-    void start(const ScreenRecordingTarget&) override {}
-    void stop() override {}
-    void togglePause() override {}
-    void discard() override {}
-    void cancelCountdown() override {}
-    void copy(const std::filesystem::path&) override {}
-    void reveal(const std::filesystem::path&) override {}
-    void makeGIF(const ScreenRecordingResult&) override {}
-    void deleteRecording(const std::filesystem::path&) override {}
 };
 
 SystemSnapshot toolWidgetsSnapshot() {
@@ -253,7 +241,7 @@ private:
     PickingEmojiService emoji_;
     ToolWidgetsMonitor monitor_;
     PictureScreenshotService screenshots_;
-    ToolWidgetsRecorder recorder_;
+    PictureRecordingService recorder_;
     IslandActionsObject actions_;
     std::unique_ptr<IslandHomePageModel> page_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/previews/island/island_view_pictures.h"
+#include "app/previews/island/picture_recording_service.h"
 #include "capture/recording/screen_recording_service.h"
 #include "core/iso8601.h"
 #include "core/logger.h"
@@ -19,20 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using RecordStatus = ScreenRecordingService::Status;
-
-// The recording service of a picture: its status is set once and it acts on nothing.
-class PictureRecordingService final : public ScreenRecordingService {
-public:
-    void start(const ScreenRecordingTarget&) override {}
-    void stop() override {}
-    void togglePause() override {}
-    void discard() override {}
-    void cancelCountdown() override {}
-    void copy(const std::filesystem::path&) override {}
-    void reveal(const std::filesystem::path&) override {}
-    void makeGIF(const ScreenRecordingResult&) override {}
-    void deleteRecording(const std::filesystem::path&) override {}
-};
 
 // The clock, the service and the settings of one picture, living as long as its view model
 // (their child), so that the clock stands still.
