@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <utility>
 
@@ -29,8 +30,11 @@ public:
         window_->setGeometry(frame_.x, frame_.y, frame_.width, frame_.height);
         window_->setOpacity(0);
         window_->installEventFilter(pointerWatch);
-        ui::putViewInWindow(engine, *window_, screenCleaningView(),
-                            std::make_unique<ScreenCleaningViewModel>(model, done));
+        // The view fills its screen, so that the guide stands in the screen's middle.
+        if (QQuickItem* view =
+                ui::putViewInWindow(engine, *window_, screenCleaningView(),
+                                    std::make_unique<ScreenCleaningViewModel>(model, done)))
+            ui::sizeViewToWindow(*view, *window_);
         window_->show();
     }
     ~PanelWindow() override { close(); }
