@@ -16,6 +16,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QWindow>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -111,38 +113,50 @@ bool runningClock(const QQuickItem& item) {
     return QByteArray(item.metaObject()->className()).startsWith("IslandElapsed_");
 }
 
+// One byte per pixel of a view's picture: whether it moves by itself. Bytes rather than
+// std::vector<bool>, whose bit proxies cost several calls per pixel in the unoptimised sanitizer
+// build; rows that are equal whole are passed over with one comparison.
+using PixelMask = std::vector<std::uint8_t>;
+
 // The pixels that differ between two pictures of one view taken while nothing was pressed: what
 // moves by itself (a spinner, level bars, a scrolling title). Pictures of another size move whole.
-std::vector<bool> movingPixels(const QImage& first, const QImage& second) {
+PixelMask movingPixels(const QImage& first, const QImage& second) {
     if (first.size() != second.size())
-        return std::vector<bool>(static_cast<std::size_t>(first.width() * first.height()), true);
+        return PixelMask(static_cast<std::size_t>(first.width() * first.height()), 1);
     const QImage a = first.convertToFormat(QImage::Format_ARGB32);
     const QImage b = second.convertToFormat(QImage::Format_ARGB32);
-    std::vector<bool> moving(static_cast<std::size_t>(a.width() * a.height()), false);
+    const auto rowBytes = static_cast<std::size_t>(a.width()) * sizeof(QRgb);
+    PixelMask moving(static_cast<std::size_t>(a.width() * a.height()), 0);
     for (int y = 0; y < a.height(); ++y) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(rowA, rowB, rowBytes) == 0)
+            continue;
+        std::uint8_t* movingRow = moving.data() + static_cast<std::size_t>(y) * a.width();
         for (int x = 0; x < a.width(); ++x)
-            moving[static_cast<std::size_t>(y * a.width() + x)] = rowA[x] != rowB[x];
+            movingRow[x] = rowA[x] != rowB[x] ? 1 : 0;
     }
     return moving;
 }
 
 // Whether `after` differs from `before` where the view does not move by itself, so that a view
 // with an animation in one corner still shows a press's answer elsewhere.
-bool changedWhereStill(const QImage& before, const QImage& after,
-                       const std::vector<bool>& moving) {
+bool changedWhereStill(const QImage& before, const QImage& after, const PixelMask& moving) {
     if (before.size() != after.size())
         return true;
     const QImage a = before.convertToFormat(QImage::Format_ARGB32);
     const QImage b = after.convertToFormat(QImage::Format_ARGB32);
     if (moving.size() != static_cast<std::size_t>(a.width() * a.height()))
         return a != b;
+    const auto rowBytes = static_cast<std::size_t>(a.width()) * sizeof(QRgb);
     for (int y = 0; y < a.height(); ++y) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::memcmp(rowA, rowB, rowBytes) == 0)
+            continue;
+        const std::uint8_t* movingRow = moving.data() + static_cast<std::size_t>(y) * a.width();
         for (int x = 0; x < a.width(); ++x)
-            if (rowA[x] != rowB[x] && !moving[static_cast<std::size_t>(y * a.width() + x)])
+            if (rowA[x] != rowB[x] && movingRow[x] == 0)
                 return true;
     }
     return false;
@@ -418,11 +432,11 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
         // Where a view moves by itself (a spinner, a clock), a change tells nothing.
         QImage shown = view.grab();
         settle();
-        std::vector<bool> moving = movingPixels(shown, view.grab());
+        PixelMask moving = movingPixels(shown, view.grab());
         settle();
-        const std::vector<bool> movingLater = movingPixels(shown, view.grab());
+        const PixelMask movingLater = movingPixels(shown, view.grab());
         for (std::size_t pixel = 0; pixel < moving.size() && pixel < movingLater.size(); ++pixel)
-            moving[pixel] = moving[pixel] || movingLater[pixel];
+            moving[pixel] |= movingLater[pixel];
         for (const Control& control : controls) {
             if (!control.object)
                 continue;
