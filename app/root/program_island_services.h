@@ -47,6 +47,7 @@
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/backlights_logind.h"
+#include "platform/linux/display/ddc_monitors_i2c.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/dbus/mounted_volumes_udisks.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
@@ -269,6 +270,8 @@ struct ProgramIslandServices {
     platform::DisplayOutputsXrandr displayOutputs{""};
     // The built-in panel's backlight, set through logind.
     platform::BacklightsLogind backlights;
+    // External monitors' own brightness over DDC/CI, through the kernel's i2c-dev devices.
+    platform::DdcMonitorsI2c ddcMonitors;
     ControllingDisplaysService displays;
     ScreenCleaningPanelsQt cleaningPanels;
     ScreenCleaningPanelController screenCleaning;
