@@ -2,9 +2,12 @@
 // start is taken as known, and plugging the charger in drops a "Charging" notice from the top of
 // the screen. The band's battery button opens the Battery page, which shows the laptop's charge
 // and the wireless mouse near it, and follows the mouse's battery as it runs down. The Battery
-// widget, put on Home from the editor's shelf, shows the laptop's charge and its time left. The
-// machine's power supplies are a tree of the journey's own in the kernel's form.
+// widget, put on Home from the editor's shelf, shows the laptop's charge and its time left. When
+// power-profiles-daemon switches to its power-saver profile, the Battery page says Low Power Mode.
+// The machine's power supplies are a tree of the journey's own in the kernel's form, and its
+// power-profiles-daemon a stand-in on the bus the program takes for its system bus.
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -42,7 +45,7 @@ class IslandPowerJourney : public Journey {
 protected:
     void prepareHome() override { writeSupplies(false); }
     std::vector<std::string> programVariables() const override {
-        return {"KORVANE_POWER_SUPPLY_ROOT=" + supplies().string()};
+        return {"KORVANE_POWER_SUPPLY_ROOT=" + supplies().string(), systemBusOnSessionBus()};
     }
 
     std::filesystem::path supplies() const { return home() / "power_supply"; }
@@ -102,6 +105,26 @@ TEST_F(IslandPowerJourney, TheBatteryButtonOpensThePageWithTheComputerAndItsMous
     EXPECT_TRUE(waitFor([] { return batteryPageReadsAs("Wireless Mouse", "9%"); }, 15s,
                         "the mouse's row follows its battery"));
     ASSERT_TRUE(alive("the Battery page"));
+    finish();
+}
+
+TEST_F(IslandPowerJourney, ThePowerSaverProfileShowsAsLowPowerModeOnTheBatteryPage) {
+    auto daemon = startPowerProfilesDaemon("balanced");
+    ASSERT_TRUE(daemon);
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Battery"));
+    ASSERT_TRUE(waitFor([] { return batteryPageReadsAs("Power Draw", "9.0 W"); }, 10s,
+                        "the Battery page shows the laptop"));
+    EXPECT_TRUE(waitForText("Low Power Mode", false));
+    note("the power-saver profile switched on");
+    daemon->sendSignal(SIGUSR1);
+    ASSERT_TRUE(daemon->waitForLine("profile power-saver", 10s));
+    EXPECT_TRUE(waitForText("Low Power Mode"));
+    note("the balanced profile back");
+    daemon->sendSignal(SIGUSR2);
+    ASSERT_TRUE(daemon->waitForLine("profile balanced", 10s));
+    EXPECT_TRUE(waitForText("Low Power Mode", false));
+    ASSERT_TRUE(alive("the Battery page after Low Power Mode"));
     finish();
 }
 

@@ -49,6 +49,8 @@
 #include "platform/linux/dbus/backlights_logind.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/dbus/mounted_volumes_udisks.h"
+#include "platform/linux/dbus/power_saver_profile_dbus.h"
+#include "platform/linux/display/ddc_monitors_i2c.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
 #include "platform/linux/files/desktop_icons_theme.h"
@@ -105,7 +107,6 @@
 #include "tools/timer/countdown_timer_service.h"
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
-#include "tools/battery/reading_battery_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
 #include "tools/wallpaper/unavailable_wallpaper_service.h"
 
@@ -181,7 +182,9 @@ struct ProgramIslandServices {
     platform::DesktopBannerSwitchGSettings bannerSwitch;
     BannerSwitchFocusService focus{bannerSwitch};
     // The battery over the kernel's power supplies: /sys/class/power_supply, or the fixture tree
-    // that KORVANE_POWER_SUPPLY_ROOT names (for tests only).
+    // that KORVANE_POWER_SUPPLY_ROOT names (for tests only); the power-saving profile from
+    // power-profiles-daemon on the system bus.
+    platform::PowerSaverProfileDbus powerSaverProfile;
     platform::PowerSuppliesSysfs powerSupplies;
     ReadingBatteryService battery;
     // The system monitor reads /proc and /sys on a queue of its own while a monitor view shows.
@@ -269,6 +272,8 @@ struct ProgramIslandServices {
     platform::DisplayOutputsXrandr displayOutputs{""};
     // The built-in panel's backlight, set through logind.
     platform::BacklightsLogind backlights;
+    // External monitors' own brightness over DDC/CI, through the kernel's i2c-dev devices.
+    platform::DdcMonitorsI2c ddcMonitors;
     ControllingDisplaysService displays;
     ScreenCleaningPanelsQt cleaningPanels;
     ScreenCleaningPanelController screenCleaning;

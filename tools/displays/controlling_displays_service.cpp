@@ -7,6 +7,7 @@
 #include "core/scheduler.h"
 #include "platform/display/screens.h"
 #include "platform/files/defaults_store.h"
+#include "platform/system/system_events.h"
 
 namespace korvane {
 namespace {
@@ -29,8 +30,11 @@ bool isBackOn(const TurnedOffDisplay& entry, const std::vector<platform::Display
 
 ControllingDisplaysService::ControllingDisplaysService(platform::DisplayOutputs& outputs,
                                                        platform::Backlights* backlights,
-                                                       DisplayPowerEnvironment power)
-    : outputs_(outputs), backlights_(backlights), power_(power) {}
+                                                       DisplayPowerEnvironment power,
+                                                       platform::DdcMonitors* ddc)
+    : outputs_(outputs), backlights_(backlights), power_(power), ddc_(ddc) {}
+
+ControllingDisplaysService::~ControllingDisplaysService() = default;
 
 void ControllingDisplaysService::start() {
     if (started_)
@@ -39,6 +43,10 @@ void ControllingDisplaysService::start() {
     restoreTurnedOffDisplays();
     refresh();
     changes_ = outputs_.onChange([this] { screenParametersChanged(); });
+    if (power_.systemEvents && power_.mainQueue) {
+        wakes_ = power_.systemEvents->observe(platform::SystemEvent::screensDidWake,
+                                              [this] { screensDidWake(); });
+    }
 }
 
 bool ControllingDisplaysService::isTurnedOff(const platform::DisplayOutput& output) const {
@@ -66,6 +74,7 @@ void ControllingDisplaysService::refresh() {
         if (!panels.empty())
             backlight_ = panels.front();
     }
+    forgetGoneDdcMonitors();
     for (auto it = dimmed_.begin(); it != dimmed_.end();) {
         const bool present =
             std::any_of(readings_.begin(), readings_.end(),
@@ -79,6 +88,7 @@ void ControllingDisplaysService::refresh() {
             it = dimmed_.erase(it);
         }
     }
+    probeDdc();
     publish();
 }
 
@@ -86,7 +96,9 @@ std::optional<DisplayBrightnessControl> ControllingDisplaysService::controlOf(
     const platform::DisplayOutput& output) const {
     if (output.isBuiltIn && backlight_)
         return DisplayBrightnessControl::native;
-    if (output.mirrors)
+    if (ddcLinks_.count(output.id) > 0)
+        return DisplayBrightnessControl::ddc;
+    if (ddcConnecting_.count(output.id) > 0 || output.mirrors)
         return std::nullopt;
     return DisplayBrightnessControl::dimming;
 }
@@ -106,6 +118,11 @@ void ControllingDisplaysService::setBrightness(double brightness, std::uint32_t 
                 backlight_->level = level;
                 publish();
             });
+        return;
+    }
+    if (controlOf(*reading) == DisplayBrightnessControl::ddc) {
+        const std::uint16_t maximum = ddcLinks_.at(displayID).maximum;
+        queueDdcWrite(static_cast<std::uint16_t>(std::lround(level * maximum)), displayID);
         return;
     }
     if (level < 1) {
@@ -289,6 +306,10 @@ void ControllingDisplaysService::publish() {
         entry.control = controlOf(output);
         if (entry.control == DisplayBrightnessControl::native) {
             entry.brightness = backlight_->level;
+        } else if (entry.control == DisplayBrightnessControl::ddc) {
+            const auto level = ddcBrightness_.find(output.id);
+            if (level != ddcBrightness_.end())
+                entry.brightness = level->second;
         } else if (entry.control) {
             const auto dim = dimmed_.find(output.id);
             entry.brightness = dim == dimmed_.end() ? 1.0 : dim->second;

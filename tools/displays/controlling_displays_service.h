@@ -2,12 +2,16 @@
 
 // ControllingDisplaysService: the display service over the desktop's displays. It publishes the
 // displays the desktop lists, in their order, each with its brightness control and level, and
-// reads them again whenever the desktop reports a change. A display's brightness is set by
-// dimming it with a shade (DDC/CI is not reached, so no display is `ddc`); a display that mirrors
-// another has no control. Putting the displays to sleep asks the desktop. Night light and colour
-// adaptation do not exist here: their switches change nothing.
-// A built-in panel with a backlight is `native`: its level is the backlight's, and a level set
-// is published only once the backlight took it (a refused setting changes nothing).
+// reads them again whenever the desktop reports a change. An external monitor that answers DDC/CI
+// is `ddc`: its level is the monitor's own, read when it is found and each time the Displays page
+// starts showing, and a level set is written to it, one write in flight at a time, the latest
+// level waiting; it is published once the monitor took it. While a monitor is being asked it has
+// no control; one that does not answer, and any other display, is dimmed with a shade. A monitor
+// that stops taking levels is asked again at once. A display that mirrors another has no control.
+// Putting the displays to sleep asks the desktop. Night light and colour adaptation do not exist
+// here: their switches change nothing. A built-in panel with a backlight is `native`: its level is
+// the backlight's, and a level set is published only once the backlight took it (a refused setting
+// changes nothing).
 //
 // Turning a display off takes it off the desktop. Each one is recorded (and stored under
 // "displaysTurnedOff") before it goes dark, and listed as off until it is on again: turned on
@@ -23,10 +27,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/display/backlights.h"
+#include "platform/display/ddc_packets.h"
 #include "platform/display/display_outputs.h"
+#include "tools/displays/ddc_write_queue.h"
 #include "tools/displays/displays_service.h"
 #include "tools/displays/turned_off_display.h"
 
@@ -35,8 +42,11 @@ namespace korvane {
 class Scheduler;
 
 namespace platform {
+class DdcLink;
+class DdcMonitors;
 class DefaultsDomain;
 class Screens;
+class SystemEvents;
 }  // namespace platform
 
 // What turning displays off and on needs besides the displays. Without a main queue and a
@@ -46,14 +56,19 @@ struct DisplayPowerEnvironment {
     platform::DefaultsDomain* defaults = nullptr;
     platform::Screens* screens = nullptr;  // where the pointer is
     std::chrono::seconds keepOffConfirmation{15};
+    // The displays waking from sleep: three seconds later every monitor is asked for DDC/CI
+    // afresh (a monitor may answer after its sleep, or no longer). None: they are not.
+    platform::SystemEvents* systemEvents = nullptr;
 };
 
 class ControllingDisplaysService final : public DisplaysService {
 public:
-    // `backlights` none: no display is `native`.
+    // `backlights` none: no display is `native`; `ddc` none: no display is `ddc`.
     explicit ControllingDisplaysService(platform::DisplayOutputs& outputs,
                                         platform::Backlights* backlights = nullptr,
-                                        DisplayPowerEnvironment power = {});
+                                        DisplayPowerEnvironment power = {},
+                                        platform::DdcMonitors* ddc = nullptr);
+    ~ControllingDisplaysService() override;
 
     void start() override;
     void setNightShift(bool) override {}
@@ -69,6 +84,9 @@ public:
     // Reads the displays again and publishes what changed; a display that has gone loses its
     // dimming and its shade, and one that came back on by itself leaves the turned-off record.
     void refresh() override;
+    // Reads the level of every monitor linked over DDC/CI again (the Displays page starts
+    // showing); a level that comes back while a write is in flight is dropped.
+    void pollDdcBrightness() override;
     // Turns every display this program turned off back on and takes every shade away: each
     // display has its full light again (the program's end).
     void restoreAll();
@@ -84,6 +102,16 @@ private:
     void screenParametersChanged();
     void turnAllBackOn();
     void startKeepOffQuestion(const DisplayEntry& display);
+    // DDC/CI: asking the external monitors, and writing their levels.
+    void probeDdc();
+    void connectDdc(const platform::DisplayOutput& output);
+    void finishConnectingDdc(std::uint32_t displayID, std::shared_ptr<platform::DdcLink> link,
+                             std::optional<platform::DdcReading> reading);
+    void queueDdcWrite(std::uint16_t raw, std::uint32_t displayID);
+    void writeDdc(std::uint16_t raw, std::shared_ptr<platform::DdcLink> link,
+                  std::uint32_t displayID);
+    void forgetGoneDdcMonitors();
+    void screensDidWake();
 
     platform::DisplayOutputs& outputs_;
     platform::Backlights* backlights_;
@@ -94,6 +122,19 @@ private:
     std::vector<platform::DisplayOutput> readings_;
     std::vector<TurnedOffDisplay> turnedOff_;
     std::map<std::uint32_t, double> dimmed_;  // below 1; no entry: undimmed
+    // A monitor that answered DDC/CI: its link and the maximum it reported then.
+    struct DdcLinked {
+        std::shared_ptr<platform::DdcLink> link;
+        std::uint16_t maximum = 1;
+    };
+    platform::DdcMonitors* ddc_;
+    std::map<std::uint32_t, DdcLinked> ddcLinks_;
+    std::set<std::uint32_t> ddcConnecting_;
+    std::set<std::uint32_t> withoutDdc_;
+    std::map<std::uint32_t, double> ddcBrightness_;  // the last level a monitor had or took
+    std::map<std::uint32_t, DdcWriteQueue> ddcWrites_;
+    Subscription wakes_;
+    Subscription askAfterWake_;
     Subscription changes_;
     bool started_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -44,6 +44,8 @@ public:
     virtual void start() = 0;
     // Reads the displays again now (the Displays page asks once a second while it shows).
     virtual void refresh() {}
+    // Reads the levels the monitors themselves hold again (the Displays page starts showing).
+    virtual void pollDdcBrightness() {}
     // Switches the night light (warmer colours in the evening) on or off.
     virtual void setNightShift(bool on) = 0;
     // Switches the colour adaptation to the room's light on or off.

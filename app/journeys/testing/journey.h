@@ -175,6 +175,14 @@ public:
     std::unique_ptr<ObservedProcess> startMusicPlayer(const std::string& title,
                                                       const std::string& artist,
                                                       const std::string& artUrl = {});
+    // The program's system bus as the desktop's session bus, where the journey's stand-ins of
+    // system services take their names: "DBUS_SYSTEM_BUS_ADDRESS=<address>", for
+    // programVariables().
+    static std::string systemBusOnSessionBus();
+    // Starts a stand-in of power-profiles-daemon on that bus, its active profile `profile`; none
+    // when it did not start. SIGUSR1 switches it to "power-saver", SIGUSR2 to "balanced" (it
+    // prints "profile <name>" once it told the bus). It runs until the object goes.
+    std::unique_ptr<ObservedProcess> startPowerProfilesDaemon(const std::string& profile);
     // Waits until the program's object named `name` shows, on screen, at least 20 pixels of the
     // colour `rgb` (each channel within 40), as a picture drawn inside it does.
     bool waitForColourInside(const std::string& name, std::uint32_t rgb);

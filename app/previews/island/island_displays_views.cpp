@@ -9,6 +9,7 @@
 #include "island/views/displays/island_displays_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/display/ddc_monitors_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
@@ -33,7 +34,7 @@ platform::DisplayOutput previewOutput(std::uint32_t id, std::string name, int x,
 }
 
 // Which displays a preview shows.
-enum class DisplaysPreviewKind { three, none, turnedOff };
+enum class DisplaysPreviewKind { three, none, turnedOff, monitorOverDdc };
 
 // What the page reads of the island content's view model: the page model over a display service
 // of the preview's own displays.
@@ -53,10 +54,21 @@ public:
             outputs_.displays = {previewOutput(1, "Built-in Display", 0, 1920, 1200),
                                  previewOutput(2, "DELL U2720Q", 1920, 3840, 2160),
                                  previewOutput(4, "LG HDR 4K", 5760, 3840, 2160)};
+        } else if (kind == DisplaysPreviewKind::monitorOverDdc) {
+            // The DELL answers DDC/CI with its own level; the LG does not and is dimmed.
+            auto dell = previewOutput(2, "DELL U2720Q", 1920, 3840, 2160);
+            dell.connector = "DP-1";
+            auto lg = previewOutput(4, "LG HDR 4K", 5760, 3840, 2160);
+            lg.connector = "HDMI-1";
+            outputs_.displays = {previewOutput(1, "Built-in Display", 0, 1920, 1200), dell, lg};
+            ddc_.monitors["DP-1"].answers = platform::DdcReading{70, 100};
         }
         // The pointer on the built-in display, so that turning it off asks whether it stays off.
         screens_.setPointerLocation(platform::ScreenPoint{400, 300});
         service_.start();
+        queue_.runPending();  // the monitors' DDC answers
+        if (kind == DisplaysPreviewKind::monitorOverDdc)
+            service_.setBrightness(0.4, 4);
         if (kind == DisplaysPreviewKind::three)
             service_.setBrightness(0.6, 2);
         if (kind == DisplaysPreviewKind::turnedOff) {
@@ -75,9 +87,11 @@ private:
     ManualScheduler queue_{systemClock().now()};
     platform::DefaultsDomainSim defaults_{"displays-preview"};
     platform::ScreensSim screens_;
+    platform::DdcMonitorsSim ddc_{queue_};
     ControllingDisplaysService service_{
         outputs_, nullptr,
-        DisplayPowerEnvironment{.mainQueue = &queue_, .defaults = &defaults_, .screens = &screens_}};
+        DisplayPowerEnvironment{.mainQueue = &queue_, .defaults = &defaults_, .screens = &screens_},
+        &ddc_};
     IslandActionsObject actions_;
     std::unique_ptr<IslandDisplaysPageModel> page_;
 };
@@ -85,9 +99,11 @@ private:
 }  // namespace
 
 void registerIslandDisplaysViews(ViewRegistry& registry) {
-    for (const auto& [name, kind] : {std::pair{"two-displays", DisplaysPreviewKind::three},
-                                     std::pair{"none", DisplaysPreviewKind::none},
-                                     std::pair{"turned-off", DisplaysPreviewKind::turnedOff}}) {
+    for (const auto& [name, kind] :
+         {std::pair{"two-displays", DisplaysPreviewKind::three},
+          std::pair{"none", DisplaysPreviewKind::none},
+          std::pair{"turned-off", DisplaysPreviewKind::turnedOff},
+          std::pair{"monitor-over-ddc", DisplaysPreviewKind::monitorOverDdc}}) {
         auto added = registry.add(
             {std::string("IslandDisplaysPage-") + name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandDisplaysPagePreview.qml")),

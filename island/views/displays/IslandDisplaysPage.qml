@@ -27,6 +27,8 @@ Item {
         repeat: true
         running: displaysPage.visible && displaysPage.displays !== null
         onTriggered: displaysPage.displays.refresh()
+        onRunningChanged: if (running) displaysPage.displays.startWatching()
+        Component.onCompleted: if (running) displaysPage.displays.startWatching()
     }
 
     Item {

@@ -135,4 +135,9 @@ void IslandDisplaysPageModel::refresh() {
     displays_.refresh();
 }
 
+void IslandDisplaysPageModel::startWatching() {
+    displays_.refresh();
+    displays_.pollDdcBrightness();
+}
+
 }  // namespace korvane

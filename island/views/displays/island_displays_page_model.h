@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE void openDisplaySettings();
     // Reads the displays again (once a second while the page shows).
     Q_INVOKABLE void refresh();
+    // The page starts showing: the displays are read again, and the monitors' own levels too.
+    Q_INVOKABLE void startWatching();
 
 Q_SIGNALS:
     void changed();

@@ -75,6 +75,17 @@ TEST_F(IslandDisplaysPageModelTest, MovingABarAsksForThatDisplaysLevel) {
     EXPECT_EQ(requests.levels.size(), 1u);
 }
 
+TEST_F(IslandDisplaysPageModelTest, MonitorsAreReadAgainOnlyWhenThePageStartsShowing) {
+    page.startWatching();
+    EXPECT_EQ(displays.refreshes, 1);
+    EXPECT_EQ(displays.ddcPolls, 1);
+    // The page's ticks while it shows read the displays, not the monitors' slow DDC lines.
+    page.refresh();
+    page.refresh();
+    EXPECT_EQ(displays.refreshes, 3);
+    EXPECT_EQ(displays.ddcPolls, 1);
+}
+
 TEST_F(IslandDisplaysPageModelTest, CardsTellWhatCanBeSetAndWhyADisplayStaysOn) {
     auto mirror = shownDisplay(2, "HDMI-1", 0.4);
     mirror.control.reset();  // a level known but not settable

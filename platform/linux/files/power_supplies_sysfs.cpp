@@ -11,6 +11,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/linux/dbus/power_saver_profile_dbus.h"
+
 namespace korvane::platform {
 namespace {
 
@@ -67,7 +69,13 @@ struct PowerSuppliesSysfs::Watch {
     }
 };
 
-PowerSuppliesSysfs::PowerSuppliesSysfs(std::filesystem::path root) : root_(std::move(root)) {}
+PowerSuppliesSysfs::PowerSuppliesSysfs(std::filesystem::path root,
+                                       PowerSaverProfileDbus* powerSaver)
+    : root_(std::move(root)), powerSaver_(powerSaver) {}
+
+bool PowerSuppliesSysfs::isPowerSaverOn() {
+    return powerSaver_ && powerSaver_->isOn();
+}
 
 PowerSuppliesSysfs::~PowerSuppliesSysfs() = default;
 
@@ -88,8 +96,11 @@ std::vector<PowerSupply> PowerSuppliesSysfs::read() {
 
 Subscription PowerSuppliesSysfs::onChange(std::function<void()> handler) {
     startWatching();
+    auto profile = powerSaver_ ? powerSaver_->onChange(handler) : Subscription();
     auto token = changes_.subscribe([handler = std::move(handler)](const int&) { handler(); });
-    return Subscription([this, token = std::make_shared<Subscription>(std::move(token))] {
+    return Subscription([this, token = std::make_shared<Subscription>(std::move(token)),
+                         profile = std::make_shared<Subscription>(std::move(profile))] {
+        profile->reset();
         token->reset();
         stopWatchingIfIdle();
     });

@@ -6,7 +6,8 @@
 // regular file, is left out. Changes come from udev's power_supply events (the kernel's own,
 // which /sys files never report to inotify) and, for a tree of ordinary files, from inotify on
 // the folder and its uevent files; a burst is told once, 50 ms after its first event. The
-// power-saving profile is not read here: false.
+// power-saving profile is the one `powerSaver` follows (a change of it is told as a change of
+// the supplies); without one it is off.
 //
 // Main thread: made, used and destroyed on the Qt main thread.
 
@@ -17,15 +18,19 @@
 
 namespace korvane::platform {
 
+class PowerSaverProfileDbus;
+
 class PowerSuppliesSysfs final : public PowerSupplies {
 public:
-    explicit PowerSuppliesSysfs(std::filesystem::path root = "/sys/class/power_supply");
+    // `powerSaver` (none: the profile is never on) outlives the object.
+    explicit PowerSuppliesSysfs(std::filesystem::path root = "/sys/class/power_supply",
+                                PowerSaverProfileDbus* powerSaver = nullptr);
     ~PowerSuppliesSysfs() override;
     PowerSuppliesSysfs(const PowerSuppliesSysfs&) = delete;
     PowerSuppliesSysfs& operator=(const PowerSuppliesSysfs&) = delete;
 
     std::vector<PowerSupply> read() override;
-    bool isPowerSaverOn() override { return false; }
+    bool isPowerSaverOn() override;
     Subscription onChange(std::function<void()> handler) override;
 
 private:
@@ -34,6 +39,7 @@ private:
     void stopWatchingIfIdle();
 
     std::filesystem::path root_;
+    PowerSaverProfileDbus* powerSaver_;
     Observable<int> changes_{0};
     std::unique_ptr<Watch> watch_;
 };

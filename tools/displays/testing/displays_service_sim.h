@@ -32,11 +32,13 @@ public:
     bool canSwitchDisplays() const override { return switchable; }
     std::optional<std::uint32_t> displayUnderPointer() const override { return underPointer; }
     void refresh() override { ++refreshes; }
+    void pollDdcBrightness() override { ++ddcPolls; }
 
     int starts = 0;
     int colorRefreshes = 0;
     int sleeps = 0;
     int refreshes = 0;
+    int ddcPolls = 0;
     bool switchable = false;
     std::optional<std::uint32_t> underPointer;
     std::vector<std::pair<double, std::uint32_t>> brightnessSet;
