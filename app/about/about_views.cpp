@@ -1,5 +1,7 @@
 #include "app/about/about_views.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/about/about_card.h"
 #include "app/about/about_view_model.h"
 #include "app/about/acknowledgements_view_model.h"

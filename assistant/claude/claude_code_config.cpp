@@ -322,7 +322,7 @@ json ClaudeCodeConfig::toJson() const {
 std::optional<ClaudeCodeConfig> ClaudeCodeConfig::of(const RemoteModel& model) {
     if (model.kind != RemoteModelKind::claudeCode || !model.claude)
         return std::nullopt;
-    auto config = fromJson(*model.claude);
+    auto config = fromJson(model.claude->json());
     if (!config)
         return std::nullopt;
     return std::move(*config);

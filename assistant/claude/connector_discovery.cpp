@@ -1,6 +1,7 @@
 #include "assistant/claude/connector_discovery.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "assistant/claude/claude_code_probe.h"
@@ -118,7 +119,7 @@ void discoverConnectors(const RemoteModel& model, AppSettings& settings,
             const nlohmann::json found = config->toJson();
             for (const char* key :
                  {"discoveredConnectorTools", "discoveredConnectorServers", "discoveredAt"})
-                (*latest->claude)[key] = found.at(key);
+                latest->claude->json()[key] = found.at(key);
             saveRemoteModel(settings, *latest);
             connectorDiscoveryLogger().info("Connector discovery: {} tools for {}",
                                             config->discoveredConnectorTools.size(), id.toString());

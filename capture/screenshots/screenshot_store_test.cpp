@@ -6,6 +6,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "capture/screenshots/screenshot_record_json.h"
 #include "core/atomic_file.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "dictation/engines/openai_chat_protocol.h"
 #include "dictation/engines/remote_model_address.h"
 #include "dictation/engines/token_estimate.h"

@@ -15,8 +15,9 @@ namespace {
 std::string claudeFolderName(const RemoteModel& model) {
     if (!model.claude)
         return {};
-    const auto folder = model.claude->find("folder");
-    if (folder == model.claude->end() || !folder->is_string())
+    const auto& claude = model.claude->json();
+    const auto folder = claude.find("folder");
+    if (folder == claude.end() || !folder->is_string())
         return {};
     std::filesystem::path path(folder->get<std::string>());
     if (!path.has_filename())

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "dictation/polish/builtin_polish_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/testing/engine_fixture.h"

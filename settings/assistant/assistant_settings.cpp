@@ -47,4 +47,12 @@ AssistantSettings::AssistantSettings(const SettingsLoad& load)
       assistantAnswerTextSize(load.number("assistantAnswerTextSize", 13)),
       assistantLabelColors(load.json<AssistantLabelColors>("assistantLabelColors")) {}
 
+// The JSON forms these settings are stored in (json_data.h).
+template platform::PlistData encodeJsonData(const std::vector<AssistantTemplate>&);
+template Result<std::vector<AssistantTemplate>> decodeJsonData<std::vector<AssistantTemplate>>(
+    const platform::PlistData&);
+template platform::PlistData encodeJsonData(const AssistantLabelColors&);
+template Result<AssistantLabelColors> decodeJsonData<AssistantLabelColors>(
+    const platform::PlistData&);
+
 }  // namespace korvane

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/json.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 
@@ -55,6 +56,14 @@ Result<AssistantTemplate> assistantTemplateFromJson(const nlohmann::json& json) 
         *field = found->get<std::string>();
     }
     return value;
+}
+
+nlohmann::json JsonCodec<AssistantTemplate>::encode(const AssistantTemplate& value) {
+    return toJson(value);
+}
+
+Result<AssistantTemplate> JsonCodec<AssistantTemplate>::decode(const nlohmann::json& json) {
+    return assistantTemplateFromJson(json);
 }
 
 }  // namespace korvane

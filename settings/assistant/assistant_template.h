@@ -10,7 +10,7 @@
 // general); the other four may be missing or null (empty text) but must be strings when present.
 // A plain value, safe to copy.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@
 #include "core/result.h"
 #include "core/uuid.h"
 #include "settings/assistant/assistant_scenario.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 
 namespace korvane {
 
@@ -41,10 +41,8 @@ Result<AssistantTemplate> assistantTemplateFromJson(const nlohmann::json& json);
 
 template <>
 struct JsonCodec<AssistantTemplate> {
-    static nlohmann::json encode(const AssistantTemplate& value) { return toJson(value); }
-    static Result<AssistantTemplate> decode(const nlohmann::json& json) {
-        return assistantTemplateFromJson(json);
-    }
+    static nlohmann::json encode(const AssistantTemplate& value);
+    static Result<AssistantTemplate> decode(const nlohmann::json& json);
 };
 
 }  // namespace korvane

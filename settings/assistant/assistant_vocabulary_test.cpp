@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/iso8601.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/assistant/assistant_scenario.h"
@@ -8,6 +10,7 @@
 #include "settings/assistant/assistant_template.h"
 #include "settings/meetings/assistant_meeting_output.h"
 #include "settings/meetings/assistant_notes_format.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 namespace {

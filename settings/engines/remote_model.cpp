@@ -1,6 +1,7 @@
 #include "settings/engines/remote_model.h"
 
 #include "core/json.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 namespace {
@@ -28,7 +29,7 @@ nlohmann::json toJson(const RemoteModel& model) {
     if (model.contextWindow)
         json["contextWindow"] = *model.contextWindow;
     if (model.claude)
-        json["claude"] = *model.claude;
+        json["claude"] = model.claude->json();
     return json;
 }
 
@@ -74,6 +75,14 @@ Result<RemoteModel> remoteModelFromJson(const nlohmann::json& json) {
         model.claude = std::move(*claude);
     }
     return model;
+}
+
+nlohmann::json JsonCodec<RemoteModel>::encode(const RemoteModel& model) {
+    return toJson(model);
+}
+
+Result<RemoteModel> JsonCodec<RemoteModel>::decode(const nlohmann::json& json) {
+    return remoteModelFromJson(json);
 }
 
 }  // namespace korvane

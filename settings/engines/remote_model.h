@@ -19,14 +19,15 @@
 // copy.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/boxed_json.h"
 #include "core/result.h"
 #include "core/uuid.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 #include "settings/storage/raw_value.h"
 
 namespace korvane {
@@ -64,7 +65,7 @@ struct RemoteModel {
     std::optional<std::int64_t> contextWindow;
     RemoteModelKind kind = RemoteModelKind::openAICompatible;
     // The Claude Code settings as a JSON object, when present.
-    std::optional<nlohmann::json> claude;
+    std::optional<BoxedJson> claude;
 
     bool operator==(const RemoteModel&) const = default;
 };
@@ -74,10 +75,8 @@ Result<RemoteModel> remoteModelFromJson(const nlohmann::json& json);
 
 template <>
 struct JsonCodec<RemoteModel> {
-    static nlohmann::json encode(const RemoteModel& model) { return toJson(model); }
-    static Result<RemoteModel> decode(const nlohmann::json& json) {
-        return remoteModelFromJson(json);
-    }
+    static nlohmann::json encode(const RemoteModel& model);
+    static Result<RemoteModel> decode(const nlohmann::json& json);
 };
 
 }  // namespace korvane

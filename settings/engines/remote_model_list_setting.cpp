@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 #include "core/logger.h"
+#include "settings/storage/json_codec.h"
 #include "settings/storage/settings_load.h"
 
 namespace korvane {
@@ -51,6 +52,8 @@ RemoteModelListSetting::RemoteModelListSetting(platform::DefaultsDomain& default
                                                  std::move(unreadWhole)),
       defaults_(defaults),
       unreadableEntries_(std::move(unreadableEntries)) {}
+
+RemoteModelListSetting::~RemoteModelListSetting() = default;
 
 void RemoteModelListSetting::set(std::vector<RemoteModel> models) {
     keepAside();

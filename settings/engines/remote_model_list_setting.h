@@ -10,7 +10,7 @@
 //
 // Main thread only, like every setting; the domain must outlive it.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,6 +29,8 @@ public:
                            std::vector<RemoteModel> models,
                            std::optional<platform::PlistValue> unreadWhole,
                            std::vector<nlohmann::json> unreadableEntries);
+    // Out of line, where the JSON type is complete.
+    ~RemoteModelListSetting();
 
     // Announces `models`, then stores them followed by the unreadable entries.
     void set(std::vector<RemoteModel> models);

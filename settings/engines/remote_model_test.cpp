@@ -7,6 +7,7 @@
 #include "core/json.h"
 #include "settings/engines/remote_model_context_window.h"
 #include "settings/engines/remote_model_template.h"
+#include "settings/storage/json_codec.h"
 #include "settings/testing/parsed_json.h"
 
 namespace korvane {

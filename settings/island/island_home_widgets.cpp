@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/json.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 namespace {
@@ -274,6 +275,14 @@ Result<IslandHomeWidgets> islandHomeWidgetsFromJson(const nlohmann::json& json) 
         return jsonDecodeError("the Home widgets must be a JSON array");
     std::vector<std::string> problems;
     return entriesOf(json, problems).normalized();
+}
+
+nlohmann::json JsonCodec<IslandHomeWidgets>::encode(const IslandHomeWidgets& value) {
+    return toJson(value);
+}
+
+Result<IslandHomeWidgets> JsonCodec<IslandHomeWidgets>::decode(const nlohmann::json& json) {
+    return islandHomeWidgetsFromJson(json);
 }
 
 }  // namespace korvane

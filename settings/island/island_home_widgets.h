@@ -22,7 +22,7 @@
 
 #include "core/result.h"
 #include "platform/files/plist_value.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 #include "settings/storage/raw_value.h"
 
 namespace korvane {
@@ -195,10 +195,8 @@ Result<IslandHomeWidgets> islandHomeWidgetsFromJson(const nlohmann::json& json);
 
 template <>
 struct JsonCodec<IslandHomeWidgets> {
-    static nlohmann::json encode(const IslandHomeWidgets& value) { return toJson(value); }
-    static Result<IslandHomeWidgets> decode(const nlohmann::json& json) {
-        return islandHomeWidgetsFromJson(json);
-    }
+    static nlohmann::json encode(const IslandHomeWidgets& value);
+    static Result<IslandHomeWidgets> decode(const nlohmann::json& json);
 };
 
 }  // namespace korvane

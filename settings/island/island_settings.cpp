@@ -79,4 +79,10 @@ IslandSettings::IslandSettings(const SettingsLoad& load)
       islandAlertDrives(load.flag("islandAlertDrives", true)),
       islandAlertDownloads(load.flag("islandAlertDownloads", false)) {}
 
+// The JSON forms these settings are stored in (json_data.h).
+template platform::PlistData encodeJsonData(const IslandHomeWidgets&);
+template Result<IslandHomeWidgets> decodeJsonData<IslandHomeWidgets>(const platform::PlistData&);
+template platform::PlistData encodeJsonData(const WeatherPlace&);
+template Result<WeatherPlace> decodeJsonData<WeatherPlace>(const platform::PlistData&);
+
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "settings/meetings/assistant_meeting_setup.h"
 
 #include "core/json.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 namespace {
@@ -86,6 +87,14 @@ Result<AssistantMeetingSetup> assistantMeetingSetupFromJson(const nlohmann::json
         setup.detectedFormat = *format;
     }
     return setup;
+}
+
+nlohmann::json JsonCodec<AssistantMeetingSetup>::encode(const AssistantMeetingSetup& value) {
+    return toJson(value);
+}
+
+Result<AssistantMeetingSetup> JsonCodec<AssistantMeetingSetup>::decode(const nlohmann::json& json) {
+    return assistantMeetingSetupFromJson(json);
 }
 
 }  // namespace korvane

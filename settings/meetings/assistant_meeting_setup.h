@@ -14,7 +14,7 @@
 // none), and fails on a present value of the wrong kind.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@
 #include "core/result.h"
 #include "settings/meetings/assistant_meeting_output.h"
 #include "settings/meetings/assistant_notes_format.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 
 namespace korvane {
 
@@ -47,10 +47,8 @@ Result<AssistantMeetingSetup> assistantMeetingSetupFromJson(const nlohmann::json
 
 template <>
 struct JsonCodec<AssistantMeetingSetup> {
-    static nlohmann::json encode(const AssistantMeetingSetup& value) { return toJson(value); }
-    static Result<AssistantMeetingSetup> decode(const nlohmann::json& json) {
-        return assistantMeetingSetupFromJson(json);
-    }
+    static nlohmann::json encode(const AssistantMeetingSetup& value);
+    static Result<AssistantMeetingSetup> decode(const nlohmann::json& json);
 };
 
 }  // namespace korvane

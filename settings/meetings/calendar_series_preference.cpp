@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/json.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 namespace {
@@ -97,6 +98,15 @@ Result<CalendarSeriesPreference> calendarSeriesPreferenceFromJson(const nlohmann
             return jsonDecodeError("unknown nudge mode in a series preference");
     }
     return preference;
+}
+
+nlohmann::json JsonCodec<CalendarSeriesPreference>::encode(const CalendarSeriesPreference& value) {
+    return toJson(value);
+}
+
+Result<CalendarSeriesPreference> JsonCodec<CalendarSeriesPreference>::decode(
+    const nlohmann::json& json) {
+    return calendarSeriesPreferenceFromJson(json);
 }
 
 }  // namespace korvane

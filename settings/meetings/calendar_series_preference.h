@@ -15,12 +15,12 @@
 // members are ignored. A plain value, safe to copy.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 #include "core/result.h"
 #include "settings/meetings/calendar_nudge_mode.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 
 namespace korvane {
 
@@ -66,10 +66,8 @@ Result<CalendarSeriesPreference> calendarSeriesPreferenceFromJson(const nlohmann
 
 template <>
 struct JsonCodec<CalendarSeriesPreference> {
-    static nlohmann::json encode(const CalendarSeriesPreference& value) { return toJson(value); }
-    static Result<CalendarSeriesPreference> decode(const nlohmann::json& json) {
-        return calendarSeriesPreferenceFromJson(json);
-    }
+    static nlohmann::json encode(const CalendarSeriesPreference& value);
+    static Result<CalendarSeriesPreference> decode(const nlohmann::json& json);
 };
 
 }  // namespace korvane

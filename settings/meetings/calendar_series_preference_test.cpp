@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/json.h"
+#include "settings/storage/json_codec.h"
 #include "settings/testing/parsed_json.h"
 
 namespace korvane {

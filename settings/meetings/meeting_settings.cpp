@@ -49,4 +49,9 @@ MeetingSettings::MeetingSettings(const SettingsLoad& load)
       launchAtLogin(load.flag("launchAtLogin", false)),
       weeklyReportEnabled(load.flag("weeklyReportEnabled", true)) {}
 
+// The JSON forms these settings are stored in (json_data.h).
+template platform::PlistData encodeJsonData(const CalendarSeriesPreferences&);
+template Result<CalendarSeriesPreferences> decodeJsonData<CalendarSeriesPreferences>(
+    const platform::PlistData&);
+
 }  // namespace korvane

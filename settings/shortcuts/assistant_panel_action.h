@@ -7,7 +7,7 @@
 // action from JSON is strict: a text that names no action is an error. Pure values, safe from any
 // thread.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "core/json.h"
 #include "core/localized.h"
 #include "core/unicode_text.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 namespace {
@@ -177,6 +178,14 @@ Result<Shortcut> shortcutFromJson(const nlohmann::json& json) {
     }
     return Shortcut{*mode,       *keyCode,           std::move(modifiers),
                     *keyDisplay, *doubleTapModifier, *doubleTapSide};
+}
+
+nlohmann::json JsonCodec<Shortcut>::encode(const Shortcut& shortcut) {
+    return toJson(shortcut);
+}
+
+Result<Shortcut> JsonCodec<Shortcut>::decode(const nlohmann::json& json) {
+    return shortcutFromJson(json);
 }
 
 }  // namespace korvane

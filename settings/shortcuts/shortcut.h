@@ -11,7 +11,7 @@
 // extra keys are ignored. A plain value, safe to copy between threads.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,7 +22,7 @@
 #include "core/result.h"
 #include "settings/shortcuts/hot_key_modifier.h"
 #include "settings/shortcuts/modifier_side.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 #include "settings/storage/raw_value.h"
 
 namespace korvane {
@@ -121,8 +121,8 @@ Result<Shortcut> shortcutFromJson(const nlohmann::json& json);
 
 template <>
 struct JsonCodec<Shortcut> {
-    static nlohmann::json encode(const Shortcut& shortcut) { return toJson(shortcut); }
-    static Result<Shortcut> decode(const nlohmann::json& json) { return shortcutFromJson(json); }
+    static nlohmann::json encode(const Shortcut& shortcut);
+    static Result<Shortcut> decode(const nlohmann::json& json);
 };
 
 }  // namespace korvane

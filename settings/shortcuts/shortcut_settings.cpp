@@ -102,4 +102,8 @@ Subscription ShortcutSettings::followShortcut(
         slots_.at(owner));
 }
 
+// The JSON forms these settings are stored in (json_data.h).
+template platform::PlistData encodeJsonData(const PanelShortcuts&);
+template Result<PanelShortcuts> decodeJsonData<PanelShortcuts>(const platform::PlistData&);
+
 }  // namespace korvane

@@ -55,4 +55,8 @@ PanelShortcuts withPanelShortcut(PanelShortcuts shortcuts, const Shortcut& short
     return shortcuts;
 }
 
+// A shortcut stored on its own, in its JSON form (json_data.h).
+template platform::PlistData encodeJsonData(const Shortcut&);
+template Result<Shortcut> decodeJsonData<Shortcut>(const platform::PlistData&);
+
 }  // namespace korvane

@@ -1,14 +1,17 @@
 #pragma once
 
-// JsonCodec<T>: the JSON form of a value that the settings keep as data. Each value type
-// specialises it beside its own declaration (shortcut.h, remote_model.h, ...); this header adds the
-// containers the settings hold: a list, decoded as a whole (one element that does not decode fails
-// the whole list), and a map from text to a value, decoded from one JSON object (one member that
-// does not decode fails the whole map).
+// The codecs behind the settings' JSON data (json_data.h), for the .cpp files that define a value
+// type's JSON form or instantiate the forms the settings store: the containers the settings hold,
+// a list, decoded as a whole (one element that does not decode fails the whole list), and a map
+// from text to a value, decoded from one JSON object (one member that does not decode fails the
+// whole map); the definitions of encodeJsonData/decodeJsonData; and a list read element by
+// element. A settings group instantiates the forms of its settings, for example
 //
-// encodeJsonData/decodeJsonData turn a value into the bytes stored under a user-defaults key and
-// back: compact JSON text in UTF-8. Decoding never throws; malformed text, a value of the wrong
-// kind or a missing field is an error value. Pure functions, safe from any thread.
+//     template platform::PlistData encodeJsonData(const AssistantLabelColors&);
+//     template Result<AssistantLabelColors> decodeJsonData<AssistantLabelColors>(
+//         const platform::PlistData&);
+//
+// Headers include json_data.h instead. Pure functions, safe from any thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,17 +24,10 @@
 #include "core/json.h"
 #include "core/result.h"
 #include "platform/files/plist_value.h"
+#include "settings/storage/json_data.h"
 #include "settings/storage/raw_value.h"
 
 namespace korvane {
-
-template <class T>
-struct JsonCodec;
-
-// The error every decoder of these values reports, with a message naming what was wrong.
-inline Unexpected<Error> jsonDecodeError(std::string message) {
-    return fail("invalid-value", std::move(message));
-}
 
 // An enumeration stored in a record, read leniently: a string that names no case gives the table's
 // first case; a value that is not a string is an error.
@@ -123,7 +119,6 @@ Result<PartlyReadList<T>> decodeJsonListSkippingUnreadable(const nlohmann::json&
     return list;
 }
 
-// The stored bytes of a value: its JSON form, compact, UTF-8.
 template <class T>
 platform::PlistData encodeJsonData(const T& value) {
     const std::string text = dumpJson(JsonCodec<T>::encode(value));

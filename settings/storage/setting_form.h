@@ -17,7 +17,7 @@
 #include "platform/files/plist_value.h"
 #include "settings/shortcuts/shortcut.h"
 #include "settings/shortcuts/shortcut_storage.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 #include "settings/storage/setting_geometry.h"
 
 namespace korvane {
@@ -80,7 +80,7 @@ struct SettingForm<std::optional<SettingSize>> {
     }
 };
 
-// Data holding the value's JSON text (see json_codec.h); an absent optional removes the key.
+// Data holding the value's JSON text (see json_data.h); an absent optional removes the key.
 template <class T>
 struct JsonForm {
     static StoredForm encode(const T& value) { return platform::PlistValue(encodeJsonData(value)); }

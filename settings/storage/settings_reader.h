@@ -13,7 +13,7 @@
 #include "core/result.h"
 #include "platform/files/defaults_store.h"
 #include "settings/shortcuts/shortcut.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 
 namespace korvane {
 

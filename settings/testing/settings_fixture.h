@@ -17,7 +17,7 @@
 #include "platform/sim/files/paths_sim.h"
 #include "settings/app_settings.h"
 #include "settings/capture/system_screenshot_defaults.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 
 namespace korvane::testing {
 

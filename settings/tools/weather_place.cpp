@@ -1,6 +1,7 @@
 #include "settings/tools/weather_place.h"
 
 #include "core/json.h"
+#include "settings/storage/json_codec.h"
 
 namespace korvane {
 
@@ -32,6 +33,14 @@ Result<WeatherPlace> weatherPlaceFromJson(const nlohmann::json& json) {
         place.timeZoneIdentifier = zone->get<std::string>();
     }
     return place;
+}
+
+nlohmann::json JsonCodec<WeatherPlace>::encode(const WeatherPlace& place) {
+    return toJson(place);
+}
+
+Result<WeatherPlace> JsonCodec<WeatherPlace>::decode(const nlohmann::json& json) {
+    return weatherPlaceFromJson(json);
 }
 
 }  // namespace korvane

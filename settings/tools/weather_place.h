@@ -8,12 +8,12 @@
 // fails the value) and "timeZoneIdentifier" (left out when absent; missing or null reads as
 // absent). Other members are ignored. A plain value, safe to copy.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
 #include "core/result.h"
-#include "settings/storage/json_codec.h"
+#include "settings/storage/json_data.h"
 
 namespace korvane {
 
@@ -31,10 +31,8 @@ Result<WeatherPlace> weatherPlaceFromJson(const nlohmann::json& json);
 
 template <>
 struct JsonCodec<WeatherPlace> {
-    static nlohmann::json encode(const WeatherPlace& place) { return toJson(place); }
-    static Result<WeatherPlace> decode(const nlohmann::json& json) {
-        return weatherPlaceFromJson(json);
-    }
+    static nlohmann::json encode(const WeatherPlace& place);
+    static Result<WeatherPlace> decode(const nlohmann::json& json);
 };
 
 }  // namespace korvane

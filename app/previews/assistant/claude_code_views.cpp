@@ -1,6 +1,7 @@
 #include "app/previews/assistant/claude_code_views.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "app/view_registry/preview_links.h"
 #include "assistant/views/claude/remote_model_edit_view_model.h"

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <nlohmann/json.hpp>
 
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
