@@ -95,6 +95,8 @@ TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
         20s, "the Chat widget's button puts the ask bar up"));
     ASSERT_TRUE(alive("asking from the Chat widget"));
     ASSERT_TRUE(closeAskBar(*bar));
+    // The pointer leaves the island, which it last clicked, and comes back to open it on Home.
+    ASSERT_TRUE(leaveIslandFolded());
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Home"));
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
