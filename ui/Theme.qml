@@ -12,6 +12,17 @@ import QtQuick
 import Korvane.Ui
 
 QtObject {
+    // Motion: the springs the views animate with (ui/spring_object.h), each giving an animation
+    // its `duration` and `easing`. The island's shared spring bounces a little (response 0.38 s,
+    // damping fraction 0.82); the others are named by their response and settle without bounce.
+    readonly property Spring islandSpring: Spring { response: 0.38; dampingFraction: 0.82 }
+    readonly property Spring spring015: Spring { response: 0.15 }
+    readonly property Spring spring018: Spring { response: 0.18 }
+    readonly property Spring spring020: Spring { response: 0.2 }
+    readonly property Spring spring022: Spring { response: 0.22 }
+    readonly property Spring spring025: Spring { response: 0.25 }
+    readonly property Spring spring030: Spring { response: 0.3 }
+
     // Surfaces.
     readonly property color windowBackground: "#f5f5f7"
     // A group of rows set off from the window (the About window's pillars): a faint fill and edge.
@@ -401,6 +412,8 @@ QtObject {
     readonly property color islandHomeTileEdgeLit: Qt.rgba(1, 1, 1, 0.12)
     readonly property int islandHomeWidgetTitle: 12
     readonly property int islandHomeWidgetValue: 22
+    // A widget's value in words (Chat's invitation): 15.
+    readonly property int islandHomeWidgetText: 15
     readonly property int islandHomeWidgetCaption: 11
     readonly property color islandHomeWidgetTitleColor: Qt.rgba(1, 1, 1, 0.85)
     readonly property color islandHomeWidgetCaptionColor: Qt.rgba(1, 1, 1, 0.5)
@@ -876,8 +889,9 @@ QtObject {
     readonly property real dictateButtonTick: 12
     readonly property real dictateButtonWaveform: 13
     readonly property color dictateButtonIdleSymbol: Qt.rgba(1, 1, 1, 0.88)
-    readonly property int dictationSpringDuration: 200
-    readonly property int dictationStripSpringDuration: 250
+    // The Dictate button's change between idle and busy, and the strip's change of phase.
+    readonly property Spring dictationSpring: spring020
+    readonly property Spring dictationStripSpring: spring025
     readonly property real dictationStripInset: 10
     readonly property real dictationStripSpacing: 6
     readonly property real dictationStripLeading: 28
@@ -931,15 +945,15 @@ QtObject {
     // The island's shadow while it peeks or is open: its blur radius and its drop.
     readonly property real islandShadowRadius: 14
     readonly property real islandShadowY: 6
-    // The island's content coming and going, in milliseconds: the compact strip's fade, the pages'
-    // cross-fade, the fade of a peek, the open content or a notice as it leaves, the pause before
-    // one comes in, and a toast or inline notice coming in and leaving.
+    // The island's content coming and going, in milliseconds: the compact strip's fade, the fade
+    // of a peek, the open content or a notice as it leaves and the pause before one comes in; and
+    // the springs of a toast or inline notice coming in and leaving. Pages cross-fade on the
+    // island's spring.
     readonly property int islandStripFade: 200
-    readonly property int islandPageFade: 150
     readonly property int islandLeaveFade: 120
     readonly property int islandComeInDelay: 50
-    readonly property int islandToastIn: 200
-    readonly property int islandToastOut: 250
+    readonly property Spring islandToastIn: spring020
+    readonly property Spring islandToastOut: spring025
 
     // The assistant's label picker: its card (an opaque grey, its edge and shadow) and dividers.
     readonly property color assistantPickerFill: Qt.rgba(0.13, 0.13, 0.13, 1)
@@ -985,8 +999,8 @@ QtObject {
     // The copy button: at least 24 square, its symbol 11.
     readonly property real islandCopyButtonSize: 24
     readonly property real islandCopyButtonSymbol: 11
-    // The small controls' spring (response 0.15 s, critically damped), in milliseconds.
-    readonly property int islandControlSpring: 150
+    // The small controls' spring.
+    readonly property Spring islandControlSpring: spring015
     // The assistant panel's header and cards: menu rows (12.5-point titles, 11-point key hints,
     // 28 high, corner 7), the setup card's note (10.5) and the gap in its chip (5).
     readonly property real assistantMenuFont: 12.5
@@ -1028,7 +1042,7 @@ QtObject {
     // (13.5), an answer's meta line (10.5), the footer's status (11), warning (11.5) and key caps
     // (10), the answering line (12.5), the placeholder and the history's rows (13, details 11.5,
     // times 11); the footer's and history's gaps (14, 7) and an answer row's (5); a key cap's
-    // corner (4); the scroll animation (300 ms) and the page's spring (180 ms).
+    // corner (4); the scroll animation (300 ms) and the page's spring (0.18 s).
     readonly property real chatTitleFont: 14
     // The width a long chat title keeps while the engine's name gives way (a third of the page).
     readonly property real chatTitleFloor: 170
@@ -1049,7 +1063,7 @@ QtObject {
     // The inset of a picture's remove button around its symbol.
     readonly property real chatRemoveInset: 3
     readonly property int chatScrollDuration: 300
-    readonly property int chatSpringDuration: 180
+    readonly property Spring chatSpring: spring018
 
     // The assistant's island surfaces. The recording dot: 5 across on the strip (4 right and 2 up
     // of its symbol's corner), 7 on the band button (1 right and 1 up), fading over 400 ms. The
@@ -1269,13 +1283,11 @@ QtObject {
     readonly property int radiusMedium: 10
     readonly property int radiusLarge: 16
 
-    // The Meetings page's list column in motion, springs without bounce (milliseconds, eased as a
-    // critically damped spring settles): a click's (0.15 s: the day, the arrows, a row), the
-    // history toggle's (0.18 s) and the scroll to a newly chosen row (0.2 s).
-    readonly property int islandMeetingsListClickSpring: 150
-    readonly property int islandMeetingsListHistorySpring: 180
-    readonly property int islandMeetingsListScrollSpring: 200
-    readonly property int islandSpringEasing: Easing.OutCubic
+    // The Meetings page's list column in motion: a click's spring (the day, the arrows, a row),
+    // the history toggle's and the scroll to a newly chosen row.
+    readonly property Spring islandMeetingsListClickSpring: spring015
+    readonly property Spring islandMeetingsListHistorySpring: spring018
+    readonly property Spring islandMeetingsListScrollSpring: spring020
 
     // The label picker over the Meetings page: the dimmed backdrop (black at 35%), the card 36
     // below the columns' top edge, and its fade in and out.

@@ -1,10 +1,13 @@
 // The island's Home page as a user arranges it: Edit Widgets opens the editor, a click on a shelf
 // tile puts Chat on Home, a drag moves it before Now Playing, and Done shows the grid in that
-// order; the Stopwatch widget's button starts the stopwatch; after a restart Home keeps the order.
+// order; Chat's button puts the ask bar up; the Stopwatch widget's button starts the stopwatch;
+// after a restart Home keeps the order.
 // The Calculator widget, put on Home, shows the sum typed on the Calculator page, and its Copy
 // Result button puts that result on the clipboard, from where it is pasted into mousepad.
 
 #include <chrono>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
@@ -29,6 +32,15 @@ std::optional<ScreenRect> tileNamed(const std::string& name, int low, int high) 
 
 std::optional<ScreenRect> homeTile(const std::string& name) {
     return tileNamed(name, 100, 160);
+}
+
+// The Chat widget's round button (30 points across), apart from its invitation of the same words.
+std::optional<ScreenRect> chatAskButton() {
+    for (const ShownObject& object : accessibleObjectsNamed("Korvane", {"Ask Korvane"})) {
+        if (object.name == "Ask Korvane" && object.frame.width <= 40 && object.frame.height <= 40)
+            return object.frame;
+    }
+    return std::nullopt;
 }
 
 bool chatStandsBeforeNowPlaying() {
@@ -62,6 +74,32 @@ TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
     ASSERT_TRUE(clickNamed("Done"));
     ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
     EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, 10s, "the grid keeps the editor's order"));
+
+    // The Chat widget's round button asks: the ask bar comes up over the Chat page.
+    std::set<unsigned long> before;
+    for (const ShownWindow& window : programWindows())
+        before.insert(window.id);
+    ASSERT_TRUE(waitFor([] { return chatAskButton().has_value(); }, 10s,
+                        "the Chat widget offers Ask Korvane"));
+    const auto ask = chatAskButton();
+    input().clickAt(ask->centreX(), ask->centreY());
+    std::optional<ShownWindow> bar;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const ShownWindow& window : programWindows())
+                if (!before.contains(window.id) && !window.insideTray &&
+                    window.title != "AI Assistant")
+                    bar = window;
+            return bar.has_value();
+        },
+        20s, "the Chat widget's button puts the ask bar up"));
+    ASSERT_TRUE(alive("asking from the Chat widget"));
+    ASSERT_TRUE(closeAskBar(*bar));
+    // The pointer leaves the island, which it last clicked, and comes back to open it on Home.
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Home"));
+    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
 
     // The Stopwatch widget's button starts the stopwatch.
     ASSERT_TRUE(clickNamed("Start"));

@@ -317,6 +317,7 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "opens the Meetings page of the island, which the preview has not"},
     {"IslandHomePage", "Dictate", "opens the Quick Controls page, which the preview has not"},
     {"IslandHomePage", "Timer", "opens the Timer page of the island, which the preview has not"},
+    {"IslandHomePage", "Chat", "opens the Chat page of the island, which the preview has not"},
     {"IslandHomePage", "Battery",
      "opens the Battery page of the island, which the preview has not"},
     {"IslandHomePage", "Apps", "opens the Apps page of the island, which the preview has not"},

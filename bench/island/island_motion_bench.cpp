@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "core/spring_motion.h"
 #include "island/island_model.h"
 #include "island/presentation/island_desktop.h"
 #include "island/presentation/island_presentation_engine.h"
-#include "island/presentation/island_spring_motion.h"
 #include "island/testing/island_controller_harness.h"
 #include "island/testing/island_presentation_hooks_fake.h"
 #include "island/views/shell/island_view_loader.h"
@@ -358,9 +358,11 @@ void BM_IslandOpenAndFold(benchmark::State& state) {
     state.counters["stated_poll_ms"] =
         std::chrono::duration<double, std::milli>(IslandPresentationEngine::kPollInterval).count();
     state.counters["stated_open_spring_ms"] =
-        IslandSpringMotion(kIslandSpringA).settleSeconds() * 1000;
+        SpringMotion(kIslandSpringA.response, kIslandSpringA.dampingFraction).settleSeconds() *
+        1000;
     state.counters["stated_fold_spring_ms"] =
-        IslandSpringMotion(kIslandSpringB).settleSeconds() * 1000;
+        SpringMotion(kIslandSpringB.response, kIslandSpringB.dampingFraction).settleSeconds() *
+        1000;
     state.counters["stated_hide_ms"] =
         std::chrono::duration<double, std::milli>(IslandPresentationEngine::kHideAnimation).count();
 }

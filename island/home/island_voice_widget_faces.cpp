@@ -15,6 +15,7 @@ constexpr ColorValue kDictatePink{1.0, 0.42, 0.62};
 constexpr ColorValue kMicrophoneGreen{0.45, 0.85, 0.5};
 constexpr ColorValue kMutedRed{1.0, 0.27, 0.23};
 constexpr ColorValue kAssistantAccent{0.3, 0.82, 0.96};
+constexpr ColorValue kChatViolet{0.68, 0.55, 1.0};
 
 std::string voiceWidgetText(const char* text) {
     return localized("IslandVoiceWidgets", text);
@@ -124,6 +125,20 @@ IslandWidgetFace islandAssistantWidgetFace(const IslandAssistantWidgetState& sta
     face.value = state.startedAt ? runningTime(*state.startedAt, now, locale)
                                  : voiceWidgetText("Listening");
     face.tone = IslandWidgetFace::Tone::tint;
+    face.accessibilityValue = face.value;
+    return face;
+}
+
+IslandWidgetFace islandChatWidgetFace(std::string engineName) {
+    IslandWidgetFace face;
+    face.caption = std::move(engineName);
+    face.buttonSymbol = "arrow.up";
+    face.buttonLabel = voiceWidgetText("Ask Korvane");
+    face.buttonTint = kChatViolet;
+    face.value = voiceWidgetText("Ask Korvane");
+    face.tone = IslandWidgetFace::Tone::quiet;
+    face.valueIsText = true;
+    face.valueLines = 2;
     face.accessibilityValue = face.value;
     return face;
 }

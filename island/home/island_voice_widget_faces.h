@@ -7,7 +7,8 @@
 // microphone's name and Mute, or "Muted" in red with "Every app hears silence" and Unmute.
 // Assistant: "Assist" at half white and Start listening while nothing listens; listening, the
 // headline, the running time (or "Listening" before it has a start) and a lit button that stops
-// the leading mode. Pure; any thread.
+// the leading mode. Chat: the name of the chat's engine under the title, an invitation to ask at
+// 45 % white and a violet button that asks. Pure; any thread.
 
 #include <optional>
 #include <set>
@@ -47,5 +48,8 @@ struct IslandAssistantWidgetState {
 
 IslandWidgetFace islandAssistantWidgetFace(const IslandAssistantWidgetState& state, WallTime now,
                                            std::string_view locale = {});
+
+// `engineName` the display name of the engine the chat answers with.
+IslandWidgetFace islandChatWidgetFace(std::string engineName);
 
 }  // namespace korvane

@@ -16,8 +16,8 @@ namespace korvane {
 
 struct IslandWidgetFace {
     // The value's colour: white, white at 40 % (nothing running), the tint, white at 30 % (a
-    // placeholder) or white at 50 %.
-    enum class Tone { plain, dim, tint, faint, half };
+    // placeholder), white at 50 % or white at 45 % (an invitation).
+    enum class Tone { plain, dim, tint, faint, half, quiet };
 
     std::string symbol;
     std::string value;
@@ -43,6 +43,10 @@ struct IslandWidgetFace {
     std::optional<ColorValue> buttonTint;
     // A long value is cut at its start, so that its end stays in view.
     bool valueKeepsEnd = false;
+    // A value in the widgets' text font (15 points) rather than the large value font, and the
+    // lines it may take.
+    bool valueIsText = false;
+    int valueLines = 1;
     // A picture strip in the value's place: its image source, or "" while it is not read (a faint
     // fill); none: no strip.
     std::optional<std::string> picture;

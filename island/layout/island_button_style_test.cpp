@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "island/presentation/island_spring_motion.h"
-
 namespace korvane {
 namespace {
 
@@ -71,38 +69,6 @@ TEST(IslandButtonStyleTest, SurfacesOverlayWhenLitAndDimWhenPressed) {
     EXPECT_EQ(islandSurfaceLook(false, true, false), (IslandButtonLook{0, 0, 1, 0.55}));
     EXPECT_EQ(islandSurfaceLook(true, false, false), (IslandButtonLook{0, 0.07, 1, 1}));
     EXPECT_DOUBLE_EQ(islandSurfaceLook(true, false, true).aboveOpacity, 0.126);
-}
-
-TEST(IslandSpringMotionTest, SettlesAtOneOvershootingOnlyWhenUnderdamped) {
-    const IslandSpringMotion bouncy({0.34, 0.55});
-    const IslandSpringMotion stiff({0.14, 1.0});
-    const IslandSpringMotion slow({0.5, 2.0});
-    double bouncyPeak = 0;
-    double stiffPeak = 0;
-    double slowPeak = 0;
-    for (double t = 0; t < 2; t += 0.001) {
-        bouncyPeak = std::max(bouncyPeak, bouncy.value(t));
-        stiffPeak = std::max(stiffPeak, stiff.value(t));
-        slowPeak = std::max(slowPeak, slow.value(t));
-    }
-    // A damping fraction of 0.55 overshoots by exp(-pi * z / sqrt(1 - z^2)), about 12.6 %.
-    EXPECT_NEAR(bouncyPeak, 1.126, 0.002);
-    EXPECT_LE(stiffPeak, 1.0);
-    EXPECT_LE(slowPeak, 1.0);
-    for (const auto* spring : {&bouncy, &stiff, &slow}) {
-        EXPECT_EQ(spring->value(0), 0);
-        const double settle = spring->settleSeconds();
-        EXPECT_GT(settle, 0);
-        EXPECT_NEAR(spring->value(settle), 1.0, 0.001);
-        EXPECT_NEAR(spring->value(settle + 1), 1.0, 0.001);
-    }
-    // A critically damped spring of response 0.14 s settles in about a quarter second; the
-    // bouncy one rings on for longer.
-    EXPECT_NEAR(stiff.settleSeconds(), 0.2, 0.05);
-    EXPECT_GT(bouncy.settleSeconds(), stiff.settleSeconds());
-    // No response: at the end at once.
-    EXPECT_EQ(IslandSpringMotion({0, 1}).value(0), 1);
-    EXPECT_EQ(IslandSpringMotion({0, 1}).settleSeconds(), 0);
 }
 
 }  // namespace

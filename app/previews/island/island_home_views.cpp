@@ -23,9 +23,9 @@
 #include "platform/sim/system/desktop_applications_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "settings/app_settings.h"
+#include "tools/app_notification_service.h"
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/desktop_app_launcher_environment.h"
-#include "tools/app_notification_service.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/battery/unavailable_battery_service.h"
 #include "tools/color_picker/color_picker_service.h"
@@ -333,6 +333,7 @@ public:
             widgets.add(IslandWidget::colorPicker);
             widgets.add(IslandWidget::apps);
             widgets.add(IslandWidget::displays);
+            widgets.add(IslandWidget::chat);
             widgets.setSize(IslandWidgetSize::small, IslandWidget::nowPlaying);
             widgets.setSize(IslandWidgetSize::medium, IslandWidget::timer);
             widgets.setSize(IslandWidgetSize::medium, IslandWidget::displays);

@@ -295,13 +295,15 @@ IslandCardBackground {
         Behavior on opacity {
             enabled: !card.reduceMotion
             NumberAnimation {
-                duration: Theme.chatSpringDuration
+                duration: Theme.chatSpring.duration
+                easing: Theme.chatSpring.easing
             }
         }
         Behavior on scale {
             enabled: !card.reduceMotion
             NumberAnimation {
-                duration: Theme.chatSpringDuration
+                duration: Theme.chatSpring.duration
+                easing: Theme.chatSpring.easing
             }
         }
     }

@@ -92,7 +92,8 @@ RowLayout {
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: Theme.chatSpringDuration
+                    duration: Theme.chatSpring.duration
+                    easing: Theme.chatSpring.easing
                 }
             }
         }

@@ -19,7 +19,8 @@ Item {
     scale: tileData.lifted ? 1.08 : 1
     Behavior on scale {
         NumberAnimation {
-            duration: 150
+            duration: Theme.spring015.duration
+            easing: Theme.spring015.easing
         }
     }
 

@@ -44,7 +44,7 @@ Item {
     Behavior on opacity {
         NumberAnimation {
             duration: menu.assistant.menuFadeDuration
-            easing.type: Easing.OutQuad
+            easing: menu.assistant.menuFadeEasing
         }
     }
 

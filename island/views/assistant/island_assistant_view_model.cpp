@@ -14,13 +14,13 @@
 #include "island/layout/island_assistant_menu.h"
 #include "island/layout/island_pop_out.h"
 #include "island/meetings/island_meeting_requests.h"
-#include "island/presentation/island_spring_motion.h"
 #include "island/strip/island_assistant_surface.h"
 #include "island/strip/island_recording_dot.h"
 #include "island/tools/duration_text.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "settings/settings_destination.h"
+#include "ui/spring_easing.h"
 
 namespace korvane {
 namespace {
@@ -176,7 +176,11 @@ QString IslandAssistantViewModel::settingsTitle() const {
 }
 
 int IslandAssistantViewModel::menuFadeDuration() const {
-    return static_cast<int>(IslandSpringMotion(kMenuSpring).settleSeconds() * 1000 + 0.5);
+    return springMilliseconds(kMenuSpring.response, kMenuSpring.dampingFraction);
+}
+
+QEasingCurve IslandAssistantViewModel::menuFadeEasing() const {
+    return springEasingCurve(kMenuSpring.response, kMenuSpring.dampingFraction);
 }
 
 void IslandAssistantViewModel::setAnchor(double x, double y, double width, double height) {

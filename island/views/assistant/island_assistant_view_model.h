@@ -10,6 +10,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QEasingCurve>
 #include <QList>
 #include <QObject>
 #include <QRectF>
@@ -60,6 +61,7 @@ class IslandAssistantViewModel : public QObject {
     Q_PROPERTY(QList<korvane::IslandModeButtonRow> modeButtons READ modeButtons NOTIFY changed)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
     Q_PROPERTY(int menuFadeDuration READ menuFadeDuration CONSTANT)
+    Q_PROPERTY(QEasingCurve menuFadeEasing READ menuFadeEasing CONSTANT)
 
 public:
     // The model, the glance and the actions outlive the view model.
@@ -90,6 +92,7 @@ public:
     QList<IslandModeButtonRow> modeButtons() const;
     QString settingsTitle() const;
     int menuFadeDuration() const;
+    QEasingCurve menuFadeEasing() const;
 
     // The strip's symbol size for a strip `height` high.
     Q_INVOKABLE double stripSymbolSize(double height) const;

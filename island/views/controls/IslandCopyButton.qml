@@ -58,7 +58,10 @@ IslandButton {
             color: button.copied ? Theme.islandDoneGreen : Theme.withAlpha(Theme.islandText, 0.92)
 
             Behavior on color {
-                ColorAnimation { duration: Theme.islandControlSpring }
+                ColorAnimation {
+                    duration: Theme.islandControlSpring.duration
+                    easing: Theme.islandControlSpring.easing
+                }
             }
         }
     }

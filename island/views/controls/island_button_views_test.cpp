@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "island/presentation/island_spring_motion.h"
 #include "island/views/controls/look/island_accessibility.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "ui/testing/qml_scene.h"
@@ -67,21 +66,6 @@ TEST(IslandButtonStyleObjectTest, APressAnnouncesItsSpringBeforeItsScale) {
     EXPECT_EQ(order[1], "look " + std::to_string(0.94));
     EXPECT_NEAR(std::stoi(order[2].substr(7)), 700, 30);
     EXPECT_EQ(order[3], "look " + std::to_string(1.08));
-}
-
-TEST(IslandButtonStyleObjectTest, SpringEasingFollowsTheSpringOverItsSettlingTime) {
-    for (const auto& parameters : {IslandSpring{0.34, 0.55}, IslandSpring{0.14, 1.0}}) {
-        const IslandSpringMotion spring(parameters);
-        const QEasingCurve curve = islandSpringEasing(parameters);
-        const double settle = spring.settleSeconds();
-        // Qt's evaluator overruns its tables past ten pieces, which no sanitizer of ours sees.
-        EXPECT_LE(curve.toCubicSpline().size(), 3 * kMaxEasingSplineSegments);
-        EXPECT_NEAR(curve.valueForProgress(0), 0, 1e-6);
-        EXPECT_NEAR(curve.valueForProgress(1), 1, 1e-6);
-        for (double progress = 0.05; progress < 1; progress += 0.05)
-            EXPECT_NEAR(curve.valueForProgress(progress), spring.value(progress * settle), 0.01)
-                << progress;
-    }
 }
 
 // A tool button whose symbol's colour follows its hover state, and a disabled one beside it.

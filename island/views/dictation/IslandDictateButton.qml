@@ -71,8 +71,8 @@ IslandButton {
                 enabled: !button.reduceMotion
 
                 ColorAnimation {
-                    duration: Theme.dictationSpringDuration
-                    easing.type: Easing.OutCubic
+                    duration: Theme.dictationSpring.duration
+                    easing: Theme.dictationSpring.easing
                 }
             }
         }

@@ -43,8 +43,8 @@ Item {
             enabled: !mark.still
 
             NumberAnimation {
-                duration: Theme.dictationStripSpringDuration
-                easing.type: Easing.OutCubic
+                duration: Theme.dictationStripSpring.duration
+                easing: Theme.dictationStripSpring.easing
             }
         }
     }
@@ -124,8 +124,8 @@ Item {
                     enabled: !strip.reduceMotion
 
                     NumberAnimation {
-                        duration: Theme.dictationStripSpringDuration
-                        easing.type: Easing.OutCubic
+                        duration: Theme.dictationStripSpring.duration
+                        easing: Theme.dictationStripSpring.easing
                     }
                 }
 

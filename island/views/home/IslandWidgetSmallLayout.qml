@@ -167,12 +167,15 @@ Item {
                 visible: text !== ""
                 text: layout.face ? layout.face.value : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandHomeWidgetValue
+                font.pixelSize: layout.face && layout.face.valueIsText ? Theme.islandHomeWidgetText
+                                                                       : Theme.islandHomeWidgetValue
                 font.weight: Font.DemiBold
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: layout.face && layout.face.valueIsText ? Text.FixedSize
+                                                                     : Text.HorizontalFit
                 minimumPixelSize: Theme.islandHomeWidgetValue * 0.6
                 elide: layout.face && layout.face.valueKeepsEnd ? Text.ElideLeft : Text.ElideRight
-                maximumLineCount: 1
+                wrapMode: layout.face && layout.face.valueLines > 1 ? Text.Wrap : Text.NoWrap
+                maximumLineCount: layout.face ? layout.face.valueLines : 1
                 color: layout.face ? layout.face.valueColor : Theme.islandText
                 Accessible.name: layout.face ? layout.face.accessibilityValue : ""
             }

@@ -234,6 +234,8 @@ std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidge
     if (widget == IslandWidget::microphone && context_.microphone && context_.settings)
         return std::make_unique<IslandMicrophoneWidgetModel>(*context_.microphone,
                                                              *context_.settings, actions_);
+    if (widget == IslandWidget::chat && context_.settings)
+        return std::make_unique<IslandChatWidgetModel>(*context_.settings, actions_);
     if (widget == IslandWidget::assistant && context_.assistant)
         return std::make_unique<IslandAssistantWidgetModel>(*context_.assistant, actions_,
                                                             model_.scheduler());

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include "core/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/indicator/dictation_indicator.h"
+#include "dictation/polish_models/polish_model.h"
 #include "island/home/island_emoji_widget_picks.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/home/island_calculator_widget_model.h"
@@ -33,6 +36,8 @@
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "settings/app_settings.h"
+#include "settings/engines/polish_engine_choice.h"
+#include "settings/engines/remote_model.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/calculator/calculator_number_text.h"
 #include "tools/calculator/calculator_store.h"
@@ -44,6 +49,7 @@
 #include "tools/system/testing/microphone_service_sim.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -621,6 +627,49 @@ TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsSendTheirOneActionAndFollowThei
               (IslandAssistantAction{IslandAssistantAction::Kind::stop,
                                      AssistantMode::meetingNotes}));
     EXPECT_EQ(assistant.value(), "Listening");
+}
+
+TEST_F(IslandButtonWidgetModelsTest, TheChatWidgetNamesTheChatsEngineAndAsksOnItsButton) {
+    settings.assistantChatEngineID.set(std::string(PolishEngineChoice::kBuiltinID));
+    settings.polishModelID.set(PolishModel::all().back().id);
+    IslandChatWidgetModel chat(settings, actions);
+    EXPECT_EQ(chat.caption().toStdString(), PolishModel::all().back().name);
+    EXPECT_EQ(chat.value(), "Ask Korvane");
+    EXPECT_EQ(chat.tone(), IslandWidgetFaceModel::Quiet);
+    EXPECT_TRUE(chat.valueIsText());
+    EXPECT_EQ(chat.valueLines(), 2);
+    EXPECT_EQ(chat.buttonSymbol(), "arrow.up");
+    EXPECT_FALSE(chat.buttonOn());
+    // The button in chat violet.
+    EXPECT_EQ(chat.buttonTint(), QColor::fromRgbF(0.68f, 0.55f, 1.0f));
+
+    // Choosing a remote engine for the chat names it at once; a removed one says so.
+    const RemoteModel remote{.id = Uuid::random(), .name = "Studio <b>Llama</b>"};
+    settings.remoteModels.set({remote});
+    settings.assistantChatEngineID.set(PolishEngineChoice::remote(remote.id).id());
+    EXPECT_EQ(chat.caption(), "Studio <b>Llama</b>");
+    settings.remoteModels.set({});
+    EXPECT_EQ(chat.caption(), "Removed model");
+
+    chat.pressButton();
+    ASSERT_FALSE(requests.assistant.actions.empty());
+    EXPECT_EQ(requests.assistant.actions.back(),
+              IslandAssistantAction{IslandAssistantAction::Kind::ask});
+}
+
+TEST_F(IslandButtonWidgetModelsTest, TheChatWidgetsInvitationWrapsInTheTextFont) {
+    IslandChatWidgetModel chat(settings, actions);
+    korvane::testing::QmlScene scene;
+    const auto problem = scene.load("import Korvane.Island\nIslandWidgetSmallLayout {}\n",
+                                    {124, 124}, {{"face", QVariant::fromValue(&chat)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    QQuickItem* value = korvane::testing::shownItem(
+        scene.root.get(), "QQuickText",
+        [](QQuickItem* text) { return text->property("text") == "Ask Korvane"; });
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->property("font").value<QFont>().pixelSize(), 15);
+    EXPECT_EQ(value->property("maximumLineCount").toInt(), 2);
+    EXPECT_NEAR(value->property("color").value<QColor>().alphaF(), 0.45, 0.005);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "assistant/coordinator/island_assistant_glance.h"
+#include "assistant/services/assistant_engine_name.h"
 #include "core/scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/actions/island_assistant_requests.h"
@@ -121,6 +122,29 @@ void IslandAssistantWidgetModel::pressButton() {
     if (const auto leading = assistant_.leadingMode())
         action = IslandAssistantAction{IslandAssistantAction::Kind::stop, *leading};
     requests->assistant(action);
+}
+
+IslandChatWidgetModel::IslandChatWidgetModel(AppSettings& settings, IslandActionsObject& actions,
+                                             QObject* parent)
+    : IslandWidgetFaceModel(IslandWidget::chat, parent), settings_(settings), actions_(actions) {
+    // The engine's name comes from the chat's choice, the remote engines' list and, for the
+    // built-in engine, the local model.
+    const auto redrawn = [this](const auto&) { redraw(); };
+    watches_.push_back(settings_.assistantChatEngineID.subscribe(redrawn));
+    watches_.push_back(settings_.remoteModels.subscribe(redrawn));
+    watches_.push_back(settings_.polishModelID.subscribe(redrawn));
+    redraw();
+}
+
+IslandChatWidgetModel::~IslandChatWidgetModel() = default;
+
+void IslandChatWidgetModel::redraw() {
+    show(islandChatWidgetFace(assistantEngineName(settings_, AssistantMode::chat)));
+}
+
+void IslandChatWidgetModel::pressButton() {
+    if (IslandAssistantRequests* requests = actions_.record().assistant())
+        requests->assistant(IslandAssistantAction{IslandAssistantAction::Kind::ask});
 }
 
 }  // namespace korvane

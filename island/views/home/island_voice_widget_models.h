@@ -1,11 +1,12 @@
 #pragma once
 
-// The Dictate, Microphone and AI Assistant widgets on Home, each over what the island already
-// follows of its feature (island/home/island_voice_widget_faces.h): the dictation indicator and
-// the dictation settings, the microphone mute, the assistant's glance. Each redraws on every
-// change it follows, and once a second while its running time shows, on the whole seconds since
-// that time began. Each button sends one action through the island's actions: a dictation toggle,
-// a mute toggle, or live answers started (the leading mode stopped while the assistant listens).
+// The Dictate, Microphone, AI Assistant and Chat widgets on Home, each over what the island
+// already follows of its feature (island/home/island_voice_widget_faces.h): the dictation
+// indicator and the dictation settings, the microphone mute, the assistant's glance, the settings
+// that name the chat's engine. Each redraws on every change it follows, and once a second while
+// its running time shows, on the whole seconds since that time began. Each button sends one
+// action through the island's actions: a dictation toggle, a mute toggle, live answers started
+// (the leading mode stopped while the assistant listens), or a question asked in the chat.
 // Main thread; the services, settings, actions and scheduler outlive the models.
 
 #include <vector>
@@ -89,6 +90,26 @@ private:
     IslandActionsObject& actions_;
     Scheduler& scheduler_;
     SecondTicks ticks_{scheduler_};
+    std::vector<Subscription> watches_;
+};
+
+class IslandChatWidgetModel : public IslandWidgetFaceModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Home page's model")
+
+public:
+    IslandChatWidgetModel(AppSettings& settings, IslandActionsObject& actions,
+                          QObject* parent = nullptr);
+    ~IslandChatWidgetModel() override;
+
+    void pressButton() override;
+
+private:
+    void redraw();
+
+    AppSettings& settings_;
+    IslandActionsObject& actions_;
     std::vector<Subscription> watches_;
 };
 

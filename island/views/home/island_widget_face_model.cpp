@@ -1,7 +1,6 @@
 #include "island/views/home/island_widget_face_model.h"
 
 #include <QUrl>
-
 #include <string>
 
 #include "island/home/island_widget_catalogue.h"
@@ -100,6 +99,8 @@ IslandWidgetFaceModel::Tone IslandWidgetFaceModel::tone() const {
             return Faint;
         case IslandWidgetFace::Tone::half:
             return Half;
+        case IslandWidgetFace::Tone::quiet:
+            return Quiet;
     }
     return Plain;
 }
@@ -116,6 +117,8 @@ QColor IslandWidgetFaceModel::valueColor() const {
             return QColor::fromRgbF(1, 1, 1, 0.3f);
         case IslandWidgetFace::Tone::half:
             return QColor::fromRgbF(1, 1, 1, 0.5f);
+        case IslandWidgetFace::Tone::quiet:
+            return QColor::fromRgbF(1, 1, 1, 0.45f);
     }
     return QColor::fromRgbF(1, 1, 1);
 }

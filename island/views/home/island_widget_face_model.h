@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "island/home/island_widget_face.h"
 #include "settings/island/island_home_widgets.h"
@@ -24,7 +25,7 @@ class IslandWidgetFaceModel : public QObject {
 
 public:
     // The value's colour, as QML compares it (IslandWidgetFaceModel.Dim, ...).
-    enum Tone { Plain, Dim, Tint, Faint, Half };
+    enum Tone { Plain, Dim, Tint, Faint, Half, Quiet };
     Q_ENUM(Tone)
 
 private:
@@ -37,7 +38,7 @@ private:
     Q_PROPERTY(QString value READ value NOTIFY faceChanged)
     Q_PROPERTY(QString valueSymbol READ valueSymbol NOTIFY faceChanged)
     Q_PROPERTY(Tone tone READ tone NOTIFY faceChanged)
-    // The value's colour: white, white at 40 % or the tint, by the tone.
+    // The value's colour: white, white at 40 %, 30 %, 50 % or 45 %, or the tint, by the tone.
     Q_PROPERTY(QColor valueColor READ valueColor NOTIFY faceChanged)
     Q_PROPERTY(QString caption READ caption NOTIFY faceChanged)
     Q_PROPERTY(QString buttonSymbol READ buttonSymbol NOTIFY faceChanged)
@@ -56,6 +57,9 @@ private:
     // Small icons in the accessory's place: file URLs, an empty one drawing nothing.
     Q_PROPERTY(QStringList accessoryIcons READ accessoryIcons NOTIFY faceChanged)
     Q_PROPERTY(bool valueKeepsEnd READ valueKeepsEnd NOTIFY faceChanged)
+    // The value in the widgets' text font, on at most `valueLines` lines.
+    Q_PROPERTY(bool valueIsText READ valueIsText NOTIFY faceChanged)
+    Q_PROPERTY(int valueLines READ valueLines NOTIFY faceChanged)
     // A picture strip in the value's place: whether one shows, its source ("" while not read) and
     // what assistive tools hear of it.
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY faceChanged)
@@ -91,6 +95,8 @@ public:
     QString swatchText() const;
     QStringList accessoryIcons() const;
     bool valueKeepsEnd() const { return face_.valueKeepsEnd; }
+    bool valueIsText() const { return face_.valueIsText; }
+    int valueLines() const { return std::max(face_.valueLines, 1); }
     bool hasPicture() const { return face_.picture.has_value(); }
     QString picture() const;
     QString pictureLabel() const;

@@ -24,14 +24,14 @@ Rectangle {
 
     Behavior on y {
         NumberAnimation {
-            duration: Theme.islandMeetingsListClickSpring
-            easing.type: Theme.islandSpringEasing
+            duration: Theme.islandMeetingsListClickSpring.duration
+            easing: Theme.islandMeetingsListClickSpring.easing
         }
     }
     Behavior on opacity {
         NumberAnimation {
-            duration: Theme.islandMeetingsListClickSpring
-            easing.type: Theme.islandSpringEasing
+            duration: Theme.islandMeetingsListClickSpring.duration
+            easing: Theme.islandMeetingsListClickSpring.easing
         }
     }
 }

@@ -139,8 +139,8 @@ Item {
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: Theme.islandMeetingsListHistorySpring
-                        easing.type: Theme.islandSpringEasing
+                        duration: Theme.islandMeetingsListHistorySpring.duration
+                        easing: Theme.islandMeetingsListHistorySpring.easing
                     }
                 }
             }
@@ -155,8 +155,8 @@ Item {
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: Theme.islandMeetingsListHistorySpring
-                        easing.type: Theme.islandSpringEasing
+                        duration: Theme.islandMeetingsListHistorySpring.duration
+                        easing: Theme.islandMeetingsListHistorySpring.easing
                     }
                 }
 
@@ -252,8 +252,8 @@ Item {
 
                         target: list
                         property: "contentY"
-                        duration: Theme.islandMeetingsListScrollSpring
-                        easing.type: Theme.islandSpringEasing
+                        duration: Theme.islandMeetingsListScrollSpring.duration
+                        easing: Theme.islandMeetingsListScrollSpring.easing
                     }
 
                     function indexOfRow(rowList, id) {

@@ -45,7 +45,7 @@ Item {
     Behavior on opacity {
         NumberAnimation {
             duration: menu.record.menuFadeDuration
-            easing.type: Easing.OutQuad
+            easing: menu.record.menuFadeEasing
         }
     }
 

@@ -38,8 +38,8 @@ Item {
 
     Behavior on opacity {
         NumberAnimation {
-            duration: 200
-            easing.type: Easing.OutQuad
+            duration: Theme.spring020.duration
+            easing: Theme.spring020.easing
         }
     }
 

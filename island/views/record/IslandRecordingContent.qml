@@ -199,12 +199,14 @@ Item {
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: 200
+                        duration: Theme.spring020.duration
+                        easing: Theme.spring020.easing
                     }
                 }
                 Behavior on scale {
                     NumberAnimation {
-                        duration: 200
+                        duration: Theme.spring020.duration
+                        easing: Theme.spring020.easing
                     }
                 }
 

@@ -11,11 +11,11 @@
 #include "island/layout/island_assistant_button_press.h"
 #include "island/layout/island_pop_out.h"
 #include "island/layout/island_record_menu.h"
-#include "island/presentation/island_spring_motion.h"
 #include "island/tools/island_tool.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "settings/capture/capture_settings.h"
+#include "ui/spring_easing.h"
 
 namespace korvane {
 namespace {
@@ -196,7 +196,11 @@ QString IslandRecordViewModel::settingsTitle() const {
 }
 
 int IslandRecordViewModel::menuFadeDuration() const {
-    return static_cast<int>(IslandSpringMotion(kRecordMenuSpring).settleSeconds() * 1000 + 0.5);
+    return springMilliseconds(kRecordMenuSpring.response, kRecordMenuSpring.dampingFraction);
+}
+
+QEasingCurve IslandRecordViewModel::menuFadeEasing() const {
+    return springEasingCurve(kRecordMenuSpring.response, kRecordMenuSpring.dampingFraction);
 }
 
 void IslandRecordViewModel::setAnchor(double x, double y, double width, double height) {

@@ -12,6 +12,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QEasingCurve>
 #include <QList>
 #include <QObject>
 #include <QRectF>
@@ -67,6 +68,7 @@ private:
     Q_PROPERTY(QList<korvane::IslandToggleRow> toggles READ toggles NOTIFY togglesChanged)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
     Q_PROPERTY(int menuFadeDuration READ menuFadeDuration CONSTANT)
+    Q_PROPERTY(QEasingCurve menuFadeEasing READ menuFadeEasing CONSTANT)
 
 public:
     // The model, the actions and (when given) the service and the settings outlive the view
@@ -97,6 +99,7 @@ public:
     QList<IslandToggleRow> toggles() const;
     QString settingsTitle() const;
     int menuFadeDuration() const;
+    QEasingCurve menuFadeEasing() const;
 
     // The button's bounds in the window's coordinates.
     Q_INVOKABLE void setAnchor(double x, double y, double width, double height);

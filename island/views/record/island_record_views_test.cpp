@@ -21,6 +21,7 @@
 #include "island/views/testing/island_view_scene.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/spring_easing.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -117,6 +118,16 @@ TEST_F(IslandRecordViewsTest, TheButtonFollowsTheStatusAndRedrawsOnItsSchedule) 
     looks.clear();
     scheduler.advanceBy(3s);
     EXPECT_TRUE(looks.isEmpty()) << "the saving look is not redrawn on a schedule";
+}
+
+TEST_F(IslandRecordViewsTest, TheMenuFadesOnItsSpring) {
+    IslandRecordViewModel record(model, &recorder, &settings, actions);
+    // The menu's spring (response 0.18 s, critically damped): its settling time, and its motion,
+    // which covers most of the way in the first third.
+    EXPECT_EQ(record.menuFadeDuration(), springMilliseconds(0.18, 1.0));
+    EXPECT_EQ(record.menuFadeEasing(), springEasingCurve(0.18, 1.0));
+    EXPECT_GT(record.menuFadeEasing().valueForProgress(1.0 / 3), 0.7);
+    EXPECT_NEAR(record.menuFadeEasing().valueForProgress(1), 1, 1e-6);
 }
 
 TEST_F(IslandRecordViewsTest, AHoldOfTheIdleButtonOpensTheMenuAndSwallowsItsClick) {

@@ -41,8 +41,8 @@ Item {
         enabled: popOut.shown
 
         NumberAnimation {
-            duration: 200
-            easing.type: Easing.OutCubic
+            duration: Theme.spring020.duration
+            easing: Theme.spring020.easing
         }
     }
 

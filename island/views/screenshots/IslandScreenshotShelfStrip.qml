@@ -57,8 +57,8 @@ Item {
         displaced: Transition {
             NumberAnimation {
                 properties: "x,y"
-                duration: 300
-                easing.type: Easing.OutCubic
+                duration: Theme.spring030.duration
+                easing: Theme.spring030.easing
             }
         }
         onContentXChanged: strip.report()

@@ -190,14 +190,14 @@ Item {
 
                             Behavior on opacity {
                                 NumberAnimation {
-                                    duration: 200
-                                    easing.type: Easing.OutCubic
+                                    duration: Theme.spring020.duration
+                                    easing: Theme.spring020.easing
                                 }
                             }
                             Behavior on scale {
                                 NumberAnimation {
-                                    duration: 200
-                                    easing.type: Easing.OutCubic
+                                    duration: Theme.spring020.duration
+                                    easing: Theme.spring020.easing
                                 }
                             }
 
@@ -329,8 +329,8 @@ Item {
                     property: "opacity"
                     from: 0
                     to: 1
-                    duration: 180
-                    easing.type: Easing.OutCubic
+                    duration: Theme.spring018.duration
+                    easing: Theme.spring018.easing
                 }
                 Connections {
                     target: page.shots

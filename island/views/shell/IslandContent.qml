@@ -138,8 +138,8 @@ Item {
                     enabled: !content.still
 
                     NumberAnimation {
-                        duration: Theme.islandPageFade
-                        easing.type: Easing.InOutQuad
+                        duration: Theme.islandSpring.duration
+                        easing: Theme.islandSpring.easing
                     }
                 }
             }
@@ -175,9 +175,10 @@ Item {
                 enabled: !content.still
 
                 NumberAnimation {
-                    duration: content.viewModel.toastShown ? Theme.islandToastIn
-                                                           : Theme.islandToastOut
-                    easing.type: Easing.OutCubic
+                    duration: content.viewModel.toastShown ? Theme.islandToastIn.duration
+                                                           : Theme.islandToastOut.duration
+                    easing: content.viewModel.toastShown ? Theme.islandToastIn.easing
+                                                         : Theme.islandToastOut.easing
                 }
             }
         }
@@ -186,8 +187,10 @@ Item {
             enabled: !content.still
 
             NumberAnimation {
-                duration: content.viewModel.toastShown ? Theme.islandToastIn : Theme.islandToastOut
-                easing.type: Easing.OutCubic
+                duration: content.viewModel.toastShown ? Theme.islandToastIn.duration
+                                                       : Theme.islandToastOut.duration
+                easing: content.viewModel.toastShown ? Theme.islandToastIn.easing
+                                                     : Theme.islandToastOut.easing
             }
         }
     }

@@ -468,9 +468,11 @@ Item {
                         enabled: root.moving && !root.still
 
                         NumberAnimation {
-                            duration: root.viewModel.inlineNoticeShown ? Theme.islandToastIn
-                                                                       : Theme.islandToastOut
-                            easing.type: Easing.OutCubic
+                            duration: root.viewModel.inlineNoticeShown
+                                      ? Theme.islandToastIn.duration
+                                      : Theme.islandToastOut.duration
+                            easing: root.viewModel.inlineNoticeShown ? Theme.islandToastIn.easing
+                                                                     : Theme.islandToastOut.easing
                         }
                     }
                 }
@@ -479,9 +481,11 @@ Item {
                     enabled: root.moving && !root.still
 
                     NumberAnimation {
-                        duration: root.viewModel.inlineNoticeShown ? Theme.islandToastIn
-                                                                   : Theme.islandToastOut
-                        easing.type: Easing.OutCubic
+                        duration: root.viewModel.inlineNoticeShown
+                                  ? Theme.islandToastIn.duration
+                                  : Theme.islandToastOut.duration
+                        easing: root.viewModel.inlineNoticeShown ? Theme.islandToastIn.easing
+                                                                 : Theme.islandToastOut.easing
                     }
                 }
             }

@@ -8,9 +8,9 @@
 
 #include "island/island_model.h"
 #include "island/layout/island_root_views.h"
-#include "island/presentation/island_spring_motion.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "island/views/shell/island_module_view.h"
+#include "ui/spring_easing.h"
 
 namespace korvane {
 namespace {
@@ -18,8 +18,8 @@ namespace {
 // A peek, the expanded content or a notice scales up from the edge on this spring.
 constexpr IslandSpring kRootInsertionSpring{0.3, 1.0, 0};
 
-int springMilliseconds(const IslandSpring& spring) {
-    return static_cast<int>(IslandSpringMotion(spring).settleSeconds() * 1000 + 0.5);
+int rootSpringMilliseconds(const IslandSpring& spring) {
+    return springMilliseconds(spring.response, spring.dampingFraction);
 }
 
 QString rootText(std::string_view name) {
@@ -115,25 +115,26 @@ QUrl IslandRootNotice::source() const {
 }
 
 void IslandRootMotion::setFrame(const IslandAnimation& animation) {
-    frameDuration_ = animation ? springMilliseconds(*animation) : 0;
-    frameEasing_ = animation ? islandSpringEasing(*animation) : QEasingCurve();
+    frameDuration_ = animation ? rootSpringMilliseconds(*animation) : 0;
+    frameEasing_ = animation ? springEasingCurve(animation->response, animation->dampingFraction)
+                             : QEasingCurve();
     Q_EMIT changed();
 }
 
 int IslandRootMotion::springDuration() const {
-    return springMilliseconds(kIslandSpringC);
+    return rootSpringMilliseconds(kIslandSpringC);
 }
 
 QEasingCurve IslandRootMotion::springEasing() const {
-    return islandSpringEasing(kIslandSpringC);
+    return springEasingCurve(kIslandSpringC.response, kIslandSpringC.dampingFraction);
 }
 
 int IslandRootMotion::insertionDuration() const {
-    return springMilliseconds(kRootInsertionSpring);
+    return rootSpringMilliseconds(kRootInsertionSpring);
 }
 
 QEasingCurve IslandRootMotion::insertionEasing() const {
-    return islandSpringEasing(kRootInsertionSpring);
+    return springEasingCurve(kRootInsertionSpring.response, kRootInsertionSpring.dampingFraction);
 }
 
 }  // namespace korvane

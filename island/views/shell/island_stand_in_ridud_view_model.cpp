@@ -2,12 +2,12 @@
 
 #include "island/layout/island_root_views.h"
 #include "island/presentation/island_spring.h"
-#include "island/presentation/island_spring_motion.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
+#include "ui/spring_easing.h"
 
 namespace korvane {
 
@@ -74,11 +74,11 @@ QString IslandStandInRidudViewModel::stripSymbol() const {
 }
 
 int IslandStandInRidudViewModel::springDuration() const {
-    return static_cast<int>(IslandSpringMotion(kIslandSpringC).settleSeconds() * 1000 + 0.5);
+    return springMilliseconds(kIslandSpringC.response, kIslandSpringC.dampingFraction);
 }
 
 QEasingCurve IslandStandInRidudViewModel::springEasing() const {
-    return islandSpringEasing(kIslandSpringC);
+    return springEasingCurve(kIslandSpringC.response, kIslandSpringC.dampingFraction);
 }
 
 }  // namespace korvane

@@ -1,10 +1,10 @@
 #include "island/views/system_monitor/island_monitor_drawings.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "island/views/system_monitor/monitor_drawing.h"
+#include "island/views/system_monitor/sparkline_painting.h"
 
 namespace korvane {
 namespace {
@@ -25,11 +25,6 @@ void setUp(QQuickPaintedItem& item) {
     item.setAcceptedMouseButtons(Qt::NoButton);
     QObject::connect(&item, &QQuickItem::widthChanged, &item, [&item] { item.update(); });
     QObject::connect(&item, &QQuickItem::heightChanged, &item, [&item] { item.update(); });
-}
-
-QColor withOpacity(QColor colour, qreal opacity) {
-    colour.setAlphaF(colour.alphaF() * opacity);
-    return colour;
 }
 
 }  // namespace
@@ -140,62 +135,10 @@ void IslandSparklineItem::setMonitor(IslandSystemMonitorPageModel* monitor) {
 void IslandSparklineItem::paint(QPainter* painter) {
     if (!monitor_)
         return;
-    using Point = SystemHistory::Point;
-    std::vector<SystemHistory::Field> fields;
-    std::optional<double> fixedTop;
-    double minimumTop = 0;
-    switch (chart_) {
-        case Cpu:
-            fields = {&Point::cpu};
-            fixedTop = 1;
-            break;
-        case Network:
-            fields = {&Point::received, &Point::sent};
-            minimumTop = 64'000;
-            break;
-        case Power:
-            fields = {&Point::power};
-            minimumTop = 10;
-            break;
-    }
-    const Sparkline chart =
-        sparkline(monitor_->history(), fields, fixedTop, minimumTop, width(), height());
-    if (!chart.drawn)
-        return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(track_);
-    painter->drawRect(QRectF(chart.left, chart.baselineY, chart.right - chart.left, 1));
-    for (std::size_t s = 0; s < chart.series.size(); ++s) {
-        const QColor colour = static_cast<qsizetype>(s) < colours_.size()
-                                  ? colours_[static_cast<qsizetype>(s)]
-                                  : QColor(Qt::white);
-        for (const SparklineRun& run : chart.series[s].runs) {
-            QPainterPath line;
-            line.moveTo(run.points.front().first, run.points.front().second);
-            for (std::size_t i = 1; i < run.points.size(); ++i)
-                line.lineTo(run.points[i].first, run.points[i].second);
-            QPainterPath area = line;
-            area.lineTo(run.points.back().first, chart.bottom);
-            area.lineTo(run.points.front().first, chart.bottom);
-            area.closeSubpath();
-            QLinearGradient shade(0, 2.5, 0, chart.bottom);
-            shade.setColorAt(0, withOpacity(colour, 0.22));
-            shade.setColorAt(1, withOpacity(colour, 0.02));
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(shade);
-            painter->drawPath(area);
-            QPen pen(withOpacity(colour, 0.9), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawPath(line);
-        }
-        if (const auto& dot = chart.series[s].newestDot) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(colour);
-            painter->drawEllipse(QPointF(dot->first, dot->second), 2.5, 2.5);
-        }
-    }
+    paintSparkline(*painter,
+                   sparklineOf(monitor_->history(), static_cast<SparklineChart>(chart_), width(),
+                               height()),
+                   colours_, track_);
 }
 
 }  // namespace korvane

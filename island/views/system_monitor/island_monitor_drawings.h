@@ -101,7 +101,7 @@ class IslandSparklineItem : public QQuickPaintedItem {
 
 public:
     // CPU: the total load against a top of 1. Network: received, then sent over it, against at
-    // least 64 kB/s. Power: watts against at least 10 W.
+    // least 64 kB/s. Power: watts against at least 10 W (sparkline_painting.h, in this order).
     enum Chart { Cpu, Network, Power };
     Q_ENUM(Chart)
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
 #include "core/manual_scheduler.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 #include "island/views/system_monitor/monitor_drawing.h"
+#include "island/views/system_monitor/sparkline_painting.h"
 #include "tools/system_monitor/monitor_value_text.h"
 #include "tools/system_monitor/testing/system_monitor_service_sim.h"
 
@@ -63,6 +68,34 @@ TEST(MonitorDrawingTest, SparklineScalesBreaksAndMarksTheNewestPoint) {
     EXPECT_DOUBLE_EQ(chart.series[0].runs[0].points[1].second, 2.5);
     ASSERT_TRUE(chart.series[0].newestDot);
     EXPECT_DOUBLE_EQ(chart.series[0].newestDot->first, 97.5);
+}
+
+TEST(MonitorDrawingTest, TheNetworkChartPaintsEachSeriesInItsOwnColourUpToItsNewestDot) {
+    SystemHistory history;
+    for (double t = 0; t <= 20; t += 2)
+        history.append({.time = t, .received = 90'000, .sent = 10'000});
+    const Sparkline chart = sparklineOf(history, SparklineChart::network, 120, 30);
+    ASSERT_TRUE(chart.drawn);
+    ASSERT_EQ(chart.series.size(), 2u);
+    QImage canvas(120, 30, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        paintSparkline(painter, chart, {QColor(255, 0, 0), QColor(0, 0, 255)},
+                       QColor(255, 255, 255, 60));
+    }
+    // Each series ends in a dot of its own colour: received in the first, sent in the second.
+    const auto colourAt = [&](const std::optional<std::pair<double, double>>& dot) {
+        return canvas.pixelColor(static_cast<int>(dot->first), static_cast<int>(dot->second));
+    };
+    ASSERT_TRUE(chart.series[0].newestDot && chart.series[1].newestDot);
+    EXPECT_EQ(colourAt(chart.series[0].newestDot), QColor(255, 0, 0));
+    EXPECT_EQ(colourAt(chart.series[1].newestDot), QColor(0, 0, 255));
+    // Older than the first reading, the chart is empty; under the lines it is faintly shaded.
+    EXPECT_EQ(canvas.pixelColor(1, 5).alpha(), 0);
+    const int under = static_cast<int>(chart.series[0].runs[0].points[0].second) + 3;
+    EXPECT_GT(canvas.pixelColor(static_cast<int>(chart.right) - 20, under).alpha(), 0);
+    EXPECT_LT(canvas.pixelColor(static_cast<int>(chart.right) - 20, under).alpha(), 128);
 }
 
 TEST(SystemMonitorCardsTest, BeforeTheFirstSnapshotEveryFigureIsMissing) {

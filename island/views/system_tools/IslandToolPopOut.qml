@@ -45,7 +45,7 @@ Item {
     Behavior on opacity {
         NumberAnimation {
             duration: popOut.tool.menuFadeDuration
-            easing.type: Easing.OutQuad
+            easing: popOut.tool.menuFadeEasing
         }
     }
 

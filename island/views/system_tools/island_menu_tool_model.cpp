@@ -3,8 +3,8 @@
 #include "island/actions/island_actions.h"
 #include "island/island_model.h"
 #include "island/layout/island_assistant_button_press.h"
-#include "island/presentation/island_spring_motion.h"
 #include "island/views/island_actions_object.h"
+#include "ui/spring_easing.h"
 
 namespace korvane {
 namespace {
@@ -36,7 +36,11 @@ bool IslandMenuToolModel::menuOpen() const {
 }
 
 int IslandMenuToolModel::menuFadeDuration() const {
-    return static_cast<int>(IslandSpringMotion(kToolMenuSpring).settleSeconds() * 1000 + 0.5);
+    return springMilliseconds(kToolMenuSpring.response, kToolMenuSpring.dampingFraction);
+}
+
+QEasingCurve IslandMenuToolModel::menuFadeEasing() const {
+    return springEasingCurve(kToolMenuSpring.response, kToolMenuSpring.dampingFraction);
 }
 
 void IslandMenuToolModel::setAnchor(double x, double y, double width, double height) {

@@ -11,6 +11,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QEasingCurve>
 #include <QObject>
 #include <QRectF>
 #include <memory>
@@ -40,6 +41,7 @@ class IslandMenuToolModel : public QObject {
     Q_PROPERTY(double menuWidth READ menuWidth NOTIFY menuChanged)
     Q_PROPERTY(double menuHeight READ menuHeight NOTIFY menuChanged)
     Q_PROPERTY(int menuFadeDuration READ menuFadeDuration CONSTANT)
+    Q_PROPERTY(QEasingCurve menuFadeEasing READ menuFadeEasing CONSTANT)
 
 public:
     ~IslandMenuToolModel() override;
@@ -50,6 +52,7 @@ public:
     double menuWidth() const { return menuSize().width; }
     double menuHeight() const { return menuSize().height; }
     int menuFadeDuration() const;
+    QEasingCurve menuFadeEasing() const;
 
     // The button's bounds in the window's coordinates.
     Q_INVOKABLE void setAnchor(double x, double y, double width, double height);

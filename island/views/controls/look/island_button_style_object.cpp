@@ -3,40 +3,9 @@
 #include <QPointF>
 #include <cmath>
 
-#include "island/presentation/island_spring_motion.h"
+#include "ui/spring_easing.h"
 
 namespace korvane {
-
-QEasingCurve islandSpringEasing(const IslandSpring& parameters) {
-    const IslandSpringMotion spring(parameters);
-    const double duration = spring.settleSeconds();
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    if (duration <= 0) {
-        curve.addCubicBezierSegment({0, 1}, {0, 1}, {1, 1});
-        return curve;
-    }
-    // Cubic pieces through samples of the motion, each with the spring's own slope at its ends
-    // (a Hermite curve written as Bezier control points). Qt 6.4 evaluates a spline of at most
-    // kMaxEasingSplineSegments pieces: with more it writes past the end of its own tables.
-    constexpr int pieces = kMaxEasingSplineSegments;
-    constexpr double slopeStep = 1e-4;
-    const auto slope = [&](double progress) {
-        const double t = progress * duration;
-        return (spring.value(t + slopeStep) - spring.value(std::max(0.0, t - slopeStep))) /
-               ((t + slopeStep - std::max(0.0, t - slopeStep)) / duration);
-    };
-    for (int piece = 0; piece < pieces; ++piece) {
-        const double from = double(piece) / pieces;
-        const double to = double(piece + 1) / pieces;
-        const double third = (to - from) / 3;
-        const double fromValue = spring.value(from * duration);
-        const double toValue = piece + 1 == pieces ? 1.0 : spring.value(to * duration);
-        curve.addCubicBezierSegment(QPointF(from + third, fromValue + slope(from) * third),
-                                    QPointF(to - third, toValue - slope(to) * third),
-                                    QPointF(to, toValue));
-    }
-    return curve;
-}
 
 IslandButtonStyleObject::IslandButtonStyleObject(QObject* parent) : QObject(parent) {}
 
@@ -91,11 +60,10 @@ struct ScaleMotion {
     QEasingCurve easing;
     int duration;
 
-    explicit ScaleMotion(bool pressed)
-        : easing(islandSpringEasing(IslandButtonStyle::scaleSpring(pressed))),
-          duration(int(std::lround(
-              IslandSpringMotion(IslandButtonStyle::scaleSpring(pressed)).settleSeconds() *
-              1000))) {}
+    explicit ScaleMotion(bool pressed) : ScaleMotion(IslandButtonStyle::scaleSpring(pressed)) {}
+    explicit ScaleMotion(const IslandSpring& spring)
+        : easing(springEasingCurve(spring.response, spring.dampingFraction)),
+          duration(springMilliseconds(spring.response, spring.dampingFraction)) {}
 };
 
 const ScaleMotion& scaleMotion(bool pressed) {

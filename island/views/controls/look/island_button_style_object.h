@@ -92,12 +92,4 @@ private:
     int arrivals_ = 0;
 };
 
-// The most cubic pieces a Qt 6.4 BezierSpline easing curve can hold: its evaluator keeps fixed
-// tables of ten and overruns them (corrupting the heap) for a longer spline.
-inline constexpr int kMaxEasingSplineSegments = 10;
-
-// A spring as a QML easing curve over its settling time (IslandSpringMotion::settleSeconds()), a
-// spline of kMaxEasingSplineSegments pieces.
-QEasingCurve islandSpringEasing(const IslandSpring& spring);
-
 }  // namespace korvane

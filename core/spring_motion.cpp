@@ -1,4 +1,4 @@
-#include "island/presentation/island_spring_motion.h"
+#include "core/spring_motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,20 +8,17 @@ namespace korvane {
 namespace {
 
 constexpr double kSettleTolerance = 0.001;
-// Springs of the island settle well within this; a slower one is cut off here.
+// The views' springs settle well within this; a slower one is cut off here.
 constexpr double kLongestSettle = 10.0;
 
 }  // namespace
 
-IslandSpringMotion::IslandSpringMotion(IslandSpring parameters)
-    : angularFrequency_(std::isfinite(parameters.response) && parameters.response > 0
-                            ? 2 * std::numbers::pi / parameters.response
-                            : 0),
-      dampingRatio_(std::isfinite(parameters.dampingFraction)
-                        ? std::max(0.0, parameters.dampingFraction)
-                        : 1) {}
+SpringMotion::SpringMotion(double response, double dampingFraction)
+    : angularFrequency_(std::isfinite(response) && response > 0 ? 2 * std::numbers::pi / response
+                                                                : 0),
+      dampingRatio_(std::isfinite(dampingFraction) ? std::max(0.0, dampingFraction) : 1) {}
 
-double IslandSpringMotion::value(double seconds) const {
+double SpringMotion::value(double seconds) const {
     if (angularFrequency_ == 0 || seconds <= 0)
         return angularFrequency_ == 0 ? 1 : 0;
     const double w = angularFrequency_;
@@ -40,7 +37,7 @@ double IslandSpringMotion::value(double seconds) const {
     return 1 - (fast * std::exp(slow * t) - slow * std::exp(fast * t)) / (fast - slow);
 }
 
-double IslandSpringMotion::settleSeconds() const {
+double SpringMotion::settleSeconds() const {
     if (angularFrequency_ == 0)
         return 0;
     // The last millisecond step at which the position is still outside the tolerance.
