@@ -201,7 +201,6 @@ QtObject {
     readonly property real cameraMirrorBarPadding: 3
     readonly property real cameraMirrorBarSpacing: 2
     // The corner the mirror is resized by, and how far a press moves before it drags.
-    readonly property real cameraMirrorGripSize: 16
     readonly property int cameraMirrorFadeMs: 200
     readonly property int cameraMirrorHoverMs: 150
     // The mirror's options: a 280-wide dark card of chips and camera rows, its note on screen

@@ -1,10 +1,11 @@
 // The camera mirror as a user meets it: the island's Camera Mirror tool shows a floating mirror
 // under the island with the camera's live picture (here GStreamer's test source, a green screen
 // standing in for the journey desktop's missing camera), the mirror is dragged across the
-// screen and made taller by its grip, and after a restart the tool opens it where it was left, as
-// tall as it was made. A right click brings its options beside it, which follow it as it is
-// dragged and make it a circle; the bar's Options button puts them away, and its Close button
-// hides the mirror.
+// screen and made taller by its bottom right corner, and after a restart the tool opens it where it
+// was left, as tall as it was made. A right click brings its options beside it, which stay beside
+// it as its top edge makes it taller, follow it as it is dragged and make it a circle; the bar's
+// Options button puts them away, its Close button hides the mirror, and after a second restart it
+// opens as tall as its edge made it.
 
 #include <chrono>
 #include <cstdlib>
@@ -99,7 +100,7 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
     ASSERT_TRUE(dropped);
     ASSERT_TRUE(alive("the drag"));
 
-    // The grip at its bottom right corner makes it taller, at the camera's aspect, its top left
+    // Its bottom right corner makes it taller, at the camera's aspect, its top left
     // corner kept.
     const ScreenRect before = dropped->frame;
     const int gripX = before.x + before.width - 14;
@@ -138,6 +139,33 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
     EXPECT_NEAR(shownOptions->frame.x + 140, frame.x + frame.width / 2, 2);
     EXPECT_NEAR(shownOptions->frame.y, frame.y + frame.height + 8, 2);
 
+    // Its top edge dragged up makes it taller and wider, its bottom and left edges kept; the
+    // options stay centred under it.
+    input().glideTo(frame.x + frame.width / 2, frame.y + frame.height / 2);
+    std::this_thread::sleep_for(300ms);
+    input().dragFrom(frame.x + frame.width / 2, frame.y + 3, frame.x + frame.width / 2,
+                     frame.y + 3 - 50);
+    std::optional<ShownWindow> heightened;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            heightened = mirror();
+            return heightened && heightened->frame.height >= frame.height + 40;
+        },
+        10s, "the mirror grows by its top edge"));
+    EXPECT_EQ(heightened->frame.x, frame.x);
+    EXPECT_NEAR(heightened->frame.y + heightened->frame.height, frame.y + frame.height, 1);
+    EXPECT_NEAR(double(heightened->frame.width) / heightened->frame.height, 16.0 / 9.0, 0.02);
+    frame = heightened->frame;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            shownOptions = options();
+            return shownOptions && std::abs(shownOptions->frame.x + 140 -
+                                            (frame.x + frame.width / 2)) <= 2;
+        },
+        10s, "the options move with the mirror's new size"));
+    EXPECT_NEAR(shownOptions->frame.y, frame.y + frame.height + 8, 2);
+    ASSERT_TRUE(alive("the edge resize"));
+
     // Dragging the mirror takes its options along.
     const int midX = frame.x + frame.width / 2;
     const int midY = frame.y + frame.height / 2;
@@ -175,6 +203,12 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
     std::this_thread::sleep_for(500ms);
     input().clickAt(frame.x + frame.width / 2 - 14, frame.y + frame.height - 26);
     EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, 10s, "the mirror goes"));
+
+    // After another restart it opens as tall as its top edge made it.
+    ASSERT_TRUE(restartProgram());
+    const std::optional<ShownWindow> again = showMirror();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->frame.height, heightened->frame.height);
     finish();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/geometry.h"
+#include "tools/camera_mirror/camera_mirror_edges.h"
 
 namespace korvane {
 
@@ -25,8 +26,9 @@ struct CameraMirrorActions {
     std::function<void()> dragEnded;
     // A pinch or a wheel step: the factor to scale the mirror by.
     std::function<void(double)> scaleBy;
-    // A drag of the panel's resize grip: the height it asks for, and its end.
-    std::function<void(double)> resizeTo;
+    // A drag of one of the mirror's edges or corners: which, and the pointer's travel since the
+    // drag began (points, y up); then its end, which keeps the height.
+    std::function<void(CameraMirrorEdge, Point)> resizeBy;
     std::function<void()> resizeEnded;
     // The bar's Options button or a right click: opens the options panel, or closes it.
     std::function<void()> toggleOptions;

@@ -82,15 +82,6 @@ Rect cameraMirrorScaledFrame(const Rect& frame, double factor, const CameraMirro
     return clampFrame({x, y, width, height}, area);
 }
 
-Rect cameraMirrorResizedFrame(const Rect& frame, double wishedHeight,
-                              const CameraMirrorAspects& aspects, const Rect& area) {
-    const double largest =
-        std::max(cameraMirrorMaxHeight(area, aspects.limit), kCameraMirrorMinHeight);
-    const double height = std::round(std::clamp(wishedHeight, kCameraMirrorMinHeight, largest));
-    const double width = std::round(aspects.panel * height);
-    return clampFrame({frame.minX(), frame.maxY() - height, width, height}, area);
-}
-
 CameraMirrorPlace cameraMirrorPlaceOf(const Rect& frame, const Rect& area) {
     const auto thousandths = [](double value) { return std::round(value * 1000) / 1000; };
     return {thousandths((frame.midX() - area.minX()) / std::max(area.width, 1.0)),

@@ -49,11 +49,6 @@ Rect cameraMirrorInitialFrame(double storedHeight, const CameraMirrorAspects& as
 Rect cameraMirrorScaledFrame(const Rect& frame, double factor, const CameraMirrorAspects& aspects,
                              const Rect& area);
 
-// The frame a resize by the panel's edge asks for, at the aspect and within the limits, its top
-// left corner kept.
-Rect cameraMirrorResizedFrame(const Rect& frame, double wishedHeight,
-                              const CameraMirrorAspects& aspects, const Rect& area);
-
 // The place kept for a frame: its centre as fractions of the area, rounded to thousandths.
 CameraMirrorPlace cameraMirrorPlaceOf(const Rect& frame, const Rect& area);
 

@@ -106,8 +106,10 @@ void DesktopCameraMirrorController::hide() {
     service.failedDeviceID.reset();
     service.apply();
     whileShown_.clear();
-    if (saveHeight_.active()) {
+    // A height being scaled or resized when the mirror closes is kept all the same.
+    if (saveHeight_.active() || resizeStart_) {
         saveHeight_.reset();
+        resizeStart_.reset();
         storeHeight();
     }
     leaving_ = std::move(panel_);
@@ -151,9 +153,14 @@ CameraMirrorActions DesktopCameraMirrorController::makeActions() {
     });
     actions.dragEnded = with([](DesktopCameraMirrorController& self) { self.dragEnded(); });
     actions.scaleBy = with([](DesktopCameraMirrorController& self, double f) { self.scaleBy(f); });
-    actions.resizeTo =
-        with([](DesktopCameraMirrorController& self, double h) { self.resizeTo(h); });
-    actions.resizeEnded = with([](DesktopCameraMirrorController& self) { self.storeHeight(); });
+    actions.resizeBy = with([](DesktopCameraMirrorController& self, CameraMirrorEdge edge,
+                               Point travel) { self.resizeBy(edge, travel); });
+    actions.resizeEnded = with([](DesktopCameraMirrorController& self) {
+        if (!self.resizeStart_)
+            return;
+        self.resizeStart_.reset();
+        self.storeHeight();
+    });
     actions.toggleOptions = with([](DesktopCameraMirrorController& self) { self.toggleOptions(); });
     return actions;
 }
@@ -196,11 +203,15 @@ void DesktopCameraMirrorController::scaleBy(double factor) {
     });
 }
 
-void DesktopCameraMirrorController::resizeTo(double height) {
+// Every step is reckoned from the frame the resize began at, so rounding never accumulates.
+void DesktopCameraMirrorController::resizeBy(CameraMirrorEdge edge, Point travel) {
     if (!panel_)
         return;
     const Rect frame = panel_->frame();
-    const Rect target = cameraMirrorResizedFrame(frame, height, aspects(), usableArea());
+    if (!resizeStart_)
+        resizeStart_ = frame;
+    const Rect target =
+        cameraMirrorEdgeResizedFrame(*resizeStart_, edge, travel, aspects(), usableArea());
     if (target != frame)
         setMirrorFrame(target);
 }

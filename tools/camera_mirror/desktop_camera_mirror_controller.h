@@ -81,7 +81,7 @@ private:
     double snapCentreLine() const;
     void dragEnded();
     void scaleBy(double factor);
-    void resizeTo(double height);
+    void resizeBy(CameraMirrorEdge edge, Point travel);
     void storeHeight();
     void refit();
     void screensChanged();
@@ -107,6 +107,8 @@ private:
     std::vector<Subscription> watchers_;
     bool watching_ = false;
     Subscription saveHeight_;
+    // The frame an edge resize started from, until it ends.
+    std::optional<Rect> resizeStart_;
     std::shared_ptr<DesktopCameraMirrorController*> lifeline_;
 };
 

@@ -162,10 +162,32 @@ TEST_F(DesktopCameraMirrorControllerTest, ScalingStoresTheHeightOnceAfterTheLast
     // Never below 120, never above 80 % of the area.
     panel().actions.scaleBy(0.1);
     EXPECT_EQ(panel().frame().height, 120);
-    panel().actions.resizeTo(5000);
-    EXPECT_EQ(panel().frame(), (Rect{panel().frame().x, panel().frame().y, 1152, 648}));
+    panel().actions.moveTo({0, 755});
+    panel().actions.resizeBy(CameraMirrorEdge::bottomRight, {5000, -5000});
+    EXPECT_EQ(panel().frame(), (Rect{0, 227, 1152, 648}));
     panel().actions.resizeEnded();
     EXPECT_EQ(settings.cameraMirrorHeight.get(), 648);
+}
+
+TEST_F(DesktopCameraMirrorControllerTest, AnEdgeResizeFollowsThePointerAndTakesTheOptionsAlong) {
+    controller.show(std::nullopt, {720, 868});
+    panel().actions.toggleOptions();
+    // The left edge dragged 89 points out: the right edge and the top stay (915.5 and 856).
+    panel().actions.resizeBy(CameraMirrorEdge::left, {-30, 0});
+    panel().actions.resizeBy(CameraMirrorEdge::left, {-89, 0});
+    EXPECT_EQ(panel().frame(), (Rect{435.5, 586, 480, 270}));
+    EXPECT_EQ(options().frame(), (Rect{535.5, 278, 280, 300}));
+    EXPECT_EQ(settings.cameraMirrorHeight.get(), 220);
+    panel().actions.resizeEnded();
+    EXPECT_EQ(settings.cameraMirrorHeight.get(), 270);
+
+    // The next resize starts from the new frame; closing the mirror during it keeps its height.
+    panel().actions.resizeBy(CameraMirrorEdge::bottom, {0, 30});
+    panel().actions.resizeBy(CameraMirrorEdge::bottom, {0, 50});
+    EXPECT_EQ(panel().frame(), (Rect{435.5, 636, 391, 220}));
+    EXPECT_EQ(options().frame().maxY(), 636 - 8);
+    controller.hide();
+    EXPECT_EQ(settings.cameraMirrorHeight.get(), 220);
 }
 
 TEST_F(DesktopCameraMirrorControllerTest, AShapeChangeRefitsKeepingTopAndCentre) {

@@ -202,6 +202,8 @@ void registerCameraMirrorViews(ViewRegistry& registry) {
         {"failed-small-circle", Shown::failed, Shape::circle, {150, 150}},
         {"failed-smallest", Shown::failed, Shape::square, {120, 120}},
         {"live-options-open", Shown::live, Shape::rectangle, {391, 220}, false, false, true},
+        // Made larger by an edge, to a height that is no preset.
+        {"live-resized-by-edge", Shown::live, Shape::rectangle, {480, 270}, false, true},
     };
     for (const MirrorLook& look : looks)
         addCameraMirrorView(registry, look);

@@ -10,9 +10,7 @@
 #include "island/actions/island_assistant_requests.h"
 #include "island/actions/island_settings_requests.h"
 #include "island/island_model.h"
-#include "island/layout/island_assistant_button_press.h"
 #include "island/layout/island_assistant_menu.h"
-#include "island/layout/island_pop_out.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/strip/island_assistant_surface.h"
 #include "island/strip/island_recording_dot.h"
@@ -20,7 +18,6 @@
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "settings/settings_destination.h"
-#include "ui/spring_easing.h"
 
 namespace korvane {
 namespace {
@@ -29,23 +26,16 @@ QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The menu opens on this spring.
-constexpr IslandSpring kMenuSpring{0.18, 1.0, 0};
-
 }  // namespace
 
 IslandAssistantViewModel::IslandAssistantViewModel(IslandModel& model,
                                                    IslandAssistantGlance& glance,
                                                    IslandActionsObject& actions, bool reduceMotion,
                                                    QObject* parent)
-    : QObject(parent),
-      model_(model),
+    : IslandMenuToolModel(model, model.isAssistantMenuOpen, IslandTool::assistant, actions,
+                          parent),
       glance_(glance),
-      actions_(actions),
-      blink_(std::make_unique<IslandRecordingDotBlink>(model.scheduler(), reduceMotion)),
-      press_(std::make_unique<IslandAssistantButtonPress>(
-          model.scheduler(), [this] { openMenu(); },
-          [this] { send({IslandAssistantAction::Kind::togglePanel}); })) {
+      blink_(std::make_unique<IslandRecordingDotBlink>(model.scheduler(), reduceMotion)) {
     const auto follow = [this](const auto&) { emit changed(); };
     watches_.push_back(glance_.modes.subscribe(follow));
     watches_.push_back(glance_.startedAt.subscribe(follow));
@@ -54,10 +44,7 @@ IslandAssistantViewModel::IslandAssistantViewModel(IslandModel& model,
     // The dot and the elapsed time change every second, together.
     watches_.push_back(blink_->bright.subscribe([this](bool) { emit ticked(); }));
     watches_.push_back(
-        model_.scheduler().every(std::chrono::seconds(1), [this] { emit ticked(); }));
-    const auto menu = [this](const auto&) { emit menuChanged(); };
-    watches_.push_back(model_.isAssistantMenuOpen.subscribe(menu));
-    watches_.push_back(model_.metrics.subscribe(menu));
+        model.scheduler().every(std::chrono::seconds(1), [this] { emit ticked(); }));
 }
 
 IslandAssistantViewModel::~IslandAssistantViewModel() = default;
@@ -79,7 +66,7 @@ QString IslandAssistantViewModel::elapsed() const {
     if (!start)
         return {};
     const double seconds =
-        std::chrono::duration<double>(model_.scheduler().clock().now() - *start).count();
+        std::chrono::duration<double>(model().scheduler().clock().now() - *start).count();
     return QString::fromStdString(clockDurationText(seconds, QLocale().name().toStdString()));
 }
 
@@ -116,7 +103,7 @@ double IslandAssistantViewModel::stripSymbolSize(double height) const {
 }
 
 void IslandAssistantViewModel::send(const IslandAssistantAction& action) const {
-    if (IslandAssistantRequests* requests = actions_.record().assistant())
+    if (IslandAssistantRequests* requests = actions().record().assistant())
         requests->assistant(action);
 }
 
@@ -137,7 +124,7 @@ void IslandAssistantViewModel::tapCard() const {
     const std::optional<IslandMeetingAction> tap = islandAssistantPeekControls(glance_).cardTap;
     if (!tap)
         return;
-    if (IslandMeetingRequests* requests = actions_.record().meetings())
+    if (IslandMeetingRequests* requests = actions().record().meetings())
         requests->meeting(*tap);
 }
 
@@ -154,12 +141,8 @@ QString IslandAssistantViewModel::buttonValue() const {
 }
 
 double IslandAssistantViewModel::buttonFrameHeight() const {
-    const IslandMetrics& metrics = model_.metrics.get();
+    const IslandMetrics& metrics = model().metrics.get();
     return metrics.edgeInset - metrics.bandInset;
-}
-
-bool IslandAssistantViewModel::menuOpen() const {
-    return model_.isAssistantMenuOpen.get();
 }
 
 QList<IslandModeButtonRow> IslandAssistantViewModel::modeButtons() const {
@@ -175,54 +158,12 @@ QString IslandAssistantViewModel::settingsTitle() const {
     return QString::fromStdString(localized("IslandAssistantMenu", "AI Assistant Settings…"));
 }
 
-int IslandAssistantViewModel::menuFadeDuration() const {
-    return springMilliseconds(kMenuSpring.response, kMenuSpring.dampingFraction);
+Size IslandAssistantViewModel::menuSize() const {
+    return kIslandAssistantMenuSize;
 }
 
-QEasingCurve IslandAssistantViewModel::menuFadeEasing() const {
-    return springEasingCurve(kMenuSpring.response, kMenuSpring.dampingFraction);
-}
-
-void IslandAssistantViewModel::setAnchor(double x, double y, double width, double height) {
-    const QRectF bounds(x, y, width, height);
-    if (anchor_ == bounds)
-        return;
-    anchor_ = bounds;
-    ++anchorRevision_;
-    emit menuChanged();
-}
-
-void IslandAssistantViewModel::pressed(double x, double y) {
-    press_->pressed({x, y});
-}
-
-void IslandAssistantViewModel::moved(double x, double y) {
-    press_->moved({x, y});
-}
-
-void IslandAssistantViewModel::released() {
-    press_->released();
-}
-
-void IslandAssistantViewModel::clicked() {
-    press_->clicked();
-}
-
-void IslandAssistantViewModel::openMenu() {
-    model_.animate(kMenuSpring, [this] {
-        model_.closeMenus();
-        model_.isAssistantMenuOpen.set(true);
-    });
-}
-
-void IslandAssistantViewModel::closeMenus() {
-    model_.animate(std::nullopt, [this] { model_.closeMenus(); });
-}
-
-IslandPopOutPlace IslandAssistantViewModel::placeMenu(double originX, double originY, double width,
-                                                      double height) const {
-    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height},
-                                 kIslandAssistantMenuSize, model_.metrics.get().edge);
+void IslandAssistantViewModel::pressButton() const {
+    send({IslandAssistantAction::Kind::togglePanel});
 }
 
 void IslandAssistantViewModel::chooseMode(int index) {
@@ -236,7 +177,7 @@ void IslandAssistantViewModel::chooseMode(int index) {
 
 void IslandAssistantViewModel::openAssistantSettings() {
     closeMenus();
-    if (IslandSettingsRequests* settings = actions_.record().settings())
+    if (IslandSettingsRequests* settings = actions().record().settings())
         settings->openSettingsAt(SettingsDestination{SettingsPane::assistant, std::nullopt});
 }
 

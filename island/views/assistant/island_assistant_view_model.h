@@ -3,36 +3,30 @@
 // IslandAssistantViewModel: the island's assistant surfaces as QML sees them, over the assistant
 // glance and the island model: the strip (the leading mode's symbol with the recording dot, the
 // time since listening began), the peek card (title, subtitle, microphone capsule, open, Stop, a
-// tap on the card), the band button (click or hold, its face, the bounds it publishes) and the
-// menu it opens (its place beside the button, the mode buttons, the settings entry). The dot's
+// tap on the card), the band button (a click toggles the panel; its hold, bounds and menu are
+// those of every island button with a menu, IslandMenuToolModel) and the menu's mode buttons and
+// settings entry. The dot's
 // brightness and the elapsed time tick once a second on the model's main queue. Requests go
 // through the island's actions; without a handler they do nothing. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QEasingCurve>
 #include <QList>
-#include <QObject>
-#include <QRectF>
 #include <QString>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "core/observable.h"
 #include "island/actions/island_page_actions.h"
 #include "island/views/controls/island_button_rows.h"
-#include "island/views/island_pop_out_place.h"
+#include "island/views/system_tools/island_menu_tool_model.h"
 
 namespace korvane {
 
-class IslandActionsObject;
-class IslandAssistantButtonPress;
 class IslandAssistantGlance;
-class IslandModel;
 class IslandRecordingDotBlink;
 
-class IslandAssistantViewModel : public QObject {
+class IslandAssistantViewModel : public IslandMenuToolModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's view model")
@@ -52,16 +46,9 @@ class IslandAssistantViewModel : public QObject {
     Q_PROPERTY(QString buttonHelp READ buttonHelp NOTIFY changed)
     Q_PROPERTY(QString buttonValue READ buttonValue NOTIFY changed)
     Q_PROPERTY(double buttonFrameHeight READ buttonFrameHeight NOTIFY menuChanged)
-    // The menu: open, the button's bounds published (bumping the revision), its mode buttons
-    // (title, symbol, active) and the settings entry.
-    Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuChanged)
-    Q_PROPERTY(bool hasAnchor READ hasAnchor NOTIFY menuChanged)
-    Q_PROPERTY(int anchorRevision READ anchorRevision NOTIFY menuChanged)
-    // The menu's mode buttons, IslandModeButtonRows.
+    // The menu's mode buttons (IslandModeButtonRows: title, symbol, active) and settings entry.
     Q_PROPERTY(QList<korvane::IslandModeButtonRow> modeButtons READ modeButtons NOTIFY changed)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
-    Q_PROPERTY(int menuFadeDuration READ menuFadeDuration CONSTANT)
-    Q_PROPERTY(QEasingCurve menuFadeEasing READ menuFadeEasing CONSTANT)
 
 public:
     // The model, the glance and the actions outlive the view model.
@@ -86,13 +73,8 @@ public:
     QString buttonHelp() const;
     QString buttonValue() const;
     double buttonFrameHeight() const;
-    bool menuOpen() const;
-    bool hasAnchor() const { return anchor_.has_value(); }
-    int anchorRevision() const { return anchorRevision_; }
     QList<IslandModeButtonRow> modeButtons() const;
     QString settingsTitle() const;
-    int menuFadeDuration() const;
-    QEasingCurve menuFadeEasing() const;
 
     // The strip's symbol size for a strip `height` high.
     Q_INVOKABLE double stripSymbolSize(double height) const;
@@ -102,23 +84,6 @@ public:
     // A tap on the peek card outside its buttons.
     Q_INVOKABLE void tapCard() const;
 
-    // The band button's face in the window's coordinates.
-    Q_INVOKABLE void setAnchor(double x, double y, double width, double height);
-    // Asks the band button to publish its face again (the band may have moved it).
-    Q_INVOKABLE void requestAnchor() { emit anchorRequested(); }
-    // The pointer on the band button: down and moving at a point of the button, up; its click.
-    Q_INVOKABLE void pressed(double x, double y);
-    Q_INVOKABLE void moved(double x, double y);
-    Q_INVOKABLE void released();
-    Q_INVOKABLE void clicked();
-    // Opens the menu in its spring (the hold, or the accessibility action "Choose a Tab").
-    Q_INVOKABLE void openMenu();
-    // Closes every tool menu of the island at once.
-    Q_INVOKABLE void closeMenus();
-    // The card of a menu `width` x `height` whose top-left stands at (originX, originY) in the
-    // window; at (0, 0) without the button's bounds.
-    Q_INVOKABLE korvane::IslandPopOutPlace placeMenu(double originX, double originY, double width,
-                                                     double height) const;
     // The mode button at `index` of modeButtons: closes the menus, then starts or stops.
     Q_INVOKABLE void chooseMode(int index);
     // The settings entry: closes the menus, then opens the assistant's settings.
@@ -127,19 +92,17 @@ public:
 signals:
     void changed();
     void ticked();
-    void menuChanged();
-    void anchorRequested();
+
+protected:
+    Size menuSize() const override;
+    // A click toggles the assistant's panel.
+    void pressButton() const override;
 
 private:
     void send(const IslandAssistantAction& action) const;
 
-    IslandModel& model_;
     IslandAssistantGlance& glance_;
-    IslandActionsObject& actions_;
     std::unique_ptr<IslandRecordingDotBlink> blink_;
-    std::unique_ptr<IslandAssistantButtonPress> press_;
-    std::optional<QRectF> anchor_;
-    int anchorRevision_ = 0;
     std::vector<Subscription> watches_;
 };
 

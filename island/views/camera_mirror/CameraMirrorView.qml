@@ -2,8 +2,8 @@
 // black fill, the guides and the outline), and in every state without a picture the status in
 // the room the view model gives it: a spinner, or the symbol with its message and button as far
 // as they fit. While the pointer is over the mirror, or its options are open, a bar at the bottom
-// offers Close and Options (a right click opens and closes the options too), and the
-// corner grip resizes it. Dragging anywhere else moves the panel; the wheel and a pinch scale it.
+// offers Close and Options (a right click opens and closes the options too). Its edges and
+// corners resize it; dragging anywhere else moves the panel; the wheel and a pinch scale it.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -15,8 +15,8 @@ Item {
     required property CameraMirrorViewModel viewModel
     readonly property bool controlsShown: viewModel.controls === CameraMirrorViewModel.Shown
                                          || viewModel.controls === CameraMirrorViewModel.FollowPointer
-                                         && (pointer.containsMouse || grip.pressed
-                                             || viewModel.optionsOpen)
+                                         && (pointer.containsMouse || edges.containsMouse
+                                             || edges.pressed || viewModel.optionsOpen)
 
     onWidthChanged: viewModel.setSize(width, height)
     onHeightChanged: viewModel.setSize(width, height)
@@ -190,6 +190,37 @@ Item {
         }
     }
 
+    // The edges and corners: dragging one makes the mirror larger or smaller, at its aspect.
+    MouseArea {
+        id: edges
+
+        property int cursor: Qt.ArrowCursor
+
+        anchors.fill: parent
+        hoverEnabled: true
+        containmentMask: QtObject {
+            function contains(point: point): bool {
+                return view.viewModel.isEdge(point.x, point.y)
+            }
+        }
+        Accessible.name: qsTr("Resize Camera Mirror")
+        cursorShape: cursor
+        onPositionChanged: mouse => {
+            if (pressed) {
+                const global = mapToGlobal(mouse.x, mouse.y)
+                view.viewModel.resize(global.x, global.y)
+            } else {
+                cursor = view.viewModel.edgeCursor(mouse.x, mouse.y)
+            }
+        }
+        onPressed: mouse => {
+            const global = mapToGlobal(mouse.x, mouse.y)
+            view.viewModel.beginResize(mouse.x, mouse.y, global.x, global.y)
+        }
+        onReleased: view.viewModel.endResize()
+        onCanceled: view.viewModel.endResize()
+    }
+
     Rectangle {
         id: bar
 
@@ -237,29 +268,5 @@ Item {
                 onClicked: view.viewModel.toggleOptions()
             }
         }
-    }
-
-    // The corner grip: dragging it makes the mirror taller or shorter, at its aspect.
-    MouseArea {
-        id: grip
-
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: view.viewModel.cornerRadius / 3
-        anchors.bottomMargin: view.viewModel.cornerRadius / 3
-        width: Theme.cameraMirrorGripSize
-        height: Theme.cameraMirrorGripSize
-        visible: !view.viewModel.circular
-        Accessible.name: qsTr("Resize Camera Mirror")
-        cursorShape: Qt.SizeFDiagCursor
-        onPressed: mouse => {
-            const global = mapToGlobal(mouse.x, mouse.y)
-            view.viewModel.beginResize(global.y, view.height)
-        }
-        onPositionChanged: mouse => {
-            if (pressed)
-                view.viewModel.resize(mapToGlobal(mouse.x, mouse.y).y)
-        }
-        onReleased: view.viewModel.endResize()
     }
 }

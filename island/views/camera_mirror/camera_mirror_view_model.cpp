@@ -210,15 +210,48 @@ void CameraMirrorViewModel::scaleBy(double factor) {
         actions_.scaleBy(factor);
 }
 
-void CameraMirrorViewModel::beginResize(double globalY, double height) {
-    resizeStart_ = {globalY, height};
+CameraMirrorEdge CameraMirrorViewModel::edgeAt(double x, double y) const {
+    return cameraMirrorEdgeAt(settings_.cameraMirrorShape.get(), {width_, height_}, {x, y});
 }
 
-void CameraMirrorViewModel::resize(double globalY) {
-    if (!resizeStart_ || !actions_.resizeTo)
+bool CameraMirrorViewModel::isEdge(double x, double y) const {
+    return edgeAt(x, y) != CameraMirrorEdge::none;
+}
+
+int CameraMirrorViewModel::edgeCursor(double x, double y) const {
+    switch (edgeAt(x, y)) {
+        case CameraMirrorEdge::left:
+        case CameraMirrorEdge::right:
+            return Qt::SizeHorCursor;
+        case CameraMirrorEdge::top:
+        case CameraMirrorEdge::bottom:
+            return Qt::SizeVerCursor;
+        case CameraMirrorEdge::topLeft:
+        case CameraMirrorEdge::bottomRight:
+            return Qt::SizeFDiagCursor;
+        case CameraMirrorEdge::topRight:
+        case CameraMirrorEdge::bottomLeft:
+            return Qt::SizeBDiagCursor;
+        case CameraMirrorEdge::none:
+            break;
+    }
+    return Qt::ArrowCursor;
+}
+
+void CameraMirrorViewModel::beginResize(double x, double y, double globalX, double globalY) {
+    const CameraMirrorEdge edge = edgeAt(x, y);
+    if (edge == CameraMirrorEdge::none)
+        resizeStart_.reset();
+    else
+        resizeStart_ = {edge, QPointF(globalX, globalY)};
+}
+
+void CameraMirrorViewModel::resize(double globalX, double globalY) {
+    if (!resizeStart_ || !actions_.resizeBy)
         return;
-    // The grip sits at the bottom: moving it down makes the mirror taller.
-    actions_.resizeTo(resizeStart_->second + (globalY - resizeStart_->first));
+    const auto& [edge, from] = *resizeStart_;
+    // Desktop pixels grow downward, the panel's points upward.
+    actions_.resizeBy(edge, {globalX - from.x(), -(globalY - from.y())});
 }
 
 void CameraMirrorViewModel::endResize() {

@@ -5,7 +5,7 @@
 // other state the status (a spinner, or a symbol with its message and button as far as they fit
 // the status room). It turns the pointer's drags into panel moves (by the pointer's travel on
 // the desktop since the drag began), wheel steps into scale factors, and drags of the resize
-// grip into heights; every effect goes to the controller's actions. It follows the service and
+// edges and corners into resizes; every effect goes to the controller's actions. It follows the service and
 // the settings, which outlive it. Main thread.
 
 #include <QtQml/qqmlregistration.h>
@@ -92,15 +92,22 @@ public:
     // A wheel step: the vertical angle delta, or the pixel delta of a precise device (0: none).
     Q_INVOKABLE void wheel(double angleDelta, double pixelDelta);
     Q_INVOKABLE void scaleBy(double factor);
-    // A drag of the resize grip, from `height` at the desktop position where it began.
-    Q_INVOKABLE void beginResize(double globalY, double height);
-    Q_INVOKABLE void resize(double globalY);
+    // The edges and corners that resize the mirror, at a point of the view: whether one is
+    // there, and the pointer's shape over it (a Qt::CursorShape; the arrow elsewhere).
+    Q_INVOKABLE bool isEdge(double x, double y) const;
+    Q_INVOKABLE int edgeCursor(double x, double y) const;
+    // A drag of the edge or corner at (x, y) of the view, the pointer then at a desktop position
+    // (pixels, y down); its steps at later desktop positions, and its end.
+    Q_INVOKABLE void beginResize(double x, double y, double globalX, double globalY);
+    Q_INVOKABLE void resize(double globalX, double globalY);
     Q_INVOKABLE void endResize();
 
 signals:
     void changed();
 
 private:
+    CameraMirrorEdge edgeAt(double x, double y) const;
+
     CameraMirrorService& service_;
     AppSettings& settings_;
     CameraMirrorActions actions_;
@@ -110,7 +117,8 @@ private:
     double width_ = 0;
     double height_ = 0;
     std::optional<std::pair<QPointF, Point>> dragStart_;
-    std::optional<std::pair<double, double>> resizeStart_;
+    // The edge being dragged and the desktop position the drag began at.
+    std::optional<std::pair<CameraMirrorEdge, QPointF>> resizeStart_;
     std::vector<Subscription> subscriptions_;
 };
 

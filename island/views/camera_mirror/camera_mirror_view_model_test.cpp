@@ -23,7 +23,9 @@ protected:
         actions.moveTo = [this](Point to) { moves.push_back(to); };
         actions.dragEnded = [this] { ++dragEnds; };
         actions.scaleBy = [this](double factor) { factors.push_back(factor); };
-        actions.resizeTo = [this](double height) { heights.push_back(height); };
+        actions.resizeBy = [this](CameraMirrorEdge edge, Point travel) {
+            resizes.push_back({edge, travel});
+        };
         actions.retry = [this] { ++retries; };
     }
 
@@ -41,7 +43,7 @@ protected:
     Point origin{100, 500};
     std::vector<Point> moves;
     std::vector<double> factors;
-    std::vector<double> heights;
+    std::vector<std::pair<CameraMirrorEdge, Point>> resizes;
     int dragEnds = 0;
     int retries = 0;
 };
@@ -89,7 +91,7 @@ TEST_F(CameraMirrorViewModelTest, ADragMovesThePanelByThePointersTravelOnTheDesk
     EXPECT_EQ(dragEnds, 1);
 }
 
-TEST_F(CameraMirrorViewModelTest, WheelStepsAndTheGripScaleTheMirror) {
+TEST_F(CameraMirrorViewModelTest, WheelStepsAndEdgeDragsScaleTheMirror) {
     CameraMirrorViewModel view(service, settings, actions);
     view.wheel(120, 0);  // one notch of a wheel
     view.wheel(0, 4);    // a touchpad's pixels
@@ -98,10 +100,37 @@ TEST_F(CameraMirrorViewModelTest, WheelStepsAndTheGripScaleTheMirror) {
     ASSERT_EQ(factors.size(), 2u);
     EXPECT_DOUBLE_EQ(factors[0], 1.05);
     EXPECT_DOUBLE_EQ(factors[1], 1.02);
-    view.beginResize(500, 220);
-    view.resize(540);
-    view.resize(480);
-    EXPECT_EQ(heights, (std::vector<double>{260, 200}));
+
+    view.setSize(300, 200);
+    EXPECT_TRUE(view.isEdge(296, 100));
+    EXPECT_EQ(view.edgeCursor(296, 100), Qt::SizeHorCursor);
+    EXPECT_EQ(view.edgeCursor(10, 190), Qt::SizeBDiagCursor);
+    EXPECT_FALSE(view.isEdge(150, 100));
+    EXPECT_EQ(view.edgeCursor(150, 100), Qt::ArrowCursor);
+    // A press inside the mirror resizes nothing.
+    view.beginResize(150, 100, 800, 400);
+    view.resize(900, 300);
+    EXPECT_TRUE(resizes.empty());
+    // The right edge, by the pointer's travel since the press (desktop y down, points y up).
+    view.beginResize(296, 100, 800, 400);
+    view.resize(840, 390);
+    view.resize(780, 430);
+    using Step = std::pair<CameraMirrorEdge, Point>;
+    EXPECT_EQ(resizes, (std::vector<Step>{{CameraMirrorEdge::right, {40, 10}},
+                                          {CameraMirrorEdge::right, {-20, -30}}}));
+    int ends = 0;
+    actions.resizeEnded = [&] { ++ends; };
+    CameraMirrorViewModel ending(service, settings, actions);
+    ending.setSize(300, 200);
+    ending.beginResize(150, 197, 0, 0);
+    ending.endResize();
+    ending.endResize();
+    EXPECT_EQ(ends, 1);
+    // A round mirror's edge follows its outline: its bounding corner is no edge.
+    settings.cameraMirrorShape.set(CameraMirrorShape::circle);
+    view.setSize(200, 200);
+    EXPECT_FALSE(view.isEdge(3, 3));
+    EXPECT_EQ(view.edgeCursor(100, 4), Qt::SizeVerCursor);
 }
 
 TEST_F(CameraMirrorViewModelTest, TheBarShowsOnlyWhileThePointerIsOverTheMirror) {

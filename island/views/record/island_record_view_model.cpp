@@ -8,14 +8,11 @@
 #include "island/actions/island_actions.h"
 #include "island/capture/island_recording_actions.h"
 #include "island/island_model.h"
-#include "island/layout/island_assistant_button_press.h"
-#include "island/layout/island_pop_out.h"
 #include "island/layout/island_record_menu.h"
 #include "island/tools/island_tool.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 #include "settings/capture/capture_settings.h"
-#include "ui/spring_easing.h"
 
 namespace korvane {
 namespace {
@@ -26,8 +23,6 @@ QString recordText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The menu opens on this spring.
-constexpr IslandSpring kRecordMenuSpring{0.18, 1.0, 0};
 // Each change of the pulse eases in and out over this long.
 constexpr int kRecordPulseMilliseconds = 400;
 
@@ -48,13 +43,10 @@ Setting<bool>& recordingOptionSetting(CaptureSettings& settings, IslandRecording
 IslandRecordViewModel::IslandRecordViewModel(IslandModel& model, ScreenRecordingService* recorder,
                                              CaptureSettings* settings,
                                              IslandActionsObject& actions, QObject* parent)
-    : QObject(parent),
-      model_(model),
+    : IslandMenuToolModel(model, model.isRecordMenuOpen, IslandTool::screenRecording, actions,
+                          parent),
       recorder_(recorder),
-      settings_(settings),
-      actions_(actions),
-      press_(std::make_unique<IslandAssistantButtonPress>(
-          model.scheduler(), [this] { openMenuFromHold(); }, [this] { pressTool(); })) {
+      settings_(settings) {
     if (recorder_)
         watches_.push_back(recorder_->status.subscribe(
             [this](const ScreenRecordingService::Status&) { follow(); }));
@@ -64,9 +56,6 @@ IslandRecordViewModel::IslandRecordViewModel(IslandModel& model, ScreenRecording
             watches_.push_back(
                 recordingOptionSetting(*settings_, toggle.option).subscribe(flipped));
     }
-    const auto menu = [this](const auto&) { emit menuChanged(); };
-    watches_.push_back(model_.isRecordMenuOpen.subscribe(menu));
-    watches_.push_back(model_.metrics.subscribe(menu));
     follow();
 }
 
@@ -80,13 +69,13 @@ void IslandRecordViewModel::follow() {
     const ScreenRecordingService::Status now = status();
     // Only the idle button is held for the menu: a hold under way when the status moves on goes.
     if (now.kind != RecordStatusKind::idle)
-        press_->released();
+        cancelHold();
     switch (now.kind) {
         case RecordStatusKind::countingDown:
             // The quarter-second schedule starts when the countdown look first shows.
             if (scheduledFor_ != RecordStatusKind::countingDown)
                 redrawTimer_ =
-                    model_.scheduler().every(kIslandRecordCountdownRedraw, [this] { redraw(); });
+                    model().scheduler().every(kIslandRecordCountdownRedraw, [this] { redraw(); });
             break;
         case RecordStatusKind::recording:
             scheduleClock();
@@ -102,17 +91,17 @@ void IslandRecordViewModel::follow() {
 
 void IslandRecordViewModel::scheduleClock() {
     const ScreenRecordingService::Status now = status();
-    const WallTime at = model_.scheduler().clock().now();
+    const WallTime at = model().scheduler().clock().now();
     const WallTime next = islandRecordClockNextRedraw(now.clock, at);
     redrawTimer_ =
-        model_.scheduler().after(std::chrono::duration_cast<Duration>(next - at), [this] {
+        model().scheduler().after(std::chrono::duration_cast<Duration>(next - at), [this] {
             redraw();
             scheduleClock();
         });
 }
 
 void IslandRecordViewModel::redraw() {
-    IslandRecordButtonLook look = islandRecordButtonLook(status(), model_.scheduler().clock().now(),
+    IslandRecordButtonLook look = islandRecordButtonLook(status(), model().scheduler().clock().now(),
                                                          QLocale().name().toStdString());
     if (look == look_)
         return;
@@ -156,16 +145,8 @@ int IslandRecordViewModel::pulseDuration() const {
     return kRecordPulseMilliseconds;
 }
 
-bool IslandRecordViewModel::menuOpen() const {
-    return model_.isRecordMenuOpen.get();
-}
-
-double IslandRecordViewModel::menuWidth() const {
-    return kIslandRecordMenuSize.width;
-}
-
-double IslandRecordViewModel::menuHeight() const {
-    return kIslandRecordMenuSize.height;
+Size IslandRecordViewModel::menuSize() const {
+    return kIslandRecordMenuSize;
 }
 
 QList<IslandTileRow> IslandRecordViewModel::modeTiles() const {
@@ -195,68 +176,6 @@ QString IslandRecordViewModel::settingsTitle() const {
     return QString::fromStdString(islandRecordSettingsLink().title);
 }
 
-int IslandRecordViewModel::menuFadeDuration() const {
-    return springMilliseconds(kRecordMenuSpring.response, kRecordMenuSpring.dampingFraction);
-}
-
-QEasingCurve IslandRecordViewModel::menuFadeEasing() const {
-    return springEasingCurve(kRecordMenuSpring.response, kRecordMenuSpring.dampingFraction);
-}
-
-void IslandRecordViewModel::setAnchor(double x, double y, double width, double height) {
-    const QRectF bounds(x, y, width, height);
-    if (anchor_ == bounds)
-        return;
-    anchor_ = bounds;
-    ++anchorRevision_;
-    emit menuChanged();
-}
-
-void IslandRecordViewModel::pressed(double x, double y) {
-    if (idle())
-        press_->pressed({x, y});
-}
-
-void IslandRecordViewModel::moved(double x, double y) {
-    press_->moved({x, y});
-}
-
-void IslandRecordViewModel::released() {
-    press_->released();
-}
-
-void IslandRecordViewModel::clicked() {
-    press_->clicked();
-}
-
-void IslandRecordViewModel::pressTool() const {
-    if (IslandToolRequests* tools = actions_.record().tools())
-        tools->press(IslandTool::screenRecording);
-}
-
-void IslandRecordViewModel::openMenuFromHold() {
-    if (idle())
-        openMenu();
-}
-
-void IslandRecordViewModel::openMenu() {
-    if (!idle())
-        return;
-    model_.animate(kRecordMenuSpring, [this] {
-        model_.closeMenus();
-        model_.isRecordMenuOpen.set(true);
-    });
-}
-
-void IslandRecordViewModel::closeMenus() {
-    model_.animate(std::nullopt, [this] { model_.closeMenus(); });
-}
-
-IslandPopOutPlace IslandRecordViewModel::placeMenu(double originX, double originY, double width,
-                                                   double height) const {
-    return placePopOut(originX, originY, width, height, kIslandRecordMenuSize);
-}
-
 IslandPopOutPlace IslandRecordViewModel::placeCard(double originX, double originY, double width,
                                                    double height) const {
     return placePopOut(originX, originY, width, height, kIslandRecordingCardSize);
@@ -266,19 +185,13 @@ double IslandRecordViewModel::cardWidth() const {
     return kIslandRecordingCardSize.width;
 }
 
-IslandPopOutPlace IslandRecordViewModel::placePopOut(double originX, double originY, double width,
-                                                     double height, Size popOut) const {
-    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height}, popOut,
-                                 model_.metrics.get().edge);
-}
-
 void IslandRecordViewModel::chooseMode(int index) {
     const std::vector<IslandRecordModeTile> tiles = islandRecordModeTiles();
     if (index < 0 || index >= static_cast<int>(tiles.size()))
         return;
     // The menu is gone before the selector or the countdown shows.
     closeMenus();
-    islandRecordingActions(actions_.record()).start(tiles[static_cast<std::size_t>(index)].mode);
+    islandRecordingActions(actions().record()).start(tiles[static_cast<std::size_t>(index)].mode);
 }
 
 void IslandRecordViewModel::flipToggle(int index) {
@@ -292,7 +205,7 @@ void IslandRecordViewModel::flipToggle(int index) {
 
 void IslandRecordViewModel::openRecordingSettings() {
     closeMenus();
-    if (IslandSettingsRequests* settings = actions_.record().settings())
+    if (IslandSettingsRequests* settings = actions().record().settings())
         settings->openSettingsAt(islandRecordSettingsLink().destination);
 }
 

@@ -23,7 +23,7 @@ IslandMenuToolModel::IslandMenuToolModel(IslandModel& model, Observable<bool>& m
       tool_(tool),
       actions_(actions),
       press_(std::make_unique<IslandAssistantButtonPress>(
-          model.scheduler(), [this] { openMenu(); }, [this] { pressTool(); })) {
+          model.scheduler(), [this] { openMenu(); }, [this] { pressButton(); })) {
     const auto menu = [this](const auto&) { emit menuChanged(); };
     keep(menuFlag_.subscribe(menu));
     keep(model_.metrics.subscribe(menu));
@@ -53,7 +53,8 @@ void IslandMenuToolModel::setAnchor(double x, double y, double width, double hei
 }
 
 void IslandMenuToolModel::pressed(double x, double y) {
-    press_->pressed({x, y});
+    if (canOpenMenu())
+        press_->pressed({x, y});
 }
 
 void IslandMenuToolModel::moved(double x, double y) {
@@ -68,12 +69,18 @@ void IslandMenuToolModel::clicked() {
     press_->clicked();
 }
 
-void IslandMenuToolModel::pressTool() const {
+void IslandMenuToolModel::cancelHold() {
+    press_->released();
+}
+
+void IslandMenuToolModel::pressButton() const {
     if (IslandToolRequests* tools = actions_.record().tools())
         tools->press(tool_);
 }
 
 void IslandMenuToolModel::openMenu() {
+    if (!canOpenMenu())
+        return;
     // Closing every tool menu first leaves at most one open.
     model_.animate(kToolMenuSpring, [this] {
         model_.closeMenus();
@@ -87,7 +94,12 @@ void IslandMenuToolModel::closeMenus() {
 
 IslandPopOutPlace IslandMenuToolModel::placeMenu(double originX, double originY, double width,
                                                  double height) const {
-    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height}, menuSize(),
+    return placePopOut(originX, originY, width, height, menuSize());
+}
+
+IslandPopOutPlace IslandMenuToolModel::placePopOut(double originX, double originY, double width,
+                                                   double height, Size size) const {
+    return IslandPopOutPlace::of(anchor_, {originX, originY}, {width, height}, size,
                                  model_.metrics.get().edge);
 }
 

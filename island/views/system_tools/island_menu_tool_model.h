@@ -1,13 +1,14 @@
 #pragma once
 
-// IslandMenuToolModel: what the island's tool buttons with a pop-out menu (keep awake, keyboard
-// lock, Focus) share as QML sees them. A click presses the tool through the island's actions; a
-// hold of 0.4 s that moves at most 10 points (or the named accessibility action) closes every tool
-// menu and opens the tool's own in its spring, and the click that ends a hold within a second is
-// swallowed. The menu is open while the tool's flag of the island model is set and the button has
-// published its bounds; it stands beside the button as every island pop-out does
+// IslandMenuToolModel: what the island's buttons with a pop-out menu (keep awake, keyboard lock,
+// Focus, the assistant's band button, record) share as QML sees them. A click presses the tool
+// through the island's actions (or does what the derived model presses instead); a hold of 0.4 s
+// that moves at most 10 points (or the named accessibility action) closes every tool menu and
+// opens the button's own in its spring, and the click that ends a hold within a second is
+// swallowed. The menu is open while the button's flag of the island model is set and the button
+// has published its bounds; it stands beside the button as every island pop-out does
 // (island_pop_out.h), and a click outside it closes the menus without animation. Derived models
-// add each tool's looks. Main thread.
+// add each button's looks and may hold the menu shut. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -83,6 +84,15 @@ protected:
 
     // The menu's size now.
     virtual Size menuSize() const = 0;
+    // A click: presses the tool through the island's actions.
+    virtual void pressButton() const;
+    // Whether a hold or the accessibility action may open the menu now.
+    virtual bool canOpenMenu() const { return true; }
+    // Drops a hold under way, so that it opens nothing.
+    void cancelHold();
+    // A pop-out of `size` placed beside the button as the menu is.
+    IslandPopOutPlace placePopOut(double originX, double originY, double width, double height,
+                                  Size size) const;
 
     IslandModel& model() const { return model_; }
     IslandActionsObject& actions() const { return actions_; }
@@ -90,8 +100,6 @@ protected:
     void keep(Subscription subscription) { watches_.push_back(std::move(subscription)); }
 
 private:
-    void pressTool() const;
-
     IslandModel& model_;
     Observable<bool>& menuFlag_;
     IslandTool tool_;
