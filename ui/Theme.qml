@@ -409,6 +409,15 @@ QtObject {
     readonly property color islandHomeTileFillLit: Qt.rgba(1, 1, 1, 0.09)
     readonly property color islandHomeTileEdge: Qt.rgba(1, 1, 1, 0.06)
     readonly property color islandHomeTileEdgeLit: Qt.rgba(1, 1, 1, 0.12)
+    // Widgets over the lock screen: glass cells with the Home tiles' corners (white at 12 %, 7 %
+    // more under the pointer, a white edge at 14 %), 24 points inside the panel; the unlock
+    // hint's lock at 16 and its text at 12 semibold.
+    readonly property real islandLockScreenMargin: 24
+    readonly property color islandLockScreenGlass: Qt.rgba(1, 1, 1, 0.12)
+    readonly property color islandLockScreenHover: Qt.rgba(1, 1, 1, 0.07)
+    readonly property color islandLockScreenEdge: Qt.rgba(1, 1, 1, 0.14)
+    readonly property int islandLockScreenHintSymbol: 16
+    readonly property int islandLockScreenHintText: 12
     readonly property int islandHomeWidgetTitle: 12
     readonly property int islandHomeWidgetValue: 22
     // A widget's value in words (Chat's invitation): 15.

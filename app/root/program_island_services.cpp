@@ -332,6 +332,15 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
       meetingsWindow(*new IslandMeetingsWindow(programMeetingsWindowEnvironment(
           ports, windows, std::move(islandWindow),
           programMeetingsDesktop(ports, std::move(speechLanguages))))),
+      lockScreenPanels(windows),
+      lockScreen(IslandLockScreenEnvironment{
+          .settings = AppSettings::shared(),
+          .mainQueue = ports.mainQueue,
+          .systemEvents = ports.systemEvents,
+          .screens = ports.screens,
+          .space = lockScreenSpace,
+          .panels = lockScreenPanels,
+      }),
       camera(ports.mainQueue, cameraOptions(ports.defaults.standard())),
       cameraMirrorService(camera),
       cameraMirror(CameraMirrorEnvironment{

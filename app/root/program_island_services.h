@@ -21,6 +21,7 @@
 
 #include "app/windows/capture/screen_recording_frame_panel_qt.h"
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
+#include "app/windows/island/island_lock_screen_panels_qt.h"
 #include "app/windows/island/meeting_countdown_panel_qt.h"
 #include "app/windows/tools/camera_mirror_options_panel_qt.h"
 #include "app/windows/tools/camera_mirror_panel_qt.h"
@@ -38,7 +39,7 @@
 #include "island/meetings/calendar_meeting_soon_service.h"
 #include "island/meetings/island_meeting_speech_languages.h"
 #include "island/notices/watching_island_alert_service.h"
-#include "island/pages/unavailable_island_lock_screen_controller.h"
+#include "island/lock_screen/watching_island_lock_screen_controller.h"
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "meetings/island_meetings_window.h"
@@ -53,6 +54,7 @@
 #include "platform/linux/display/ddc_monitors_i2c.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
 #include "platform/linux/display/keep_awake_power_linux.h"
+#include "platform/linux/display/lock_screen_space_linux.h"
 #include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/files/file_thumbnails_xdg.h"
 #include "platform/linux/files/folder_events_inotify.h"
@@ -281,7 +283,12 @@ struct ProgramIslandServices {
     // first.
     IslandMeetingsWindow& meetingsWindow;
     UnavailableIslandRemindersWindowController remindersWindow;
-    UnavailableIslandLockScreenController lockScreen;
+    // The widgets over the lock screen: the controller follows the lock through logind and the
+    // screen saver and makes its panel on each lock; X11 has no layer above the screen locker, so
+    // the layer refuses the panel (saying so once in the log) and nothing shows.
+    platform::LockScreenSpaceLinux lockScreenSpace;
+    IslandLockScreenPanelsQt lockScreenPanels;
+    WatchingIslandLockScreenController lockScreen;
     // The camera mirror: the cameras over GStreamer (the pick kept in the settings domain), its
     // service, and its panel under the island.
     platform::CameraCaptureGStreamer camera;

@@ -3,9 +3,8 @@
 // IslandLockScreenController: the one controller of the widgets shown over the lock screen. It
 // follows the screen lock, the screen saver, display sleep and screen changes, and builds the
 // widgets over the context the island makes; a widget opens an island page through `openPage`.
-// Linux offers no space above the lock screen, so there the controller shows nothing. The
-// lock-screen subsystem provides the implementation; callers take the controller by reference,
-// so tests use the sim in testing/.
+// The implementation is island/lock_screen/watching_island_lock_screen_controller.h; callers take
+// the controller by reference, so tests use the sim in testing/.
 //
 // Main thread: called there; both callbacks run there.
 

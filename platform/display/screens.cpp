@@ -1,5 +1,7 @@
 #include "platform/display/screens.h"
 
+#include <cmath>
+
 namespace korvane::platform {
 namespace {
 
@@ -34,6 +36,15 @@ Rect pointRectOf(const ScreenRect& rect, const ScreenRect& primary) {
     return {static_cast<double>(rect.x - primary.x),
             static_cast<double>(primary.y + primary.height - (rect.y + rect.height)),
             static_cast<double>(rect.width), static_cast<double>(rect.height)};
+}
+
+ScreenRect screenRectOf(const Rect& rect, const ScreenRect& primary) {
+    const auto pixel = [](double value) { return static_cast<int>(std::lround(value)); };
+    const int left = primary.x + pixel(rect.x);
+    const int right = primary.x + pixel(rect.x + rect.width);
+    const int top = primary.y + primary.height - pixel(rect.y + rect.height);
+    const int bottom = primary.y + primary.height - pixel(rect.y);
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace korvane::platform

@@ -85,4 +85,9 @@ std::optional<Screen> activeScreen(Screens& screens);
 // the primary display's frame `primary`, y up.
 Rect pointRectOf(const ScreenRect& rect, const ScreenRect& primary);
 
+// The other way: a rectangle in the program's window coordinates (from the bottom-left corner of
+// the primary display's frame `primary`, y up) as a desktop rectangle (from the desktop's top-left
+// corner, y down), its edges rounded to whole pixels.
+ScreenRect screenRectOf(const Rect& rect, const ScreenRect& primary);
+
 }  // namespace korvane::platform

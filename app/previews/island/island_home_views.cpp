@@ -11,7 +11,9 @@
 #include "island/island_model.h"
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_home_page_model.h"
+#include "island/lock_screen/island_lock_screen_model.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/lock_screen/island_lock_screen_view_model.h"
 #include "meetings/calendar_store.h"
 #include "meetings/up_next_service.h"
 #include "platform/platform_ports.h"
@@ -437,6 +439,76 @@ private:
     std::unique_ptr<IslandHomePageModel> page_;
 };
 
+// The panel over the lock screen of a 1512 x 982 display: the first-run Home list's widgets that
+// may show there, over live services, in two rows; with `hinted`, the weather cell asks for an
+// unlock.
+class IslandLockScreenPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* lockScreen READ lockScreen CONSTANT)
+
+public:
+    IslandLockScreenPreview(const platform::PlatformPorts& ports, bool hinted)
+        : clock_(*parseIso8601("2026-06-11T09:30:00Z")),
+          model_(pictureIslandMetrics(IslandEdge::top), clock_),
+          settings_(ports.defaults.standard(),
+                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
+          calendar_(clock_, true, true) {
+        IslandHomeWidgets widgets = IslandHomeWidgets::standard();
+        widgets.add(IslandWidget::battery);
+        settings_.islandHomeWidgets.set(widgets);
+        settings_.islandWeatherEnabled.set(true);
+        weather_.status.set(WeatherStatus::ready);
+        weather_.snapshot.set(WeatherSnapshot{.place = "Lisbon",
+                                              .celsius = 21.4,
+                                              .highCelsius = 25,
+                                              .lowCelsius = 14,
+                                              .symbolName = "sun.max.fill",
+                                              .conditionText = "Sunny",
+                                              .capturedAt = clock_.now() - std::chrono::hours(1)});
+        model_.features.set(IslandFeatures{true, false});
+        state_.isShown.set(true);
+        if (hinted)
+            state_.hint.set(IslandWidget::weather);
+        IslandLockScreenContent content;
+        content.context = IslandWidgetContext{.model = &model_,
+                                              .settings = &settings_,
+                                              .nowPlaying = &music_,
+                                              .keepAwake = &keepAwake_,
+                                              .stopwatch = &stopwatch_,
+                                              .timer = &timer_,
+                                              .battery = &battery_,
+                                              .calendar = &calendar_.calendar,
+                                              .upNext = &calendar_.upNext,
+                                              .weather = &weather_,
+                                              .placement = IslandWidgetPlacement::lockScreen};
+        content.model = &state_;
+        content.rows = 2;
+        // A press that waits for the unlock shows its hint, as the controller does.
+        content.handoff.continueAfterUnlock = [this](IslandWidget widget, std::function<void()>) {
+            state_.hint.set(widget);
+        };
+        content.handoff.openPage = [](IslandTab) {};
+        grid_ = std::make_unique<IslandLockScreenViewModel>(std::move(content), actions_);
+    }
+
+    QObject* lockScreen() const { return grid_.get(); }
+
+private:
+    ManualScheduler clock_;
+    IslandModel model_;
+    AppSettings settings_;
+    WeatherStore weather_{settings_};
+    PreviewStopwatch stopwatch_;
+    PictureTimer timer_{clock_.now()};
+    PictureKeepAwake keepAwake_{clock_.now()};
+    PictureNoBattery battery_;
+    PictureMusic music_;
+    PictureCalendar calendar_;
+    IslandLockScreenModel state_;
+    IslandActionsObject actions_;
+    std::unique_ptr<IslandLockScreenViewModel> grid_;
+};
+
 }  // namespace
 
 void registerIslandHomeViews(ViewRegistry& registry) {
@@ -466,6 +538,17 @@ void registerIslandHomeViews(ViewRegistry& registry) {
                  return std::make_unique<IslandHomePreview>(ports, state);
              },
              entry.size});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
+    for (const bool hinted : {false, true}) {
+        auto added = registry.add(
+            {std::string("IslandLockScreen-") + (hinted ? "hint" : "grid"),
+             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandLockScreenViewPreview.qml")),
+             [hinted](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandLockScreenPreview>(ports, hinted);
+             },
+             QSize(832, 312)});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

@@ -1,9 +1,6 @@
-// One tile of the Home grid: the widget's face over its rounded background, which lights while
-// the pointer is over a tile that opens something. A click on the tile (outside its own buttons)
-// opens it. A widget with a layout of its own (Now Playing's song, or its card when medium; the
-// Apps grid; Battery's readings; the Displays sliders; the Up Next and Weather cards; the System
-// Monitor's meters, the Clipboard's clips and the Emoji widget's emoji) shows that in place of the
-// small layout.
+// One tile of the Home grid: the widget's face (IslandWidgetContent) over its rounded
+// background, which lights while the pointer is over a tile that opens something. A click on the
+// tile (outside its own buttons) opens it.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -15,29 +12,6 @@ Item {
 
     // One of IslandHomePageModel.tiles.
     required property var tile
-
-    // The Now Playing widget draws a song in a layout of its own.
-    readonly property bool showsSong: tile.widget === "nowPlaying" && tile.face.showsSong === true
-    // The Apps widget with pinned apps shows their grid.
-    readonly property bool showsApps: tile.widget === "apps" && tile.face.hasApps === true
-    // The Battery widget shows its readings in a layout of its own, for the size of its cell.
-    readonly property bool showsBattery: tile.widget === "battery" && tile.face !== null
-                                         && (tile.medium ? tile.face.hasMedium === true
-                                                         : tile.face.hasSmall === true)
-    // The Displays widget shows its sliders once it reads the displays.
-    readonly property bool showsDisplays: tile.widget === "displays"
-                                          && tile.face.rows !== undefined
-    // The Up Next widget is its card in both sizes.
-    readonly property bool showsUpNext: tile.widget === "upNext"
-                                        && tile.face.cardState !== undefined
-    // The Weather widget is its card in both sizes.
-    readonly property bool showsWeather: tile.widget === "weather"
-                                         && tile.face.cardView !== undefined
-    // The System Monitor, Clipboard and Emoji widgets over their services draw their own.
-    readonly property bool showsMeters: tile.widget === "systemMonitor"
-                                        && tile.face.cpuValue !== undefined
-    readonly property bool showsClips: tile.widget === "clipboard" && tile.face.clips !== undefined
-    readonly property bool showsEmoji: tile.widget === "emoji" && tile.face.emoji !== undefined
 
     signal open
 
@@ -71,112 +45,8 @@ Item {
         }
     }
 
-    // The layout of its own that the tile's widget shows now, or null for the small layout.
-    readonly property Component ownLayout: {
-        if (showsSong)
-            return tile.medium ? songCard : songLayout
-        if (showsApps)
-            return appsLayout
-        if (showsBattery)
-            return batteryLayout
-        if (showsDisplays)
-            return displaysLayout
-        if (showsUpNext)
-            return upNextCard
-        if (showsWeather)
-            return weatherCard
-        if (showsMeters)
-            return metersLayout
-        if (showsClips)
-            return clipsLayout
-        if (showsEmoji)
-            return emojiLayout
-        return null
-    }
-
-    IslandWidgetSmallLayout {
+    IslandWidgetContent {
         anchors.fill: parent
-        visible: cell.ownLayout === null
-        face: cell.tile.face
-    }
-
-    Loader {
-        anchors.fill: parent
-        sourceComponent: cell.ownLayout
-    }
-
-    Component {
-        id: songLayout
-        IslandNowPlayingWidgetLayout {
-            face: cell.tile.face
-        }
-    }
-
-    Component {
-        id: songCard
-        IslandNowPlayingCard {
-            face: cell.tile.face
-        }
-    }
-
-    Component {
-        id: appsLayout
-        IslandAppsWidgetLayout {
-            face: cell.tile.face
-            medium: cell.tile.medium
-        }
-    }
-
-    Component {
-        id: batteryLayout
-        IslandBatteryWidgetLayout {
-            face: cell.tile.face
-            medium: cell.tile.medium
-        }
-    }
-
-    Component {
-        id: displaysLayout
-        IslandDisplaysWidgetLayout {
-            face: cell.tile.face
-            medium: cell.tile.medium
-        }
-    }
-
-    Component {
-        id: upNextCard
-        IslandUpNextCard {
-            face: cell.tile.face
-        }
-    }
-
-    Component {
-        id: weatherCard
-        IslandWeatherCard {
-            face: cell.tile.face
-        }
-    }
-
-    Component {
-        id: metersLayout
-        IslandSystemMonitorWidgetLayout {
-            face: cell.tile.face
-            medium: cell.tile.medium
-        }
-    }
-
-    Component {
-        id: clipsLayout
-        IslandClipboardWidgetLayout {
-            face: cell.tile.face
-            medium: cell.tile.medium
-        }
-    }
-
-    Component {
-        id: emojiLayout
-        IslandEmojiWidgetLayout {
-            face: cell.tile.face
-        }
+        tile: cell.tile
     }
 }

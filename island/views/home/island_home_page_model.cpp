@@ -5,36 +5,18 @@
 #include <algorithm>
 
 #include "island/home/island_home_editor_layout.h"
-#include "island/home/island_lock_screen_widget_face.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/home/island_widget_opening.h"
 #include "island/island_model.h"
 #include "island/layout/island_home_layout.h"
-#include "island/views/home/island_apps_widget_model.h"
-#include "island/views/home/island_battery_widget_model.h"
-#include "island/views/home/island_calculator_widget_model.h"
-#include "island/views/home/island_clipboard_widget_model.h"
-#include "island/views/home/island_color_picker_widget_model.h"
-#include "island/views/home/island_displays_widget_model.h"
-#include "island/views/home/island_emoji_widget_model.h"
 #include "island/views/home/island_home_editor_model.h"
-#include "island/views/home/island_notifications_widget_model.h"
-#include "island/views/home/island_now_playing_widget_model.h"
-#include "island/views/home/island_screen_recording_widget_model.h"
-#include "island/views/home/island_screenshot_widget_model.h"
-#include "island/views/home/island_stopwatch_widget_model.h"
-#include "island/views/home/island_system_monitor_widget_model.h"
-#include "island/views/home/island_timed_session_widget_model.h"
-#include "island/views/home/island_timer_widget_model.h"
-#include "island/views/home/island_tool_press_widget_model.h"
+#include "island/views/home/island_widget_faces.h"
 #include "island/views/home/island_up_next_widget_model.h"
-#include "island/views/home/island_voice_widget_models.h"
 #include "island/views/home/island_weather_widget_model.h"
+#include "island/views/home/island_widget_face_model.h"
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar_store.h"
 #include "settings/app_settings.h"
-#include "tools/apps/pinned_app_launcher_service.h"
-#include "tools/battery/battery_service.h"
 
 namespace korvane {
 namespace {
@@ -174,75 +156,9 @@ IslandWidgetFaceModel* IslandHomePageModel::faceOf(IslandWidget widget) {
 }
 
 std::unique_ptr<IslandWidgetFaceModel> IslandHomePageModel::makeFace(IslandWidget widget) {
-    if (widget == IslandWidget::stopwatch && context_.stopwatch)
-        return std::make_unique<IslandStopwatchWidgetModel>(model_.scheduler(), *context_.stopwatch,
-                                                            actions_);
-    if (widget == IslandWidget::timer && context_.timer)
-        return std::make_unique<IslandTimerWidgetModel>(model_.scheduler(), *context_.timer,
-                                                        actions_);
-    if (widget == IslandWidget::keepAwake && context_.keepAwake)
-        return IslandTimedSessionWidgetModel::keepAwake(model_.scheduler(), *context_.keepAwake,
-                                                        actions_);
-    if (widget == IslandWidget::keyboardLock && context_.keyboardLock)
-        return IslandTimedSessionWidgetModel::keyboardLock(model_.scheduler(),
-                                                           *context_.keyboardLock, actions_);
-    if (widget == IslandWidget::nowPlaying && context_.nowPlaying)
-        return std::make_unique<IslandNowPlayingWidgetModel>(
-            *context_.nowPlaying, model_.scheduler(), context_.reduceMotion);
-    if (widget == IslandWidget::apps && context_.apps)
-        return std::make_unique<IslandAppsWidgetModel>(*context_.apps, model_);
-    if (widget == IslandWidget::displays && context_.displays)
-        return std::make_unique<IslandDisplaysWidgetModel>(
-            *context_.displays, actions_, [] { return QLocale().name().toStdString(); });
-    if (widget == IslandWidget::upNext && context_.upNext && context_.calendar)
-        return std::make_unique<IslandUpNextWidgetModel>(
-            *context_.upNext, *context_.calendar, model_.scheduler(), actions_,
-            // On Home, work that leaves the island runs at once.
-            [](const std::function<void()>& action) { action(); });
-    if (widget == IslandWidget::weather && context_.weather)
-        return std::make_unique<IslandWeatherWidgetModel>(*context_.weather, model_.scheduler());
-    if (widget == IslandWidget::lockScreen)
-        return std::make_unique<IslandToolPressWidgetModel>(widget, islandLockScreenWidgetFace(),
-                                                            QStringLiteral("lockScreen"), actions_);
-    if (widget == IslandWidget::notifications && context_.notifications) {
-        IslandNotificationsWidgetModel::IconOf iconOf;
-        if (context_.apps)
-            iconOf = [apps = context_.apps](const std::string& file) { return apps->icon(file); };
-        return std::make_unique<IslandNotificationsWidgetModel>(*context_.notifications, iconOf);
-    }
-    if (widget == IslandWidget::colorPicker && context_.colorPicker)
-        return std::make_unique<IslandColorPickerWidgetModel>(*context_.colorPicker, actions_);
-    if (widget == IslandWidget::systemMonitor && context_.systemMonitor)
-        return std::make_unique<IslandSystemMonitorWidgetModel>(*context_.systemMonitor);
-    if (widget == IslandWidget::clipboard && context_.clipboard && context_.settings)
-        return std::make_unique<IslandClipboardWidgetModel>(*context_.clipboard,
-                                                            *context_.settings, actions_,
-                                                            model_.scheduler());
-    if (widget == IslandWidget::calculator && context_.calculator)
-        return std::make_unique<IslandCalculatorWidgetModel>(*context_.calculator);
-    if (widget == IslandWidget::emoji && context_.emoji)
-        return std::make_unique<IslandEmojiWidgetModel>(*context_.emoji);
-    if (widget == IslandWidget::screenshot && context_.screenshot)
-        return std::make_unique<IslandScreenshotWidgetModel>(*context_.screenshot, context_.settings,
-                                                             actions_, model_.scheduler());
-    if (widget == IslandWidget::screenRecording && context_.recorder)
-        return std::make_unique<IslandScreenRecordingWidgetModel>(*context_.recorder, actions_,
-                                                                  model_.scheduler());
-    if (widget == IslandWidget::dictate && context_.dictation && context_.settings)
-        return std::make_unique<IslandDictateWidgetModel>(*context_.dictation, *context_.settings,
-                                                          actions_, model_.scheduler());
-    if (widget == IslandWidget::microphone && context_.microphone && context_.settings)
-        return std::make_unique<IslandMicrophoneWidgetModel>(*context_.microphone,
-                                                             *context_.settings, actions_);
-    if (widget == IslandWidget::chat && context_.settings)
-        return std::make_unique<IslandChatWidgetModel>(*context_.settings, actions_);
-    if (widget == IslandWidget::assistant && context_.assistant)
-        return std::make_unique<IslandAssistantWidgetModel>(*context_.assistant, actions_,
-                                                            model_.scheduler());
-    if (widget == IslandWidget::battery && context_.battery)
-        return std::make_unique<IslandBatteryWidgetModel>(
-            *context_.battery, [] { return QLocale().name().toStdString(); });
-    return std::make_unique<IslandWidgetFaceModel>(widget);
+    // On Home, work that leaves the island runs at once.
+    return makeIslandWidgetFace(widget, context_, model_, actions_,
+                                [](const std::function<void()>& action) { action(); });
 }
 
 void IslandHomePageModel::open(const QString& name) {

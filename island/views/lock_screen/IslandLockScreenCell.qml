@@ -1,0 +1,102 @@
+// One cell over the lock screen: the widget's face on glass, lighter under the pointer. While the
+// cell shows the unlock hint the widget gives way to a lock and "Unlock to continue". A click,
+// or the accessible press, runs the cell's action (the view model decides whether it acts at once
+// or after the unlock).
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: cell
+
+    // One of IslandLockScreenViewModel.cells.
+    required property var tile
+
+    signal pressed
+
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.title
+    Accessible.onPressAction: cell.pressed()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.islandHomeTileRadius
+        color: Theme.islandLockScreenGlass
+        border.width: 1
+        border.color: Theme.islandLockScreenEdge
+        Accessible.ignored: true
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.islandLockScreenHover
+            opacity: pointer.containsMouse ? 1 : 0
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 120
+                    easing.type: Easing.OutQuad
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        id: pointer
+
+        anchors.fill: parent
+        hoverEnabled: true
+        Accessible.ignored: true
+        onClicked: cell.pressed()
+    }
+
+    IslandWidgetContent {
+        anchors.fill: parent
+        tile: cell.tile
+        opacity: cell.tile.hinted ? 0 : 1
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.OutQuad
+            }
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.spacingL
+        spacing: Theme.spacingS
+        opacity: cell.tile.hinted ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.OutQuad
+            }
+        }
+
+        SymbolIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: "lock.fill"
+            size: Theme.islandLockScreenHintSymbol
+            weight: Font.DemiBold
+            color: Theme.islandText
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Unlock to continue")
+            color: Theme.islandText
+            font.pixelSize: Theme.islandLockScreenHintText
+            font.weight: Font.DemiBold
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.islandLockScreenHintText * 0.8
+        }
+    }
+}
