@@ -5,9 +5,9 @@
 // time since listening began), the peek card (title, subtitle, microphone capsule, open, Stop, a
 // tap on the card), the band button (a click toggles the panel; its hold, bounds and menu are
 // those of every island button with a menu, IslandMenuToolModel) and the menu's mode buttons and
-// settings entry. The dot's
-// brightness and the elapsed time tick once a second on the model's main queue. Requests go
-// through the island's actions; without a handler they do nothing. Main thread.
+// settings entry. The dot's brightness and the elapsed time tick once a second on the model's
+// main queue. Requests go through the island's actions; without a handler they do nothing. Main
+// thread.
 
 #include <QtQml/qqmlregistration.h>
 
