@@ -96,6 +96,7 @@ TEST_F(IslandLockScreenViewModelTest, PlacesTheAllowedWidgetsRowByRowAndFollowsT
         EXPECT_EQ(cell["width"].toDouble(), expected[i][2]) << i;
         EXPECT_EQ(cell["height"].toDouble(), 128) << i;
         EXPECT_NE(cell["face"].value<QObject*>(), nullptr) << i;
+        EXPECT_EQ(cell["songCard"].toBool(), i == 0) << "the medium Now Playing is the song card";
     }
 
     state.hint.set(timer);
