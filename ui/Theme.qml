@@ -418,6 +418,12 @@ QtObject {
     readonly property color islandLockScreenEdge: Qt.rgba(1, 1, 1, 0.14)
     readonly property int islandLockScreenHintSymbol: 16
     readonly property int islandLockScreenHintText: 12
+    // The song card with nothing playing: the note at 30 (white at 35 %) over "Nothing playing" at
+    // 14 semibold (60 %).
+    readonly property int islandLockScreenSongSymbol: 30
+    readonly property color islandLockScreenSongSymbolColor: Qt.rgba(1, 1, 1, 0.35)
+    readonly property int islandLockScreenSongText: 14
+    readonly property color islandLockScreenSongTextColor: Qt.rgba(1, 1, 1, 0.6)
     readonly property int islandHomeWidgetTitle: 12
     readonly property int islandHomeWidgetValue: 22
     // A widget's value in words (Chat's invitation): 15.

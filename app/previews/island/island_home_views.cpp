@@ -441,13 +441,13 @@ private:
 
 // The panel over the lock screen of a 1512 x 982 display: the first-run Home list's widgets that
 // may show there, over live services, in two rows; with `hinted`, the weather cell asks for an
-// unlock.
+// unlock; with `quiet`, no music player runs.
 class IslandLockScreenPreview : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* lockScreen READ lockScreen CONSTANT)
 
 public:
-    IslandLockScreenPreview(const platform::PlatformPorts& ports, bool hinted)
+    IslandLockScreenPreview(const platform::PlatformPorts& ports, bool hinted, bool quiet)
         : clock_(*parseIso8601("2026-06-11T09:30:00Z")),
           model_(pictureIslandMetrics(IslandEdge::top), clock_),
           settings_(ports.defaults.standard(),
@@ -472,7 +472,7 @@ public:
         IslandLockScreenContent content;
         content.context = IslandWidgetContext{.model = &model_,
                                               .settings = &settings_,
-                                              .nowPlaying = &music_,
+                                              .nowPlaying = quiet ? nullptr : &music_,
                                               .keepAwake = &keepAwake_,
                                               .stopwatch = &stopwatch_,
                                               .timer = &timer_,
@@ -541,12 +541,17 @@ void registerIslandHomeViews(ViewRegistry& registry) {
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }
-    for (const bool hinted : {false, true}) {
+    const struct {
+        const char* name;
+        bool hinted, quiet;
+    } lockScreens[] = {{"grid", false, false}, {"hint", true, false}, {"quiet", false, true}};
+    for (const auto& entry : lockScreens) {
         auto added = registry.add(
-            {std::string("IslandLockScreen-") + (hinted ? "hint" : "grid"),
+            {std::string("IslandLockScreen-") + entry.name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandLockScreenViewPreview.qml")),
-             [hinted](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                 return std::make_unique<IslandLockScreenPreview>(ports, hinted);
+             [entry](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandLockScreenPreview>(ports, entry.hinted,
+                                                                  entry.quiet);
              },
              QSize(832, 312)});
         if (!added)

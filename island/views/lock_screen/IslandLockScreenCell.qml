@@ -1,7 +1,8 @@
-// One cell over the lock screen: the widget's face on glass, lighter under the pointer. While the
-// cell shows the unlock hint the widget gives way to a lock and "Unlock to continue". A click,
-// or the accessible press, runs the cell's action (the view model decides whether it acts at once
-// or after the unlock).
+// One cell over the lock screen: the widget's face on glass, lighter under the pointer (the medium
+// Now Playing says "Nothing playing" under a note while no song plays). While the cell shows the
+// unlock hint the widget gives way to a lock and "Unlock to continue". A click, or the accessible
+// press, runs the cell's action (the view model decides whether it acts at once or after the
+// unlock).
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -52,9 +53,13 @@ Item {
         onClicked: cell.pressed()
     }
 
+    // The song card says when nothing plays, where Home shows the widget's small face.
+    readonly property bool nothingPlaying: tile.songCard && tile.face.showsSong !== true
+
     IslandWidgetContent {
         anchors.fill: parent
         tile: cell.tile
+        visible: !cell.nothingPlaying
         opacity: cell.tile.hinted ? 0 : 1
 
         Behavior on opacity {
@@ -62,6 +67,28 @@ Item {
                 duration: 200
                 easing.type: Easing.OutQuad
             }
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.spacingS
+        visible: cell.nothingPlaying
+        opacity: cell.tile.hinted ? 0 : 1
+
+        SymbolIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: "music.note"
+            size: Theme.islandLockScreenSongSymbol
+            weight: Font.Medium
+            color: Theme.islandLockScreenSongSymbolColor
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Nothing playing")
+            color: Theme.islandLockScreenSongTextColor
+            font.pixelSize: Theme.islandLockScreenSongText
+            font.weight: Font.DemiBold
         }
     }
 

@@ -146,6 +146,9 @@ QVariantList IslandLockScreenViewModel::cells() const {
             {"medium", cell.medium},
             {"face", QVariant::fromValue(static_cast<QObject*>(self->faceOf(cell.widget)))},
             {"hinted", hint == cell.widget},
+            // Medium Now Playing over the lock screen is the song card, which says when
+            // nothing plays.
+            {"songCard", cell.widget == IslandWidget::nowPlaying && cell.medium},
         });
     }
     return list;

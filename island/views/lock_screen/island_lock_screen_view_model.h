@@ -38,7 +38,7 @@ class IslandLockScreenViewModel : public QObject {
     // The panel stands over the lock screen: the grid fades in.
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool reduceMotion READ reduceMotion CONSTANT)
-    // One map per cell: widget, title, x, y, width, height, medium, face, hinted.
+    // One map per cell: widget, title, x, y, width, height, medium, face, hinted, songCard.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
 
 public:

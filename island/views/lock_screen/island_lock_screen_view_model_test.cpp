@@ -2,7 +2,7 @@
 // places them, each row centred on its own, read live from the settings; nothing while the
 // displays sleep. A press acts at once for what works under the lock and otherwise waits for the
 // unlock, as does work a card does outside the island; the up-next service runs while Up Next is
-// drawn.
+// drawn, and its stop leaves another view's hold alone.
 
 #include "island/views/lock_screen/island_lock_screen_view_model.h"
 
@@ -96,6 +96,7 @@ TEST_F(IslandLockScreenViewModelTest, PlacesTheAllowedWidgetsRowByRowAndFollowsT
         EXPECT_EQ(cell["width"].toDouble(), expected[i][2]) << i;
         EXPECT_EQ(cell["height"].toDouble(), 128) << i;
         EXPECT_NE(cell["face"].value<QObject*>(), nullptr) << i;
+        EXPECT_EQ(cell["songCard"].toBool(), i == 0) << "the medium Now Playing is the song card";
     }
 
     state.hint.set(timer);
@@ -180,7 +181,12 @@ TEST_F(IslandLockScreenViewModelTest, KeepsUpNextRunningOnlyWhileItIsDrawn) {
     EXPECT_FALSE(upNext.isActive()) << "Up Next left the lock-screen widgets";
     settings.islandHomeWidgets.set(IslandHomeWidgets::standard());
     EXPECT_TRUE(upNext.isActive());
-    grid.reset();
+    {
+        // Another view's hold outlives the grid's: the grid's stop leaves it running.
+        Subscription home = upNext.start();
+        grid.reset();
+        EXPECT_TRUE(upNext.isActive());
+    }
     EXPECT_FALSE(upNext.isActive()) << "the panel came down";
 }
 
