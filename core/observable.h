@@ -6,6 +6,7 @@
 // inside set(). A callback may drop its own or other subscriptions, subscribe new ones or set the
 // value again while it runs. Once it has seen as many subscribers, publishing allocates nothing.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,37 @@ public:
 private:
     std::function<void()> cancel_;
 };
+
+namespace internal {
+
+// The subscribers of one Observable, kept apart from the type of its value so that their
+// bookkeeping (the map of callbacks, the rounds, the tokens) is compiled once, here and in
+// observable.cpp, instead of once for every value type in every file that holds an observable.
+// Each callback is held as an opaque pointer and called through the observable's own `Invoke`.
+class ObservableSubscribers {
+public:
+    // Calls `callback` (the observable's Callback) with `value` (its value).
+    using Invoke = void (*)(void* callback, const void* value);
+
+    ObservableSubscribers();
+    ObservableSubscribers(const ObservableSubscribers&) = delete;
+    ObservableSubscribers& operator=(const ObservableSubscribers&) = delete;
+    ~ObservableSubscribers();
+
+    // Adds a callback and gives its id.
+    std::size_t add(std::shared_ptr<void> callback);
+    // The token that removes the callback of `id`; harmless once the subscribers are gone.
+    Subscription tokenFor(std::size_t id) const;
+    // Calls each subscribed callback with `value`, as Observable::set describes.
+    void publish(const void* value, Invoke invoke);
+    std::size_t count() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace internal
 
 template <class T>
 class Observable {
@@ -82,65 +114,27 @@ public:
     // Calls `callback` with every later value. With `callNow`, also once at once with the current
     // one.
     Subscription subscribe(Callback callback, bool callNow = false) {
-        const auto id = state_->nextId++;
-        state_->callbacks.emplace(id, std::make_shared<Callback>(std::move(callback)));
+        auto held = std::make_shared<Callback>(std::move(callback));
+        const auto id = subscribers_.add(held);
         if (callNow)
-            (*state_->callbacks.at(id))(value_);
-        std::weak_ptr<State> weak = state_;
-        return Subscription([weak, id] {
-            if (auto state = weak.lock())
-                state->callbacks.erase(id);
-        });
+            (*held)(value_);
+        return subscribers_.tokenFor(id);
     }
 
-    std::size_t subscriberCount() const { return state_->callbacks.size(); }
+    std::size_t subscriberCount() const { return subscribers_.count(); }
 
 private:
-    using Entry = std::pair<std::size_t, std::shared_ptr<Callback>>;
-
-    struct State {
-        std::map<std::size_t, std::shared_ptr<Callback>> callbacks;
-        std::size_t nextId = 0;
-        // The subscribers of the round being published, kept between rounds so that a publish
-        // allocates nothing once it has seen as many subscribers; empty between rounds.
-        std::vector<Entry> round;
-        bool publishing = false;
-    };
-
-    // Calls each entry still subscribed; a callback removed during the round is not called again,
-    // and one added during it waits for the next round.
-    void call(const std::vector<Entry>& entries) {
-        for (const auto& [id, callback] : entries) {
-            if (state_->callbacks.count(id))
-                (*callback)(value_);
-        }
+    static void invoke(void* callback, const void* value) {
+        (*static_cast<Callback*>(callback))(*static_cast<const T*>(value));
     }
 
-    void publish() {
-        State& state = *state_;
-        if (state.publishing) {
-            // A set() from inside a callback: the outer round still walks `round`, so this one
-            // walks a copy of its own.
-            std::vector<Entry> nested(state.callbacks.begin(), state.callbacks.end());
-            call(nested);
-            return;
-        }
-        state.publishing = true;
-        state.round.assign(state.callbacks.begin(), state.callbacks.end());
-        struct EndOfRound {
-            State& state;
-            // Drops the round's references, so that a callback unsubscribed during it is freed
-            // now; the capacity stays for the next round.
-            ~EndOfRound() {
-                state.round.clear();
-                state.publishing = false;
-            }
-        } endOfRound{state};
-        call(state.round);
-    }
+    // A callback removed during a round is not called again, and one added during it waits for
+    // the next round; a set() from inside a callback reaches every subscriber at once, and the
+    // round it interrupted then goes on.
+    void publish() { subscribers_.publish(&value_, &Observable::invoke); }
 
     T value_{};
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    internal::ObservableSubscribers subscribers_;
 };
 
 }  // namespace korvane
