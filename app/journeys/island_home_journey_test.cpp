@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <optional>
-#include <set>
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
@@ -76,23 +75,13 @@ TEST_F(IslandHomeJourney, WidgetsAreAddedReorderedUsedAndKeptAcrossARestart) {
     EXPECT_TRUE(waitFor(chatStandsBeforeNowPlaying, 10s, "the grid keeps the editor's order"));
 
     // The Chat widget's round button asks: the ask bar comes up over the Chat page.
-    std::set<unsigned long> before;
-    for (const ShownWindow& window : programWindows())
-        before.insert(window.id);
     ASSERT_TRUE(waitFor([] { return chatAskButton().has_value(); }, 10s,
                         "the Chat widget offers Ask Korvane"));
     const auto ask = chatAskButton();
-    input().clickAt(ask->centreX(), ask->centreY());
-    std::optional<ShownWindow> bar;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (const ShownWindow& window : programWindows())
-                if (!before.contains(window.id) && !window.insideTray &&
-                    window.title != "AI Assistant")
-                    bar = window;
-            return bar.has_value();
-        },
-        20s, "the Chat widget's button puts the ask bar up"));
+    const std::optional<ShownWindow> bar =
+        waitForAskBarAfter([&] { input().clickAt(ask->centreX(), ask->centreY()); },
+                           "the Chat widget's button puts the ask bar up");
+    ASSERT_TRUE(bar.has_value());
     ASSERT_TRUE(alive("asking from the Chat widget"));
     ASSERT_TRUE(closeAskBar(*bar));
     // The pointer leaves the island, which it last clicked, and comes back to open it on Home.

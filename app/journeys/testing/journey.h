@@ -130,6 +130,10 @@ public:
     bool closeAssistantPanel();
     // Opens the ask bar (right Shift twice); the window it opened in, or none.
     std::optional<ShownWindow> openAskBar();
+    // Runs `open` and waits for the ask bar: a window of the program that was not shown before,
+    // outside the tray, that is not the assistant panel. `what` names the step in the log.
+    std::optional<ShownWindow> waitForAskBarAfter(const std::function<void()>& open,
+                                                  const std::string& what);
     // Presses Escape and waits until the ask bar's window `bar` is gone.
     bool closeAskBar(const ShownWindow& bar);
     // Types `question` and Return, and waits for an answer or the failure where it was asked.

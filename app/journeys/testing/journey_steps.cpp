@@ -291,12 +291,21 @@ bool Journey::closeAssistantPanel() {
 }
 
 std::optional<ShownWindow> Journey::openAskBar() {
+    return waitForAskBarAfter(
+        [&] {
+            input().tap("Shift_R");
+            pause(120ms);
+            input().tap("Shift_R");
+        },
+        "the ask bar opens on right Shift pressed twice");
+}
+
+std::optional<ShownWindow> Journey::waitForAskBarAfter(const std::function<void()>& open,
+                                                       const std::string& what) {
     std::set<unsigned long> before;
     for (const ShownWindow& window : programWindows())
         before.insert(window.id);
-    input().tap("Shift_R");
-    pause(120ms);
-    input().tap("Shift_R");
+    open();
     std::optional<ShownWindow> bar;
     waitFor(
         [&] {
@@ -306,7 +315,7 @@ std::optional<ShownWindow> Journey::openAskBar() {
                     bar = window;
             return bar.has_value();
         },
-        20s, "the ask bar opens on right Shift pressed twice");
+        20s, what);
     return bar;
 }
 

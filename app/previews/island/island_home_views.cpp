@@ -57,6 +57,17 @@ enum class HomePreviewState {
     editorEverything
 };
 
+// A reading of an hour before `now`, as a weather service would have left it.
+WeatherSnapshot sunnyLisbonAnHourBefore(WallTime now) {
+    return WeatherSnapshot{.place = "Lisbon",
+                           .celsius = 21.4,
+                           .highCelsius = 25,
+                           .lowCelsius = 14,
+                           .symbolName = "sun.max.fill",
+                           .conditionText = "Sunny",
+                           .capturedAt = now - std::chrono::hours(1)};
+}
+
 // A stopwatch standing still at 1:05 of a run, for the picture.
 class PreviewStopwatch final : public StopwatchService {
 public:
@@ -319,16 +330,8 @@ public:
             settings.islandHomeWidgets.set(widgets);
         }
         if (state == live) {
-            // A reading of an hour ago, as a weather service would have left it.
             weather_.status.set(WeatherStatus::ready);
-            weather_.snapshot.set(
-                WeatherSnapshot{.place = "Lisbon",
-                                .celsius = 21.4,
-                                .highCelsius = 25,
-                                .lowCelsius = 14,
-                                .symbolName = "sun.max.fill",
-                                .conditionText = "Sunny",
-                                .capturedAt = clock_.now() - std::chrono::hours(1)});
+            weather_.snapshot.set(sunnyLisbonAnHourBefore(clock_.now()));
             auto widgets = settings.islandHomeWidgets.get();
             widgets.setVisible(true, IslandWidget::keyboardLock);
             widgets.add(IslandWidget::battery);
@@ -458,13 +461,7 @@ public:
         settings_.islandHomeWidgets.set(widgets);
         settings_.islandWeatherEnabled.set(true);
         weather_.status.set(WeatherStatus::ready);
-        weather_.snapshot.set(WeatherSnapshot{.place = "Lisbon",
-                                              .celsius = 21.4,
-                                              .highCelsius = 25,
-                                              .lowCelsius = 14,
-                                              .symbolName = "sun.max.fill",
-                                              .conditionText = "Sunny",
-                                              .capturedAt = clock_.now() - std::chrono::hours(1)});
+        weather_.snapshot.set(sunnyLisbonAnHourBefore(clock_.now()));
         model_.features.set(IslandFeatures{true, false});
         state_.isShown.set(true);
         if (hinted)
