@@ -76,13 +76,14 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
                         "the desktop shows the notification as usual"));
     ASSERT_TRUE(alive("a mirrored notification"));
 
-    // Two more, one from another program.
+    // Two more, one from another program, sent one after the other: a card on show takes the
+    // place of the one before it, so Chat's must come last to be the one seen.
     platform::testing::ChildProcess second(
         {"notify-send", "--app-name=Mail", "Invoice for March", "Attached"});
+    ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 2; }, 20s, "two notifications mirrored"));
     platform::testing::ChildProcess third({"notify-send", "--app-name=Chat", "Ana", "On my way"});
-    // Each drops from the top of the screen as a card of its own, one after the other: Chat's is
-    // looked for at once, since on a loaded machine it may have come and gone while the count
-    // was read.
+    // Chat's card is looked for at once, since on a loaded machine it may come and go while the
+    // count is read.
     EXPECT_TRUE(waitForShownNamed("Notification from Chat"));
     EXPECT_TRUE(waitForShownNamed("Notification from Chat", false));
     ASSERT_TRUE(waitFor([&] { return mirroredCount() >= 3; }, 20s, "three notifications mirrored"));
