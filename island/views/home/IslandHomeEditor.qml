@@ -14,6 +14,10 @@ Item {
     id: editorView
 
     property IslandHomeEditorModel editor
+    // Tiles made after the editor is up fade in; the first ones are simply there.
+    property bool settled: false
+
+    Component.onCompleted: settled = true
 
     onEditorChanged: if (editor) editor.setWidth(width)
     onWidthChanged: if (editor) editor.setWidth(width)
@@ -113,18 +117,22 @@ Item {
             }
 
             Repeater {
-                model: editorView.editor ? editorView.editor.pageTiles : []
+                model: editorView.editor ? editorView.editor.pageTileModel : null
 
-                IslandWidgetPreview {
-                    required property var modelData
+                IslandHomeSlidingTile {
+                    id: pagePlace
 
-                    tile: modelData
-                    editor: editorView.editor
-                    x: modelData.x
-                    y: modelData.y
-                    width: modelData.width
-                    height: modelData.height
-                    z: modelData.lifted ? 2 : 0
+                    required property var row
+
+                    frame: row
+                    appears: editorView.settled
+                    z: row.lifted ? 2 : 0
+
+                    IslandWidgetPreview {
+                        anchors.fill: parent
+                        tile: pagePlace.row
+                        editor: editorView.editor
+                    }
                 }
             }
 
@@ -142,17 +150,21 @@ Item {
             }
 
             Repeater {
-                model: editorView.editor ? editorView.editor.shelfTiles : []
+                model: editorView.editor ? editorView.editor.shelfTileModel : null
 
-                IslandWidgetShelfTile {
-                    required property var modelData
+                IslandHomeSlidingTile {
+                    id: shelfPlace
 
-                    tile: modelData
-                    editor: editorView.editor
-                    x: modelData.x
-                    y: modelData.y
-                    width: modelData.width
-                    height: modelData.height
+                    required property var row
+
+                    frame: row
+                    appears: editorView.settled
+
+                    IslandWidgetShelfTile {
+                        anchors.fill: parent
+                        tile: shelfPlace.row
+                        editor: editorView.editor
+                    }
                 }
             }
 

@@ -11,6 +11,10 @@ Item {
     id: grid
 
     property IslandHomePageModel home
+    // Tiles made after the grid is up fade in; the first ones are simply there.
+    property bool settled: false
+
+    Component.onCompleted: settled = true
 
     onHomeChanged: if (home) home.setWidth(width)
     onWidthChanged: if (home) home.setWidth(width)
@@ -34,17 +38,21 @@ Item {
         flickableDirection: Flickable.VerticalFlick
 
         Repeater {
-            model: grid.home ? grid.home.tiles : []
+            model: grid.home ? grid.home.tileModel : null
 
-            IslandWidgetCell {
-                required property var modelData
+            IslandHomeSlidingTile {
+                id: gridPlace
 
-                tile: modelData
-                x: modelData.x
-                y: modelData.y
-                width: modelData.width
-                height: modelData.height
-                onOpen: grid.home.open(modelData.widget)
+                required property var row
+
+                frame: row
+                appears: grid.settled
+
+                IslandWidgetCell {
+                    anchors.fill: parent
+                    tile: gridPlace.row
+                    onOpen: grid.home.open(gridPlace.row.widget)
+                }
             }
         }
 

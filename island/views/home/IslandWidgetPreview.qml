@@ -17,6 +17,14 @@ Item {
     property IslandHomeEditorModel editor
 
     scale: tile.lifted ? 1.04 : 1
+    Behavior on scale {
+        enabled: !IslandAccessibility.reduceMotion
+
+        NumberAnimation {
+            duration: Theme.spring015.duration
+            easing: Theme.spring015.easing
+        }
+    }
     Accessible.role: Accessible.Grouping
     Accessible.name: tile.title
     Accessible.description: tile.sizeTitle

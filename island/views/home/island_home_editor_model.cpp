@@ -14,6 +14,7 @@
 #include "island/island_model.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
+#include "ui/keyed_list_model.h"
 
 namespace korvane {
 namespace {
@@ -54,7 +55,16 @@ bool isOnTile(const std::optional<Target>& target, int index) {
 
 IslandHomeEditorModel::IslandHomeEditorModel(IslandModel& model, AppSettings& settings,
                                              IslandActionsObject& actions, QObject* parent)
-    : QObject(parent), model_(model), settings_(settings), actions_(actions) {
+    : QObject(parent),
+      model_(model),
+      settings_(settings),
+      actions_(actions),
+      pageTileModel_(new KeyedListModel(QStringLiteral("widget"), this)),
+      shelfTileModel_(new KeyedListModel(QStringLiteral("widget"), this)) {
+    connect(this, &IslandHomeEditorModel::changed, this, [this] {
+        pageTileModel_->setRows(pageTiles());
+        shelfTileModel_->setRows(shelfTiles());
+    });
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(settings_.islandHomeWidgets.subscribe(follow));
     watches_.push_back(settings_.islandWeatherEnabled.subscribe(follow));
@@ -94,7 +104,9 @@ void IslandHomeEditorModel::refresh() {
     emit changed();
 }
 
-void IslandHomeEditorModel::change(const std::function<void(IslandHomeWidgets&)>& operation) {
+void IslandHomeEditorModel::change(const std::function<void(IslandHomeWidgets&)>& operation,
+                                   double response) {
+    motion_ = response;
     IslandHomeWidgets widgets = settings_.islandHomeWidgets.get();
     operation(widgets);
     if (widgets != settings_.islandHomeWidgets.get())
@@ -170,14 +182,15 @@ void IslandHomeEditorModel::click(double x, double y) {
         case TargetKind::remove:
             if (index < page_.size()) {
                 const IslandWidget widget = page_[index].widget;
-                change([widget](IslandHomeWidgets& w) { w.setVisible(false, widget); });
+                change([widget](IslandHomeWidgets& w) { w.setVisible(false, widget); },
+                       kMembershipSpring);
             }
             return;
         case TargetKind::size:
             if (index < page_.size()) {
                 const IslandWidget widget = page_[index].widget;
                 const IslandWidgetSize size = target->size;
-                change([=](IslandHomeWidgets& w) { w.setSize(size, widget); });
+                change([=](IslandHomeWidgets& w) { w.setSize(size, widget); }, kSizeSpring);
             }
             return;
         case TargetKind::add:
@@ -187,7 +200,7 @@ void IslandHomeEditorModel::click(double x, double y) {
                     model_.showToast(offNotice(widget));
                     return;
                 }
-                change([widget](IslandHomeWidgets& w) { w.add(widget); });
+                change([widget](IslandHomeWidgets& w) { w.add(widget); }, kMembershipSpring);
             }
             return;
     }
@@ -208,6 +221,7 @@ void IslandHomeEditorModel::beginDrag(double x, double y) {
     pressed_.reset();
     actions_.appsDragging(true);
     const Rect& frame = layout_.pageFrames[index];
+    motion_ = kLiftSpring;
     drag_ = Drag{page_[index].widget, frame.size(), {x - frame.x, y - frame.y}, {x, y}, layout_};
     autoScrollTicks_ =
         model_.scheduler().every(std::chrono::milliseconds(300), [this] { autoScroll(); });
@@ -248,7 +262,7 @@ void IslandHomeEditorModel::followPointer(const IslandHomeEditorLayout& layout) 
     const int to = islandHomeNearestPosition(sizes, from, centre, layout.columns, layout.cellWidth);
     if (to != from) {
         const IslandWidget widget = drag_->widget;
-        change([&](IslandHomeWidgets& w) { w.move(widget, to, offered); });
+        change([&](IslandHomeWidgets& w) { w.move(widget, to, offered); }, kSizeSpring);
     }
 }
 
@@ -282,8 +296,9 @@ void IslandHomeEditorModel::finishDrag(bool dropped) {
     const bool onShelf = layout_.headerFrame.y <= dragCentre().y;
     const IslandWidget widget = drag_->widget;
     drag_.reset();
+    motion_ = kSizeSpring;
     if (dropped && onShelf)
-        change([widget](IslandHomeWidgets& w) { w.setVisible(false, widget); });
+        change([widget](IslandHomeWidgets& w) { w.setVisible(false, widget); }, kSizeSpring);
     emit changed();
 }
 
@@ -301,6 +316,7 @@ void IslandHomeEditorModel::reset() {
     }
     confirmingReset_ = false;
     resetExpiry_.reset();
+    motion_ = kMembershipSpring;
     settings_.islandHomeWidgets.set(IslandHomeWidgets::standard());
     emit changed();
 }
@@ -311,7 +327,7 @@ void IslandHomeEditorModel::done() {
 
 void IslandHomeEditorModel::remove(const QString& name) {
     if (const auto widget = islandWidgetFromRawValue(name.toStdString()))
-        change([&](IslandHomeWidgets& w) { w.setVisible(false, *widget); });
+        change([&](IslandHomeWidgets& w) { w.setVisible(false, *widget); }, kMembershipSpring);
 }
 
 void IslandHomeEditorModel::moveBy(const QString& name, int by) {
@@ -324,20 +340,20 @@ void IslandHomeEditorModel::moveBy(const QString& name, int by) {
         return;
     const int to = static_cast<int>(found - page_.begin()) + by;
     const auto offered = islandWidgetsOfferedBy(model_.features.get());
-    change([&](IslandHomeWidgets& w) { w.move(*widget, to, offered); });
+    change([&](IslandHomeWidgets& w) { w.move(*widget, to, offered); }, kSizeSpring);
 }
 
 void IslandHomeEditorModel::setSize(const QString& name, const QString& sizeName) {
     const auto widget = islandWidgetFromRawValue(name.toStdString());
     const auto size = islandWidgetSizeFromRawValue(sizeName.toStdString());
     if (widget && size)
-        change([&](IslandHomeWidgets& w) { w.setSize(*size, *widget); });
+        change([&](IslandHomeWidgets& w) { w.setSize(*size, *widget); }, kSizeSpring);
 }
 
 void IslandHomeEditorModel::add(const QString& name) {
     // The accessible action puts the widget on Home whether or not its setting is on.
     if (const auto widget = islandWidgetFromRawValue(name.toStdString()))
-        change([&](IslandHomeWidgets& w) { w.add(*widget); });
+        change([&](IslandHomeWidgets& w) { w.add(*widget); }, kMembershipSpring);
 }
 
 QString IslandHomeEditorModel::shelfCaption() const {
@@ -439,6 +455,7 @@ QVariantList IslandHomeEditorModel::pageTiles() const {
             {"width", frame.width},
             {"height", frame.height},
             {"lifted", lifted},
+            {"response", motion_},
             {"lit", lifted || isOnTile(hovered_, index)},
             {"badgeLit", hovered_ == Target{TargetKind::remove, index}},
             {"badgePressed", pressed_ == Target{TargetKind::remove, index}},
@@ -474,6 +491,7 @@ QVariantList IslandHomeEditorModel::shelfTiles() const {
             {"available", available(item.widget)},
             {"lit", !drag_ && hovered_ == add},
             {"pressed", pressed_ == add},
+            {"response", motion_},
         });
     }
     return tiles;

@@ -32,19 +32,25 @@ namespace korvane {
 class AppSettings;
 class IslandActionsObject;
 class IslandModel;
+class KeyedListModel;
 
 class IslandHomeEditorModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Home page's model")
 
-    // One map per page tile: widget, title, symbol, tint, x, y, width, height, lifted, lit,
-    // badgeLit, badgePressed, available, sizeTitle, choices (x, y, width, height, symbol,
-    // current, lit, size), canMoveEarlier, canMoveLater, otherSizes (size, title).
+    // One map per page tile: widget, title, symbol, tint, x, y, width, height, lifted,
+    // response (of the spring that carries the tile to this frame), lit, badgeLit, badgePressed,
+    // available, sizeTitle, choices (x, y, width, height, symbol, current, lit, size),
+    // canMoveEarlier, canMoveLater, otherSizes (size, title).
     Q_PROPERTY(QVariantList pageTiles READ pageTiles NOTIFY changed)
     // One map per shelf tile: widget, title, summary, symbol, tint, x, y, width, height,
-    // available, lit, pressed.
+    // available, lit, pressed, response.
     Q_PROPERTY(QVariantList shelfTiles READ shelfTiles NOTIFY changed)
+    // The same tiles keyed by widget, so that a tile keeps its delegate while it moves.
+    Q_MOC_INCLUDE("ui/keyed_list_model.h")
+    Q_PROPERTY(korvane::KeyedListModel* pageTileModel READ pageTileModel CONSTANT)
+    Q_PROPERTY(korvane::KeyedListModel* shelfTileModel READ shelfTileModel CONSTANT)
     Q_PROPERTY(bool pageEmpty READ pageEmpty NOTIFY changed)
     Q_PROPERTY(double pageHeight READ pageHeight NOTIFY changed)
     Q_PROPERTY(double headerY READ headerY NOTIFY changed)
@@ -68,6 +74,8 @@ public:
 
     QVariantList pageTiles() const;
     QVariantList shelfTiles() const;
+    KeyedListModel* pageTileModel() const { return pageTileModel_; }
+    KeyedListModel* shelfTileModel() const { return shelfTileModel_; }
     bool pageEmpty() const { return page_.empty(); }
     double pageHeight() const { return layout_.pageHeight; }
     double headerY() const { return layout_.headerFrame.y; }
@@ -117,8 +125,15 @@ private:
         Point pointer;
         IslandHomeEditorLayout layout;
     };
+    // The springs (response in seconds) that carry the tiles after each kind of change.
+    static constexpr double kMembershipSpring = 0.25;  // on or off Home, and a reset
+    static constexpr double kSizeSpring = 0.22;        // a size, a reorder, a drag's end
+    static constexpr double kLiftSpring = 0.15;        // a drag's begin
+
     void refresh();
-    void change(const std::function<void(IslandHomeWidgets&)>& operation);
+    // Changes the stored list; the tiles move to their new places with a spring of `response`
+    // seconds.
+    void change(const std::function<void(IslandHomeWidgets&)>& operation, double response);
     void followPointer(const IslandHomeEditorLayout& layout);
     void autoScroll();
     void finishDrag(bool dropped);
@@ -144,6 +159,10 @@ private:
     double scrollViewport_ = 0;
     double scrollOverflow_ = 0;
     double scrollTarget_ = 0;
+    // The response of the spring that carries the tiles to the frames of the latest change.
+    double motion_ = kSizeSpring;
+    KeyedListModel* pageTileModel_;
+    KeyedListModel* shelfTileModel_;
     std::vector<Subscription> watches_;
 };
 

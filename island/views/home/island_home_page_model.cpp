@@ -17,6 +17,7 @@
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar_store.h"
 #include "settings/app_settings.h"
+#include "ui/keyed_list_model.h"
 
 namespace korvane {
 namespace {
@@ -40,7 +41,11 @@ std::vector<IslandHomeWidgets::Item> islandHomeShownItems(const IslandHomeWidget
 
 IslandHomePageModel::IslandHomePageModel(IslandModel& model, IslandWidgetContext context,
                                          IslandActionsObject& actions, QObject* parent)
-    : QObject(parent), model_(model), context_(context), actions_(actions) {
+    : QObject(parent),
+      model_(model),
+      context_(context),
+      actions_(actions),
+      tileModel_(new KeyedListModel(QStringLiteral("widget"), this)) {
     context_.model = &model_;
     context_.placement = IslandWidgetPlacement::home;
     if (context_.settings)
@@ -114,6 +119,8 @@ void IslandHomePageModel::refresh() {
     }
     const Tile edit = frameOf(placed.back());
     editFrame_ = {edit.x, edit.y};
+    // The delegates of widgets that left go before their faces do.
+    tileModel_->setRows(tiles());
     // Faces live only while their widget is on the page.
     for (auto face = faces_.begin(); face != faces_.end();) {
         const bool shown = std::any_of(tiles_.begin(), tiles_.end(), [&](const Tile& tile) {

@@ -32,6 +32,7 @@ class IslandHomeEditorModel;
 class IslandModel;
 struct IslandFeatures;
 class IslandWidgetFaceModel;
+class KeyedListModel;
 
 class IslandHomePageModel : public QObject {
     Q_OBJECT
@@ -42,6 +43,9 @@ class IslandHomePageModel : public QObject {
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     // One map per tile: widget, title, x, y, width, height, medium, opens, openTitle, face.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    // The same tiles keyed by widget, so that a tile keeps its delegate while it moves.
+    Q_MOC_INCLUDE("ui/keyed_list_model.h")
+    Q_PROPERTY(korvane::KeyedListModel* tileModel READ tileModel CONSTANT)
     Q_PROPERTY(double editX READ editX NOTIFY changed)
     Q_PROPERTY(double editY READ editY NOTIFY changed)
     Q_PROPERTY(double tileWidth READ tileWidth NOTIFY changed)
@@ -64,6 +68,7 @@ public:
     double tileWidth() const { return cellWidth_; }
     double contentHeight() const { return contentHeight_; }
     IslandHomeEditorModel* editor() const { return editor_.get(); }
+    KeyedListModel* tileModel() const { return tileModel_; }
 
     Q_INVOKABLE void setWidth(double width);
     // A click on the tile of `widget` (its stored name); a kind without an opening does nothing.
@@ -98,6 +103,7 @@ private:
     std::vector<Tile> tiles_;
     std::map<IslandWidget, std::unique_ptr<IslandWidgetFaceModel>> faces_;
     std::unique_ptr<IslandHomeEditorModel> editor_;
+    KeyedListModel* tileModel_;
     std::vector<Subscription> watches_;
 };
 
