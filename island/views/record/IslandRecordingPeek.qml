@@ -58,9 +58,14 @@ Item {
                 visible: opacity > 0
                 opacity: shown.card.toast !== "" ? 1 : 0
 
+                // The toast comes in on the island's toast spring and leaves on the slower one.
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: 200
+                        objectName: "toastFade"
+                        duration: shown.card.toast !== "" ? Theme.islandToastIn.duration
+                                                          : Theme.islandToastOut.duration
+                        easing: shown.card.toast !== "" ? Theme.islandToastIn.easing
+                                                        : Theme.islandToastOut.easing
                     }
                 }
 
