@@ -58,14 +58,16 @@ Item {
                 visible: opacity > 0
                 opacity: shown.card.toast !== "" ? 1 : 0
 
-                // The toast comes in on the island's toast spring and leaves on the slower one.
+                // The toast comes in on the island's toast spring and leaves on the slower one,
+                // chosen by where the fade is heading when it starts.
                 Behavior on opacity {
+                    id: toastFade
+
                     NumberAnimation {
-                        objectName: "toastFade"
-                        duration: shown.card.toast !== "" ? Theme.islandToastIn.duration
-                                                          : Theme.islandToastOut.duration
-                        easing: shown.card.toast !== "" ? Theme.islandToastIn.easing
-                                                        : Theme.islandToastOut.easing
+                        duration: toastFade.targetValue > 0 ? Theme.islandToastIn.duration
+                                                            : Theme.islandToastOut.duration
+                        easing: toastFade.targetValue > 0 ? Theme.islandToastIn.easing
+                                                          : Theme.islandToastOut.easing
                     }
                 }
 
