@@ -22,6 +22,7 @@ QtObject {
     readonly property Spring spring022: Spring { response: 0.22 }
     readonly property Spring spring025: Spring { response: 0.25 }
     readonly property Spring spring030: Spring { response: 0.3 }
+    readonly property Spring spring035: Spring { response: 0.35 }
 
     // Surfaces.
     readonly property color windowBackground: "#f5f5f7"
@@ -1050,8 +1051,6 @@ QtObject {
     // inset (5).
     readonly property real assistantCardGap: 7
     readonly property real assistantEditorInset: 5
-    // A header card fades in over 150 ms when it opens or another takes its place.
-    readonly property int assistantCardFade: 150
     // The island's chat page: its title (14), the engine's name (11.5), a question's bubble
     // (13.5), an answer's meta line (10.5), the footer's status (11), warning (11.5) and key caps
     // (10), the answering line (12.5), the placeholder and the history's rows (13, details 11.5,
@@ -1278,7 +1277,6 @@ QtObject {
     readonly property real meetingFollowUpSendSymbol: 11
     readonly property real meetingFollowUpFade: 18
     readonly property real meetingFollowUpTrailingGap: 12
-    readonly property int meetingPanelSpringDuration: 150
     readonly property real meetingNotesHeaderHeight: 22
     readonly property real meetingNotesBylineFont: 10.5
     readonly property real meetingNotesPagerSymbol: 9

@@ -8,7 +8,9 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QVariantList>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -102,6 +104,30 @@ TEST_F(SpringObjectTest, AnAnimationBoundToTheIslandSpringMovesWithIt) {
     EXPECT_EQ(move->property("duration").toInt(), springMilliseconds(0.38, 0.82));
     EXPECT_GT(move->property("duration").toInt(), 0);
     EXPECT_EQ(move->property("easing").value<QEasingCurve>(), springEasingCurve(0.38, 0.82));
+}
+
+TEST_F(SpringObjectTest, ThemesCriticallyDampedSpringsCarryTheResponsesTheyAreNamedBy) {
+    const auto theme = make(R"(
+        import QtQml
+        import Korvane.Ui
+        QtObject {
+            property var springs: [Theme.spring015, Theme.spring018, Theme.spring020,
+                                   Theme.spring022, Theme.spring025, Theme.spring030,
+                                   Theme.spring035]
+        }
+    )");
+    ASSERT_NE(theme, nullptr);
+    const QVariantList springs = theme->property("springs").toList();
+    const double responses[] = {0.15, 0.18, 0.2, 0.22, 0.25, 0.3, 0.35};
+    ASSERT_EQ(springs.size(), static_cast<qsizetype>(std::size(responses)));
+    for (qsizetype i = 0; i < springs.size(); ++i) {
+        auto* spring = qobject_cast<SpringObject*>(springs[i].value<QObject*>());
+        ASSERT_NE(spring, nullptr) << responses[i];
+        EXPECT_DOUBLE_EQ(spring->response(), responses[i]);
+        EXPECT_EQ(spring->dampingFraction(), 1.0) << responses[i];
+        EXPECT_EQ(spring->duration(), springMilliseconds(responses[i], 1.0)) << responses[i];
+        EXPECT_EQ(spring->easing(), springEasingCurve(responses[i], 1.0)) << responses[i];
+    }
 }
 
 TEST_F(SpringObjectTest, AViewsOwnSpringRefitsWhenItsResponseChanges) {

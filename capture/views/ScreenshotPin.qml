@@ -22,6 +22,15 @@ Item {
         opacity: root.viewModel ? root.viewModel.pictureOpacity : 1
         Accessible.ignored: true
 
+        // Turning see-through and back moves on the short critically damped spring.
+        Behavior on opacity {
+            NumberAnimation {
+                objectName: "pictureFade"
+                duration: Theme.spring020.duration
+                easing: Theme.spring020.easing
+            }
+        }
+
         RoundedPicture {
             objectName: "picture"
             anchors.fill: parent

@@ -28,6 +28,7 @@
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
+#include "ui/spring_easing.h"
 #include "ui/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
@@ -222,6 +223,13 @@ TEST_F(ScreenshotWindowsViewTest, APinFloatsZoomsCopiesFadesAndCloses) {
     model->toggleFaded();
     EXPECT_DOUBLE_EQ(model->pictureOpacity(), 0.45);
     EXPECT_EQ(model->fadeTitle(), QStringLiteral("Make Opaque"));
+    // The picture glides there on the short critically damped spring instead of jumping.
+    auto* shown = window->findChild<QQuickItem*>(QStringLiteral("picture"));
+    auto* fade = window->findChild<QObject*>(QStringLiteral("pictureFade"));
+    ASSERT_TRUE(shown && shown->parentItem() && fade);
+    EXPECT_GT(shown->parentItem()->opacity(), 0.45);
+    EXPECT_EQ(fade->property("duration").toInt(), springMilliseconds(0.2, 1.0));
+    EXPECT_EQ(fade->property("easing").value<QEasingCurve>(), springEasingCurve(0.2, 1.0));
 
     // The pointer over the pin shows its toolbar, also while it is over a toolbar button.
     const auto moveTo = [&](QPointF at) {

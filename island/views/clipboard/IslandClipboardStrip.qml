@@ -22,6 +22,12 @@ Item {
     function scrollTo(x) {
         grid.contentX = grid.originX + x
     }
+    // A page step glides on its spring; the wheel and a reset move at once.
+    function glideTo(x) {
+        glide.enabled = true
+        strip.scrollTo(x)
+        glide.enabled = false
+    }
     // Where the card of the clip `clipId` stands in the strip's parent (the menu's place).
     function cornerOf(clipId) {
         const clips = strip.clipboard.clips
@@ -75,6 +81,18 @@ Item {
             lastOffset = strip.offset
         }
 
+        Behavior on contentX {
+            id: glide
+
+            enabled: false
+
+            NumberAnimation {
+                objectName: "stripGlide"
+                duration: Theme.spring035.duration
+                easing: Theme.spring035.easing
+            }
+        }
+
         WheelHandler {
             acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
             onWheel: event => {
@@ -125,8 +143,8 @@ Item {
                 ToolTip.text: Accessible.name
                 onClicked: {
                     strip.clipboard.closeMenu()
-                    strip.scrollTo(strip.clipboard.pageOffset(strip.offset, strip.overflow, grid.width,
-                                                              edge.older))
+                    strip.glideTo(strip.clipboard.pageOffset(strip.offset, strip.overflow, grid.width,
+                                                             edge.older))
                 }
 
                 Behavior on opacity {

@@ -83,9 +83,16 @@ Item {
                 visible: opacity > 0
                 opacity: shown.card.toast !== "" ? 1 : 0
 
+                // The toast comes in on the island's toast spring and leaves on the slower one,
+                // chosen by where the fade is heading when it starts.
                 Behavior on opacity {
+                    id: toastFade
+
                     NumberAnimation {
-                        duration: 200
+                        duration: toastFade.targetValue > 0 ? Theme.islandToastIn.duration
+                                                            : Theme.islandToastOut.duration
+                        easing: toastFade.targetValue > 0 ? Theme.islandToastIn.easing
+                                                          : Theme.islandToastOut.easing
                     }
                 }
 

@@ -17,8 +17,17 @@ Item {
 
     required property IslandScreenshotsPageModel shots
 
+    // The spring of the glide under way: a page step, or the way back to the newest screenshot.
+    property Spring glideSpring: Theme.spring035
+
     function scrollTo(x) {
         grid.contentX = grid.originX + x
+    }
+    function glideTo(x, spring) {
+        strip.glideSpring = spring
+        glide.enabled = true
+        strip.scrollTo(x)
+        glide.enabled = false
     }
     // Read from the grid itself: a change handler runs before the offset's binding follows it.
     function report() {
@@ -67,14 +76,14 @@ Item {
         Component.onCompleted: strip.report()
 
         Behavior on contentX {
-            id: springBack
+            id: glide
 
             enabled: false
 
-            SpringAnimation {
-                spring: 6
-                damping: 1
-                epsilon: 0.5
+            NumberAnimation {
+                objectName: "stripGlide"
+                duration: strip.glideSpring.duration
+                easing: strip.glideSpring.easing
             }
         }
 
@@ -130,10 +139,7 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.text: Accessible.name
                 onClicked: {
-                    const target = strip.shots.pageTarget(edge.older)
-                    springBack.enabled = true
-                    strip.scrollTo(target)
-                    springBack.enabled = false
+                    strip.glideTo(strip.shots.pageTarget(edge.older), Theme.spring035)
                 }
 
                 Behavior on opacity {
@@ -164,9 +170,7 @@ Item {
     Connections {
         target: strip.shots
         function onNewestChanged() {
-            springBack.enabled = true
-            strip.scrollTo(0)
-            springBack.enabled = false
+            strip.glideTo(0, Theme.spring030)
         }
     }
 }

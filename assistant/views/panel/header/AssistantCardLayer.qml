@@ -29,19 +29,22 @@ Item {
 
     visible: shown
 
-    // The card shown, or NoCard while none is: each new card fades in; closing is instant.
+    // The card shown, or NoCard while none is: each new card fades in on the short critically
+    // damped spring; closing is instant.
     readonly property int shownCard: shown ? placement.card : AssistantPanelHeaderModel.NoCard
     onShownCardChanged: if (shownCard !== AssistantPanelHeaderModel.NoCard) fadeIn.restart()
 
     NumberAnimation {
         id: fadeIn
 
+        objectName: "cardFade"
+
         target: layer
         property: "opacity"
         from: 0
         to: 1
-        duration: Theme.assistantCardFade
-        easing.type: Easing.OutCubic
+        duration: Theme.spring015.duration
+        easing: Theme.spring015.easing
     }
 
     // A click beside the card closes it; assistive tools close it with its own controls.
