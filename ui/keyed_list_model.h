@@ -7,6 +7,8 @@
 // there. The whole map is the role `row`; keys must be unique within one list (a repeated key
 // keeps its first row only). Main thread.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QString>
 #include <QVariantList>
@@ -17,6 +19,8 @@ namespace korvane {
 
 class KeyedListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the view models that list keyed rows")
 
 public:
     explicit KeyedListModel(QString keyField, QObject* parent = nullptr);
