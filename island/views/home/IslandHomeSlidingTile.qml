@@ -36,11 +36,13 @@ Item {
                       || frame.width !== targetWidth || frame.height !== targetHeight
         if (!moved && ready)
             return
+        // A place still without a size (its view is being laid out) or off screen jumps.
+        const sized = targetWidth > 0 && targetHeight > 0
         targetX = frame.x
         targetY = frame.y
         targetWidth = frame.width
         targetHeight = frame.height
-        if (!animated || reduceMotion || frame.lifted === true) {
+        if (!animated || !sized || !visible || reduceMotion || frame.lifted === true) {
             slide.stop()
             x = targetX
             y = targetY
