@@ -57,9 +57,13 @@ public:
 
     void press(KeySym keysym) { key(keysym, True); }
     void release(KeySym keysym) { key(keysym, False); }
+    // Down and up in one request buffer: a test process held up between the two (a loaded
+    // machine) would otherwise leave the key down long enough for the server to repeat it.
     void tap(KeySym keysym) {
-        press(keysym);
-        release(keysym);
+        const KeyCode code = XKeysymToKeycode(display_, keysym);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        XSync(display_, False);
     }
     void click(unsigned button) {
         XTestFakeButtonEvent(display_, button, True, CurrentTime);

@@ -9,9 +9,9 @@
 #include "core/logger.h"
 #include "core/manual_scheduler.h"
 #include "island/island_model.h"
+#include "island/lock_screen/island_lock_screen_model.h"
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_home_page_model.h"
-#include "island/lock_screen/island_lock_screen_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/lock_screen/island_lock_screen_view_model.h"
 #include "meetings/calendar_store.h"
@@ -534,7 +534,11 @@ void registerIslandHomeViews(ViewRegistry& registry) {
                   entry.state](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                  return std::make_unique<IslandHomePreview>(ports, state);
              },
-             entry.size});
+             entry.size,
+             // The editor's tiles slide to their places on their springs (a drag reorders
+             // them): the picture waits until they stand still.
+             entry.state >= editor ? std::chrono::milliseconds(600)
+                                   : std::chrono::milliseconds(0)});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }
@@ -547,8 +551,7 @@ void registerIslandHomeViews(ViewRegistry& registry) {
             {std::string("IslandLockScreen-") + entry.name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandLockScreenViewPreview.qml")),
              [entry](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                 return std::make_unique<IslandLockScreenPreview>(ports, entry.hinted,
-                                                                  entry.quiet);
+                 return std::make_unique<IslandLockScreenPreview>(ports, entry.hinted, entry.quiet);
              },
              QSize(832, 312)});
         if (!added)
