@@ -535,10 +535,10 @@ void registerIslandHomeViews(ViewRegistry& registry) {
                  return std::make_unique<IslandHomePreview>(ports, state);
              },
              entry.size,
-             // The editor's tiles slide to their places on their springs (a drag reorders
-             // them): the picture waits until they stand still.
-             entry.state >= editor ? std::chrono::milliseconds(600)
-                                   : std::chrono::milliseconds(0)});
+             // The tiles slide to their places on their springs (the preview changes the list
+             // once the page is up, a drag reorders them): the picture waits until they stand
+             // still.
+             std::chrono::milliseconds(600)});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }
