@@ -7,10 +7,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QVariantMap>
 #include <string>
+
+#include "platform/testing/single_property_object.h"
 
 namespace korvane::platform::testing {
 
@@ -38,32 +38,15 @@ public:
 
     void setMetered(uint metered) {
         metered_ = metered;
-        auto signal = QDBusMessage::createSignal(kPath, "org.freedesktop.DBus.Properties",
-                                                 "PropertiesChanged");
-        signal << QString(kInterface) << QVariantMap{{"Metered", metered}} << QStringList();
-        connection_.send(signal);
+        sendSinglePropertyChanged(connection_, kPath, kInterface, "Metered",
+                                  QVariant::fromValue(metered));
     }
 
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        const auto arguments = message.arguments();
-        if (message.interface() != "org.freedesktop.DBus.Properties")
-            return false;
-        if (message.member() == "Get" && arguments.size() == 2 &&
-            arguments[0].toString() == kInterface && arguments[1].toString() == "Metered") {
-            connection.send(message.createReply(
-                QVariant::fromValue(QDBusVariant(QVariant::fromValue(metered_)))));
-            return true;
-        }
-        if (message.member() == "GetAll" && arguments.size() == 1 &&
-            arguments[0].toString() == kInterface) {
-            connection.send(message.createReply(QVariantMap{{"Metered", metered_}}));
-            return true;
-        }
-        connection.send(message.createErrorReply("org.freedesktop.DBus.Error.UnknownProperty",
-                                                 "No such property"));
-        return true;
+        return answerSingleProperty(message, connection, kInterface, "Metered",
+                                    QVariant::fromValue(metered_));
     }
 
 private:

@@ -7,10 +7,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QVariantMap>
 #include <string>
+
+#include "platform/testing/single_property_object.h"
 
 namespace korvane::platform::testing {
 
@@ -43,31 +43,13 @@ public:
 
     void setProfile(const QString& profile) {
         profile_ = profile;
-        auto signal = QDBusMessage::createSignal(path_, "org.freedesktop.DBus.Properties",
-                                                 "PropertiesChanged");
-        signal << service_ << QVariantMap{{"ActiveProfile", profile}} << QStringList();
-        connection_.send(signal);
+        sendSinglePropertyChanged(connection_, path_, service_, "ActiveProfile", profile);
     }
 
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        const auto arguments = message.arguments();
-        if (message.interface() != "org.freedesktop.DBus.Properties")
-            return false;
-        if (message.member() == "Get" && arguments.size() == 2 &&
-            arguments[0].toString() == service_ && arguments[1].toString() == "ActiveProfile") {
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(profile_))));
-            return true;
-        }
-        if (message.member() == "GetAll" && arguments.size() == 1 &&
-            arguments[0].toString() == service_) {
-            connection.send(message.createReply(QVariantMap{{"ActiveProfile", profile_}}));
-            return true;
-        }
-        connection.send(message.createErrorReply("org.freedesktop.DBus.Error.UnknownProperty",
-                                                 "No such property"));
-        return true;
+        return answerSingleProperty(message, connection, service_, "ActiveProfile", profile_);
     }
 
 private:
