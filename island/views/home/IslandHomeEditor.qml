@@ -25,9 +25,26 @@ Item {
     Connections {
         target: editorView.editor
 
+        // A drag near the board's top or bottom edge scrolls it in its spring (at once with
+        // reduced motion).
         function onScrollRequested() {
-            flick.contentY = editorView.editor.scrollTarget
+            autoScrollGlide.stop()
+            if (IslandAccessibility.reduceMotion) {
+                flick.contentY = editorView.editor.scrollTarget
+                return
+            }
+            autoScrollGlide.to = editorView.editor.scrollTarget
+            autoScrollGlide.start()
         }
+    }
+
+    NumberAnimation {
+        id: autoScrollGlide
+
+        target: flick
+        property: "contentY"
+        duration: Theme.spring025.duration
+        easing: Theme.spring025.easing
     }
 
     Item {
