@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 
 namespace korvane {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/files/defaults_domain_json.h"
 #include "platform/linux/files/plist_json.h"
 

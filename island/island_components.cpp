@@ -4,7 +4,7 @@
 #include "assistant/meetings/island_meeting_agenda_sessions.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "capture/recording/screen_recording_frame.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
 #include "island/island_services.h"

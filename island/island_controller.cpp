@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/program_instance.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/make_island_actions.h"
 #include "island/island_components.h"
 #include "island/island_features.h"

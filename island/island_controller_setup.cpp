@@ -10,7 +10,7 @@
 #include "assistant/coordinator/island_assistant_glance.h"
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "core/uuid.h"
 #include "island/island_components.h"
 #include "island/island_controller.h"

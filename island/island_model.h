@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/island_features.h"
 #include "island/island_tab.h"
 #include "island/notices/island_notice.h"

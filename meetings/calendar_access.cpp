@@ -4,7 +4,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "core/text_normalize.h"
+#include "core/text/text_normalize.h"
 #include "meetings/conference_link.h"
 #include "platform/files/calendar_source.h"
 

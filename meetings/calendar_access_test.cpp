@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 #include "core/testing/pinned_time_zone.h"
 #include "platform/sim/files/calendar_source_sim.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/program_instance.h"
-#include "core/text_normalize.h"
+#include "core/text/text_normalize.h"
 
 namespace korvane {
 namespace {

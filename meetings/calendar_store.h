@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "meetings/calendar_access.h"
 #include "meetings/calendar_match.h"

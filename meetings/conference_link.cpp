@@ -1,8 +1,8 @@
 #include "meetings/conference_link.h"
 
-#include "core/ascii_text.h"
-#include "core/link_detector.h"
-#include "core/url.h"
+#include "core/text/ascii_text.h"
+#include "core/text/link_detector.h"
+#include "core/http/url.h"
 
 namespace korvane {
 

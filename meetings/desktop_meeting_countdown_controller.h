@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "meetings/meeting_countdown_controller.h"
 #include "meetings/meeting_countdown_panel.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_countdown_panel_sim.h"
 #include "platform/sim/display/desktop_appearance_sim.h"

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event.h"
 #include "meetings/island_meeting_focus.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/date_skeleton_text.h"
+#include "core/format/date_skeleton_text.h"
 #include "core/localized.h"
 #include "meetings/island_meeting_agenda.h"
 

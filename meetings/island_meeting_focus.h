@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "meetings/calendar_event.h"
 #include "settings/app_settings_targets.h"
 #include "settings/testing/settings_fixture.h"

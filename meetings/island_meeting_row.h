@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event.h"
 

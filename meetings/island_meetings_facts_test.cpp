@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "meetings/calendar_store.h"
 #include "platform/sim/files/calendar_source_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"

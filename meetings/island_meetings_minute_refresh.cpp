@@ -3,7 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

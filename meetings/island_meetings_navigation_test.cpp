@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/scheduler.h"
+#include "core/time/clock.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/display/screens.h"
 #include "platform/windows/meetings_panel.h"
 

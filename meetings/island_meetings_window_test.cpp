@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/windows/meetings_panel_sim.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "meetings/calendar_event.h"
 
 namespace korvane {

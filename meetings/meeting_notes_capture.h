@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event.h"

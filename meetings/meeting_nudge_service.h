@@ -21,8 +21,8 @@
 #include <set>
 #include <string>
 
-#include "core/periodic_check.h"
-#include "core/scheduler.h"
+#include "core/scheduling/periodic_check.h"
+#include "core/scheduling/scheduler.h"
 #include "meetings/calendar_event.h"
 #include "settings/meetings/calendar_series_preference.h"
 #include "settings/settings_router.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "meetings/meeting_nudge_service.h"
 
 namespace korvane {

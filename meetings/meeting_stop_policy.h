@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "settings/meetings/calendar_stop_mode.h"
 
 namespace korvane {

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/periodic_check.h"
-#include "core/scheduler.h"
+#include "core/scheduling/periodic_check.h"
+#include "core/scheduling/scheduler.h"
 #include "meetings/island_meeting_alert.h"
 #include "meetings/meeting_stop_policy.h"
 #include "settings/meetings/calendar_nudge_mode.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"

@@ -1,6 +1,6 @@
 #include "meetings/meeting_time_range.h"
 
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 
 namespace korvane {
 

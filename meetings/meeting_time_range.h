@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 
-// `locale` and `timeZone` as core/clock_time_text.h takes them (empty: the process's defaults).
+// `locale` and `timeZone` as core/format/clock_time_text.h takes them (empty: the process's defaults).
 std::string meetingTimeRange(WallTime from, WallTime to, std::string_view locale = {},
                              std::string_view timeZone = {});
 

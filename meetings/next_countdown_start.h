@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "core/text_normalize.h"
+#include "core/text/text_normalize.h"
 
 namespace korvane {
 namespace {

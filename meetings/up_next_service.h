@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "meetings/up_next_item.h"
 #include "settings/storage/setting.h"
 

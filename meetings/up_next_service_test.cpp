@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
 #include "platform/sim/files/calendar_source_sim.h"

@@ -7,7 +7,7 @@
 // instances over their own ports. The record and every port it names outlive what is built over
 // them (in the program: they live until exit).
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/ml/model_backend_factory.h"
 
 namespace korvane::platform {

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "core/uuid.h"
 #include "platform/files/defaults_store.h"
 #include "platform/files/paths.h"

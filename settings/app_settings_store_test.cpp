@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "settings/app_settings.h"
 #include "settings/shortcuts/default_shortcuts.h"
 #include "settings/testing/settings_fixture.h"

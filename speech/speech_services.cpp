@@ -1,6 +1,6 @@
 #include "speech/speech_services.h"
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "speech/hub/download_session.h"
 #include "speech/hub/model_registry.h"
 #include "speech/ml/ml_array_cache.h"

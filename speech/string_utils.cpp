@@ -1,7 +1,7 @@
 #include "speech/string_utils.h"
 
-#include "core/text_normalize.h"
-#include "core/unicode_text.h"
+#include "core/text/text_normalize.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane::speech::StringUtils {
 

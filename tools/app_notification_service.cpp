@@ -4,7 +4,7 @@
 
 #include "core/logger.h"
 #include "core/program_instance.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/system/notification_monitor.h"
 #include "platform/windows/workspace.h"
 #include "tools/mirrored_notification_text.h"

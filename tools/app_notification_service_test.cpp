@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/system/notification_monitor_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "tools/unavailable_notification_banner_watcher.h"

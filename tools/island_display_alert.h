@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

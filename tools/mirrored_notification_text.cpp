@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "core/text_characters.h"
-#include "core/unicode_text.h"
-#include "core/utf8_sequence.h"
+#include "core/text/text_characters.h"
+#include "core/text/unicode_text.h"
+#include "core/text/utf8_sequence.h"
 
 namespace korvane {
 namespace {

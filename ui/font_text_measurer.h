@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/text_measurer.h"
+#include "core/text/text_measurer.h"
 
 class QFontMetricsF;
 

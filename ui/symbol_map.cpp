@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/json.h"
+#include "core/json/json.h"
 
 namespace korvane::ui {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/process/bundle_info.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane::app {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "app/view_registry/view_loader.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/system/host_info_sim.h"
 #include "platform/sim/windows/workspace_sim.h"

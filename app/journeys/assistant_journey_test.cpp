@@ -13,7 +13,7 @@
 #include "app/journeys/testing/user_input.h"
 #include "assistant/sessions/assistant_session_json.h"
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace korvane::journeys {
 namespace {

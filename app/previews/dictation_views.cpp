@@ -7,7 +7,7 @@
 
 #include "app/view_registry/preview_links.h"
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/observable.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/polish/polish_engine_factory.h"

@@ -34,7 +34,7 @@
 #include "app/process/launch_services.h"
 #include "app/process/shutdown_sequence.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane::platform {
 class DefaultsDomain;

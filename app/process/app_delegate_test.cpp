@@ -11,7 +11,7 @@
 #include "app/root/sim_program_platform.h"
 #include "app/tray/menu_bar_controller.h"
 #include "app/tray/tray_icon.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "platform/sim/display/desktop_appearance_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"

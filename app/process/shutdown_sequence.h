@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 
 namespace korvane::app {

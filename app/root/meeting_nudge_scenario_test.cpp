@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_nudge_service.h"

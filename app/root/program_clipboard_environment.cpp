@@ -6,7 +6,7 @@
 #include "capture/screenshots/screenshot_file_name.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/files/desktop_icons.h"
 #include "platform/files/file_viewer.h"
 #include "platform/input/own_text_focus.h"

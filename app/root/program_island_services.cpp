@@ -13,7 +13,7 @@
 #include "capture/recording/screen_recording_environment_live.h"
 #include "capture/recording/screen_recording_target_detail.h"
 #include "capture/screenshots/screenshot_environment_live.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/transcription/speech_locale.h"
 #include "island/tools/duration_text.h"

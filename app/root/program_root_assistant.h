@@ -17,7 +17,7 @@
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/program_instance.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "island/meetings/island_meeting_speech_languages.h"
 
 namespace korvane::app {

@@ -14,7 +14,7 @@
 #include "assistant/views/pictures/screenshot_viewer_controller.h"
 #include "core/observable.h"
 #include "core/program_instance.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "island/island_controller.h"
 #include "island/island_services.h"
 

@@ -9,9 +9,9 @@
 
 #include "app/root/program_root.h"
 #include "assistant/claude/claude_code_engine.h"
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "core/program_instance.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "dictation/engines/local/llama_polish_engine.h"
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/polish/polish_engine_factory.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/root/program_platform.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane::app {
 

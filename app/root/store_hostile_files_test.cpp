@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/hostile_files.h"
 #include "dictation/history/history_store.h"
 #include "dictation/vocabulary/vocabulary_store.h"

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "assistant/ask_bar/ask_bar.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/input/pasteboard.h"
 #include "platform/linux/input/event_monitors_x11.h"
 #include "platform/linux/input/pasteboard_qt.h"

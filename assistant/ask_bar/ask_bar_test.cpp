@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "platform/input/key_codes.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/input/pasteboard.h"
 #include "platform/media/picture_codec.h"
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "assistant/claude/connector_tool.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/result.h"
 
 namespace korvane {

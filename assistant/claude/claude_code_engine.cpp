@@ -10,7 +10,7 @@
 #include "assistant/claude/claude_code_lookup.h"
 #include "assistant/claude/claude_code_stream.h"
 #include "core/logger.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/polish_prompts.h"
 #include "dictation/translation/translation_prompt.h"

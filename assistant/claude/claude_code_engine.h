@@ -27,9 +27,9 @@
 
 #include "assistant/claude/claude_code_config.h"
 #include "assistant/claude/claude_code_process.h"
-#include "core/cancellation.h"
-#include "core/clock.h"
-#include "core/executor.h"
+#include "core/scheduling/cancellation.h"
+#include "core/time/clock.h"
+#include "core/scheduling/executor.h"
 #include "core/result.h"
 #include "dictation/polish/streaming_engine.h"
 #include "dictation/polish/text_polish_engine.h"

@@ -6,9 +6,9 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "core/localized.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 namespace {

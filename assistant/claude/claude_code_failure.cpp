@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assistant/claude/claude_code_event.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "dictation/polish/polish_engine_error.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include "assistant/claude/claude_code_failure.h"
 #include "assistant/claude/claude_code_lookup.h"
 #include "assistant/claude/claude_code_result.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "dictation/polish/polish_engine_error.h"
 
 namespace korvane {

@@ -10,9 +10,9 @@
 #include <set>
 
 #include "assistant/claude/claude_code_log.h"
-#include "core/json.h"
+#include "core/json/json.h"
 #include "core/logger.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {

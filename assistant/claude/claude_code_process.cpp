@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "core/utf8_sequence.h"
+#include "core/text/utf8_sequence.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "platform/system/child_process.h"
 

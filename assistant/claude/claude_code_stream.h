@@ -19,7 +19,7 @@
 #include <string>
 
 #include "assistant/claude/claude_code_event.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/result.h"
 #include "dictation/polish/streaming_engine.h"
 

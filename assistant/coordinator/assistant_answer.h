@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assistant/prompts/assistant_refinement.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/meetings/assistant_meeting_output.h"

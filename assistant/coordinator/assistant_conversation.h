@@ -13,7 +13,7 @@
 
 #include "assistant/coordinator/assistant_answer.h"
 #include "assistant/coordinator/assistant_utterance.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event_snapshot.h"
 #include "settings/assistant/assistant_session_setup.h"

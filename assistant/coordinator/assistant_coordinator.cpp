@@ -11,7 +11,7 @@
 #include "assistant/coordinator/internal/coordinator_collaborators.h"
 #include "assistant/coordinator/meetings/conversation_documents.h"
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_template.h"

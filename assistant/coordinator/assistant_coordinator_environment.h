@@ -11,7 +11,7 @@
 
 #include "settings/assistant/assistant_mode.h"
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "settings/meetings/assistant_notes_format.h"
 
 namespace korvane {

@@ -17,7 +17,7 @@
 #include "assistant/coordinator/assistant_answer.h"
 #include "assistant/coordinator/assistant_live_progress.h"
 #include "assistant/coordinator/assistant_utterance.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/result.h"
 #include "core/uuid.h"

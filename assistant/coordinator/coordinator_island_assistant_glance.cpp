@@ -4,7 +4,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane {
 namespace {

@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "meetings/island_meeting_agenda.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assistant/prompts/prompt_size_estimate.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 
 namespace korvane {

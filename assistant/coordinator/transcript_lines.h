@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "assistant/coordinator/assistant_utterance.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include "assistant/diagrams/mermaid_renderer.h"
 #include "assistant/diagrams/mermaid_source_rules.h"
 #include "assistant/sessions/search/assistant_search_match.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
 #include "settings/assistant/assistant_answer_text_size.h"
 

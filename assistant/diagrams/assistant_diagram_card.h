@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "assistant/diagrams/mermaid_request.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 
 namespace korvane {

@@ -15,7 +15,7 @@
 
 #include "assistant/answers/assistant_markdown.h"
 #include "assistant/internal/binary_plist_dictionary.h"
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/logger.h"
 #include "core/sha256.h"
 #include "platform/files/paths.h"

@@ -25,7 +25,7 @@
 
 #include "assistant/diagrams/mermaid_request.h"
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {

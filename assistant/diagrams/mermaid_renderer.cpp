@@ -1,8 +1,8 @@
 #include "assistant/diagrams/mermaid_renderer.h"
 
 #include "assistant/diagrams/mermaid_source_rules.h"
-#include "core/clock.h"
-#include "core/executor.h"
+#include "core/time/clock.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "core/program_instance.h"
 #include "platform/media/picture_codec.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/media/mermaid_drawer_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"

@@ -4,10 +4,10 @@
 
 #include "assistant/history/saved_session_row_texts.h"
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/atomic_file.h"
-#include "core/clock_time_text.h"
+#include "core/files/atomic_file.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
-#include "core/temporary_file_journal.h"
+#include "core/files/temporary_file_journal.h"
 #include "settings/assistant/assistant_scenario.h"
 
 namespace korvane {

@@ -7,8 +7,8 @@
 
 #include "assistant/history/saved_session_row_texts.h"
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/atomic_file.h"
-#include "core/temporary_file_journal.h"
+#include "core/files/atomic_file.h"
+#include "core/files/temporary_file_journal.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {

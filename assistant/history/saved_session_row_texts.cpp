@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 
 namespace korvane {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <set>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "settings/assistant/assistant_session_retention.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/utf8_sequence.h"
+#include "core/text/utf8_sequence.h"
 
 namespace korvane::internal {
 

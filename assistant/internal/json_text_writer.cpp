@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/utf8_sequence.h"
+#include "core/text/utf8_sequence.h"
 
 namespace korvane::internal {
 namespace {

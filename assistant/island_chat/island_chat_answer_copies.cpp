@@ -1,6 +1,6 @@
 #include "assistant/island_chat/island_chat_answer_copies.h"
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 #include "assistant/island_chat/island_chat_answer_row.h"
 
 #include "assistant/coordinator/assistant_answer.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 
 namespace korvane {

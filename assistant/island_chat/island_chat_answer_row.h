@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 
 namespace korvane {

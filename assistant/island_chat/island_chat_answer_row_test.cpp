@@ -4,7 +4,7 @@
 
 #include "assistant/coordinator/assistant_answer.h"
 #include "assistant/island_chat/island_chat_answer_copies.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
 
 namespace korvane {

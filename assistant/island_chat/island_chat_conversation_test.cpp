@@ -2,7 +2,7 @@
 
 #include "assistant/island_chat/island_chat_conversation_scroll.h"
 #include "assistant/island_chat/island_chat_item.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

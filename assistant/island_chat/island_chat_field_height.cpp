@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/text_measurer.h"
+#include "core/text/text_measurer.h"
 
 namespace korvane {
 namespace {

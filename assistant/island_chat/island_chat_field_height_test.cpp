@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/text_measurer.h"
+#include "core/text/text_measurer.h"
 
 namespace korvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/number_text.h"
-#include "core/text_measurer.h"
+#include "core/format/number_text.h"
+#include "core/text/text_measurer.h"
 #include "settings/assistant/assistant_label.h"
 
 namespace korvane {

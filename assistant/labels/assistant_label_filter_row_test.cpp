@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/text_measurer.h"
-#include "core/unicode_text.h"
+#include "core/text/text_measurer.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {

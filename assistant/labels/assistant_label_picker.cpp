@@ -10,7 +10,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "core/localized.h"
-#include "core/text_search.h"
+#include "core/text/text_search.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_label.h"
 #include "settings/assistant/assistant_label_colors.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/notification_center.h"
 #include "platform/display/screens.h"
 #include "platform/windows/assistant_panel_window.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/notification_center.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/windows/assistant_panel_window_sim.h"

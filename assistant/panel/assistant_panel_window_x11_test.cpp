@@ -12,7 +12,7 @@
 #undef forever
 
 #include "assistant/panel/assistant_panel_window_controller.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/notification_center.h"
 #include "platform/linux/display/screens_x11.h"
 #include "platform/linux/windows/assistant_panel_window_qt.h"

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
-#include "core/store_file.h"
-#include "core/unicode_text.h"
-#include "core/url.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
+#include "core/files/store_file.h"
+#include "core/text/unicode_text.h"
+#include "core/http/url.h"
 #include "dictation/engines/remote_endpoint.h"
 
 namespace korvane {

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "assistant/claude/claude_code_config.h"
-#include "core/list_text.h"
+#include "core/format/list_text.h"
 #include "core/localized.h"
-#include "core/unicode_text.h"
-#include "core/url.h"
+#include "core/text/unicode_text.h"
+#include "core/http/url.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/engines/remote_model_address.h"
 #include "settings/engines/polish_engine_choice.h"

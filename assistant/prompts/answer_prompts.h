@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include "assistant/prompts/internal/notes_prompt_texts.h"
 #include "assistant/prompts/internal/prompt_blocks.h"
 #include "assistant/prompts/write_up_prompts.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 namespace {

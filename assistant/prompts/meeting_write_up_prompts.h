@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "settings/meetings/assistant_meeting_output.h"
 #include "settings/meetings/assistant_notes_format.h"
 

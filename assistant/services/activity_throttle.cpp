@@ -1,6 +1,6 @@
 #include "assistant/services/assistant_service.h"
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 
 namespace korvane {
 

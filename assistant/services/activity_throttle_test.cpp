@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assistant/services/assistant_service.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/ascii_text.h"
-#include "core/unicode_text.h"
+#include "core/text/ascii_text.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane::AssistantSeriesDigest {
 namespace {

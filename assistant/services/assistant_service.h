@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/result.h"
 #include "dictation/polish/streaming_engine.h"
 #include "dictation/polish/text_polish_engine.h"

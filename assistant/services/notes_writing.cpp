@@ -8,7 +8,7 @@
 #include "assistant/services/assistant_service.h"
 #include "assistant/services/session_jobs_environment.h"
 #include "core/localized.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "settings/app_settings.h"
 

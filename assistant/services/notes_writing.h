@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cancellation.h"
-#include "core/clock.h"
+#include "core/scheduling/cancellation.h"
+#include "core/time/clock.h"
 #include "core/result.h"
 #include "dictation/polish/text_polish_engine.h"
 #include "settings/assistant/assistant_session_setup.h"

@@ -4,7 +4,7 @@
 
 #include "assistant/prompts/meeting_write_up_prompts.h"
 #include "assistant/testing/session_jobs_fixture.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/polish_engine_error.h"
 
 namespace korvane {

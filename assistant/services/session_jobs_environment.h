@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

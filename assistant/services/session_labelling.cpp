@@ -4,7 +4,7 @@
 #include "assistant/services/session_jobs_environment.h"
 #include "assistant/services/assistant_service_log.h"
 #include "core/logger.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/text_polish_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "settings/app_settings.h"

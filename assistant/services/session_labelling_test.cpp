@@ -7,8 +7,8 @@
 
 #include "assistant/prompts/write_up_prompts.h"
 #include "assistant/testing/session_jobs_fixture.h"
-#include "core/http_client.h"
-#include "core/serial_queue.h"
+#include "core/http/http_client.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/engines/openai_compatible_engine.h"
 #include "dictation/polish/polish_engine_error.h"

@@ -1,10 +1,10 @@
 #include "assistant/services/session_summary.h"
 
-#include "core/ascii_text.h"
-#include "core/quote_marks.h"
-#include "core/text_characters.h"
-#include "core/text_search.h"
-#include "core/unicode_text.h"
+#include "core/text/ascii_text.h"
+#include "core/text/quote_marks.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 #include "settings/assistant/assistant_label.h"
 
 namespace korvane {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/atomic_file.h"
-#include "core/executor.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "core/program_instance.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/files/paths.h"
 
 namespace korvane {

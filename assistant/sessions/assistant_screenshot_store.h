@@ -26,7 +26,7 @@
 
 #include "capture/screenshots/assistant_screenshot.h"
 #include "capture/screenshots/screenshot_capture_service.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 
 namespace korvane {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/atomic_file.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/media/picture_codec_sim.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assistant/sessions/assistant_session_json.h"
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 
 namespace korvane {
 namespace {

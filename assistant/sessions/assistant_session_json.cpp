@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "assistant/internal/json_text_writer.h"
-#include "core/iso8601.h"
-#include "core/json.h"
-#include "core/url.h"
+#include "core/time/iso8601.h"
+#include "core/json/json.h"
+#include "core/http/url.h"
 #include "meetings/calendar_event_text.h"
 #include "settings/storage/raw_value.h"
 

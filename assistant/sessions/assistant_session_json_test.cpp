@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/iso8601.h"
-#include "core/json.h"
+#include "core/time/iso8601.h"
+#include "core/json/json.h"
 
 namespace korvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "core/localized.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "settings/assistant/assistant_label.h"
 
 namespace korvane {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "meetings/calendar_event_snapshot.h"
 #include "settings/assistant/assistant_mode.h"

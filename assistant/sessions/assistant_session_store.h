@@ -38,8 +38,8 @@
 #include "assistant/sessions/assistant_session_store_environment.h"
 #include "assistant/sessions/search/assistant_session_search.h"
 #include "core/observable.h"
-#include "core/scheduler.h"
-#include "core/temporary_file_journal.h"
+#include "core/scheduling/scheduler.h"
+#include "core/files/temporary_file_journal.h"
 #include "settings/assistant/assistant_label_filter.h"
 #include "settings/assistant/assistant_session_retention.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assistant/sessions/assistant_session_store.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_label.h"
 

@@ -13,7 +13,7 @@
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "assistant/sessions/assistant_session_store.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "settings/assistant/assistant_label.h"
 
 namespace korvane {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "settings/assistant/assistant_label_filter.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "settings/assistant/assistant_mode.h"
 

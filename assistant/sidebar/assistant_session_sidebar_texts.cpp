@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localized.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {

@@ -3,9 +3,9 @@
 #include <atomic>
 
 #include "assistant/speech/speech_assets.h"
-#include "core/executor.h"
-#include "core/serial_queue.h"
-#include "core/text_characters.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/serial_queue.h"
+#include "core/text/text_characters.h"
 #include "dictation/transcription/analyzer_buffer.h"
 #include "dictation/transcription/transcription_error.h"
 

@@ -11,8 +11,8 @@
 
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
-#include "core/manual_scheduler.h"
-#include "core/text_characters.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/text/text_characters.h"
 #include "core/testing/log_capture.h"
 #include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 #include "platform/testing/espeak_speech.h"

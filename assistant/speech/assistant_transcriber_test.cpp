@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assistant/speech/speech_assets.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "dictation/transcription/transcription_error.h"
 #include "platform/sim/audio/speech_analyzer_sim.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/executor.h"
-#include "core/scheduler.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/transcription/speech_locale.h"
 #include "platform/audio/speech_analyzer.h"
 

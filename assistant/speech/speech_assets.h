@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/result.h"
 #include "settings/dictation/translation_language.h"

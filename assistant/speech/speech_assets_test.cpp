@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/audio/speech_analyzer_sim.h"
 
 namespace korvane {

@@ -1,7 +1,7 @@
 #include "assistant/templates/assistant_template_editing.h"
 
 #include "core/localized.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 

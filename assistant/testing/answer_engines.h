@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/http_client.h"
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
+#include "core/http/http_client.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/loopback_http_server.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/engines/local/llama_polish_engine.h"

@@ -6,7 +6,7 @@
 // code only.
 
 #include "assistant/sessions/assistant_session_store.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "assistant/transcript/transcript_row_looks.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "platform/display/screens.h"
 #include "settings/assistant/screenshot_target_kind.h"
 

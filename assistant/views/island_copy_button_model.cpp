@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
 
 namespace korvane {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "assistant/ask_bar/ask_bar.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/display/screen_grabber_sim.h"
 #include "platform/sim/input/event_monitors_sim.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "capture/screenshots/screenshot_capture_service.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/linux/media/picture_codec_qt.h"
 
 namespace korvane {

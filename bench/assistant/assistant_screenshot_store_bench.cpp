@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "assistant/sessions/assistant_screenshot_store.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/media/picture_codec_sim.h"
 

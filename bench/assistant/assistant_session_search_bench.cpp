@@ -18,9 +18,9 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/sessions/search/assistant_search_snippet.h"
 #include "bench/testing/bench_sessions.h"
-#include "core/atomic_file.h"
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {

@@ -13,7 +13,7 @@
 #include "assistant/speech/speech_assets.h"
 #include "bench/testing/allocation_counter.h"
 #include "bench/testing/test_signals.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/audio/speech_analyzer_pocketsphinx.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "assistant/claude/claude_code_stream.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "platform/system/child_process.h"
 
 namespace korvane {

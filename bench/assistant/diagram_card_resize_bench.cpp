@@ -9,7 +9,7 @@
 
 #include "assistant/diagrams/assistant_diagram_card.h"
 #include "assistant/diagrams/mermaid_renderer.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/media/mermaid_drawer_sim.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "assistant/diagrams/mermaid_renderer.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/testing/temp_folder.h"
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/linux/qt_scheduler.h"

@@ -25,7 +25,7 @@ extern "C" {
 #include <vector>
 
 #include "capture/recording/screen_recorder.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/linux/media/movie_writer_ffmpeg.h"

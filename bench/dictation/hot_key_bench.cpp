@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "platform/input/key_codes.h"
 #include "platform/linux/input/key_event_tap_x11.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <thread>
 
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/engines/local/llama_chat_session.h"
 #include "dictation/engines/local/llama_library.h"

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "bench/testing/peer_process.h"
-#include "core/executor.h"
-#include "core/http_client.h"
+#include "core/scheduling/executor.h"
+#include "core/http/http_client.h"
 #include "core/sha256.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/polish_models/download_progress_throttle.h"

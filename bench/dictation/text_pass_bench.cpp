@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/vocabulary/vocabulary_rules.h"
 #include "dictation/vocabulary/voice_commands.h"
 

@@ -8,8 +8,8 @@
 #include <QGuiApplication>
 #include <string>
 
-#include "core/manual_scheduler.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/text/unicode_text.h"
 #include "dictation/injection/text_injector.h"
 #include "platform/linux/input/pasteboard_qt.h"
 #include "platform/linux/input/synthetic_keyboard_xtest.h"

@@ -21,8 +21,8 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/ask_bar/island_chat_rows_model.h"
 #include "bench/testing/bench_sessions.h"
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/presentation/island_floating_layer.h"
 
 namespace korvane {

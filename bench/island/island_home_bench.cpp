@@ -7,7 +7,7 @@
 
 #include <QVariantList>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/home/island_home_reorder.h"
 #include "island/island_model.h"
 #include "island/layout/island_home_layout.h"

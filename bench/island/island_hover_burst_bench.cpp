@@ -12,7 +12,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "island/testing/island_presentation_hooks_fake.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "bench/testing/allocation_counter.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/notices/island_notice_queue.h"
 #include "island/notices/island_notice_stage.h"
 #include "settings/testing/settings_fixture.h"

@@ -11,7 +11,7 @@
 
 #include "bench/testing/allocation_counter.h"
 #include "bench/testing/counting_scheduler.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "island/testing/island_presentation_hooks_fake.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "bench/testing/calendar_vdir_fixture.h"
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/files/calendar_source_vdir.h"
 
 namespace korvane {

@@ -10,7 +10,7 @@
 
 #include "bench/testing/allocation_counter.h"
 #include "bench/testing/counting_scheduler.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "meetings/desktop_meeting_countdown_controller.h"
 #include "platform/sim/display/desktop_appearance_sim.h"
 #include "platform/sim/display/screens_sim.h"

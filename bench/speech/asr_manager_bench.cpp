@@ -8,7 +8,7 @@
 #include <atomic>
 
 #include "bench/testing/allocation_counter.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/ml/multi_array.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_manager.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "platform/audio/audio_input_engine.h"
 #include "platform/linux/audio/audio_system_pulse.h"

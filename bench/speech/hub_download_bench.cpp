@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "bench/testing/peer_process.h"
-#include "core/atomic_file.h"
-#include "core/http_client.h"
+#include "core/files/atomic_file.h"
+#include "core/http/http_client.h"
 #include "core/testing/loopback_http_server.h"
 #include "speech/hub/hub_artifact.h"
 #include "speech/hub/hub_file_download.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane::bench {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "core/manual_scheduler.h"
-#include "core/scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane::bench {
 

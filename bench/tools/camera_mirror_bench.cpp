@@ -17,7 +17,7 @@
 #include <chrono>
 #include <optional>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/camera_mirror/camera_preview_item.h"
 #include "platform/linux/media/camera_capture_gstreamer.h"
 

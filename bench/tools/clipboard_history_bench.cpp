@@ -9,7 +9,7 @@
 #include <cmath>
 #include <random>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/sim/files/defaults_store_sim.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "platform/linux/dbus/notification_monitor_dbus.h"
 #include "platform/sim/windows/workspace_sim.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/media/media_players_sim.h"
 #include "tools/music/lyric_line.h"
 #include "tools/music/media_player_now_playing_service.h"

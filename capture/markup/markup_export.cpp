@@ -7,10 +7,10 @@
 #include "capture/screenshots/screenshot_file_name.h"
 #include "capture/screenshots/screenshot_folder_writer.h"
 #include "capture/screenshots/screenshot_pictures.h"
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/files/file_chooser.h"
 #include "platform/input/pasteboard.h"
 

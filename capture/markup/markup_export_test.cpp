@@ -14,7 +14,7 @@
 #include "capture/markup/markup_session.h"
 #include "capture/markup/testing/markup_items.h"
 #include "capture/markup/testing/recording_markup_painter.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/defaults_store_sim.h"

@@ -5,7 +5,7 @@
 
 #include "capture/markup/markup_text.h"
 #include "core/overloaded.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 

@@ -15,7 +15,7 @@
 
 #include "capture/recording/screen_recording_frame.h"
 #include "capture/recording/screen_recording_frame_panel.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane {
 

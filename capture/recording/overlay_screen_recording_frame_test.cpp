@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "capture/recording/testing/screen_recording_frame_panel_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "capture/recording/screen_recording_capture_plan.h"
 #include "core/logger.h"
-#include "core/thread_name.h"
+#include "core/scheduling/thread_name.h"
 
 namespace korvane {
 

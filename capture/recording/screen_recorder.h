@@ -37,7 +37,7 @@
 #include "capture/recording/screen_recording_engine.h"
 #include "capture/recording/screen_recording_frame_queue.h"
 #include "capture/recording/screen_recording_sound.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/audio/audio_system.h"
 #include "platform/display/screen_frames.h"
 #include "platform/display/screens.h"

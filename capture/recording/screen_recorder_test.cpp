@@ -8,7 +8,7 @@
 #include <cmath>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "platform/sim/audio/audio_system_sim.h"
 #include "platform/sim/display/screen_frames_sim.h"

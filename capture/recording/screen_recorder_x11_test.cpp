@@ -20,7 +20,7 @@ extern "C" {
 #include <thread>
 
 #include "capture/recording/screen_recorder.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "platform/linux/audio/audio_system_pulse.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "capture/recording/screen_recording_engine.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "platform/audio/audio_devices.h"
 #include "settings/capture/screen_recording_options.h"

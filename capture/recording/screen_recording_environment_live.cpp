@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "capture/recording/screen_recorder.h"
-#include "core/executor.h"
-#include "core/folder_is_usable.h"
+#include "core/scheduling/executor.h"
+#include "core/files/folder_is_usable.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/files/file_trash.h"
 #include "platform/files/file_viewer.h"
 #include "platform/files/paths.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/geometry.h"
 #include "core/uuid.h"
 #include "settings/storage/raw_value.h"

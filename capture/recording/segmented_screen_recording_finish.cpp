@@ -11,8 +11,8 @@
 
 #include "capture/recording/screen_recording_file_name.h"
 #include "capture/recording/segmented_screen_recording_service.h"
-#include "core/atomic_file.h"
-#include "core/executor.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "platform/media/movie_files.h"
 

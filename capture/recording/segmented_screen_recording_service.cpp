@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "core/overloaded.h"
 #include "platform/input/pasteboard.h"

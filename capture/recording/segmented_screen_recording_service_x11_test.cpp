@@ -16,8 +16,8 @@ extern "C" {
 
 #include "capture/recording/screen_recorder.h"
 #include "capture/recording/segmented_screen_recording_service.h"
-#include "core/folder_is_usable.h"
-#include "core/manual_scheduler.h"
+#include "core/files/folder_is_usable.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "platform/linux/media/movie_files_ffmpeg.h"
 #include "platform/linux/media/movie_gifs_ffmpeg.h"

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 #include "core/localized.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "capture/screenshots/screenshot_capture_service.h"
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/media/picture_codec_sim.h"
 

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "capture/screenshots/png_header.h"
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/scheduler.h"
+#include "core/scheduling/serial_queue.h"
 
 namespace korvane {
 

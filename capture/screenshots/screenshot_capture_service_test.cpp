@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "platform/sim/display/screen_grabber_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/result.h"
 #include "platform/display/screens.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/audio/shutter_sound.h"
 #include "platform/files/file_trash.h"
 #include "platform/files/file_viewer.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace korvane {
 

@@ -5,7 +5,7 @@
 
 #include "capture/screenshots/png_header.h"
 #include "capture/screenshots/screenshot_card.h"
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 
 namespace korvane {
 

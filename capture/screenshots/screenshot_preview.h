@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "capture/screenshots/screenshot_record.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

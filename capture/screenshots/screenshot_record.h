@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "capture/screenshots/screenshot_mode.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "core/json.h"
+#include "core/json/json.h"
 
 namespace korvane {
 namespace {

@@ -21,7 +21,7 @@
 #include "capture/screenshots/screenshot_preview.h"
 #include "capture/screenshots/screenshot_record.h"
 #include "capture/screenshots/screenshot_report.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "platform/media/picture_codec.h"

@@ -5,7 +5,7 @@
 #include "capture/screenshots/screenshot_file_name.h"
 #include "capture/screenshots/screenshot_pictures.h"
 #include "capture/screenshots/screenshot_store.h"
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 
 namespace korvane {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "capture/screenshots/screenshot_pictures.h"
-#include "core/atomic_file.h"
-#include "core/executor.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "core/uuid.h"
 #include "platform/display/screen_grabber.h"

@@ -26,9 +26,9 @@
 
 #include "capture/screenshots/screenshot_mode.h"
 #include "capture/screenshots/screenshot_shot.h"
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/display/screens.h"
 
 namespace korvane {

@@ -13,8 +13,8 @@
 #include <optional>
 #include <thread>
 
-#include "core/atomic_file.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/linux/child_process_posix.h"
 #include "platform/sim/display/screen_grabber_sim.h"

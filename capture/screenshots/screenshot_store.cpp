@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "capture/screenshots/screenshot_record_json.h"
-#include "core/atomic_file.h"
-#include "core/executor.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "platform/media/picture_codec.h"
 

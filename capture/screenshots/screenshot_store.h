@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "capture/screenshots/screenshot_record.h"
-#include "core/serial_queue.h"
-#include "core/store_file.h"
+#include "core/scheduling/serial_queue.h"
+#include "core/files/store_file.h"
 
 namespace korvane {
 

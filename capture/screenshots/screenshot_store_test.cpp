@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "capture/screenshots/screenshot_record_json.h"
-#include "core/atomic_file.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane {

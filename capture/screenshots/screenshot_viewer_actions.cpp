@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "capture/screenshots/screenshot_file_name.h"
-#include "core/atomic_file.h"
-#include "core/clock_time_text.h"
-#include "core/executor.h"
+#include "core/files/atomic_file.h"
+#include "core/format/clock_time_text.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "platform/files/file_chooser.h"
 #include "platform/input/pasteboard.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <memory>
 
-#include "core/atomic_file.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"

@@ -16,7 +16,7 @@
 #include "capture/views/markup_canvas_model.h"
 #include "capture/views/markup_editor_model.h"
 #include "capture/views/markup_painter_qt.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/defaults_store_sim.h"

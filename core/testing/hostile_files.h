@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace korvane::testing {
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane::testing {
 

@@ -24,7 +24,7 @@
 #include "core/logger.h"
 #include "core/observable.h"
 #include "core/result.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/capture/audio_samples.h"
 
 namespace korvane {

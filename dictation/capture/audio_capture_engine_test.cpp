@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "platform/sim/audio/audio_input_engine_sim.h"
 #include "platform/testing/audio_signals.h"

@@ -22,7 +22,7 @@
 
 #include "core/observable.h"
 #include "core/result.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_device.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 
 namespace korvane {
 

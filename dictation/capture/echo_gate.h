@@ -12,7 +12,7 @@
 #include <mutex>
 #include <span>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/unicode_text.h"
 #include "dictation/coordinator/dictation_feedback.h"
 #include "dictation/coordinator/text_insertion.h"
 #include "dictation/seam/caret_reader.h"

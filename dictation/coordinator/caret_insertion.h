@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/logger.h"
 #include "dictation/seam/insertion_seam.h"
 

@@ -31,8 +31,8 @@
 #include <memory>
 #include <sstream>
 
-#include "core/serial_queue.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/serial_queue.h"
+#include "core/text/unicode_text.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/coordinator/testing/coordinator_test_environment.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/logger.h"
 #include "core/observable.h"
 #include "dictation/coordinator/dictation_state.h"

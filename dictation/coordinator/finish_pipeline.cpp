@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/unicode_text.h"
 #include "core/uuid.h"
 #include "dictation/coordinator/caret_insertion.h"
 #include "dictation/coordinator/dictation_feedback.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/transcription/transcription_service.h"
 

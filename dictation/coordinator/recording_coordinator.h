@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "dictation/coordinator/caret_insertion.h"
 #include "dictation/coordinator/coordinator_environment.h"

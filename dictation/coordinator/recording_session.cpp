@@ -1,7 +1,7 @@
 #include "dictation/coordinator/recording_session.h"
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/dictation_feedback.h"
 #include "dictation/coordinator/engine_readiness.h"

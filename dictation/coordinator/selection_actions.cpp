@@ -2,8 +2,8 @@
 
 #include "core/localized.h"
 #include "core/notification_center.h"
-#include "core/scheduler.h"
-#include "core/text_characters.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/text_characters.h"
 #include "dictation/coordinator/caret_insertion.h"
 #include "dictation/coordinator/dictation_feedback.h"
 #include "dictation/coordinator/engine_readiness.h"

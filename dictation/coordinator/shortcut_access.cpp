@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/notification_center.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 
 namespace korvane {

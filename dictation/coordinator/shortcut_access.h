@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 
 namespace korvane {

@@ -1,8 +1,8 @@
 #include "dictation/coordinator/spoken_reminders.h"
 
 #include "core/localized.h"
-#include "core/scheduler.h"
-#include "core/text_characters.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/text_characters.h"
 #include "dictation/coordinator/dictation_feedback.h"
 #include "dictation/coordinator/engine_readiness.h"
 #include "dictation/coordinator/recording_session.h"

@@ -9,8 +9,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "core/ascii_text.h"
-#include "core/unicode_text.h"
+#include "core/text/ascii_text.h"
+#include "core/text/unicode_text.h"
 #include "dictation/engines/model_output.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/polish_engine_error.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/http_response.h"
+#include "core/http/http_response.h"
 #include "core/result.h"
 #include "dictation/polish/text_polish_engine.h"
 

@@ -1,8 +1,8 @@
 #include "dictation/engines/openai_compatible_engine.h"
 
 #include "core/logger.h"
-#include "core/text_characters.h"
-#include "core/url.h"
+#include "core/text/text_characters.h"
+#include "core/http/url.h"
 #include "dictation/engines/openai_chat_protocol.h"
 #include "dictation/engines/token_estimate.h"
 #include "dictation/polish/polish_engine_error.h"

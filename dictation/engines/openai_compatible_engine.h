@@ -25,10 +25,10 @@
 #include <optional>
 #include <string>
 
-#include "core/cancellation.h"
-#include "core/clock.h"
-#include "core/executor.h"
-#include "core/http_request.h"
+#include "core/scheduling/cancellation.h"
+#include "core/time/clock.h"
+#include "core/scheduling/executor.h"
+#include "core/http/http_request.h"
 #include "core/result.h"
 #include "core/uuid.h"
 #include "dictation/engines/remote_endpoint.h"

@@ -5,8 +5,8 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
-#include "core/http_client.h"
-#include "core/serial_queue.h"
+#include "core/http/http_client.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/engines/token_estimate.h"

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <vector>
 
-#include "core/ascii_text.h"
-#include "core/unicode_text.h"
-#include "core/url.h"
+#include "core/text/ascii_text.h"
+#include "core/text/unicode_text.h"
+#include "core/http/url.h"
 
 namespace korvane {
 namespace {

@@ -2,7 +2,7 @@
 // only the engine's id and the store's own error text do.
 
 #include "core/logger.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "core/uuid.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "platform/system/secret_store.h"

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "core/http_client.h"
-#include "core/serial_queue.h"
+#include "core/http/http_client.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/engines/openai_compatible_engine.h"

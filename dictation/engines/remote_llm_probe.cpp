@@ -6,8 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/ascii_text.h"
-#include "core/http_client.h"
+#include "core/text/ascii_text.h"
+#include "core/http/http_client.h"
 #include "dictation/engines/openai_chat_protocol.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/polish_engine_error.h"

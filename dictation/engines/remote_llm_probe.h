@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cancellation.h"
-#include "core/clock.h"
+#include "core/scheduling/cancellation.h"
+#include "core/time/clock.h"
 #include "core/result.h"
 
 namespace korvane {

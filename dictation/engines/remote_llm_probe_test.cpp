@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "core/testing/loopback_http_server.h"
 #include "dictation/polish/polish_engine_error.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "core/unicode_text.h"
-#include "core/url.h"
+#include "core/text/unicode_text.h"
+#include "core/http/url.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "settings/engines/remote_model.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/program_instance.h"
-#include "core/text_characters.h"
-#include "core/text_search.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_search.h"
 #include "platform/files/paths.h"
 #include "settings/app_settings.h"
 

@@ -11,7 +11,7 @@
 // stay, so the list may hold more). It runs at start, after each added dictation and when the
 // setting changes.
 //
-// The file follows the store rules of core/store_file.h. A missing file gives an empty history.
+// The file follows the store rules of core/files/store_file.h. A missing file gives an empty history.
 // A file that is no regular file, is larger than kFileSizeLimit or does not decode as a whole also
 // gives an empty history; it is renamed aside (kept beside it, with a dated suffix) before the
 // first write replaces it. Write failures are logged and the list in memory stays.
@@ -24,9 +24,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
-#include "core/store_file.h"
+#include "core/files/store_file.h"
 #include "core/uuid.h"
 #include "dictation/history/transcription_record.h"
 #include "settings/storage/setting.h"

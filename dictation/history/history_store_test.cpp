@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "core/atomic_file.h"
-#include "core/iso8601.h"
-#include "core/json.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/time/iso8601.h"
+#include "core/json/json.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/testing/settings_fixture.h"
 

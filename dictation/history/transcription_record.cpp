@@ -1,7 +1,7 @@
 #include "dictation/history/transcription_record.h"
 
-#include "core/iso8601.h"
-#include "core/json.h"
+#include "core/time/iso8601.h"
+#include "core/json/json.h"
 
 namespace korvane {
 

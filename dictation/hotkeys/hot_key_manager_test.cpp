@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "platform/input/key_codes.h"
 #include "platform/sim/input/key_event_tap_sim.h"

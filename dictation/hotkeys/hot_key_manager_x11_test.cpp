@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "platform/linux/input/key_event_tap_x11.h"

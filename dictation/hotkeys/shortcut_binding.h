@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "settings/shortcuts/shortcut.h"
 

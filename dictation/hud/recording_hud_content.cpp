@@ -1,7 +1,7 @@
 #include "dictation/hud/recording_hud_content.h"
 
 #include "core/localized.h"
-#include "core/text_wrap.h"
+#include "core/text/text_wrap.h"
 
 namespace korvane {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text_characters.h"
-#include "core/text_measurer.h"
-#include "core/text_wrap.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_measurer.h"
+#include "core/text/text_wrap.h"
 
 namespace korvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "dictation/hud/recording_hud_controller.h"
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "platform/display/screens.h"
 #include "settings/app_settings.h"

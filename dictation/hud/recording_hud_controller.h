@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "dictation/hud/hud_panel.h"
 #include "dictation/hud/recording_hud_mode.h"

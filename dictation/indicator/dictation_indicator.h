@@ -21,7 +21,7 @@
 
 #include "core/notification_center.h"
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/indicator/hud_style.h"
 #include "dictation/indicator/island_notice_tint.h"
 #include "dictation/translation/translation_result.h"

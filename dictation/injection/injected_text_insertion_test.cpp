@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/injection/text_injector.h"
 #include "platform/sim/input/own_text_focus_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "core/scheduler.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/unicode_text.h"
 #include "platform/input/own_text_focus.h"
 #include "platform/input/synthetic_keyboard.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/own_text_focus_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/input/synthetic_keyboard_sim.h"

@@ -1,6 +1,6 @@
 #include "dictation/polish/builtin_polish_engine.h"
 
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/polish_prompts.h"
 #include "dictation/translation/translation_prompt.h"

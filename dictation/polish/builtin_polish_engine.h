@@ -19,7 +19,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "dictation/polish/local_text_generator.h"
 #include "dictation/polish/text_polish_engine.h"
 

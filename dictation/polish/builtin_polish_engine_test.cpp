@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
-#include "core/text_characters.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/polish_prompts.h"
 #include "dictation/polish/testing/scripted_polish_engine.h"

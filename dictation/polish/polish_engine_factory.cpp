@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/logger.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish/builtin_polish_engine.h"
 #include "dictation/polish/polish_engine_error.h"

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/clock.h"
-#include "core/executor.h"
+#include "core/time/clock.h"
+#include "core/scheduling/executor.h"
 #include "dictation/polish/local_text_generator.h"
 #include "dictation/polish/text_polish_engine.h"
 #include "settings/engines/remote_model.h"

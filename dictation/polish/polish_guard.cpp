@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 namespace {

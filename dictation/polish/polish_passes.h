@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "dictation/polish/pass_outcome.h"
 #include "dictation/polish/text_polish_engine.h"
 

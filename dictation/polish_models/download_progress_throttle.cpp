@@ -1,7 +1,7 @@
 #include "dictation/polish_models/download_progress_throttle.h"
 
-#include "core/executor.h"
-#include "core/thread_name.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/thread_name.h"
 
 namespace korvane {
 

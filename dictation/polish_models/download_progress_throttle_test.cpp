@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

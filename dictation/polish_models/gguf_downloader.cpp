@@ -9,8 +9,8 @@
 #include <cstring>
 #include <optional>
 
-#include "core/disk_usage.h"
-#include "core/http_client.h"
+#include "core/files/disk_usage.h"
+#include "core/http/http_client.h"
 #include "core/localized.h"
 #include "dictation/polish_models/polish_download_error.h"
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "core/testing/loopback_http_server.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/polish_models/polish_download_error.h"

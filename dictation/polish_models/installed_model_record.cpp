@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/reference_date.h"
+#include "core/time/reference_date.h"
 #include "platform/files/defaults_store.h"
 #include "settings/storage/json_codec.h"
 

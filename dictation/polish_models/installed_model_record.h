@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/result.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/byte_count_format.h"
+#include "core/format/byte_count_format.h"
 #include "core/localized.h"
 
 namespace korvane {

@@ -7,12 +7,12 @@
 
 #include <future>
 
-#include "core/disk_usage.h"
-#include "core/http_client.h"
+#include "core/files/disk_usage.h"
+#include "core/http/http_client.h"
 #include "core/localized.h"
 #include "core/program_instance.h"
-#include "core/scheduler.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/sha256.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/download_progress_throttle.h"

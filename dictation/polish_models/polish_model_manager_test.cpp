@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/disk_usage.h"
+#include "core/files/disk_usage.h"
 #include "core/sha256.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/loopback_http_server.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/disk_usage.h"
-#include "core/scheduler.h"
+#include "core/files/disk_usage.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "platform/files/defaults_store.h"
 

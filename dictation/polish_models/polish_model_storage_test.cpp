@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/polish_models/polish_model_manager.h"

@@ -3,9 +3,9 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 #include "core/logger.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "dictation/engines/model_output.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/seam/seam_prompt.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/log_capture.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "dictation/polish/testing/engine_fixture.h"
 #include "dictation/seam/seam_prompt.h"

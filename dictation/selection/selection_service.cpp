@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "core/scheduler.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/unicode_text.h"
 #include "dictation/injection/text_injector.h"
 #include "platform/input/accessibility.h"
 #include "platform/input/pasteboard.h"

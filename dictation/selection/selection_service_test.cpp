@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/accessibility_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/input/synthetic_keyboard_sim.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/localized.h"
-#include "core/text_search.h"
-#include "core/unicode_text.h"
+#include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "core/byte_count_format.h"
-#include "core/disk_usage.h"
-#include "core/executor.h"
+#include "core/format/byte_count_format.h"
+#include "core/files/disk_usage.h"
+#include "core/scheduling/executor.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/logger.h"
 #include "core/observable.h"
 #include "core/result.h"

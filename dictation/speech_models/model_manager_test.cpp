@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"
 #include "settings/testing/settings_fixture.h"

@@ -2,7 +2,7 @@
 // downloads, the settings, the transcription service and the queues and dictation state the
 // program's composition root hands it.
 
-#include "core/disk_usage.h"
+#include "core/files/disk_usage.h"
 #include "core/program_instance.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/speech_models/speech_model_files.h"

@@ -4,9 +4,9 @@
 
 #include <atomic>
 
-#include "core/atomic_file.h"
-#include "core/http_client.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/http/http_client.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/speech_models/model_manager.h"
 #include "dictation/transcription/speech_locale.h"

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "dictation/model_engine.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/program_instance.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "dictation/transcription/apple_speech_transcriber.h"
 #include "dictation/transcription/nemotron_transcriber.h"
 #include "dictation/transcription/parakeet_transcriber.h"

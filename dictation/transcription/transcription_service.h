@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "core/result.h"
 #include "dictation/model_engine.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "dictation/transcription/transcription_error.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "dictation/translation/translation_result.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include "core/localized.h"
 #include "core/logger.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "settings/dictation/translation_language.h"
 #include "settings/engines/engine_settings.h"

@@ -10,7 +10,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "dictation/polish/testing/engine_fixture.h"
 #include "dictation/polish_models/polish_model.h"
 #include "dictation/speech_models/asr_model.h"

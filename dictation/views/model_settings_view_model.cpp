@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "core/byte_count_format.h"
+#include "core/format/byte_count_format.h"
 #include "core/localized.h"
 #include "dictation/speech_models/model_language_names.h"
 #include "dictation/speech_models/model_manager.h"

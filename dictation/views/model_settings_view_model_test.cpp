@@ -10,7 +10,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/speech_models/model_manager.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/testing/settings_fixture.h"

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/hud/hud_panel.h"
 
 class QQmlEngine;

@@ -10,7 +10,7 @@
 #include <QQuickWindow>
 #include <cstdlib>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/views/recording_hud_view_model.h"
 #include "platform/testing/gui_application.h"
 #include "ui/symbol_image_provider.h"

@@ -1,6 +1,6 @@
 #include "dictation/views/recording_hud_view_model.h"
 
-#include "core/text_wrap.h"
+#include "core/text/text_wrap.h"
 #include "ui/font_text_measurer.h"
 
 namespace korvane {

@@ -14,7 +14,7 @@
 #include <QString>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/hud/recording_hud_animation.h"
 #include "dictation/hud/recording_hud_content.h"
 #include "dictation/hud/recording_hud_mode.h"

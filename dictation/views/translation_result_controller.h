@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/translation/translation_result.h"
 
 class QQmlEngine;

@@ -7,7 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "ui/symbol_image_provider.h"
 #include "ui/testing/test_application.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/translation/translation_result.h"
 
 namespace korvane::platform {

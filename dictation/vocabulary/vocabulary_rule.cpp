@@ -1,7 +1,7 @@
 #include "dictation/vocabulary/vocabulary_rule.h"
 
-#include "core/json.h"
-#include "core/text_characters.h"
+#include "core/json/json.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 namespace {

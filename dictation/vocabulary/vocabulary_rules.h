@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text_replacement_chain.h"
+#include "core/text/text_replacement_chain.h"
 #include "dictation/vocabulary/vocabulary_rule.h"
 
 namespace korvane {

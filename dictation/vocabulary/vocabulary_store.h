@@ -9,7 +9,7 @@
 // first save. A save still waiting when the program quits is written by flushPendingSave(), which
 // the quit sequence calls, so a last edit is not lost.
 //
-// The file follows the store rules of core/store_file.h. A missing file gives an empty list. A
+// The file follows the store rules of core/files/store_file.h. A missing file gives an empty list. A
 // file that is no regular file, is larger than kFileSizeLimit or does not decode as a whole also
 // gives an empty list; it is renamed aside (kept beside it, with a dated suffix) before the first
 // save replaces it. Write failures are logged; the list in memory stays and the next change tries
@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
-#include "core/store_file.h"
+#include "core/scheduling/scheduler.h"
+#include "core/files/store_file.h"
 #include "core/uuid.h"
 #include "dictation/vocabulary/vocabulary_rule.h"
 #include "dictation/vocabulary/vocabulary_rules.h"

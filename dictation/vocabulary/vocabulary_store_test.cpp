@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "core/atomic_file.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/files/paths_sim.h"
 #include "platform/testing/temp_folder.h"
 

@@ -5,10 +5,10 @@
 
 #include "core/localized.h"
 #include "core/logger.h"
-#include "core/text_characters.h"
-#include "core/unicode_text.h"
-#include "core/text_regex.h"
-#include "core/text_replacement_chain.h"
+#include "core/text/text_characters.h"
+#include "core/text/unicode_text.h"
+#include "core/text/text_regex.h"
+#include "core/text/text_replacement_chain.h"
 
 namespace korvane::VoiceCommands {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "core/text_characters.h"
-#include "core/text_replacement_chain.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_replacement_chain.h"
 
 namespace korvane {
 namespace {

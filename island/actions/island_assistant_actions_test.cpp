@@ -10,7 +10,7 @@
 
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/assistant_panel_controller_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/testing/island_action_stage_fake.h"
 #include "settings/testing/settings_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/testing/island_action_stage_fake.h"
 #include "tools/clipboard/testing/clipboard_service_sim.h"

@@ -1,7 +1,7 @@
 #include "island/actions/island_display_actions.h"
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/island_model.h"
 #include "island/tools/island_tool_stage.h"
 #include "tools/displays/displays_service.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/testing/island_tool_stage_fake.h"
 #include "tools/displays/testing/displays_service_sim.h"

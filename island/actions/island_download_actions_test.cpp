@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice.h"

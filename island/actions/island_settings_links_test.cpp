@@ -9,7 +9,7 @@
 
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/actions/island_settings_link.h"
 #include "island/island_model.h"
 #include "island/testing/island_action_stage_fake.h"

@@ -7,7 +7,7 @@
 
 #include "assistant/testing/ask_bar_controller_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice.h"
 #include "island/testing/island_action_stage_fake.h"

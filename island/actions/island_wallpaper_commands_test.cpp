@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "island/island_model.h"
 #include "island/testing/island_action_stage_fake.h"

@@ -9,7 +9,7 @@
 
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/temporary_session_store.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/actions/island_assistant_actions.h"
 #include "island/actions/island_clip_actions.h"
 #include "island/actions/island_display_actions.h"

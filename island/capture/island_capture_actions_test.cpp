@@ -12,7 +12,7 @@
 #include "capture/recording/testing/screen_recording_selector_sim.h"
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "island/capture/island_capture_hand_back.h"
 #include "island/island_model.h"

@@ -4,7 +4,7 @@
 
 #include "capture/recording/screen_recording_service.h"
 #include "capture/screenshots/screenshot_service.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/presentation/island_move_stage.h"
 #include "island/notices/island_notice_stage.h"
 #include "tools/color_picker/color_picker_service.h"

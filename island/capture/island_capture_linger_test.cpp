@@ -4,7 +4,7 @@
 
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/testing/island_meeting_stage_fake.h"
 #include "island/testing/island_move_stage_fake.h"
 #include "settings/testing/settings_fixture.h"

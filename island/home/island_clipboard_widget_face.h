@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/clipboard/clip.h"
 #include "tools/clipboard/clip_color.h"
 #include "tools/clipboard/clipboard_environment.h"

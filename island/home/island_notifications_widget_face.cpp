@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/list_text.h"
+#include "core/format/list_text.h"
 #include "core/localized.h"
-#include "core/number_text.h"
+#include "core/format/number_text.h"
 #include "tools/app_notification_history.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "island/home/island_widget_face.h"
 #include "tools/system/keep_awake_duration.h"
 #include "tools/system/keyboard_lock_duration.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "island/tools/duration_text.h"
 

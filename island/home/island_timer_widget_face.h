@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "island/home/island_widget_face.h"
 #include "tools/timer/countdown.h"
 

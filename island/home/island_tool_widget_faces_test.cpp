@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "core/clock_time_text.h"
-#include "core/iso8601.h"
+#include "core/format/clock_time_text.h"
+#include "core/time/iso8601.h"
 #include "dictation/speech_models/asr_model.h"
 #include "island/home/island_calculator_widget_face.h"
 #include "island/home/island_capture_widget_faces.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ascii_text.h"
-#include "core/clock_time_text.h"
+#include "core/text/ascii_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "meetings/calendar_access.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "meetings/up_next_item.h"
 
 namespace korvane {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/clock_time_text.h"
-#include "core/iso8601.h"
+#include "core/format/clock_time_text.h"
+#include "core/time/iso8601.h"
 #include "core/testing/pinned_time_zone.h"
 
 namespace korvane {

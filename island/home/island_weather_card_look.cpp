@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/localized.h"
-#include "core/number_text.h"
+#include "core/format/number_text.h"
 
 namespace korvane {
 namespace {

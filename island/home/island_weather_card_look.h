@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/weather/weather_reading.h"
 
 namespace korvane {

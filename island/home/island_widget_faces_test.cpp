@@ -3,7 +3,7 @@
 #include <chrono>
 #include <limits>
 
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 #include "island/home/island_color_picker_widget_face.h"
 #include "island/home/island_stopwatch_widget_face.h"
 #include "island/home/island_timed_session_widget_faces.h"

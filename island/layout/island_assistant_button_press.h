@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/geometry.h"
 #include "core/observable.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localized.h"
-#include "core/number_text.h"
+#include "core/format/number_text.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/geometry.h"
 #include "island/actions/island_settings_link.h"
 #include "tools/system/keep_awake_duration.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/geometry.h"
 #include "tools/system/keyboard_lock_duration.h"
 

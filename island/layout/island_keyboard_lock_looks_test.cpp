@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 
 namespace korvane {
 namespace keyboard_lock_looks_test {

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "capture/recording/screen_recording_service.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

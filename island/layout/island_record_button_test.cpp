@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 
 namespace korvane {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/byte_count_format.h"
+#include "core/format/byte_count_format.h"
 #include "core/localized.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "island/layout/island_record_button.h"
 #include "island/tools/duration_text.h"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "capture/recording/screen_recording_service.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/geometry.h"
 
 namespace korvane {

@@ -8,8 +8,8 @@
 
 #include <chrono>
 
-#include "core/byte_count_format.h"
-#include "core/iso8601.h"
+#include "core/format/byte_count_format.h"
+#include "core/time/iso8601.h"
 #include "island/tools/duration_text.h"
 
 namespace korvane {

@@ -13,7 +13,7 @@
 
 #include "capture/screenshots/screenshot_mode.h"
 #include "capture/screenshots/screenshot_service.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

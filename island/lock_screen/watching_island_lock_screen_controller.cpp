@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_items.h"
 #include "island/lock_screen/island_lock_screen_layout.h"

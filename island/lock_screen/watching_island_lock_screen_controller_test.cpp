@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "island/presentation/island_metrics.h"
 #include "island/island_model.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "meetings/meeting_soon_service.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/meetings/soonest_meeting.h"
 #include "meetings/calendar_store.h"
 #include "platform/sim/files/calendar_source_sim.h"

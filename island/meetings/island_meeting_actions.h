@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_opener.h"
 #include "island/meetings/island_meeting_requests.h"

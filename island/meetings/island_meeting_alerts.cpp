@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "assistant/sessions/assistant_session_store.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/meetings/island_meeting_openings.h"
 #include "island/meetings/island_meeting_prompt.h"
 #include "island/notices/island_notice_queue.h"

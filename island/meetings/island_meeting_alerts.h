@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "assistant/coordinator/assistant_coordinator_controls.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "meetings/island_meeting_alert.h"
 

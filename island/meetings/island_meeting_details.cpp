@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/clock_time_text.h"
-#include "core/list_text.h"
+#include "core/format/clock_time_text.h"
+#include "core/format/list_text.h"
 #include "core/localized.h"
 #include "island/meetings/island_meeting_soon_look.h"
 #include "island/tools/duration_text.h"

@@ -4,7 +4,7 @@
 // meeting (on now or still to come), a missed one, and the empty detail when no row is chosen.
 // Each is built afresh from the row and the moment of the redraw; the views only lay them out.
 // Texts are the program's, looked up in the interface language; titles, names and times come
-// from the data. `locale` and `timeZone` as core/clock_time_text.h takes them (empty: the
+// from the data. `locale` and `timeZone` as core/format/clock_time_text.h takes them (empty: the
 // process's defaults). Plain functions, main thread (the lookups and the localizer are).
 
 #include <functional>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "island/meetings/island_meeting_session_lookup.h"
 #include "meetings/island_meeting_agenda.h"

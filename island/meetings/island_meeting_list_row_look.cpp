@@ -6,10 +6,10 @@
 
 #include "assistant/meetings/assistant_meeting_write_up.h"
 #include "assistant/sessions/assistant_session_record.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
-#include "core/text_measurer.h"
+#include "core/text/text_measurer.h"
 #include "island/tools/duration_text.h"
 
 namespace korvane {

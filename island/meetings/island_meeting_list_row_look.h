@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "island/meetings/island_meeting_session_lookup.h"
 #include "meetings/island_meeting_row.h"

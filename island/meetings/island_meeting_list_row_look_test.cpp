@@ -9,7 +9,7 @@
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/testing/icu_defaults.h"
-#include "core/text_measurer.h"
+#include "core/text/text_measurer.h"
 
 namespace korvane {
 namespace {

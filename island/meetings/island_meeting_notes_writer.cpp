@@ -8,7 +8,7 @@
 #include "assistant/coordinator/conversations/conversation_saver.h"
 #include "assistant/sessions/assistant_session_record.h"
 #include "assistant/sessions/assistant_session_store.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 namespace {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "island/meetings/island_meeting_opener.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assistant/testing/assistant_coordinator_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/testing/island_meeting_stage_fake.h"
 
 namespace korvane {

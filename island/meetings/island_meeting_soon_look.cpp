@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "island/tools/duration_text.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "meetings/calendar_event.h"
 
 namespace korvane {

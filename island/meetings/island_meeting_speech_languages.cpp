@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "assistant/speech/speech_assets.h"
-#include "core/executor.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/serial_queue.h"
 
 namespace korvane {
 

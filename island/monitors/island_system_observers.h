@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/monitors/island_system_reactions.h"
 #include "island/monitors/screen_unlock_watcher.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/system/system_events_sim.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/system/system_events_sim.h"
 
 namespace korvane {

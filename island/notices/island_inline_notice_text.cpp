@@ -15,7 +15,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
 #include "island/tools/percent_text.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "island/notices/island_notice.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 
 namespace korvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 
 namespace korvane {

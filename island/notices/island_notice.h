@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "dictation/indicator/island_notice_tint.h"
 #include "dictation/translation/island_translation.h"

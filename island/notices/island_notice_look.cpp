@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "core/byte_count_format.h"
+#include "core/format/byte_count_format.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
-#include "core/text_search.h"
+#include "core/text/text_search.h"
 #include "island/notices/island_inline_notice_text.h"
 #include "island/presentation/island_metrics.h"
 #include "island/tools/duration_text.h"

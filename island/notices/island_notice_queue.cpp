@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/overloaded.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/notices/island_notice_groups.h"
 #include "island/notices/island_notice_stage.h"
 #include "island/presentation/island_display.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/notices/island_notice_groups.h"
 #include "island/testing/island_notice_stage_fake.h"
 #include "settings/testing/settings_fixture.h"

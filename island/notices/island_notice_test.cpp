@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 // A namespace of its own: the notice queue's tests, batched with these, have helpers of the same names.

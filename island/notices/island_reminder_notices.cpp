@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/overloaded.h"
 #include "island/notices/island_notice_queue.h"
 #include "island/notices/island_notice_stage.h"

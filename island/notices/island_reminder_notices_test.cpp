@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/notices/island_notice_queue.h"
 #include "island/pages/island_reminder_answer.h"
 #include "island/pages/island_reminders_navigation.h"

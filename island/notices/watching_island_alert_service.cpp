@@ -1,7 +1,7 @@
 #include "island/notices/watching_island_alert_service.h"
 
-#include "core/ascii_text.h"
-#include "core/executor.h"
+#include "core/text/ascii_text.h"
+#include "core/scheduling/executor.h"
 #include "core/uuid.h"
 #include "island/notices/island_alert_rules.h"
 #include "island/notices/island_notice.h"

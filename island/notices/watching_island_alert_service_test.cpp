@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/notices/island_notice.h"
 #include "platform/sim/audio/bluetooth_outputs_sim.h"
 #include "platform/sim/files/mounted_volumes_sim.h"

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <memory>
 
-#include "core/clock_time_text.h"
-#include "core/date_skeleton_text.h"
+#include "core/format/clock_time_text.h"
+#include "core/format/date_skeleton_text.h"
 #include "tools/reminders/reminder_days.h"
 
 namespace korvane {

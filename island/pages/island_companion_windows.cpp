@@ -1,7 +1,7 @@
 #include "island/pages/island_companion_windows.h"
 
 #include "assistant/ask_bar/ask_bar_controller.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/island_model.h"
 #include "island/pages/island_companion_stage.h"
 #include "island/pages/island_reminders_window_controller.h"

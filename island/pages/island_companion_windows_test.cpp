@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assistant/testing/ask_bar_controller_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/pages/island_companion_stage.h"
 #include "island/island_model.h"
 #include "island/testing/island_reminders_window_controller_sim.h"

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/pages/island_reminders_page_requests.h"
 
 namespace korvane {

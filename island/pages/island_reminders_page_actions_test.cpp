@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/testing/island_reminders_window_controller_sim.h"
 #include "tools/reminders/testing/reminders_service_sim.h"

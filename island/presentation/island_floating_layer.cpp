@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

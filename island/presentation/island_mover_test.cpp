@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/testing/island_meeting_stage_fake.h"
 #include "island/testing/island_move_stage_fake.h"
 #include "island/testing/island_test_displays.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "platform/windows/island_panel_window.h"
 

@@ -25,7 +25,7 @@
 
 #include "core/geometry.h"
 #include "core/observable.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/presentation/island_pointer_history.h"

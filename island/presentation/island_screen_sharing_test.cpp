@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/notices/island_notice.h"
 #include "island/testing/island_test_screens.h"
 #include "platform/sim/windows/island_panel_window_sim.h"

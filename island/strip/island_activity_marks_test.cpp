@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 
 namespace korvane {
 namespace {

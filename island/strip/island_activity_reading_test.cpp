@@ -7,7 +7,7 @@
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "meetings/testing/meeting_soon_service_sim.h"
 #include "settings/testing/settings_fixture.h"

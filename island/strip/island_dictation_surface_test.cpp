@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 
 namespace korvane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 // IslandRecordingDotBlink ticks once a second on the main queue and publishes the brightness.
 // Main thread.
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 
 namespace korvane {

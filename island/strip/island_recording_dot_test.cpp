@@ -5,8 +5,8 @@
 #include <chrono>
 #include <vector>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/temporary_session_store.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/meetings/island_meeting_alerts.h"
 #include "island/notices/island_notice_queue.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/localized.h"
-#include "core/number_text.h"
+#include "core/format/number_text.h"
 #include "island/tools/battery_texts.h"
 #include "island/tools/percent_text.h"
 

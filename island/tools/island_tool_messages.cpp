@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/localized.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "island/tools/duration_text.h"
 #include "island/tools/island_duration_titles.h"
 #include "tools/timer/countdown.h"

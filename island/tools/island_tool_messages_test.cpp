@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "island/tools/island_duration_titles.h"
 #include "tools/timer/countdown.h"
 

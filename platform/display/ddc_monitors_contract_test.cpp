@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/display/ddc_monitors.h"
 #include "platform/linux/display/ddc_monitors_i2c.h"

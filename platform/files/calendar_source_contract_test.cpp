@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/files/calendar_source.h"
 #include "platform/linux/files/calendar_source_vdir.h"
 #include "platform/sim/files/calendar_source_sim.h"

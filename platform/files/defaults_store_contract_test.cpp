@@ -5,8 +5,8 @@
 #include <limits>
 #include <memory>
 
-#include "core/atomic_file.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/files/defaults_store.h"
 #include "platform/linux/files/defaults_store_json.h"
 #include "platform/linux/files/plist_json.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/files/paths.h"
 #include "platform/linux/files/paths_xdg.h"
 #include "platform/sim/files/paths_sim.h"

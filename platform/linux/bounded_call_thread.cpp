@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/thread_name.h"
+#include "core/scheduling/thread_name.h"
 
 namespace korvane::platform {
 

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 class QObject;
 

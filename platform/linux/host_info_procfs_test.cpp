@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {

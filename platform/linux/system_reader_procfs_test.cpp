@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/linux/files/internal/procfs_counters.h"
 #include "platform/testing/temp_folder.h"
 

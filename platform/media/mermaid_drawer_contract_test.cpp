@@ -7,7 +7,7 @@
 #include <QImage>
 #include <optional>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/web/mermaid_drawer_module.h"
 #include "platform/media/mermaid_drawer.h"

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
 #include "platform/ml/model_error.h"
 
 namespace korvane::platform::ml {

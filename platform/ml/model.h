@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/cancellation.h"
-#include "core/executor.h"
+#include "core/scheduling/cancellation.h"
+#include "core/scheduling/executor.h"
 #include "core/result.h"
 #include "platform/ml/feature_provider.h"
 #include "platform/ml/model_backend.h"

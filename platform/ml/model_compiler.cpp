@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
 #include "core/uuid.h"
 #include "platform/ml/compiled_model_folder.h"
 #include "platform/ml/model_error.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_error.h"

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <optional>
 
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model_error.h"
 #include "platform/ml/testing/test_model_backend.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/linux/files/desktop_entries.h"
 #include "platform/linux/files/desktop_entry_command.h"
 #include "platform/linux/system/login_item_autostart.h"

@@ -1,4 +1,4 @@
-// The main queue's contract (core/scheduler.h), over the tests' ManualScheduler, whose virtual
+// The main queue's contract (core/scheduling/scheduler.h), over the tests' ManualScheduler, whose virtual
 // time moves only when asked, over the program's QtMainScheduler on Qt's event loop, and over its
 // timers on the continuous clock (timerfds watched from the same loop).
 
@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/manual_scheduler.h"
-#include "core/scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/linux/continuous_timers_timerfd.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/testing/gui_application.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/dbus/single_instance_dbus.h"
 #include "platform/sim/system/single_instance_sim.h"
 #include "platform/system/single_instance.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/localized.h"
-#include "core/text_normalize.h"
+#include "core/text/text_normalize.h"
 
 namespace korvane {
 namespace {

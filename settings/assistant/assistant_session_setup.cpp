@@ -1,6 +1,6 @@
 #include "settings/assistant/assistant_session_setup.h"
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "settings/assistant/assistant_template.h"
 #include "settings/engines/polish_engine_choice.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "settings/storage/json_codec.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/assistant/assistant_scenario.h"
 #include "settings/assistant/assistant_session_retention.h"

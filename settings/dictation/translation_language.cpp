@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/text_normalize.h"
-#include "core/text_search.h"
-#include "core/unicode_text.h"
+#include "core/text/text_normalize.h"
+#include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {

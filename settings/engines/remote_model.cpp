@@ -1,6 +1,6 @@
 #include "settings/engines/remote_model.h"
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "settings/storage/json_codec.h"
 
 namespace korvane {

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/boxed_json.h"
+#include "core/json/boxed_json.h"
 #include "core/result.h"
 #include "core/uuid.h"
 #include "settings/storage/json_data.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "core/logger.h"
 #include "settings/storage/json_codec.h"
 #include "settings/storage/settings_load.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "settings/engines/remote_model_context_window.h"
 #include "settings/engines/remote_model_template.h"
 #include "settings/storage/json_codec.h"

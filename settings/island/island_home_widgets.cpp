@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "settings/storage/json_codec.h"
 
 namespace korvane {

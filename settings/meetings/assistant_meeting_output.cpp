@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 
 namespace korvane {

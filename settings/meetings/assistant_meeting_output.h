@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "settings/storage/raw_value.h"
 
 namespace korvane {

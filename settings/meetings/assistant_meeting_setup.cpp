@@ -1,6 +1,6 @@
 #include "settings/meetings/assistant_meeting_setup.h"
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "settings/storage/json_codec.h"
 
 namespace korvane {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/localized.h"
-#include "core/quote_marks.h"
-#include "core/text_characters.h"
-#include "core/text_search.h"
-#include "core/unicode_text.h"
+#include "core/text/quote_marks.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {

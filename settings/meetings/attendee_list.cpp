@@ -2,8 +2,8 @@
 
 #include <unordered_set>
 
-#include "core/text_search.h"
-#include "core/unicode_text.h"
+#include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {

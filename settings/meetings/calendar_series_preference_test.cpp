@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "settings/storage/json_codec.h"
 #include "settings/testing/parsed_json.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/files/defaults_store_json.h"
 #include "platform/sim/files/paths_sim.h"
 #include "platform/testing/temp_folder.h"

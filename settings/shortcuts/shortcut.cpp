@@ -6,9 +6,9 @@
 #include <array>
 #include <utility>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "core/localized.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "settings/storage/json_codec.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "settings/shortcuts/assistant_panel_action.h"
 #include "settings/shortcuts/default_shortcuts.h"
 #include "settings/testing/parsed_json.h"

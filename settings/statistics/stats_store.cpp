@@ -6,8 +6,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "core/iso8601.h"
-#include "core/json.h"
+#include "core/time/iso8601.h"
+#include "core/json/json.h"
 #include "core/logger.h"
 #include "core/program_instance.h"
 #include "platform/files/paths.h"

@@ -6,7 +6,7 @@
 // recordSession(). The list is kept in "stats.json" in the program's data folder, read once when
 // the store is made and rewritten whole, atomically, after every recorded dictation.
 //
-// The file follows the store rules of core/store_file.h: a missing file gives no days; a file that
+// The file follows the store rules of core/files/store_file.h: a missing file gives no days; a file that
 // is no regular file, is too large or does not decode whole (every record needs "day", "words",
 // "sessions" and "seconds"; a day is a UTC timestamp with whole seconds) also gives no days and is
 // renamed aside before the next write replaces it. A failed write is logged and the list in
@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/result.h"
-#include "core/store_file.h"
+#include "core/files/store_file.h"
 
 namespace korvane::platform {
 class Paths;

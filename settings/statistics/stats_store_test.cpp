@@ -6,9 +6,9 @@
 #include <fstream>
 #include <memory>
 
-#include "core/atomic_file.h"
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/files/paths.h"
 #include "platform/sim/files/paths_sim.h"

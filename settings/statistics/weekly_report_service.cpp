@@ -6,7 +6,7 @@
 
 #include "core/logger.h"
 #include "core/program_instance.h"
-#include "core/reference_date.h"
+#include "core/time/reference_date.h"
 #include "platform/files/defaults_store.h"
 
 namespace korvane {

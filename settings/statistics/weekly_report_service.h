@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/periodic_check.h"
-#include "core/scheduler.h"
+#include "core/scheduling/periodic_check.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane::platform {
 class DefaultsDomain;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/system/user_notifications_sim.h"
 

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "core/result.h"
 #include "platform/files/plist_value.h"
 #include "settings/storage/json_data.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "platform/files/defaults_store.h"
 #include "settings/capture/system_screenshot_defaults.h"
 #include "settings/storage/json_codec.h"

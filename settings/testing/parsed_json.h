@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "core/json.h"
+#include "core/json/json.h"
 
 namespace korvane::testing {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/paths_sim.h"
 #include "settings/app_settings.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ascii_text.h"
-#include "core/serial_queue.h"
+#include "core/text/ascii_text.h"
+#include "core/scheduling/serial_queue.h"
 #include "speech/asr/asr_constants.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/chunking/chunk_processor.h"

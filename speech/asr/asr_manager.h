@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cancellation.h"
-#include "core/clock.h"
-#include "core/executor.h"
+#include "core/scheduling/cancellation.h"
+#include "core/time/clock.h"
+#include "core/scheduling/executor.h"
 #include "core/result.h"
 #include "platform/ml/prediction_options.h"
 #include "speech/app_logger.h"

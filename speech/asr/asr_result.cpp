@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ascii_text.h"
-#include "core/json.h"
+#include "core/text/ascii_text.h"
+#include "core/json/json.h"
 
 namespace korvane::speech {
 

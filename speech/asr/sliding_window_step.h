@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_config.h"

@@ -1,6 +1,6 @@
 #include "speech/asr/token_vocabulary_file.h"
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/models/vocabulary_json.h"
 

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "speech/app_logger.h"

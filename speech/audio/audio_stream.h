@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/result.h"
 #include "speech/audio/audio_converter.h"
 

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "speech/audio/testing/audio_test_fixtures.h"
 
 namespace korvane::speech {

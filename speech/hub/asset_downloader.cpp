@@ -8,10 +8,10 @@
 #include <span>
 #include <system_error>
 
-#include "core/ascii_text.h"
-#include "core/atomic_file.h"
-#include "core/http_request.h"
-#include "core/url.h"
+#include "core/text/ascii_text.h"
+#include "core/files/atomic_file.h"
+#include "core/http/http_request.h"
+#include "core/http/url.h"
 
 namespace korvane::speech {
 

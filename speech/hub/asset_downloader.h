@@ -24,7 +24,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "speech/app_logger.h"
 #include "speech/hub/download_session.h"

@@ -12,8 +12,8 @@
 #include <mutex>
 #include <thread>
 
-#include "core/atomic_file.h"
-#include "core/http_client.h"
+#include "core/files/atomic_file.h"
+#include "core/http/http_client.h"
 #include "core/logger.h"
 #include "core/testing/log_capture.h"
 #include "platform/testing/temp_folder.h"

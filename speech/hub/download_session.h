@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/http_client.h"
-#include "core/http_request.h"
+#include "core/http/http_client.h"
+#include "core/http/http_request.h"
 #include "speech/hub/model_registry.h"
 
 namespace korvane::speech {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 #include "speech/hub/hub_response.h"
 
 namespace korvane::speech {

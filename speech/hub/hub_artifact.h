@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "core/http_response.h"
+#include "core/http/http_response.h"
 #include "speech/hub/download_error.h"
 
 namespace korvane::speech {

@@ -10,9 +10,9 @@
 #include <system_error>
 #include <thread>
 
-#include "core/ascii_text.h"
-#include "core/atomic_file.h"
-#include "core/thread_name.h"
+#include "core/text/ascii_text.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/thread_name.h"
 #include "speech/hub/hub_artifact.h"
 #include "speech/hub/hub_response.h"
 #include "speech/hub/repo_path.h"

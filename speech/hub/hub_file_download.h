@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "core/http_request.h"
+#include "core/http/http_request.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_error.h"
 #include "speech/hub/hub_http.h"

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <random>
 
-#include "core/atomic_file.h"
-#include "core/http_client.h"
+#include "core/files/atomic_file.h"
+#include "core/http/http_client.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/hub/hub_artifact.h"
 #include "speech/hub/testing/hub_test_server.h"

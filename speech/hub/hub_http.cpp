@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/ascii_text.h"
-#include "core/http_client.h"
-#include "core/url.h"
+#include "core/text/ascii_text.h"
+#include "core/http/http_client.h"
+#include "core/http/url.h"
 #include "speech/hub/download_config.h"
 #include "speech/speech_environment.h"
 

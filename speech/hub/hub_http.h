@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/cancellation.h"
-#include "core/http_request.h"
-#include "core/http_response.h"
+#include "core/scheduling/cancellation.h"
+#include "core/http/http_request.h"
+#include "core/http/http_response.h"
 #include "speech/environment.h"
 #include "speech/hub/download_error.h"
 #include "speech/hub/download_session.h"

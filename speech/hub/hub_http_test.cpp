@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/testing/hub_test_server.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/clock.h"
-#include "core/http_headers.h"
-#include "core/http_response.h"
+#include "core/time/clock.h"
+#include "core/http/http_headers.h"
+#include "core/http/http_response.h"
 #include "speech/hub/download_error.h"
 #include "speech/hub/write_handle.h"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "core/ascii_text.h"
-#include "core/json.h"
-#include "core/url.h"
+#include "core/text/ascii_text.h"
+#include "core/json/json.h"
+#include "core/http/url.h"
 #include "speech/hub/hub_response.h"
 #include "speech/hub/repo_path.h"
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/http_headers.h"
+#include "core/http/http_headers.h"
 #include "speech/hub/hub_http.h"
 
 namespace korvane::speech {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "core/logger.h"
 #include "core/testing/log_capture.h"
 #include "speech/hub/download_config.h"

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/cancellation.h"
-#include "core/clock.h"
+#include "core/scheduling/cancellation.h"
+#include "core/time/clock.h"
 #include "speech/app_logger.h"
 #include "speech/hub/download_error.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_configuration.h"
 #include "speech/models/repo.h"

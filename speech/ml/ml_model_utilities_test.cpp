@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/ml/model_error.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"

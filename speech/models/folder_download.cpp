@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-#include "core/thread_name.h"
+#include "core/scheduling/thread_name.h"
 #include "speech/hub/hub_file_download.h"
 #include "speech/hub/hub_tree_lister.h"
 #include "speech/models/model_cache.h"

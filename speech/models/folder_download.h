@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/http_response.h"
+#include "core/http/http_response.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_progress.h"
 #include "speech/hub/hub_http.h"

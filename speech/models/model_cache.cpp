@@ -6,8 +6,8 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "core/ascii_text.h"
-#include "core/atomic_file.h"
+#include "core/text/ascii_text.h"
+#include "core/files/atomic_file.h"
 #include "speech/hub/repo_path.h"
 
 namespace korvane::speech {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/logger.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/hub/repo_path.h"

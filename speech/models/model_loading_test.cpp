@@ -3,8 +3,8 @@
 #include <fstream>
 #include <thread>
 
-#include "core/atomic_file.h"
-#include "core/http_client.h"
+#include "core/files/atomic_file.h"
+#include "core/http/http_client.h"
 #include "core/testing/log_capture.h"
 #include "platform/ml/model.h"
 #include "platform/ml/model_error.h"

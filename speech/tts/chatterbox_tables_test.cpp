@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/tts/chatterbox_error.h"
 #include "speech/tts/testing/safetensors_fixture.h"

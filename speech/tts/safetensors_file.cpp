@@ -6,8 +6,8 @@
 #include <cstring>
 #include <optional>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
 #include "platform/ml/float16.h"
 #include "speech/tts/chatterbox_error.h"
 

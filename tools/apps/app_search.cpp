@@ -10,9 +10,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/text_characters.h"
-#include "core/text_search.h"
-#include "core/unicode_text.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {

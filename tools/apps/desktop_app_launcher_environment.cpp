@@ -1,7 +1,7 @@
 #include "tools/apps/desktop_app_launcher_environment.h"
 
-#include "core/executor.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/executor.h"
+#include "core/text/unicode_text.h"
 #include "platform/files/file_viewer.h"
 #include "platform/system/desktop_applications.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/localized.h"
-#include "core/text_search.h"
-#include "core/unicode_text.h"
+#include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 

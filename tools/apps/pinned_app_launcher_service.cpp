@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "core/logger.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "platform/input/calculator_keyboard_capturing.h"
 #include "tools/apps/app_search.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ascii_text.h"
-#include "core/text_search.h"
+#include "core/text/ascii_text.h"
+#include "core/text/text_search.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "tools/battery/battery_accessory.h"
 

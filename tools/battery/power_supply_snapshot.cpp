@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 
 namespace korvane {
 namespace {

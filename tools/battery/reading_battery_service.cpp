@@ -1,6 +1,6 @@
 #include "tools/battery/reading_battery_service.h"
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/system/power_supplies.h"
 #include "tools/battery/power_supply_snapshot.h"
 

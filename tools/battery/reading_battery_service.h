@@ -6,7 +6,7 @@
 // (refresh), on every change the desktop reports while a watch is held, or at a period while a
 // poll is held. Main thread; `supplies` outlives the service.
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "tools/battery/battery_service.h"
 

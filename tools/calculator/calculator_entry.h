@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/calculator/calculator_key.h"
 #include "tools/calculator/calculator_record.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-#include "core/text_normalize.h"
+#include "core/text/text_normalize.h"
 
 namespace korvane {
 

@@ -11,7 +11,7 @@
 #include <map>
 #include <tuple>
 
-#include "core/text_normalize.h"
+#include "core/text/text_normalize.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "core/reference_date.h"
+#include "core/time/reference_date.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/result.h"
 #include "core/uuid.h"
 #include "tools/calculator/calculator_tokens.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "core/logger.h"
 #include "platform/files/defaults_store.h"
 

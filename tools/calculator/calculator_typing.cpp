@@ -1,7 +1,7 @@
 #include "tools/calculator/calculator_typing.h"
 
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/synthetic_keyboard.h"
 
 namespace korvane {

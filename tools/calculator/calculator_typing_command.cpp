@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "tools/calculator/calculator_number_text.h"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/display/screens.h"
 #include "platform/input/event_monitors.h"
 #include "platform/system/system_events.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "platform/input/clipboard_reader.h"
 #include "platform/input/pasteboard.h"
 #include "platform/media/picture_codec.h"

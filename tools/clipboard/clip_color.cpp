@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/ascii_text.h"
-#include "core/unicode_text.h"
+#include "core/text/ascii_text.h"
+#include "core/text/unicode_text.h"
 #include "tools/clipboard/clip_text.h"
 
 namespace korvane {

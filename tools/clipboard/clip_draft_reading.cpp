@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/sha256.h"
-#include "core/text_characters.h"
-#include "core/unicode_text.h"
-#include "core/url.h"
-#include "core/utf8_sequence.h"
+#include "core/text/text_characters.h"
+#include "core/text/unicode_text.h"
+#include "core/http/url.h"
+#include "core/text/utf8_sequence.h"
 #include "platform/input/pasteboard.h"
 #include "platform/media/picture_codec.h"
 #include "tools/clipboard/clip_color.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "tools/clipboard/clip.h"
 

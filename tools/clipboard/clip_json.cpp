@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/iso8601.h"
-#include "core/json.h"
+#include "core/time/iso8601.h"
+#include "core/json/json.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/utf8_sequence.h"
+#include "core/text/utf8_sequence.h"
 #include "tools/clipboard/clip_text.h"
 
 namespace korvane {

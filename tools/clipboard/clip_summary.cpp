@@ -4,7 +4,7 @@
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
 
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "tools/clipboard/clip_color.h"
 
 namespace korvane {

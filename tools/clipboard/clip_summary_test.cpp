@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 namespace {

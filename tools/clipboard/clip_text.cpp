@@ -1,9 +1,9 @@
 #include "tools/clipboard/clip_text.h"
 
-#include "core/text_characters.h"
-#include "core/unicode_text.h"
-#include "core/url.h"
-#include "core/utf8_sequence.h"
+#include "core/text/text_characters.h"
+#include "core/text/unicode_text.h"
+#include "core/http/url.h"
+#include "core/text/utf8_sequence.h"
 
 namespace korvane {
 

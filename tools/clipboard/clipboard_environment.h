@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/clipboard/clip.h"
 #include "tools/clipboard/clip_capture.h"
 

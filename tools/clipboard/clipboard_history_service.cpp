@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
 #include "tools/clipboard/clipboard_store.h"
 

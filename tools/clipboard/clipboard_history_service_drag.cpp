@@ -1,6 +1,6 @@
 // The clipboard history service's drag-out preparation and thumbnail cache.
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
 #include "tools/clipboard/clip_capture.h"
 #include "tools/clipboard/clip_pasteboard_items.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/executor.h"
-#include "core/scheduler.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/scheduler.h"
 #include "tools/clipboard/clipboard_history_service.h"
 
 namespace korvane {

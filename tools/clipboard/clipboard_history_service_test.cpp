@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/run_queue_until.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/defaults_store_sim.h"

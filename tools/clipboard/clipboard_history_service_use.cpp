@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/ascii_text.h"
-#include "core/executor.h"
-#include "core/scheduler.h"
-#include "core/url.h"
+#include "core/text/ascii_text.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/scheduler.h"
+#include "core/http/url.h"
 #include "platform/input/pasteboard.h"
 #include "tools/clipboard/clip_capture.h"
 #include "tools/clipboard/clip_draft_reading.h"

@@ -3,8 +3,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/atomic_file.h"
-#include "core/executor.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "tools/clipboard/clip_json.h"
 #include "tools/clipboard/internal/clip_payload_plist.h"

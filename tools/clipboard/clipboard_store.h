@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "core/serial_queue.h"
-#include "core/store_file.h"
+#include "core/scheduling/serial_queue.h"
+#include "core/files/store_file.h"
 #include "core/uuid.h"
 #include "tools/clipboard/clip.h"
 #include "tools/clipboard/clip_payload.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "tools/clipboard/internal/clip_payload_plist.h"
 

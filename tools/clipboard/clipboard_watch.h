@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 
 namespace korvane {
 namespace {

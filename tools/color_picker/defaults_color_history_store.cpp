@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/logger.h"
-#include "core/reference_date.h"
+#include "core/time/reference_date.h"
 #include "platform/files/defaults_store.h"
 
 namespace korvane {

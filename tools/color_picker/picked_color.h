@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "tools/color_picker/color_value.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/display/screens.h"
 #include "platform/files/defaults_store.h"
 #include "platform/system/system_events.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/display/ddc_monitors.h"
 #include "tools/displays/controlling_displays_service.h"
 

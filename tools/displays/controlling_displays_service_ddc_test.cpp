@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/display/ddc_monitors_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
 #include "platform/sim/system/system_events_sim.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/display/backlights_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
 #include "platform/sim/display/screens_sim.h"

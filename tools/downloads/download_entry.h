@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/downloads/download_item.h"
 
 namespace korvane {

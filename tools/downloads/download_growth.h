@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/downloads/download_entry.h"
 #include "tools/downloads/download_item.h"
 

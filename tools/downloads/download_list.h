@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/downloads/download_entry.h"
 #include "tools/downloads/download_growth.h"
 #include "tools/downloads/download_item.h"

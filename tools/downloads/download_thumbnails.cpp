@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/executor.h"
-#include "core/scheduler.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/files/file_thumbnails.h"
 #include "platform/input/pasteboard.h"
 

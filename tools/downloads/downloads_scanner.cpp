@@ -1,7 +1,7 @@
 #include "tools/downloads/downloads_scanner.h"
 
-#include "core/ascii_text.h"
-#include "core/url.h"
+#include "core/text/ascii_text.h"
+#include "core/http/url.h"
 #include "platform/files/folder_scanner.h"
 #include "tools/downloads/download_folders.h"
 

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "tools/downloads/download_entry.h"
 #include "tools/downloads/download_list.h"
 #include "tools/downloads/downloads_scanner.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
 
 namespace korvane {
 

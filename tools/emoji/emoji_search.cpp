@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/text_characters.h"
-#include "core/text_search.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_search.h"
 #include "tools/apps/app_search.h"
 
 namespace korvane {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "core/json.h"
+#include "core/json/json.h"
 #include "core/logger.h"
-#include "core/reference_date.h"
+#include "core/time/reference_date.h"
 #include "platform/files/defaults_store.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "core/reference_date.h"
+#include "core/time/reference_date.h"
 
 namespace korvane {
 

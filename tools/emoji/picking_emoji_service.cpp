@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/overloaded.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "platform/input/calculator_keyboard_capturing.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_search.h"

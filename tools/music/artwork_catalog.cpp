@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/ascii_text.h"
-#include "core/json.h"
-#include "core/text_search.h"
+#include "core/text/ascii_text.h"
+#include "core/json/json.h"
+#include "core/text/text_search.h"
 #include "tools/music/music_web_request.h"
 
 namespace korvane {

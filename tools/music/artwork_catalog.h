@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "tools/music/now_playing_track.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/url.h"
+#include "core/http/url.h"
 #include "platform/media/picture_codec.h"
 #include "tools/music/artwork_catalog.h"
 #include "tools/music/music_web_request.h"

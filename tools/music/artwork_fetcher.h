@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/cancellation.h"
-#include "core/executor.h"
+#include "core/scheduling/cancellation.h"
+#include "core/scheduling/executor.h"
 #include "tools/music/now_playing_artwork.h"
 #include "tools/music/now_playing_track.h"
 

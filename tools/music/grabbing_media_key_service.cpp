@@ -1,6 +1,6 @@
 #include "tools/music/grabbing_media_key_service.h"
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 #include "core/logger.h"
 #include "platform/audio/output_volume.h"
 #include "platform/audio/shutter_sound.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 
 namespace korvane {
 namespace {

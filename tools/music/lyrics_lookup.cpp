@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/ascii_text.h"
-#include "core/json.h"
+#include "core/text/ascii_text.h"
+#include "core/json/json.h"
 #include "tools/music/music_web_request.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 
 namespace korvane {
 

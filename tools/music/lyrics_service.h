@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "core/cancellation.h"
-#include "core/executor.h"
+#include "core/scheduling/cancellation.h"
+#include "core/scheduling/executor.h"
 #include "core/observable.h"
 #include "tools/music/lyrics_lookup.h"
 #include "tools/music/lyrics_status.h"

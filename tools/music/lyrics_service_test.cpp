@@ -6,9 +6,9 @@
 #include <mutex>
 #include <vector>
 
-#include "core/http_client.h"
-#include "core/manual_scheduler.h"
-#include "core/serial_queue.h"
+#include "core/http/http_client.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "core/testing/loopback_http_server.h"
 #include "core/testing/run_queue_until.h"
 

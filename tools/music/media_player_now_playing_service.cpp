@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/url.h"
+#include "core/http/url.h"
 #include "platform/media/media_players.h"
 #include "tools/music/lyrics_service.h"
 #include "tools/music/media_player_choice.h"

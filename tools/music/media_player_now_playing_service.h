@@ -21,7 +21,7 @@
 #include <optional>
 #include <string>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "tools/music/now_playing_artwork_loader.h"
 #include "tools/music/now_playing_service.h"
 

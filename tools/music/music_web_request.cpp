@@ -3,9 +3,9 @@
 #include <chrono>
 #include <span>
 
-#include "core/ascii_text.h"
-#include "core/http_client.h"
-#include "core/url.h"
+#include "core/text/ascii_text.h"
+#include "core/http/http_client.h"
+#include "core/http/url.h"
 
 namespace korvane {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 
 namespace korvane {

@@ -18,7 +18,7 @@
 #include <set>
 #include <string>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/observable.h"
 #include "tools/music/now_playing_artwork.h"
 #include "tools/music/now_playing_track.h"

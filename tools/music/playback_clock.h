@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

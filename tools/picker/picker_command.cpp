@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/text_characters.h"
-#include "core/unicode_text.h"
+#include "core/text/text_characters.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 namespace {

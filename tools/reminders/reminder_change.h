@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/reminders/reminder_item.h"
 
 namespace korvane {

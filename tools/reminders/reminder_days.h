@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 
 namespace korvane {

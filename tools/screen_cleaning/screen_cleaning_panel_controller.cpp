@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/display/screens.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
 #include "tools/screen_cleaning/screen_cleaning_panels.h"

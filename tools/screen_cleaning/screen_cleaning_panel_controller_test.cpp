@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "platform/sim/display/screens_sim.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"

@@ -23,7 +23,7 @@
 #include <set>
 #include <vector>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/audio/microphone_inputs.h"
 #include "tools/system/microphone_service.h"
 

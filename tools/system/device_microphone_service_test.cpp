@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/audio/microphone_inputs_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 

@@ -8,7 +8,7 @@
 #include <concepts>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/display/keep_awake_power.h"
 #include "platform/input/user_activity.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/display/keep_awake_power_sim.h"
 #include "platform/sim/input/user_activity_sim.h"
 

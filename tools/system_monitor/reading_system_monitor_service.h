@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/executor.h"
-#include "core/scheduler.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/system/system_reader.h"
 #include "tools/system_monitor/system_monitor_service.h"
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "core/localized.h"
-#include "core/text_normalize.h"
-#include "core/text_search.h"
+#include "core/text/text_normalize.h"
+#include "core/text/text_search.h"
 
 namespace korvane {
 namespace {

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "tools/island_deadline_timer.h"
 #include "tools/timer/timer_service.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/timer_alerting.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "core/reference_date.h"
+#include "core/time/reference_date.h"
 #include "platform/files/defaults_store.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 // stops), the notification permission and whether the user can be looking at the island at all.
 // Main thread.
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 

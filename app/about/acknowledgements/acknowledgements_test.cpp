@@ -8,7 +8,7 @@
 #include <set>
 
 #include "app/about/acknowledgements_view_model.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/system/host_info_sim.h"
 #include "platform/sim/windows/workspace_sim.h"

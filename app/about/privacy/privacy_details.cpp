@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/list_text.h"
+#include "core/format/list_text.h"
 #include "core/localized.h"
 #include "dictation/quick_control.h"
 

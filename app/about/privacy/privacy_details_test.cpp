@@ -11,7 +11,7 @@
 #include "app/about/about_view_model.h"
 #include "app/about/privacy/privacy_details_view_model.h"
 #include "app/about/program_privacy.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/system/host_info_sim.h"
 #include "platform/sim/windows/workspace_sim.h"

@@ -27,7 +27,7 @@
 #include "assistant/views/transcript/assistant_transcript_pane_model.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/logger.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "meetings/calendar_store.h"

@@ -6,8 +6,8 @@
 
 #include "app/previews/island/island_view_pictures.h"
 #include "assistant/coordinator/island_assistant_glance.h"
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/strip/island_activity.h"
 #include "island/views/shell/island_view_model.h"

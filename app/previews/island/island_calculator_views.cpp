@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/calculator/island_calculator_page_model.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"

@@ -18,7 +18,7 @@
 #include "assistant/views/ask_bar/island_chat_page_model.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/logger.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/polish_engine_error.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/files/paths.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/previews/island/island_view_pictures.h"
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/strip/island_activity.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/displays/island_displays_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"

@@ -7,7 +7,7 @@
 
 #include "app/root/program_emoji_catalogue.h"
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/emoji/island_emoji_page_model.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/files/defaults_store_sim.h"

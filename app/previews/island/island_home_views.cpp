@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/previews/island/island_view_pictures.h"
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_model.h"
 #include "island/views/home/island_home_editor_model.h"

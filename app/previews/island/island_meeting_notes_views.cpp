@@ -10,7 +10,7 @@
 
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "app/view_registry/view_registry.h"
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 #include "island/views/meetings/session/notes/island_meeting_follow_up_bar_model.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"

@@ -11,7 +11,7 @@
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/meetings/island_meeting_detail_model.h"
 #include "island/views/meetings/island_meeting_details_models.h"
 #include "island/views/meetings/island_meetings_workspace_model.h"

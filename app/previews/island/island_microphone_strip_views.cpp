@@ -8,9 +8,9 @@
 #include <chrono>
 
 #include "app/previews/island/island_view_pictures.h"
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "platform/platform_ports.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/views/band/island_chrome_button_model.h"

@@ -6,9 +6,9 @@
 
 #include "app/previews/island/picture_screenshot_service.h"
 #include "capture/screenshots/screenshot_service.h"
-#include "core/iso8601.h"
+#include "core/time/iso8601.h"
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/shell/island_content_view_model.h"

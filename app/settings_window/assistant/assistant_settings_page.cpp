@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model.h"
 #include "settings/app_settings.h"

@@ -5,7 +5,7 @@
 
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/localized.h"
-#include "core/number_text.h"
+#include "core/format/number_text.h"
 #include "dictation/capture/audio_recorder.h"
 #include "island/meetings/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"

@@ -8,7 +8,7 @@
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
-#include "core/text_normalize.h"
+#include "core/text/text_normalize.h"
 
 namespace korvane::calendar_settings {
 namespace {

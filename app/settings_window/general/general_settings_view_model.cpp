@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/system/login_item.h"
 #include "settings/app_settings.h"
 #include "tools/system/login_item_switch.h"

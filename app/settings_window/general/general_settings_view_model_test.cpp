@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/audio/audio_devices_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/system/login_item_sim.h"

@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "capture/recording/overlay_screen_recording_frame.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/media/screen_frames_x11.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/sim/display/screens_sim.h"

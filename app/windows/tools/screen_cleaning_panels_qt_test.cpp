@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "app/windows/program_qml_engines.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/testing/gui_application.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
 

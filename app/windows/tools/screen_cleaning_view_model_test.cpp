@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
 
 namespace korvane::app {

@@ -4,8 +4,8 @@
 
 #include "assistant/coordinator/conversations/conversation_saver.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
-#include "core/scheduler.h"
-#include "core/text_characters.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 

@@ -12,7 +12,7 @@
 #include "assistant/services/assistant_service.h"
 #include "assistant/services/retry_budget.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "settings/app_settings.h"
 

@@ -17,7 +17,7 @@
 
 #include "assistant/coordinator/answering/answer_run.h"
 #include "assistant/coordinator/assistant_live_progress.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "settings/assistant/assistant_mode.h"

@@ -14,9 +14,9 @@
 #include "assistant/coordinator/transcript_lines.h"
 #include "assistant/prompts/prompt_size_estimate.h"
 #include "core/localized.h"
-#include "core/text_characters.h"
-#include "core/text_search.h"
-#include "core/unicode_text.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_search.h"
+#include "core/text/unicode_text.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -12,7 +12,7 @@
 #include "assistant/coordinator/assistant_answer.h"
 #include "assistant/coordinator/assistant_utterance.h"
 #include "assistant/prompts/answer_prompts.h"
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "core/uuid.h"
 #include "dictation/polish/streaming_engine.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "assistant/coordinator/assistant_answer.h"
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "core/uuid.h"
 #include "settings/assistant/assistant_mode.h"

@@ -11,7 +11,7 @@
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/coordinator/internal/coordinator_log.h"
 #include "assistant/coordinator/labelling/session_labeller.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane {
 

@@ -21,7 +21,7 @@
 #include "assistant/coordinator/assistant_coordinator_kind.h"
 #include "assistant/coordinator/assistant_utterance.h"
 #include "capture/screenshots/assistant_screenshot.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "settings/assistant/assistant_mode.h"
 

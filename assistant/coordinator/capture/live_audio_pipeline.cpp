@@ -11,7 +11,7 @@
 #include "assistant/coordinator/internal/coordinator_log.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/echo_gate.h"

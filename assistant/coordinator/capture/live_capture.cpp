@@ -19,7 +19,7 @@
 #include "assistant/coordinator/meetings/meeting_write_ups.h"
 #include "assistant/speech/speech_assets.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/capture/audio_session_queue.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"

@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "settings/assistant/assistant_mode.h"

@@ -10,7 +10,7 @@
 #include "assistant/coordinator/conversations/conversation_saver.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/coordinator/internal/coordinator_log.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -7,7 +7,7 @@
 
 #include "assistant/coordinator/internal/coordinator_log.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "settings/app_settings.h"
 

@@ -14,7 +14,7 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "settings/app_settings.h"
 #include "settings/engines/polish_engine_choice.h"
 

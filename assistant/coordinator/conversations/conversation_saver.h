@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/assistant/assistant_session_setup.h"

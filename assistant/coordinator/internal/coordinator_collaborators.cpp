@@ -4,7 +4,7 @@
 
 #include "assistant/coordinator/internal/coordinator_collaborators.h"
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include "assistant/services/session_labelling.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "core/logger.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 

@@ -11,9 +11,9 @@
 
 #include "assistant/coordinator/assistant_conversation.h"
 #include "assistant/coordinator/transcript_lines.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "meetings/meeting_attendee_names.h"
 #include "settings/meetings/attendee_list.h"
 

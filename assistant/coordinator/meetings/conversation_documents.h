@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "meetings/calendar_event_snapshot.h"
 #include "settings/meetings/assistant_meeting_output.h"
 

@@ -7,7 +7,7 @@
 #include "assistant/coordinator/conversations/conversation_saver.h"
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/sessions/assistant_session_store.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "meetings/calendar_store.h"
 #include "meetings/meeting_attendee_names.h"
 #include "settings/app_settings.h"

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "assistant/coordinator/answering/generation_request.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "settings/assistant/assistant_mode.h"

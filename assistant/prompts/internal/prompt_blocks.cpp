@@ -1,6 +1,6 @@
 #include "assistant/prompts/internal/prompt_blocks.h"
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane::prompts {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text_range.h"
-#include "core/text_search.h"
+#include "core/text/text_range.h"
+#include "core/text/text_search.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "assistant/sessions/search/assistant_search_query.h"
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane {
 

@@ -5,8 +5,8 @@
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "assistant/sessions/search/assistant_search_match.h"
-#include "core/text_characters.h"
-#include "core/unicode_text.h"
+#include "core/text/text_characters.h"
+#include "core/text/unicode_text.h"
 #include "settings/assistant/assistant_scenario.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include "assistant/sessions/assistant_session_record.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/sessions/search/assistant_search_match.h"
-#include "core/text_normalize.h"
+#include "core/text/text_normalize.h"
 #include "settings/assistant/assistant_scenario.h"
 
 namespace korvane {

@@ -1,8 +1,8 @@
 #include "assistant/views/answers/assistant_code_block_model.h"
 
 #include "assistant/views/assistant_search_highlight.h"
-#include "core/clock.h"
-#include "core/scheduler.h"
+#include "core/time/clock.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
 
 namespace korvane {

@@ -12,9 +12,9 @@
 #include "assistant/sessions/search/assistant_search_snippet.h"
 #include "assistant/views/ask_bar/island_chat_page_sources.h"
 #include "assistant/views/assistant_search_highlight.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "ui/qt_string.h"
 
 namespace korvane {

@@ -20,7 +20,7 @@
 
 #include "assistant/claude/claude_code_engine.h"
 #include "assistant/views/claude/claude_code_setup_model.h"
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "settings/engines/remote_model.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include "assistant/diagrams/mermaid_export_file.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/pasteboard.h"
 #include "platform/windows/workspace.h"
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/paths_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"

@@ -20,7 +20,7 @@
 #include "assistant/views/diagrams/diagram_viewer_model.h"
 #include "assistant/views/diagrams/diagram_viewer_picture_item.h"
 #include "assistant/views/diagrams/diagram_viewer_view_model.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"

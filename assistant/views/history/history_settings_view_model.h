@@ -15,7 +15,7 @@
 
 #include "assistant/history/saved_session_list.h"
 #include "assistant/history/saved_session_row_texts.h"
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_palette.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"

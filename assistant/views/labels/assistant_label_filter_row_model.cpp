@@ -6,7 +6,7 @@
 #undef forever
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "core/localized.h"
-#include "core/number_text.h"
+#include "core/format/number_text.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "ui/font_text_measurer.h"

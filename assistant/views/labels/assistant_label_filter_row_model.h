@@ -21,7 +21,7 @@
 #include "assistant/labels/assistant_label_filter_row.h"
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/observable.h"
-#include "core/text_measurer.h"
+#include "core/text/text_measurer.h"
 #include "settings/assistant/assistant_label_filter.h"
 #include "settings/assistant/assistant_mode.h"
 

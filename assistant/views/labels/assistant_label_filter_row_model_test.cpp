@@ -7,7 +7,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "core/text_measurer.h"
+#include "core/text/text_measurer.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"
 

@@ -6,9 +6,9 @@
 #include "assistant/sidebar/session_row_content.h"
 #include "assistant/views/assistant_search_highlight.h"
 #include "assistant/views/labels/assistant_label_palette.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/localized.h"
-#include "core/number_text.h"
+#include "core/format/number_text.h"
 #include "settings/app_settings_assistant.h"
 #include "ui/qt_string.h"
 

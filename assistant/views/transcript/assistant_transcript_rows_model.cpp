@@ -7,7 +7,7 @@
 #include "assistant/coordinator/assistant_utterance.h"
 #include "assistant/transcript/transcript_row_looks.h"
 #include "assistant/views/panel_colour_value.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 
 namespace korvane {
 namespace {

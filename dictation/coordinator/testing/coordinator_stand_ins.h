@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/coordinator/text_insertion.h"
 #include "dictation/polish/pass_outcome.h"
 #include "dictation/transcription/transcriber.h"

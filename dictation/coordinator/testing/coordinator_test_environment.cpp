@@ -1,6 +1,6 @@
 #include "dictation/coordinator/testing/coordinator_test_environment.h"
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/input/accessibility.h"
 #include "settings/app_settings.h"
 

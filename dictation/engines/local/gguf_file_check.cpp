@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 #include "core/sha256.h"
 
 namespace korvane {

@@ -5,7 +5,7 @@
 
 #include "core/logger.h"
 #include "core/program_instance.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "dictation/engines/local/llama_library.h"
 #include "dictation/engines/model_output.h"
 #include "dictation/engines/token_estimate.h"

@@ -24,8 +24,8 @@
 #include <optional>
 #include <string>
 
-#include "core/clock.h"
-#include "core/executor.h"
+#include "core/time/clock.h"
+#include "core/scheduling/executor.h"
 #include "core/result.h"
 #include "dictation/engines/local/gguf_file_check.h"
 #include "dictation/engines/local/llama_chat_session.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/sha256.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/polish_models/testing/polish_model_fixture.h"

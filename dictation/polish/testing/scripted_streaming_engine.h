@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/polish/streaming_engine.h"
 #include "dictation/polish/text_polish_engine.h"
 

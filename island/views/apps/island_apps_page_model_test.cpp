@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/file_viewer_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"

@@ -5,7 +5,7 @@
 
 #include "assistant/coordinator/island_assistant_glance.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/actions/island_assistant_requests.h"
 #include "island/actions/island_settings_requests.h"

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "assistant/testing/assistant_coordinator_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/strip/island_activity.h"

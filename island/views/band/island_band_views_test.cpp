@@ -15,7 +15,7 @@
 #undef forever
 
 #include "assistant/testing/assistant_coordinator_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/actions/island_settings_link.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"

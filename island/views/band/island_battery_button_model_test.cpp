@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/tools/battery_glyph.h"
 #include "tools/battery/testing/battery_service_sim.h"

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QVariantMap>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/tools/battery_glyph.h"
 #include "island/views/controls/look/island_battery_ink.h"
 #include "platform/sim/system/power_supplies_sim.h"

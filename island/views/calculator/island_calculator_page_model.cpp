@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/views/calculator/calculator_keypad.h"
 #include "tools/calculator/calculator_evaluator.h"
 #include "tools/calculator/calculator_number_text.h"

@@ -9,7 +9,7 @@
 
 #include <QVariantMap>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/calculator/calculator_store.h"

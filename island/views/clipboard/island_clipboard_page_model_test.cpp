@@ -5,7 +5,7 @@
 #include <QVariantMap>
 #include <fstream>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/clipboard/island_clip_menu_items.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/views/colors/island_color_contrast.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"

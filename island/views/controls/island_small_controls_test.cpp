@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assistant/views/island_copy_button_model.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/controls/island_flow_layout.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "ui/testing/qml_scene.h"

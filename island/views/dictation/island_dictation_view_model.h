@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "island/actions/island_page_actions.h"
 

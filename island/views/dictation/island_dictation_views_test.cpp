@@ -10,7 +10,7 @@
 #include <chrono>
 #include <functional>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/indicator/hud_style.h"
 #include "island/island_model.h"

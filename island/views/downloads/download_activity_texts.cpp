@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/byte_count_format.h"
+#include "core/format/byte_count_format.h"
 #include "core/localized.h"
 #include "island/views/downloads/download_texts.h"
 

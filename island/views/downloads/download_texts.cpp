@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/byte_count_format.h"
-#include "core/date_skeleton_text.h"
+#include "core/format/byte_count_format.h"
+#include "core/format/date_skeleton_text.h"
 #include "core/localized.h"
 #include "island/tools/duration_text.h"
 #include "tools/clipboard/clip_summary.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "tools/downloads/download_item.h"
 
 namespace korvane {

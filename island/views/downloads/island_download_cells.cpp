@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/ascii_text.h"
-#include "core/byte_count_format.h"
+#include "core/text/ascii_text.h"
+#include "core/format/byte_count_format.h"
 #include "core/localized.h"
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "island/views/downloads/download_texts.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/downloads_scanner.h"

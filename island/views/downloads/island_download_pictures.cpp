@@ -1,6 +1,6 @@
 #include "island/views/downloads/island_download_pictures.h"
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "tools/downloads/downloads_service.h"
 
 namespace korvane {

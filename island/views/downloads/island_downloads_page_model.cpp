@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/list_text.h"
+#include "core/format/list_text.h"
 #include "core/localized.h"
-#include "core/number_text.h"
-#include "core/scheduler.h"
+#include "core/format/number_text.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_download_requests.h"
 #include "island/views/downloads/island_download_cells.h"
 #include "island/views/downloads/island_download_pictures.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "island/views/drag/island_drag_offer.h"
 #include "tools/downloads/download_item.h"

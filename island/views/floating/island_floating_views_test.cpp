@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/presentation/island_floating_layer.h"
 #include "island/views/floating/island_floating_collector.h"
 #include "island/views/floating/island_floating_layer_object.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_items.h"

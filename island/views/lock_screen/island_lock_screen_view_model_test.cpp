@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_model.h"
 #include "island/presentation/island_metrics.h"

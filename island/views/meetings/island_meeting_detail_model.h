@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "island/meetings/island_meeting_detail_choice.h"
 #include "island/meetings/island_meeting_speech_languages.h"
 #include "island/views/island_meeting_session_inputs.h"

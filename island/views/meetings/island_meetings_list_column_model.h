@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "island/meetings/island_meeting_list_row_look.h"
 #include "meetings/island_meeting_row.h"

@@ -12,7 +12,7 @@
 #include "assistant/meetings/island_meeting_agenda_sessions.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/meetings/island_meeting_detail_choice.h"
 #include "island/views/floating/island_floating_layer_object.h"
 #include "island/views/meetings/island_meeting_detail_model.h"

@@ -27,7 +27,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "meetings/island_meetings_workspace.h"
 #include "settings/assistant/assistant_label_target.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/views/music/island_lyrics_model.h"
 #include "island/views/music/island_music_artwork.h"
 #include "tools/music/now_playing_service.h"

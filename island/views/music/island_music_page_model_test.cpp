@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <chrono>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 
 namespace korvane {

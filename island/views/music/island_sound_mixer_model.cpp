@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/audio/output_volume.h"
 #include "tools/music/now_playing_service.h"
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/audio/output_volume_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
 

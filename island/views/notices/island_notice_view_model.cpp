@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/unicode_text.h"
 #include "island/island_model.h"
 #include "island/notices/island_inline_notice_text.h"
 #include "island/tools/percent_text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice_requests.h"
 #include "island/views/island_actions_object.h"

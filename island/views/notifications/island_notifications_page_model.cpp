@@ -8,8 +8,8 @@
 #include <chrono>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/scheduler.h"
+#include "core/text/unicode_text.h"
 #include "island/notifications/notification_time_text.h"
 #include "tools/app_notification_service.h"
 

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/capture/island_recording_actions.h"
 #include "island/island_model.h"

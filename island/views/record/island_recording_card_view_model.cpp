@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/capture/island_recording_actions.h"
 #include "island/island_model.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "capture/recording/testing/screen_recording_service_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"

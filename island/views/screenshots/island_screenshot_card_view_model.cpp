@@ -5,7 +5,7 @@
 
 #include "capture/screenshots/screenshot_card.h"
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/capture/island_screenshot_actions.h"
 #include "island/island_model.h"

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/capture/island_screenshot_actions.h"
 #include "island/island_model.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "capture/screenshots/screenshot_service.h"
-#include "core/clock_time_text.h"
-#include "core/scheduler.h"
+#include "core/format/clock_time_text.h"
+#include "core/scheduling/scheduler.h"
 #include "island/capture/island_screenshot_actions.h"
 #include "island/island_model.h"
 #include "island/views/island_actions_object.h"

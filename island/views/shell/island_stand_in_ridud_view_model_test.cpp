@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
 #include "island/strip/island_activity.h"

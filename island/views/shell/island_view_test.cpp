@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_outline_frame.h"

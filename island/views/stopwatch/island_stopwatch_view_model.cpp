@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/island_model.h"
 #include "island/layout/island_assistant_button_press.h"
 #include "island/views/island_actions_object.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "core/second_ticks.h"
+#include "core/scheduling/second_ticks.h"
 #include "island/layout/island_stopwatch_button.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <QVariantMap>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/localized.h"
 #include "tools/apps/app_launcher_environment.h"
 #include "tools/system_monitor/monitor_value_text.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 #include "island/views/system_monitor/monitor_drawing.h"
 #include "island/views/system_monitor/sparkline_painting.h"

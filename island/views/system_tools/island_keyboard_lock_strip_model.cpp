@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <chrono>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "tools/system/keyboard_lock_service.h"
 
 namespace korvane {

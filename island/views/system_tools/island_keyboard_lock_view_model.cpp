@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <chrono>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/island_model.h"
 #include "island/views/island_actions_object.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "core/second_ticks.h"
+#include "core/scheduling/second_ticks.h"
 #include "island/timer/island_timer_look.h"
 
 namespace korvane {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/audio/bluetooth_outputs.h"
 #include "platform/linux/audio/pulse_connection.h"
 

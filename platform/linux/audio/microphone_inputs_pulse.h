@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/audio/microphone_inputs.h"
 #include "platform/linux/audio/pulse_connection.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::platform {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/logger.h"
-#include "core/thread_name.h"
+#include "core/scheduling/thread_name.h"
 #include "platform/linux/display/gsettings_flag.h"
 
 namespace korvane::platform {

@@ -11,8 +11,8 @@
 #include <span>
 #include <thread>
 
-#include "core/ascii_text.h"
-#include "core/thread_name.h"
+#include "core/text/ascii_text.h"
+#include "core/scheduling/thread_name.h"
 
 namespace korvane::platform {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 
 namespace korvane::platform {

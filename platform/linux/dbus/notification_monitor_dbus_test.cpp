@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/notification_server.h"
 #include "platform/testing/private_session_bus.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/logger.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/display/ddc_channel.h"
 
 namespace korvane::platform {

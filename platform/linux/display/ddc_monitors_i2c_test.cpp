@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 
 namespace korvane::platform {

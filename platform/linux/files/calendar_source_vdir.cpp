@@ -12,11 +12,11 @@
 #include <mutex>
 #include <set>
 
-#include "core/ascii_text.h"
-#include "core/atomic_file.h"
+#include "core/text/ascii_text.h"
+#include "core/files/atomic_file.h"
 #include "core/logger.h"
-#include "core/scheduler.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/files/paths.h"
 #include "platform/linux/files/internal/folder_change_watch.h"
 #include "platform/linux/files/internal/ics_calendar_file.h"

@@ -27,7 +27,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "platform/files/calendar_source.h"
 #include "platform/linux/files/calendar_read_limits.h"
 

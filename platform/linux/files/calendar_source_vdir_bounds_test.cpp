@@ -9,8 +9,8 @@
 #include <chrono>
 #include <fstream>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/pinned_time_zone.h"
 #include "platform/linux/files/calendar_source_vdir.h"

@@ -11,8 +11,8 @@
 #include <fstream>
 #include <thread>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/pinned_time_zone.h"
 #include "platform/testing/temp_folder.h"
 

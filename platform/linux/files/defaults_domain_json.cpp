@@ -1,6 +1,6 @@
 #include "platform/linux/files/defaults_domain_json.h"
 
-#include "core/store_file.h"
+#include "core/files/store_file.h"
 #include "platform/linux/files/plist_json.h"
 
 namespace korvane::platform {

@@ -9,7 +9,7 @@
 // the calling thread. Every write carries a generation number, so a background write that was
 // overtaken by a newer one is skipped and the file never goes back to older content.
 //
-// The file follows the store rules of core/store_file.h: opening the domain removes the stale
+// The file follows the store rules of core/files/store_file.h: opening the domain removes the stale
 // temporary files of its interrupted saves; a file that is not a regular file, is larger than
 // kDefaultsFileSizeLimit, or cannot be decoded (bytes after the JSON object included) is read as
 // an empty domain and logged, and before the first write it is renamed aside so the user's
@@ -23,8 +23,8 @@
 #include <memory>
 #include <mutex>
 
-#include "core/executor.h"
-#include "core/scheduler.h"
+#include "core/scheduling/executor.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/files/defaults_store.h"
 
 namespace korvane::platform {

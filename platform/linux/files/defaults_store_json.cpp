@@ -1,6 +1,6 @@
 #include "platform/linux/files/defaults_store_json.h"
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/logger.h"
 #include "platform/files/defaults_snapshot.h"
 #include "platform/files/paths.h"

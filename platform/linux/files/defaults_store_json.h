@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/scheduler.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/scheduler.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/files/defaults_store.h"
 #include "platform/linux/files/defaults_domain_json.h"
 

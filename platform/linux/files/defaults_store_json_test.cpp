@@ -8,8 +8,8 @@
 #include <limits>
 #include <random>
 
-#include "core/atomic_file.h"
-#include "core/manual_scheduler.h"
+#include "core/files/atomic_file.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/hostile_files.h"
 #include "core/testing/kill_loop.h"
 #include "platform/linux/files/plist_json.h"

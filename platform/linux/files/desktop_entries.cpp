@@ -8,7 +8,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/utf8_sequence.h"
+#include "core/text/utf8_sequence.h"
 #include "platform/linux/files/key_file_lines.h"
 #include "platform/linux/files/xdg_data_folders.h"
 

@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QUrl>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace korvane::platform {
 namespace {

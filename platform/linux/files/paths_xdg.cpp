@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/logger.h"
 
 extern char** environ;

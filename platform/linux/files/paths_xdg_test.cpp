@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {

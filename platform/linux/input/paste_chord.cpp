@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 
 namespace korvane::platform {
 namespace {

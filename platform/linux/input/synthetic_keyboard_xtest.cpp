@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/logger.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "platform/linux/input/paste_chord.h"
 
 // Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.

@@ -16,9 +16,9 @@
 #include <map>
 #include <mutex>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 
 namespace korvane::platform {
 namespace {

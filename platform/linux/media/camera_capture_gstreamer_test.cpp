@@ -13,7 +13,7 @@
 #include <set>
 #include <thread>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {

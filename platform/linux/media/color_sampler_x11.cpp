@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/logger.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/linux/media/display_grab_x11.h"
 #include "platform/linux/x11/ignored_x_errors.h"
 #include "platform/linux/x11/x_display_connection.h"

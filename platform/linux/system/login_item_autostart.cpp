@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "platform/linux/files/desktop_entries.h"
 #include "platform/linux/files/desktop_entry_command.h"
 #include "platform/linux/files/key_file_lines.h"

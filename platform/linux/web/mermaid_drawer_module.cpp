@@ -5,7 +5,7 @@
 #include <QLibrary>
 #include <QOpenGLContext>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "platform/linux/web/mermaid_drawer_entry.h"
 

@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/logger.h"
 #include "platform/linux/web/mermaid_pdf_picture.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "core/logger.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model_error.h"

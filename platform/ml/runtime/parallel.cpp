@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/thread_name.h"
+#include "core/scheduling/thread_name.h"
 
 namespace korvane::platform::ml::runtime {
 

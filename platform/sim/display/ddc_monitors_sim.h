@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "platform/display/ddc_monitors.h"
 
 namespace korvane::platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "platform/input/key_codes.h"
 #include "platform/input/key_event_tap.h"
 #include "platform/input/pasteboard.h"

@@ -12,7 +12,7 @@
 #include <deque>
 #include <vector>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "platform/media/mermaid_drawer.h"
 
 namespace korvane::platform {

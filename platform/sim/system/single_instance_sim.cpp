@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 
 namespace korvane::platform {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 
-#include "core/text_characters.h"
-#include "core/text_normalize.h"
-#include "core/unicode_text.h"
+#include "core/text/text_characters.h"
+#include "core/text/text_normalize.h"
+#include "core/text/unicode_text.h"
 #include "speech/asr/vocabulary/string_similarity.h"
 
 namespace korvane::speech {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/http_client.h"
-#include "core/unicode_text.h"
+#include "core/http/http_client.h"
+#include "core/text/unicode_text.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/testing/loopback_hub.h"
 #include "speech/asr/vocabulary/string_similarity.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"

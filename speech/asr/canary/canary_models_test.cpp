@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "platform/files/paths.h"
 #include "platform/ml/model.h"
 #include "platform/ml/testing/test_model_backend.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/chunking/chunk_worker_pool.h"
 

@@ -23,8 +23,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/cancellation.h"
-#include "core/clock.h"
+#include "core/scheduling/cancellation.h"
+#include "core/time/clock.h"
 #include "core/result.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_result.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "speech/asr/asr_config.h"
 #include "speech/asr/asr_result.h"

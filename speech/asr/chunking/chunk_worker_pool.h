@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/result.h"
-#include "core/serial_queue.h"
+#include "core/scheduling/serial_queue.h"
 #include "speech/app_logger.h"
 #include "speech/asr/chunking/chunk_recognizer.h"
 #include "speech/asr/chunking/chunk_task.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/text_characters.h"
-#include "core/utf8_sequence.h"
+#include "core/text/text_characters.h"
+#include "core/text/utf8_sequence.h"
 #include "speech/asr/cohere/cohere_asr_config.h"
 
 namespace korvane::speech {

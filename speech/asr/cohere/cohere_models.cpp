@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
 #include "platform/ml/model.h"
 #include "speech/app_logger.h"
 #include "speech/asr/cohere/cohere_asr_error.h"

@@ -20,7 +20,7 @@
 #include <set>
 #include <string>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"

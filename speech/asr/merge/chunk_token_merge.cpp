@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/merge/internal/piece_text.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane::speech::WindowSeam {
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <system_error>
 
-#include "core/ascii_text.h"
-#include "core/atomic_file.h"
+#include "core/text/ascii_text.h"
+#include "core/files/atomic_file.h"
 #include "speech/ml/ml_model_configuration_utils.h"
 #include "speech/models/model_names_asr.h"
 

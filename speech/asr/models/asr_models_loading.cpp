@@ -4,7 +4,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "speech/asr/models/asr_models.h"
 #include "speech/asr/models/internal/asr_hub_request.h"
 #include "speech/models/model_hub.h"

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "core/atomic_file.h"
-#include "core/http_client.h"
+#include "core/files/atomic_file.h"
+#include "core/http/http_client.h"
 #include "core/testing/log_capture.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"

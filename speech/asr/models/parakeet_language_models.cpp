@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "speech/app_logger.h"
 #include "speech/asr/models/asr_models_error.h"
 #include "speech/asr/models/internal/asr_hub_request.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/json.h"
+#include "core/json/json.h"
 
 namespace korvane::speech {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "platform/files/paths.h"
 #include "platform/ml/model_compiler.h"
 #include "speech/asr/asr_error.h"

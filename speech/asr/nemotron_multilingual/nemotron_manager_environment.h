@@ -4,8 +4,8 @@
 // surroundings: the switches, the clock of its time counters, the executor of its prefetch and
 // whether the runtime keeps model state. The defaults are the process's; tests hand in their own.
 
-#include "core/clock.h"
-#include "core/executor.h"
+#include "core/time/clock.h"
+#include "core/scheduling/executor.h"
 #include "speech/environment.h"
 
 namespace korvane::speech {

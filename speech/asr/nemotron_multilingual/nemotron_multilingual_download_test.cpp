@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "speech/asr/nemotron_multilingual/shared_nemotron_multilingual_models.h"
 #include "speech/asr/nemotron_multilingual/testing/nemotron_test_support.h"
 #include "speech/hub/download_config.h"

@@ -5,9 +5,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
-#include "core/unicode_text.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
+#include "core/text/unicode_text.h"
 #include "speech/asr/asr_error.h"
 
 namespace korvane::speech {

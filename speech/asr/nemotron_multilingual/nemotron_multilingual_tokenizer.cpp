@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
-#include "core/text_characters.h"
-#include "core/unicode_text.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
+#include "core/text/text_characters.h"
+#include "core/text/unicode_text.h"
 #include "speech/asr/models/vocabulary_json.h"
 
 namespace korvane::speech {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/serial_queue.h"
-#include "core/text_characters.h"
-#include "core/unicode_text.h"
+#include "core/scheduling/serial_queue.h"
+#include "core/text/text_characters.h"
+#include "core/text/unicode_text.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/nemotron_multilingual/encoder_cache_manager.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_chunk_work.h"

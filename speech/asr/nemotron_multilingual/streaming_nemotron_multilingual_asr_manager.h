@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/result.h"
 #include "platform/ml/model_configuration.h"
 #include "speech/app_logger.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "platform/ml/model.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"

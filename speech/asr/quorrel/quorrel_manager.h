@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cancellation.h"
+#include "core/scheduling/cancellation.h"
 #include "core/result.h"
 #include "platform/ml/model_configuration.h"
 #include "speech/asr/quorrel/quorrel_result.h"

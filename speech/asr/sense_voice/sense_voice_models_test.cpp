@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "core/testing/log_capture.h"
 #include "platform/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"

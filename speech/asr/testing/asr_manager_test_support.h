@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/logger.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_manager.h"

@@ -1,6 +1,6 @@
 #include "speech/asr/testing/loopback_hub.h"
 
-#include "core/http_client.h"
+#include "core/http/http_client.h"
 #include "speech/environment.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_session.h"

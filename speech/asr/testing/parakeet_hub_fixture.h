@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/atomic_file.h"
-#include "core/http_client.h"
+#include "core/files/atomic_file.h"
+#include "core/http/http_client.h"
 #include "platform/ml/model.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/temp_folder.h"

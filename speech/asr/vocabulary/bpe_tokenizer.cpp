@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "core/atomic_file.h"
-#include "core/json.h"
-#include "core/text_normalize.h"
-#include "core/unicode_text.h"
+#include "core/files/atomic_file.h"
+#include "core/json/json.h"
+#include "core/text/text_normalize.h"
+#include "core/text/unicode_text.h"
 
 namespace korvane::speech {
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "speech/asr/vocabulary/ctc_keyword_spotter.h"
 
 namespace korvane::speech {

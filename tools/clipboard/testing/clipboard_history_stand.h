@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "platform/sim/input/clipboard_reader_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"

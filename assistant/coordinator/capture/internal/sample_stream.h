@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "assistant/speech/assistant_transcriber.h"
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/text_measurer.h"
+#include "core/text/text_measurer.h"
 #include "ui/font_text_measurer.h"
 
 namespace korvane {

@@ -12,7 +12,7 @@
 #include "assistant/views/panel/state/assistant_panel_answering.h"
 #include "assistant/views/panel/state/assistant_panel_threads.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/localized.h"
 #include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"

@@ -1,7 +1,7 @@
 #include "assistant/views/panel/state/assistant_panel_answering.h"
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 
 namespace korvane {
 namespace {

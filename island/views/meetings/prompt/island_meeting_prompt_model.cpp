@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/localized.h"
-#include "core/url.h"
+#include "core/http/url.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/controls/island_button_rows.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <utility>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/meetings/island_meeting_soon_look.h"

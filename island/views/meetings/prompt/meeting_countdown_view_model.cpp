@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/url.h"
+#include "core/http/url.h"
 #include "island/views/controls/island_button_rows.h"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
 #include "island/views/meetings/session/island_meeting_setup_tab_model.h"

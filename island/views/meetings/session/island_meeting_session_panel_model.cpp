@@ -7,7 +7,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/panel/assistant_panel_shortcut_row.h"
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "island/views/meetings/session/island_meeting_capture_control_model.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
 #include "island/views/meetings/session/island_meeting_session_panel.h"

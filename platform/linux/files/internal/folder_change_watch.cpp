@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "core/observable.h"
-#include "core/scheduler.h"
-#include "core/thread_name.h"
+#include "core/scheduling/scheduler.h"
+#include "core/scheduling/thread_name.h"
 
 namespace korvane::platform::internal {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 
 namespace korvane {
 class Scheduler;

@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 #include "platform/linux/files/internal/ics_expansion_budget.h"
 #include "platform/linux/files/internal/ics_rule_window.h"
 #include "platform/linux/files/internal/ics_text_parser.h"

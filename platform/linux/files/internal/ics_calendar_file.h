@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "platform/files/calendar_source.h"
 
 namespace korvane::platform::internal {

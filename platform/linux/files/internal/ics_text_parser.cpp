@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "core/ascii_text.h"
+#include "core/text/ascii_text.h"
 
 namespace korvane::platform::internal {
 

@@ -18,7 +18,7 @@
 #include <optional>
 #include <span>
 
-#include "core/executor.h"
+#include "core/scheduling/executor.h"
 #include "core/result.h"
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "core/unicode_text.h"
+#include "core/text/unicode_text.h"
 #include "platform/ml/multi_array.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/model_folder_fixture.h"

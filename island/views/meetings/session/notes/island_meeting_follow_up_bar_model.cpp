@@ -5,7 +5,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_workspace.h"
 #include "core/localized.h"
-#include "core/text_characters.h"
+#include "core/text/text_characters.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "meetings/island_meetings_navigation.h"
 #include "ui/qt_string.h"

@@ -14,7 +14,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/testing/answer_engines.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
-#include "core/clock_time_text.h"
+#include "core/format/clock_time_text.h"
 #include "core/testing/icu_defaults.h"
 #include "core/testing/temp_folder.h"
 #include "island/meetings/island_meeting_notes_writer.h"

@@ -1,0 +1,56 @@
+#pragma once
+
+// SerialQueue: a named executor that runs its tasks one at a time, in the order they were posted,
+// on a worker thread of its own. The worker starts with the first task and ends once the queue has
+// had nothing to do for a while (`idleExit`, kIdleExit unless a test says otherwise); the next task
+// starts a new one (with the same name). So a queue that waits for work costs no thread, and the
+// program's many queues do not keep a thread each while it rests. Destroying the queue runs the
+// tasks already posted, then joins the worker.
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "core/scheduling/executor.h"
+
+namespace korvane {
+
+class SerialQueue final : public Executor {
+public:
+    // How long a worker waits for the next task before it ends.
+    static constexpr std::chrono::seconds kIdleExit{5};
+
+    explicit SerialQueue(std::string name, std::chrono::milliseconds idleExit = kIdleExit);
+    ~SerialQueue() override;
+    SerialQueue(const SerialQueue&) = delete;
+    SerialQueue& operator=(const SerialQueue&) = delete;
+
+    void post(std::function<void()> task) override;
+    // Waits until the tasks posted before this call have run, at most `limit`; false when the
+    // limit passed first. Never call it from the queue's own worker.
+    bool waitForQueuedTasks(std::chrono::milliseconds limit);
+    const std::string& name() const { return name_; }
+    // True when called from this queue's worker thread.
+    bool isCurrent() const;
+    // Whether a worker thread runs now.
+    bool hasWorkerForTest();
+
+private:
+    // Mutex held: starts a worker unless one runs.
+    void startWorkerLocked();
+    void run();
+
+    std::string name_;
+    std::chrono::milliseconds idleExit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> tasks_;
+    bool stopping_ = false;
+    bool workerRunning_ = false;
+    std::thread worker_;
+};
+
+}  // namespace korvane
