@@ -16,11 +16,21 @@ Item {
     property IslandHomeEditorModel editor
     // Tiles made after the editor is up fade in; the first ones are simply there.
     property bool settled: false
+    // True while the tiles are laid out for a new width: they take their new places at once.
+    property bool relayingOut: false
 
     Component.onCompleted: settled = true
 
-    onEditorChanged: if (editor) editor.setWidth(width)
-    onWidthChanged: if (editor) editor.setWidth(width)
+    function layOut() {
+        if (!editor)
+            return
+        relayingOut = true
+        editor.setWidth(width)
+        relayingOut = false
+    }
+
+    onEditorChanged: layOut()
+    onWidthChanged: layOut()
 
     Connections {
         target: editorView.editor
@@ -143,6 +153,7 @@ Item {
 
                     frame: row
                     appears: editorView.settled
+                    relayingOut: editorView.relayingOut
                     z: row.lifted ? 2 : 0
 
                     IslandWidgetPreview {
@@ -176,6 +187,7 @@ Item {
 
                     frame: row
                     appears: editorView.settled
+                    relayingOut: editorView.relayingOut
 
                     IslandWidgetShelfTile {
                         anchors.fill: parent

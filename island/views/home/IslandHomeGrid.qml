@@ -13,11 +13,21 @@ Item {
     property IslandHomePageModel home
     // Tiles made after the grid is up fade in; the first ones are simply there.
     property bool settled: false
+    // True while the tiles are laid out for a new width: they take their new places at once.
+    property bool relayingOut: false
 
     Component.onCompleted: settled = true
 
-    onHomeChanged: if (home) home.setWidth(width)
-    onWidthChanged: if (home) home.setWidth(width)
+    function layOut() {
+        if (!home)
+            return
+        relayingOut = true
+        home.setWidth(width)
+        relayingOut = false
+    }
+
+    onHomeChanged: layOut()
+    onWidthChanged: layOut()
 
     IslandHomeEmpty {
         width: parent.width
@@ -47,6 +57,7 @@ Item {
 
                 frame: row
                 appears: grid.settled
+                relayingOut: grid.relayingOut
 
                 IslandWidgetCell {
                     anchors.fill: parent

@@ -1,7 +1,9 @@
 // A place on the Home grid or the editor's board that carries what it holds to each new frame
 // on a spring instead of jumping there, so that tiles slide when the Home list changes; a place
-// made once the view is up (`appears`) fades and grows in. The tile the pointer carries follows it at once, and with reduced
-// motion every place moves at once.
+// made once the view is up (`appears`) fades and grows in. The tile the pointer carries follows
+// it at once, and with reduced motion every place moves at once. While the view around it lays
+// its tiles out for a new width (`relayingOut`), a new frame is taken at once too: the tiles
+// follow a panel that grows or shrinks instead of trailing it on their springs.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -13,6 +15,7 @@ Item {
     // and `response` (of the spring that carries it there, in seconds; 0.22 when absent).
     property var frame
     property bool appears: false
+    property bool relayingOut: false
     property bool reduceMotion: IslandAccessibility.reduceMotion
 
     property real targetX: 0
@@ -21,7 +24,7 @@ Item {
     property real targetHeight: 0
     property bool ready: false
 
-    onFrameChanged: place(ready)
+    onFrameChanged: place(ready && !relayingOut)
     Component.onCompleted: {
         place(false)
         ready = true

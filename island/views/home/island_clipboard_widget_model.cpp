@@ -6,7 +6,7 @@
 #include <QVariantMap>
 #include <chrono>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/actions/island_clip_requests.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/localized.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/home/island_home_reorder.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/island_model.h"

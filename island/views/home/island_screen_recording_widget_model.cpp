@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "capture/recording/screen_recording_service.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/home/island_capture_widget_faces.h"
 #include "island/views/island_actions_object.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "capture/screenshots/screenshot_service.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/home/island_capture_widget_faces.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <chrono>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/home/island_timed_session_widget_faces.h"
 #include "island/views/island_actions_object.h"
 #include "tools/system/keep_awake_service.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/observable.h"
 #include "island/views/home/island_widget_face_model.h"
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "island/home/island_timer_widget_face.h"
 #include "island/views/island_actions_object.h"
 #include "tools/timer/timer_service.h"

@@ -7,7 +7,7 @@
 // thread; the scheduler, service and actions outlive it.
 
 #include "core/observable.h"
-#include "core/second_ticks.h"
+#include "core/scheduling/second_ticks.h"
 #include "island/views/home/island_widget_face_model.h"
 
 namespace korvane {

@@ -18,7 +18,7 @@
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish_models/polish_model.h"

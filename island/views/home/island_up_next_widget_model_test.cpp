@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/iso8601.h"
-#include "core/manual_scheduler.h"
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "core/testing/pinned_time_zone.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"

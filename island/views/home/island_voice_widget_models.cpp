@@ -4,7 +4,7 @@
 
 #include "assistant/coordinator/island_assistant_glance.h"
 #include "assistant/services/assistant_engine_name.h"
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/actions/island_assistant_requests.h"
 #include "island/home/island_voice_widget_faces.h"

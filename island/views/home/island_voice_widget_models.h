@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "core/second_ticks.h"
+#include "core/scheduling/second_ticks.h"
 #include "island/views/home/island_widget_face_model.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "core/scheduler.h"
+#include "core/scheduling/scheduler.h"
 #include "tools/weather/weather_store.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/manual_scheduler.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/weather/weather_store.h"
