@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/ml/model_error.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform::ml {

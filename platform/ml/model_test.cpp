@@ -10,7 +10,7 @@
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model_error.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform::ml {

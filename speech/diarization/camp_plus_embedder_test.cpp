@@ -10,7 +10,7 @@
 #include "core/http/http_client.h"
 #include "core/testing/log_capture.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_error.h"
 #include "speech/audio/audio_wav.h"

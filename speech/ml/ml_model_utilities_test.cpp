@@ -6,7 +6,7 @@
 #include "core/scheduling/serial_queue.h"
 #include "platform/ml/model_error.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/ml/ml_model_configuration_utils.h"
 #include "speech/ml/multi_array_fill.h"

@@ -10,7 +10,7 @@
 #include "platform/ml/model_error.h"
 #include "platform/ml/runtime/mil_runtime_backend.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/testing/loopback_hub.h"
 #include "speech/models/model_hub.h"

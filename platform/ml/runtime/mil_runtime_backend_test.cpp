@@ -14,7 +14,7 @@
 #include "platform/ml/runtime/testing/ml_model_writer.h"
 #include "platform/ml/runtime/testing/sample_programs.h"
 #include "platform/ml/runtime/testing/weight_file_builder.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform::ml::runtime {

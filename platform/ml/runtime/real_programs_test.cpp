@@ -27,7 +27,7 @@
 #include "platform/ml/runtime/testing/sample_programs.h"
 #include "platform/ml/runtime/testing/weight_file_builder.h"
 #include "platform/ml/runtime/weight_blob_file.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform::ml::runtime {

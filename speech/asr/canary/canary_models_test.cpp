@@ -11,7 +11,7 @@
 #include "platform/ml/model.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/sim/system/host_info_sim.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/canary/testing/tiny_canary_models.h"

@@ -9,7 +9,7 @@
 
 #include "core/logger.h"
 #include "platform/ml/model.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/cohere/cohere_asr_config.h"
 #include "speech/asr/cohere/cohere_asr_error.h"

@@ -4,7 +4,7 @@
 
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::speech::internal {

@@ -6,7 +6,7 @@
 #include "core/http/http_client.h"
 #include "core/testing/log_capture.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/models/asr_models.h"
 #include "speech/asr/testing/parakeet_hub_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "core/testing/log_capture.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/testing/tiny_parakeet_bundle.h"
 #include "speech/models/model_names.h"

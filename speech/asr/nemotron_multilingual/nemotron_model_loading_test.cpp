@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/nemotron_multilingual/shared_nemotron_multilingual_models.h"
 #include "speech/asr/nemotron_multilingual/testing/nemotron_test_support.h"

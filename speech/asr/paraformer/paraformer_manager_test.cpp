@@ -9,7 +9,7 @@
 
 #include "core/testing/log_capture.h"
 #include "platform/ml/multi_array.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/paraformer/testing/tiny_paraformer_models.h"
 #include "speech/audio/audio_wav.h"

@@ -11,7 +11,7 @@
 
 #include "core/http/http_client.h"
 #include "core/testing/log_capture.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/paraformer/testing/tiny_paraformer_models.h"
 #include "speech/asr/testing/loopback_hub.h"

@@ -10,7 +10,7 @@
 #include "core/http/http_client.h"
 #include "platform/ml/model.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/quorrel/quorrel_error.h"
 #include "speech/asr/quorrel/quorrel_manager.h"

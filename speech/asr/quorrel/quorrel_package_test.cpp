@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "core/uuid.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/quorrel/quorrel_error.h"
 #include "speech/testing/sim_speech_environment.h"

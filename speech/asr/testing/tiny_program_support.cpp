@@ -6,7 +6,7 @@
 
 #include "platform/ml/feature_provider.h"
 #include "platform/ml/feature_value.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 
 namespace korvane::speech::testing {
 

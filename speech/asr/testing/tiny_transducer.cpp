@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "speech/ml/multi_array_fill.h"
 
 namespace korvane::speech::testing {

@@ -11,7 +11,7 @@
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/vocabulary/testing/tiny_ctc_models.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "speech/asr/testing/tiny_program_support.h"
 #include "speech/models/model_names_asr.h"
 

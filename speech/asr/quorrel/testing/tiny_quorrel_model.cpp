@@ -5,7 +5,7 @@
 
 #include "platform/ml/multi_array.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 
 namespace korvane::speech::testing {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "speech/asr/testing/tiny_program_support.h"
 
 namespace korvane::speech::testing {

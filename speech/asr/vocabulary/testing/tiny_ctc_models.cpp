@@ -7,7 +7,7 @@
 #include "core/text/unicode_text.h"
 #include "platform/ml/multi_array.h"
 #include "platform/ml/testing/test_model_backend.h"
-#include "platform/testing/model_folder_fixture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 
 namespace korvane::speech::testing {
 

@@ -1,27 +1,11 @@
-#pragma once
+#include "platform/ml/testing/model_folder_fixture.h"
 
-// Builders of model folders on disk for tests: compiled folders ("Name.mlmodelc") with
-// coremldata.bin, metadata.json, model.mil and weights/weight.bin, and weight files in the
-// blob-storage layout, so that loading is tested against real files. Test code only.
-
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "platform/ml/testing/test_model_backend.h"
 
 namespace korvane::platform::testing {
 
-// A weight file holding one blob per entry (each `bytes` long, filled with `fill`), laid out as the
-// blob storage writes it: a 64-byte header (count, version 2), then per blob a 64-byte record
-// (sentinel, type code, size, data offset) followed by its data, each record on a 64-byte boundary.
-// The record offsets (what a program refers to) are 64, then the following boundaries.
-inline std::string weightFileBytes(const std::vector<std::size_t>& blobSizes,
-                                   std::vector<std::uint64_t>* recordOffsets = nullptr) {
+std::string weightFileBytes(const std::vector<std::size_t>& blobSizes,
+                            std::vector<std::uint64_t>* recordOffsets) {
     auto putU32 = [](std::string& out, std::size_t at, std::uint32_t value) {
         for (int i = 0; i < 4; ++i)
             out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -48,9 +32,7 @@ inline std::string weightFileBytes(const std::vector<std::size_t>& blobSizes,
     return out;
 }
 
-// A model.mil text whose constants refer to the given weight-file offsets.
-inline std::string programText(const std::vector<std::uint64_t>& blobOffsets,
-                               const std::string& path = "@model_path/weights/weight.bin") {
+std::string programText(const std::vector<std::uint64_t>& blobOffsets, const std::string& path) {
     std::string text = "program(1.3)\n{\n    func main<ios18>(tensor<fp32, [1, 4]> x) {\n";
     int index = 0;
     for (const std::uint64_t offset : blobOffsets) {
@@ -63,9 +45,8 @@ inline std::string programText(const std::vector<std::uint64_t>& blobOffsets,
     return text;
 }
 
-// metadata.json naming a registered test program, with optional schemas.
-inline nlohmann::json metadataFor(const std::optional<std::string>& testProgram,
-                                  nlohmann::json extraUserMetadata = nlohmann::json::object()) {
+nlohmann::json metadataFor(const std::optional<std::string>& testProgram,
+                           nlohmann::json extraUserMetadata) {
     nlohmann::json user = std::move(extraUserMetadata);
     if (testProgram)
         user[std::string(ml::kTestProgramMetadataKey)] = *testProgram;
@@ -76,14 +57,12 @@ inline nlohmann::json metadataFor(const std::optional<std::string>& testProgram,
                                    {"userDefinedMetadata", user}}});
 }
 
-inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A complete compiled folder at `folder`: one 64-byte weight blob referred to by model.mil.
-inline void writeCompiledModelFolder(const std::filesystem::path& folder,
-                                     const nlohmann::json& metadata) {
+void writeCompiledModelFolder(const std::filesystem::path& folder, const nlohmann::json& metadata) {
     std::vector<std::uint64_t> offsets;
     writeBytes(folder / "coremldata.bin", std::string(32, '\x01'));
     writeBytes(folder / "metadata.json", metadata.dump(2));
@@ -91,9 +70,7 @@ inline void writeCompiledModelFolder(const std::filesystem::path& folder,
     writeBytes(folder / "model.mil", programText(offsets));
 }
 
-// A model package at `package`: its manifest, a two-byte model specification, one 32-byte
-// weight blob and the overlay metadata naming the registered test program `program`.
-inline void writeModelPackage(const std::filesystem::path& package, const std::string& program) {
+void writeModelPackage(const std::filesystem::path& package, const std::string& program) {
     const std::filesystem::path data = package / "Data" / "com.apple.CoreML";
     const nlohmann::json manifest = {{"fileFormatVersion", "1.0.0"},
                                      {"rootModelIdentifier", "A-1"},
