@@ -123,3 +123,5 @@ void IslandActionsObject::moveIsland() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_actions_object.cpp"

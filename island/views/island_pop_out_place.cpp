@@ -19,3 +19,5 @@ IslandPopOutPlace IslandPopOutPlace::of(const std::optional<QRectF>& anchor, QPo
 }
 
 }  // namespace korvane
+
+#include "moc_island_pop_out_place.cpp"

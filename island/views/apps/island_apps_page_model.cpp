@@ -471,3 +471,5 @@ void IslandAppsPageModel::setPickerColumns(int columns) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_apps_page_model.cpp"

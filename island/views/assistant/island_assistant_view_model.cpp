@@ -182,3 +182,5 @@ void IslandAssistantViewModel::openAssistantSettings() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_assistant_view_model.cpp"

@@ -202,3 +202,5 @@ void IslandBandViewModel::refresh() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_band_view_model.cpp"

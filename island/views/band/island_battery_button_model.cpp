@@ -59,3 +59,5 @@ void IslandBatteryButtonModel::refresh() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_battery_button_model.cpp"

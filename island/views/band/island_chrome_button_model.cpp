@@ -135,3 +135,5 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::settingsOfPage
 }
 
 }  // namespace korvane
+
+#include "moc_island_chrome_button_model.cpp"

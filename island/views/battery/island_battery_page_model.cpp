@@ -110,3 +110,5 @@ void IslandBatteryPageModel::refresh() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_battery_page_model.cpp"

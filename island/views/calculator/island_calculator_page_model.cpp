@@ -424,3 +424,5 @@ void IslandCalculatorPageModel::holdDelete() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_calculator_page_model.cpp"

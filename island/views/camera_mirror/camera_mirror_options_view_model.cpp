@@ -154,3 +154,5 @@ void CameraMirrorOptionsViewModel::contentResized() {
 }
 
 }  // namespace korvane
+
+#include "moc_camera_mirror_options_view_model.cpp"

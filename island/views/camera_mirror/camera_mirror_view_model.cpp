@@ -263,3 +263,5 @@ void CameraMirrorViewModel::endResize() {
 }
 
 }  // namespace korvane
+
+#include "moc_camera_mirror_view_model.cpp"

@@ -149,3 +149,5 @@ bool CameraPreviewItem::contains(const QPointF& point) const {
 }
 
 }  // namespace korvane
+
+#include "moc_camera_preview_item.cpp"

@@ -39,3 +39,5 @@ void IslandCameraMirrorButtonModel::clicked() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_camera_mirror_button_model.cpp"

@@ -640,3 +640,5 @@ double IslandClipboardPageModel::pageOffset(double offset, double overflow, doub
 }
 
 }  // namespace korvane
+
+#include "moc_island_clipboard_page_model.cpp"

@@ -77,3 +77,5 @@ void IslandColorPickerButtonModel::showPage() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_color_picker_button_model.cpp"

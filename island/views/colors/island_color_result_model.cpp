@@ -146,3 +146,5 @@ void IslandColorResultModel::showPage() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_color_result_model.cpp"

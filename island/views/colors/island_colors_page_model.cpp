@@ -234,3 +234,5 @@ void IslandColorsPageModel::pressClear() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_colors_page_model.cpp"

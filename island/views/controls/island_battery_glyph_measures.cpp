@@ -43,3 +43,5 @@ void IslandBatteryGlyphMeasures::measure() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_battery_glyph_measures.cpp"

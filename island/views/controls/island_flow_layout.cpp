@@ -28,3 +28,5 @@ void IslandFlowLayout::updatePolish() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_flow_layout.cpp"

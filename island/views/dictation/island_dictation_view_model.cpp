@@ -247,3 +247,5 @@ void IslandDictationViewModel::send(IslandDictationAction action) const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_dictation_view_model.cpp"

@@ -29,3 +29,5 @@ int IslandDisplaysLook::secondsLeft(double deadlineMs, double nowMs) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_displays_look.cpp"

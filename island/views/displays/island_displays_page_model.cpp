@@ -141,3 +141,5 @@ void IslandDisplaysPageModel::startWatching() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_displays_page_model.cpp"

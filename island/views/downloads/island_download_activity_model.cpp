@@ -70,3 +70,5 @@ double IslandDownloadActivityModel::arrowSize(double diameter) const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_download_activity_model.cpp"

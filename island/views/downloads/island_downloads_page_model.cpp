@@ -492,3 +492,5 @@ void IslandDownloadsPageModel::setShown(bool shown) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_downloads_page_model.cpp"

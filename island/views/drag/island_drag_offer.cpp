@@ -120,3 +120,5 @@ IslandDragPicture islandDragPicture(const QList<IslandDraggingItem>& items, QPoi
 }
 
 }  // namespace korvane
+
+#include "moc_island_drag_offer.cpp"

@@ -138,3 +138,5 @@ void IslandDragSourceItem::drag(const QList<IslandDraggingItem>& items, QPointF 
 }
 
 }  // namespace korvane
+
+#include "moc_island_drag_source_item.cpp"

@@ -346,3 +346,5 @@ void IslandEmojiPageModel::use(int index, bool shift, bool alt) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_emoji_page_model.cpp"

@@ -68,3 +68,5 @@ void IslandCutoutRegion::refresh() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_cutout_region.cpp"

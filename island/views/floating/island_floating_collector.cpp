@@ -72,3 +72,5 @@ void IslandFloatingCollector::updatePolish() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_floating_collector.cpp"

@@ -30,3 +30,5 @@ void IslandFloatingLayerObject::update(const IslandFloatingMeasure& measure) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_floating_layer_object.cpp"

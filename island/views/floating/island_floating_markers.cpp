@@ -26,3 +26,5 @@ IslandFloatingShape IslandFloatingOutlineMarker::shape() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_floating_markers.cpp"

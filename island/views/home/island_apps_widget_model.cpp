@@ -86,3 +86,5 @@ void IslandAppsWidgetModel::redraw() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_apps_widget_model.cpp"

@@ -82,3 +82,5 @@ void IslandBatteryWidgetModel::redraw() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_battery_widget_model.cpp"

@@ -43,3 +43,5 @@ void IslandCalculatorWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_calculator_widget_model.cpp"

@@ -129,3 +129,5 @@ void IslandClipboardWidgetModel::use(const QString& id) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_clipboard_widget_model.cpp"

@@ -32,3 +32,5 @@ void IslandColorPickerWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_color_picker_widget_model.cpp"

@@ -83,3 +83,5 @@ void IslandDisplaysWidgetModel::refresh() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_displays_widget_model.cpp"

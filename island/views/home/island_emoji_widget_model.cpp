@@ -57,3 +57,5 @@ void IslandEmojiWidgetModel::use(int index, bool shift, bool alt) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_emoji_widget_model.cpp"

@@ -498,3 +498,5 @@ QVariantList IslandHomeEditorModel::shelfTiles() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_home_editor_model.cpp"

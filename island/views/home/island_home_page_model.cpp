@@ -211,3 +211,5 @@ std::vector<IslandWidget> IslandHomePageModel::shownForTest() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_home_page_model.cpp"

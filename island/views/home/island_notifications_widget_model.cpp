@@ -26,3 +26,5 @@ void IslandNotificationsWidgetModel::redraw() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_notifications_widget_model.cpp"

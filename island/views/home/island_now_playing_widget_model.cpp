@@ -62,3 +62,5 @@ void IslandNowPlayingWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_now_playing_widget_model.cpp"

@@ -59,3 +59,5 @@ void IslandScreenRecordingWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_screen_recording_widget_model.cpp"

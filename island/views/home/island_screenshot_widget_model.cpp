@@ -87,3 +87,5 @@ void IslandScreenshotWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_screenshot_widget_model.cpp"

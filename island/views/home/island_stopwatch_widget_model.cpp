@@ -44,3 +44,5 @@ void IslandStopwatchWidgetModel::pressAccessory() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_stopwatch_widget_model.cpp"

@@ -105,3 +105,5 @@ QVariantList IslandSystemMonitorWidgetModel::apps() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_system_monitor_widget_model.cpp"

@@ -82,3 +82,5 @@ void IslandTimedSessionWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_timed_session_widget_model.cpp"

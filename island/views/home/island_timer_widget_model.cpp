@@ -40,3 +40,5 @@ void IslandTimerWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_timer_widget_model.cpp"

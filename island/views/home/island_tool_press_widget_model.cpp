@@ -18,3 +18,5 @@ void IslandToolPressWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_tool_press_widget_model.cpp"

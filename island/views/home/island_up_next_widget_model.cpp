@@ -82,3 +82,5 @@ void IslandUpNextWidgetModel::connectCalendar() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_up_next_widget_model.cpp"

@@ -148,3 +148,5 @@ void IslandChatWidgetModel::pressButton() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_voice_widget_models.cpp"

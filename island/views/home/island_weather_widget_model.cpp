@@ -67,3 +67,5 @@ void IslandWeatherWidgetModel::runAction() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_weather_widget_model.cpp"

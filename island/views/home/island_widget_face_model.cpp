@@ -180,3 +180,5 @@ QStringList IslandWidgetFaceModel::accessoryIcons() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_widget_face_model.cpp"

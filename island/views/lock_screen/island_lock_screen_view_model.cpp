@@ -229,3 +229,5 @@ IslandWidgetFaceModel* IslandLockScreenViewModel::faceForTest(IslandWidget widge
 }
 
 }  // namespace korvane
+
+#include "moc_island_lock_screen_view_model.cpp"

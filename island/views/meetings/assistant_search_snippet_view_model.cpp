@@ -48,3 +48,5 @@ QString AssistantSearchSnippetViewModel::symbolFor(AssistantSearchSnippet::Sourc
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_search_snippet_view_model.cpp"

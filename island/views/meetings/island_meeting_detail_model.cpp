@@ -104,3 +104,5 @@ std::unique_ptr<QObject> IslandMeetingDetailModel::makeContent(
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_detail_model.cpp"

@@ -83,3 +83,5 @@ void IslandMeetingsEmptyDetailModel::recordMeeting() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_details_models.cpp"

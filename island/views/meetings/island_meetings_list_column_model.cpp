@@ -194,3 +194,5 @@ void IslandMeetingsListColumnModel::toggleHistory() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meetings_list_column_model.cpp"

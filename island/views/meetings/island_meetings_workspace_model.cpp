@@ -156,3 +156,5 @@ void IslandMeetingsWorkspaceModel::close() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meetings_workspace_model.cpp"

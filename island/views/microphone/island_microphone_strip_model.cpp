@@ -50,3 +50,5 @@ void IslandMicrophoneStripModel::track(bool shown) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_microphone_strip_model.cpp"

@@ -131,3 +131,5 @@ void IslandLyricsModel::tick() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_lyrics_model.cpp"

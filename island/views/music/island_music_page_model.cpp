@@ -218,3 +218,5 @@ void IslandMusicPageModel::tick() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_music_page_model.cpp"

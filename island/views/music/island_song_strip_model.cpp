@@ -129,3 +129,5 @@ void IslandSongStripModel::tickBars() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_song_strip_model.cpp"

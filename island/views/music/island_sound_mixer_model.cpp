@@ -78,3 +78,5 @@ void IslandSoundMixerModel::readOutput() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_sound_mixer_model.cpp"

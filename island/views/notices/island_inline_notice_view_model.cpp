@@ -38,3 +38,5 @@ void IslandInlineNoticeViewModel::setNotice(std::optional<IslandNotice> notice) 
 }
 
 }  // namespace korvane
+
+#include "moc_island_inline_notice_view_model.cpp"

@@ -9,3 +9,5 @@ IslandNoticeViewLook::IslandNoticeViewLook(QObject* parent)
       lavender_(QColor::fromRgbF(0.8f, 0.64f, 1.0f)) {}
 
 }  // namespace korvane
+
+#include "moc_island_notice_view_look.cpp"

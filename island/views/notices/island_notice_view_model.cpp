@@ -299,3 +299,5 @@ bool IslandNoticeViewModel::translationRightToLeft() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_notice_view_model.cpp"

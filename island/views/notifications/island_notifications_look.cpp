@@ -11,3 +11,5 @@ IslandNotificationsLook::IslandNotificationsLook(QObject* parent)
       rowHoverFill_(QColor::fromRgbF(1, 1, 1, 0.08f)) {}
 
 }  // namespace korvane
+
+#include "moc_island_notifications_look.cpp"

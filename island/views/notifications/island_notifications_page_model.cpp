@@ -211,3 +211,5 @@ void IslandNotificationsPageModel::endConfirming() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_notifications_page_model.cpp"

@@ -210,3 +210,5 @@ void IslandRecordViewModel::openRecordingSettings() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_record_view_model.cpp"

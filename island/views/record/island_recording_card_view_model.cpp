@@ -349,3 +349,5 @@ IslandDragOffer IslandRecordingCardViewModel::posterOffer(double x, double y, bo
 }
 
 }  // namespace korvane
+
+#include "moc_island_recording_card_view_model.cpp"

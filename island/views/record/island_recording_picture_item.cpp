@@ -93,3 +93,5 @@ void IslandRecordingPictureItem::paint(QPainter* painter) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_recording_picture_item.cpp"

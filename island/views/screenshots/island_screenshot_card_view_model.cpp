@@ -358,3 +358,5 @@ QImage IslandScreenshotCardViewModel::pictureFor(const ScreenshotRecord& record,
 }
 
 }  // namespace korvane
+
+#include "moc_island_screenshot_card_view_model.cpp"

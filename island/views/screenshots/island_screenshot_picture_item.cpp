@@ -126,3 +126,5 @@ void IslandScreenshotPictureItem::paint(QPainter* painter) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_screenshot_picture_item.cpp"

@@ -185,3 +185,5 @@ void IslandScreenshotViewModel::chooseDelay(int index) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_screenshot_view_model.cpp"

@@ -275,3 +275,5 @@ QVariant IslandScreenshotsPageModel::wheelTarget(double pixelX, double pixelY, d
 }
 
 }  // namespace korvane
+
+#include "moc_island_screenshots_page_model.cpp"

@@ -205,3 +205,5 @@ bool IslandContentViewModel::movable() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_content_view_model.cpp"

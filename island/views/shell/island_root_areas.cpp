@@ -138,3 +138,5 @@ QEasingCurve IslandRootMotion::insertionEasing() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_root_areas.cpp"

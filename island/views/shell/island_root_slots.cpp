@@ -32,3 +32,5 @@ QHash<int, QByteArray> IslandRootSlots::roleNames() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_root_slots.cpp"

@@ -203,3 +203,5 @@ void IslandShadow::paint(QPainter* painter) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_shadow.cpp"

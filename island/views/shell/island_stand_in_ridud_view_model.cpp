@@ -82,3 +82,5 @@ QEasingCurve IslandStandInRidudViewModel::springEasing() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_stand_in_ridud_view_model.cpp"

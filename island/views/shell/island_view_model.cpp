@@ -306,3 +306,5 @@ void IslandViewModel::refresh() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_view_model.cpp"

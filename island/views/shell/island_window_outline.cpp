@@ -68,3 +68,5 @@ void IslandWindowOutline::publish() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_window_outline.cpp"

@@ -102,3 +102,5 @@ void IslandStopwatchViewModel::reset() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_stopwatch_view_model.cpp"

@@ -71,3 +71,5 @@ int IslandMarks::elapsedNextTick(const QDateTime& since, const QDateTime& now) c
 }
 
 }  // namespace korvane
+
+#include "moc_island_marks.cpp"

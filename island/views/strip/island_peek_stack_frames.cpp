@@ -20,3 +20,5 @@ Size IslandPeekStackFrames::naturalSize() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_peek_stack_frames.cpp"

@@ -8,3 +8,5 @@ IslandVoiceLevel::IslandVoiceLevel(Observable<float>& level, QObject* parent)
 }
 
 }  // namespace korvane
+
+#include "moc_island_voice_level.cpp"

@@ -142,3 +142,5 @@ void IslandSparklineItem::paint(QPainter* painter) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_monitor_drawings.cpp"

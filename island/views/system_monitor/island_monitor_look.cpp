@@ -29,3 +29,5 @@ QColor IslandMonitorLook::colour(int role) const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_monitor_look.cpp"

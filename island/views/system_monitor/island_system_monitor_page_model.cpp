@@ -252,3 +252,5 @@ QString IslandSystemMonitorPageModel::uptimeLine() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_system_monitor_page_model.cpp"

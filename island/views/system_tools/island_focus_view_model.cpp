@@ -126,3 +126,5 @@ void IslandFocusViewModel::choose(int index) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_focus_view_model.cpp"

@@ -112,3 +112,5 @@ void IslandKeepAwakeViewModel::openKeepAwakeSettings() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_keep_awake_view_model.cpp"

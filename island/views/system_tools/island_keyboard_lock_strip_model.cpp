@@ -72,3 +72,5 @@ double IslandKeyboardLockStripModel::escapeProgress() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_keyboard_lock_strip_model.cpp"

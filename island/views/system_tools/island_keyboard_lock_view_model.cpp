@@ -111,3 +111,5 @@ void IslandKeyboardLockViewModel::cleanScreen() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_keyboard_lock_view_model.cpp"

@@ -104,3 +104,5 @@ IslandPopOutPlace IslandMenuToolModel::placePopOut(double originX, double origin
 }
 
 }  // namespace korvane
+
+#include "moc_island_menu_tool_model.cpp"

@@ -129,3 +129,5 @@ void IslandTimerPageModel::start(double seconds) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_timer_page_model.cpp"

@@ -230,3 +230,5 @@ void IslandTimerViewModel::answer(const IslandTimerAnswer& answer) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_timer_view_model.cpp"

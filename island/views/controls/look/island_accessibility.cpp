@@ -29,3 +29,5 @@ IslandAccessibility* IslandAccessibility::create(QQmlEngine* engine, QJSEngine*)
 }
 
 }  // namespace korvane
+
+#include "moc_island_accessibility.cpp"

@@ -33,3 +33,5 @@ double IslandBrightnessSliderLook::steppedLevel(double level, bool up) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_brightness_slider_look.cpp"

@@ -95,3 +95,5 @@ IslandButtonStyle IslandButtonStyleObject::style() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_button_style_object.cpp"

@@ -14,3 +14,5 @@ IslandChromeLook::IslandChromeLook(QObject* parent)
       cardBorder_(QColor::fromRgbF(1, 1, 1, 0.06f)) {}
 
 }  // namespace korvane
+
+#include "moc_island_chrome_look.cpp"

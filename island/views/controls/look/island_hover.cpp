@@ -125,3 +125,5 @@ void IslandHover::findScope() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_hover.cpp"

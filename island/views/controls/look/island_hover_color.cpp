@@ -60,3 +60,5 @@ void IslandHoverColor::show(const QColor& colour) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_hover_color.cpp"

@@ -15,3 +15,5 @@ int IslandMarquee::passMilliseconds(double textWidth) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_marquee.cpp"

@@ -13,3 +13,5 @@ qreal IslandSurfaceLookObject::opacity() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_surface_look_object.cpp"

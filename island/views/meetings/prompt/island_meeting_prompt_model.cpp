@@ -204,3 +204,5 @@ void IslandMeetingPromptModel::hover(bool inside) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_prompt_model.cpp"

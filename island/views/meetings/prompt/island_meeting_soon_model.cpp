@@ -107,3 +107,5 @@ void IslandMeetingSoonModel::showPage() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_soon_model.cpp"

@@ -92,3 +92,5 @@ void MeetingCountdownViewModel::hover(bool inside) {
 }
 
 }  // namespace korvane
+
+#include "moc_meeting_countdown_view_model.cpp"

@@ -102,3 +102,5 @@ void IslandMeetingCaptureControlModel::toggleMicrophone() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_capture_control_model.cpp"

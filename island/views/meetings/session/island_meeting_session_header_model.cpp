@@ -39,3 +39,5 @@ void IslandMeetingSessionHeaderModel::setName(const QString& name) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_session_header_model.cpp"

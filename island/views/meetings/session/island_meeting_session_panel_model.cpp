@@ -218,3 +218,5 @@ void IslandMeetingSessionPanelModel::capturingMaybeChanged() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_session_panel_model.cpp"

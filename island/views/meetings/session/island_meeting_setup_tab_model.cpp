@@ -85,3 +85,5 @@ void IslandMeetingSetupTabModel::chooseOutput(int index) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_setup_tab_model.cpp"

@@ -111,3 +111,5 @@ void IslandMeetingTabBarModel::toggleChooser() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_tab_bar_model.cpp"

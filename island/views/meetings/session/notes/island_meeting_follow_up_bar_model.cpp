@@ -100,3 +100,5 @@ void IslandMeetingFollowUpBarModel::send() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_follow_up_bar_model.cpp"

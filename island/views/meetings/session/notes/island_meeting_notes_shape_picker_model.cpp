@@ -36,3 +36,5 @@ void IslandMeetingNotesShapePickerModel::choose(int index) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_notes_shape_picker_model.cpp"

@@ -462,3 +462,5 @@ void IslandMeetingNotesTabModel::writeDocument(const std::filesystem::path& path
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_notes_tab_model.cpp"

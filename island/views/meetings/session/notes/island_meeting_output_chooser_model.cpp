@@ -113,3 +113,5 @@ void IslandMeetingOutputChooserModel::close() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_output_chooser_model.cpp"

@@ -193,3 +193,5 @@ void IslandMeetingTranscriptTabModel::openScreenshot(int row) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_meeting_transcript_tab_model.cpp"
