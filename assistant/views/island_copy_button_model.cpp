@@ -71,3 +71,5 @@ void IslandCopyButtonModel::endCopied() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_copy_button_model.cpp"

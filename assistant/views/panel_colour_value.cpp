@@ -23,3 +23,5 @@ PanelColour panelColour(AssistantPanelColour colour) {
 }
 
 }  // namespace korvane
+
+#include "moc_panel_colour_value.cpp"

@@ -224,3 +224,5 @@ void AssistantAnswerModel::rebuild() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_answer_model.cpp"

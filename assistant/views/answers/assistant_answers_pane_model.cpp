@@ -364,3 +364,5 @@ void AssistantAnswersPaneModel::submitFollowUp() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_answers_pane_model.cpp"

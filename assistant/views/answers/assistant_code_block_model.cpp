@@ -38,3 +38,5 @@ void AssistantCodeBlockModel::copyCode() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_code_block_model.cpp"

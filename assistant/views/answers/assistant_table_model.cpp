@@ -101,3 +101,5 @@ double AssistantTableModel::longestWordWidth(const std::string& text, const QFon
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_table_model.cpp"

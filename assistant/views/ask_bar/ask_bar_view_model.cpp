@@ -145,3 +145,5 @@ void AskBarViewModel::readAttachments() {
 }
 
 }  // namespace korvane
+
+#include "moc_ask_bar_view_model.cpp"

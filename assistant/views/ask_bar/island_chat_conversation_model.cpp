@@ -151,3 +151,5 @@ void IslandChatConversationModel::removePicture(const QString& id) {
 }
 
 }  // namespace korvane
+
+#include "moc_island_chat_conversation_model.cpp"

@@ -102,3 +102,5 @@ int IslandChatFieldModel::measurementsForTest() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_chat_field_model.cpp"

@@ -90,3 +90,5 @@ void IslandChatHistoryModel::openFirst() {
 }
 
 }  // namespace korvane
+
+#include "moc_island_chat_history_model.cpp"

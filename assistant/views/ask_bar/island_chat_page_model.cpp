@@ -180,3 +180,5 @@ QList<IslandChatKeyHintRow> IslandChatPageModel::footerHints() const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_chat_page_model.cpp"

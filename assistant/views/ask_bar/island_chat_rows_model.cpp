@@ -173,3 +173,5 @@ std::optional<int> IslandChatRowsModel::rowOf(const Uuid& id) const {
 }
 
 }  // namespace korvane
+
+#include "moc_island_chat_rows_model.cpp"

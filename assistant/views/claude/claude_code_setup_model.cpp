@@ -287,3 +287,5 @@ void ClaudeCodeSetupModel::copyCommand(const QString& command) {
 }
 
 }  // namespace korvane
+
+#include "moc_claude_code_setup_model.cpp"

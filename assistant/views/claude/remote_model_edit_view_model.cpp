@@ -131,3 +131,5 @@ void RemoteModelEditViewModel::cancel() {
 }
 
 }  // namespace korvane
+
+#include "moc_remote_model_edit_view_model.cpp"

@@ -83,3 +83,5 @@ QString AssistantDiagramViewModel::code() const {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_diagram_view_model.cpp"

@@ -73,3 +73,5 @@ void DiagramViewerPictureItem::paint(QPainter* painter) {
 }
 
 }  // namespace korvane
+
+#include "moc_diagram_viewer_picture_item.cpp"

@@ -47,3 +47,5 @@ void DiagramViewerViewModel::close() {
 }
 
 }  // namespace korvane
+
+#include "moc_diagram_viewer_view_model.cpp"

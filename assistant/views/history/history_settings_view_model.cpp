@@ -36,3 +36,5 @@ LabelSeriesListModel* HistorySettingsViewModel::labels() const {
 }
 
 }  // namespace korvane
+
+#include "moc_history_settings_view_model.cpp"

@@ -159,3 +159,5 @@ void LabelSeriesListModel::rebuild() {
 }
 
 }  // namespace korvane
+
+#include "moc_label_series_list_model.cpp"

@@ -239,3 +239,5 @@ void SavedSessionListModel::rebuild() {
 }
 
 }  // namespace korvane
+
+#include "moc_saved_session_list_model.cpp"

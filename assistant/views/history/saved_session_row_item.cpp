@@ -112,3 +112,5 @@ SavedSessionRow savedSessionRowItem(const AssistantSessionRecord& record, std::s
 }
 
 }  // namespace korvane
+
+#include "moc_saved_session_row_item.cpp"

@@ -65,3 +65,5 @@ void SessionRetentionSectionModel::dismiss() {
 }
 
 }  // namespace korvane
+
+#include "moc_session_retention_section_model.cpp"

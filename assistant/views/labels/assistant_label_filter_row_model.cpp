@@ -138,3 +138,5 @@ void AssistantLabelFilterRowModel::relayout() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_label_filter_row_model.cpp"

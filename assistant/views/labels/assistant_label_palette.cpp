@@ -40,3 +40,5 @@ QString AssistantLabelPalette::name(qint64 index) const {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_label_palette.cpp"

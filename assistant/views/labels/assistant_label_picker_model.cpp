@@ -71,3 +71,5 @@ void AssistantLabelPickerModel::redraw() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_label_picker_model.cpp"

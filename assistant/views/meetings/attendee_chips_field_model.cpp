@@ -115,3 +115,5 @@ void AttendeeChipsFieldModel::commitOnDisappear() {
 }
 
 }  // namespace korvane
+
+#include "moc_attendee_chips_field_model.cpp"

@@ -49,3 +49,5 @@ void ChipFlowLayout::updatePolish() {
 }
 
 }  // namespace korvane
+
+#include "moc_chip_flow_layout.cpp"

@@ -36,3 +36,5 @@ void AssistantPanelBoundModel::bind(AssistantPanelInputs* inputs, AssistantPanel
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_panel_bound_model.cpp"

@@ -145,3 +145,5 @@ void AssistantPanelShortcutsModel::closeCard() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_panel_shortcuts_model.cpp"

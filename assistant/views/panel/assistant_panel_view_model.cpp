@@ -161,3 +161,5 @@ void AssistantPanelViewModel::showLabelPicker() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_panel_view_model.cpp"

@@ -23,3 +23,5 @@ void PanelSplitHandle::doubleClick() {
 }
 
 }  // namespace korvane
+
+#include "moc_panel_split_handle.cpp"

@@ -61,3 +61,5 @@ void ImageZoomModel::setSizes(double pictureWidth, double pictureHeight, double 
 }
 
 }  // namespace korvane
+
+#include "moc_image_zoom_model.cpp"

@@ -40,3 +40,5 @@ void PictureThumbnailItem::paint(QPainter* painter) {
 }
 
 }  // namespace korvane
+
+#include "moc_picture_thumbnail_item.cpp"

@@ -40,3 +40,5 @@ void ScreenshotViewerViewModel::save() {
 }
 
 }  // namespace korvane
+
+#include "moc_screenshot_viewer_view_model.cpp"

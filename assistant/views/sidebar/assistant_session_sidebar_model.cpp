@@ -295,3 +295,5 @@ void AssistantSessionSidebarModel::commandDeletePressed() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_session_sidebar_model.cpp"

@@ -288,3 +288,5 @@ QHash<int, QByteArray> AssistantSessionSidebarRows::roleNames() const {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_session_sidebar_rows.cpp"

@@ -116,3 +116,5 @@ void AssistantTemplateEditorModel::edit(std::string AssistantTemplate::*field,
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_template_editor_model.cpp"

@@ -295,3 +295,5 @@ void AssistantTranscriptPaneModel::copyTranscript() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_transcript_pane_model.cpp"

@@ -210,3 +210,5 @@ QImage AssistantTranscriptRowsModel::thumbnail(const AssistantUtterance& utteran
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_transcript_rows_model.cpp"

@@ -171,3 +171,5 @@ void AssistantLanguageCardModel::redraw() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_choice_card_models.cpp"

@@ -98,3 +98,5 @@ void AssistantMoreCardModel::redraw() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_more_card_model.cpp"

@@ -439,3 +439,5 @@ void AssistantPanelHeaderModel::leaveCompactMode() {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_panel_header_model.cpp"
