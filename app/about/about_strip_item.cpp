@@ -68,3 +68,5 @@ void AboutStripItem::updatePolish() {
 }
 
 }  // namespace korvane::app
+
+#include "moc_about_strip_item.cpp"

@@ -202,3 +202,5 @@ void AboutViewModel::openLink(const QString& url) {
 }
 
 }  // namespace korvane::app
+
+#include "moc_about_view_model.cpp"

@@ -127,3 +127,5 @@ void AcknowledgementsViewModel::openLink(const QString& url) {
 }
 
 }  // namespace korvane::app
+
+#include "moc_acknowledgements_view_model.cpp"

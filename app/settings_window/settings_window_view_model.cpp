@@ -117,3 +117,5 @@ std::string settingsPaneMissingText(SettingsPane pane) {
 }
 
 }  // namespace korvane
+
+#include "moc_settings_window_view_model.cpp"

@@ -69,3 +69,5 @@ void WelcomeViewModel::done() {
 }
 
 }  // namespace korvane::app
+
+#include "moc_welcome_view_model.cpp"

@@ -62,3 +62,5 @@ void EnginePickerModel::choose(int index) {
 }
 
 }  // namespace korvane
+
+#include "moc_engine_picker_model.cpp"

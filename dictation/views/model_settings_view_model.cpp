@@ -191,3 +191,5 @@ QString ModelSettingsViewModel::popoverFootnote() const {
 }
 
 }  // namespace korvane
+
+#include "moc_model_settings_view_model.cpp"

@@ -140,3 +140,5 @@ void PolishModelRowsViewModel::deleteModel(const QString& id) {
 }
 
 }  // namespace korvane
+
+#include "moc_polish_model_rows_view_model.cpp"

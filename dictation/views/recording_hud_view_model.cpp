@@ -112,3 +112,5 @@ void RecordingHUDViewModel::advance() {
 }
 
 }  // namespace korvane
+
+#include "moc_recording_hud_view_model.cpp"

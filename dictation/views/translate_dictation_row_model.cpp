@@ -52,3 +52,5 @@ QString TranslateDictationRowModel::editorCaption() const {
 }
 
 }  // namespace korvane
+
+#include "moc_translate_dictation_row_model.cpp"

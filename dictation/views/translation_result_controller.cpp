@@ -129,3 +129,5 @@ bool TranslationResultController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace korvane
+
+#include "moc_translation_result_controller.cpp"

@@ -48,3 +48,5 @@ void TranslationResultViewModel::setCopied(bool copied) {
 }
 
 }  // namespace korvane
+
+#include "moc_translation_result_view_model.cpp"

@@ -96,3 +96,5 @@ bool TranslationSettingsViewModel::usesRemote() const {
 }
 
 }  // namespace korvane
+
+#include "moc_translation_settings_view_model.cpp"

@@ -88,3 +88,5 @@ void VocabularyRulesModel::follow(const std::vector<VocabularyRule>& rules) {
 }
 
 }  // namespace korvane
+
+#include "moc_vocabulary_rules_model.cpp"

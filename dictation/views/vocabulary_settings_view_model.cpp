@@ -93,3 +93,5 @@ void VocabularySettingsViewModel::setReplacement(int row, const QString& replace
 }
 
 }  // namespace korvane
+
+#include "moc_vocabulary_settings_view_model.cpp"

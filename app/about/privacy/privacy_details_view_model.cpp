@@ -52,3 +52,5 @@ void PrivacyDetailsViewModel::done() {
 }
 
 }  // namespace korvane::app
+
+#include "moc_privacy_details_view_model.cpp"

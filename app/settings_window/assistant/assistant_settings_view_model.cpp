@@ -419,3 +419,5 @@ void AssistantSettingsViewModel::setHistoryEnabled(bool on) {
 }
 
 }  // namespace korvane
+
+#include "moc_assistant_settings_view_model.cpp"

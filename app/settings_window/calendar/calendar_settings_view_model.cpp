@@ -314,3 +314,5 @@ void CalendarSettingsViewModel::forgetTaughtSeries() {
 }
 
 }  // namespace korvane
+
+#include "moc_calendar_settings_view_model.cpp"

@@ -117,3 +117,5 @@ void DownloadsSettingsViewModel::removeFolder(const QString& path) {
 }
 
 }  // namespace korvane
+
+#include "moc_downloads_settings_view_model.cpp"

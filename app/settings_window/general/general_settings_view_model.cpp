@@ -165,3 +165,5 @@ void GeneralSettingsViewModel::grant(const QString& name) {
 }
 
 }  // namespace korvane
+
+#include "moc_general_settings_view_model.cpp"

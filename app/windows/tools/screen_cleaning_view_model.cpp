@@ -51,3 +51,5 @@ void ScreenCleaningViewModel::clickedOutside() {
 }
 
 }  // namespace korvane::app
+
+#include "moc_screen_cleaning_view_model.cpp"
