@@ -15,7 +15,7 @@
 #include "island/views/home/island_weather_widget_model.h"
 #include "island/views/home/island_widget_face_model.h"
 #include "island/views/island_actions_object.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "settings/app_settings.h"
 #include "ui/keyed_list_model.h"
 
