@@ -8,7 +8,7 @@
 #include "island/home/island_widget_catalogue.h"
 #include "island/home/island_widget_opening.h"
 #include "island/island_model.h"
-#include "island/layout/island_home_layout.h"
+#include "island/layout/arrangement/island_home_layout.h"
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_widget_faces.h"
 #include "island/views/home/island_up_next_widget_model.h"
