@@ -6,7 +6,8 @@
 // speech analyser sim, fed on the main queue, with the echo hold-off on the main queue's virtual
 // clock. A test may point the audio, the microphone permission, the speech assets, the
 // transcribers or the media clock elsewhere (the real PulseAudio and PocketSphinx) before it
-// makes a coordinator. Calendar matches and screen captures come from sims. Test code only.
+// makes a coordinator. Calendar matches and screen captures come from sims. Compiled once, in
+// assistant_testing, rather than in every batch of tests that makes a coordinator. Test code only.
 
 #include <functional>
 #include <memory>
@@ -35,61 +36,16 @@
 namespace korvane::testing {
 
 struct AssistantCoordinatorFixture : SessionStoreFixture {
-    AssistantCoordinatorFixture() : settings(settingsHarness.load()), sessions(open(&settings)) {}
+    AssistantCoordinatorFixture();
+    ~AssistantCoordinatorFixture() override;
 
-    AssistantCoordinatorEnvironment environment() {
-        return AssistantCoordinatorEnvironment{
-            .mainQueue = mainQueue,
-            .settings = settings,
-            .sessions = *sessions,
-            .screenshots = *screenshots,
-            .makeMicrophone =
-                [this] {
-                    return std::make_unique<AudioCaptureEngine>(audioSystem->makeInputEngine(),
-                                                                mainQueue);
-                },
-            .makeSystemTap =
-                [this] {
-                    return std::make_unique<SystemAudioTapEngine>(*audioSystem,
-                                                                  audioDefaults.standard());
-                },
-            .classifyNotesFormat = {},
-            .audioDevices = audioSystem->devices(),
-            .requestMicrophoneAccess = requestMicrophoneAccess,
-            .speechAssets = *assets,
-            .makeTranscriber = makeTranscriber,
-            .mediaClock = mediaClock,
-            .engineName =
-                [](AssistantMode mode) { return "Engine of " + std::string(rawValue(mode)); },
-            .titleSession =
-                [this](const SessionTitlingJob& job, std::function<void()> finished) {
-                    titlingJobs.push_back(job);
-                    finishTitling.push_back(std::move(finished));
-                },
-            .makeEngine = makeEngine,
-            .calendar = calendar,
-            .screenCapture = screenCapture,
-        };
-    }
-
-    std::unique_ptr<AssistantCoordinator> make(AssistantCoordinatorKind kind) {
-        return std::make_unique<AssistantCoordinator>(kind, environment());
-    }
+    AssistantCoordinatorEnvironment environment();
+    std::unique_ptr<AssistantCoordinator> make(AssistantCoordinatorKind kind);
 
     // Shows a conversation in the coordinator's current mode holding one line of the other side
     // and these answers, saved when asked; returns it as shown.
     AssistantConversation showSpoken(AssistantCoordinator& coordinator, std::string text,
-                                     std::vector<AssistantAnswer> answers = {},
-                                     bool saved = false) {
-        AssistantConversation shown = coordinator.currentConversation();
-        shown.utterances.push_back(AssistantUtterance::spoken(AssistantUtterance::Speaker::them,
-                                                              std::move(text), mainQueue.now()));
-        shown.answers = std::move(answers);
-        coordinator.showConversation(shown);
-        if (saved)
-            coordinator.saveConversation(AssistantWorkspace::shown(coordinator.mode.get()));
-        return coordinator.currentConversation();
-    }
+                                     std::vector<AssistantAnswer> answers = {}, bool saved = false);
 
     SettingsHarness settingsHarness;
     AppSettings& settings;
