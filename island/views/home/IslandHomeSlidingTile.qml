@@ -45,7 +45,7 @@ Item {
         ready = true
         // Made for a row already on its way out, there is nothing to show: it goes once made.
         if (leaving)
-            Qt.callLater(() => slot.gone())
+            goSoon.start()
         else if (appears && !reduceMotion)
             appear.start()
     }
@@ -129,6 +129,14 @@ Item {
             duration: motion.duration
             easing: motion.easing
         }
+    }
+
+    // Out of the list's way while the view makes its places.
+    Timer {
+        id: goSoon
+
+        interval: 0
+        onTriggered: slot.gone()
     }
 
     Spring {

@@ -24,6 +24,7 @@
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/keyed_list_model.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
@@ -198,6 +199,8 @@ TEST_F(IslandHomeViewsTest, ARemovedTileFadesOutOnItsSpringWhileTheNextSlidesInt
     QQuickItem* following = placeOf(scene.root.get(), next);
     ASSERT_NE(following, nullptr);
     const QPointF timerPlace = timer->position();
+    const QString timerTitle = timer->property("frame").toMap().value("title").toString();
+    ASSERT_FALSE(timerTitle.isEmpty());
     std::vector<double> opacities, scales;
     QObject::connect(timer, &QQuickItem::opacityChanged,
                      [&] { opacities.push_back(timer->opacity()); });
@@ -211,6 +214,8 @@ TEST_F(IslandHomeViewsTest, ARemovedTileFadesOutOnItsSpringWhileTheNextSlidesInt
         EXPECT_TRUE(timer->isVisible());
         EXPECT_EQ(placeOf(scene.root.get(), "timer", true), timer.data());
         EXPECT_EQ(timer->position(), timerPlace) << "it leaves where it stands";
+        editor.hover(timerPlace.x() + timer->width() / 2, timerPlace.y() + timer->height() / 2);
+        EXPECT_FALSE(editor.hint().contains(timerTitle)) << "the pointer no longer finds it";
     }));
     EXPECT_FALSE(onPage(editor, "timer")) << "the stored page no longer holds it";
     EXPECT_TRUE(path.passesBetween()) << "the next tile slides up";
@@ -235,6 +240,21 @@ TEST_F(IslandHomeViewsTest, WithReducedMotionARemovedTileGoesAtOnce) {
     EXPECT_TRUE(timer.isNull());
     EXPECT_EQ(placeOf(scene.root.get(), "timer", true), nullptr);
     EXPECT_NE(placeOf(scene.root.get(), "timer"), nullptr) << "the shelf shows it";
+}
+
+// Rows that left while no view showed them wait for one; the view lets them go once it is up,
+// so none stays in the list for good.
+TEST_F(IslandHomeViewsTest, ATileThatLeftBeforeTheViewWasUpGoesOnceItIs) {
+    page.startEditing();
+    page.editor()->remove("timer");
+    const KeyedListModel& tiles = *page.editor()->pageTileModel();
+    ASSERT_TRUE(tiles.isLeaving("timer"));
+    IslandHomeEditorModel& editor = loadEditor(700);
+    ASSERT_EQ(loaded, "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tiles.keys().contains("timer"); }, 2000));
+    EXPECT_FALSE(tiles.isLeaving("timer"));
+    EXPECT_EQ(placeOf(scene.root.get(), "timer", true), nullptr);
+    EXPECT_FALSE(onPage(editor, "timer"));
 }
 
 // A tile held just above the board's lower edge: an auto-scroll step glides the content down on
