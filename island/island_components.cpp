@@ -12,7 +12,7 @@
 #include "island/presentation/island_presentation_engine.h"
 #include "island/presentation/island_private_content.h"
 #include "island/presentation/island_stand_in_ridud.h"
-#include "meetings/island_meetings_window_controller.h"
+#include "meetings/page/island_meetings_window_controller.h"
 #include "platform/input/pasteboard.h"
 #include "platform/windows/island_panel_window.h"
 #include "platform/windows/workspace.h"

@@ -50,7 +50,7 @@
 #include "island/strip/island_strip_actions.h"
 #include "island/tools/island_reports.h"
 #include "island/tools/island_tool_actions.h"
-#include "meetings/island_meetings_window_controller.h"
+#include "meetings/page/island_meetings_window_controller.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_desktop.h"
 #include "island/presentation/island_presentation_engine.h"
-#include "meetings/meeting_countdown_controller.h"
+#include "meetings/countdown/meeting_countdown_controller.h"
 
 namespace korvane {
 

@@ -26,9 +26,9 @@
 #include "island/island_services.h"
 #include "island/island_tab.h"
 #include "island/presentation/island_opener.h"
-#include "meetings/island_meeting_alert.h"
-#include "meetings/island_meetings_window_controller.h"
-#include "meetings/island_meetings_workspace.h"
+#include "meetings/page/island_meeting_alert.h"
+#include "meetings/page/island_meetings_window_controller.h"
+#include "meetings/page/island_meetings_workspace.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {

@@ -26,7 +26,7 @@
 #include "island/presentation/island_spring.h"
 #include "island/tools/island_music_panel.h"
 #include "island/tools/island_quick_list.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {
 

@@ -12,7 +12,7 @@
 #include "island/notices/island_reminder_notices.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "island/presentation/island_screen_sharing.h"
-#include "meetings/meeting_soon_service.h"
+#include "meetings/services/meeting_soon_service.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
 #include "tools/apps/app_launcher_service.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <variant>
 
-#include "meetings/island_meeting_alert.h"
+#include "meetings/page/island_meeting_alert.h"
 
 namespace korvane {
 

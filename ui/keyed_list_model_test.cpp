@@ -1,6 +1,7 @@
 // The keyed list: each change brings the rows to the new list by removing, moving and inserting
 // rows, so that a row whose key stays is the same row afterwards (a persistent index still finds
-// it), never by a reset; a repeated key keeps its first row.
+// it), never by a reset; a repeated key keeps its first row. A model that keeps leaving rows holds
+// a removed row, marked, until its delegate says it has played its way out.
 
 #include "ui/keyed_list_model.h"
 
@@ -81,6 +82,76 @@ TEST(KeyedListModel, ReportsChangedDataOnlyForRowsThatChangedAndKeepsTheFirstOfA
     EXPECT_EQ(model.keys(), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(model.data(model.index(0), Qt::UserRole + 1).toMap()["version"].toInt(), 0);
     EXPECT_EQ(model.roleNames().value(Qt::UserRole + 1), "row");
+}
+
+
+QVariantMap rowOf(const KeyedListModel& model, const QString& key) {
+    return model.data(model.index(static_cast<int>(model.keys().indexOf(key))), Qt::UserRole + 1)
+        .toMap();
+}
+
+TEST(KeyedListModel, KeepsALeavingRowMarkedUntilItFinishesLeaving) {
+    ui::testing::testApplication();
+    KeyedListModel model(QStringLiteral("kind"), KeyedListModel::LeavingRows::kept);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(keyedRows({"a", "b", "c", "d"}));
+    const QPersistentModelIndex b(model.index(1));
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+
+    model.setRows(keyedRows({"d", "a", "c"}, 1), {{"response", 0.25}});
+    EXPECT_EQ(model.keys(), (QStringList{"d", "a", "c", "b"})) << "leaving rows come last";
+    EXPECT_EQ(removals.count(), 0);
+    ASSERT_TRUE(b.isValid()) << "the leaving row keeps its delegate";
+    EXPECT_TRUE(model.isLeaving("b"));
+    EXPECT_FALSE(model.isLeaving("a"));
+    QVariantMap leaving = b.data(Qt::UserRole + 1).toMap();
+    EXPECT_TRUE(leaving["leaving"].toBool());
+    EXPECT_EQ(leaving["version"].toInt(), 0) << "it keeps its last data";
+    EXPECT_DOUBLE_EQ(leaving["response"].toDouble(), 0.25);
+    EXPECT_FALSE(rowOf(model, "a").contains("leaving"));
+
+    // Later changes leave it as it went: its leaving fields are those of its own removal.
+    model.setRows(keyedRows({"a", "c"}, 2), {{"response", 0.22}});
+    EXPECT_EQ(model.keys(), (QStringList{"a", "c", "d", "b"}));
+    EXPECT_DOUBLE_EQ(rowOf(model, "b")["response"].toDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(rowOf(model, "d")["response"].toDouble(), 0.22);
+
+    model.finishLeaving("a");
+    EXPECT_EQ(model.keys(), (QStringList{"a", "c", "d", "b"})) << "a row in the list stays";
+    model.finishLeaving("b");
+    EXPECT_EQ(model.keys(), (QStringList{"a", "c", "d"}));
+    EXPECT_FALSE(b.isValid());
+    EXPECT_FALSE(model.isLeaving("b"));
+
+    // A leaving key that comes back is the same row, no longer leaving; finishing it then is
+    // too late to drop it.
+    const QPersistentModelIndex d(model.index(2));
+    model.setRows(keyedRows({"d", "a", "c"}, 3));
+    ASSERT_TRUE(d.isValid());
+    EXPECT_EQ(d.row(), 0);
+    EXPECT_FALSE(model.isLeaving("d"));
+    EXPECT_FALSE(d.data(Qt::UserRole + 1).toMap().contains("leaving"));
+    model.finishLeaving("d");
+    EXPECT_EQ(model.keys(), (QStringList{"d", "a", "c"}));
+}
+
+// A delegate that answers at once (nothing to play) finishes its row while the rows change: the
+// row goes once the change is done, and the model stays whole.
+TEST(KeyedListModel, DropsARowFinishedWhileTheRowsChangeOnceTheyHave) {
+    ui::testing::testApplication();
+    KeyedListModel model(QStringLiteral("kind"), KeyedListModel::LeavingRows::kept);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(keyedRows({"a", "b", "c"}));
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& at) {
+        const QVariantMap row = at.data(Qt::UserRole + 1).toMap();
+        if (row["leaving"].toBool())
+            model.finishLeaving(row["kind"].toString());
+    });
+
+    model.setRows(keyedRows({"c", "x"}));
+    EXPECT_EQ(model.keys(), (QStringList{"c", "x"}));
+    EXPECT_FALSE(model.isLeaving("a"));
+    EXPECT_FALSE(model.isLeaving("b"));
 }
 
 }  // namespace

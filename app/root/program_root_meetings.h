@@ -9,10 +9,10 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_meeting_notes_capture.h"
 #include "core/program_instance.h"
-#include "meetings/calendar_store.h"
-#include "meetings/meeting_nudge_service.h"
-#include "meetings/meeting_stop_service.h"
-#include "meetings/up_next_service.h"
+#include "meetings/calendar/calendar_store.h"
+#include "meetings/services/meeting_nudge_service.h"
+#include "meetings/services/meeting_stop_service.h"
+#include "meetings/up_next/up_next_service.h"
 
 namespace korvane::app {
 

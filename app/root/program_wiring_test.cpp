@@ -14,7 +14,7 @@
 #include "app/windows/program_windows.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "island/island_controller.h"
-#include "meetings/up_next_service.h"
+#include "meetings/up_next/up_next_service.h"
 #include "settings/app_settings.h"
 #include "tools/updater_manager.h"
 #include "tools/weather/weather_store.h"

@@ -10,7 +10,7 @@
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/files/calendar_source_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"

@@ -14,7 +14,7 @@
 #include "core/logger.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/polish_models/polish_model_manager.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"

@@ -27,7 +27,7 @@
 #include "island/island_controller.h"
 #include "island/island_model.h"
 #include "island/views/controls/look/island_accessibility.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
 #include "platform/display/desktop_appearance.h"
 #include "platform/files/paths.h"

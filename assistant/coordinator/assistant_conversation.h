@@ -15,7 +15,7 @@
 #include "assistant/coordinator/assistant_utterance.h"
 #include "core/time/clock.h"
 #include "core/uuid.h"
-#include "meetings/calendar_event_snapshot.h"
+#include "meetings/calendar/calendar_event_snapshot.h"
 #include "settings/assistant/assistant_session_setup.h"
 #include "settings/meetings/assistant_meeting_setup.h"
 

@@ -13,7 +13,7 @@
 
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "meetings/calendar_event.h"
+#include "meetings/calendar/calendar_event.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/meetings/assistant_meeting_output.h"
 

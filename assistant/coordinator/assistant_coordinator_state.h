@@ -21,7 +21,7 @@
 #include "core/observable.h"
 #include "core/result.h"
 #include "core/uuid.h"
-#include "meetings/calendar_event_snapshot.h"
+#include "meetings/calendar/calendar_event_snapshot.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/assistant/assistant_session_setup.h"
 #include "settings/meetings/assistant_meeting_setup.h"

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "meetings/meeting_notes_capture.h"
+#include "meetings/services/meeting_notes_capture.h"
 
 namespace korvane {
 

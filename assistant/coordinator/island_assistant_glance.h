@@ -16,7 +16,7 @@
 #include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "meetings/island_meeting_agenda.h"
+#include "meetings/page/island_meeting_agenda.h"
 #include "settings/assistant/assistant_mode.h"
 
 namespace korvane {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/uuid.h"
-#include "meetings/island_meeting_agenda.h"
+#include "meetings/page/island_meeting_agenda.h"
 
 namespace korvane {
 

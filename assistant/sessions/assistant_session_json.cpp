@@ -10,7 +10,7 @@
 #include "core/time/iso8601.h"
 #include "core/json/json.h"
 #include "core/http/url.h"
-#include "meetings/calendar_event_text.h"
+#include "meetings/calendar/calendar_event_text.h"
 #include "settings/storage/raw_value.h"
 
 namespace korvane {

@@ -10,7 +10,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/home/island_home_reorder.h"
 #include "island/island_model.h"
-#include "island/layout/island_home_layout.h"
+#include "island/layout/arrangement/island_home_layout.h"
 #include "island/presentation/island_display.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/island_actions_object.h"

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "bench/testing/counting_scheduler.h"
-#include "meetings/island_meetings_minute_refresh.h"
-#include "meetings/island_meetings_window.h"
+#include "meetings/page/island_meetings_minute_refresh.h"
+#include "meetings/page/island_meetings_window.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/windows/meetings_panel.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/testing/allocation_counter.h"
-#include "meetings/calendar_match.h"
+#include "meetings/calendar/calendar_match.h"
 
 namespace korvane {
 namespace {

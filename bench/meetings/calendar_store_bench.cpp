@@ -12,7 +12,7 @@
 #include "bench/testing/calendar_vdir_fixture.h"
 #include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/linux/files/calendar_source_vdir.h"
 #include "platform/sim/files/defaults_store_sim.h"
 

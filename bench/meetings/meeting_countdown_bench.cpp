@@ -11,7 +11,7 @@
 #include "bench/testing/allocation_counter.h"
 #include "bench/testing/counting_scheduler.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "meetings/desktop_meeting_countdown_controller.h"
+#include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "platform/sim/display/desktop_appearance_sim.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/system/system_events_sim.h"

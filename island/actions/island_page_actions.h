@@ -10,9 +10,9 @@
 #include <variant>
 
 #include "core/uuid.h"
-#include "meetings/calendar_event.h"
-#include "meetings/island_meeting_alert.h"
-#include "meetings/meeting_countdown_controller.h"
+#include "meetings/calendar/calendar_event.h"
+#include "meetings/countdown/meeting_countdown_controller.h"
+#include "meetings/page/island_meeting_alert.h"
 #include "settings/assistant/assistant_mode.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "island/home/island_home_editor_layout.h"
-#include "island/layout/island_home_layout.h"
+#include "island/layout/arrangement/island_home_layout.h"
 
 namespace korvane {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/text/ascii_text.h"
 #include "core/format/clock_time_text.h"
 #include "core/localized.h"
-#include "meetings/calendar_access.h"
+#include "meetings/calendar/calendar_access.h"
 
 namespace korvane {
 namespace {

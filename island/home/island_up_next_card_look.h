@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "core/time/clock.h"
-#include "meetings/up_next_item.h"
+#include "meetings/up_next/up_next_item.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "island/layout/island_home_layout.h"
+#include "island/layout/arrangement/island_home_layout.h"
 
 namespace korvane {
 namespace {

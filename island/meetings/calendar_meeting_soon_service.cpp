@@ -1,7 +1,7 @@
 #include "island/meetings/calendar_meeting_soon_service.h"
 
 #include "island/meetings/soonest_meeting.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 
 namespace korvane {
 

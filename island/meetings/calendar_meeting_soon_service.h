@@ -13,7 +13,7 @@
 
 #include "core/observable.h"
 #include "core/scheduling/scheduler.h"
-#include "meetings/meeting_soon_service.h"
+#include "meetings/services/meeting_soon_service.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 
 #include "core/scheduling/manual_scheduler.h"
 #include "island/meetings/soonest_meeting.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/sim/files/calendar_source_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 

@@ -7,10 +7,10 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "island/actions/island_action_stage.h"
 #include "island/island_model.h"
-#include "meetings/calendar_event_snapshot.h"
-#include "meetings/calendar_store.h"
-#include "meetings/meeting_countdown_controller.h"
-#include "meetings/meeting_soon_service.h"
+#include "meetings/calendar/calendar_event_snapshot.h"
+#include "meetings/calendar/calendar_store.h"
+#include "meetings/countdown/meeting_countdown_controller.h"
+#include "meetings/services/meeting_soon_service.h"
 #include "platform/windows/workspace.h"
 
 namespace korvane {

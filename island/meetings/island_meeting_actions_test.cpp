@@ -13,7 +13,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/testing/island_action_stage_fake.h"
-#include "meetings/calendar_event_snapshot.h"
+#include "meetings/calendar/calendar_event_snapshot.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_soon_service_sim.h"
 #include "platform/sim/windows/workspace_sim.h"

@@ -9,7 +9,7 @@
 #include "island/meetings/island_meeting_prompt.h"
 #include "island/notices/island_notice_queue.h"
 #include "island/notices/island_notice_stage.h"
-#include "meetings/meeting_countdown_controller.h"
+#include "meetings/countdown/meeting_countdown_controller.h"
 
 namespace korvane {
 

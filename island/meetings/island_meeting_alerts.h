@@ -18,7 +18,7 @@
 #include "assistant/coordinator/assistant_coordinator_controls.h"
 #include "core/time/clock.h"
 #include "core/observable.h"
-#include "meetings/island_meeting_alert.h"
+#include "meetings/page/island_meeting_alert.h"
 
 namespace korvane {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/uuid.h"
-#include "meetings/island_meeting_agenda.h"
-#include "meetings/island_meeting_row.h"
-#include "meetings/island_meetings_facts.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meeting_agenda.h"
+#include "meetings/page/island_meeting_row.h"
+#include "meetings/page/island_meetings_facts.h"
+#include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "meetings/calendar_event.h"
+#include "meetings/calendar/calendar_event.h"
 
 namespace korvane {
 namespace meeting_detail_choice_test {

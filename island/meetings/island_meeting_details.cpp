@@ -8,8 +8,8 @@
 #include "core/localized.h"
 #include "island/meetings/island_meeting_soon_look.h"
 #include "island/tools/duration_text.h"
-#include "meetings/calendar_event.h"
-#include "meetings/meeting_time_range.h"
+#include "meetings/calendar/calendar_event.h"
+#include "meetings/calendar/meeting_time_range.h"
 
 namespace korvane {
 namespace {

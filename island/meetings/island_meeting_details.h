@@ -17,8 +17,8 @@
 #include "core/time/clock.h"
 #include "core/uuid.h"
 #include "island/meetings/island_meeting_session_lookup.h"
-#include "meetings/island_meeting_agenda.h"
-#include "meetings/island_meeting_row.h"
+#include "meetings/page/island_meeting_agenda.h"
+#include "meetings/page/island_meeting_row.h"
 
 namespace korvane {
 

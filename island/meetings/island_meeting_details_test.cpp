@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "meetings/calendar_event.h"
+#include "meetings/calendar/calendar_event.h"
 
 namespace korvane {
 namespace {

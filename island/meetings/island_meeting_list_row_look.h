@@ -15,9 +15,9 @@
 #include "core/time/clock.h"
 #include "core/uuid.h"
 #include "island/meetings/island_meeting_session_lookup.h"
-#include "meetings/island_meeting_row.h"
-#include "meetings/island_meetings_facts.h"
-#include "meetings/meeting_day_calendar.h"
+#include "meetings/page/island_meeting_row.h"
+#include "meetings/page/island_meetings_facts.h"
+#include "meetings/page/meeting_day_calendar.h"
 
 namespace korvane {
 

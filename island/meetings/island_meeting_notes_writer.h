@@ -6,7 +6,7 @@
 // the stored session the edit began in, so that no edit is lost or lands in another session.
 // Main thread; the coordinator, the store and the clock outlive the writer.
 
-#include "meetings/island_meeting_notes_editor.h"
+#include "meetings/page/island_meeting_notes_editor.h"
 
 namespace korvane {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "meetings/island_meeting_alert.h"
+#include "meetings/page/island_meeting_alert.h"
 
 namespace korvane {
 

@@ -17,8 +17,8 @@
 #include "core/observable.h"
 #include "core/uuid.h"
 #include "island/meetings/island_meeting_opener.h"
-#include "meetings/island_meeting_agenda.h"
-#include "meetings/island_meeting_alert.h"
+#include "meetings/page/island_meeting_agenda.h"
+#include "meetings/page/island_meeting_alert.h"
 #include "settings/settings_destination.h"
 
 namespace korvane {

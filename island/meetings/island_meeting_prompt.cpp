@@ -4,7 +4,7 @@
 #include "island/meetings/island_meeting_stage.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice_stage.h"
-#include "meetings/meeting_countdown_controller.h"
+#include "meetings/countdown/meeting_countdown_controller.h"
 #include "settings/island/island_settings.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 // only. It follows the setting `islandMeetingPromptsEnabled` until it is destroyed.
 
 #include "core/observable.h"
-#include "meetings/meeting_countdown_surface.h"
+#include "meetings/countdown/meeting_countdown_surface.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meetings/meeting_countdown_view.h"
+#include "meetings/countdown/meeting_countdown_view.h"
 
 namespace korvane {
 

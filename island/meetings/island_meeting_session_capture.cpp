@@ -2,7 +2,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "core/localized.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {
 namespace {

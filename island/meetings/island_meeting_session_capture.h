@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "meetings/island_meeting_tab.h"
+#include "meetings/page/island_meeting_tab.h"
 
 namespace korvane {
 

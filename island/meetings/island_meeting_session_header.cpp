@@ -14,7 +14,7 @@
 #include "core/format/number_text.h"
 #include "core/scheduling/scheduler.h"
 #include "island/tools/duration_text.h"
-#include "meetings/meeting_time_range.h"
+#include "meetings/calendar/meeting_time_range.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_label_colors.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "settings/assistant/assistant_label_target.h"
 
 namespace korvane {

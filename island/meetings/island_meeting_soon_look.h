@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/time/clock.h"
-#include "meetings/calendar_event.h"
+#include "meetings/calendar/calendar_event.h"
 
 namespace korvane {
 

@@ -2,7 +2,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/meetings/island_meeting_session_write_ups.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {
 

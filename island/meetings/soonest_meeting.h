@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "meetings/calendar_event.h"
+#include "meetings/calendar/calendar_event.h"
 
 namespace korvane {
 

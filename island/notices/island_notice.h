@@ -14,7 +14,7 @@
 #include "dictation/translation/island_translation.h"
 #include "island/notices/island_alerts.h"
 #include "island/notices/island_power_watch.h"
-#include "meetings/island_meeting_alert.h"
+#include "meetings/page/island_meeting_alert.h"
 #include "tools/island_app_notification.h"
 #include "tools/island_display_alert.h"
 #include "tools/island_level.h"

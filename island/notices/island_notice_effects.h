@@ -15,7 +15,7 @@
 #include "island/actions/island_display_requests.h"
 #include "island/island_tab.h"
 #include "island/meetings/island_meeting_opener.h"
-#include "meetings/island_meeting_alert.h"
+#include "meetings/page/island_meeting_alert.h"
 #include "tools/notification_banner_watcher.h"
 #include "tools/notification_mirror.h"
 

@@ -15,7 +15,7 @@
 #include "core/geometry.h"
 #include "core/observable.h"
 #include "island/island_tab.h"
-#include "meetings/island_meetings_window_controller.h"
+#include "meetings/page/island_meetings_window_controller.h"
 
 namespace korvane {
 

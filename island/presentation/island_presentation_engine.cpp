@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "island/island_model.h"
-#include "island/layout/island_home_height.h"
+#include "island/layout/arrangement/island_home_height.h"
 #include "island/presentation/internal/presentation_engine_support.h"
 #include "island/presentation/island_free_anchor.h"
 #include "island/strip/island_peek_choice.h"

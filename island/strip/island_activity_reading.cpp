@@ -6,7 +6,7 @@
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_services.h"
 #include "island/strip/island_strip_content.h"
-#include "meetings/meeting_soon_service.h"
+#include "meetings/services/meeting_soon_service.h"
 #include "settings/app_settings.h"
 #include "tools/color_picker/color_picker_service.h"
 #include "tools/downloads/downloads_service.h"

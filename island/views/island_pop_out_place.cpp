@@ -1,6 +1,6 @@
 #include "island/views/island_pop_out_place.h"
 
-#include "island/layout/island_pop_out.h"
+#include "island/layout/buttons/island_pop_out.h"
 
 namespace korvane {
 

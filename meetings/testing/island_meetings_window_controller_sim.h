@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "meetings/island_meetings_window_controller.h"
+#include "meetings/page/island_meetings_window_controller.h"
 
 namespace korvane::testing {
 

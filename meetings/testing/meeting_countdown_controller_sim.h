@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "meetings/meeting_countdown_controller.h"
+#include "meetings/countdown/meeting_countdown_controller.h"
 
 namespace korvane::testing {
 

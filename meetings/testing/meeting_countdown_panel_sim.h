@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "meetings/meeting_countdown_panel.h"
+#include "meetings/countdown/meeting_countdown_panel.h"
 
 namespace korvane::testing {
 

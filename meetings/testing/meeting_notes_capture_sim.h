@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "meetings/meeting_notes_capture.h"
+#include "meetings/services/meeting_notes_capture.h"
 
 namespace korvane::testing {
 

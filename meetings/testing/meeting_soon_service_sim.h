@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "meetings/calendar_store.h"
-#include "meetings/meeting_soon_service.h"
+#include "meetings/calendar/calendar_store.h"
+#include "meetings/services/meeting_soon_service.h"
 #include "platform/sim/files/calendar_source_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meetings/meeting_stop_service.h"
+#include "meetings/services/meeting_stop_service.h"
 #include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane::testing {

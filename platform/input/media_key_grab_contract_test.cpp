@@ -11,9 +11,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/input/key_codes.h"
@@ -44,6 +46,7 @@ struct SimBackend {
         pointerX = x;
         pointerY = y;
     }
+    bool tapReaches(MediaKey key) { return pressReaches(key, 0); }
     void holdElsewhere() { grab.heldElsewhere = true; }
     void holdBrightnessElsewhere() { grab.brightnessHeldElsewhere = true; }
     MediaKeyGrabSim grab;
@@ -106,6 +109,16 @@ struct X11Backend {
         input->release(keysym);
         for (KeySym modifier : modifiers)
             input->release(modifier);
+        return windowSaw(keysym);
+    }
+    // Presses and lets go of `key` at once, as a quick tap does.
+    bool tapReaches(MediaKey key) {
+        const KeySym keysym = keysymOf(key);
+        input->tap(keysym);
+        return windowSaw(keysym);
+    }
+    // Whether the focused window saw the key-down of `keysym`.
+    bool windowSaw(KeySym keysym) {
         // Z typed after it: once the window has Z, it has all it will get of the key.
         input->tap(XK_z);
         QDeadlineTimer deadline(5000);
@@ -199,6 +212,21 @@ TYPED_TEST(MediaKeyGrabContractTest, AHeldKeyRepeats) {
         EXPECT_EQ(this->seen[i], (MediaKeyPress{MediaKey::volumeUp, 0, true})) << i;
     EXPECT_FALSE(this->backend().pressReaches(MediaKey::volumeUp, 0));
     EXPECT_FALSE(this->seen.back().isRepeat) << "a new press after the key-up is no repeat";
+}
+
+// A handler slow to answer (a busy main thread) does not hold the keyboard: the key-down is kept
+// from the window, stays one press, and the keys after it go on.
+TYPED_TEST(MediaKeyGrabContractTest, ATapIsOnePressThoughTheProgramIsSlowToAnswer) {
+    ASSERT_TRUE(this->port()
+                    .grab([this](const MediaKeyPress& press) {
+                        this->seen.push_back(press);
+                        if (this->seen.size() == 1)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+                        return true;
+                    })
+                    .ok());
+    EXPECT_FALSE(this->backend().tapReaches(MediaKey::volumeDown));
+    EXPECT_EQ(this->seen, (std::vector<MediaKeyPress>{{MediaKey::volumeDown, 0, false}}));
 }
 
 TYPED_TEST(MediaKeyGrabContractTest, AKeyTheHandlerLetsGoReachesTheWindow) {

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "meetings/calendar_access.h"
+#include "meetings/calendar/calendar_access.h"
 
 namespace korvane {
 

@@ -26,7 +26,7 @@
 #include "core/scheduling/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_input_engine.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/defaults_store.h"

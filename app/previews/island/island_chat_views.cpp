@@ -22,7 +22,7 @@
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/polish_engine_error.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"

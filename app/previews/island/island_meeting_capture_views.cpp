@@ -12,7 +12,7 @@
 #include "island/views/meetings/session/island_meeting_session_panel_factory.h"
 #include "island/views/meetings/session/island_meeting_session_panel_model.h"
 #include "island/views/meetings/session/transcript/island_meeting_transcript_tab_model.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "settings/assistant/assistant_label_target.h"
 #include "settings/settings_destination.h"
 

@@ -11,8 +11,8 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/meetings/prompt/island_meeting_prompt_model.h"
 #include "island/views/meetings/prompt/island_meeting_soon_model.h"
-#include "meetings/desktop_meeting_countdown_controller.h"
-#include "meetings/meeting_soon_service.h"
+#include "meetings/countdown/desktop_meeting_countdown_controller.h"
+#include "meetings/services/meeting_soon_service.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {

@@ -9,7 +9,7 @@
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
 #include "island/views/meetings/session/island_meeting_setup_tab_model.h"
-#include "meetings/calendar_event.h"
+#include "meetings/calendar/calendar_event.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/engines/remote_model.h"
 

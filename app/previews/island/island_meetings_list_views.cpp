@@ -10,7 +10,7 @@
 #include "assistant/meetings/island_meeting_agenda_sessions.h"
 #include "core/logger.h"
 #include "island/views/meetings/island_meetings_list_column_model.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane::app {
 namespace {

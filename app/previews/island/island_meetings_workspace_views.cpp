@@ -15,9 +15,9 @@
 #include "island/views/meetings/island_meeting_detail_model.h"
 #include "island/views/meetings/island_meeting_details_models.h"
 #include "island/views/meetings/island_meetings_workspace_model.h"
-#include "meetings/calendar_event.h"
-#include "meetings/island_meetings_navigation.h"
-#include "meetings/island_meetings_workspace.h"
+#include "meetings/calendar/calendar_event.h"
+#include "meetings/page/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_workspace.h"
 #include "platform/platform_ports.h"
 
 namespace korvane::app {

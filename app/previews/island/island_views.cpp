@@ -31,7 +31,7 @@
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_view_model.h"
-#include "meetings/desktop_meeting_countdown_controller.h"
+#include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "settings/storage/setting.h"
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "meetings/calendar_access.h"
+#include "meetings/calendar/calendar_access.h"
 #include "settings/meetings/calendar_nudge_mode.h"
 #include "settings/meetings/calendar_series_preference.h"
 #include "settings/meetings/calendar_stop_mode.h"

@@ -5,7 +5,7 @@
 #include "app/settings_window/calendar/calendar_settings_page.h"
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/files/calendar_source.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "assistant/sessions/assistant_session_record.h"
-#include "meetings/calendar_store.h"
+#include "meetings/calendar/calendar_store.h"
 #include "platform/sim/files/calendar_source_sim.h"
 #include "settings/app_settings_targets.h"
 #include "settings/testing/settings_fixture.h"

@@ -8,7 +8,7 @@
 #include <QRegion>
 
 #include "island/views/meetings/prompt/meeting_countdown_view_model.h"
-#include "meetings/desktop_meeting_countdown_controller.h"
+#include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/windows/window_drawn_shape.h"
 #include "ui/view_in_window.h"

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "meetings/meeting_countdown_panel.h"
+#include "meetings/countdown/meeting_countdown_panel.h"
 
 class QPropertyAnimation;
 class QQmlEngine;

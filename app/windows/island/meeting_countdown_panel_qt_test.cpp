@@ -13,7 +13,7 @@
 
 #include "app/windows/program_qml_engines.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "meetings/desktop_meeting_countdown_controller.h"
+#include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/sim/display/desktop_appearance_sim.h"

@@ -8,8 +8,8 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/views/meetings/island_meeting_detail_model.h"
 #include "island/views/meetings/island_meetings_workspace_view_loader.h"
-#include "meetings/island_meetings_workspace.h"
-#include "meetings/meeting_nudge_service.h"
+#include "meetings/page/island_meetings_workspace.h"
+#include "meetings/services/meeting_nudge_service.h"
 #include "platform/linux/windows/meetings_panel_qt.h"
 #include "platform/platform_ports.h"
 

@@ -10,7 +10,7 @@
 
 #include "island/meetings/island_meeting_speech_languages.h"
 #include "island/views/meetings/island_meeting_detail_model.h"
-#include "meetings/island_meetings_window.h"
+#include "meetings/page/island_meetings_window.h"
 
 class QQmlEngine;
 class QWindow;

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "meetings/island_meeting_alert.h"
+#include "meetings/page/island_meeting_alert.h"
 
 namespace korvane {
 

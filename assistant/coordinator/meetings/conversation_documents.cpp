@@ -14,7 +14,7 @@
 #include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "core/text/unicode_text.h"
-#include "meetings/meeting_attendee_names.h"
+#include "meetings/calendar/meeting_attendee_names.h"
 #include "settings/meetings/attendee_list.h"
 
 namespace korvane {

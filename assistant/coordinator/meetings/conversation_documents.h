@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/time/clock.h"
-#include "meetings/calendar_event_snapshot.h"
+#include "meetings/calendar/calendar_event_snapshot.h"
 #include "settings/meetings/assistant_meeting_output.h"
 
 namespace korvane {

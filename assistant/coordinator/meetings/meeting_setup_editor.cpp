@@ -8,8 +8,8 @@
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "core/scheduling/scheduler.h"
-#include "meetings/calendar_store.h"
-#include "meetings/meeting_attendee_names.h"
+#include "meetings/calendar/calendar_store.h"
+#include "meetings/calendar/meeting_attendee_names.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 

@@ -17,7 +17,7 @@
 
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "meetings/calendar_event_snapshot.h"
+#include "meetings/calendar/calendar_event_snapshot.h"
 #include "settings/assistant/assistant_mode.h"
 #include "settings/meetings/assistant_meeting_output.h"
 #include "settings/meetings/assistant_meeting_setup.h"

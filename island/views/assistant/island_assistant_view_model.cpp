@@ -10,7 +10,7 @@
 #include "island/actions/island_assistant_requests.h"
 #include "island/actions/island_settings_requests.h"
 #include "island/island_model.h"
-#include "island/layout/island_assistant_menu.h"
+#include "island/layout/buttons/island_assistant_menu.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/strip/island_assistant_surface.h"
 #include "island/strip/island_recording_dot.h"

@@ -19,7 +19,7 @@
 
 #include "core/observable.h"
 #include "island/island_tab.h"
-#include "island/layout/island_band_layout.h"
+#include "island/layout/arrangement/island_band_layout.h"
 #include "settings/storage/setting.h"
 
 namespace korvane {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/layout/island_chrome_buttons.h"
+#include "island/layout/buttons/island_chrome_buttons.h"
 #include "settings/settings_destination.h"
 #include "settings/storage/setting.h"
 

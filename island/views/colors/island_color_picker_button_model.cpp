@@ -2,7 +2,7 @@
 
 #include "core/localized.h"
 #include "island/island_model.h"
-#include "island/layout/island_assistant_button_press.h"
+#include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/colors/island_color_contrast.h"
 #include "island/views/island_actions_object.h"
 #include "tools/color_picker/color_code.h"

@@ -1,7 +1,8 @@
 // The Home editor: the header (title, the hint of what lies under the pointer, Reset and Done)
 // over the board: the widgets on Home as tiles with their remove badges and size choices, the
 // shelf caption and the shelf of the others with their add badges, and the dashed drop area
-// while a dragged tile is over the shelf. One pointer area over the board hands the pointer to
+// while a dragged tile is over the shelf. A tile that leaves the page or the shelf plays its way
+// out before its place goes. One pointer area over the board hands the pointer to
 // the editor's model, which decides every click and drag.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
@@ -155,6 +156,7 @@ Item {
                     appears: editorView.settled
                     relayingOut: editorView.relayingOut
                     z: row.lifted ? 2 : 0
+                    onGone: editorView.editor.pageTileModel.finishLeaving(row.widget)
 
                     IslandWidgetPreview {
                         anchors.fill: parent
@@ -188,6 +190,7 @@ Item {
                     frame: row
                     appears: editorView.settled
                     relayingOut: editorView.relayingOut
+                    onGone: editorView.editor.shelfTileModel.finishLeaving(row.widget)
 
                     IslandWidgetShelfTile {
                         anchors.fill: parent

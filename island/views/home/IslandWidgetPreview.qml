@@ -2,7 +2,7 @@
 // Settings", while its setting keeps it off), the remove badge in the top-left corner and, for a
 // kind with two sizes, the size choice along the bottom; larger and shadowed while dragged. It
 // draws what the editor's model passes in; the board's pointer area acts for it. Assistive tools
-// see the widget with its size and the editor's actions for it.
+// see the widget with its size and the editor's actions for it, except while it leaves the page.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -15,6 +15,8 @@ Item {
     // One of IslandHomeEditorModel.pageTiles.
     required property var tile
     property IslandHomeEditorModel editor
+    // On its way out: nothing of it is offered to assistive tools any more.
+    readonly property bool leaving: tile.leaving === true
 
     scale: tile.lifted ? 1.04 : 1
     Behavior on scale {
@@ -26,6 +28,7 @@ Item {
         }
     }
     Accessible.role: Accessible.Grouping
+    Accessible.ignored: leaving
     Accessible.name: tile.title
     Accessible.description: tile.sizeTitle
 
@@ -69,6 +72,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: preview.tile.title
             textFormat: Text.PlainText
+            Accessible.ignored: preview.leaving
             font.pixelSize: Theme.islandHomeWidgetTitle
             font.weight: Font.DemiBold
             color: Theme.islandText
@@ -81,6 +85,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             visible: !preview.tile.available
             text: qsTr("Off in Settings")
+            Accessible.ignored: preview.leaving
             font.pixelSize: Theme.islandHomePreviewOff
             font.weight: Font.Medium
             color: Theme.islandHomeEditorHintColor
@@ -135,6 +140,7 @@ Item {
     Item {
         width: 1
         height: 1
+        visible: !preview.leaving
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Remove from Home")
         Accessible.onPressAction: preview.editor.remove(preview.tile.widget)
@@ -142,7 +148,7 @@ Item {
     Item {
         width: 1
         height: 1
-        visible: preview.tile.canMoveEarlier
+        visible: !preview.leaving && preview.tile.canMoveEarlier
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Move Earlier")
         Accessible.onPressAction: preview.editor.moveBy(preview.tile.widget, -1)
@@ -150,7 +156,7 @@ Item {
     Item {
         width: 1
         height: 1
-        visible: preview.tile.canMoveLater
+        visible: !preview.leaving && preview.tile.canMoveLater
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Move Later")
         Accessible.onPressAction: preview.editor.moveBy(preview.tile.widget, 1)
@@ -163,6 +169,7 @@ Item {
 
             width: 1
             height: 1
+            visible: !preview.leaving
             Accessible.role: Accessible.Button
             Accessible.name: modelData.title
             Accessible.onPressAction: preview.editor.setSize(preview.tile.widget, modelData.size)

@@ -1,7 +1,7 @@
 // A widget on the editor's shelf: its icon in a tinted well, its title (with "Off in Settings"
 // while its setting keeps it off, the tile then dimmed) and the green add badge; brighter while
 // lit and a little smaller while pressed. The board's pointer area acts for it; assistive tools
-// see a button that puts the widget on Home.
+// see a button that puts the widget on Home, except while it leaves the shelf.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -12,12 +12,15 @@ Rectangle {
     // One of IslandHomeEditorModel.shelfTiles.
     required property var tile
     property IslandHomeEditorModel editor
+    // On its way out: nothing of it is offered to assistive tools any more.
+    readonly property bool leaving: tile.leaving === true
 
     radius: Theme.islandHomeShelfRadius
     color: tile.lit ? Theme.islandHomeShelfFillLit : Theme.islandHomeShelfFill
     opacity: tile.available ? 1 : 0.55
     scale: tile.pressed ? 0.97 : 1
     Accessible.role: Accessible.Button
+    Accessible.ignored: leaving
     Accessible.name: tile.title
     Accessible.description: tile.summary
     Accessible.onPressAction: shelfTile.editor.add(shelfTile.tile.widget)
@@ -53,6 +56,7 @@ Rectangle {
                 width: parent.width
                 text: shelfTile.tile.title
                 textFormat: Text.PlainText
+                Accessible.ignored: shelfTile.leaving
                 font.pixelSize: Theme.islandHomeWidgetTitle
                 font.weight: Font.DemiBold
                 color: Theme.islandText
@@ -64,6 +68,7 @@ Rectangle {
                 width: parent.width
                 visible: !shelfTile.tile.available
                 text: qsTr("Off in Settings")
+                Accessible.ignored: shelfTile.leaving
                 font.pixelSize: Theme.islandHomePreviewOff
                 font.weight: Font.Medium
                 color: Theme.islandHomeEditorHintColor

@@ -59,11 +59,16 @@ IslandHomeEditorModel::IslandHomeEditorModel(IslandModel& model, AppSettings& se
       model_(model),
       settings_(settings),
       actions_(actions),
-      pageTileModel_(new KeyedListModel(QStringLiteral("widget"), this)),
-      shelfTileModel_(new KeyedListModel(QStringLiteral("widget"), this)) {
+      pageTileModel_(new KeyedListModel(QStringLiteral("widget"),
+                                        KeyedListModel::LeavingRows::kept, this)),
+      shelfTileModel_(new KeyedListModel(QStringLiteral("widget"),
+                                         KeyedListModel::LeavingRows::kept, this)) {
+    // A tile that leaves the page or the shelf stays in its place's list until it has faded out
+    // on the spring of the change that took it away.
     connect(this, &IslandHomeEditorModel::changed, this, [this] {
-        pageTileModel_->setRows(pageTiles());
-        shelfTileModel_->setRows(shelfTiles());
+        const QVariantMap leaving{{QStringLiteral("response"), motion_}};
+        pageTileModel_->setRows(pageTiles(), leaving);
+        shelfTileModel_->setRows(shelfTiles(), leaving);
     });
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(settings_.islandHomeWidgets.subscribe(follow));

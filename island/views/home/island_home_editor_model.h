@@ -47,7 +47,8 @@ class IslandHomeEditorModel : public QObject {
     // One map per shelf tile: widget, title, summary, symbol, tint, x, y, width, height,
     // available, lit, pressed, response.
     Q_PROPERTY(QVariantList shelfTiles READ shelfTiles NOTIFY changed)
-    // The same tiles keyed by widget, so that a tile keeps its delegate while it moves.
+    // The same tiles keyed by widget, so that a tile keeps its delegate while it moves; a tile
+    // that leaves stays there, `leaving`, until its view lets it go.
     Q_MOC_INCLUDE("ui/keyed_list_model.h")
     Q_PROPERTY(korvane::KeyedListModel* pageTileModel READ pageTileModel CONSTANT)
     Q_PROPERTY(korvane::KeyedListModel* shelfTileModel READ shelfTileModel CONSTANT)

@@ -1,15 +1,15 @@
 #pragma once
 
-// IslandHomePageModel: the island's Home page as QML sees it. Out of the stored Home list it
-// keeps the widgets shown on Home that this build offers and the settings let show, packs them
-// with one more small slot for the Edit Widgets tile (island/layout/island_home_layout.h) into
-// columns of the page's width, and hands every tile its face (a kind's own model over its
-// service, or the kind's symbol and title where its face is not built). A click on a tile runs
-// the widget's opening (island/home/island_widget_opening.h) through the island model or its
-// actions; the edit tile and the empty state start editing, and the editor (its own model)
-// takes over while the island model edits Home. A face model lives only while its widget is on
-// the page, so that nothing ticks for a widget that is not shown. Main thread; the model, the
-// services in the context and the actions outlive the page model.
+// IslandHomePageModel: the island's Home page as QML sees it. Out of the stored Home list it keeps
+// the widgets shown on Home that this build offers and the settings let show, packs them with one
+// more small slot for the Edit Widgets tile (island/layout/arrangement/island_home_layout.h) into
+// columns of the page's width, and hands every tile its face (a kind's own model over its service,
+// or the kind's symbol and title where its face is not built). A click on a tile runs the widget's
+// opening (island/home/island_widget_opening.h) through the island model or its actions; the edit
+// tile and the empty state start editing, and the editor (its own model) takes over while the
+// island model edits Home. A face model lives only while its widget is on the page, so that nothing
+// ticks for a widget that is not shown. Main thread; the model, the services in the context and the
+// actions outlive the page model.
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,6 +1,8 @@
 // The Home grid and the editor's board over real settings: a tile keeps its delegate when the
-// Home list changes and slides to its new place on a spring, and the tile the pointer carries
-// follows it at once and settles back on a spring when let go.
+// Home list changes and slides to its new place on a spring, the tile the pointer carries
+// follows it at once and settles back on a spring when let go, a tile taken away fades out on
+// its spring while the others close up, and a drag held at the board's edge scrolls it on a
+// spring; with reduced motion all of these happen at once.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -15,12 +18,15 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/views/controls/look/island_accessibility.h"
 #include "island/views/home/island_home_editor_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "ui/keyed_list_model.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -33,16 +39,27 @@ IslandMetrics homeViewsMetrics() {
     return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
 }
 
-// The sliding place in `item`'s tree that holds the tile of `widget`.
-QQuickItem* placeOf(QQuickItem* item, const QString& widget) {
+// The sliding place in `item`'s tree that holds the tile of `widget`, the one on its way out
+// when `leaving`.
+QQuickItem* placeOf(QQuickItem* item, const QString& widget, bool leaving = false) {
     for (QQuickItem* child : item->childItems()) {
-        const QVariant frame = child->property("frame");
-        if (frame.isValid() && frame.toMap().value("widget") == widget)
+        const QVariantMap frame = child->property("frame").toMap();
+        if (frame.value("widget") == widget && frame.value("leaving").toBool() == leaving)
             return child;
-        if (QQuickItem* found = placeOf(child, widget))
+        if (QQuickItem* found = placeOf(child, widget, leaving))
             return found;
     }
     return nullptr;
+}
+
+// Whether `place` is gone within two seconds, its deferred deletion included.
+bool goneSoon(const QPointer<QQuickItem>& place) {
+    return QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return place.isNull();
+        },
+        2000);
 }
 
 // Every position `place` passes through while `change` runs and the place settles; follow()
@@ -89,6 +106,35 @@ protected:
     IslandActionsObject actions{requests.record()};
     IslandHomePageModel page{model, IslandWidgetContext{.settings = &settings}, actions};
     korvane::testing::QmlScene scene;
+
+    // The editor's view at `height`, its motion reduced when asked.
+    IslandHomeEditorModel& loadEditor(int height, bool reduceMotion = false) {
+        if (reduceMotion)
+            IslandAccessibility::setOn(scene.engine, {.reduceMotion = true});
+        page.startEditing();
+        IslandHomeEditorModel& editor = *page.editor();
+        loaded = scene.loadFile(
+            "qrc:/qt/qml/Korvane/Island/IslandHomeEditor.qml", {520, height},
+            {{"editor", QVariant::fromValue(&editor)}, {"width", 520}, {"height", height}});
+        return editor;
+    }
+    std::string loaded = "not loaded";
+
+    // The widget after `widget` on the editor's page.
+    static QString nextOnPage(const IslandHomeEditorModel& editor, const QString& widget) {
+        const QVariantList tiles = editor.pageTiles();
+        for (int i = 0; i + 1 < tiles.size(); ++i) {
+            if (tiles[i].toMap().value("widget") == widget)
+                return tiles[i + 1].toMap().value("widget").toString();
+        }
+        return {};
+    }
+    static bool onPage(const IslandHomeEditorModel& editor, const QString& widget) {
+        const QVariantList tiles = editor.pageTiles();
+        return std::any_of(tiles.begin(), tiles.end(), [&](const QVariant& tile) {
+            return tile.toMap().value("widget") == widget;
+        });
+    }
 };
 
 TEST_F(IslandHomeViewsTest, AReorderedTileKeepsItsDelegateAndSlidesToItsNewPlace) {
@@ -137,13 +183,124 @@ TEST_F(IslandHomeViewsTest, TheCarriedTileFollowsThePointerAtOnceAndSettlesBackO
     // Taken off Home, the widget's place on the board goes and a new one shows on the shelf,
     // brought there by the spring of a change of membership.
     editor.remove("timer");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(timer.isNull());
+    EXPECT_TRUE(goneSoon(timer));
     QQuickItem* shelved = placeOf(scene.root.get(), "timer");
     ASSERT_NE(shelved, nullptr);
     EXPECT_GE(shelved->property("targetY").toDouble(), editor.headerY());
     EXPECT_DOUBLE_EQ(shelved->property("frame").toMap().value("response").toDouble(), 0.25);
 }
+
+TEST_F(IslandHomeViewsTest, ARemovedTileFadesOutOnItsSpringWhileTheNextSlidesIntoItsPlace) {
+    IslandHomeEditorModel& editor = loadEditor(700);
+    ASSERT_EQ(loaded, "");
+    QPointer<QQuickItem> timer = placeOf(scene.root.get(), "timer");
+    ASSERT_NE(timer, nullptr);
+    const QString next = nextOnPage(editor, "timer");
+    QQuickItem* following = placeOf(scene.root.get(), next);
+    ASSERT_NE(following, nullptr);
+    const QPointF timerPlace = timer->position();
+    const QString timerTitle = timer->property("frame").toMap().value("title").toString();
+    ASSERT_FALSE(timerTitle.isEmpty());
+    std::vector<double> opacities, scales;
+    QObject::connect(timer, &QQuickItem::opacityChanged,
+                     [&] { opacities.push_back(timer->opacity()); });
+    QObject::connect(timer, &QQuickItem::scaleChanged, [&] { scales.push_back(timer->scale()); });
+
+    PathOfPlace path;
+    ASSERT_TRUE(path.follow(following, [&] {
+        editor.remove("timer");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(timer.isNull()) << "the tile is still shown on its way out";
+        EXPECT_TRUE(timer->isVisible());
+        EXPECT_EQ(placeOf(scene.root.get(), "timer", true), timer.data());
+        EXPECT_EQ(timer->position(), timerPlace) << "it leaves where it stands";
+        editor.hover(timerPlace.x() + timer->width() / 2, timerPlace.y() + timer->height() / 2);
+        EXPECT_FALSE(editor.hint().contains(timerTitle)) << "the pointer no longer finds it";
+    }));
+    EXPECT_FALSE(onPage(editor, "timer")) << "the stored page no longer holds it";
+    EXPECT_TRUE(path.passesBetween()) << "the next tile slides up";
+
+    EXPECT_TRUE(goneSoon(timer)) << "the tile goes once its spring is over";
+    ASSERT_FALSE(opacities.empty());
+    EXPECT_TRUE(std::any_of(opacities.begin(), opacities.end(),
+                            [](double o) { return o > 0 && o < 1; }))
+        << "it fades out";
+    EXPECT_TRUE(std::any_of(scales.begin(), scales.end(), [](double s) { return s < 1; }))
+        << "and shrinks";
+    EXPECT_NE(placeOf(scene.root.get(), "timer"), nullptr) << "the shelf shows it";
+}
+
+TEST_F(IslandHomeViewsTest, WithReducedMotionARemovedTileGoesAtOnce) {
+    IslandHomeEditorModel& editor = loadEditor(700, true);
+    ASSERT_EQ(loaded, "");
+    QPointer<QQuickItem> timer = placeOf(scene.root.get(), "timer");
+    ASSERT_NE(timer, nullptr);
+    editor.remove("timer");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(timer.isNull());
+    EXPECT_EQ(placeOf(scene.root.get(), "timer", true), nullptr);
+    EXPECT_NE(placeOf(scene.root.get(), "timer"), nullptr) << "the shelf shows it";
+}
+
+// Rows that left while no view showed them wait for one; the view lets them go once it is up,
+// so none stays in the list for good.
+TEST_F(IslandHomeViewsTest, ATileThatLeftBeforeTheViewWasUpGoesOnceItIs) {
+    page.startEditing();
+    page.editor()->remove("timer");
+    const KeyedListModel& tiles = *page.editor()->pageTileModel();
+    ASSERT_TRUE(tiles.isLeaving("timer"));
+    IslandHomeEditorModel& editor = loadEditor(700);
+    ASSERT_EQ(loaded, "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tiles.keys().contains("timer"); }, 2000));
+    EXPECT_FALSE(tiles.isLeaving("timer"));
+    EXPECT_EQ(placeOf(scene.root.get(), "timer", true), nullptr);
+    EXPECT_FALSE(onPage(editor, "timer"));
+}
+
+// A tile held just above the board's lower edge: an auto-scroll step glides the content down on
+// its spring, or jumps there with reduced motion.
+class IslandHomeAutoScrollTest : public IslandHomeViewsTest,
+                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IslandHomeAutoScrollTest, ADragHeldAtTheLowerEdgeScrollsTheBoard) {
+    const bool reduced = GetParam();
+    IslandHomeEditorModel& editor = loadEditor(320, reduced);
+    ASSERT_EQ(loaded, "");
+    QQuickItem* flick = korvane::testing::shownItem(scene.root.get(), "QQuickFlickable");
+    ASSERT_NE(flick, nullptr);
+    ASSERT_GT(flick->property("contentHeight").toDouble(), flick->height() + 64)
+        << "the board has more than a step to scroll";
+    const QVariantMap first = editor.pageTiles().front().toMap();
+    const double x = first["x"].toDouble() + first["width"].toDouble() / 2;
+    const double y = first["y"].toDouble() + first["height"].toDouble() / 2;
+    editor.beginDrag(x, y);
+    editor.dragTo(x, flick->height() - 6);
+
+    const auto contentY = [&] { return flick->property("contentY").toDouble(); };
+    std::vector<double> path{contentY()};
+    editor.autoScrollForTest();
+    EXPECT_DOUBLE_EQ(editor.scrollTarget(), 64) << "one full step down";
+    path.push_back(contentY());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            path.push_back(contentY());
+            return path.back() == editor.scrollTarget();
+        },
+        2000))
+        << "the content lands on the step's place";
+    if (reduced) {
+        EXPECT_DOUBLE_EQ(path[1], 64) << "it jumps there at the step";
+    } else {
+        EXPECT_DOUBLE_EQ(path[1], 0) << "it starts from where it was";
+        EXPECT_TRUE(std::any_of(path.begin(), path.end(), [](double v) { return v > 0 && v < 64; }))
+            << "and glides";
+        EXPECT_TRUE(std::is_sorted(path.begin(), path.end())) << "always toward the target";
+    }
+    editor.endDrag();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, IslandHomeAutoScrollTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Reduced" : "Full"; });
 
 }  // namespace home_views_test
 }  // namespace korvane

@@ -8,8 +8,8 @@
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/island_actions_object.h"
-#include "meetings/calendar_store.h"
-#include "meetings/up_next_service.h"
+#include "meetings/calendar/calendar_store.h"
+#include "meetings/up_next/up_next_service.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 #include "island/views/meetings/island_meeting_details_models.h"
 #include "island/views/meetings/session/island_meeting_session_panel_factory.h"
 #include "island/views/meetings/session/island_meeting_session_panel_model.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {
 namespace {

@@ -21,7 +21,7 @@
 #include "island/meetings/island_meeting_detail_choice.h"
 #include "island/meetings/island_meeting_speech_languages.h"
 #include "island/views/island_meeting_session_inputs.h"
-#include "meetings/island_meetings_workspace.h"
+#include "meetings/page/island_meetings_workspace.h"
 
 namespace korvane {
 

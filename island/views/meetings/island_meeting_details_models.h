@@ -16,7 +16,7 @@
 
 #include "island/meetings/island_meeting_details.h"
 #include "island/views/controls/island_chip_rows.h"
-#include "meetings/island_meetings_workspace.h"
+#include "meetings/page/island_meetings_workspace.h"
 
 namespace korvane {
 

@@ -7,8 +7,8 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_model.h"
 #include "island/actions/island_page_actions.h"
-#include "meetings/island_meeting_agenda.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meeting_agenda.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "ui/font_text_measurer.h"
 
 namespace korvane {

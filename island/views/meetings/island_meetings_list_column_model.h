@@ -22,9 +22,9 @@
 #include "core/time/clock.h"
 #include "core/observable.h"
 #include "island/meetings/island_meeting_list_row_look.h"
-#include "meetings/island_meeting_row.h"
-#include "meetings/island_meetings_facts.h"
-#include "meetings/island_meetings_workspace.h"
+#include "meetings/page/island_meeting_row.h"
+#include "meetings/page/island_meetings_facts.h"
+#include "meetings/page/island_meetings_workspace.h"
 
 namespace korvane {
 

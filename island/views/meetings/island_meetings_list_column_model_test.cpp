@@ -11,7 +11,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_model.h"
 #include "island/actions/island_page_actions.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

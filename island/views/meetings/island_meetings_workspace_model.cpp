@@ -17,10 +17,10 @@
 #include "island/views/floating/island_floating_layer_object.h"
 #include "island/views/meetings/island_meeting_detail_model.h"
 #include "island/views/meetings/island_meetings_list_column_model.h"
-#include "meetings/calendar_store.h"
-#include "meetings/island_meetings_facts.h"
-#include "meetings/island_meetings_minute_refresh.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/calendar/calendar_store.h"
+#include "meetings/page/island_meetings_facts.h"
+#include "meetings/page/island_meetings_minute_refresh.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"
 
 namespace korvane {

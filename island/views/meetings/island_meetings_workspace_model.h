@@ -29,7 +29,7 @@
 
 #include "core/time/clock.h"
 #include "core/observable.h"
-#include "meetings/island_meetings_workspace.h"
+#include "meetings/page/island_meetings_workspace.h"
 #include "settings/assistant/assistant_label_target.h"
 
 namespace korvane {

@@ -19,8 +19,8 @@
 #include "island/views/meetings/island_meeting_details_models.h"
 #include "island/views/meetings/island_meetings_list_column_model.h"
 #include "island/views/meetings/session/island_meeting_session_panel_model.h"
-#include "meetings/island_meetings_navigation.h"
-#include "meetings/island_meetings_workspace.h"
+#include "meetings/page/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_workspace.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "ui/testing/test_application.h"
 

@@ -1,6 +1,6 @@
 #include "island/views/microphone/island_microphone_strip_model.h"
 
-#include "island/layout/island_microphone_strip_look.h"
+#include "island/layout/tool_looks/island_microphone_strip_look.h"
 #include "tools/system/microphone_service.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include "island/actions/island_actions.h"
 #include "island/capture/island_recording_actions.h"
 #include "island/island_model.h"
-#include "island/layout/island_record_menu.h"
+#include "island/layout/buttons/island_record_menu.h"
 #include "island/tools/island_tool.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"

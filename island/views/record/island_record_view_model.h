@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/layout/island_record_button.h"
+#include "island/layout/buttons/island_record_button.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/system_tools/island_menu_tool_model.h"
 

@@ -9,7 +9,7 @@
 #include "island/actions/island_actions.h"
 #include "island/capture/island_recording_actions.h"
 #include "island/island_model.h"
-#include "island/layout/island_record_button.h"
+#include "island/layout/buttons/island_record_button.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
 

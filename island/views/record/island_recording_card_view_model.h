@@ -23,7 +23,7 @@
 
 #include "capture/recording/screen_recording_service.h"
 #include "core/observable.h"
-#include "island/layout/island_recording_card.h"
+#include "island/layout/cards/island_recording_card.h"
 #include "island/views/drag/island_drag_offer.h"
 
 namespace korvane {

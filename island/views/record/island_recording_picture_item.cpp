@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "island/layout/island_recording_card.h"
+#include "island/layout/cards/island_recording_card.h"
 #include "island/views/record/island_recording_card_view_model.h"
 
 namespace korvane {

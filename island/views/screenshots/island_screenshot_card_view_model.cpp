@@ -9,7 +9,7 @@
 #include "island/actions/island_actions.h"
 #include "island/capture/island_screenshot_actions.h"
 #include "island/island_model.h"
-#include "island/layout/island_screenshot_button.h"
+#include "island/layout/buttons/island_screenshot_button.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_actions_object.h"
 

@@ -29,7 +29,7 @@
 #include "capture/screenshots/screenshot_service.h"
 #include "core/geometry.h"
 #include "core/observable.h"
-#include "island/layout/island_screenshot_card.h"
+#include "island/layout/cards/island_screenshot_card.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/drag/island_drag_offer.h"
 

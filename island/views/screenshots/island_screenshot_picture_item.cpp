@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 
-#include "island/layout/island_screenshot_card.h"
+#include "island/layout/cards/island_screenshot_card.h"
 
 namespace korvane {
 

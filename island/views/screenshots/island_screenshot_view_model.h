@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/layout/island_screenshot_button.h"
+#include "island/layout/buttons/island_screenshot_button.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/island_pop_out_place.h"
 

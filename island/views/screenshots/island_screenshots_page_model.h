@@ -26,7 +26,7 @@
 
 #include "core/observable.h"
 #include "core/uuid.h"
-#include "island/layout/island_screenshot_shelf.h"
+#include "island/layout/cards/island_screenshot_shelf.h"
 
 namespace korvane {
 

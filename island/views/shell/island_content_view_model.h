@@ -22,7 +22,7 @@
 
 #include "core/observable.h"
 #include "island/island_widget_context.h"
-#include "island/layout/island_content_layout.h"
+#include "island/layout/arrangement/island_content_layout.h"
 
 namespace korvane {
 

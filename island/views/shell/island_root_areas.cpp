@@ -7,7 +7,7 @@
 #undef forever
 
 #include "island/island_model.h"
-#include "island/layout/island_root_views.h"
+#include "island/layout/arrangement/island_root_views.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "island/views/shell/island_module_view.h"
 #include "ui/spring_easing.h"

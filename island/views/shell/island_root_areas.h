@@ -13,7 +13,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "island/layout/island_root_layout.h"
+#include "island/layout/arrangement/island_root_layout.h"
 #include "island/presentation/island_spring.h"
 #include "island/views/shell/island_root_slots.h"
 

@@ -1,6 +1,6 @@
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 
-#include "island/layout/island_root_views.h"
+#include "island/layout/arrangement/island_root_views.h"
 #include "island/presentation/island_spring.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "island/views/microphone/island_microphone_strip_model.h"

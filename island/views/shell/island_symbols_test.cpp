@@ -11,9 +11,9 @@
 
 #include "island/home/island_battery_widget_face.h"
 #include "island/island_tab.h"
-#include "island/layout/island_record_button.h"
-#include "island/layout/island_record_menu.h"
-#include "island/layout/island_root_views.h"
+#include "island/layout/arrangement/island_root_views.h"
+#include "island/layout/buttons/island_record_button.h"
+#include "island/layout/buttons/island_record_menu.h"
 #include "island/meetings/island_meeting_prompt_look.h"
 #include "island/strip/island_strip_content.h"
 #include "island/tools/battery_card_content.h"

@@ -34,7 +34,7 @@
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 #include "island/views/timer/island_timer_view_model.h"
-#include "meetings/meeting_countdown_controller.h"
+#include "meetings/countdown/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"
 #include "tools/apps/pinned_app_launcher_service.h"

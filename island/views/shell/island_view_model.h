@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/layout/island_root_layout.h"
+#include "island/layout/arrangement/island_root_layout.h"
 #include "island/views/floating/island_floating_layer_object.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_root_areas.h"

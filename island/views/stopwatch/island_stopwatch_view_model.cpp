@@ -6,7 +6,7 @@
 
 #include "core/scheduling/scheduler.h"
 #include "island/island_model.h"
-#include "island/layout/island_assistant_button_press.h"
+#include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/island_actions_object.h"
 #include "tools/stopwatch/stopwatch_service.h"
 

@@ -17,7 +17,7 @@
 
 #include "core/observable.h"
 #include "core/scheduling/second_ticks.h"
-#include "island/layout/island_stopwatch_button.h"
+#include "island/layout/tool_looks/island_stopwatch_button.h"
 
 namespace korvane {
 

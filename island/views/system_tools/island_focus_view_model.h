@@ -14,7 +14,7 @@
 #include <QString>
 #include <QVariantList>
 
-#include "island/layout/island_focus_looks.h"
+#include "island/layout/tool_looks/island_focus_looks.h"
 #include "island/views/system_tools/island_menu_tool_model.h"
 
 namespace korvane {

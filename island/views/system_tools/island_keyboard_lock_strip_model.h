@@ -13,7 +13,7 @@
 #include <QString>
 
 #include "core/observable.h"
-#include "island/layout/island_keyboard_lock_looks.h"
+#include "island/layout/tool_looks/island_keyboard_lock_looks.h"
 
 namespace korvane {
 

@@ -13,7 +13,7 @@
 #include <QList>
 #include <QString>
 
-#include "island/layout/island_keyboard_lock_looks.h"
+#include "island/layout/tool_looks/island_keyboard_lock_looks.h"
 #include "island/views/controls/island_button_rows.h"
 #include "island/views/system_tools/island_menu_tool_model.h"
 

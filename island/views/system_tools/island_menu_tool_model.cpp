@@ -2,7 +2,7 @@
 
 #include "island/actions/island_actions.h"
 #include "island/island_model.h"
-#include "island/layout/island_assistant_button_press.h"
+#include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/island_actions_object.h"
 #include "ui/spring_easing.h"
 

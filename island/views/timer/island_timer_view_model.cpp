@@ -7,7 +7,7 @@
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/island_model.h"
-#include "island/layout/island_assistant_button_press.h"
+#include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/timer/island_timer_alert_card.h"
 #include "island/tools/island_tool_requests.h"
 #include "island/views/island_actions_object.h"

@@ -11,7 +11,7 @@
 #include <QEasingCurve>
 #include <QObject>
 
-#include "island/layout/island_button_style.h"
+#include "island/layout/buttons/island_button_style.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "island/views/controls/look/island_chrome_look.h"
 
-#include "island/layout/island_chrome_buttons.h"
+#include "island/layout/buttons/island_chrome_buttons.h"
 
 namespace korvane {
 

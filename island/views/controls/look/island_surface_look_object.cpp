@@ -1,6 +1,6 @@
 #include "island/views/controls/look/island_surface_look_object.h"
 
-#include "island/layout/island_button_style.h"
+#include "island/layout/buttons/island_button_style.h"
 
 namespace korvane {
 

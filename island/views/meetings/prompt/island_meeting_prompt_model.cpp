@@ -7,7 +7,7 @@
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/controls/island_button_rows.h"
-#include "meetings/meeting_countdown_controller.h"
+#include "meetings/countdown/meeting_countdown_controller.h"
 
 namespace korvane {
 namespace {

@@ -27,7 +27,7 @@
 #include "core/observable.h"
 #include "island/meetings/island_meeting_prompt_look.h"
 #include "island/views/controls/island_button_rows.h"
-#include "meetings/meeting_countdown_view.h"
+#include "meetings/countdown/meeting_countdown_view.h"
 #include "ui/theme_colour_roles.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/meetings/island_meeting_soon_look.h"
-#include "meetings/meeting_soon_service.h"
+#include "meetings/services/meeting_soon_service.h"
 
 namespace korvane {
 

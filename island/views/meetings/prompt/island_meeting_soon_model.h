@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "core/observable.h"
-#include "meetings/calendar_event.h"
+#include "meetings/calendar/calendar_event.h"
 
 namespace korvane {
 

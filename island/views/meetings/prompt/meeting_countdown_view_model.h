@@ -2,8 +2,8 @@
 
 // MeetingCountdownViewModel: what the meeting countdown shows of its state, in its own panel
 // (island/views/meetings/prompt/MeetingCountdownView.qml) and in the island's meeting prompt alike
-// (MeetingCountdownView, meetings/meeting_countdown_view.h): the two lines, the progress ring with
-// its clock or the symbol, and the answer buttons. A press hands the button's answer to
+// (MeetingCountdownView, meetings/countdown/meeting_countdown_view.h): the two lines, the progress
+// ring with its clock or the symbol, and the answer buttons. A press hands the button's answer to
 // `onAnswer`, the pointer entering and leaving hands it to `onHover`. It follows the state, which
 // outlives it; state changes are not animated. Main thread.
 
@@ -18,7 +18,7 @@
 
 #include "core/observable.h"
 #include "island/views/controls/island_button_rows.h"
-#include "meetings/meeting_countdown_view.h"
+#include "meetings/countdown/meeting_countdown_view.h"
 
 namespace korvane {
 

@@ -17,7 +17,7 @@
 #include "island/views/controls/island_chip_rows.h"
 #include "island/views/meetings/session/island_meeting_capture_control_model.h"
 #include "island/views/meetings/session/island_meeting_tab_bar_model.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

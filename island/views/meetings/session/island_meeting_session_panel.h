@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "settings/shortcuts/assistant_panel_action.h"
 
 namespace korvane {

@@ -9,7 +9,7 @@
 #include "island/views/meetings/session/island_meeting_setup_tab_model.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_shape_picker_model.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"
-#include "meetings/island_meetings_workspace.h"
+#include "meetings/page/island_meetings_workspace.h"
 #include "platform/input/pasteboard.h"
 #include "settings/assistant/assistant_label_target.h"
 

@@ -29,7 +29,7 @@
 #include "assistant/views/panel/assistant_panel_shortcut_row.h"
 #include "core/observable.h"
 #include "island/views/island_meeting_session_inputs.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {
 

@@ -9,7 +9,7 @@
 #include "island/meetings/island_meeting_session_capture.h"
 #include "island/meetings/island_meeting_write_button.h"
 #include "island/views/controls/island_chip_rows.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"
 

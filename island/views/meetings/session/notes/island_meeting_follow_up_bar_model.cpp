@@ -7,7 +7,7 @@
 #include "core/localized.h"
 #include "core/text/text_characters.h"
 #include "island/views/controls/island_chip_rows.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "ui/qt_string.h"
 
 namespace korvane {

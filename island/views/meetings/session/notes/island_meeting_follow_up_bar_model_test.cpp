@@ -8,7 +8,7 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
 #include "island/views/controls/island_chip_rows.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {
 namespace {

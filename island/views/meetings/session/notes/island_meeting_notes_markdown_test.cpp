@@ -20,7 +20,7 @@
 #include "island/meetings/island_meeting_notes_writer.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "platform/linux/files/file_chooser_qml.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"

@@ -19,7 +19,7 @@
 #include "island/meetings/island_meeting_session_write_ups.h"
 #include "island/views/meetings/session/notes/island_meeting_follow_up_bar_model.h"
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "platform/files/file_chooser.h"
 #include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"

@@ -6,7 +6,7 @@
 #include "island/meetings/island_meeting_session_write_ups.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_shape_picker_model.h"
-#include "meetings/island_meetings_navigation.h"
+#include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"
 #include "ui/qt_string.h"
 

@@ -1,0 +1,36 @@
+#include "island/layout/buttons/island_pop_out.h"
+
+#include <algorithm>
+
+namespace korvane {
+namespace {
+
+// The gap between the button and the card.
+constexpr double kPopOutGap = 8;
+// How far the card may reach beyond the area on the side away from the edge.
+constexpr double kPopOutOverhang = 14;
+
+}  // namespace
+
+IslandPopOutPlacement placeIslandPopOut(Rect anchor, Size area, Size popOut, IslandEdge edge) {
+    IslandPopOutPlacement placement;
+    placement.x = std::min(std::max(area.width - popOut.width, 0.0),
+                           std::max(anchor.midX() - popOut.width / 2, 0.0));
+    double natural = 0;
+    if (edge != IslandEdge::bottom) {
+        natural = anchor.maxY() + kPopOutGap;
+        placement.y = std::min(std::max(natural, 0.0),
+                               std::max(area.height + kPopOutOverhang - popOut.height, 0.0));
+        placement.pointsUp = true;
+    } else {
+        natural = anchor.minY() - kPopOutGap - popOut.height;
+        const double highest = area.height - popOut.height;
+        placement.y = std::max(std::min(natural, highest), std::min(highest, -kPopOutOverhang));
+        placement.pointsUp = false;
+    }
+    placement.pointerX = anchor.midX() - placement.x;
+    placement.showsPointer = placement.y == natural;
+    return placement;
+}
+
+}  // namespace korvane

@@ -1,0 +1,129 @@
+#include "island/layout/cards/island_screenshot_card.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <type_traits>
+
+#include "core/localized.h"
+
+namespace korvane {
+namespace {
+
+std::string screenshotCardText(const char* text) {
+    return localized("IslandScreenshotResult", text);
+}
+
+IslandScreenshotMessageLook tryAgainMessage(std::string_view symbol, const char* title,
+                                            const char* message,
+                                            IslandScreenshotMessageAction action) {
+    return {symbol,
+            screenshotCardText(title),
+            screenshotCardText(message),
+            screenshotCardText("Try Again"),
+            "arrow.clockwise",
+            action};
+}
+
+}  // namespace
+
+IslandScreenshotLayout islandScreenshotLayout(const ScreenshotPreview& preview) {
+    if (std::holds_alternative<ScreenshotPreview::Picture>(preview.value))
+        return IslandScreenshotLayout::picture;
+    if (std::holds_alternative<ScreenshotPreview::Text>(preview.value))
+        return IslandScreenshotLayout::text;
+    return IslandScreenshotLayout::message;
+}
+
+std::string islandScreenshotFolderName(const std::string& savedPath) {
+    const std::filesystem::path folder = std::filesystem::path(savedPath).parent_path();
+    if (folder.empty())
+        return {};
+    const std::string name = folder.filename().string();
+    return name.empty() ? folder.root_path().string() : name;
+}
+
+IslandScreenshotPictureLook islandScreenshotPictureLook(const ScreenshotRecord& record,
+                                                        const IslandScreenshotPictureFacts& facts) {
+    IslandScreenshotPictureLook look;
+    look.sizeText = record.sizeText();
+    look.copied = facts.copied;
+    if (record.savedPath) {
+        look.folderName = islandScreenshotFolderName(*record.savedPath);
+        look.folderHelp = screenshotCardText("Saved to ") + look.folderName;
+    }
+    look.firstRow = {
+        {"doc.on.doc", screenshotCardText("Copy"), ScreenshotUse::copy},
+        facts.savedFileExists
+            ? IslandScreenshotRoundButton{"folder", screenshotCardText("Show in file manager"),
+                                          ScreenshotUse::showInFinder}
+            : IslandScreenshotRoundButton{"square.and.arrow.down", screenshotCardText("Save"),
+                                          ScreenshotUse::save},
+        {"pencil.tip.crop.circle", screenshotCardText("Markup"), ScreenshotUse::markup},
+        {"pin", screenshotCardText("Pin to Screen"), ScreenshotUse::pin},
+    };
+    look.secondRow = {
+        {facts.readingText ? "ellipsis" : "text.viewfinder", screenshotCardText("Copy Text"),
+         ScreenshotUse::copyText},
+        {"square.and.arrow.down.on.square", screenshotCardText("Save As…"), ScreenshotUse::saveAs},
+        {"trash",
+         facts.savedFileExists ? screenshotCardText("Delete — the saved file goes to the Trash")
+                               : screenshotCardText("Delete"),
+         ScreenshotUse::remove},
+    };
+    return look;
+}
+
+std::optional<IslandScreenshotMessageLook> islandScreenshotMessageLook(
+    const ScreenshotPreview& preview) {
+    if (std::holds_alternative<ScreenshotPreview::NoText>(preview.value))
+        return tryAgainMessage("text.viewfinder", "No Text Found",
+                               "Nothing readable in that part of the screen. Try a larger "
+                               "selection.",
+                               IslandScreenshotMessageAction::tryText);
+    const auto* failure = std::get_if<ScreenshotPreview::Failure>(&preview.value);
+    if (!failure)
+        return std::nullopt;
+    if (failure->reason == ScreenshotFailure::failed)
+        return tryAgainMessage("exclamationmark.triangle", "Couldn't Take the Screenshot",
+                               "Something went wrong while capturing the screen.",
+                               IslandScreenshotMessageAction::tryArea);
+    return IslandScreenshotMessageLook{
+        "lock.shield",
+        screenshotCardText("Korvane Needs Screen Recording"),
+        screenshotCardText("Allow Korvane to record the screen in the system settings ▸ "
+                           "Privacy, then try again."),
+        screenshotCardText("Open Privacy Settings…"),
+        "",
+        IslandScreenshotMessageAction::openPrivacySettings};
+}
+
+Size islandScreenshotDrawnSize(const ScreenshotRecord& record, Size box, bool fills) {
+    if (fills)
+        return box;
+    const auto width = static_cast<double>(record.pixelWidth);
+    const auto height = static_cast<double>(record.pixelHeight);
+    if (width <= 0 || height <= 0 || box.width <= 0 || box.height <= 0)
+        return {0, 0};
+    const double scale = std::min(box.height / height, box.width / width);
+    return {std::round(width * scale), std::round(height * scale)};
+}
+
+ScreenshotCardKey islandScreenshotCardKey(const ScreenshotRecord& record, Size drawn,
+                                          double displayScale, bool fills) {
+    const auto pixels = [displayScale](double points) {
+        return std::max<std::int64_t>(static_cast<std::int64_t>(std::round(points * displayScale)),
+                                      1);
+    };
+    return {record.id, record.revision, pixels(drawn.width), pixels(drawn.height), fills};
+}
+
+double islandScreenshotStripSymbolSize(double height) {
+    return std::min(height - 15, 13.0);
+}
+
+double islandScreenshotCheckmarkSize(double height) {
+    return std::min(height - 16, 12.0);
+}
+
+}  // namespace korvane

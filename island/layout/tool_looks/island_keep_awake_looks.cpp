@@ -1,0 +1,90 @@
+#include "island/layout/tool_looks/island_keep_awake_looks.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/localized.h"
+#include "island/actions/island_settings_page.h"
+#include "island/tools/duration_text.h"
+#include "island/tools/island_duration_titles.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kKeepAwakeLooksContext = "IslandKeepAwakeButton";
+
+double keepAwakeSecondsLeft(WallTime endsAt, WallTime now) {
+    return std::max(std::chrono::duration<double>(endsAt - now).count(), 0.0);
+}
+
+}  // namespace
+
+IslandKeepAwakeButtonLook islandKeepAwakeButtonLook(const std::optional<KeepAwakeSession>& session,
+                                                    bool keepsActive, WallTime now,
+                                                    std::string_view locale) {
+    IslandKeepAwakeButtonLook look;
+    if (!session) {
+        look.help = localized(kKeepAwakeLooksContext, "Keep Awake — hold to choose how long");
+        look.accessibilityValue = localized(kKeepAwakeLooksContext, "Off");
+        return look;
+    }
+    look.on = true;
+    look.symbol = "cup.and.saucer.fill";
+    look.showsPresence = keepsActive;
+    look.help =
+        keepsActive
+            ? localized(kKeepAwakeLooksContext, "Showing you as active — click to stop")
+            : localized(kKeepAwakeLooksContext, "Keeping this computer awake — click to stop");
+    if (!session->endsAt) {
+        look.showsInfinity = true;
+        look.accessibilityValue =
+            keepsActive ? localized(kKeepAwakeLooksContext, "Until Stopped, showing you as active")
+                        : localized(kKeepAwakeLooksContext, "Until Stopped");
+        return look;
+    }
+    const double left = keepAwakeSecondsLeft(*session->endsAt, now);
+    look.timeText = narrowDurationText(left, locale);
+    look.accessibilityValue =
+        shortDurationText(left, locale) +
+        (keepsActive ? localized(kKeepAwakeLooksContext, " left, showing you as active")
+                     : localized(kKeepAwakeLooksContext, " left"));
+    return look;
+}
+
+double islandPresenceRingWidth(double diameter) {
+    return std::max(diameter * 0.25, 1.0);
+}
+
+std::vector<IslandKeepAwakeChoice> islandKeepAwakeChoices(
+    const std::optional<KeepAwakeSession>& session, std::string_view locale) {
+    std::vector<IslandKeepAwakeChoice> choices;
+    for (KeepAwakeDuration duration : kAllKeepAwakeDurations)
+        choices.push_back({.duration = duration,
+                           .title = keepAwakeDurationTitle(duration, locale),
+                           .selected = session && session->duration == duration});
+    return choices;
+}
+
+std::string islandKeepAwakeMenuTimeText(const std::optional<KeepAwakeSession>& session,
+                                        WallTime now, std::string_view locale) {
+    if (!session || !session->endsAt)
+        return {};
+    return shortDurationText(keepAwakeSecondsLeft(*session->endsAt, now), locale) +
+           localized(kKeepAwakeLooksContext, " left");
+}
+
+IslandSettingsLink islandKeepAwakeSettingsLink() {
+    return {{SettingsPane::island, std::string(rawValue(IslandSettingsPage::keepAwake))},
+            localized("IslandKeepAwakeMenu", "Keep Awake Settings…")};
+}
+
+std::string islandStayActiveHelp() {
+    return localized("IslandKeepAwakeMenu",
+                     "While Keep Awake is on, Slack, Teams and other apps see you as active");
+}
+
+std::string islandStayActiveValue(bool on) {
+    return on ? localized("IslandKeepAwakeMenu", "On") : localized("IslandKeepAwakeMenu", "Off");
+}
+
+}  // namespace korvane

@@ -1,0 +1,49 @@
+#include "island/layout/tool_looks/island_stopwatch_button.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/localized.h"
+#include "island/tools/duration_text.h"
+
+namespace korvane {
+namespace {
+constexpr const char* kStopwatchContext = "IslandStopwatchButton";
+}  // namespace
+
+IslandStopwatchButtonLook islandStopwatchButtonLook(const Stopwatch& stopwatch, double elapsed,
+                                                    std::string_view locale) {
+    IslandStopwatchButtonLook look;
+    look.standing = stopwatch.standing();
+    switch (look.standing) {
+        case Stopwatch::Standing::off:
+            look.symbol = "stopwatch";
+            look.help = localized(kStopwatchContext, "Stopwatch \u2014 click to start");
+            look.accessibilityValue = localized(kStopwatchContext, "Off");
+            return look;
+        case Stopwatch::Standing::paused:
+            look.help = localized(kStopwatchContext,
+                                  "Stopwatch paused \u2014 click to continue, hold to reset");
+            look.accessibilityValue =
+                fmt::format(fmt::runtime(localized(kStopwatchContext, "Paused, {}")),
+                            shortDurationText(elapsed, locale));
+            break;
+        case Stopwatch::Standing::running:
+            look.help = localized(kStopwatchContext,
+                                  "Stopwatch running \u2014 click to pause, hold to reset");
+            look.accessibilityValue =
+                fmt::format(fmt::runtime(localized(kStopwatchContext, "Running, {}")),
+                            shortDurationText(elapsed, locale));
+            break;
+    }
+    look.symbol = "stopwatch.fill";
+    look.timeText = clockDurationText(elapsed, locale);
+    return look;
+}
+
+double islandStopwatchStripSymbolSize(double height) {
+    return std::min(height - 15, 13.0);
+}
+
+}  // namespace korvane
