@@ -55,6 +55,12 @@ std::vector<QQuickItem*> itemsUnder(QQuickItem* item) {
     return items;
 }
 
+// Whether WebEngine's library is mapped into this process.
+bool webEngineLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
 class ViewsSmokeTest : public ::testing::Test {
 protected:
     // Before the members: the engine needs the application object.
@@ -97,6 +103,10 @@ TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsAndKeepsButtonLabelsOff
     }
     // More than ten text buttons over all the views, each shard its share.
     EXPECT_GT(checked, 10 / korvane::testing::kViewShards) << "no text buttons were found";
+    // Only the last shard's views draw in WebEngine; a view that loads it elsewhere lacks its
+    // usesWebEngine mark and makes another process pay WebEngine's start.
+    if (GetParam() != korvane::testing::kViewShards - 1)
+        EXPECT_FALSE(webEngineLoaded()) << "a view of this shard loaded WebEngine";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, ViewsSmokeShardTest,

@@ -40,6 +40,10 @@ struct ViewEntry {
     // A gallery of looks (a control in each of its states) drawn for the eye: its controls lead
     // nowhere, and the check that every control answers a press passes over it.
     bool looksOnly = false;
+    // The view model draws in the diagram drawer's WebEngine page, which loads WebEngine into the
+    // process (seconds of start under the sanitizers): tests that walk every view in several
+    // processes keep these views in one of them.
+    bool usesWebEngine = false;
 };
 
 class ViewRegistry {

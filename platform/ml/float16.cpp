@@ -20,6 +20,10 @@ constexpr std::uint32_t kHalfOfSmallestSubnormal = 0x33000000u;
 // 65520, halfway between 65504 (largest finite half) and 65536: ties go to the even neighbour,
 // which is infinity.
 constexpr std::uint32_t kFirstOverflow = 0x477ff000u;
+// A half's exponent field shifted to the float's exponent place, and the difference of the biases
+// (127 - 15) in that place.
+constexpr std::uint32_t kHalfExponentInFloat = 0x1fu << 23;
+constexpr std::uint32_t kRebias = 112u << 23;
 
 // Rounds `value >> shift` to nearest, ties to even.
 std::uint32_t shiftRoundingToEven(std::uint32_t value, unsigned shift) {
@@ -63,24 +67,24 @@ Float16 Float16::fromFloat(float value) {
 }
 
 float Float16::toFloat() const {
+    // Exponent and mantissa moved to their float places, then rebiased (15 -> 127) with one add;
+    // the kernels and their tests widen hundreds of millions of values, so the common normal
+    // case takes no loop and no data-dependent branch but the two rare classes below.
     const std::uint32_t sign = static_cast<std::uint32_t>(bits & 0x8000u) << 16;
-    const std::uint32_t exponent = (bits >> 10) & 0x1fu;
-    std::uint32_t mantissa = bits & 0x3ffu;
-
-    if (exponent == 0x1fu)
-        return std::bit_cast<float>(sign | kFloatExponentMask | (mantissa << 13));
-    if (exponent == 0) {
-        if (mantissa == 0)
-            return std::bit_cast<float>(sign);
-        // Subnormal half: normalise it, every one is a normal float.
-        std::uint32_t floatExponent = 113;  // 2^-14 in float bias, lowered for each shift below
-        while ((mantissa & 0x400u) == 0) {
-            mantissa <<= 1;
-            --floatExponent;
-        }
-        return std::bit_cast<float>(sign | (floatExponent << 23) | ((mantissa & 0x3ffu) << 13));
+    const std::uint32_t shifted = static_cast<std::uint32_t>(bits & 0x7fffu) << 13;
+    const std::uint32_t exponent = shifted & kHalfExponentInFloat;
+    std::uint32_t magnitude = shifted + kRebias;
+    if (exponent == kHalfExponentInFloat) {
+        // Infinity and NaN: the float exponent goes to all ones; the payload is kept as it is,
+        // so a signalling NaN stays signalling.
+        magnitude += kRebias;
+    } else if (exponent == 0) {
+        // Zero or subnormal (mantissa * 2^-24): read as 2^-14 * (1 + mantissa / 1024), less
+        // 2^-14, which is exact and gives a normal float (or +0, signed below).
+        magnitude = std::bit_cast<std::uint32_t>(std::bit_cast<float>(magnitude + (1u << 23)) -
+                                                 std::bit_cast<float>(kSmallestNormalHalf));
     }
-    return std::bit_cast<float>(sign | ((exponent + 112u) << 23) | (mantissa << 13));
+    return std::bit_cast<float>(sign | magnitude);
 }
 
 namespace {

@@ -86,6 +86,19 @@ TEST(Float16, WidensEveryHalfExactly) {
     }
 }
 
+// Infinities and every NaN widen to the float with the same sign, an all-ones exponent and the
+// half's mantissa in the top mantissa bits: a signalling NaN stays signalling, a payload is kept.
+TEST(Float16, WidensInfinitiesAndNaNsBitForBit) {
+    for (const std::uint32_t sign : {0u, 1u}) {
+        for (std::uint32_t mantissa = 0; mantissa <= 0x3ff; ++mantissa) {
+            const Float16 half{static_cast<std::uint16_t>(sign << 15 | 0x7c00u | mantissa)};
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(half.toFloat()),
+                      sign << 31 | 0x7f800000u | mantissa << 13)
+                << half.bits;
+        }
+    }
+}
+
 // The bulk conversions (vectorised where the processor allows) agree bit for bit with the
 // value-by-value ones: every half, and floats around every rounding boundary, NaNs and subnormals.
 TEST(Float16, BulkConversionMatchesTheValueByValueOne) {

@@ -240,7 +240,9 @@ void addDiagramCard(ViewRegistry& registry, std::string name, const char* source
                           return model;
                       },
                       {},
-                      pending ? kFadedIn : std::chrono::milliseconds{}});
+                      pending ? kFadedIn : std::chrono::milliseconds{},
+                      false,
+                      !pending});
 }
 
 // What the answers pane's pictures show.
@@ -411,7 +413,8 @@ constexpr QSize kCardPanel{780, 560};
 void registerAssistantViews(ViewRegistry& registry) {
     addAssistantView(
         registry,
-        {"AssistantAnswerView", assistantView("AssistantAnswerViewPreview.qml"),
+        {"AssistantAnswerView",
+         assistantView("AssistantAnswerViewPreview.qml"),
          [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              drawBeforehand(realDiagrams(), {kPreviewFlowchart, MermaidAppearance::dark, 13, 0});
              auto links = std::make_unique<PreviewLinks>();
@@ -420,7 +423,10 @@ void registerAssistantViews(ViewRegistry& registry) {
              links.release()->setParent(diagrams.get());
              return diagrams;
          },
-         kAnswerWithDiagramSize});
+         kAnswerWithDiagramSize,
+         {},
+         false,
+         true});
     addDiagramCard(registry, "AssistantDiagramView", kPreviewFlowchart, false,
                    [](AssistantDiagramViewModel&) {});
     addDiagramCard(registry, "AssistantDiagramViewPlaceholder", kPreviewFlowchart, true,

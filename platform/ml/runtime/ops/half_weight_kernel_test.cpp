@@ -52,15 +52,25 @@ const char* formName(HalfWeightInstructions instructions) {
     return instructions == HalfWeightInstructions::Avx512 ? "AVX-512" : "AVX2";
 }
 
+// Each fp16 value widened once: the references below read every weight once per row or column
+// of the product.
+std::vector<double> widened(const std::vector<Float16>& halves) {
+    std::vector<double> values(halves.size());
+    for (std::size_t i = 0; i < halves.size(); ++i)
+        values[i] = double(halves[i].toFloat());
+    return values;
+}
+
 // C = A · Wᵀ + beta · C in double precision, from the fp16 weights as stored.
-std::vector<float> reference(const std::vector<float>& a, const std::vector<Float16>& w,
+std::vector<float> reference(const std::vector<float>& a, const std::vector<Float16>& halfW,
                              std::vector<float> c, const ProductShape& s, float beta,
                              std::int64_t ldc) {
+    const std::vector<double> w = widened(halfW);
     for (std::int64_t i = 0; i < s.rows; ++i) {
         for (std::int64_t j = 0; j < s.count; ++j) {
             double sum = beta == 0.0f ? 0.0 : double(beta) * c[i * ldc + j];
             for (std::int64_t k = 0; k < s.in; ++k) {
-                sum += double(a[i * s.in + k]) * double(w[j * s.in + k].toFloat());
+                sum += double(a[i * s.in + k]) * w[j * s.in + k];
             }
             c[i * ldc + j] = static_cast<float>(sum);
         }
@@ -168,13 +178,13 @@ TEST(HalfWeightKernel, MatchesTheProductOfTheWidenedWeightOnTheLeftForEveryBlock
                     multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, b.data(), s.count,
                                            c.data());
                 }
+                const std::vector<double> wideW = widened(w);
                 int wrong = 0;
                 for (std::int64_t i = 0; i < s.rows && wrong < 5; ++i) {
                     for (std::int64_t j = 0; j < s.count && wrong < 5; ++j) {
                         double expected = 0;
                         for (std::int64_t k = 0; k < s.in; ++k)
-                            expected +=
-                                double(w[i * s.in + k].toFloat()) * double(b[k * s.count + j]);
+                            expected += wideW[i * s.in + k] * double(b[k * s.count + j]);
                         const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
                         const float got = c[i * s.count + j];
                         if (!(std::fabs(got - expected) <= tolerance)) {

@@ -201,8 +201,13 @@ Result<std::vector<std::vector<Tensor>>> NumpyReference::run() const {
         std::ofstream out(root + "/reference.py");
         out << script;
     }
-    const std::string command =
-        fmt::format("/usr/bin/python3 '{}/reference.py' 2> '{}/stderr.txt'", root, root);
+    // NumPy's OpenBLAS starts a thread per core and spins them between the references' many
+    // small products: the spinning cost a convolution suite 107 CPU-seconds of system time for
+    // 5 s of work. One thread computes the same references.
+    const std::string command = fmt::format(
+        "OPENBLAS_NUM_THREADS=1 OMP_NUM_THREADS=1 /usr/bin/python3 '{}/reference.py' 2> "
+        "'{}/stderr.txt'",
+        root, root);
     if (std::system(command.c_str()) != 0) {
         return npyError("python3 failed: " + readFile(root + "/stderr.txt"));
     }
