@@ -144,6 +144,15 @@ unsigned long DesktopView::activeWindow() {
         cardinalProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW));
 }
 
+unsigned long DesktopView::keyboardFocus() {
+    if (!display_)
+        return 0;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return static_cast<unsigned long>(focus);
+}
+
 ScreenImage DesktopView::capture(const std::optional<ScreenRect>& area) {
     auto* display = display_;
     ScreenImage image;

@@ -67,6 +67,9 @@ public:
     std::optional<ShownWindow> find(const std::function<bool(const ShownWindow&)>& matches);
     // The window that has the desktop's focus (_NET_ACTIVE_WINDOW); 0 when none.
     unsigned long activeWindow();
+    // The window that holds the desktop keyboard's focus (the core keyboard's, which the program
+    // and the window manager set); 0 when none, 1 when it follows the pointer.
+    unsigned long keyboardFocus();
 
     // The pixels of `area` (the whole screen when none).
     ScreenImage capture(const std::optional<ScreenRect>& area = std::nullopt);

@@ -306,22 +306,29 @@ std::optional<ShownWindow> Journey::waitForAskBarAfter(const std::function<void(
     for (const ShownWindow& window : programWindows())
         before.insert(window.id);
     open();
+    // The bar is the new window that takes the desktop's keyboard (the island's open panel is
+    // new too, and comes first).
     std::optional<ShownWindow> bar;
     waitFor(
         [&] {
+            const unsigned long focus = view().keyboardFocus();
             for (const ShownWindow& window : programWindows())
-                if (!before.contains(window.id) && !window.insideTray &&
+                if (window.id == focus && !before.contains(window.id) && !window.insideTray &&
                     window.title != "AI Assistant")
                     bar = window;
             return bar.has_value();
         },
-        20s, what);
+        20s, what + " and takes the keyboard");
+    // The journey's keyboard follows the desktop's there, as a user's one keyboard does,
+    // wherever the pointer is.
+    if (bar)
+        input().focusOn(bar->id);
     return bar;
 }
 
 bool Journey::closeAskBar(const ShownWindow& bar) {
     input().tap("Escape");
-    return waitFor(
+    const bool closed = waitFor(
         [&] {
             for (const ShownWindow& window : programWindows())
                 if (window.id == bar.id)
@@ -329,6 +336,9 @@ bool Journey::closeAskBar(const ShownWindow& bar) {
             return true;
         },
         kStepWithin, "the ask bar closes on Escape");
+    // The journey's keyboard follows the pointer again, as it did before the bar opened.
+    input().focusFollowsPointer();
+    return closed;
 }
 
 bool Journey::ask(const std::string& question) {

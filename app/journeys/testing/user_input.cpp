@@ -167,4 +167,8 @@ void UserInput::focusOn(unsigned long window) {
     XSync(display, False);
 }
 
+void UserInput::focusFollowsPointer() {
+    focusOn(PointerRoot);
+}
+
 }  // namespace korvane::journeys

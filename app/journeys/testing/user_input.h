@@ -59,6 +59,8 @@ public:
     // Gives the test's keyboard the focus of `window` (an X window id), as the desktop gave it its
     // own focus.
     void focusOn(unsigned long window);
+    // Lets the test's keyboard type into the window under the pointer, as it does at first.
+    void focusFollowsPointer();
 
 private:
     struct Devices;

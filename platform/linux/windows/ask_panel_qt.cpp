@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/linux/windows/internal/island_coordinates.h"
+#include "platform/linux/windows/keyboard_focus_x11.h"
 
 namespace korvane::platform {
 
@@ -84,6 +85,8 @@ void AskPanelQt::setFrame(const Rect& frame) {
 void AskPanelQt::makeKeyAndOrderFront() {
     orderFront();
     window_->requestActivate();
+    // Qt's own request would be refused after a focus change it has not seen.
+    giveKeyboardFocusNow(*window_);
 }
 
 void AskPanelQt::orderFront() {

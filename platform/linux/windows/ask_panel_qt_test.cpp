@@ -129,6 +129,30 @@ TEST_F(AskPanelQtTest, TakesTheKeyboardReportsEscapeAndLosingIt) {
     XSync(display, False);
 }
 
+// The island shows the bar before giving it the keyboard, and the shortcut that asks for the
+// keyboard is read beside Qt's windows: the last event Qt saw may be older than the desktop's
+// last change of focus. The bar takes the keyboard all the same.
+TEST_F(AskPanelQtTest, TakesTheKeyboardFromAWindowFocusedSinceTheProgramsLastEvent) {
+    bar->orderFront();
+    ASSERT_TRUE(testing::processEventsUntil([&] { return bar->isVisible(); }));
+    testing::processEventsUntil([] { return false; }, 100);
+    const Window other =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 50, 50, 0, 0, 0);
+    XMapWindow(display, other);
+    XSync(display, False);
+    XSetInputFocus(display, other, RevertToParent, CurrentTime);
+    XSync(display, False);
+
+    bar->makeKeyAndOrderFront();
+    EXPECT_TRUE(testing::processEventsUntil([&] { return bar->isKey(); }));
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    EXPECT_EQ(focus, barWindow());
+    XDestroyWindow(display, other);
+    XSync(display, False);
+}
+
 // The island closes the bar when it loses the keyboard, while Qt is still telling its window.
 TEST_F(AskPanelQtTest, TheBarMayCloseWhenItLosesTheKeyboard) {
     bar->onResignKey = [&] { bar.reset(); };
