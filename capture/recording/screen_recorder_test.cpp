@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "core/scheduling/manual_scheduler.h"
@@ -64,15 +65,14 @@ struct ScreenRecorderSimRig {
         return movie < all.size() ? all[movie].frames.size() : 0;
     }
 
-    // Plays for `length` as the audio threads would, 10 ms at a time in real time: `system` on
-    // the system-audio tap and `microphone` on the microphone, each a constant level (a source
-    // not started hears nothing), while the main queue runs.
-    void play(std::chrono::milliseconds length, float system, float microphone) {
+    // Plays as the audio threads would, 10 ms at a time in real time, while `more` holds:
+    // `system` on the system-audio tap and `microphone` on the microphone, each a constant level
+    // (a source not started hears nothing), while the main queue runs.
+    void playWhile(const std::function<bool()>& more, float system, float microphone) {
         const std::vector<float> systemPiece(480 * 2, system);
         const std::vector<float> microphonePiece(480 * 2, microphone);
-        const auto end = std::chrono::steady_clock::now() + length;
         auto next = std::chrono::steady_clock::now();
-        while (next < end) {
+        while (more()) {
             next += 10ms;
             runUntil([&] { return std::chrono::steady_clock::now() >= next; }, 50ms);
             if (platform::SystemAudioTapSim* tap = audio.systemAudioTap()) {
@@ -83,6 +83,20 @@ struct ScreenRecorderSimRig {
             if (platform::AudioInputEngineSim* engine = audio.inputEngine())
                 engine->deliverFloat(microphonePiece);
         }
+    }
+
+    void play(std::chrono::milliseconds length, float system, float microphone) {
+        const auto end = std::chrono::steady_clock::now() + length;
+        playWhile([&] { return std::chrono::steady_clock::now() < end; }, system, microphone);
+    }
+
+    // Plays until movie `movie` holds `frames` pictures (at most 10 s): a loaded machine grabs
+    // fewer pictures in a given time, and the sound follows the pictures.
+    void playUntilPictures(std::size_t movie, std::size_t frames, float system, float microphone) {
+        const auto limit = std::chrono::steady_clock::now() + 10s;
+        playWhile(
+            [&] { return framesIn(movie) < frames && std::chrono::steady_clock::now() < limit; },
+            system, microphone);
     }
 };
 
@@ -354,7 +368,7 @@ TEST(ScreenRecorderSoundTest, TheOptionsChooseTheSourcesAndTheirSoundFillsTheSeg
     EXPECT_EQ(rig.audio.inputEngine(), nullptr) << "the microphone is off";
     EXPECT_EQ(rig.audio.systemAudioTap()->createdFor, std::vector<std::string>{""})
         << "the default output";
-    rig.play(400ms, 0.3f, 0.0f);
+    rig.playUntilPictures(0, 12, 0.3f, 0.0f);
     ASSERT_TRUE(rig.stop());
     EXPECT_EQ(rig.audio.systemAudioTap()->steps,
               (std::vector<std::string>{"create", "start", "stopIO", "destroy"}));
@@ -381,7 +395,7 @@ TEST(ScreenRecorderSoundTest, TheMicrophoneAndTheSystemAudioAreMixed) {
     ASSERT_TRUE(started && *started);
     ASSERT_NE(rig.audio.inputEngine(), nullptr);
     EXPECT_EQ(rig.audio.inputEngine()->recordingDevice(), 1u);
-    rig.play(400ms, 0.3f, 0.2f);
+    rig.playUntilPictures(0, 12, 0.3f, 0.2f);
     ASSERT_TRUE(rig.stop());
     EXPECT_FALSE(rig.audio.inputEngine()->isRunning());
 
@@ -401,7 +415,7 @@ TEST(ScreenRecorderSoundTest, SoundMadeWhilePausedIsLetGoWithTheFrames) {
     ScreenRecordingOptions options;
     options.systemAudio = true;
     ASSERT_TRUE(*rig.start(Target{Target::Screen{0}}, options));
-    rig.play(300ms, 0.3f, 0.0f);
+    rig.playUntilPictures(0, 9, 0.3f, 0.0f);
     const auto ended = rig.call([&](auto done) { rig.recorder->endSegment(std::move(done)); });
     ASSERT_TRUE(ended && *ended);
     rig.play(300ms, 0.9f, 0.0f);
@@ -409,7 +423,7 @@ TEST(ScreenRecorderSoundTest, SoundMadeWhilePausedIsLetGoWithTheFrames) {
         rig.recorder->beginSegment(rig.folder.path() / "2.mp4", std::move(done));
     });
     ASSERT_TRUE(resumed && *resumed);
-    rig.play(300ms, 0.3f, 0.0f);
+    rig.playUntilPictures(1, 9, 0.3f, 0.0f);
     ASSERT_TRUE(rig.stop());
 
     const auto movies = rig.movies.movies();
