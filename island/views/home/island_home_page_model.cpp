@@ -15,7 +15,7 @@
 #include "island/views/home/island_weather_widget_model.h"
 #include "island/views/home/island_widget_face_model.h"
 #include "island/views/island_actions_object.h"
-#include "meetings/calendar/calendar_store.h"
+#include "island/home/island_up_next_opening.h"
 #include "settings/app_settings.h"
 #include "ui/keyed_list_model.h"
 
@@ -178,10 +178,8 @@ void IslandHomePageModel::open(const QString& name) {
     const IslandActions& record = actions_.record();
     switch (opening->kind) {
         case IslandWidgetOpening::Kind::upNextPage:
-            // Without a connected calendar the widget's own control is the way on.
-            if (context_.calendar && !context_.calendar->isConnected())
-                return;
-            model_.show(opening->tab);
+            openIslandUpNextPage(model_, context_.calendar, context_.upNext,
+                                 model_.scheduler().clock().now());
             return;
         case IslandWidgetOpening::Kind::page:
             model_.show(opening->tab);

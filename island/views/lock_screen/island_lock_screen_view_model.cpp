@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/scheduling/scheduler.h"
+#include "island/home/island_up_next_opening.h"
 #include "island/home/island_widget_catalogue.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_items.h"
@@ -206,11 +207,16 @@ void IslandLockScreenViewModel::press(const QString& name) {
         return;
     IslandModel* island = content_.context.model;
     CalendarStore* calendar = content_.context.calendar;
+    UpNextService* upNextService = content_.context.upNext;
     const bool upNext = *widget == IslandWidget::upNext;
-    afterUnlock(*widget, [island, calendar, upNext, tab = *tab, openPage = content_.handoff.openPage] {
-        // Up Next shows Meetings in the island only over a connected calendar; the page opens
-        // either way.
-        if (island && (!upNext || !calendar || calendar->isConnected()))
+    afterUnlock(*widget, [island, calendar, upNextService, upNext, tab = *tab,
+                          openPage = content_.handoff.openPage] {
+        // Up Next points Meetings at its meeting only over a connected calendar, read after the
+        // unlock; the page opens either way.
+        if (island && upNext)
+            openIslandUpNextPage(*island, calendar, upNextService,
+                                 island->scheduler().clock().now());
+        else if (island)
             island->show(tab);
         if (openPage)
             openPage(tab);
