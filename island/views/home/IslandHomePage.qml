@@ -15,15 +15,35 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Home")
 
+    readonly property bool editing: home !== null && home.editing
+
+    // As editing starts or ends, the view going leaves at once (so that only one of them is ever
+    // shown, to the pointer and to accessibility) and the one coming fades in on a spring of 0.2 s.
     IslandHomeGrid {
         anchors.fill: parent
-        visible: page.home !== null && !page.home.editing
+        visible: page.home !== null && !page.editing
+        opacity: page.editing ? 0 : 1
         home: page.home
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Theme.spring020.duration
+                easing: Theme.spring020.easing
+            }
+        }
     }
 
     IslandHomeEditor {
         anchors.fill: parent
-        visible: page.home !== null && page.home.editing
+        visible: page.editing
+        opacity: page.editing ? 1 : 0
         editor: page.home ? page.home.editor : null
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Theme.spring020.duration
+                easing: Theme.spring020.easing
+            }
+        }
     }
 }

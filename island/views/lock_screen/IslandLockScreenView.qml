@@ -28,16 +28,17 @@ Item {
         scale: shown || (view.viewModel !== null && view.viewModel.reduceMotion) ? 1 : 0.97
         transformOrigin: Item.Top
 
+        // Both move on the panel's spring (0.35 s, no overshoot).
         Behavior on opacity {
             NumberAnimation {
-                duration: 350
-                easing.type: Easing.OutCubic
+                duration: Theme.spring035.duration
+                easing: Theme.spring035.easing
             }
         }
         Behavior on scale {
             NumberAnimation {
-                duration: 350
-                easing.type: Easing.OutCubic
+                duration: Theme.spring035.duration
+                easing: Theme.spring035.easing
             }
         }
 
