@@ -19,6 +19,7 @@
 #include "meetings/calendar/calendar_store.h"
 #include "meetings/up_next/up_next_service.h"
 #include "settings/app_settings.h"
+#include "tools/battery/battery_service.h"
 #include "tools/focus_service.h"
 #include "tools/weather/weather_store.h"
 
@@ -27,6 +28,8 @@ namespace {
 
 constexpr double kLockScreenGridMargin = 24;
 constexpr Duration kWeatherAskedEvery = std::chrono::seconds(300);
+// The battery's readings are kept fresh at the Battery page's pace.
+constexpr Duration kBatteryReadEvery = std::chrono::seconds(10);
 
 QString lockScreenWidgetName(IslandWidget widget) {
     const auto raw = rawValue(widget);
@@ -128,6 +131,12 @@ void IslandLockScreenViewModel::feed() {
         }
     } else {
         weatherFeed_.reset();
+    }
+    if (BatteryService* battery = content_.context.battery; battery && shows(IslandWidget::battery)) {
+        if (!batteryFeed_.active())
+            batteryFeed_ = battery->poll(kBatteryReadEvery);
+    } else {
+        batteryFeed_.reset();
     }
 }
 

@@ -9,7 +9,8 @@
 // the unlock; work a face does outside the island goes the same way, through the face's desktop
 // action. While the grid is drawn (not while the displays sleep) it keeps the shown widgets'
 // services live: the up-next service through a token of its own, the weather store asked every
-// 300 seconds. Main thread; what the content names outlives the view model.
+// 300 seconds, the battery read every 10 seconds. Main thread; what the content names outlives
+// the view model.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -82,6 +83,7 @@ private:
     std::vector<Subscription> watches_;
     Subscription upNextFeed_;
     Subscription weatherFeed_;
+    Subscription batteryFeed_;
 };
 
 }  // namespace korvane

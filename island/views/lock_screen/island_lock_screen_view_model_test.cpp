@@ -22,6 +22,7 @@
 #include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "tools/battery/testing/battery_service_sim.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -48,6 +49,7 @@ protected:
         content.context.settings = &settings;
         content.context.upNext = &upNext;
         content.context.calendar = &calendar;
+        content.context.battery = &battery;
         content.context.placement = IslandWidgetPlacement::lockScreen;
         content.model = &state;
         content.rows = 2;
@@ -72,6 +74,7 @@ protected:
     Setting<std::vector<std::string>> calendarWatchedIDs{defaults, "calendarWatchedIDs", {}};
     CalendarStore calendar{source, {calendarEnabled, calendarWatchedIDs}};
     UpNextService upNext{calendar, calendarWatchedIDs, scheduler};
+    testing::BatteryServiceSim battery;
     testing::IslandRequestsFake requests;
     IslandActionsObject actions{requests.record()};
     std::vector<Deferred> deferred;
@@ -188,6 +191,26 @@ TEST_F(IslandLockScreenViewModelTest, KeepsUpNextRunningOnlyWhileItIsDrawn) {
         EXPECT_TRUE(upNext.isActive());
     }
     EXPECT_FALSE(upNext.isActive()) << "the panel came down";
+}
+
+TEST_F(IslandLockScreenViewModelTest, KeepsTheBatteryReadOnlyWhileItIsAmongTheDrawnWidgets) {
+    auto grid = makeGrid();
+    EXPECT_EQ(battery.pollsHeld, 0) << "Battery is not on the first-run Home";
+
+    IslandHomeWidgets withBattery = IslandHomeWidgets::standard();
+    withBattery.add(IslandWidget::battery);
+    settings.islandHomeWidgets.set(withBattery);
+    EXPECT_EQ(battery.pollsHeld, 1);
+    EXPECT_EQ(battery.polls.back(), std::chrono::seconds(10));
+    settings.islandHomeWidgets.set(withBattery);
+    EXPECT_EQ(battery.pollsHeld, 1) << "a redraw keeps the one poll";
+
+    state.displaysAsleep.set(true);
+    EXPECT_EQ(battery.pollsHeld, 0) << "the displays sleep";
+    state.displaysAsleep.set(false);
+    EXPECT_EQ(battery.pollsHeld, 1);
+    grid.reset();
+    EXPECT_EQ(battery.pollsHeld, 0) << "the panel came down";
 }
 
 }  // namespace lock_screen_view_model_test
