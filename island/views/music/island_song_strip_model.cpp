@@ -91,7 +91,8 @@ void IslandSongStripModel::setShown(bool shown) {
 void IslandSongStripModel::follow() {
     Q_EMIT songChanged();
     tickProgress();
-    const bool ticking = shown_ && timers_;
+    // Only a playing song moves on by itself; a paused one, or none, is redrawn by its changes.
+    const bool ticking = shown_ && timers_ && playing();
     if (ticking && !progressTimer_.active())
         progressTimer_ = timers_->every(std::chrono::seconds(1), [this] { tickProgress(); });
     else if (!ticking)

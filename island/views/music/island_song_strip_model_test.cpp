@@ -48,6 +48,26 @@ TEST_F(IslandSongStripModelTest, NamesTheSongAndFollowsItsProgressOnceASecondWhi
     EXPECT_EQ(model.progress(), 0);  // no length: the arc stays empty
 }
 
+// Shown with nothing playing, or a song paused, the strip has nothing that moves by itself, so no
+// timer wakes the program for it; a song that starts playing ticks again.
+TEST_F(IslandSongStripModelTest, NoTimerRunsWhileNothingPlays) {
+    model.setShown(true);
+    EXPECT_EQ(timers.pendingTimerCount(), 0u) << "no song";
+    play(PlaybackState::paused, 50);
+    EXPECT_EQ(timers.pendingTimerCount(), 0u) << "paused";
+    QSignalSpy progress(&model, &IslandSongStripModel::progressChanged);
+    after(std::chrono::seconds(10));
+    EXPECT_EQ(progress.count(), 0);
+    EXPECT_DOUBLE_EQ(model.progress(), 0.25);
+
+    play(PlaybackState::playing, 50);
+    EXPECT_GT(timers.pendingTimerCount(), 0u);
+    after(std::chrono::seconds(10));
+    EXPECT_DOUBLE_EQ(model.progress(), 0.30);
+    play(PlaybackState::stopped, 60);
+    EXPECT_EQ(timers.pendingTimerCount(), 0u) << "stopped";
+}
+
 TEST_F(IslandSongStripModelTest, TheBarsDanceOnlyWhilePlayingAndShown) {
     const QList<double> flat(4, 3.0);
     play(PlaybackState::playing, 10);
