@@ -50,6 +50,7 @@
 #include "platform/linux/dbus/backlights_logind.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/dbus/mounted_volumes_udisks.h"
+#include "platform/linux/dbus/battery_estimate_upower.h"
 #include "platform/linux/dbus/power_saver_profile_dbus.h"
 #include "platform/linux/display/ddc_monitors_i2c.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
@@ -185,8 +186,9 @@ struct ProgramIslandServices {
     BannerSwitchFocusService focus{bannerSwitch};
     // The battery over the kernel's power supplies: /sys/class/power_supply, or the fixture tree
     // that KORVANE_POWER_SUPPLY_ROOT names (for tests only); the power-saving profile from
-    // power-profiles-daemon on the system bus.
+    // power-profiles-daemon and the time left from UPower, both on the system bus.
     platform::PowerSaverProfileDbus powerSaverProfile;
+    platform::BatteryEstimateUPower batteryEstimate;
     platform::PowerSuppliesSysfs powerSupplies;
     ReadingBatteryService battery;
     // The system monitor reads /proc and /sys on a queue of its own while a monitor view shows.

@@ -7,8 +7,10 @@
 // (PrepareForSleep(false)), the session becomes active again (PropertiesChanged of Active) or is
 // told to lock or unlock (Lock, Unlock), and what a screen saver sends when it ends
 // (ActiveChanged(false)). The session's LockedHint and Active properties answer GetAll and change
-// with setLockedHint() and setSessionActive(), each change sent as PropertiesChanged. Test code
-// only; link Qt6::DBus and run a QCoreApplication.
+// with setLockedHint() and setSessionActive(), each change sent as PropertiesChanged. The
+// session (also as "session/auto") takes SetBrightness, recorded in `brightnessSet()`, unless
+// told to be a logind without it (setHasBrightnessSetter(false): UnknownMethod). Test code only;
+// link Qt6::DBus and run a QCoreApplication.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,6 +18,7 @@
 #include <QDBusVirtualObject>
 #include <QVariantMap>
 #include <string>
+#include <vector>
 
 namespace korvane::platform::testing {
 
@@ -40,6 +43,16 @@ public:
     bool ready() const { return ready_; }
     int locks() const { return locks_; }
     void setRefusesLock(bool refuses) { refusesLock_ = refuses; }
+    void setHasBrightnessSetter(bool has) { hasBrightnessSetter_ = has; }
+
+    // One SetBrightness call the session took.
+    struct BrightnessSet {
+        std::string subsystem;
+        std::string name;
+        unsigned value = 0;
+        bool operator==(const BrightnessSet&) const = default;
+    };
+    const std::vector<BrightnessSet>& brightnessSet() const { return brightnessSet_; }
 
     void prepareForSleep(bool sleeping) {
         auto signal = QDBusMessage::createSignal(kManagerPath, "org.freedesktop.login1.Manager",
@@ -96,6 +109,18 @@ public:
             connection.send(message.createReply());
             return true;
         }
+        const bool session = message.path() == kSessionPath ||
+                             message.path() == "/org/freedesktop/login1/session/auto";
+        if (message.interface() == "org.freedesktop.login1.Session" &&
+            message.member() == "SetBrightness" && session && hasBrightnessSetter_ &&
+            message.signature() == "ssu") {
+            const auto arguments = message.arguments();
+            brightnessSet_.push_back({arguments[0].toString().toStdString(),
+                                      arguments[1].toString().toStdString(),
+                                      arguments[2].toUInt()});
+            connection.send(message.createReply());
+            return true;
+        }
         connection.send(message.createErrorReply("org.freedesktop.DBus.Error.UnknownMethod",
                                                  "Not part of the stand-in"));
         return true;
@@ -115,6 +140,8 @@ private:
     bool ready_ = false;
     int locks_ = 0;
     bool refusesLock_ = false;
+    bool hasBrightnessSetter_ = true;
+    std::vector<BrightnessSet> brightnessSet_;
     bool locked_ = false;
     bool active_ = true;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/logind_session.h"
 
 namespace korvane::platform {
@@ -42,7 +43,12 @@ int typeRank(const std::filesystem::path& folder) {
 
 }  // namespace
 
-BacklightsLogind::BacklightsLogind(std::filesystem::path root) : root_(std::move(root)) {}
+BacklightsLogind::BacklightsLogind(std::filesystem::path root, const std::string& systemBusAddress)
+    : root_(std::move(root)),
+      system_(std::make_unique<DbusBusConnection>(DbusBusConnection::StandardBus::system,
+                                                  systemBusAddress, "backlights")) {}
+
+BacklightsLogind::~BacklightsLogind() = default;
 
 std::vector<Backlight> BacklightsLogind::backlights() {
     std::vector<std::pair<int, Backlight>> found;
@@ -76,7 +82,7 @@ void BacklightsLogind::setLevel(const std::string& name, double level,
         return backlight.name == name;
     });
     const auto maximum = known ? backlightNumber(root_ / name / "max_brightness") : std::nullopt;
-    QDBusConnection bus = QDBusConnection::systemBus();
+    QDBusConnection& bus = system_->bus();
     if (!maximum || !bus.isConnected()) {
         done(false);
         return;
@@ -90,6 +96,8 @@ void BacklightsLogind::setLevel(const std::string& name, double level,
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, logind::kCallTimeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
                      [watcher, done = std::move(done)] {
+                         // An error reply is a refusal, also UnknownMethod from a logind
+                         // without the setter: a level is never taken for set unless it was.
                          done(!watcher->isError());
                          watcher->deleteLater();
                      });

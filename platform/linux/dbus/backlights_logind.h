@@ -4,17 +4,27 @@
 // a fixture tree in tests), the firmware's first, then the platform's, then the raw drivers';
 // each level its actual_brightness (else brightness) over max_brightness. Levels are set through
 // systemd-logind's Session.SetBrightness on the system bus, which lets the session's user set them
-// without root; without a system bus or logind every setting is refused. Main thread only.
+// without root; without a system bus, without logind, or with a logind that has no SetBrightness
+// (older than systemd 243) every setting is refused. Main thread only.
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "platform/display/backlights.h"
 
 namespace korvane::platform {
 
+class DbusBusConnection;
+
 class BacklightsLogind final : public Backlights {
 public:
-    explicit BacklightsLogind(std::filesystem::path root = "/sys/class/backlight");
+    // `systemBusAddress` empty: the machine's system bus; otherwise that bus (a test's).
+    explicit BacklightsLogind(std::filesystem::path root = "/sys/class/backlight",
+                              const std::string& systemBusAddress = {});
+    ~BacklightsLogind() override;
+    BacklightsLogind(const BacklightsLogind&) = delete;
+    BacklightsLogind& operator=(const BacklightsLogind&) = delete;
 
     std::vector<Backlight> backlights() override;
     void setLevel(const std::string& name, double level,
@@ -22,6 +32,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::unique_ptr<DbusBusConnection> system_;
 };
 
 }  // namespace korvane::platform

@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "core/testing/temp_folder.h"
+#include "platform/testing/gui_application.h"
+#include "platform/testing/login_manager_stand_in.h"
+#include "platform/testing/private_session_bus.h"
 
 namespace korvane::platform {
 namespace {
@@ -43,6 +46,35 @@ TEST_F(BacklightsLogindTest, ANameTheKernelDoesNotListIsRefusedWithoutAsking) {
     EXPECT_EQ(answer, false);
     BacklightsLogind missing{"/nonexistent/backlight"};
     EXPECT_TRUE(missing.backlights().empty());
+}
+
+// What logind answers decides whether a level was set: only its reply to SetBrightness says so;
+// a bus without logind, or a logind without the setter, is a refusal and never a silent success.
+TEST_F(BacklightsLogindTest, ALevelIsSetOnlyWhenLogindTakesIt) {
+    backlight("intel_backlight", "raw", "96000", "120000");
+    testing::coreApplication();
+    testing::PrivateSessionBus system;
+    ASSERT_FALSE(system.address().empty());
+    auto answerTo = [&](double level) {
+        BacklightsLogind onBus{tree.path(), system.address()};
+        std::optional<bool> answer;
+        onBus.setLevel("intel_backlight", level, [&](bool set) { answer = set; });
+        EXPECT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }));
+        return answer;
+    };
+    EXPECT_EQ(answerTo(0.5), false) << "no logind on the bus";
+    {
+        testing::LoginManagerStandIn logind{system.address()};
+        ASSERT_TRUE(logind.ready());
+        logind.setHasBrightnessSetter(false);
+        EXPECT_EQ(answerTo(0.5), false) << "a logind without SetBrightness";
+        EXPECT_TRUE(logind.brightnessSet().empty());
+        logind.setHasBrightnessSetter(true);
+        EXPECT_EQ(answerTo(0.25), true);
+        using Set = testing::LoginManagerStandIn::BrightnessSet;
+        EXPECT_EQ(logind.brightnessSet(),
+                  (std::vector<Set>{{"backlight", "intel_backlight", 30000}}));
+    }
 }
 
 }  // namespace

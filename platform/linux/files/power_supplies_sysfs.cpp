@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/linux/dbus/battery_estimate_upower.h"
 #include "platform/linux/dbus/power_saver_profile_dbus.h"
 
 namespace korvane::platform {
@@ -51,6 +52,37 @@ std::vector<std::pair<std::string, std::string>> ueventProperties(const std::str
     return properties;
 }
 
+bool supplyHasProperty(const PowerSupply& supply, std::string_view key) {
+    return std::any_of(supply.properties.begin(), supply.properties.end(),
+                       [&](const auto& property) { return property.first == key; });
+}
+
+// The machine's own battery: a device's battery (a mouse's) says so with SCOPE=Device.
+bool isMachineOwnBattery(const PowerSupply& supply) {
+    bool battery = false;
+    for (const auto& [key, value] : supply.properties) {
+        if (key == "TYPE")
+            battery = value == "Battery";
+        if (key == "SCOPE" && (value == "Device" || value == "device"))
+            return false;
+    }
+    return battery;
+}
+
+// Gives the machine's batteries the desktop's estimates where the kernel gives none.
+void addDesktopEstimates(std::vector<PowerSupply>& supplies, const BatteryEstimateUPower& estimate) {
+    const auto toEmpty = estimate.secondsToEmpty();
+    const auto toFull = estimate.secondsToFull();
+    for (PowerSupply& supply : supplies) {
+        if (!isMachineOwnBattery(supply))
+            continue;
+        if (toEmpty && !supplyHasProperty(supply, "TIME_TO_EMPTY_NOW"))
+            supply.properties.emplace_back("TIME_TO_EMPTY_NOW", std::to_string(*toEmpty));
+        if (toFull && !supplyHasProperty(supply, "TIME_TO_FULL_NOW"))
+            supply.properties.emplace_back("TIME_TO_FULL_NOW", std::to_string(*toFull));
+    }
+}
+
 }  // namespace
 
 struct PowerSuppliesSysfs::Watch {
@@ -70,8 +102,9 @@ struct PowerSuppliesSysfs::Watch {
 };
 
 PowerSuppliesSysfs::PowerSuppliesSysfs(std::filesystem::path root,
-                                       PowerSaverProfileDbus* powerSaver)
-    : root_(std::move(root)), powerSaver_(powerSaver) {}
+                                       PowerSaverProfileDbus* powerSaver,
+                                       BatteryEstimateUPower* estimate)
+    : root_(std::move(root)), powerSaver_(powerSaver), estimate_(estimate) {}
 
 bool PowerSuppliesSysfs::isPowerSaverOn() {
     return powerSaver_ && powerSaver_->isOn();
@@ -91,15 +124,20 @@ std::vector<PowerSupply> PowerSuppliesSysfs::read() {
     }
     std::sort(supplies.begin(), supplies.end(),
               [](const PowerSupply& a, const PowerSupply& b) { return a.name < b.name; });
+    if (estimate_)
+        addDesktopEstimates(supplies, *estimate_);
     return supplies;
 }
 
 Subscription PowerSuppliesSysfs::onChange(std::function<void()> handler) {
     startWatching();
     auto profile = powerSaver_ ? powerSaver_->onChange(handler) : Subscription();
+    auto estimate = estimate_ ? estimate_->onChange(handler) : Subscription();
     auto token = changes_.subscribe([handler = std::move(handler)](const int&) { handler(); });
     return Subscription([this, token = std::make_shared<Subscription>(std::move(token)),
-                         profile = std::make_shared<Subscription>(std::move(profile))] {
+                         profile = std::make_shared<Subscription>(std::move(profile)),
+                         estimate = std::make_shared<Subscription>(std::move(estimate))] {
+        estimate->reset();
         profile->reset();
         token->reset();
         stopWatchingIfIdle();

@@ -7,7 +7,10 @@
 // which /sys files never report to inotify) and, for a tree of ordinary files, from inotify on
 // the folder and its uevent files; a burst is told once, 50 ms after its first event. The
 // power-saving profile is the one `powerSaver` follows (a change of it is told as a change of
-// the supplies); without one it is off.
+// the supplies); without one it is off. The machine's own batteries (not a device's) that carry
+// no time estimate of the kernel's take the one `estimate` gives (UPower's, steadier than a time
+// worked out from one reading of the power draw), as TIME_TO_EMPTY_NOW and TIME_TO_FULL_NOW; a
+// change of it is told as a change of the supplies.
 //
 // Main thread: made, used and destroyed on the Qt main thread.
 
@@ -18,13 +21,16 @@
 
 namespace korvane::platform {
 
+class BatteryEstimateUPower;
 class PowerSaverProfileDbus;
 
 class PowerSuppliesSysfs final : public PowerSupplies {
 public:
-    // `powerSaver` (none: the profile is never on) outlives the object.
+    // `powerSaver` (none: the profile is never on) and `estimate` (none: only the kernel's
+    // estimates) outlive the object.
     explicit PowerSuppliesSysfs(std::filesystem::path root = "/sys/class/power_supply",
-                                PowerSaverProfileDbus* powerSaver = nullptr);
+                                PowerSaverProfileDbus* powerSaver = nullptr,
+                                BatteryEstimateUPower* estimate = nullptr);
     ~PowerSuppliesSysfs() override;
     PowerSuppliesSysfs(const PowerSuppliesSysfs&) = delete;
     PowerSuppliesSysfs& operator=(const PowerSuppliesSysfs&) = delete;
@@ -40,6 +46,7 @@ private:
 
     std::filesystem::path root_;
     PowerSaverProfileDbus* powerSaver_;
+    BatteryEstimateUPower* estimate_;
     Observable<int> changes_{0};
     std::unique_ptr<Watch> watch_;
 };
