@@ -26,6 +26,7 @@ class AssistantPanelController;
 class AssistantSessionStore;
 class CalendarStore;
 class CameraMirrorController;
+class CameraMirrorService;
 class MeetingCountdownController;
 class NotificationBannerWatcher;
 class ScreenRecordingFrame;
@@ -148,6 +149,9 @@ struct IslandServices {
     UpNextService* upNext = nullptr;
     // The weather, for the Weather widget; none: the widget shows its kind alone.
     WeatherStore* weather = nullptr;
+    // The camera service behind `cameraMirror`, whose selected camera the Camera Mirror widget
+    // names; none: it names no camera.
+    CameraMirrorService* cameraMirrorService = nullptr;
     // The icon file of the application a program recording from a microphone belongs to (the
     // muted-microphone strip shows it); none, or empty: no icon.
     std::function<std::string(const std::string& program)> listeningAppIcon{};

@@ -11,6 +11,8 @@ class AppNotificationService;
 class AppSettings;
 class BatteryService;
 class CalendarStore;
+class CameraMirrorController;
+class CameraMirrorService;
 class CapturingCalculatorService;
 class ClipboardHistoryService;
 class ColorPickerService;
@@ -68,6 +70,10 @@ struct IslandWidgetContext {
     WeatherStore* weather = nullptr;
     // The mirrored notifications the Notifications widget sums up; none: it shows nothing new.
     AppNotificationService* notifications = nullptr;
+    // The camera mirror the Camera Mirror widget shows and hides, and the camera service whose
+    // selected camera it names; none: the widget shows its kind alone, or names no camera.
+    CameraMirrorController* cameraMirror = nullptr;
+    CameraMirrorService* cameraMirrorService = nullptr;
     const IslandActions* actions = nullptr;
     IslandWidgetPlacement placement = IslandWidgetPlacement::home;
     // The desktop asks for less motion: the widgets' level bars stand still.

@@ -5,12 +5,14 @@
 // was left, as tall as it was made. A right click brings its options beside it, which stay beside
 // it as its top edge makes it taller, follow it as it is dragged and make it a circle; the bar's
 // Options button puts them away, its Close button hides the mirror, and after a second restart it
-// opens as tall as its edge made it.
+// opens as tall as its edge made it. Put on Home from the editor's shelf, the Camera Mirror widget
+// shows the mirror, and offers to show it again once the mirror's Close button has hidden it.
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/user_input.h"
 
@@ -209,6 +211,60 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
     const std::optional<ShownWindow> again = showMirror();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->frame.height, heightened->frame.height);
+    finish();
+}
+
+// A Home tile named `name` whose height lies within [low, high]: the editor's shelf holds short
+// ones below the page's widgets, Home small ones.
+std::optional<ScreenRect> cameraMirrorTileNamed(const std::string& name, int low, int high) {
+    const bool shelf = high < 100;
+    for (const ShownObject& object : accessibleObjectsNamed("Korvane", {name})) {
+        if (object.name == name && object.frame.height >= low && object.frame.height <= high &&
+            (!shelf || object.frame.y > 60))
+            return object.frame;
+    }
+    return std::nullopt;
+}
+
+TEST_F(IslandCameraMirrorJourney, TheHomeWidgetShowsTheMirrorAndOffersItAgainOnceItIsClosed) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
+    ASSERT_TRUE(clickNamed("Edit Widgets"));
+    ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
+    // The shelf lies below the page's widgets: the wheel brings its later rows into view.
+    ASSERT_TRUE(waitFor([] { return cameraMirrorTileNamed("Chat", 30, 60).has_value(); }, 10s,
+                        "the shelf shows"));
+    const auto chat = cameraMirrorTileNamed("Chat", 30, 60);
+    for (int step = 0; step < 10; ++step)
+        input().clickAt(chat->centreX(), chat->centreY(), 5);
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(waitFor([] { return cameraMirrorTileNamed("Camera Mirror", 30, 60).has_value(); },
+                        10s, "Camera Mirror stands on the shelf"));
+    const auto shelf = cameraMirrorTileNamed("Camera Mirror", 30, 60);
+    input().clickAt(shelf->centreX(), shelf->centreY());
+    ASSERT_TRUE(waitFor([] { return cameraMirrorTileNamed("Camera Mirror", 100, 160).has_value(); },
+                        10s, "Camera Mirror is on Home"));
+    ASSERT_TRUE(clickNamed("Done"));
+    ASSERT_TRUE(waitForShownNamed("Show Camera Mirror"));
+
+    ASSERT_TRUE(clickNamed("Show Camera Mirror"));
+    std::optional<ShownWindow> shown;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            shown = mirror();
+            return shown && cameraPixels(*shown) > shown->frame.width * shown->frame.height / 2;
+        },
+        30s, "the widget's button shows the mirror with the camera's picture"));
+    // The mirror's own Close button hides it; the widget then offers to show it again.
+    const ScreenRect frame = shown->frame;
+    input().glideTo(frame.x + frame.width / 2, frame.y + frame.height / 2);
+    std::this_thread::sleep_for(500ms);
+    input().clickAt(frame.x + frame.width / 2 - 14, frame.y + frame.height - 26);
+    EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, 10s, "the mirror goes"));
+    ASSERT_TRUE(leaveIslandFolded());
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(waitForShownNamed("Show Camera Mirror"));
+    ASSERT_TRUE(alive("the Camera Mirror widget"));
     finish();
 }
 

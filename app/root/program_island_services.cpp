@@ -453,6 +453,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .outputVolume = &outputVolume,
         .upNext = &UpNextService::shared(),
         .weather = &WeatherStore::shared(),
+        .cameraMirrorService = &cameraMirrorService,
         .listeningAppIcon = [&applications = applications](const std::string& program) {
             return programEntryIcon(applications, program);
         },

@@ -10,6 +10,7 @@
 #include "island/views/camera_mirror/camera_mirror_options_view_model.h"
 #include "island/views/camera_mirror/camera_mirror_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
+#include "island/views/home/island_camera_mirror_widget_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/media/camera_capture_sim.h"
@@ -183,11 +184,47 @@ void addCameraMirrorButton(ViewRegistry& registry, const char* name, bool showin
         Logger("app", "views").error("{}", added.error().message);
 }
 
+// The mirror's Home widget over a camera service with one camera listed; shown, the service is
+// asked for the camera as the controller asks, so that the widget names it.
+class CameraMirrorWidgetPreview : public QObject {
+public:
+    CameraMirrorWidgetPreview() { camera.list = {{.id = "usb-0c45", .name = "USB 2.0 Camera"}}; }
+
+    CameraMirrorButtonPreview::Mirror mirror;
+    platform::CameraCaptureSim camera;
+    CameraMirrorService service{camera};
+    IslandActionsObject actions;
+};
+
+void addCameraMirrorWidget(ViewRegistry& registry, const char* name, bool showing) {
+    auto added = registry.add(
+        {std::string("IslandCameraMirrorWidget-") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandCameraMirrorWidgetPreview.qml")),
+         [showing](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<CameraMirrorWidgetPreview>();
+             if (showing) {
+                 preview->mirror.show(std::nullopt, {});
+                 preview->service.wanted = true;
+                 preview->service.refreshDevices();
+                 preview->service.apply();
+             }
+             auto widget = std::make_unique<IslandCameraMirrorWidgetModel>(
+                 preview->mirror, &preview->service, preview->actions);
+             preview.release()->setParent(widget.get());
+             return widget;
+         },
+         QSize()});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
 }  // namespace
 
 void registerCameraMirrorViews(ViewRegistry& registry) {
     addCameraMirrorButton(registry, "off", false);
     addCameraMirrorButton(registry, "on", true);
+    addCameraMirrorWidget(registry, "off", false);
+    addCameraMirrorWidget(registry, "on", true);
     using Shape = CameraMirrorShape;
     const MirrorLook looks[] = {
         {"live", Shown::live, Shape::rectangle, {391, 220}},

@@ -25,6 +25,7 @@
 #include "island/home/island_emoji_widget_picks.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/home/island_calculator_widget_model.h"
+#include "island/views/home/island_camera_mirror_widget_model.h"
 #include "island/views/home/island_clipboard_widget_model.h"
 #include "island/views/home/island_emoji_widget_model.h"
 #include "island/views/home/island_screen_recording_widget_model.h"
@@ -35,6 +36,7 @@
 #include "island/views/island_actions_object.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
+#include "platform/sim/media/camera_capture_sim.h"
 #include "settings/app_settings.h"
 #include "settings/engines/polish_engine_choice.h"
 #include "settings/engines/remote_model.h"
@@ -43,6 +45,8 @@
 #include "tools/calculator/calculator_store.h"
 #include "tools/calculator/capturing_calculator_service.h"
 #include "tools/calculator/testing/calculator_lines.h"
+#include "tools/camera_mirror/camera_mirror_service.h"
+#include "tools/camera_mirror/testing/camera_mirror_controller_sim.h"
 #include "tools/clipboard/testing/clipboard_history_stand.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/emoji_store.h"
@@ -670,6 +674,68 @@ TEST_F(IslandButtonWidgetModelsTest, TheChatWidgetsInvitationWrapsInTheTextFont)
     EXPECT_EQ(value->property("font").value<QFont>().pixelSize(), 15);
     EXPECT_EQ(value->property("maximumLineCount").toInt(), 2);
     EXPECT_NEAR(value->property("color").value<QColor>().alphaF(), 0.45, 0.005);
+}
+
+TEST_F(IslandButtonWidgetModelsTest, TheCameraMirrorWidgetFollowsTheMirrorAndNamesItsCamera) {
+    // A camera whose name looks like markup: the caption draws its characters.
+    const std::string name = "<b>Desk</b> &amp; Cam";
+    platform::CameraCaptureSim camera;
+    camera.list = {{.id = "usb-desk", .name = name}};
+    CameraMirrorService service{camera};
+    korvane::testing::CameraMirrorControllerSim mirror;
+    IslandCameraMirrorWidgetModel widget(mirror, &service, actions);
+
+    EXPECT_EQ(widget.symbol().toStdString(), "web.camera");
+    EXPECT_EQ(widget.value().toStdString(), "Off");
+    EXPECT_EQ(widget.tone(), IslandWidgetFaceModel::Dim);
+    EXPECT_EQ(widget.buttonSymbol().toStdString(), "power");
+    EXPECT_EQ(widget.buttonLabel().toStdString(), "Show Camera Mirror");
+    EXPECT_FALSE(widget.buttonOn());
+    EXPECT_FALSE(widget.buttonTakesIcon());
+    widget.pressButton();
+    EXPECT_EQ(requests.calls.back(), "press cameraMirror");
+
+    // Shown before the camera list is read: on, but no camera to name.
+    QSignalSpy redraws(&widget, &IslandWidgetFaceModel::faceChanged);
+    mirror.show(std::nullopt, {720, 868});
+    EXPECT_EQ(redraws.count(), 1);
+    EXPECT_EQ(widget.symbol().toStdString(), "web.camera.fill");
+    EXPECT_EQ(widget.value().toStdString(), "On");
+    EXPECT_EQ(widget.tone(), IslandWidgetFaceModel::Tint);
+    EXPECT_EQ(widget.valueColor(), widget.tint());
+    EXPECT_EQ(widget.caption().toStdString(), "");
+    EXPECT_EQ(widget.buttonLabel().toStdString(), "Hide Camera Mirror");
+    EXPECT_TRUE(widget.buttonOn());
+    EXPECT_EQ(widget.accessibilityValue().toStdString(), "On");
+
+    service.wanted = true;
+    service.refreshDevices();
+    service.apply();
+    EXPECT_EQ(widget.caption().toStdString(), name);
+    korvane::testing::QmlScene scene;
+    const auto problem = scene.load("import Korvane.Island\nIslandWidgetSmallLayout {}\n",
+                                    {128, 128}, {{"face", QVariant::fromValue(&widget)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    std::vector<QQuickItem*> captions;
+    const auto collect = [&](const auto& self, QQuickItem* item) -> void {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->property("text").toString().toStdString() == name)
+                captions.push_back(child);
+            self(self, child);
+        }
+    };
+    collect(collect, scene.root.get());
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions.front()->property("textFormat").toInt(), Qt::PlainText);
+
+    // The camera unplugged while the mirror shows: still on, no longer named.
+    camera.replaceDevices({});
+    EXPECT_EQ(widget.caption().toStdString(), "");
+    EXPECT_EQ(widget.value().toStdString(), "On");
+
+    mirror.hide();
+    EXPECT_EQ(widget.value().toStdString(), "Off");
+    EXPECT_EQ(widget.caption().toStdString(), "");
 }
 
 }  // namespace

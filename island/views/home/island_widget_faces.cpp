@@ -8,6 +8,7 @@
 #include "island/views/home/island_apps_widget_model.h"
 #include "island/views/home/island_battery_widget_model.h"
 #include "island/views/home/island_calculator_widget_model.h"
+#include "island/views/home/island_camera_mirror_widget_model.h"
 #include "island/views/home/island_clipboard_widget_model.h"
 #include "island/views/home/island_color_picker_widget_model.h"
 #include "island/views/home/island_displays_widget_model.h"
@@ -100,6 +101,10 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
     if (widget == IslandWidget::assistant && context.assistant)
         return std::make_unique<IslandAssistantWidgetModel>(*context.assistant, actions,
                                                             model.scheduler());
+    if (widget == IslandWidget::cameraMirror && context.cameraMirror)
+        return std::make_unique<IslandCameraMirrorWidgetModel>(*context.cameraMirror,
+                                                               context.cameraMirrorService,
+                                                               actions);
     if (widget == IslandWidget::battery && context.battery)
         return std::make_unique<IslandBatteryWidgetModel>(
             *context.battery, [] { return QLocale().name().toStdString(); });

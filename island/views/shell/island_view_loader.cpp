@@ -58,6 +58,8 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .upNext = services.upNext,
                                .weather = services.weather,
                                .notifications = &services.notifications,
+                               .cameraMirror = &services.cameraMirror,
+                               .cameraMirrorService = services.cameraMirrorService,
                                .placement = IslandWidgetPlacement::home};
 }
 

@@ -1,0 +1,29 @@
+// The Camera Mirror widget as Home shows it, over the widget model of a preview.
+import QtQuick
+import Korvane.Island
+import Korvane.Ui
+
+Rectangle {
+    id: preview
+
+    // An IslandCameraMirrorWidgetModel.
+    property var viewModel
+
+    implicitWidth: 128 + 2 * Theme.spacingL
+    implicitHeight: 128 + 2 * Theme.spacingL
+    color: Theme.islandFill
+
+    IslandWidgetCell {
+        x: Theme.spacingL
+        y: Theme.spacingL
+        width: 128
+        height: 128
+        tile: ({
+            widget: "cameraMirror",
+            title: preview.viewModel ? preview.viewModel.title : "",
+            medium: false,
+            opens: false,
+            face: preview.viewModel
+        })
+    }
+}
