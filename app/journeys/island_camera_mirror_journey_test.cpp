@@ -214,37 +214,8 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
     finish();
 }
 
-// A Home tile named `name` whose height lies within [low, high]: the editor's shelf holds short
-// ones below the page's widgets, Home small ones.
-std::optional<ScreenRect> cameraMirrorTileNamed(const std::string& name, int low, int high) {
-    const bool shelf = high < 100;
-    for (const ShownObject& object : accessibleObjectsNamed("Korvane", {name})) {
-        if (object.name == name && object.frame.height >= low && object.frame.height <= high &&
-            (!shelf || object.frame.y > 60))
-            return object.frame;
-    }
-    return std::nullopt;
-}
-
 TEST_F(IslandCameraMirrorJourney, TheHomeWidgetShowsTheMirrorAndOffersItAgainOnceItIsClosed) {
-    ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
-    ASSERT_TRUE(clickNamed("Edit Widgets"));
-    ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
-    // The shelf lies below the page's widgets: the wheel brings its later rows into view.
-    ASSERT_TRUE(waitFor([] { return cameraMirrorTileNamed("Chat", 30, 60).has_value(); }, 10s,
-                        "the shelf shows"));
-    const auto chat = cameraMirrorTileNamed("Chat", 30, 60);
-    for (int step = 0; step < 10; ++step)
-        input().clickAt(chat->centreX(), chat->centreY(), 5);
-    std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(waitFor([] { return cameraMirrorTileNamed("Camera Mirror", 30, 60).has_value(); },
-                        10s, "Camera Mirror stands on the shelf"));
-    const auto shelf = cameraMirrorTileNamed("Camera Mirror", 30, 60);
-    input().clickAt(shelf->centreX(), shelf->centreY());
-    ASSERT_TRUE(waitFor([] { return cameraMirrorTileNamed("Camera Mirror", 100, 160).has_value(); },
-                        10s, "Camera Mirror is on Home"));
-    ASSERT_TRUE(clickNamed("Done"));
+    ASSERT_TRUE(addHomeWidgetFromTheShelf("Camera Mirror"));
     ASSERT_TRUE(waitForShownNamed("Show Camera Mirror"));
 
     ASSERT_TRUE(clickNamed("Show Camera Mirror"));

@@ -28,19 +28,6 @@ bool batteryPageReadsAs(const std::string& name, const std::string& start) {
     return false;
 }
 
-// The tile named `name` whose height lies within [low, high]: Home tiles are 128 points high,
-// shelf tiles 44. A shelf tile stands below the band, where the band's battery button of the same
-// name does not.
-std::optional<ScreenRect> batteryTileNamed(const std::string& name, int low, int high) {
-    const bool shelf = high < 100;
-    for (const ShownObject& object : accessibleObjectsNamed("Korvane", {name})) {
-        if (object.name == name && object.frame.height >= low && object.frame.height <= high &&
-            (!shelf || object.frame.y > 60))
-            return object.frame;
-    }
-    return std::nullopt;
-}
-
 class IslandPowerJourney : public Journey {
 protected:
     void prepareHome() override { writeSupplies(false); }
@@ -129,25 +116,7 @@ TEST_F(IslandPowerJourney, ThePowerSaverProfileShowsAsLowPowerModeOnTheBatteryPa
 }
 
 TEST_F(IslandPowerJourney, TheBatteryWidgetOnHomeShowsTheLaptopsCharge) {
-    ASSERT_TRUE(hoverIslandOpen());
-    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
-    ASSERT_TRUE(clickNamed("Edit Widgets"));
-    ASSERT_TRUE(waitForShownNamed("Done")) << "the editor did not open";
-    // The shelf lies below the page's widgets: the wheel brings its last rows into view.
-    ASSERT_TRUE(waitFor([] { return batteryTileNamed("Chat", 30, 60).has_value(); }, 10s,
-                        "the shelf shows"));
-    const auto chat = batteryTileNamed("Chat", 30, 60);
-    for (int step = 0; step < 10; ++step)
-        input().clickAt(chat->centreX(), chat->centreY(), 5);
-    std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(waitFor([] { return batteryTileNamed("Battery", 30, 60).has_value(); }, 10s,
-                        "Battery stands on the shelf"));
-    const auto shelf = batteryTileNamed("Battery", 30, 60);
-    input().clickAt(shelf->centreX(), shelf->centreY());
-    ASSERT_TRUE(waitFor([] { return batteryTileNamed("Battery", 100, 160).has_value(); }, 10s,
-                        "Battery is on Home"));
-    ASSERT_TRUE(clickNamed("Done"));
-    ASSERT_TRUE(waitForShownNamed("Edit Widgets"));
+    ASSERT_TRUE(addHomeWidgetFromTheShelf("Battery"));
     // The small widget: the laptop's charge, read out as its state and time left.
     EXPECT_TRUE(waitForText("On Battery, 3 hr, 10 min left"));
     ASSERT_TRUE(alive("the Battery widget"));

@@ -103,6 +103,9 @@ public:
     bool leaveIslandFolded();
     // Clicks at a point inside the open island (fractions of its frame).
     bool clickInsideIsland(double across, double down);
+    // Opens the island's Home editor, brings the widget `name` into view on its shelf (the wheel
+    // over the shelf), clicks it onto Home and leaves the editor with Done.
+    bool addHomeWidgetFromTheShelf(const std::string& name);
     // Opens the island, presses its Screenshot tool and clicks `window` in the selection tool;
     // the picture file saved on the Desktop (the screenshots' folder by default), or none when
     // none came.

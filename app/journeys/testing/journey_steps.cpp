@@ -290,6 +290,47 @@ bool Journey::closeAssistantPanel() {
                    "the assistant panel closes on Ctrl+Alt+H");
 }
 
+namespace {
+
+// A Home tile named `name` whose height lies within [low, high]: Home tiles are 128 points high,
+// the editor's shelf tiles 44. A shelf tile stands below the band, where the band's buttons of the
+// same names do not.
+std::optional<ScreenRect> homeTileNamed(const std::string& name, int low, int high) {
+    const bool shelf = high < 100;
+    for (const ShownObject& object : accessibleObjectsNamed(kProgramName, {name})) {
+        if (object.name == name && object.frame.height >= low && object.frame.height <= high &&
+            (!shelf || object.frame.y > 60))
+            return object.frame;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Journey::addHomeWidgetFromTheShelf(const std::string& name) {
+    if (!hoverIslandOpen() || !waitForShownNamed("Edit Widgets") || !clickNamed("Edit Widgets") ||
+        !waitForShownNamed("Done"))
+        return false;
+    // The shelf lies below the page's widgets: the wheel over its first tile brings its later
+    // rows into view.
+    if (!waitFor([] { return homeTileNamed("Chat", 30, 60).has_value(); }, kStepWithin,
+                 "the shelf shows"))
+        return false;
+    const auto chat = homeTileNamed("Chat", 30, 60);
+    for (int step = 0; step < 10; ++step)
+        input().clickAt(chat->centreX(), chat->centreY(), 5);
+    pause(500ms);
+    if (!waitFor([&] { return homeTileNamed(name, 30, 60).has_value(); }, kStepWithin,
+                 name + " stands on the shelf"))
+        return false;
+    const auto shelf = homeTileNamed(name, 30, 60);
+    input().clickAt(shelf->centreX(), shelf->centreY());
+    if (!waitFor([&] { return homeTileNamed(name, 100, 160).has_value(); }, kStepWithin,
+                 name + " is on Home"))
+        return false;
+    return clickNamed("Done") && waitForShownNamed("Edit Widgets");
+}
+
 std::optional<ShownWindow> Journey::openAskBar() {
     return waitForAskBarAfter(
         [&] {
