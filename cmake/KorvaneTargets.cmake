@@ -43,14 +43,25 @@ function(korvane_test_binary name)
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QUICK_BACKEND=set:software")
 endfunction()
 
-# korvane_precompile_std(<target>...): precompiles, for libraries of plain C++ (the services), the
-# standard headers nearly every file includes and nlohmann-json, which each of their batches
-# parses otherwise.
+# korvane_precompile_std(<target>...): called once, for the libraries of plain C++ (the
+# services): they share one precompiled header of the standard headers nearly all their files
+# include and nlohmann-json, which each of their batches parses otherwise. It is built once, for a
+# small library of its own, instead of once for each (about 5 CPU-seconds each under the
+# sanitizers). The compilers refuse a precompiled header whose code options differ from its
+# user's, so the header and the services all compile with POSIX threads (-pthread, which some
+# take from the libraries they link).
 function(korvane_precompile_std)
+  file(WRITE ${CMAKE_BINARY_DIR}/korvane_service_pch.cpp
+       "// The library that builds the precompiled header the services share.\n")
+  add_library(korvane_service_pch STATIC ${CMAKE_BINARY_DIR}/korvane_service_pch.cpp)
+  target_link_libraries(korvane_service_pch PRIVATE nlohmann_json::nlohmann_json)
+  target_compile_options(korvane_service_pch PRIVATE -pthread)
+  target_precompile_headers(korvane_service_pch PRIVATE
+    <nlohmann/json.hpp> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+    <mutex> <optional> <set> <span> <string> <string_view> <utility> <vector>)
   foreach(target IN LISTS ARGN)
-    target_precompile_headers(${target} PRIVATE
-      <nlohmann/json.hpp> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
-      <mutex> <optional> <set> <span> <string> <string_view> <utility> <vector>)
+    target_precompile_headers(${target} REUSE_FROM korvane_service_pch)
+    target_compile_options(${target} PRIVATE -pthread)
   endforeach()
 endfunction()
 
