@@ -101,3 +101,22 @@ macro(korvane_add_qml_module target)
   list(REMOVE_DUPLICATES _korvane_qml_folders)
   target_include_directories(${target} PRIVATE ${_korvane_qml_folders})
 endmacro()
+
+# korvane_compile_qml_to_bytecode_only(): called once, at the end of the top-level CMakeLists,
+# when every QML module exists. The sanitizer build's modules compile their QML ahead of time to
+# bytecode only, without the C++ that qmlcachegen also writes for the bindings it can type: that
+# C++ took about half of the QML cache's build time (generating and compiling it under the
+# sanitizers) and bought the tests no speed, as it runs unoptimised there. The program and the
+# screenshots, built without the sanitizers, keep it.
+function(korvane_compile_qml_to_bytecode_only)
+  if(NOT KORVANE_SANITIZE)
+    return()
+  endif()
+  _korvane_targets_under(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(uri ${target} QT_QML_MODULE_URI)
+    if(uri)
+      set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    endif()
+  endforeach()
+endfunction()
