@@ -4,6 +4,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/KorvaneTestSuites.cmake)
 
 option(KORVANE_TEST_PCH "Precompile GoogleTest and the standard library for every test binary" ON)
 
+# The headers every test binary precompiles.
+set(KORVANE_TEST_PCH_HEADERS
+  <gmock/gmock.h> <gtest/gtest.h> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map>
+  <memory> <optional> <string> <string_view> <utility> <vector>)
+
 # korvane_test_binary(<name> LIBS <lib>... [COST <n>] [PER_TEST] [PER_TEST_SUITES <suite>...]
 #                     [SHARDS <n>] [OWN_PROCESS_SUITES <suite>...]): one GoogleTest binary for a
 # folder, registered with CTest in shards of quick suites (KorvaneTestSuites.cmake; SHARDS of
@@ -18,9 +23,8 @@ function(korvane_test_binary name)
   add_executable(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   if(KORVANE_TEST_PCH)
-    target_precompile_headers(${name} PRIVATE
-      <gmock/gmock.h> <gtest/gtest.h> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map>
-      <memory> <optional> <string> <string_view> <utility> <vector>)
+    target_precompile_headers(${name} PRIVATE ${KORVANE_TEST_PCH_HEADERS})
+    set_property(GLOBAL APPEND PROPERTY KORVANE_TEST_BINARIES ${name})
   endif()
   set(per_test)
   if(ARG_PER_TEST)
@@ -117,6 +121,34 @@ function(korvane_compile_qml_to_bytecode_only)
     get_target_property(uri ${target} QT_QML_MODULE_URI)
     if(uri)
       set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    endif()
+  endforeach()
+endfunction()
+
+# korvane_share_test_pch(): called once, at the end of the top-level CMakeLists, when every test
+# binary exists. The test binaries that precompile only GoogleTest, GoogleMock and the standard
+# library (not Qt's headers too) use one precompiled header, built once for a small program of
+# its own, instead of each building the same one (about 5 CPU-seconds each under the sanitizers).
+# clang refuses a precompiled header whose code options differ from its user's, so the header and
+# every binary that shares it compile position-independent code (-fPIC, which those that link Qt
+# take from it) with POSIX threads (-pthread, which some take from the libraries they link).
+function(korvane_share_test_pch)
+  get_property(binaries GLOBAL PROPERTY KORVANE_TEST_BINARIES)
+  if(NOT binaries)
+    return()
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/korvane_test_pch.cpp
+       "// The program that builds the precompiled header the test binaries share.\n")
+  add_executable(korvane_test_pch ${CMAKE_BINARY_DIR}/korvane_test_pch.cpp)
+  target_link_libraries(korvane_test_pch PRIVATE GTest::gmock GTest::gtest_main)
+  target_precompile_headers(korvane_test_pch PRIVATE ${KORVANE_TEST_PCH_HEADERS})
+  target_compile_options(korvane_test_pch PRIVATE -fPIC -pthread)
+  foreach(binary IN LISTS binaries)
+    get_target_property(headers ${binary} PRECOMPILE_HEADERS)
+    if(headers STREQUAL KORVANE_TEST_PCH_HEADERS)
+      set_property(TARGET ${binary} PROPERTY PRECOMPILE_HEADERS)
+      target_precompile_headers(${binary} REUSE_FROM korvane_test_pch)
+      target_compile_options(${binary} PRIVATE -fPIC -pthread)
     endif()
   endforeach()
 endfunction()
