@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/testing/source_tree.h"
@@ -21,9 +22,22 @@ namespace qml_conventions {
 
 namespace fs = std::filesystem;
 
+// Whether `pattern` is found in `text`, given words one of which `text` holds wherever the
+// pattern matches: std::regex, slow as it is in the sanitizer build, runs only on the texts that
+// hold one, a few of the lines of the views.
+bool matches(const std::string& text, const std::regex& pattern,
+             const std::vector<std::string_view>& needles) {
+    const std::string_view view(text);
+    for (std::string_view needle : needles)
+        if (view.find(needle) != std::string_view::npos)
+            return std::regex_search(text, pattern);
+    return false;
+}
+
 struct Rule {
     const char* what;
     std::regex pattern;
+    std::vector<std::string_view> needles;  // see matches()
 };
 
 // One pattern per convention, matched against a line with its comment removed.
@@ -31,16 +45,19 @@ const std::vector<Rule>& rules() {
     static const std::vector<Rule> list = {
         {"a colour written in the view instead of a Theme colour",
          std::regex(
-             R"re("#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva|lighter|darker|tint)\(|[cC]olor\s*:\s*"(?!transparent")[a-z]+")re")},
+             R"re("#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva|lighter|darker|tint)\(|[cC]olor\s*:\s*"(?!transparent")[a-z]+")re"),
+         {"\"#", "Qt.", "olor"}},
         {"a font size written in the view instead of a Theme size",
-         std::regex(R"re(font\.(pixelSize|pointSize)\s*:[^/]*[^\w.][1-9])re")},
+         std::regex(R"re(font\.(pixelSize|pointSize)\s*:[^/]*[^\w.][1-9])re"), {"font."}},
         {"a spacing, margin or padding written in the view instead of a step of Theme's scale",
-         std::regex(R"re(\b(\w*[sS]pacing|\w*[mM]argins?|\w*[pP]adding)\s*:[^/]*[^\w.][1-9])re")},
+         std::regex(R"re(\b(\w*[sS]pacing|\w*[mM]argins?|\w*[pP]adding)\s*:[^/]*[^\w.][1-9])re"),
+         {"pacing", "argin", "adding"}},
         {"a corner radius written in the view instead of a Theme radius",
-         std::regex(R"re(\bradius\s*:[^/]*[^\w.][1-9])re")},
+         std::regex(R"re(\bradius\s*:[^/]*[^\w.][1-9])re"), {"radius"}},
         {"a user-facing text not passed through qsTr",
          std::regex(
-             R"re(\b(text|title|placeholderText|ToolTip\.text|Accessible\.name|Accessible\.description)\s*:\s*"([^"\\]|\\.)*[A-Za-z]([^"\\]|\\.)*")re")},
+             R"re(\b(text|title|placeholderText|ToolTip\.text|Accessible\.name|Accessible\.description)\s*:\s*"([^"\\]|\\.)*[A-Za-z]([^"\\]|\\.)*")re"),
+         {"text", "Text", "title", "Accessible."}},
     };
     return list;
 }
@@ -62,7 +79,7 @@ std::string codeOf(const std::string& line) {
         }
     }
     static const std::regex escape(R"(\\u[0-9A-Fa-f]{4})");
-    return std::regex_replace(code, escape, "");
+    return code.find("\\u") == std::string::npos ? code : std::regex_replace(code, escape, "");
 }
 
 bool exempt(const fs::path& file) {
@@ -82,7 +99,7 @@ std::vector<std::string> violations(const fs::path& file, const fs::path& root) 
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string code = codeOf(line);
         for (const auto& rule : rules()) {
-            if (std::regex_search(code, rule.pattern)) {
+            if (matches(code, rule.pattern, rule.needles)) {
                 found.push_back(fs::relative(file, root).string() + ":" + std::to_string(number) +
                                 ": " + rule.what + ": " + line);
             }
@@ -133,7 +150,7 @@ TEST(QmlConventionsTest, RulesTellLiteralsFromThemeValues) {
     for (const auto& testCase : cases) {
         bool flagged = false;
         for (const auto& rule : rules()) {
-            flagged = flagged || std::regex_search(codeOf(testCase.line), rule.pattern);
+            flagged = flagged || matches(codeOf(testCase.line), rule.pattern, rule.needles);
         }
         EXPECT_EQ(flagged, testCase.flagged) << testCase.line;
     }
@@ -236,12 +253,12 @@ bool sets(const QmlObject& object, const std::string& property) {
         pattern =
             patterns.emplace(property, std::regex(R"((^|[\s;{]))" + escaped + R"(\s*:)")).first;
     }
-    return std::regex_search(object.own, pattern->second);
+    return matches(object.own, pattern->second, {property});
 }
 
 bool ignoredForAssistiveTools(const QmlObject& object) {
     static const std::regex ignored(R"(Accessible\.ignored\s*:\s*true)");
-    return std::regex_search(object.own, ignored);
+    return matches(object.own, ignored, {"Accessible.ignored"});
 }
 
 // Qt's controls that take their accessible name from their `text`.
@@ -329,7 +346,7 @@ std::vector<std::string> unnamedControls(const std::vector<QmlObject>& objects,
         std::string problem;
         if (kPointerAreas.contains(qtType)) {
             static const std::regex acts(R"((^|\s)on(Clicked|Tapped|DoubleClicked|Pressed)\s*:)");
-            if (!std::regex_search(object.own, acts) || named)
+            if (!matches(object.own, acts, {"on"}) || named)
                 continue;
             // The item the area makes a button of names it, says what it is and presses.
             const QmlObject* item = object.parent >= 0 ? &objects[object.parent] : nullptr;
@@ -350,7 +367,7 @@ std::vector<std::string> unnamedControls(const std::vector<QmlObject>& objects,
             else if (!presses(object))
                 problem = "a control that assistive tools cannot press (Accessible.onPressAction)";
         } else if (kUnnamedControls.contains(qtType) ||
-                   (qtType == "TextEdit" && !std::regex_search(object.own, readOnly))) {
+                   (qtType == "TextEdit" && !matches(object.own, readOnly, {"readOnly"}))) {
             if (!named)
                 problem = "a control without an accessible name";
         }

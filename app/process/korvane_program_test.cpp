@@ -81,11 +81,14 @@ protected:
             QStringLiteral("LSAN_OPTIONS"),
             QStringLiteral("suppressions=" KORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0"));
         // Qt's libraries keep no frame pointers: only the slow unwinder names the library frames
-        // of an allocation, which the suppressions of their caches match.
+        // of an allocation, which the suppressions of their caches match. It walks each frame of
+        // every allocation and free, so it walks the first ten only (the default is 30): the
+        // library that allocates sits at the top, and the program's tests take half the processor
+        // time. Every check stays; a report shows ten frames of where a block was allocated or freed.
         const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
-                               QStringLiteral("fast_unwind_on_malloc=0"));
+                               QStringLiteral("fast_unwind_on_malloc=0:malloc_context_size=10"));
         environment.insert(QStringLiteral("KORVANE_LOG_LEVEL"), QStringLiteral("info"));
         // The program's windows draw in software: the GL driver that xcb would load is unloaded
         // again at exit, on some processors with allocations the leak checker cannot place.
