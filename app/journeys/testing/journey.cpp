@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -185,6 +186,9 @@ bool Journey::waitFor(const std::function<bool()>& condition, std::chrono::milli
                       const std::string& step) {
     stepStartScreen_ = view_->capture();
     const auto deadline = Clock::now() + within;
+    // Most conditions read the program's accessibility tree, which the program walks to answer:
+    // polling backs off from 20 ms to 160 ms, so that a long wait does not keep it busy.
+    auto pause = 20ms;
     while (!condition()) {
         if (!alive(step))
             return false;
@@ -192,7 +196,8 @@ bool Journey::waitFor(const std::function<bool()>& condition, std::chrono::milli
             fail("Did not happen within " + std::to_string(within.count() / 1000) + " s: " + step);
             return false;
         }
-        std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 3 / 2, std::chrono::milliseconds(160));
     }
     return alive(step);
 }
