@@ -12,6 +12,10 @@ Shape {
     readonly property real inset: 0.75
 
     Accessible.ignored: true
+    // Qt's software scene graph paints a shape that its clip hides whole (the Edit Widgets tile
+    // scrolled out of the Home grid) without that clip, and the pixels stay until that part of
+    // the window is drawn again. Through a layer the outline is an image the clip applies to.
+    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
 
     ShapePath {
         strokeColor: outline.edge

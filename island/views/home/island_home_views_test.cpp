@@ -2,19 +2,24 @@
 // Home list changes and slides to its new place on a spring, the tile the pointer carries
 // follows it at once and settles back on a spring when let go, a tile taken away fades out on
 // its spring while the others close up, and a drag held at the board's edge scrolls it on a
-// spring; with reduced motion all of these happen at once.
+// spring; with reduced motion all of these happen at once. The Home grid with one, two and three
+// rows of widgets draws nothing outside its page, at rest or scrolled, and scrolls far enough to
+// show its last row and the Edit Widgets tile whole.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "island/home/island_home_editor_layout.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
@@ -301,6 +306,105 @@ TEST_P(IslandHomeAutoScrollTest, ADragHeldAtTheLowerEdgeScrollsTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Motion, IslandHomeAutoScrollTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Reduced" : "Full"; });
+
+// The Home grid at the island's page size with one, two or three rows of widgets (six columns at
+// this width; the Edit Widgets tile after the last widget), in a window taller than the page.
+struct GridRows {
+    const char* name;
+    std::vector<IslandHomeWidgets::Item> shown;
+    double editY;
+};
+
+class IslandHomeGridRowsTest : public IslandHomeViewsTest,
+                               public ::testing::WithParamInterface<GridRows> {
+protected:
+    static constexpr int kPageWidth = 784;
+    static constexpr int kPageHeight = 264;
+    static constexpr int kBelow = 200;
+
+    // The pixels of `image` below the page that are not the window's own colour.
+    int drawnBelowThePage(const QImage& image) const {
+        int drawn = 0;
+        for (int y = kPageHeight; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                drawn += image.pixelColor(x, y) != scene.window.color() ? 1 : 0;
+        }
+        return drawn;
+    }
+    // The pixels of `image` on row `y` from `left` to `right` that are not the window's colour.
+    int drawnOnRow(const QImage& image, int y, int left, int right) const {
+        int drawn = 0;
+        for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x)
+            drawn += image.pixelColor(x, y) != scene.window.color() ? 1 : 0;
+        return drawn;
+    }
+};
+
+IslandHomeWidgets::Item shownSmall(IslandWidget widget) {
+    return {widget, IslandWidgetSize::small, true};
+}
+IslandHomeWidgets::Item shownMedium(IslandWidget widget) {
+    return {widget, IslandWidgetSize::medium, true};
+}
+
+TEST_P(IslandHomeGridRowsTest, NothingDrawsBelowThePageAndTheEditTileScrollsIntoViewWhole) {
+    const GridRows& rows = GetParam();
+    settings.islandHomeWidgets.set(IslandHomeWidgets{rows.shown}.normalized());
+    scene.window.setColor(Qt::black);
+    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandHomeGrid.qml",
+                             {kPageWidth, kPageHeight + kBelow},
+                             {{"home", QVariant::fromValue(&page)},
+                              {"width", kPageWidth},
+                              {"height", kPageHeight}}),
+              "");
+    scene.window.show();
+    ASSERT_DOUBLE_EQ(page.editY(), rows.editY) << "the rows the case means";
+    const double tileHeight = IslandHomeGridMeasures::kTileHeight;
+    EXPECT_DOUBLE_EQ(page.contentHeight(), page.editY() + tileHeight)
+        << "the grid ends with the Edit Widgets tile's row";
+
+    // At rest, rows past the page's end (the Edit Widgets tile's dashed outline among them) are
+    // clipped away whole.
+    EXPECT_EQ(drawnBelowThePage(scene.window.grabWindow()), 0);
+
+    QQuickItem* flick = korvane::testing::shownItem(scene.root.get(), "QQuickFlickable");
+    ASSERT_NE(flick, nullptr);
+    const double end = std::max(page.contentHeight() - kPageHeight, 0.0);
+    flick->setProperty("contentY", end);
+    const QImage scrolled = scene.window.grabWindow();
+    EXPECT_EQ(drawnBelowThePage(scrolled), 0) << "scrolled to the end";
+    const double editTop = page.editY() - end;
+    EXPECT_GE(editTop, 0);
+    EXPECT_LE(editTop + tileHeight, kPageHeight) << "the Edit Widgets tile shows whole";
+    const int left = static_cast<int>(page.editX());
+    const int right = static_cast<int>(page.editX() + page.tileWidth());
+    EXPECT_GT(drawnOnRow(scrolled, static_cast<int>(editTop) + 1, left, right), 0)
+        << "its outline's top edge is drawn";
+    EXPECT_GT(drawnOnRow(scrolled, static_cast<int>(editTop + tileHeight) - 1, left, right), 0)
+        << "and its bottom edge";
+}
+
+using W = IslandWidget;
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IslandHomeGridRowsTest,
+    ::testing::Values(
+        GridRows{"One",
+                 {shownSmall(W::dictate), shownSmall(W::timer), shownSmall(W::stopwatch),
+                  shownSmall(W::keepAwake), shownSmall(W::clipboard)},
+                 0},
+        GridRows{"Two",
+                 {shownMedium(W::nowPlaying), shownMedium(W::weather), shownMedium(W::upNext),
+                  shownSmall(W::dictate), shownSmall(W::timer), shownSmall(W::stopwatch),
+                  shownSmall(W::keepAwake), shownSmall(W::clipboard), shownSmall(W::cameraMirror)},
+                 2 * 136},
+        GridRows{"Three",
+                 {shownMedium(W::nowPlaying), shownMedium(W::weather), shownMedium(W::upNext),
+                  shownSmall(W::dictate), shownSmall(W::timer), shownSmall(W::stopwatch),
+                  shownSmall(W::keepAwake), shownSmall(W::clipboard), shownSmall(W::cameraMirror),
+                  shownSmall(W::screenshot), shownSmall(W::colorPicker), shownSmall(W::calculator),
+                  shownSmall(W::emoji), shownSmall(W::displays), shownSmall(W::focus)},
+                 3 * 136}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace home_views_test
 }  // namespace korvane
