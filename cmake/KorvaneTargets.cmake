@@ -43,6 +43,18 @@ function(korvane_test_binary name)
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QUICK_BACKEND=set:software")
 endfunction()
 
+# _korvane_add_pch_holder(<name> STATIC|EXECUTABLE <sharers>): adds the small target, of one empty
+# source, that builds a precompiled header several targets share.
+function(_korvane_add_pch_holder name kind sharers)
+  set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
+  file(WRITE ${source} "// Builds the precompiled header that ${sharers} share.\n")
+  if(kind STREQUAL "EXECUTABLE")
+    add_executable(${name} ${source})
+  else()
+    add_library(${name} ${kind} ${source})
+  endif()
+endfunction()
+
 # korvane_precompile_std(<target>...): called once, for the libraries of plain C++ (the
 # services): they share one precompiled header of the standard headers nearly all their files
 # include and nlohmann-json, which each of their batches parses otherwise. It is built once, for a
@@ -51,9 +63,7 @@ endfunction()
 # user's, so the header and the services all compile with POSIX threads (-pthread, which some
 # take from the libraries they link).
 function(korvane_precompile_std)
-  file(WRITE ${CMAKE_BINARY_DIR}/korvane_service_pch.cpp
-       "// The library that builds the precompiled header the services share.\n")
-  add_library(korvane_service_pch STATIC ${CMAKE_BINARY_DIR}/korvane_service_pch.cpp)
+  _korvane_add_pch_holder(korvane_service_pch STATIC "the services")
   target_link_libraries(korvane_service_pch PRIVATE nlohmann_json::nlohmann_json)
   target_compile_options(korvane_service_pch PRIVATE -pthread)
   target_precompile_headers(korvane_service_pch PRIVATE
@@ -148,9 +158,7 @@ function(korvane_share_test_pch)
   if(NOT binaries)
     return()
   endif()
-  file(WRITE ${CMAKE_BINARY_DIR}/korvane_test_pch.cpp
-       "// The program that builds the precompiled header the test binaries share.\n")
-  add_executable(korvane_test_pch ${CMAKE_BINARY_DIR}/korvane_test_pch.cpp)
+  _korvane_add_pch_holder(korvane_test_pch EXECUTABLE "the test binaries")
   target_link_libraries(korvane_test_pch PRIVATE GTest::gmock GTest::gtest_main)
   target_precompile_headers(korvane_test_pch PRIVATE ${KORVANE_TEST_PCH_HEADERS})
   target_compile_options(korvane_test_pch PRIVATE -fPIC -pthread)
