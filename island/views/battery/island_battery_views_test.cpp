@@ -46,10 +46,11 @@ TEST(IslandBatteryDevicesCardTest, RowsOutsideTheCardAreDrawnNowhereAtRestOrScro
     QVariantList devices;
     for (int number = 1; number <= 10; ++number)
         devices.push_back(device(number));
-    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandBatteryDevicesCard.qml",
-                             {kCardWidth, kCardHeight + kBelow},
-                             {{"devices", devices}, {"width", kCardWidth}, {"height", kCardHeight}}),
-              "");
+    ASSERT_EQ(
+        scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandBatteryDevicesCard.qml",
+                       {kCardWidth, kCardHeight + kBelow},
+                       {{"devices", devices}, {"width", kCardWidth}, {"height", kCardHeight}}),
+        "");
     scene.window.setColor(Qt::black);
     scene.window.show();
     ASSERT_TRUE(scene.root->property("scrolls").toBool()) << "the rows outgrow the card";
