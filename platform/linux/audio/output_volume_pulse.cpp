@@ -31,7 +31,7 @@ OutputDevice deviceOf(const pa_sink_info& info) {
     device.name = info.description ? info.description : (info.name ? info.name : "");
     device.bluetooth = propertyIs(info.proplist, PA_PROP_DEVICE_BUS, "bluetooth");
     const pa_sink_port_info* port = info.active_port;
-    const int type = port ? port->type : PA_DEVICE_PORT_TYPE_UNKNOWN;
+    const int type = port ? static_cast<int>(port->type) : int{PA_DEVICE_PORT_TYPE_UNKNOWN};
     device.headphones = type == PA_DEVICE_PORT_TYPE_HEADPHONES ||
                         type == PA_DEVICE_PORT_TYPE_HEADSET ||
                         propertyIs(info.proplist, PA_PROP_DEVICE_FORM_FACTOR, "headphone") ||
