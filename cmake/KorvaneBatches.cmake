@@ -22,6 +22,11 @@ endif()
 # System headers whose macros must not reach the code of other files.
 set(_korvane_macro_header_regex
     "#[ \t]*include[ \t]*<(X11/|glib|gio/|gobject/|atspi/|pulse/|dbus/|libsecret/|pocketsphinx|sphinxbase/|systemd/)")
+# Headers under those folders that define only names of their own: the keysym tables define
+# XK_* and XF86XK_* constants and nothing else (XF86keysym.h undefines its one helper, _EVDEVK,
+# at its end), so a file that needs only key names stays in its batch.
+set(_korvane_harmless_header_regex
+    "#[ \t]*include[ \t]*<X11/(keysym|keysymdef|XF86keysym)\\.h>")
 
 # Sets `out` to the project headers under `root` that include a macro header, directly or through
 # another project header.
@@ -32,6 +37,7 @@ function(_korvane_macro_project_headers root out)
   set(includes_of)
   foreach(header IN LISTS headers)
     file(STRINGS ${root}/${header} lines REGEX "^#[ \t]*include")
+    list(FILTER lines EXCLUDE REGEX "${_korvane_harmless_header_regex}")
     string(REGEX MATCH "${_korvane_macro_header_regex}" direct "${lines}")
     if(direct)
       list(APPEND found ${header})
@@ -105,6 +111,7 @@ function(korvane_keep_macro_units_apart)
         continue()
       endif()
       file(STRINGS ${path} lines REGEX "^#[ \t]*include")
+      list(FILTER lines EXCLUDE REGEX "${_korvane_harmless_header_regex}")
       string(REGEX MATCH "${_korvane_macro_header_regex}" direct "${lines}")
       set(apart FALSE)
       if(direct)

@@ -3,6 +3,8 @@
 // terminal; a click starts the terminal, and a later click brings it back to the front over the
 // editor; a drag puts the terminal first, and both pins come back in that order after a restart.
 
+#include <X11/keysym.h>
+
 #include <chrono>
 #include <thread>
 
@@ -11,6 +13,9 @@
 #include "app/journeys/testing/journey_desktop.h"
 #include "app/journeys/testing/user_input.h"
 #include "platform/testing/x11_test_input.h"
+
+// Last: Xlib's macros (None, Bool) would rewrite the names of what follows it.
+#include <X11/Xlib.h>
 
 namespace korvane::journeys {
 namespace {

@@ -2,6 +2,7 @@
 // application in each format the bar reads, decoded by Qt's image readers; the clipboard's caps;
 // and Ctrl+V typed into the bar's own window through XTest attaching the picture copied.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -25,8 +26,6 @@
 #include "platform/testing/clipboard_owner_process.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/temp_folder.h"
-
-// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane {

@@ -12,8 +12,8 @@
 #undef forever
 
 #include "assistant/panel/assistant_panel_window_controller.h"
-#include "core/scheduling/manual_scheduler.h"
 #include "core/notification_center.h"
+#include "core/scheduling/manual_scheduler.h"
 #include "platform/linux/display/screens_x11.h"
 #include "platform/linux/windows/assistant_panel_window_qt.h"
 #include "platform/testing/gui_application.h"

@@ -14,6 +14,9 @@
 #include "platform/testing/gui_application.h"
 #include "platform/testing/x11_test_input.h"
 
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xlib.h>
+
 namespace korvane {
 namespace {
 

@@ -4,6 +4,7 @@
 // (key mapping, held modifiers, the grab answer) from an XTest key to the handler, on a private
 // X server, server round trip included.
 
+#include <X11/keysym.h>
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -23,6 +23,8 @@
 #include "platform/testing/private_display.h"
 
 // After GoogleTest: Xlib's macros would rewrite its names.
+#include <X11/Xlib.h>
+
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane {

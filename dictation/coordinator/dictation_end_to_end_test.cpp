@@ -24,6 +24,8 @@
 // Qt's `forever` keyword macro would rewrite the history retention's `forever` case.
 #undef forever
 
+#include <X11/keysym.h>
+
 #include <chrono>
 #include <functional>
 #include <future>

@@ -2,6 +2,7 @@
 // fire the bindings, combinations are kept from the focused window, and clicks count as foreign
 // input. Hold and double-tap times run on virtual time.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,6 +22,9 @@
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
 #include "settings/shortcuts/default_shortcuts.h"
+
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xlib.h>
 
 namespace korvane {
 namespace {

@@ -30,7 +30,10 @@
 #include "platform/testing/text_window_process.h"
 
 // Xlib after Qt: its macros (Bool, Status, None) would break Qt's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/x11_test_input.h"

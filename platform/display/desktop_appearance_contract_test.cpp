@@ -14,10 +14,8 @@
 #include "platform/sim/display/desktop_appearance_sim.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_display.h"
-#include "platform/testing/xsettings_blob.h"
-
-// After GoogleTest: Xlib's macros (None, Bool) would rewrite its names.
 #include "platform/testing/x11_panel_publisher.h"
+#include "platform/testing/xsettings_blob.h"
 
 namespace korvane::platform {
 // The contract suites of every port share their backends' names; each keeps them in a

@@ -2,6 +2,7 @@
 // and clicks through XTest, over another application's window and over a window of the
 // program's own.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -17,8 +18,6 @@
 #include "platform/sim/input/event_monitors_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
-
-// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::platform {

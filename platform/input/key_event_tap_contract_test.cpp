@@ -17,6 +17,9 @@
 #include "platform/testing/private_display.h"
 
 // After Qt and GoogleTest: Xlib's macros (None, Bool, Status) would rewrite their names.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::platform {

@@ -26,6 +26,9 @@
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
 
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xlib.h>
+
 namespace korvane::platform {
 namespace media_key_grab_contract {
 

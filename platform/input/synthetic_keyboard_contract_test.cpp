@@ -1,6 +1,7 @@
 // The synthetic keyboard's contract, over the sim and over XTest on a private X server, typing
 // into another application's text field.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +20,6 @@
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/text_window_process.h"
-// Last: Xlib's macros would rename what follows it.
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::platform {

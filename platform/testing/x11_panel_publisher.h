@@ -2,63 +2,38 @@
 
 // X11PanelPublisher: stands for the desktop on a test's X server (a PrivateDisplay): a settings
 // manager owning _XSETTINGS_S0 and a system tray owning _NET_SYSTEM_TRAY_S0, each publishing its
-// property on a window of its own, as the panel-hint readers find them. Test code only; link X11.
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+// property on a window of its own, as the panel-hint readers find them. Xlib stays in the source
+// file; link platform_testing_x11. Test code only.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+struct _XDisplay;  // Xlib's Display
+
 namespace korvane::platform::testing {
 
 class X11PanelPublisher {
 public:
-    explicit X11PanelPublisher(const std::string& displayName)
-        : display_(XOpenDisplay(displayName.c_str())) {}
+    explicit X11PanelPublisher(const std::string& displayName);
 
     bool ready() const { return display_ != nullptr; }
-    Display* display() const { return display_.get(); }
+    _XDisplay* display() const { return display_.get(); }
 
     // Publishes XSETTINGS bytes (see XSettingsBlob) as the settings manager.
-    void publishSettings(const std::vector<std::uint8_t>& bytes) {
-        Display* display = display_.get();
-        const Atom settings = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
-        XChangeProperty(display, ownSelection("_XSETTINGS_S0"), settings, settings, 8,
-                        PropModeReplace, bytes.data(), static_cast<int>(bytes.size()));
-        XSync(display, False);
-    }
+    void publishSettings(const std::vector<std::uint8_t>& bytes);
     // Publishes _NET_SYSTEM_TRAY_COLORS (16-bit components, foreground first) as the tray;
     // returns the tray's window.
-    Window publishTrayColours(std::vector<long> colours) {
-        Display* display = display_.get();
-        const Window tray = ownSelection("_NET_SYSTEM_TRAY_S0");
-        XChangeProperty(display, tray, XInternAtom(display, "_NET_SYSTEM_TRAY_COLORS", False),
-                        XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(colours.data()),
-                        static_cast<int>(colours.size()));
-        XSync(display, False);
-        return tray;
-    }
+    unsigned long publishTrayColours(std::vector<long> colours);
 
 private:
-    Window ownSelection(const char* selection) {
-        Display* display = display_.get();
-        const Window window =
-            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-        XSetSelectionOwner(display, XInternAtom(display, selection, False), window, CurrentTime);
-        return window;
-    }
+    unsigned long ownSelection(const char* selection);
 
     struct Closer {
-        void operator()(Display* display) const {
-            if (display)
-                XCloseDisplay(display);
-        }
+        void operator()(_XDisplay* display) const;
     };
-    std::unique_ptr<Display, Closer> display_;
+    std::unique_ptr<_XDisplay, Closer> display_;
 };
 
 }  // namespace korvane::platform::testing

@@ -5,15 +5,13 @@
 // input comes from a device that is not the program's), or as the program itself (through the
 // server's core XTest devices, the way the program's own synthetic input arrives). X11TestWindow
 // is an application window that holds that keyboard's focus and records which keys reach it.
-// Test code only; link X11, Xi and Xtst.
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+// Keys are X keysyms (<X11/keysym.h>'s XK_* values). Xlib stays in the source file, so that a test
+// including this header keeps its batch; link platform_testing_x11. Test code only.
 
 #include <string>
 #include <vector>
+
+struct _XDisplay;  // Xlib's Display
 
 namespace korvane::platform::testing {
 
@@ -21,124 +19,50 @@ class X11TestInput {
 public:
     enum class Source { user, program };
 
-    X11TestInput(const std::string& displayName, Source source)
-        : display_(XOpenDisplay(displayName.c_str())) {
-        if (!display_ || source == Source::program)
-            return;
-        int major = 2, minor = 2;
-        XIQueryVersion(display_, &major, &minor);
-        char name[] = "korvane-test-user";
-        XIAddMasterInfo add{XIAddMaster, name, True, True};
-        XIChangeHierarchy(display_, reinterpret_cast<XIAnyHierarchyChangeInfo*>(&add), 1);
-        XSync(display_, False);
-        int count = 0;
-        XIDeviceInfo* devices = XIQueryDevice(display_, XIAllMasterDevices, &count);
-        for (int i = 0; i < count; ++i) {
-            const std::string deviceName = devices[i].name;
-            if (deviceName == "korvane-test-user pointer")
-                XISetClientPointer(display_, None, devices[i].deviceid);
-            if (deviceName == "korvane-test-user keyboard")
-                keyboard_ = devices[i].deviceid;
-        }
-        XIFreeDeviceInfo(devices);
-        XSync(display_, False);
-    }
-    ~X11TestInput() {
-        if (display_)
-            XCloseDisplay(display_);
-    }
+    X11TestInput(const std::string& displayName, Source source);
+    ~X11TestInput();
     X11TestInput(const X11TestInput&) = delete;
     X11TestInput& operator=(const X11TestInput&) = delete;
 
     bool ready() const { return display_ && keyboard_ != 0; }
-    Display* display() const { return display_; }
+    _XDisplay* display() const { return display_; }
     // The master keyboard of user input; 0 for the program's.
     int keyboard() const { return keyboard_; }
 
-    void press(KeySym keysym) { key(keysym, True); }
-    void release(KeySym keysym) { key(keysym, False); }
+    void press(unsigned long keysym) { key(keysym, true); }
+    void release(unsigned long keysym) { key(keysym, false); }
     // Down and up in one request buffer: a test process held up between the two (a loaded
     // machine) would otherwise leave the key down long enough for the server to repeat it.
-    void tap(KeySym keysym) {
-        const KeyCode code = XKeysymToKeycode(display_, keysym);
-        XTestFakeKeyEvent(display_, code, True, CurrentTime);
-        XTestFakeKeyEvent(display_, code, False, CurrentTime);
-        XSync(display_, False);
-    }
-    void click(unsigned button) {
-        XTestFakeButtonEvent(display_, button, True, CurrentTime);
-        XTestFakeButtonEvent(display_, button, False, CurrentTime);
-        XSync(display_, False);
-    }
-    void button(unsigned button, bool down) {
-        XTestFakeButtonEvent(display_, button, down ? True : False, CurrentTime);
-        XSync(display_, False);
-    }
+    void tap(unsigned long keysym);
+    void click(unsigned button);
+    void button(unsigned button, bool down);
     // Moves the pointer as a mouse would (raw motion included), to desktop coordinates.
-    void moveTo(int x, int y, bool sync = true) {
-        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
-        if (sync)
-            XSync(display_, False);
-    }
+    void moveTo(int x, int y, bool sync = true);
 
 private:
-    void key(KeySym keysym, Bool down) {
-        XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), down, CurrentTime);
-        XSync(display_, False);
-    }
+    void key(unsigned long keysym, bool down);
 
-    Display* display_;
+    _XDisplay* display_;
     int keyboard_ = 0;
 };
 
 class X11TestWindow {
 public:
     struct Key {
-        KeySym keysym;
+        unsigned long keysym;
         bool down;
         bool operator==(const Key&) const = default;
     };
 
     // A mapped window with the keyboard focus of `input`'s master keyboard (the core keyboard
     // for the program's input).
-    X11TestWindow(const std::string& displayName, const X11TestInput& input)
-        : display_(XOpenDisplay(displayName.c_str())) {
-        if (!display_)
-            return;
-        window_ =
-            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 100, 100, 0, 0, 0);
-        XSelectInput(display_, window_, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
-        XMapWindow(display_, window_);
-        for (XEvent event; XWindowEvent(display_, window_, StructureNotifyMask, &event),
-                           event.type != MapNotify;) {
-        }
-        int major = 2, minor = 2;
-        XIQueryVersion(display_, &major, &minor);
-        // The program's input comes through the core keyboard, which takes focus the core way.
-        if (input.keyboard())
-            XISetFocus(display_, input.keyboard(), window_, CurrentTime);
-        else
-            XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-        XSync(display_, False);
-    }
-    ~X11TestWindow() {
-        if (display_)
-            XCloseDisplay(display_);
-    }
+    X11TestWindow(const std::string& displayName, const X11TestInput& input);
+    ~X11TestWindow();
     X11TestWindow(const X11TestWindow&) = delete;
     X11TestWindow& operator=(const X11TestWindow&) = delete;
 
     // The keys that reached the window so far, in order.
-    const std::vector<Key>& keys() {
-        while (XPending(display_) > 0) {
-            XEvent event;
-            XNextEvent(display_, &event);
-            if (event.type == KeyPress || event.type == KeyRelease) {
-                keys_.push_back({XLookupKeysym(&event.xkey, 0), event.type == KeyPress});
-            }
-        }
-        return keys_;
-    }
+    const std::vector<Key>& keys();
     // Forgets the keys seen so far.
     void clear() {
         keys();
@@ -146,8 +70,8 @@ public:
     }
 
 private:
-    Display* display_;
-    Window window_ = 0;
+    _XDisplay* display_;
+    unsigned long window_ = 0;
     std::vector<Key> keys_;
 };
 

@@ -1,6 +1,7 @@
 // The Meetings window's contract, over the sim and over the Qt window laid over an island panel
 // on a private X server.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
@@ -15,12 +16,8 @@
 #include "platform/sim/windows/meetings_panel_sim.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/port_contract.h"
-#include "platform/windows/meetings_panel.h"
-
-// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
-#include <X11/Xlib.h>
-
 #include "platform/testing/x11_test_input.h"
+#include "platform/windows/meetings_panel.h"
 
 namespace korvane::platform {
 namespace meetings_panel_contract {

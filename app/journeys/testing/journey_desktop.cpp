@@ -28,7 +28,7 @@ using platform::testing::commandOutput;
 // Large enough for the island opened and the assistant panel beside it.
 constexpr const char* kScreen = "1280x800x24";
 // A mid grey: the island and its shapes are black, and would vanish on a black root.
-constexpr std::uint32_t kBackground = 0x5a6470;
+constexpr std::uint32_t kDesktopBackground = 0x5a6470;
 
 std::vector<std::string> processEnvironment() {
     std::vector<std::string> variables;
@@ -81,7 +81,7 @@ JourneyDesktop::JourneyDesktop() : services_(std::make_unique<Services>()) {
         return;
     }
     ::setenv("DISPLAY", services_->server.name().c_str(), 1);
-    DesktopView(services_->server.name()).paintBackground(kBackground);
+    DesktopView(services_->server.name()).paintBackground(kDesktopBackground);
     services_->buses = std::make_unique<platform::testing::AccessibilityBus>();
     if (!services_->buses->ready()) {
         failure_ = "the session bus or the accessibility bus did not start";

@@ -1,6 +1,8 @@
 #include "app/journeys/testing/user_input.h"
 
 #include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cmath>

@@ -5,6 +5,7 @@
 
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -16,11 +17,9 @@
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/windows/desktop_windows_sim.h"
 #include "platform/testing/gui_application.h"
+#include "platform/testing/x11_test_input.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
-
-// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
-#include "platform/testing/x11_test_input.h"
 
 namespace korvane::app {
 namespace {

@@ -25,6 +25,9 @@
 #include "platform/testing/gui_application.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::app {

@@ -16,6 +16,8 @@
 // Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
 #undef forever
 
+#include <X11/keysym.h>
+
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
@@ -25,8 +27,6 @@
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/linux/windows/meetings_panel_qt.h"
 #include "platform/testing/gui_application.h"
-
-// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include "platform/testing/x11_test_input.h"
 
 namespace korvane::app {

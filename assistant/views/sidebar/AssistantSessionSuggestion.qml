@@ -30,6 +30,10 @@ Item {
     // The capsule's edge, inside it: dashes 2.5 on, 2 off, white at 30%.
     Shape {
         anchors.fill: parent
+        // Qt's software scene graph paints a shape that its clip hides whole (a row the list made
+        // out of sight) without that clip, and the pixels stay until that part of the window is
+        // drawn again. Through a layer the edge is an image the clip applies to.
+        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
 
         ShapePath {
             id: edge

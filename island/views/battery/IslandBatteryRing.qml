@@ -23,6 +23,10 @@ Item {
 
     Shape {
         anchors.fill: parent
+        // Qt's software scene graph paints a shape that its clip hides whole (a row scrolled out
+        // of the devices card) without that clip, and the pixels stay until that part of the
+        // window is drawn again. Through a layer the ring is an image the clip applies to.
+        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
 
         ShapePath {
             strokeColor: IslandBatteryLook.ringTrack

@@ -15,8 +15,9 @@ AudioInputEnginePulse::AudioInputEnginePulse()
     : connection_("Korvane microphone", "app.korvane.microphone") {
     connection_.setOnEvent(static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SOURCE |
                                                                PA_SUBSCRIPTION_MASK_SERVER),
-                           [this](pa_subscription_event_type_t type, std::uint32_t index) {
-                               onServerEvent(type, index);
+                           [this](int type, std::uint32_t index) {
+                               onServerEvent(static_cast<pa_subscription_event_type_t>(type),
+                                             index);
                            });
     connection_.setOnConnectionLost([this] {
         // The server went away with the stream; nothing is recording any more.

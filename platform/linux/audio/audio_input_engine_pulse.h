@@ -8,6 +8,8 @@
 // another source, when the followed default source or the source's format changes, and when the
 // server goes away. A later start reconnects to a server that came back.
 
+#include <pulse/pulseaudio.h>
+
 #include <atomic>
 #include <cstdint>
 #include <map>

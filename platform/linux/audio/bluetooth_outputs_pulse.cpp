@@ -10,14 +10,13 @@ BluetoothOutputsPulse::BluetoothOutputsPulse(Scheduler& mainQueue)
     : main_(mainQueue), connection_("Korvane headphone alerts", "pulse-headphones") {
     std::weak_ptr<bool> alive = alive_;
     PulseConnection::Lock lock(connection_);
-    connection_.setOnEvent(PA_SUBSCRIPTION_MASK_SINK,
-                           [this, alive](pa_subscription_event_type_t, std::uint32_t) {
-                               // On the loop's thread: the handlers hear it on the main queue.
-                               main_.post([this, alive] {
-                                   if (alive.lock())
-                                       changes_.assign(changes_.get() + 1);
-                               });
-                           });
+    connection_.setOnEvent(PA_SUBSCRIPTION_MASK_SINK, [this, alive](int, std::uint32_t) {
+        // On the loop's thread: the handlers hear it on the main queue.
+        main_.post([this, alive] {
+            if (alive.lock())
+                changes_.assign(changes_.get() + 1);
+        });
+    });
     (void)connection_.connect();
 }
 

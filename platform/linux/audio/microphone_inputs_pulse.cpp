@@ -46,7 +46,7 @@ MicrophoneInputsPulse::MicrophoneInputsPulse(Scheduler& mainQueue)
                                                           PA_SUBSCRIPTION_MASK_SOURCE_OUTPUT |
                                                           PA_SUBSCRIPTION_MASK_SERVER);
     PulseConnection::Lock lock(connection_);
-    connection_.setOnEvent(mask, [this, alive](pa_subscription_event_type_t, std::uint32_t) {
+    connection_.setOnEvent(mask, [this, alive](int, std::uint32_t) {
         // On the loop's thread: the observers hear it on the main queue.
         main_.post([this, alive] {
             if (alive.lock())

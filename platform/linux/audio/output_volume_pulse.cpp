@@ -2,6 +2,7 @@
 
 #include <pulse/introspect.h>
 #include <pulse/proplist.h>
+#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,17 +43,26 @@ OutputDevice deviceOf(const pa_sink_info& info) {
 
 }  // namespace
 
-OutputVolumePulse::OutputVolumePulse() : connection_("Korvane volume", "korvane-volume") {
+struct OutputVolumePulse::Sink {
+    bool known = false;
+    std::string name;
+    pa_cvolume volume{};
+    bool muted = false;
+    OutputDevice device;
+};
+
+OutputVolumePulse::OutputVolumePulse()
+    : sink_(std::make_unique<Sink>()), connection_("Korvane volume", "korvane-volume") {
     starter_ = std::thread([this] {
         PulseConnection::Lock lock(connection_);
         if (stopping_)
             return;
         connection_.setOnEvent(static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK |
                                                                    PA_SUBSCRIPTION_MASK_SERVER),
-                               [this](pa_subscription_event_type_t, std::uint32_t) { query(); });
+                               [this](int, std::uint32_t) { query(); });
         connection_.setOnConnectionLost([this] {
             std::lock_guard guard(mutex_);
-            sink_ = {};
+            *sink_ = {};
             volumeSetsPending_ = 0;
             muteSetsPending_ = 0;
         });
@@ -86,7 +96,7 @@ void OutputVolumePulse::onServerInfo(pa_context* context, const pa_server_info* 
     auto* adapter = static_cast<OutputVolumePulse*>(self);
     if (!info || !info->default_sink_name) {
         std::lock_guard guard(adapter->mutex_);
-        adapter->sink_ = {};
+        *adapter->sink_ = {};
         return;
     }
     if (pa_operation* operation =
@@ -98,7 +108,7 @@ void OutputVolumePulse::onSinkInfo(pa_context*, const pa_sink_info* info, int eo
     auto* adapter = static_cast<OutputVolumePulse*>(self);
     if (eol < 0) {
         std::lock_guard guard(adapter->mutex_);
-        adapter->sink_ = {};
+        *adapter->sink_ = {};
         return;
     }
     if (eol > 0 || !info)
@@ -106,13 +116,13 @@ void OutputVolumePulse::onSinkInfo(pa_context*, const pa_sink_info* info, int eo
     std::lock_guard guard(adapter->mutex_);
     Sink read{true, info->name ? info->name : "", info->volume, info->mute != 0, deviceOf(*info)};
     // Read before a set of ours still on its way: the copy holds the newer value.
-    if (read.name == adapter->sink_.name) {
+    if (read.name == adapter->sink_->name) {
         if (adapter->volumeSetsPending_ > 0)
-            read.volume = adapter->sink_.volume;
+            read.volume = adapter->sink_->volume;
         if (adapter->muteSetsPending_ > 0)
-            read.muted = adapter->sink_.muted;
+            read.muted = adapter->sink_->muted;
     }
-    adapter->sink_ = std::move(read);
+    *adapter->sink_ = std::move(read);
 }
 
 void OutputVolumePulse::onVolumeSet(pa_context*, int, void* self) {
@@ -140,15 +150,15 @@ void OutputVolumePulse::onMuteSet(pa_context*, int, void* self) {
 
 std::optional<double> OutputVolumePulse::volume() const {
     std::lock_guard guard(mutex_);
-    if (!sink_.known || !pa_cvolume_valid(&sink_.volume))
+    if (!sink_->known || !pa_cvolume_valid(&sink_->volume))
         return std::nullopt;
-    const double level = static_cast<double>(pa_cvolume_max(&sink_.volume)) / PA_VOLUME_NORM;
+    const double level = static_cast<double>(pa_cvolume_max(&sink_->volume)) / PA_VOLUME_NORM;
     return std::clamp(level, 0.0, 1.0);
 }
 
 bool OutputVolumePulse::canSetVolume() const {
     std::lock_guard guard(mutex_);
-    return sink_.known && pa_cvolume_valid(&sink_.volume);
+    return sink_->known && pa_cvolume_valid(&sink_->volume);
 }
 
 void OutputVolumePulse::setVolume(double level) {
@@ -158,20 +168,20 @@ void OutputVolumePulse::setVolume(double level) {
     PulseConnection::Lock lock(connection_);
     pa_context* context = connection_.context();
     std::lock_guard guard(mutex_);
-    if (!context || !sink_.known || !pa_cvolume_valid(&sink_.volume))
+    if (!context || !sink_->known || !pa_cvolume_valid(&sink_->volume))
         return;
     const auto target = static_cast<pa_volume_t>(std::lround(level * PA_VOLUME_NORM));
     // Every channel at the level, keeping their balance: the loudest one moves to it.
-    pa_cvolume_scale(&sink_.volume, target);
+    pa_cvolume_scale(&sink_->volume, target);
     if (pa_operation* operation = pa_context_set_sink_volume_by_name(
-            context, sink_.name.c_str(), &sink_.volume, &onVolumeSet, this)) {
+            context, sink_->name.c_str(), &sink_->volume, &onVolumeSet, this)) {
         ++volumeSetsPending_;
         pa_operation_unref(operation);
     }
-    if (level > 0 && sink_.muted) {
-        sink_.muted = false;
-        if (pa_operation* operation = pa_context_set_sink_mute_by_name(
-                context, sink_.name.c_str(), 0, &onMuteSet, this)) {
+    if (level > 0 && sink_->muted) {
+        sink_->muted = false;
+        if (pa_operation* operation = pa_context_set_sink_mute_by_name(context, sink_->name.c_str(),
+                                                                       0, &onMuteSet, this)) {
             ++muteSetsPending_;
             pa_operation_unref(operation);
         }
@@ -180,23 +190,23 @@ void OutputVolumePulse::setVolume(double level) {
 
 bool OutputVolumePulse::isMuted() const {
     std::lock_guard guard(mutex_);
-    return sink_.known && sink_.muted;
+    return sink_->known && sink_->muted;
 }
 
 OutputDevice OutputVolumePulse::device() const {
     std::lock_guard guard(mutex_);
-    return sink_.known ? sink_.device : OutputDevice{};
+    return sink_->known ? sink_->device : OutputDevice{};
 }
 
 bool OutputVolumePulse::setMuted(bool muted) {
     PulseConnection::Lock lock(connection_);
     pa_context* context = connection_.context();
     std::lock_guard guard(mutex_);
-    if (!context || !sink_.known)
+    if (!context || !sink_->known)
         return false;
-    sink_.muted = muted;
+    sink_->muted = muted;
     if (pa_operation* operation = pa_context_set_sink_mute_by_name(
-            context, sink_.name.c_str(), muted ? 1 : 0, &onMuteSet, this)) {
+            context, sink_->name.c_str(), muted ? 1 : 0, &onMuteSet, this)) {
         ++muteSetsPending_;
         pa_operation_unref(operation);
     }

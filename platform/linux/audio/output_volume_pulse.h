@@ -8,15 +8,17 @@
 // does not overwrite the copy: two volume-key presses in a row each step from the one before. Until the first answer, and while no server runs, there is no
 // output. Safe from any thread. Linux adapter code only.
 
-#include <pulse/volume.h>
-
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "platform/audio/output_volume.h"
 #include "platform/linux/audio/pulse_connection.h"
+
+struct pa_server_info;
+struct pa_sink_info;
 
 namespace korvane::platform {
 
@@ -35,13 +37,9 @@ public:
     OutputDevice device() const override;
 
 private:
-    struct Sink {
-        bool known = false;
-        std::string name;
-        pa_cvolume volume{};
-        bool muted = false;
-        OutputDevice device;
-    };
+    // The default sink's name, volume and mute as last read or set (its volume is the library's
+    // pa_cvolume, so it is defined with the code).
+    struct Sink;
 
     // Loop thread, lock held: asks which sink is the default, then its state.
     void query();
@@ -51,7 +49,7 @@ private:
     static void onMuteSet(pa_context* context, int success, void* self);
 
     mutable std::mutex mutex_;
-    Sink sink_;
+    const std::unique_ptr<Sink> sink_;
     // Sets sent whose answer has not come: the server answers in order, so a sink's state that
     // arrives before them was read before the set.
     int volumeSetsPending_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/linux/audio/pulse_connection.h"
 
 #include <fmt/format.h>
+#include <pulse/pulseaudio.h>
 
 namespace korvane::platform {
 
@@ -60,8 +61,7 @@ void PulseConnection::onContextState(pa_context* context, void* self) {
     connection->signal();
 }
 
-void PulseConnection::onSubscription(pa_context*, pa_subscription_event_type_t type,
-                                     std::uint32_t index, void* self) {
+void PulseConnection::onSubscription(pa_context*, int type, std::uint32_t index, void* self) {
     auto* connection = static_cast<PulseConnection*>(self);
     if (connection->onEvent_)
         connection->onEvent_(type, index);
@@ -96,8 +96,13 @@ Result<void> PulseConnection::connect() {
         return fail(std::move(failure));
     }
     if (eventMask_ != PA_SUBSCRIPTION_MASK_NULL) {
-        pa_context_set_subscribe_callback(context_, &PulseConnection::onSubscription, this);
-        if (pa_operation* operation = pa_context_subscribe(context_, eventMask_, nullptr, nullptr))
+        pa_context_set_subscribe_callback(
+            context_,
+            [](pa_context* context, pa_subscription_event_type_t type, std::uint32_t index,
+               void* self) { onSubscription(context, type, index, self); },
+            this);
+        if (pa_operation* operation = pa_context_subscribe(
+                context_, static_cast<pa_subscription_mask_t>(eventMask_), nullptr, nullptr))
             pa_operation_unref(operation);
     }
     return {};
@@ -163,9 +168,7 @@ void PulseConnection::setOnConnectionLost(std::function<void()> handler) {
     onConnectionLost_ = std::move(handler);
 }
 
-void PulseConnection::setOnEvent(
-    pa_subscription_mask_t mask,
-    std::function<void(pa_subscription_event_type_t, std::uint32_t)> handler) {
+void PulseConnection::setOnEvent(int mask, EventHandler handler) {
     eventMask_ = mask;
     onEvent_ = std::move(handler);
 }

@@ -9,17 +9,22 @@
 // Every PulseAudio call is made under the loop's lock (Lock); callbacks already hold it. Waits are
 // bounded, so a server that hangs turns into an error instead of a hang. The server is never
 // started on demand: when none runs, connect() fails with the library's error. Linux adapter code
-// only.
-
-#include <pulse/pulseaudio.h>
+// only. The library's types are declared, not included: PulseAudio's headers bring
+// <sys/param.h>'s macros (MIN, MAX, isset, ...), which would rename the code of any file that
+// includes an adapter's header.
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
 
 #include "core/result.h"
+
+struct pa_context;
+struct pa_operation;
+struct pa_threaded_mainloop;
 
 namespace korvane::platform {
 
@@ -65,16 +70,14 @@ public:
 
     // Called on the loop thread, lock held: the server dropped a connection that was ready.
     void setOnConnectionLost(std::function<void()> handler);
-    // Called on the loop thread, lock held: events of the kinds in `mask`, on every connection
-    // from now on.
-    void setOnEvent(
-        pa_subscription_mask_t mask,
-        std::function<void(pa_subscription_event_type_t type, std::uint32_t index)> handler);
+    // Called on the loop thread, lock held: events of the kinds in `mask` (pa_subscription_mask_t
+    // bits), on every connection from now on; `type` is the event's pa_subscription_event_type_t.
+    using EventHandler = std::function<void(int type, std::uint32_t index)>;
+    void setOnEvent(int mask, EventHandler handler);
 
 private:
     static void onContextState(pa_context* context, void* self);
-    static void onSubscription(pa_context* context, pa_subscription_event_type_t type,
-                               std::uint32_t index, void* self);
+    static void onSubscription(pa_context* context, int type, std::uint32_t index, void* self);
     void dropContext();
     // Starts the loop's thread unless it runs.
     void startLoop();
@@ -86,8 +89,8 @@ private:
     pa_context* context_ = nullptr;
     bool wasReady_ = false;
     std::function<void()> onConnectionLost_;
-    pa_subscription_mask_t eventMask_ = PA_SUBSCRIPTION_MASK_NULL;
-    std::function<void(pa_subscription_event_type_t, std::uint32_t)> onEvent_;
+    int eventMask_ = 0;  // PA_SUBSCRIPTION_MASK_NULL
+    EventHandler onEvent_;
 };
 
 }  // namespace korvane::platform

@@ -12,6 +12,8 @@
 #include "platform/audio/system_audio_tap.h"
 #include "platform/linux/audio/pulse_connection.h"
 
+struct pa_stream;
+
 namespace korvane::platform {
 
 class SystemAudioTapPulse final : public SystemAudioTap {

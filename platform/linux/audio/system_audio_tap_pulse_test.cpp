@@ -1,6 +1,7 @@
 #include "platform/linux/audio/system_audio_tap_pulse.h"
 
 #include <gtest/gtest.h>
+#include <pulse/def.h>
 #include <pulse/error.h>
 
 #include <chrono>

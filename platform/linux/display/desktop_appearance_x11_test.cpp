@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 // After GoogleTest: Xlib's macros (None, Bool) would rewrite its names.
+#include <X11/Xlib.h>
+
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_panel_publisher.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/linux/input/caps_lock_indicator_x11.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

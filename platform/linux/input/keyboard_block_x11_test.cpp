@@ -6,6 +6,7 @@
 
 #include "platform/linux/input/keyboard_block_x11.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,6 +17,9 @@
 #include "platform/testing/event_wait.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
+
+// After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
+#include <X11/Xlib.h>
 
 namespace korvane::platform {
 namespace {

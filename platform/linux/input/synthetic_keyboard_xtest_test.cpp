@@ -3,6 +3,7 @@
 
 #include "platform/linux/input/synthetic_keyboard_xtest.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

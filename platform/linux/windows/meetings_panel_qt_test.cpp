@@ -5,6 +5,7 @@
 
 #include "platform/linux/windows/meetings_panel_qt.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>

@@ -1,0 +1,118 @@
+#include "platform/testing/openbox_window_manager.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+namespace korvane::platform::testing {
+namespace {
+
+Atom openboxTestAtom(Display* display, const char* name) {
+    return XInternAtom(display, name, False);
+}
+
+std::vector<long> rootCardinals(Display* display, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> values;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), openboxTestAtom(display, name), 0,
+                           64, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32) {
+        const auto* items = reinterpret_cast<const long*>(data);
+        values.assign(items, items + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+template <class Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds within = std::chrono::seconds(5)) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        ::usleep(10000);
+    }
+    return true;
+}
+
+bool listed(Display* display, Window window) {
+    const std::vector<long> clients = rootCardinals(display, "_NET_CLIENT_LIST");
+    return std::find(clients.begin(), clients.end(), static_cast<long>(window)) != clients.end();
+}
+
+// A map request that reaches openbox while it is still starting goes unanswered: the window
+// is mapped again until openbox lists it among its clients.
+bool mapUntilListed(Display* display, Window window) {
+    for (int attempt = 0; attempt < 40 && !listed(display, window); ++attempt) {
+        XUnmapWindow(display, window);
+        XMapWindow(display, window);
+        XSync(display, False);
+        waitFor([&] { return listed(display, window); }, std::chrono::milliseconds(250));
+    }
+    return listed(display, window);
+}
+
+// Openbox has started once it manages a window mapped now. (Its check window on the root is
+// named before it takes the root's redirect, so that name alone would let a window mapped
+// meanwhile go unmanaged.)
+bool startupDone(Display* display) {
+    const Window probe =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const bool managed = mapUntilListed(display, probe);
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return managed;
+}
+
+}  // namespace
+
+OpenboxWindowManager::OpenboxWindowManager(const std::string& displayName)
+    : display_(XOpenDisplay(displayName.c_str())) {
+    if (!display_)
+        return;
+    std::vector<std::string> environment = {"DISPLAY=" + displayName};
+    for (const char* name : {"PATH", "HOME", "XDG_RUNTIME_DIR"})
+        if (const char* value = std::getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
+    openbox_ = ChildProcess({"openbox", "--sm-disable"}, -1, -1, environment);
+    ready_ = openbox_.pid() > 0 && startupDone(display_);
+}
+
+OpenboxWindowManager::~OpenboxWindowManager() {
+    if (display_)
+        XCloseDisplay(display_);
+}
+
+bool OpenboxWindowManager::reserveTop(int height) {
+    Display* display = display_;
+    const int width = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    const Window bar =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), 0, 0, 0);
+    const Atom dock = openboxTestAtom(display, "_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(display, bar, openboxTestAtom(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    // left, right, top, bottom, then the start and end of each edge's strip.
+    const long strut[12] = {0, 0, height, 0, 0, 0, 0, 0, 0, width - 1, 0, 0};
+    XChangeProperty(display, bar, openboxTestAtom(display, "_NET_WM_STRUT_PARTIAL"), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(display, bar, openboxTestAtom(display, "_NET_WM_STRUT"), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
+    return mapUntilListed(display, bar) && waitFor([&] {
+               const std::vector<long> area = rootCardinals(display, "_NET_WORKAREA");
+               return area.size() >= 4 && area[1] == height && area[3] == screenHeight - height;
+           });
+}
+
+}  // namespace korvane::platform::testing
