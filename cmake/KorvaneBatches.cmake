@@ -11,7 +11,9 @@
 # finds them.
 
 option(KORVANE_UNITY "Compile each target's sources in batches" ON)
-set(KORVANE_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per batch in the batched build")
+# 32 files a batch in place of 16 take the cold sanitizer test build about 15 % less processor
+# time, and a changed file's batch about a tenth longer to compile again.
+set(KORVANE_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per batch in the batched build")
 if(KORVANE_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${KORVANE_UNITY_BATCH_SIZE})

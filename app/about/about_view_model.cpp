@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kCopiedMarkSeconds = 1.6;
 
-QString qt(std::string_view text) {
+QString qtFromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -20,17 +20,18 @@ QList<AboutPillarItem> pillarList(const IslandFeatures& available) {
     QList<AboutPillarItem> pillars;
     for (AboutPillar pillar : kAllAboutPillars) {
         const AboutTint tint = aboutPillarTint(pillar);
-        AboutPillarItem item{.pillar = qt(aboutPillarRawValue(pillar)),
-                             .title = qt(aboutPillarTitle(pillar)),
-                             .subtitle = qt(aboutPillarSubtitle(pillar)),
-                             .symbol = qt(aboutPillarSymbol(pillar)),
+        AboutPillarItem item{.pillar = qtFromUtf8(aboutPillarRawValue(pillar)),
+                             .title = qtFromUtf8(aboutPillarTitle(pillar)),
+                             .subtitle = qtFromUtf8(aboutPillarSubtitle(pillar)),
+                             .symbol = qtFromUtf8(aboutPillarSymbol(pillar)),
                              .tint = QColor::fromRgbF(
                                  static_cast<float>(tint.red), static_cast<float>(tint.green),
                                  static_cast<float>(tint.blue), static_cast<float>(tint.opacity)),
                              .features = {}};
         for (const auto& feature : aboutPillarFeatures(pillar, available)) {
-            item.features.append(
-                {.id = qt(feature.id()), .title = qt(feature.title), .symbol = qt(feature.symbol)});
+            item.features.append({.id = qtFromUtf8(feature.id()),
+                                  .title = qtFromUtf8(feature.title),
+                                  .symbol = qtFromUtf8(feature.symbol)});
         }
         pillars.append(item);
     }
@@ -58,18 +59,18 @@ AboutViewModel::~AboutViewModel() = default;
 
 void AboutViewModel::refresh() {
     const Bundle& bundle = *environment_.bundle;
-    versionText_ = qt(aboutVersionText(bundle));
+    versionText_ = qtFromUtf8(aboutVersionText(bundle));
     const UpdateSource* updater = environment_.updater;
     updateLine_ = updater ? aboutUpdateLine(updater->available(),
                                             aboutUpdateStatus(updater->foundVersion(),
                                                               updater->lastUpdateCheckDate()),
                                             environment_.mainQueue.clock().now())
                           : AboutUpdateLine{};
-    privacySummary_ = qt(environment_.privacySummary());
+    privacySummary_ = qtFromUtf8(environment_.privacySummary());
     pillars_ = pillarList(
         IslandFeatures{IslandFeatures::weatherEntitled(), environment_.songRecognitionOffered()});
     supportMailUrl_ =
-        qt(app::supportMailUrl(AboutProduct::kSupportAddress, bundle, supportDetails()));
+        qtFromUtf8(app::supportMailUrl(AboutProduct::kSupportAddress, bundle, supportDetails()));
     Q_EMIT cardChanged();
 }
 
@@ -84,30 +85,31 @@ QString AboutViewModel::copySymbol() const {
 }
 
 QString AboutViewModel::copyTooltip() const {
-    return qt(copied_ ? localized("AboutViewModel", "Copied")
-                      : localized("AboutViewModel", "Copy version and system details for support"));
+    return qtFromUtf8(
+        copied_ ? localized("AboutViewModel", "Copied")
+                : localized("AboutViewModel", "Copy version and system details for support"));
 }
 
 QString AboutViewModel::productName() const {
-    return qt(AboutProduct::kName);
+    return qtFromUtf8(AboutProduct::kName);
 }
 QUrl AboutViewModel::iconSource() const {
     return QUrl(QStringLiteral("qrc:/korvane/app_icon.svg"));
 }
 QString AboutViewModel::supportAddress() const {
-    return qt(AboutProduct::kSupportAddress);
+    return qtFromUtf8(AboutProduct::kSupportAddress);
 }
 QString AboutViewModel::webDomain() const {
-    return qt(AboutProduct::kWebDomain);
+    return qtFromUtf8(AboutProduct::kWebDomain);
 }
 QString AboutViewModel::tagline() const {
-    return qt(AboutProduct::tagline());
+    return qtFromUtf8(AboutProduct::tagline());
 }
 QString AboutViewModel::localSpeechText() const {
-    return qt(AboutProduct::localSpeech());
+    return qtFromUtf8(AboutProduct::localSpeech());
 }
 QString AboutViewModel::legalNotice() const {
-    return qt(AboutProduct::legalNotice());
+    return qtFromUtf8(AboutProduct::legalNotice());
 }
 
 void AboutViewModel::copyDiagnostics() {
@@ -181,16 +183,16 @@ void AboutViewModel::dismissAcknowledgements() {
 }
 
 void AboutViewModel::openWebSite() {
-    openLink(qt(AboutProduct::kWebSite));
+    openLink(qtFromUtf8(AboutProduct::kWebSite));
 }
 void AboutViewModel::mailSupport() {
     openLink(supportMailUrl_);
 }
 void AboutViewModel::openPrivacyPolicy() {
-    openLink(qt(AboutProduct::kPrivacyPage));
+    openLink(qtFromUtf8(AboutProduct::kPrivacyPage));
 }
 void AboutViewModel::openTerms() {
-    openLink(qt(AboutProduct::kTermsPage));
+    openLink(qtFromUtf8(AboutProduct::kTermsPage));
 }
 
 void AboutViewModel::openLink(const QString& url) {

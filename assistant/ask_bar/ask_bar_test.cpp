@@ -29,7 +29,7 @@ constexpr std::int64_t kDownArrow = 125;
 constexpr std::int64_t kUpArrow = 126;
 const Rect kFrame{100, 700, 420, 96};
 
-std::string picture(int width, int height) {
+std::string encodedPicture(int width, int height) {
     return PictureCodecSim::picture({width, height});
 }
 
@@ -129,7 +129,7 @@ protected:
 };
 
 TEST_F(AskBarTest, PresentsBuildsOnceAndOnlyMovesAfterwards) {
-    copyPng(picture(10, 10));
+    copyPng(encodedPicture(10, 10));
     bar().present(kFrame, true, 0.24);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(bar().isPresented());
@@ -218,7 +218,7 @@ TEST_F(AskBarTest, LosingTheKeyboardReportsAndStaysPresented) {
 
 TEST_F(AskBarTest, CloseKeepsTheQuestionAndItsPicturesForTheNextPresentation) {
     presentKey();
-    copyPng(picture(800, 600));
+    copyPng(encodedPicture(800, 600));
     pasteImage();
     bar().draft.set("What is this?");
     outcome = AskOutcome::busy;
@@ -260,7 +260,7 @@ TEST_F(AskBarTest, PasteKeyAttachesAPictureAndPassesEverythingElseOn) {
         bar_.reset();
         presentKey();
         if (c.pictureOnClipboard)
-            copyPng(picture(300, 200));
+            copyPng(encodedPicture(300, 200));
         else
             pasteboard.writeText("just text");
         EXPECT_EQ(monitors.sendToOwnWindow(c.event), c.passedOn);
@@ -271,7 +271,7 @@ TEST_F(AskBarTest, PasteKeyAttachesAPictureAndPassesEverythingElseOn) {
 
 TEST_F(AskBarTest, PasteKeyIsSwallowedWhenAttachingIsRefused) {
     presentKey();
-    copyPng(picture(300, 200));
+    copyPng(encodedPicture(300, 200));
     engineID = "builtin";
     EXPECT_FALSE(monitors.sendToOwnWindow(key(kKeyV, command, "v")));
     EXPECT_EQ(bar().message.get(),
@@ -298,7 +298,7 @@ TEST_F(AskBarTest, PasteKeyIsSwallowedWhenAttachingIsRefused) {
 }
 
 TEST_F(AskBarTest, KeysReachTheWindowWhileTheBarIsNotKey) {
-    copyPng(picture(300, 200));
+    copyPng(encodedPicture(300, 200));
     bar().present(kFrame, false, std::nullopt);
     EXPECT_TRUE(monitors.sendToOwnWindow(key(kKeyV, command, "v")));
     EXPECT_TRUE(monitors.sendToOwnWindow(key(kUpArrow, command | option)));
@@ -324,7 +324,7 @@ TEST_F(AskBarTest, StepKeysStepTheChatWhereItCanGo) {
 }
 
 TEST_F(AskBarTest, ClipboardPicturesArePickedInOrderOfPreference) {
-    const std::filesystem::path image = file("photo.png", picture(640, 480));
+    const std::filesystem::path image = file("photo.png", encodedPicture(640, 480));
     const std::filesystem::path text = file("notes.txt", "not a picture");
     struct Case {
         const char* what;
@@ -333,20 +333,22 @@ TEST_F(AskBarTest, ClipboardPicturesArePickedInOrderOfPreference) {
     };
     const Case cases[] = {
         {"an image file wins over picture data",
-         {{"text/uri-list", platform::fileUrl(image) + "\r\n"}, {"image/png", picture(10, 10)}},
+         {{"text/uri-list", platform::fileUrl(image) + "\r\n"},
+          {"image/png", encodedPicture(10, 10)}},
          platform::PictureSize{640, 480}},
         {"PNG before TIFF",
-         {{"image/tiff", picture(20, 20)}, {"image/png", picture(30, 30)}},
+         {{"image/tiff", encodedPicture(20, 20)}, {"image/png", encodedPicture(30, 30)}},
          platform::PictureSize{30, 30}},
         {"WebP when nothing better",
-         {{"image/webp", picture(40, 40)}},
+         {{"image/webp", encodedPicture(40, 40)}},
          platform::PictureSize{40, 40}},
         {"a file that is no picture is skipped",
-         {{"text/uri-list", platform::fileUrl(text) + "\r\n"}, {"image/bmp", picture(50, 50)}},
+         {{"text/uri-list", platform::fileUrl(text) + "\r\n"},
+          {"image/bmp", encodedPicture(50, 50)}},
          platform::PictureSize{50, 50}},
         {"an unreadable file falls back to the data",
          {{"text/uri-list", platform::fileUrl(folder.path() / "gone.png") + "\r\n"},
-          {"image/gif", picture(60, 60)}},
+          {"image/gif", encodedPicture(60, 60)}},
          platform::PictureSize{60, 60}},
         {"text only", {{"text/plain", "hello"}}, std::nullopt},
     };
@@ -377,11 +379,11 @@ TEST_F(AskBarTest, PicturesPastTheCapsOrNotDecodingTakeTheNoPictureRoadAndLoseNo
         std::string bytes;
     };
     const Case cases[] = {
-        {"more pixels than the cap", picture(8001, 8000)},
+        {"more pixels than the cap", encodedPicture(8001, 8000)},
         {"bytes that are no picture", "\x89PNG\r\n\x1a\n truncated"},
     };
     presentKey();
-    copyPng(picture(400, 300));
+    copyPng(encodedPicture(400, 300));
     pasteImage();
     bar().draft.set("Compare these");
     for (const Case& c : cases) {
@@ -398,7 +400,7 @@ TEST_F(AskBarTest, PicturesPastTheCapsOrNotDecodingTakeTheNoPictureRoadAndLoseNo
 }
 
 TEST_F(AskBarTest, ImportedPicturesAreScaledToTheirLongestSide) {
-    copyPng(picture(8000, 6000));
+    copyPng(encodedPicture(8000, 6000));
     pasteImage();
     ASSERT_EQ(bar().attachments.get().size(), 1u);
     const AssistantScreenshot& attached = bar().attachments.get().front();
@@ -411,7 +413,7 @@ TEST_F(AskBarTest, ImportedPicturesAreScaledToTheirLongestSide) {
 }
 
 TEST_F(AskBarTest, PicturesArrivingPastTheLimitAreDropped) {
-    copyPng(picture(100, 100));
+    copyPng(encodedPicture(100, 100));
     for (int i = 0; i < 3; ++i)
         pasteImage();
     // Two reads started before either arrived: the second finds the bar full.
@@ -438,7 +440,7 @@ TEST_F(AskBarTest, ScreenCapturesAttachOrShowWhyNot) {
 }
 
 TEST_F(AskBarTest, SubmitHandsTheQuestionOverAndFollowsTheOutcome) {
-    copyPng(picture(100, 100));
+    copyPng(encodedPicture(100, 100));
     pasteImage();
     bar().draft.set("  ");
     EXPECT_TRUE(bar().canSubmit()) << "a picture alone can be asked about";
@@ -582,7 +584,7 @@ TEST_F(AskBarTest, WithoutADownloadToStartTheMissingModelIsOnlyTold) {
 
 TEST_F(AskBarTest, GoingAwayTakesTheWindowAndMonitorsAndDropsWorkUnderWay) {
     presentKey();
-    copyPng(picture(100, 100));
+    copyPng(encodedPicture(100, 100));
     bar().attach(bar().clipboardImage());
     bar_.reset();
     EXPECT_TRUE(*panelGone);

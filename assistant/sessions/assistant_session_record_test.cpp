@@ -8,7 +8,7 @@ namespace {
 using Source = AssistantSessionRecord::TitleSource;
 using AssistantSessionLineKind = AssistantSessionLine::Kind;
 
-AssistantSessionLine line(AssistantSessionLineKind kind, std::string text) {
+AssistantSessionLine recordLine(AssistantSessionLineKind kind, std::string text) {
     return {kind, std::move(text), {}, std::nullopt};
 }
 
@@ -40,14 +40,14 @@ TEST(AssistantSessionRecordTest, DisplayTitleTakesTheFirstStepThatHasText) {
          Source::untitled},
         {"absent mode is live answers", {}, "Untitled session", Source::untitled},
         {"chat: their question first",
-         {.lines = {line(AssistantSessionLineKind::you, "hello"),
-                    line(AssistantSessionLineKind::them, "ready？")},
+         {.lines = {recordLine(AssistantSessionLineKind::you, "hello"),
+                    recordLine(AssistantSessionLineKind::them, "ready？")},
           .mode = AssistantMode::chat},
          "ready？",
          Source::question},
         {"chat: else the first spoken line, untrimmed",
-         {.lines = {line(AssistantSessionLineKind::screenshot, ""),
-                    line(AssistantSessionLineKind::you, " notes ")},
+         {.lines = {recordLine(AssistantSessionLineKind::screenshot, ""),
+                    recordLine(AssistantSessionLineKind::you, " notes ")},
           .mode = AssistantMode::chat,
           .calendarEvent = review},
          " notes ",

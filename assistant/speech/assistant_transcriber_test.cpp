@@ -15,7 +15,7 @@ using platform::SpeechAnalyzerSim;
 using platform::SpeechResult;
 
 // What the transcriber gave, in order: "final:<text>" and "volatile:<text>".
-struct Texts {
+struct TranscribedTexts {
     std::vector<std::string> given;
     AssistantTranscriber::TextCallback finals() {
         return [this](const std::string& text) { given.push_back("final:" + text); };
@@ -56,9 +56,8 @@ protected:
     }
     // Feeds one block on the executor, as the owner's feed tasks do.
     void feed(AssistantTranscriber& transcriber, std::size_t samples) {
-        executor_.post([&transcriber, block = std::vector<float>(samples, 0.1f)] {
-            transcriber.feed(block);
-        });
+        executor_.post(
+            [&transcriber, block = std::vector<float>(samples, 0.1f)] { transcriber.feed(block); });
         executor_.runAll();
     }
 
@@ -67,11 +66,11 @@ protected:
     ManualExecutor worker_;
     ManualExecutor executor_;
     SpeechAssets assets_{{analyzer_, scheduler_, worker_, [] { return std::string("en-GB"); }}};
-    Texts texts_;
+    TranscribedTexts texts_;
     std::vector<std::vector<SpeechResult>> scripted_;
     std::vector<std::size_t> bufferSizes_;
-    AssistantTranscriber transcriber_{"en", Logger("app.korvane", "AssistantASR"),
-                                      {assets_, executor_}};
+    AssistantTranscriber transcriber_{
+        "en", Logger("app.korvane", "AssistantASR"), {assets_, executor_}};
 };
 
 TEST_F(AssistantTranscriberTest, FinalTextIsFollowedByAnEmptyVolatileAndBlankResultsGiveNothing) {
@@ -88,9 +87,8 @@ TEST_F(AssistantTranscriberTest, FinalTextIsFollowedByAnEmptyVolatileAndBlankRes
                  {{" and", false}}};
     for (int block = 0; block < 4; ++block)
         feed(transcriber_, 1600);
-    EXPECT_EQ(texts_.given,
-              (std::vector<std::string>{"volatile:hello", "final:hello there", "volatile:",
-                                        "volatile:and"}));
+    EXPECT_EQ(texts_.given, (std::vector<std::string>{"volatile:hello", "final:hello there",
+                                                      "volatile:", "volatile:and"}));
     EXPECT_EQ(bufferSizes_, (std::vector<std::size_t>(4, 1600)));
     const auto lines = log.messages();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Assistant session started: locale en-US"),

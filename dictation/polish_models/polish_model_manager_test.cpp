@@ -27,8 +27,8 @@ using testing::readFile;
 using testing::writeFile;
 using ModelDownloadStateKind = ModelDownloadState::Kind;
 
-constexpr const char* kRevisionA = "1111111111111111111111111111111111111111";
-constexpr const char* kRevisionB = "2222222222222222222222222222222222222222";
+using testing::kRevisionA;
+using testing::kRevisionB;
 constexpr const char* kOldRevision = "0000000000000000000000000000000000000000";
 
 std::string bytesOf(std::size_t size, char seed) {

@@ -14,12 +14,12 @@ namespace {
 
 constexpr const char* kTimerLookContext = "IslandTimer";
 
-std::string text(const char* english) {
+std::string timerText(const char* english) {
     return localized(kTimerLookContext, english);
 }
 
 std::string filled(const char* english, const std::string& value) {
-    return fmt::format(fmt::runtime(text(english)), value);
+    return fmt::format(fmt::runtime(timerText(english)), value);
 }
 
 // Whole seconds left, rounded up, so that 59.2 s reads 1:00 and the last second reads 0:01.
@@ -44,7 +44,7 @@ IslandTimerLook islandTimerLook(const std::optional<Countdown>& countdown, doubl
     if (look.standing == TimerStanding::off) {
         look.buttonHelp = filled("Timer \u2014 click to start {}, hold to choose how long",
                                  fullDurationText(lastLength, locale));
-        look.buttonValue = text("Off");
+        look.buttonValue = timerText("Off");
         return look;
     }
     look.faceValue = filled("{} left", leftWords);
@@ -53,40 +53,40 @@ IslandTimerLook islandTimerLook(const std::optional<Countdown>& countdown, doubl
             break;
         case TimerStanding::running:
             look.buttonHelp =
-                text("Timer running \u2014 click to pause, hold to choose another length");
+                timerText("Timer running \u2014 click to pause, hold to choose another length");
             look.buttonValue = look.faceValue;
             look.title = asked;
             if (const auto* running = std::get_if<Countdown::Running>(&countdown->phase)) {
                 look.endTime = shortTimeText(running->endsAt, locale, timeZone);
                 look.subtitle = filled("Ends at {}", look.endTime);
             }
-            look.primaryTitle = text("Pause");
+            look.primaryTitle = timerText("Pause");
             look.primarySymbol = "pause.fill";
             look.miniSymbol = "xmark";
-            look.miniHelp = text("Cancel");
+            look.miniHelp = timerText("Cancel");
             break;
         case TimerStanding::paused:
             look.buttonHelp =
-                text("Timer paused \u2014 click to continue, hold to choose another length");
+                timerText("Timer paused \u2014 click to continue, hold to choose another length");
             look.buttonValue = filled("Paused, {}", leftWords);
             look.title = asked;
-            look.subtitle = text("Paused");
-            look.primaryTitle = text("Resume");
+            look.subtitle = timerText("Paused");
+            look.primaryTitle = timerText("Resume");
             look.primarySymbol = "play.fill";
             look.miniSymbol = "xmark";
-            look.miniHelp = text("Cancel");
+            look.miniHelp = timerText("Cancel");
             break;
         case TimerStanding::finished:
-            look.buttonHelp = text("Time's up \u2014 click to stop");
-            look.buttonValue = text("Time's up");
+            look.buttonHelp = timerText("Time's up \u2014 click to stop");
+            look.buttonValue = timerText("Time's up");
             look.faceValue = look.buttonValue;
             look.faceFraction = 1;
-            look.title = text("Time's up");
+            look.title = timerText("Time's up");
             look.subtitle = timerEndedText(*countdown, locale, timeZone);
-            look.primaryTitle = text("Stop");
+            look.primaryTitle = timerText("Stop");
             look.primarySymbol = "stop.fill";
             look.miniSymbol = "arrow.clockwise";
-            look.miniHelp = text("Restart");
+            look.miniHelp = timerText("Restart");
             break;
     }
     look.timeText = clockDurationText(left, locale);
@@ -98,7 +98,7 @@ std::string timerEndedText(const Countdown& countdown, std::string_view locale,
     const auto* finished = std::get_if<Countdown::Finished>(&countdown.phase);
     if (!finished)
         return {};
-    return fmt::format(fmt::runtime(text("Timer for {} ended at {}")),
+    return fmt::format(fmt::runtime(timerText("Timer for {} ended at {}")),
                        fullDurationText(countdown.asked, locale),
                        shortTimeText(finished->endedAt, locale, timeZone));
 }

@@ -18,7 +18,7 @@ IslandDisplay builtInMirrorDisplay() {
     display.menuBarHeight = 32;
     return display;
 }
-IslandDisplay external() {
+IslandDisplay externalMirrorDisplay() {
     IslandDisplay display;
     display.frame = {1512, 0, 1920, 1080};
     display.menuBarHeight = 24;
@@ -35,7 +35,7 @@ IslandMetrics openMetrics() {
 }
 
 TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
-    const std::vector<IslandDisplay> displays{builtInMirrorDisplay(), external()};
+    const std::vector<IslandDisplay> displays{builtInMirrorDisplay(), externalMirrorDisplay()};
     const Point onExternal{2000, 500};
     const Point offEveryDisplay{-50, -50};
     const struct {
@@ -55,7 +55,7 @@ TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
          onExternal,
          IslandPosition::top,
          IslandTab::home,
-         {external(), {2382.5, 1056}, false}},
+         {externalMirrorDisplay(), {2382.5, 1056}, false}},
         {"island at the bottom: the drawn housing does not count, the display's middle does",
          Presentation::compact,
          false,
@@ -63,7 +63,7 @@ TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
          onExternal,
          IslandPosition::bottom,
          IslandTab::home,
-         {external(), {2472, 1056}, false}},
+         {externalMirrorDisplay(), {2472, 1056}, false}},
         {"open: the island's display, under the camera housing; it will fold",
          Presentation::expanded,
          false,
@@ -79,7 +79,7 @@ TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
          onExternal,
          IslandPosition::top,
          IslandTab::home,
-         {external(), {2382.5, 1056}, false}},
+         {externalMirrorDisplay(), {2382.5, 1056}, false}},
         {"pinned open at the top: below the open Home page (982 - 32 - 66 - 264)",
          Presentation::expanded,
          true,
@@ -103,7 +103,7 @@ TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
          offEveryDisplay,
          IslandPosition::top,
          IslandTab::home,
-         {external(), {2382.5, 1056}, false}},
+         {externalMirrorDisplay(), {2382.5, 1056}, false}},
     };
     for (const auto& row : cases) {
         IslandCameraMirrorSituation situation;
@@ -112,7 +112,7 @@ TEST(IslandCameraMirrorPlacementTest, ChoosesDisplayEdgeAndCentre) {
         situation.activeDisplay = row.active;
         situation.displays = displays;
         situation.pointer = row.pointer;
-        situation.activeScreenDisplay = external();
+        situation.activeScreenDisplay = externalMirrorDisplay();
         situation.position = row.position;
         situation.metrics = openMetrics();
         situation.tab = row.tab;

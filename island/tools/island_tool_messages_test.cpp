@@ -13,7 +13,7 @@ namespace korvane {
 namespace {
 
 // 2026-12-17 15:07:00 UTC.
-const WallTime kAfternoon = WallTime{} + std::chrono::seconds(1797520020);
+const WallTime kDecemberAfternoon = WallTime{} + std::chrono::seconds(1797520020);
 
 TEST(IslandToolMessagesTest, MenuTitlesNameTheLengthOrTheOpenEnd) {
     const struct {
@@ -69,22 +69,22 @@ TEST(IslandToolMessagesTest, KeepAwakeAndKeyboardLockNameTheirLengthUnlessOpenEn
 }
 
 TEST(IslandToolMessagesTest, TimerMessageOnlyForARunningCountdown) {
-    const Countdown running{300, 420, Countdown::Running{kAfternoon}};
+    const Countdown running{300, 420, Countdown::Running{kDecemberAfternoon}};
     EXPECT_EQ(timerSetMessage(running, "en_GB", "UTC"), "Timer set for 5 mins — ends at 15:07");
     EXPECT_EQ(timerSetMessage(running, "en_GB", "Asia/Tokyo"),
               "Timer set for 5 mins — ends at 00:07");
     // The length asked for is named in full, seconds included.
-    const Countdown odd{3605, 3605, Countdown::Running{kAfternoon}};
+    const Countdown odd{3605, 3605, Countdown::Running{kDecemberAfternoon}};
     EXPECT_EQ(timerSetMessage(odd, "en_GB", "UTC"), "Timer set for 1 hr, 5 secs — ends at 15:07");
 
     EXPECT_EQ(timerSetMessage({300, 300, Countdown::Paused{120}}, "en_GB", "UTC"), std::nullopt);
-    EXPECT_EQ(timerSetMessage({300, 300, Countdown::Finished{kAfternoon}}, "en_GB", "UTC"),
+    EXPECT_EQ(timerSetMessage({300, 300, Countdown::Finished{kDecemberAfternoon}}, "en_GB", "UTC"),
               std::nullopt);
 }
 
 TEST(ClockTimeTextTest, ShortTimeInTheLocalesStyleWithoutADate) {
-    EXPECT_EQ(shortTimeText(kAfternoon, "de_DE", "Europe/Berlin"), "16:07");
-    const std::string american = shortTimeText(kAfternoon, "en_US", "America/New_York");
+    EXPECT_EQ(shortTimeText(kDecemberAfternoon, "de_DE", "Europe/Berlin"), "16:07");
+    const std::string american = shortTimeText(kDecemberAfternoon, "en_US", "America/New_York");
     // ICU puts a narrow no-break space before the day period in current data, a space in older.
     EXPECT_TRUE(american == "10:07\u202fAM" || american == "10:07 AM") << american;
 }

@@ -13,8 +13,8 @@ namespace {
 using testing::bytesForTest;
 using testing::SettingsHarness;
 
-constexpr std::string_view kFirst = "0F8FAD5B-D9CB-469F-A165-70867728950E";
-constexpr std::string_view kSecond = "7C9E6679-7425-40DE-944B-E07FC1F90AE7";
+constexpr std::string_view kFirstModelId = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+constexpr std::string_view kSecondModelId = "7C9E6679-7425-40DE-944B-E07FC1F90AE7";
 constexpr std::string_view kAdded = "16FD2706-8BAF-433B-82EB-8C7FADA847DA";
 
 nlohmann::json storedList(SettingsHarness& harness) {
@@ -34,9 +34,12 @@ TEST(RemoteModelListSetting, AnUnreadableEntryNeitherEmptiesTheListNorIsLostOnWr
                                    {"kind", "geminiCLI"},
                                    {"extra", {1, 2}}};
     const nlohmann::json stored = nlohmann::json::array({
-        {{"id", kFirst}, {"name", "Ollama"}, {"host", "http://localhost"}, {"port", 11434}},
+        {{"id", kFirstModelId}, {"name", "Ollama"}, {"host", "http://localhost"}, {"port", 11434}},
         future,
-        {{"id", kSecond}, {"name", "Agent"}, {"kind", "claudeCode"}, {"claude", {{"folder", "/"}}}},
+        {{"id", kSecondModelId},
+         {"name", "Agent"},
+         {"kind", "claudeCode"},
+         {"claude", {{"folder", "/"}}}},
     });
     SettingsHarness harness({{"remoteModels", bytesForTest(dumpJson(stored))}});
     AppSettings& settings = harness.load();

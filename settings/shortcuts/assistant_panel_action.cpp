@@ -46,20 +46,20 @@ constexpr std::array<ActionFacts, 15> kActionFacts{{
      false},
 }};
 
-const ActionFacts& factsOf(AssistantPanelAction action) {
+const ActionFacts& actionFactsOf(AssistantPanelAction action) {
     return kActionFacts[static_cast<std::size_t>(action)];
 }
 
 }  // namespace
 
 AssistantPanelActionGroup group(AssistantPanelAction action) {
-    return factsOf(action).group;
+    return actionFactsOf(action).group;
 }
 
 std::vector<AssistantPanelAction> actions(AssistantPanelActionGroup group) {
     std::vector<AssistantPanelAction> members;
     for (const auto action : allAssistantPanelActions) {
-        if (factsOf(action).group == group)
+        if (actionFactsOf(action).group == group)
             members.push_back(action);
     }
     return members;
@@ -75,11 +75,11 @@ Result<AssistantPanelAction> assistantPanelActionFromJson(const nlohmann::json& 
 }
 
 std::string title(AssistantPanelAction action) {
-    return localized("AssistantPanelAction", factsOf(action).title);
+    return localized("AssistantPanelAction", actionFactsOf(action).title);
 }
 
 Shortcut defaultShortcut(AssistantPanelAction action) {
-    const auto& facts = factsOf(action);
+    const auto& facts = actionFactsOf(action);
     std::vector<HotKeyModifier> modifiers{HotKeyModifier::command};
     if (facts.withShift)
         modifiers.push_back(HotKeyModifier::shift);

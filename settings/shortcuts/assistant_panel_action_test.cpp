@@ -14,7 +14,8 @@ constexpr auto kShift = HotKeyModifier::shift;
 constexpr auto kOption = HotKeyModifier::option;
 constexpr auto kControl = HotKeyModifier::control;
 
-Shortcut combo(std::int64_t keyCode, std::string display, std::vector<HotKeyModifier> modifiers) {
+Shortcut comboShownAs(std::int64_t keyCode, std::string display,
+                      std::vector<HotKeyModifier> modifiers) {
     return Shortcut{ShortcutMode::keyCombo,  keyCode,
                     std::move(modifiers),    std::move(display),
                     HotKeyModifier::command, ModifierSide::either};
@@ -88,25 +89,27 @@ TEST(ShortcutKeyboardShortcut, KeyFromSpecialKeyTableOrOneAsciiCharacter) {
         std::string_view label;
     };
     const Case cases[] = {
-        {"keypad Enter is Return whatever its display", combo(76, "Enter", {kCommand}),
+        {"keypad Enter is Return whatever its display", comboShownAs(76, "Enter", {kCommand}),
          KeyboardShortcut{SpecialKey::returnKey, {kCommand}}, "Ctrl+Enter"},
         {"a letter is its lower case, the label keeps the display",
-         combo(40, "K", {kCommand, kShift}), KeyboardShortcut{'k', {kCommand, kShift}},
+         comboShownAs(40, "K", {kCommand, kShift}), KeyboardShortcut{'k', {kCommand, kShift}},
          "Shift+Ctrl+K"},
-        {"two characters outside the table", combo(3, "F1", {kCommand}), std::nullopt, ""},
-        {"one non-ASCII character", combo(41, "\u00D6", {kCommand}), std::nullopt, ""},
-        {"a negative key code", combo(-1, "A", {kCommand}), std::nullopt, ""},
-        {"Return with nothing to show", combo(36, "", {}),
+        {"two characters outside the table", comboShownAs(3, "F1", {kCommand}), std::nullopt, ""},
+        {"one non-ASCII character", comboShownAs(41, "\u00D6", {kCommand}), std::nullopt, ""},
+        {"a negative key code", comboShownAs(-1, "A", {kCommand}), std::nullopt, ""},
+        {"Return with nothing to show", comboShownAs(36, "", {}),
          KeyboardShortcut{SpecialKey::returnKey, {}}, ""},
-        {"repeats and order do not matter", combo(13, "W", {kShift, kCommand, kShift, kControl}),
+        {"repeats and order do not matter",
+         comboShownAs(13, "W", {kShift, kCommand, kShift, kControl}),
          KeyboardShortcut{'w', {kControl, kShift, kCommand}}, "Super+Shift+Shift+Ctrl+W"},
-        {"Escape by its code", combo(53, "Esc", {kOption}),
+        {"Escape by its code", comboShownAs(53, "Esc", {kOption}),
          KeyboardShortcut{SpecialKey::escape, {kOption}}, "Alt+Esc"},
-        {"forward delete", combo(117, "Delete", {}),
+        {"forward delete", comboShownAs(117, "Delete", {}),
          KeyboardShortcut{SpecialKey::deleteForward, {}}, "Delete"},
-        {"page down", combo(121, "Page Down", {kControl}),
+        {"page down", comboShownAs(121, "Page Down", {kControl}),
          KeyboardShortcut{SpecialKey::pageDown, {kControl}}, "Super+Page Down"},
-        {"punctuation", combo(27, "-", {kCommand}), KeyboardShortcut{'-', {kCommand}}, "Ctrl+-"},
+        {"punctuation", comboShownAs(27, "-", {kCommand}), KeyboardShortcut{'-', {kCommand}},
+         "Ctrl+-"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.shortcut.keyboardShortcut(), c.expected) << c.name;
@@ -116,7 +119,7 @@ TEST(ShortcutKeyboardShortcut, KeyFromSpecialKeyTableOrOneAsciiCharacter) {
 
 TEST(ShortcutKeyboardShortcut, DoubleTapAndHoldHaveNone) {
     for (const auto mode : {ShortcutMode::doubleTap, ShortcutMode::hold}) {
-        Shortcut shortcut = combo(40, "K", {kCommand});
+        Shortcut shortcut = comboShownAs(40, "K", {kCommand});
         shortcut.mode = mode;
         EXPECT_EQ(shortcut.keyboardShortcut(), std::nullopt);
         EXPECT_EQ(shortcut.keyComboLabel(), "");

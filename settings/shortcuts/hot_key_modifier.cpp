@@ -25,18 +25,18 @@ constexpr std::array<ModifierFacts, 4> kModifierFacts{{
     {HotKeyModifier::command, "Ctrl", flag::command, code::leftCommand, code::rightCommand},
 }};
 
-const ModifierFacts& factsOf(HotKeyModifier modifier) {
+const ModifierFacts& modifierFactsOf(HotKeyModifier modifier) {
     return kModifierFacts[static_cast<std::size_t>(modifier)];
 }
 
 }  // namespace
 
 std::string_view symbol(HotKeyModifier modifier) {
-    return factsOf(modifier).symbol;
+    return modifierFactsOf(modifier).symbol;
 }
 
 std::uint64_t modifierFlag(HotKeyModifier modifier) {
-    return factsOf(modifier).flag;
+    return modifierFactsOf(modifier).flag;
 }
 
 std::set<HotKeyModifier> hotKeyModifiers(std::uint64_t flags) {

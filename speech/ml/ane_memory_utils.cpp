@@ -14,7 +14,7 @@ namespace ml = platform::ml;
 
 namespace {
 
-std::string_view codeOf(ANEMemoryError::Kind kind) {
+std::string_view memoryErrorCode(ANEMemoryError::Kind kind) {
     switch (kind) {
         case ANEMemoryError::Kind::allocationFailed:
             return "ane-memory.allocation-failed";
@@ -26,7 +26,7 @@ std::string_view codeOf(ANEMemoryError::Kind kind) {
     return "ane-memory";
 }
 
-Unexpected<Error> failWith(ANEMemoryError::Kind kind) {
+Unexpected<Error> failWithMemoryError(ANEMemoryError::Kind kind) {
     return fail(ANEMemoryError{kind}.toError());
 }
 
@@ -106,11 +106,11 @@ std::string ANEMemoryError::description() const {
 }
 
 Error ANEMemoryError::toError() const {
-    return Error{std::string(codeOf(kind)), description()};
+    return Error{std::string(memoryErrorCode(kind)), description()};
 }
 
 bool ANEMemoryError::matches(const Error& error, Kind kind) {
-    return error.code == codeOf(kind);
+    return error.code == memoryErrorCode(kind);
 }
 
 namespace ANEMemoryUtils {
@@ -125,13 +125,13 @@ Result<std::vector<std::int64_t>> calculateOptimalStrides(const std::vector<std:
         return strides;
     for (const std::int64_t dimension : shape) {
         if (dimension < 0)
-            return failWith(ANEMemoryError::Kind::invalidShape);
+            return failWithMemoryError(ANEMemoryError::Kind::invalidShape);
     }
     if (shape.size() == 1)
         return strides;
     const std::int64_t last = shape.back();
     if (last > std::numeric_limits<std::int64_t>::max() - (tileElements - 1)) {
-        return failWith(ANEMemoryError::Kind::invalidShape);
+        return failWithMemoryError(ANEMemoryError::Kind::invalidShape);
     }
     std::int64_t running = (last + tileElements - 1) / tileElements * tileElements;
     for (std::size_t i = shape.size() - 1; i-- > 0;) {
@@ -140,7 +140,7 @@ Result<std::vector<std::int64_t>> calculateOptimalStrides(const std::vector<std:
             break;
         const auto next = multiply(running, shape[i]);
         if (!next)
-            return failWith(ANEMemoryError::Kind::invalidShape);
+            return failWithMemoryError(ANEMemoryError::Kind::invalidShape);
         running = *next;
     }
     return strides;
@@ -158,10 +158,10 @@ Result<std::shared_ptr<MultiArray>> createAlignedArray(const std::vector<std::in
     if (array)
         return array;
     if (array.error().code == ml::kAllocationFailedError) {
-        return failWith(ANEMemoryError::Kind::allocationFailed);
+        return failWithMemoryError(ANEMemoryError::Kind::allocationFailed);
     }
     if (array.error().code == ml::kInvalidShapeError) {
-        return failWith(ANEMemoryError::Kind::invalidShape);
+        return failWithMemoryError(ANEMemoryError::Kind::invalidShape);
     }
     return fail(array.error());
 }
@@ -170,7 +170,7 @@ Result<std::shared_ptr<MultiArray>> createZeroCopyView(
     const std::shared_ptr<MultiArray>& source, std::int64_t offset,
     const std::vector<std::int64_t>& shape, std::optional<std::vector<std::int64_t>> strides) {
     if (!source || offset < 0)
-        return failWith(ANEMemoryError::Kind::invalidShape);
+        return failWithMemoryError(ANEMemoryError::Kind::invalidShape);
     if (!strides) {
         auto optimal = calculateOptimalStrides(shape);
         if (!optimal)
@@ -178,19 +178,19 @@ Result<std::shared_ptr<MultiArray>> createZeroCopyView(
         strides = std::move(*optimal);
     }
     if (strides->size() != shape.size())
-        return failWith(ANEMemoryError::Kind::invalidShape);
+        return failWithMemoryError(ANEMemoryError::Kind::invalidShape);
 
     const auto needed = firstStrideBlock(shape, *strides);
     const auto available = firstStrideBlock(source->shape(), source->strides());
     if (!needed || !available || *needed > *available || offset > *available - *needed) {
-        return failWith(ANEMemoryError::Kind::invalidShape);
+        return failWithMemoryError(ANEMemoryError::Kind::invalidShape);
     }
     // The source's memory may end before its first-stride block (wrapped memory with explicit
     // strides); the view gets only the bytes that really follow its start.
     const auto span = ml::elementSpan(shape, *strides);
     const std::int64_t storage = source->storageElementCount();
     if (!span || offset > storage || *span > storage - offset) {
-        return failWith(ANEMemoryError::Kind::invalidShape);
+        return failWithMemoryError(ANEMemoryError::Kind::invalidShape);
     }
     const std::size_t elementSize = source->elementSize();
     const auto byteOffset = static_cast<std::size_t>(offset) * elementSize;
@@ -239,7 +239,7 @@ Result<void> copyArray(const MultiArray& source, MultiArray& destination) {
 
 Result<std::shared_ptr<MultiArray>> convertToFloat16(const MultiArray& source) {
     if (source.dataType() != MultiArrayDataType::Float32) {
-        return failWith(ANEMemoryError::Kind::unsupportedDataType);
+        return failWithMemoryError(ANEMemoryError::Kind::unsupportedDataType);
     }
     auto converted = createAlignedArray(source.shape(), MultiArrayDataType::Float16, false);
     if (!converted || source.count() == 0)

@@ -32,7 +32,7 @@ std::vector<float> contents(const ml::MultiArray& array) {
     return values;
 }
 
-std::vector<float> counting(std::size_t n) {
+std::vector<float> countingFromOne(std::size_t n) {
     std::vector<float> values(n);
     for (std::size_t i = 0; i < n; ++i)
         values[i] = static_cast<float>(i + 1);
@@ -57,7 +57,8 @@ TEST(CopyFloats, WritesFromTheOffsetAndOptionallyZeroesTheRest) {
     };
     for (const auto& c : cases) {
         auto array = tenUntouched();
-        ASSERT_TRUE(copyFloats(*array, counting(c.valueCount), c.offset, c.zeroFillRest).ok())
+        ASSERT_TRUE(
+            copyFloats(*array, countingFromOne(c.valueCount), c.offset, c.zeroFillRest).ok())
             << c.name;
         EXPECT_EQ(contents(*array), c.expected) << c.name;
     }
@@ -67,7 +68,7 @@ TEST(CopyFloats, RefusesOffsetsOutsideTheArray) {
     for (const std::int64_t offset :
          {std::int64_t{-1}, std::int64_t{11}, std::numeric_limits<std::int64_t>::min()}) {
         auto array = tenUntouched();
-        const auto copied = copyFloats(*array, counting(3), offset, true);
+        const auto copied = copyFloats(*array, countingFromOne(3), offset, true);
         ASSERT_FALSE(copied.ok()) << offset;
         EXPECT_EQ(copied.error().code, kSampleCopyOutOfRangeError);
         EXPECT_EQ(contents(*array), std::vector<float>(10, kUntouched)) << offset;
@@ -80,14 +81,14 @@ TEST(CopyFloats, RefusesArraysWhoseMemoryIsShorterThanTheirElements) {
     auto broadcast =
         ml::MultiArray::wrap(&one, sizeof one, {1000}, MultiArrayDataType::Float32, {0}, {});
     ASSERT_TRUE(broadcast.ok());
-    const auto copied = copyFloats(**broadcast, counting(1000), 0, true);
+    const auto copied = copyFloats(**broadcast, countingFromOne(1000), 0, true);
     ASSERT_FALSE(copied.ok());
     EXPECT_EQ(copied.error().code, kSampleCopyOutOfRangeError);
 }
 
 TEST(CopyFloats, LeavesNonFloatArraysAloneAndTakesAnyRange) {
     auto integers = tenUntouched(MultiArrayDataType::Int32);
-    EXPECT_TRUE(copyFloats(*integers, counting(10), 0, true).ok());
+    EXPECT_TRUE(copyFloats(*integers, countingFromOne(10), 0, true).ok());
     EXPECT_EQ(contents(*integers), std::vector<float>(10, kUntouched));
 
     auto array = tenUntouched();

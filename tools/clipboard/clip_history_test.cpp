@@ -9,7 +9,7 @@ namespace {
 
 const WallTime kEpoch = WallTime(std::chrono::seconds(1'800'000'000));
 
-WallTime at(int secondsAfter) {
+WallTime timeAfter(int secondsAfter) {
     return kEpoch + std::chrono::seconds(secondsAfter);
 }
 
@@ -18,7 +18,7 @@ Clip clipAt(int secondsAfter, std::int64_t bytes = 10, bool pinned = false,
     Clip clip;
     clip.id = Uuid::random();
     clip.kind = kind;
-    clip.firstCopiedAt = clip.lastCopiedAt = at(secondsAfter);
+    clip.firstCopiedAt = clip.lastCopiedAt = timeAfter(secondsAfter);
     clip.isPinned = pinned;
     clip.byteCount = bytes;
     clip.digest = clip.id.toString();
@@ -50,23 +50,23 @@ TEST(ClipKindTitle, FilesIsSingularBelowTwo) {
 TEST(ClipHistoryRecord, AddsMergesAndLeavesTheFrontClipUnchanged) {
     ClipHistory history;
     const ClipSource mousepad{"org.xfce.mousepad", "Mousepad", false};
-    const auto a = history.record(draftOf("a"), mousepad, 1, at(0));
-    const auto b = history.record(draftOf("b"), std::nullopt, 2, at(1));
+    const auto a = history.record(draftOf("a"), mousepad, 1, timeAfter(0));
+    const auto b = history.record(draftOf("b"), std::nullopt, 2, timeAfter(1));
     EXPECT_EQ(a.kind, ClipHistory::Recorded::Kind::added);
     EXPECT_EQ(b.kind, ClipHistory::Recorded::Kind::added);
 
     // The same content again at the front changes nothing, not even the date.
-    EXPECT_EQ(history.record(draftOf("b"), mousepad, 2, at(2)),
+    EXPECT_EQ(history.record(draftOf("b"), mousepad, 2, timeAfter(2)),
               (ClipHistory::Recorded{ClipHistory::Recorded::Kind::unchanged, b.id}));
-    EXPECT_EQ(history.clips.front().lastCopiedAt, at(1));
+    EXPECT_EQ(history.clips.front().lastCopiedAt, timeAfter(1));
 
     history.setPinned(true, a.id);
-    const auto again = history.record(draftOf("a", "new preview"), std::nullopt, 7, at(3));
+    const auto again = history.record(draftOf("a", "new preview"), std::nullopt, 7, timeAfter(3));
     EXPECT_EQ(again, (ClipHistory::Recorded{ClipHistory::Recorded::Kind::merged, a.id}));
     EXPECT_EQ(idsOf(history), (std::vector<Uuid>{a.id, b.id}));
     const Clip& merged = history.clips.front();
-    EXPECT_EQ(merged.firstCopiedAt, at(0));
-    EXPECT_EQ(merged.lastCopiedAt, at(3));
+    EXPECT_EQ(merged.firstCopiedAt, timeAfter(0));
+    EXPECT_EQ(merged.lastCopiedAt, timeAfter(3));
     EXPECT_TRUE(merged.isPinned);
     EXPECT_EQ(merged.preview, "new preview");
     EXPECT_EQ(merged.byteCount, 7);
@@ -77,12 +77,12 @@ TEST(ClipHistoryRecord, AddsMergesAndLeavesTheFrontClipUnchanged) {
 TEST(ClipHistory, MoveToFrontStampsTheClipAndKeepsTheOthersInOrder) {
     ClipHistory history{{clipAt(3), clipAt(2), clipAt(1)}};
     const auto before = idsOf(history);
-    history.moveToFront(Uuid::random(), at(9));
+    history.moveToFront(Uuid::random(), timeAfter(9));
     EXPECT_EQ(idsOf(history), before);
 
-    history.moveToFront(before[2], at(9));
+    history.moveToFront(before[2], timeAfter(9));
     EXPECT_EQ(idsOf(history), (std::vector<Uuid>{before[2], before[0], before[1]}));
-    EXPECT_EQ(history.clips.front().lastCopiedAt, at(9));
+    EXPECT_EQ(history.clips.front().lastCopiedAt, timeAfter(9));
 }
 
 TEST(ClipHistory, RemoveUnpinnedKeepsPinnedClips) {
@@ -106,14 +106,14 @@ TEST(ClipHistory, SortNewestFirstKeepsTiesInOrder) {
 }
 
 TEST(ClipHistoryPrune, EmptyHistoryExpiresNothing) {
-    EXPECT_TRUE(ClipHistory{}.expiredIds(at(0), seconds(60), 500, 1 << 30).empty());
+    EXPECT_TRUE(ClipHistory{}.expiredIds(timeAfter(0), seconds(60), 500, 1 << 30).empty());
 }
 
 TEST(ClipHistoryPrune, TheOldestOf501UnpinnedClipsGoes) {
     ClipHistory history;
     for (int i = 0; i < 501; ++i)
         history.clips.push_back(clipAt(1000 - i));
-    const auto expired = history.expiredIds(at(2000), std::nullopt, 500, 1'073'741'824);
+    const auto expired = history.expiredIds(timeAfter(2000), std::nullopt, 500, 1'073'741'824);
     EXPECT_EQ(expired, (std::set<Uuid>{history.clips.back().id}));
 }
 
@@ -122,9 +122,9 @@ TEST(ClipHistoryPrune, AgeSparesPinnedClipsAndNoAgeKeepsEverything) {
     const Clip oldUnpinned = clipAt(1);
     const Clip fresh = clipAt(100'000);
     const ClipHistory history{{fresh, oldUnpinned, oldPinned}};
-    EXPECT_EQ(history.expiredIds(at(100'001), seconds(86400), 500, 1 << 30),
+    EXPECT_EQ(history.expiredIds(timeAfter(100'001), seconds(86400), 500, 1 << 30),
               (std::set<Uuid>{oldUnpinned.id}));
-    EXPECT_TRUE(history.expiredIds(at(100'000'000), std::nullopt, 500, 1 << 30).empty());
+    EXPECT_TRUE(history.expiredIds(timeAfter(100'000'000), std::nullopt, 500, 1 << 30).empty());
 }
 
 TEST(ClipHistoryPrune, PinnedBytesPushUnpinnedClipsOut) {
@@ -133,9 +133,10 @@ TEST(ClipHistoryPrune, PinnedBytesPushUnpinnedClipsOut) {
     const Clip newer = clipAt(2, 100);
     const ClipHistory history{{newer, older, bigPinned}};
     // 1100 bytes against 1000: the oldest unpinned clip goes first.
-    EXPECT_EQ(history.expiredIds(at(3), std::nullopt, 500, 1000), (std::set<Uuid>{older.id}));
+    EXPECT_EQ(history.expiredIds(timeAfter(3), std::nullopt, 500, 1000),
+              (std::set<Uuid>{older.id}));
     // Pinned bytes alone above the limit: every unpinned clip goes, the pinned one stays.
-    EXPECT_EQ(history.expiredIds(at(3), std::nullopt, 500, 800),
+    EXPECT_EQ(history.expiredIds(timeAfter(3), std::nullopt, 500, 800),
               (std::set<Uuid>{older.id, newer.id}));
 }
 

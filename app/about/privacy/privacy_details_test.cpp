@@ -49,7 +49,7 @@ const PrivacyDetailsSection& sectionTitled(const std::vector<PrivacyDetailsSecti
     throw std::runtime_error("no section " + title);
 }
 
-std::vector<std::string> titles(const PrivacyDetailsSection& section) {
+std::vector<std::string> sectionTitles(const PrivacyDetailsSection& section) {
     std::vector<std::string> out;
     for (const auto& row : section.rows)
         out.push_back(row.title);
@@ -65,8 +65,8 @@ TEST(PrivacyDetailsTest, ALocalSetUpShowsFiveEngineRowsOnly) {
     EXPECT_EQ(sections[3].title, "Korvane Itself");
 
     const auto& engines = sections[1];
-    EXPECT_EQ(titles(engines), (std::vector<std::string>{"Cleanup", "Translation", "Assist",
-                                                         "Meeting Notes", "Chat"}));
+    EXPECT_EQ(sectionTitles(engines), (std::vector<std::string>{"Cleanup", "Translation", "Assist",
+                                                                "Meeting Notes", "Chat"}));
     ASSERT_TRUE(engines.footnote);
     for (const auto& row : engines.rows) {
         if (row.title == "Translation") {
@@ -192,9 +192,9 @@ TEST(PrivacyDetailsTest, SwitchesShowAsOnOrOff) {
 TEST(PrivacyDetailsTest, RowsOfWhatThePlatformCannotDoAreLeftOut) {
     PrivacyReport report = localReport();
     auto sections = privacyDetailsSections(report, {}, "en");
-    EXPECT_EQ(titles(sectionTitled(sections, "Korvane Itself")),
+    EXPECT_EQ(sectionTitles(sectionTitled(sections, "Korvane Itself")),
               (std::vector<std::string>{"Model downloads"}));
-    EXPECT_EQ(titles(sectionTitled(sections, "Online Features")),
+    EXPECT_EQ(sectionTitles(sectionTitled(sections, "Online Features")),
               (std::vector<std::string>{"Weather", "Lyrics", "Cover art"}));
 
     PrivacyDetailsFacts facts;
@@ -203,7 +203,7 @@ TEST(PrivacyDetailsTest, RowsOfWhatThePlatformCannotDoAreLeftOut) {
     sections = privacyDetailsSections(report, facts, "en");
     EXPECT_EQ(sectionTitled(sections, "Korvane Itself").rows[0].text,
               "Korvane asks updates.example.com for a newer version only when you check.");
-    EXPECT_EQ(titles(sectionTitled(sections, "Online Features")).back(), "Recognize Song");
+    EXPECT_EQ(sectionTitles(sectionTitled(sections, "Online Features")).back(), "Recognize Song");
     report.automaticUpdateChecks = true;
     EXPECT_EQ(
         sectionTitled(privacyDetailsSections(report, facts, "en"), "Korvane Itself").rows[0].text,

@@ -29,13 +29,13 @@ QImage previewCapture(QSize pixels) {
     return image;
 }
 
-struct Preview {
+struct ScreenshotViewerPreview {
     const char* name;
     int zoomSteps;
 };
 
-std::unique_ptr<QObject> previewViewer(const platform::PlatformPorts& ports,
-                                       const Preview& preview) {
+std::unique_ptr<QObject> screenshotViewerPreview(const platform::PlatformPorts& ports,
+                                                 const ScreenshotViewerPreview& preview) {
     const QSize pixels(1280, 800);
     AssistantScreenshot screenshot{
         .id = Uuid::random(), .pixelSize = {pixels.width(), pixels.height()}, .captureScale = 2};
@@ -59,16 +59,16 @@ std::unique_ptr<QObject> previewViewer(const platform::PlatformPorts& ports,
 }  // namespace
 
 void registerScreenshotViewerViews(ViewRegistry& registry) {
-    static const Preview previews[] = {
+    static const ScreenshotViewerPreview previews[] = {
         {"ScreenshotViewer", 0},
         {"ScreenshotViewerZoomed", 3},
     };
-    for (const Preview& preview : previews) {
+    for (const ScreenshotViewerPreview& preview : previews) {
         auto added = registry.add(
             {preview.name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Assistant/ScreenshotViewerView.qml")),
              [&preview](const platform::PlatformPorts& ports) {
-                 return previewViewer(ports, preview);
+                 return screenshotViewerPreview(ports, preview);
              },
              {560, 360}});
         if (!added)

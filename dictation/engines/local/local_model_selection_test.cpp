@@ -11,14 +11,13 @@
 namespace korvane {
 namespace {
 
-constexpr const char* kRevisionA = "1111111111111111111111111111111111111111";
-constexpr const char* kRevisionB = "2222222222222222222222222222222222222222";
+using testing::kRevisionA;
+using testing::kRevisionB;
 
 class LocalModelSelectionTest : public ::testing::Test {
 protected:
-    testing::PolishModelManagerHarness harness{
-        {testing::standInPolishModel("alpha", kRevisionA),
-         testing::standInPolishModel("beta", kRevisionB)}};
+    testing::PolishModelManagerHarness harness{{testing::standInPolishModel("alpha", kRevisionA),
+                                                testing::standInPolishModel("beta", kRevisionB)}};
     ManualScheduler& mainQueue = harness.settings.mainQueue;
     PolishModelManager& manager = harness.make();
     const PolishModel& alpha = manager.catalogue()[0];
@@ -28,10 +27,9 @@ protected:
 TEST_F(LocalModelSelectionTest, KeyFollowsTheInstalledRevisionAndTheFileTheInstalledCopy) {
     const auto folder = manager.modelsDirectory();
     // Nothing installed: the catalogue's revision and the place the file would have.
-    EXPECT_EQ(
-        selectedLocalModel(manager, "beta"),
-        (LocalModelSelection{.key = std::string("beta@") + kRevisionB,
-                             .file = folder / "beta" / beta.fileName}));
+    EXPECT_EQ(selectedLocalModel(manager, "beta"),
+              (LocalModelSelection{.key = std::string("beta@") + kRevisionB,
+                                   .file = folder / "beta" / beta.fileName}));
     for (const std::optional<std::string_view> id :
          {std::optional<std::string_view>{}, std::optional<std::string_view>{""},
           std::optional<std::string_view>{"BETA"}, std::optional<std::string_view>{"retired"}}) {

@@ -16,6 +16,10 @@
 
 namespace korvane::testing {
 
+// Two distinct commit revisions for stand-in catalogue entries.
+inline constexpr const char* kRevisionA = "1111111111111111111111111111111111111111";
+inline constexpr const char* kRevisionB = "2222222222222222222222222222222222222222";
+
 // A catalogue entry of `sizeBytes` bytes; `sha256` empty leaves the digest unpinned.
 inline PolishModel standInPolishModel(std::string id, std::string revision,
                                       std::int64_t sizeBytes = 6, std::string sha256 = {}) {
@@ -45,13 +49,14 @@ inline std::string readFile(const std::filesystem::path& path) {
 struct PolishModelManagerHarness {
     explicit PolishModelManagerHarness(std::vector<PolishModel> catalogue) {
         settings.load();
-        environment_ = std::make_unique<PolishModelManagerEnvironment>(PolishModelManagerEnvironment{
-            .mainQueue = settings.mainQueue,
-            .defaults = settings.store.standard(),
-            .settings = *settings.settings,
-            .applicationSupport = support.path(),
-            .catalogue = std::move(catalogue),
-        });
+        environment_ =
+            std::make_unique<PolishModelManagerEnvironment>(PolishModelManagerEnvironment{
+                .mainQueue = settings.mainQueue,
+                .defaults = settings.store.standard(),
+                .settings = *settings.settings,
+                .applicationSupport = support.path(),
+                .catalogue = std::move(catalogue),
+            });
     }
 
     PolishModelManagerEnvironment& environment() { return *environment_; }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
+#include "platform/linux/dbus/dbus_properties.h"
 
 namespace korvane::platform {
 
@@ -17,7 +18,6 @@ namespace {
 const QString kUPowerService = QStringLiteral("org.freedesktop.UPower");
 const QString kDisplayDevicePath = QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice");
 const QString kDeviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
-const QString kUPowerProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kTimeToEmpty = QStringLiteral("TimeToEmpty");
 const QString kTimeToFull = QStringLiteral("TimeToFull");
 constexpr int kUPowerCallTimeoutMs = 5000;
@@ -47,7 +47,7 @@ public:
     explicit Client(const std::string& busAddress)
         : connection_(DbusBusConnection::StandardBus::system, busAddress, "upower"),
           owners_(kUPowerService, connection_.bus(), QDBusServiceWatcher::WatchForOwnerChange) {
-        connection_.bus().connect(kUPowerService, kDisplayDevicePath, kUPowerProperties,
+        connection_.bus().connect(kUPowerService, kDisplayDevicePath, kDBusPropertiesInterface,
                                   QStringLiteral("PropertiesChanged"), this,
                                   SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
         QObject::connect(&owners_, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -74,8 +74,8 @@ private Q_SLOTS:
 
 private:
     void ask() {
-        auto call = QDBusMessage::createMethodCall(kUPowerService, kDisplayDevicePath, kUPowerProperties,
-                                                   QStringLiteral("GetAll"));
+        auto call = QDBusMessage::createMethodCall(
+            kUPowerService, kDisplayDevicePath, kDBusPropertiesInterface, QStringLiteral("GetAll"));
         call << kDeviceInterface;
         const int asked = ++asks_;
         auto* watcher = new QDBusPendingCallWatcher(

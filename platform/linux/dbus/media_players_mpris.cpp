@@ -12,6 +12,7 @@
 
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
+#include "platform/linux/dbus/dbus_properties.h"
 #include "platform/linux/dbus/mpris_report.h"
 
 namespace korvane::platform {
@@ -24,7 +25,6 @@ const Logger& mediaPlayersLog() {
 
 const QString kDbusService = QStringLiteral("org.freedesktop.DBus");
 const QString kDbusPath = QStringLiteral("/org/freedesktop/DBus");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 bool isMprisPlayerName(const QString& name) {
     return name.startsWith(QLatin1String(mpris::kPrefix)) &&
@@ -42,7 +42,7 @@ QDBusMessage mprisPropertySetCall(const std::string& busName, const char* name,
                                   const QVariant& value) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(QString::fromStdString(busName), QLatin1String(mpris::kPath),
-                                       kProperties, QStringLiteral("Set"));
+                                       kDBusPropertiesInterface, QStringLiteral("Set"));
     call << QLatin1String(mpris::kPlayerInterface) << QLatin1String(name)
          << QVariant::fromValue(QDBusVariant(value));
     return call;
@@ -72,7 +72,7 @@ public:
         }
         bus.connect(kDbusService, kDbusPath, kDbusService, QStringLiteral("NameOwnerChanged"), this,
                     SLOT(nameOwnerChanged(QString, QString, QString)));
-        bus.connect(QString(), QLatin1String(mpris::kPath), kProperties,
+        bus.connect(QString(), QLatin1String(mpris::kPath), kDBusPropertiesInterface,
                     QStringLiteral("PropertiesChanged"), this,
                     SLOT(propertiesChanged(QDBusMessage)));
         const auto list = QDBusMessage::createMethodCall(kDbusService, kDbusPath, kDbusService,
@@ -253,8 +253,9 @@ private:
             });
         }
         for (const char* interface : {mpris::kRootInterface, mpris::kPlayerInterface}) {
-            auto getAll = QDBusMessage::createMethodCall(name, QLatin1String(mpris::kPath),
-                                                         kProperties, QStringLiteral("GetAll"));
+            auto getAll =
+                QDBusMessage::createMethodCall(name, QLatin1String(mpris::kPath),
+                                               kDBusPropertiesInterface, QStringLiteral("GetAll"));
             getAll << QLatin1String(interface);
             const bool isRoot = interface == mpris::kRootInterface;
             enqueue(getAll, [this, name, isRoot](const QDBusMessage& reply) {
@@ -275,8 +276,8 @@ private:
     }
 
     void fetchProperty(const QString& name, const QString& interface, const QString& key) {
-        auto get = QDBusMessage::createMethodCall(name, QLatin1String(mpris::kPath), kProperties,
-                                                  QStringLiteral("Get"));
+        auto get = QDBusMessage::createMethodCall(name, QLatin1String(mpris::kPath),
+                                                  kDBusPropertiesInterface, QStringLiteral("Get"));
         get << interface << key;
         enqueue(get, [this, name, interface, key](const QDBusMessage& reply) {
             Known* k = byName(name);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
+#include "platform/linux/dbus/dbus_properties.h"
 
 namespace korvane::platform {
 
@@ -22,7 +23,6 @@ namespace {
 const QString kUdisksService = QStringLiteral("org.freedesktop.UDisks2");
 const QString kUdisksRoot = QStringLiteral("/org/freedesktop/UDisks2");
 const QString kObjectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kBlock = QStringLiteral("org.freedesktop.UDisks2.Block");
 const QString kFilesystem = QStringLiteral("org.freedesktop.UDisks2.Filesystem");
 const QString kDrive = QStringLiteral("org.freedesktop.UDisks2.Drive");
@@ -64,8 +64,9 @@ public:
                     QStringLiteral("InterfacesRemoved"), this,
                     SLOT(handleInterfacesRemoved(QDBusMessage)));
         // Any of UDisks2's objects: an empty path matches them all.
-        bus.connect(kUdisksService, QString(), kProperties, QStringLiteral("PropertiesChanged"),
-                    this, SLOT(handlePropertiesChanged(QDBusMessage)));
+        bus.connect(kUdisksService, QString(), kDBusPropertiesInterface,
+                    QStringLiteral("PropertiesChanged"), this,
+                    SLOT(handlePropertiesChanged(QDBusMessage)));
         auto call = QDBusMessage::createMethodCall(kUdisksService, kUdisksRoot, kObjectManager,
                                                    QStringLiteral("GetManagedObjects"));
         auto* watcher =

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
+#include "platform/linux/dbus/dbus_properties.h"
 
 namespace korvane::platform {
 
@@ -20,7 +21,6 @@ const QString kNetworkManagerService = QStringLiteral("org.freedesktop.NetworkMa
 const QString kNetworkManagerPath = QStringLiteral("/org/freedesktop/NetworkManager");
 const QString kNetworkPathNetworkmanagerInterface =
     QStringLiteral("org.freedesktop.NetworkManager");
-const QString kNetworkManagerProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kMetered = QStringLiteral("Metered");
 constexpr int kNetworkManagerCallTimeoutMs = 5000;
 
@@ -39,12 +39,11 @@ public:
     explicit Client(const std::string& busAddress)
         : connection_(DbusBusConnection::StandardBus::system, busAddress, "network-path") {
         connection_.bus().connect(kNetworkManagerService, kNetworkManagerPath,
-                                  kNetworkManagerProperties, QStringLiteral("PropertiesChanged"),
+                                  kDBusPropertiesInterface, QStringLiteral("PropertiesChanged"),
                                   this,
                                   SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
-        auto call =
-            QDBusMessage::createMethodCall(kNetworkManagerService, kNetworkManagerPath,
-                                           kNetworkManagerProperties, QStringLiteral("Get"));
+        auto call = QDBusMessage::createMethodCall(kNetworkManagerService, kNetworkManagerPath,
+                                                   kDBusPropertiesInterface, QStringLiteral("Get"));
         call << kNetworkPathNetworkmanagerInterface << kMetered;
         auto* watcher = new QDBusPendingCallWatcher(
             connection_.bus().asyncCall(call, kNetworkManagerCallTimeoutMs), this);

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
+#include "platform/linux/dbus/dbus_properties.h"
 
 namespace korvane::platform {
 
 namespace {
 
-const QString kPowerProfilesProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kActiveProfile = QStringLiteral("ActiveProfile");
 const QString kPowerSaver = QStringLiteral("power-saver");
 constexpr int kPowerProfilesCallTimeoutMs = 5000;
@@ -45,7 +45,7 @@ public:
           path_(QString::fromLatin1(name.path)),
           heard_(std::move(heard)),
           owners_(service_, bus_, QDBusServiceWatcher::WatchForOwnerChange) {
-        bus_.connect(service_, path_, kPowerProfilesProperties, QStringLiteral("PropertiesChanged"),
+        bus_.connect(service_, path_, kDBusPropertiesInterface, QStringLiteral("PropertiesChanged"),
                      this, SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
         QObject::connect(&owners_, &QDBusServiceWatcher::serviceOwnerChanged, this,
                          [this](const QString&, const QString&, const QString& owner) {
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
 private:
     void ask() {
-        auto call = QDBusMessage::createMethodCall(service_, path_, kPowerProfilesProperties,
+        auto call = QDBusMessage::createMethodCall(service_, path_, kDBusPropertiesInterface,
                                                    QStringLiteral("Get"));
         call << service_ << kActiveProfile;
         const int asked = ++asks_;

@@ -18,7 +18,7 @@ const QString kInterface = QStringLiteral("org.korvane.Korvane");
 const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 
-const Logger& log() {
+const Logger& singleInstanceLog() {
     static const Logger logger("app.korvane", "SingleInstance");
     return logger;
 }
@@ -55,8 +55,9 @@ public:
             return false;
         handlers_ = std::move(handlers);
         if (!bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots)) {
-            log().error("Cannot serve {} on the session bus: {}", kObjectPath.toStdString(),
-                        bus.lastError().message().toStdString());
+            singleInstanceLog().error("Cannot serve {} on the session bus: {}",
+                                      kObjectPath.toStdString(),
+                                      bus.lastError().message().toStdString());
             return false;
         }
         bus.connect(kBusService, kBusPath, kBusService, QStringLiteral("NameOwnerChanged"),
@@ -66,8 +67,9 @@ public:
             wellKnownName(), QDBusConnectionInterface::QueueService,
             QDBusConnectionInterface::DontAllowReplacement);
         if (!reply.isValid()) {
-            log().error("Cannot ask for the name {} on the session bus: {}",
-                        wellKnownName().toStdString(), reply.error().message().toStdString());
+            singleInstanceLog().error("Cannot ask for the name {} on the session bus: {}",
+                                      wellKnownName().toStdString(),
+                                      reply.error().message().toStdString());
             bus.unregisterObject(kObjectPath);
             return false;
         }
@@ -101,7 +103,7 @@ public:
 
 public Q_SLOTS:
     Q_SCRIPTABLE void Quit() {
-        log().notice("A newer copy asked this one to quit");
+        singleInstanceLog().notice("A newer copy asked this one to quit");
         // After this call's answer has gone out.
         QTimer::singleShot(0, this, [this] {
             if (handlers_.quitRequested)

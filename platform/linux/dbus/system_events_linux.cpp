@@ -13,6 +13,7 @@
 
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
+#include "platform/linux/dbus/dbus_properties.h"
 #include "platform/linux/dbus/logind_session.h"
 #include "platform/linux/display/root_property_watch.h"
 
@@ -24,7 +25,6 @@ const Logger& eventsLog() {
     return logger;
 }
 
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
 }  // namespace
 
@@ -168,7 +168,7 @@ private:
                 return;
             }
             QDBusConnection& system = system_.bus();
-            system.connect(logind::kService, *path, kProperties,
+            system.connect(logind::kService, *path, kDBusPropertiesInterface,
                            QStringLiteral("PropertiesChanged"), this,
                            SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
             system.connect(logind::kService, *path, logind::kSessionInterface,
@@ -182,8 +182,8 @@ private:
 
     // Asks for the session's properties once; changes come through PropertiesChanged.
     void readSessionState(const QString& path) {
-        QDBusMessage call = QDBusMessage::createMethodCall(logind::kService, path, kProperties,
-                                                           QStringLiteral("GetAll"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            logind::kService, path, kDBusPropertiesInterface, QStringLiteral("GetAll"));
         call << logind::kSessionInterface;
         auto* watcher = new QDBusPendingCallWatcher(
             system_.bus().asyncCall(call, logind::kCallTimeoutMs), this);

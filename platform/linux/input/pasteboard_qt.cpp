@@ -42,7 +42,7 @@ QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
 }
 
-QString qt(std::string_view text) {
+QString qtFromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -86,7 +86,7 @@ std::optional<std::string> PasteboardQt::readData(std::string_view type) const {
             return std::nullopt;
         return mime->text().toStdString();
     }
-    const auto format = qt(type);
+    const auto format = qtFromUtf8(type);
     if (!mime->hasFormat(format))
         return std::nullopt;
     const QByteArray bytes = mime->data(format);
@@ -111,9 +111,9 @@ std::int64_t PasteboardQt::write(std::vector<PasteboardRepresentation> contents)
         auto* mime = new FetchCountingMimeData(fetches_);
         for (const auto& [type, bytes] : contents) {
             if (type == kTextType) {
-                mime->setText(qt(bytes));
+                mime->setText(qtFromUtf8(bytes));
             } else {
-                mime->setData(qt(type),
+                mime->setData(qtFromUtf8(type),
                               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
             }
         }

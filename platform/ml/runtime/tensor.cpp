@@ -315,10 +315,11 @@ Result<Tensor> Tensor::fromValues(Shape shape, std::span<const T> values) {
     return made;
 }
 
-#define KORVANE_TENSOR_TYPES(X)                                                          \
-    X(float)                                                                             \
-    X(double) X(Float16) X(std::int8_t) X(std::uint8_t) X(std::int16_t) X(std::uint16_t) \
-        X(std::int32_t) X(std::uint32_t) X(std::int64_t) X(std::uint64_t)
+#define KORVANE_TENSOR_TYPES(X)                                                                \
+    X(float)                                                                                   \
+    X(double)                                                                                  \
+    X(Float16) X(std::int8_t) X(std::uint8_t) X(std::int16_t) X(std::uint16_t) X(std::int32_t) \
+        X(std::uint32_t) X(std::int64_t) X(std::uint64_t)
 
 #define KORVANE_INSTANTIATE(T)                                                \
     template Result<Tensor> Tensor::fromValues<T>(Shape, std::span<const T>); \
@@ -681,5 +682,9 @@ std::vector<float> Tensor::toFloatVector() const {
 }
 
 KORVANE_TENSOR_TYPES(KORVANE_INSTANTIATE)
+
+// The batched build compiles the next source after this one in the same unit.
+#undef KORVANE_INSTANTIATE
+#undef KORVANE_TENSOR_TYPES
 
 }  // namespace korvane::platform::ml::runtime

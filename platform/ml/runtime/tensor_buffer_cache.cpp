@@ -144,8 +144,16 @@ void giveBackTensorBuffer(TensorBuffer buffer) {
     cache().give(buffer);
 }
 
-void releaseCachedTensorBuffers() { cache().release(); }
+void releaseCachedTensorBuffers() {
+    cache().release();
+}
 
-std::size_t cachedTensorBufferBytes() { return cache().held(); }
+std::size_t cachedTensorBufferBytes() {
+    return cache().held();
+}
 
 }  // namespace korvane::platform::ml::runtime
+
+// The batched build compiles the next source after this one in the same unit.
+#undef KORVANE_POISON
+#undef KORVANE_UNPOISON

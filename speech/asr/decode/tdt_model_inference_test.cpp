@@ -17,7 +17,7 @@ using testing::TinyTopK;
 using testing::TinyTransducer;
 using testing::TinyTransducerOptions;
 
-constexpr std::int64_t kHidden = 32;
+constexpr std::int64_t kInferenceHiddenSize = 32;
 
 std::shared_ptr<MultiArray> projection(std::vector<std::int64_t> shape,
                                        MultiArrayDataType type = MultiArrayDataType::Float32) {
@@ -73,7 +73,7 @@ TEST(TdtModelInferenceTest, PrepareDecoderStepRefusesMalformedProjections) {
 }
 
 TEST(TdtModelInferenceTest, ReusableProviderServesOnlyItsTwoInputs) {
-    auto encoderStep = projection({1, kHidden, 1});
+    auto encoderStep = projection({1, kInferenceHiddenSize, 1});
     auto decoderStep = projection({1, 640, 1});
     const ReusableJointInputProvider provider(encoderStep, decoderStep);
     EXPECT_EQ(provider.featureNames(), (std::set<std::string>{"encoder_step", "decoder_step"}));
@@ -86,16 +86,16 @@ class TdtJointCallTest : public ::testing::Test {
 protected:
     // One joint call at a frame holding token 77 (alternative 78).
     Result<TdtJointDecision> decideOnce(TinyTransducerOptions options, bool readTopK) {
-        options.encoderHiddenSize = kHidden;
+        options.encoderHiddenSize = kInferenceHiddenSize;
         auto transducer = TinyTransducer::create(folder_.path(), options);
         EXPECT_TRUE(transducer.ok());
         TinyFrame frame;
         frame.tokens = {{77, 2, 0.6f, 78}};
-        auto output = testing::makeTinyEncoderOutput({frame, TinyFrame{}}, kHidden);
-        auto view = EncoderFrameView::make(*output, 2, kHidden);
+        auto output = testing::makeTinyEncoderOutput({frame, TinyFrame{}}, kInferenceHiddenSize);
+        auto view = EncoderFrameView::make(*output, 2, kInferenceHiddenSize);
         EXPECT_TRUE(view.ok());
-        auto encoderStep =
-            ANEMemoryUtils::createAlignedArray({1, kHidden, 1}, MultiArrayDataType::Float32, true);
+        auto encoderStep = ANEMemoryUtils::createAlignedArray({1, kInferenceHiddenSize, 1},
+                                                              MultiArrayDataType::Float32, true);
         auto decoderStep =
             ANEMemoryUtils::createAlignedArray({1, 640, 1}, MultiArrayDataType::Float32, true);
         const ReusableJointInputProvider provider(*encoderStep, *decoderStep);
@@ -142,17 +142,17 @@ TEST_F(TdtJointCallTest, ReadsTheDecisionAndTopKOnlyWhenAsked) {
 // the model returns would, into a decision whose lists keep their storage from call to call.
 TEST_F(TdtJointCallTest, FixedTopKListsAreReadFromTheirBackings) {
     TinyTransducerOptions options;
-    options.encoderHiddenSize = kHidden;
+    options.encoderHiddenSize = kInferenceHiddenSize;
     options.topK = TinyTopK::fixedPair;
     auto transducer = TinyTransducer::create(folder_.path(), options);
     ASSERT_TRUE(transducer.ok());
     TinyFrame frame;
     frame.tokens = {{77, 2, 0.6f, 78}};
-    auto output = testing::makeTinyEncoderOutput({frame, TinyFrame{}}, kHidden);
-    auto view = EncoderFrameView::make(*output, 2, kHidden);
+    auto output = testing::makeTinyEncoderOutput({frame, TinyFrame{}}, kInferenceHiddenSize);
+    auto view = EncoderFrameView::make(*output, 2, kInferenceHiddenSize);
     ASSERT_TRUE(view.ok());
-    auto encoderStep =
-        ANEMemoryUtils::createAlignedArray({1, kHidden, 1}, MultiArrayDataType::Float32, true);
+    auto encoderStep = ANEMemoryUtils::createAlignedArray({1, kInferenceHiddenSize, 1},
+                                                          MultiArrayDataType::Float32, true);
     auto decoderStep =
         ANEMemoryUtils::createAlignedArray({1, 640, 1}, MultiArrayDataType::Float32, true);
     const ReusableJointInputProvider provider(*encoderStep, *decoderStep);
@@ -220,7 +220,7 @@ TEST_F(TdtJointCallTest, RefusesMalformedJointOutputs) {
 
 TEST_F(TdtJointCallTest, PredictionNetworkWritesIntoTheStatesOwnArrays) {
     TinyTransducerOptions options;
-    options.encoderHiddenSize = kHidden;
+    options.encoderHiddenSize = kInferenceHiddenSize;
     auto transducer = TinyTransducer::create(folder_.path(), options);
     ASSERT_TRUE(transducer.ok());
     auto state = TdtDecoderState::make(2);

@@ -6,10 +6,10 @@ namespace korvane::speech {
 namespace {
 
 // Word pieces: ids 1-3, 6, 8-12 open words; 4 and 5 continue one; 7 is punctuation.
-const TokenVocabulary vocabulary{{1, "\u2581the"}, {2, "\u2581cat"}, {3, "\u2581sat"},
-                                 {4, "s"},         {5, "at"},        {6, "\u2581The"},
-                                 {7, "."},         {8, "\u2581on"},  {9, "\u2581mat"},
-                                 {10, "\u2581a"},  {11, "\u2581c"},  {12, "\u2581dog"}};
+const TokenVocabulary kMergeVocabulary{{1, "\u2581the"}, {2, "\u2581cat"}, {3, "\u2581sat"},
+                                       {4, "s"},         {5, "at"},        {6, "\u2581The"},
+                                       {7, "."},         {8, "\u2581on"},  {9, "\u2581mat"},
+                                       {10, "\u2581a"},  {11, "\u2581c"},  {12, "\u2581dog"}};
 
 TokenRecord tok(std::int64_t id, std::int64_t frame) {
     return {id, frame, 0.9f, 1};
@@ -29,8 +29,9 @@ protected:
     ArrayAudioSampleSource source{std::vector<float>(16000, 0.0f)};
     ChunkProcessor processor{source, 16000};
     std::optional<ChunkProcessor::WordBoundarySet> boundaries =
-        ChunkProcessor::wordBoundaryTokenIds(vocabulary);
-    std::optional<ChunkProcessor::CaseFoldMap> caseFold = ChunkProcessor::caseFoldMap(vocabulary);
+        ChunkProcessor::wordBoundaryTokenIds(kMergeVocabulary);
+    std::optional<ChunkProcessor::CaseFoldMap> caseFold =
+        ChunkProcessor::caseFoldMap(kMergeVocabulary);
 };
 
 struct MergeCase {

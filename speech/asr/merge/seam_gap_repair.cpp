@@ -15,8 +15,9 @@
 namespace korvane::speech {
 namespace {
 
-constexpr std::int64_t frame = ChunkProcessor::samplesPerFrame;
-constexpr std::int64_t repairWindow = (ChunkProcessor::modelWindowSamples - 160) / frame * frame;
+constexpr std::int64_t frameSamples = ChunkProcessor::samplesPerFrame;
+constexpr std::int64_t repairWindow =
+    (ChunkProcessor::modelWindowSamples - 160) / frameSamples * frameSamples;
 constexpr int maximumAttempts = 32;
 constexpr int maximumPasses = 3;
 constexpr double minimumSpeechSeconds = 0.5;
@@ -41,24 +42,24 @@ template <class Visit>
 void forEachBlock(const AudioSampleSource& source, std::int64_t from, std::int64_t to,
                   Visit visit) {
     std::vector<float> buffer;
-    for (std::int64_t start = from; start + frame <= to;) {
-        const std::int64_t blocks = std::min(blocksPerRead, (to - start) / frame);
-        buffer.assign(static_cast<std::size_t>(blocks * frame), 0.0f);
-        source.copySamples(buffer.data(), start, blocks * frame);
+    for (std::int64_t start = from; start + frameSamples <= to;) {
+        const std::int64_t blocks = std::min(blocksPerRead, (to - start) / frameSamples);
+        buffer.assign(static_cast<std::size_t>(blocks * frameSamples), 0.0f);
+        source.copySamples(buffer.data(), start, blocks * frameSamples);
         for (std::int64_t b = 0; b < blocks; ++b) {
             double sum = 0;
-            for (std::int64_t i = b * frame; i < (b + 1) * frame; ++i) {
+            for (std::int64_t i = b * frameSamples; i < (b + 1) * frameSamples; ++i) {
                 const double x = buffer[static_cast<std::size_t>(i)];
                 sum += x * x;
             }
             visit(sum);
         }
-        start += blocks * frame;
+        start += blocks * frameSamples;
     }
 }
 
 double blockRms(double sumOfSquares) {
-    return std::sqrt(sumOfSquares / frame);
+    return std::sqrt(sumOfSquares / frameSamples);
 }
 
 }  // namespace
@@ -116,12 +117,12 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
         while (after + 1 < list.size() && isPunctuationOnly(vocabulary, list[after])) {
             ++after;
         }
-        const std::int64_t candidates[] = {gapStart * frame,
-                                           (gapStart * frame + gapEnd) / 2 - repairWindow / 2};
+        const std::int64_t candidates[] = {
+            gapStart * frameSamples, (gapStart * frameSamples + gapEnd) / 2 - repairWindow / 2};
         for (const std::int64_t candidate : candidates) {
             const std::int64_t s =
                 std::max<std::int64_t>(0, std::min(candidate, totalSamples_ - repairWindow));
-            const std::int64_t a = s / frame * frame;
+            const std::int64_t a = s / frameSamples * frameSamples;
             const std::int64_t e = std::min(a + repairWindow, totalSamples_);
             if (e <= a) {
                 continue;
@@ -133,9 +134,9 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
             request.samples = read(a, e);
             request.samples.resize(static_cast<std::size_t>(modelWindowSamples), 0.0f);
             request.actualLength = e - a;
-            request.actualFrameCount = (e - a + frame - 1) / frame;
+            request.actualFrameCount = (e - a + frameSamples - 1) / frameSamples;
             request.isLastChunk = e >= totalSamples_;
-            request.globalFrameOffset = a / frame;
+            request.globalFrameOffset = a / frameSamples;
             request.language = context.language;
             request.decoderLayerCount = context.decoderLayerCount;
             auto decoded = context.worker.decodeFreshWindow(request, context.cancel);
@@ -191,10 +192,10 @@ Result<std::vector<TokenRecord>> ChunkProcessor::repairSeamGaps(
             const std::int64_t gapStart =
                 tokens[i].frame + std::max<std::int64_t>(tokens[i].duration, 1);
             const std::int64_t next = tokens[i + 1].frame;
-            const std::int64_t gapEnd = std::min(totalSamples_, next * frame);
+            const std::int64_t gapEnd = std::min(totalSamples_, next * frameSamples);
             if (next - gapStart < minimumGap || processed.contains(gapStart) ||
-                gapStart * frame >= gapEnd ||
-                speechSeconds(gapStart * frame, gapEnd, context.speechThreshold) <
+                gapStart * frameSamples >= gapEnd ||
+                speechSeconds(gapStart * frameSamples, gapEnd, context.speechThreshold) <
                     minimumSpeechSeconds) {
                 continue;
             }

@@ -8,7 +8,7 @@ namespace korvane::speech {
 namespace {
 
 using testing::FakeChunkRecognizer;
-constexpr std::int64_t frame = 1280;
+constexpr std::int64_t frameSamples = 1280;
 
 TokenRecord seamToken(std::int64_t id, std::int64_t f) {
     return {id, f, 0.9f, 1};
@@ -36,8 +36,8 @@ TEST(SpeechThresholdTest, IsAQuarterFromTheTopOfTheBlockLevelsWithinBounds) {
         {"exact zeros", 0.0f, 0.008f},
     };
     for (const Case& c : cases) {
-        ArrayAudioSampleSource source{std::vector<float>(100 * frame, c.level)};
-        EXPECT_NEAR(ChunkProcessor(source, 100 * frame).speechThreshold(), c.expected, 1e-6)
+        ArrayAudioSampleSource source{std::vector<float>(100 * frameSamples, c.level)};
+        EXPECT_NEAR(ChunkProcessor(source, 100 * frameSamples).speechThreshold(), c.expected, 1e-6)
             << c.name;
     }
 }
@@ -45,21 +45,22 @@ TEST(SpeechThresholdTest, IsAQuarterFromTheTopOfTheBlockLevelsWithinBounds) {
 TEST(SpeechThresholdTest, UsesTheSeventyFifthPercentileOfNonSilentBlocks) {
     // 40 silent blocks are left out; of the 60 others, 45 at 0.005 and 15 at 0.02: the value at
     // position 45 is 0.02.
-    std::vector<float> samples(40 * frame, 0.0f);
-    samples.resize(85 * frame, 0.005f);
-    samples.resize(100 * frame, 0.02f);
+    std::vector<float> samples(40 * frameSamples, 0.0f);
+    samples.resize(85 * frameSamples, 0.005f);
+    samples.resize(100 * frameSamples, 0.02f);
     ArrayAudioSampleSource source{samples};
-    EXPECT_NEAR(ChunkProcessor(source, 100 * frame).speechThreshold(), 0.006f, 1e-6);
+    EXPECT_NEAR(ChunkProcessor(source, 100 * frameSamples).speechThreshold(), 0.006f, 1e-6);
 }
 
 TEST(SpeechThresholdTest, SpeechSecondsCountsCompleteLoudBlocks) {
-    std::vector<float> samples(50 * frame, 0.0f);
-    std::fill(samples.begin() + 10 * frame, samples.begin() + 15 * frame, 0.2f);
+    std::vector<float> samples(50 * frameSamples, 0.0f);
+    std::fill(samples.begin() + 10 * frameSamples, samples.begin() + 15 * frameSamples, 0.2f);
     ArrayAudioSampleSource source{samples};
-    const ChunkProcessor processor{source, 50 * frame};
-    EXPECT_NEAR(processor.speechSeconds(0, 50 * frame, 0.01f), 0.4, 1e-9);
+    const ChunkProcessor processor{source, 50 * frameSamples};
+    EXPECT_NEAR(processor.speechSeconds(0, 50 * frameSamples, 0.01f), 0.4, 1e-9);
     // Blocks are counted from the start position; a block cut by the end does not count.
-    EXPECT_NEAR(processor.speechSeconds(10 * frame + 640, 15 * frame, 0.01f), 0.32, 1e-9);
+    EXPECT_NEAR(processor.speechSeconds(10 * frameSamples + 640, 15 * frameSamples, 0.01f), 0.32,
+                1e-9);
 }
 
 class SeamGapRepairTest : public ::testing::Test {
@@ -74,11 +75,11 @@ protected:
     // 600 frames of near-silence with speech (one token per frame) where asked.
     std::vector<float> recording(
         std::initializer_list<std::pair<std::int64_t, std::int64_t>> speech) {
-        std::vector<float> samples(600 * frame, 0.0001f);
-        const std::vector<float> words = testing::chunkSpeech(600 * frame);
+        std::vector<float> samples(600 * frameSamples, 0.0001f);
+        const std::vector<float> words = testing::chunkSpeech(600 * frameSamples);
         for (const auto& [from, to] : speech) {
-            std::copy(words.begin() + from * frame, words.begin() + to * frame,
-                      samples.begin() + from * frame);
+            std::copy(words.begin() + from * frameSamples, words.begin() + to * frameSamples,
+                      samples.begin() + from * frameSamples);
         }
         return samples;
     }
@@ -173,14 +174,14 @@ TEST_F(SeamGapRepairTest, DecodeErrorsFailTheRepair) {
 TEST_F(SeamGapRepairTest, AttemptsAreCappedPerRequest) {
     // 40 gaps, each with speech; every decode yields nothing, so each gap costs one attempt.
     shared->decoder = [](const ChunkWindowRequest&) { return DecodedWindow{}; };
-    std::vector<float> samples(40 * 30 * frame + frame, 0.0001f);
+    std::vector<float> samples(40 * 30 * frameSamples + frameSamples, 0.0001f);
     std::vector<TokenRecord> tokens;
     for (std::int64_t g = 0; g <= 40; ++g) {
         tokens.push_back(seamToken(5, g * 30));
     }
     for (std::int64_t g = 0; g < 40; ++g) {
-        std::fill(samples.begin() + (g * 30 + 5) * frame, samples.begin() + (g * 30 + 15) * frame,
-                  0.3f);
+        std::fill(samples.begin() + (g * 30 + 5) * frameSamples,
+                  samples.begin() + (g * 30 + 15) * frameSamples, 0.3f);
     }
     const auto repaired = repair(samples, tokens);
     ASSERT_TRUE(repaired.ok());

@@ -12,7 +12,7 @@ using testing::OpCase;
 using testing::randomTensor;
 
 // Greedy suppression over [n, B, 4] centre-size boxes and [n, B, K] scores, written plainly.
-constexpr const char* kReference = R"(
+constexpr const char* kSuppressionReference = R"(
 n, B, _ = boxes.shape
 K = scores.shape[2]
 ob = np.zeros((n, M, 4), np.float32)
@@ -54,8 +54,8 @@ struct Setting {
 
 std::string reference(const Setting& s, bool withCounts, const char* prologue = "") {
     return fmt::format("{}M, T, IOU, P = {}, {}, {}, {}\n{}\nout = (ob, os, oi{})", prologue,
-                       s.maxBoxes, s.threshold, s.iou, s.perClass ? "True" : "False", kReference,
-                       withCounts ? ", oc" : "");
+                       s.maxBoxes, s.threshold, s.iou, s.perClass ? "True" : "False",
+                       kSuppressionReference, withCounts ? ", oc" : "");
 }
 
 // Random centre-size boxes clustered so that many overlap.
