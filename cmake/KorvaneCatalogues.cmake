@@ -18,12 +18,24 @@ set(KORVANE_LUPDATE_ALIASES "translate+=localized,QT_TRANSLATE_NOOP+=localizable
 
 # The program's sources that may hold user-facing texts: every folder's C++ and QML, without
 # tests, test fixtures and the build's own folders.
+# Each top-level folder is searched on its own: a search of the whole checkout would walk the
+# build folders too, and every file a build generates there would make the next build configure
+# the project again.
 function(_korvane_catalogue_sources out)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS LIST_DIRECTORIES false
-    RELATIVE ${PROJECT_SOURCE_DIR}
-    ${PROJECT_SOURCE_DIR}/*.cpp ${PROJECT_SOURCE_DIR}/*.h ${PROJECT_SOURCE_DIR}/*.qml)
-  list(FILTER sources EXCLUDE REGEX "^(build|node_modules|bench|fuzz|cmake|scripts)/")
-  list(FILTER sources EXCLUDE REGEX "(^|/)(testing|reference)/|_test\\.cpp$|^\\.")
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
+  list(FILTER folders EXCLUDE REGEX "^(build|node_modules|bench|fuzz|cmake|scripts)$|^\\.")
+  set(sources)
+  foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS LIST_DIRECTORIES false
+        RELATIVE ${PROJECT_SOURCE_DIR}
+        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h
+        ${PROJECT_SOURCE_DIR}/${folder}/*.qml)
+      list(APPEND sources ${found})
+    endif()
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "(^|/)(testing|reference)/|_test\\.cpp$")
+  list(SORT sources)
   list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
