@@ -1,6 +1,6 @@
 #include "bench/testing/bench_sessions.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <chrono>
 
