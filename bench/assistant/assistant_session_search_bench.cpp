@@ -6,7 +6,7 @@
 //  - the snippets of one page of 50 results.
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <filesystem>

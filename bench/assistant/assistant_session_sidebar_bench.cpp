@@ -7,7 +7,7 @@
 //  - labelColorIndex for the 75 chips of one redraw, in heap allocations.
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <filesystem>

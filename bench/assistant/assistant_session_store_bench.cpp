@@ -9,7 +9,7 @@
 //    usage rebuilds (counted as notifications of `labelsByMode`), archive writes and time.
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>

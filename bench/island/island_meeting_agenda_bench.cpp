@@ -5,7 +5,7 @@
 // meetings times sessions, and only the day's sessions get a title).
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <vector>

@@ -23,7 +23,7 @@
 // benchmark measures the runtime alone.
 
 #include <cblas.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <sched.h>
 #include <stdlib.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
 #include "bench/testing/bench_sessions.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <chrono>
 

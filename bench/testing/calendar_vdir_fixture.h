@@ -5,7 +5,7 @@
 // `recurring` of them series by `rule` begun a year earlier on one of `recurringDays` days from
 // the 16th; each is 30 minutes long with two attendees.
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
