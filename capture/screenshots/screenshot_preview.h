@@ -34,21 +34,9 @@ struct ScreenshotPreview {
         bool operator==(const NoText&) const = default;
     };
 
-    using Value = std::variant<Picture, Text, Failure, NoText>;
+    std::variant<Picture, Text, Failure, NoText> value;
 
-    // Made, copied, moved, compared and destroyed in screenshot_preview.cpp, so that the files
-    // that pass a preview on do not each compile the variant's copies and comparisons.
-    ScreenshotPreview();
-    ScreenshotPreview(Value value);
-    ScreenshotPreview(const ScreenshotPreview& other);
-    ScreenshotPreview(ScreenshotPreview&& other) noexcept;
-    ScreenshotPreview& operator=(const ScreenshotPreview& other);
-    ScreenshotPreview& operator=(ScreenshotPreview&& other) noexcept;
-    ~ScreenshotPreview();
-
-    Value value;
-
-    bool operator==(const ScreenshotPreview& other) const;
+    bool operator==(const ScreenshotPreview&) const = default;
 };
 
 // The strip of a delayed capture: the moment the capture fires.
