@@ -105,10 +105,15 @@ struct fmt::formatter<korvane::PrivateValue<T>> {
             context.on_error("a private value takes no spec");
         return end;
     }
+    // The text is made with fmt::format and copied out: formatting into the context's own output
+    // needs <fmt/format.h>'s inline definitions, which the shared fmt library does not export.
     template <class Context>
     auto format(const korvane::PrivateValue<T>& wrapped, Context& context) const {
-        if (!korvane::privateLoggingEnabled())
-            return fmt::format_to(context.out(), "<private>");
-        return fmt::format_to(context.out(), "{}", wrapped.value);
+        const std::string text = korvane::privateLoggingEnabled() ? fmt::format("{}", wrapped.value)
+                                                                  : std::string("<private>");
+        auto out = context.out();
+        for (const char c : text)
+            *out++ = c;
+        return out;
     }
 };
