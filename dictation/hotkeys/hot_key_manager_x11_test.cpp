@@ -16,6 +16,7 @@
 #include "core/testing/log_capture.h"
 #include "dictation/hotkeys/hot_key_manager.h"
 #include "platform/linux/input/key_event_tap_x11.h"
+#include "platform/testing/event_wait.h"
 #include "platform/testing/openbox_window_manager.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
@@ -61,7 +62,7 @@ protected:
         QDeadlineTimer deadline(5000);
         const auto count = [&] { return std::count(fired.begin(), fired.end(), name); };
         while (count() < static_cast<long>(times) && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            platform::testing::processEventsOrWait();
         return count() == static_cast<long>(times);
     }
 
@@ -102,7 +103,7 @@ TEST_F(HotKeyManagerX11Test, HoldOfRightShiftBeginsAfterTheGraceTime) {
     // The press must have reached the binding before virtual time moves.
     QDeadlineTimer deadline(5000);
     while (scheduler.pendingTimerCount() == 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        platform::testing::processEventsOrWait();
     scheduler.advanceBy(seconds(0.4));
     EXPECT_EQ(fired, std::vector<std::string>{"editBegin"});
     user->release(XK_Shift_R);
@@ -174,7 +175,7 @@ TEST_F(HotKeyManagerX11Test, EscapeEndsARecordingWhileAnotherClientHoldsAGrabOnI
         ASSERT_TRUE(firedSoon("foreign")) << "Z came after Escape";
         QDeadlineTimer deadline(5000);
         while (!windowSaw(XK_z) && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            platform::testing::processEventsOrWait();
         ASSERT_TRUE(windowSaw(XK_z)) << "the window has the keyboard focus";
         if (c.keptFromTheWindow) {
             EXPECT_FALSE(windowSaw(XK_Escape)) << "Escape went to the focused window as well";

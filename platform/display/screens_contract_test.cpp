@@ -106,12 +106,7 @@ struct X11Backend {
     }
     // Lets Qt read the X server's events until `condition` holds (at most 5 seconds).
     bool waitUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return condition();
+        return testing::processEventsUntil(condition);
     }
 
 private:

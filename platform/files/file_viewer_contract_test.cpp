@@ -29,10 +29,7 @@ using Shown = std::vector<std::vector<std::string>>;
 // Runs the event loop until `done` holds or five seconds have passed.
 template <class Done>
 bool spinUntil(Done done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    return testing::processEventsUntil(done);
 }
 
 struct SimBackend {

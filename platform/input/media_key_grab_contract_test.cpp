@@ -105,7 +105,7 @@ struct X11Backend {
         const KeySym keysym = keysymOf(key);
         input->press(keysym);
         // Past the server's auto-repeat delay (660 ms), a held key repeats 25 times a second.
-        processEventsFor(held ? 1000 : 50);
+        testing::processEventsFor(held ? 1000 : 50);
         input->release(keysym);
         for (KeySym modifier : modifiers)
             input->release(modifier);
@@ -127,7 +127,7 @@ struct X11Backend {
             return !keys.empty() && keys.back() == testing::X11TestWindow::Key{XK_z, false};
         };
         while (!sawZ() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            testing::processEventsOrWait();
         const auto& keys = window->keys();
         const bool reached = std::any_of(keys.begin(), keys.end(), [&](const auto& seen) {
             return seen.keysym == keysym && seen.down;
@@ -147,11 +147,6 @@ struct X11Backend {
         XGrabKey(elsewhere, XKeysymToKeycode(elsewhere, keysym), AnyModifier,
                  DefaultRootWindow(elsewhere), False, GrabModeAsync, GrabModeAsync);
         XSync(elsewhere, False);
-    }
-    static void processEventsFor(int milliseconds) {
-        QDeadlineTimer deadline(milliseconds);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     testing::PrivateDisplay xserver;

@@ -11,11 +11,11 @@
 // as the quick suites of a binary share processes). Test code only; link Qt6::Gui.
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <string>
 
+#include "platform/testing/event_wait.h"
 #include "platform/testing/private_display.h"
 
 namespace korvane::platform::testing {
@@ -60,16 +60,6 @@ std::string guiApplicationOnPrivateDisplay() {
         return "another test made a Qt application first; run this suite in a process of its own "
                "(OWN_PROCESS_SUITES in its binary's CMakeLists.txt)";
     return {};
-}
-
-// Runs the event loop until `condition` holds, for at most `deadlineMs` (five seconds unless
-// said); the condition's last answer.
-template <class Condition>
-bool processEventsUntil(Condition condition, int deadlineMs = 5000) {
-    QDeadlineTimer deadline(deadlineMs);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
 }
 
 }  // namespace korvane::platform::testing

@@ -19,6 +19,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/testing/event_wait.h"
+
 namespace korvane::platform::testing {
 
 class StatusNotifierHost final : public QDBusVirtualObject {
@@ -48,7 +50,7 @@ public:
         while (!done()) {
             if (deadline.hasExpired())
                 return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            processEventsOrWait();
         }
         return true;
     }
@@ -62,8 +64,12 @@ public:
         const QDBusMessage pathReply = connection_.call(menuPath);
         if (pathReply.type() != QDBusMessage::ReplyMessage)
             return "the item has no menu: " + pathReply.errorMessage();
-        const QString path = pathReply.arguments().value(0).value<QDBusVariant>().variant()
-                                 .value<QDBusObjectPath>().path();
+        const QString path = pathReply.arguments()
+                                 .value(0)
+                                 .value<QDBusVariant>()
+                                 .variant()
+                                 .value<QDBusObjectPath>()
+                                 .path();
 
         QDBusMessage layout =
             QDBusMessage::createMethodCall(service, path, kMenu, QStringLiteral("GetLayout"));
@@ -71,14 +77,13 @@ public:
         const QDBusMessage layoutReply = connection_.call(layout);
         if (layoutReply.type() != QDBusMessage::ReplyMessage || layoutReply.arguments().size() < 2)
             return "the menu cannot be read: " + layoutReply.errorMessage();
-        const auto id =
-            findLabel(layoutReply.arguments().at(1).value<QDBusArgument>(), label);
+        const auto id = findLabel(layoutReply.arguments().at(1).value<QDBusArgument>(), label);
         if (!id)
             return "the menu has no entry \"" + label + "\"";
 
         QDBusMessage event = QDBusMessage::createMethodCall(service, path, kMenu, "Event");
-        event.setArguments({*id, QStringLiteral("clicked"),
-                            QVariant::fromValue(QDBusVariant(QVariant(0))), 0u});
+        event.setArguments(
+            {*id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(QVariant(0))), 0u});
         const QDBusMessage eventReply = connection_.call(event);
         if (eventReply.type() == QDBusMessage::ErrorMessage)
             return "the click was refused: " + eventReply.errorMessage();
@@ -104,7 +109,8 @@ public:
         if (message.interface() == "org.freedesktop.DBus.Properties") {
             const QVariantMap all = properties();
             if (member == "Get") {
-                reply << QVariant::fromValue(QDBusVariant(all.value(message.arguments().value(1).toString())));
+                reply << QVariant::fromValue(
+                    QDBusVariant(all.value(message.arguments().value(1).toString())));
             } else if (member == "GetAll") {
                 reply << all;
             } else {

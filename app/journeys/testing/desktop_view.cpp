@@ -4,6 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <bit>
+#include <cstring>
+
 namespace korvane::journeys {
 
 namespace {
@@ -167,12 +170,27 @@ ScreenImage DesktopView::capture(const std::optional<ScreenRect>& area) {
         return image;
     image.width = region.width;
     image.height = region.height;
-    image.pixels.reserve(static_cast<std::size_t>(region.width) *
-                         static_cast<std::size_t>(region.height));
-    for (int y = 0; y < region.height; ++y)
-        for (int x = 0; x < region.width; ++x)
-            image.pixels.push_back(0xff000000u |
-                                   static_cast<std::uint32_t>(XGetPixel(taken, x, y) & 0xffffff));
+    image.pixels.resize(static_cast<std::size_t>(region.width) *
+                        static_cast<std::size_t>(region.height));
+    std::uint32_t* pixel = image.pixels.data();
+    // Journeys read the screen many times a second while they wait: a 32-bit little-endian image
+    // (what Xvfb's 24-bit screens give) is read a row at a time, not through a call per pixel.
+    const bool wordPixels = std::endian::native == std::endian::little &&
+                            taken->bits_per_pixel == 32 && taken->byte_order == LSBFirst &&
+                            taken->red_mask == 0xff0000 && taken->green_mask == 0xff00 &&
+                            taken->blue_mask == 0xff;
+    for (int y = 0; y < region.height; ++y) {
+        if (wordPixels) {
+            std::memcpy(pixel, taken->data + static_cast<std::ptrdiff_t>(y) * taken->bytes_per_line,
+                        static_cast<std::size_t>(region.width) * sizeof *pixel);
+            for (int x = 0; x < region.width; ++x, ++pixel)
+                *pixel = 0xff000000u | (*pixel & 0xffffff);
+        } else {
+            for (int x = 0; x < region.width; ++x, ++pixel)
+                *pixel =
+                    0xff000000u | static_cast<std::uint32_t>(XGetPixel(taken, x, y) & 0xffffff);
+        }
+    }
     XDestroyImage(taken);
     return image;
 }

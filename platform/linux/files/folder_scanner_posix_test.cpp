@@ -86,10 +86,7 @@ TEST(FolderScannerPosixTest, ListsChildrenWithoutOpeningThemAndReadsTheirLinks) 
 }
 
 bool waitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    return testing::processEventsUntil(done);
 }
 
 TEST(FolderEventsInotifyTest, ReportsChangesInsideAndTheFolderGoing) {

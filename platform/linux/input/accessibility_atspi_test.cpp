@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/testing/accessibility_bus.h"
+#include "platform/testing/event_wait.h"
 
 namespace korvane::platform {
 namespace {
@@ -72,14 +73,13 @@ TEST_F(AccessibilityAtspiTest, TheOwnProgramOnTheBusNeitherHoldsUpNorHidesTheFro
     static int argc = 1;
     static char name[] = "platform_tests";
     static char* argv[] = {name, nullptr};
-    static auto* const application = new QGuiApplication(argc, argv);
+    static const auto* const application = new QGuiApplication(argc, argv);
+    (void)application;
     QWindow own;
     own.setTitle(QStringLiteral("the program's own window"));
     own.show();
     // The program registers with the bus before the other application starts.
-    const auto registered = std::chrono::steady_clock::now() + 1s;
-    while (std::chrono::steady_clock::now() < registered)
-        application->processEvents(QEventLoop::AllEvents, 50);
+    testing::processEventsFor(1000);
 
     startField("Hello", 5, 5, /*multiline=*/false);
     const auto started = std::chrono::steady_clock::now();

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <algorithm>
 
+#include "platform/testing/event_wait.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
 
@@ -60,10 +61,7 @@ protected:
 
     template <class Condition>
     bool waitFor(Condition condition, int milliseconds = 5000) {
-        QDeadlineTimer deadline(milliseconds);
-        while (!condition() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return condition();
+        return testing::processEventsUntil(condition, milliseconds);
     }
     bool windowSaw(KeySym keysym, bool down) {
         const auto& keys = window->keys();

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <vector>
 
+#include "platform/testing/event_wait.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
 
@@ -30,10 +31,7 @@ void ensureCapsLockTestApplication() {
 
 template <class Condition>
 bool waitForCapsLock(Condition condition, int milliseconds = 5000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
+    return testing::processEventsUntil(condition, milliseconds);
 }
 
 TEST(CapsLockIndicatorX11Test, ReadsAndFollowsTheCapsLockKey) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/testing/event_wait.h"
 #include "platform/testing/private_display.h"
 #include "platform/testing/x11_test_input.h"
 
@@ -48,10 +49,7 @@ protected:
 
     template <class Condition>
     bool waitFor(Condition condition, int milliseconds = 5000) {
-        QDeadlineTimer deadline(milliseconds);
-        while (!condition() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return condition();
+        return testing::processEventsUntil(condition, milliseconds);
     }
     void settle() {
         waitFor([] { return false; }, 300);
