@@ -6,12 +6,12 @@
 // (KORVANE_LOG_PRIVATE=1). Messages go to the systemd journal when one is running, else to
 // standard error. Safe from any thread.
 
+#include <fmt/core.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <fmt/format.h>
 
 namespace korvane {
 
@@ -77,7 +77,8 @@ public:
 
     template <class... Args>
     void log(LogLevel level, fmt::format_string<Args...> format, Args&&... args) const {
-        if (!enabled(level)) return;
+        if (!enabled(level))
+            return;
         write(level, fmt::format(format, std::forward<Args>(args)...));
     }
 
@@ -94,13 +95,25 @@ private:
 
 }  // namespace korvane
 
+// A private value takes no format spec ("{}" only). The formatter needs only <fmt/core.h>, which
+// is all that this header, included nearly everywhere, brings in.
 template <class T>
-struct fmt::formatter<korvane::PrivateValue<T>> : fmt::formatter<std::string_view> {
+struct fmt::formatter<korvane::PrivateValue<T>> {
+    constexpr auto parse(fmt::format_parse_context& context) {
+        auto end = context.begin();
+        if (end != context.end() && *end != '}')
+            context.on_error("a private value takes no spec");
+        return end;
+    }
+    // The text is made with fmt::format and copied out: formatting into the context's own output
+    // needs <fmt/format.h>'s inline definitions, which the shared fmt library does not export.
     template <class Context>
     auto format(const korvane::PrivateValue<T>& wrapped, Context& context) const {
-        if (!korvane::privateLoggingEnabled()) {
-            return fmt::formatter<std::string_view>::format("<private>", context);
-        }
-        return fmt::format_to(context.out(), "{}", wrapped.value);
+        const std::string text = korvane::privateLoggingEnabled() ? fmt::format("{}", wrapped.value)
+                                                                  : std::string("<private>");
+        auto out = context.out();
+        for (const char c : text)
+            *out++ = c;
+        return out;
     }
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "dictation/engines/remote_endpoint.h"
 #include "dictation/polish_models/polish_model.h"

@@ -1,6 +1,6 @@
 #include "speech/app_logger.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <atomic>

@@ -10,7 +10,7 @@
 // level, console mirror on/off) filters both outputs, before any message is formatted. Safe from
 // any thread; the logger never fails its caller.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <string>
 #include <string_view>

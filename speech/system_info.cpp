@@ -1,6 +1,6 @@
 #include "speech/system_info.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "speech/speech_environment.h"
 

@@ -1,6 +1,6 @@
 #include "app/about/about_card.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/reldatefmt.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "app/about/support_details.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace korvane::app {
 

@@ -1,6 +1,6 @@
 #include "app/settings_window/settings_window_view_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <utility>
 

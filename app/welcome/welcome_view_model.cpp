@@ -1,6 +1,6 @@
 #include "app/welcome/welcome_view_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "assistant/ask_bar/ask_bar.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

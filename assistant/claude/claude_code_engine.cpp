@@ -1,6 +1,6 @@
 #include "assistant/claude/claude_code_engine.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <thread>
 

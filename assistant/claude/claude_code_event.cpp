@@ -1,6 +1,6 @@
 #include "assistant/claude/claude_code_event.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>

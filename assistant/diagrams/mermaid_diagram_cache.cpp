@@ -1,7 +1,7 @@
 #include "assistant/diagrams/mermaid_diagram_cache.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <plist/plist.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include "assistant/diagrams/mermaid_export_file.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

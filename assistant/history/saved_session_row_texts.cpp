@@ -1,6 +1,6 @@
 #include "assistant/history/saved_session_row_texts.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "assistant/labels/assistant_label_picker.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #include "assistant/prompts/meeting_write_up_prompts.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <vector>
 

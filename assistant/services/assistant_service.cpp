@@ -1,6 +1,6 @@
 #include "assistant/services/assistant_service.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "assistant/services/assistant_engine_name.h"
 #include "assistant/services/assistant_service_log.h"

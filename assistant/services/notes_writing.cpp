@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "assistant/prompts/meeting_write_up_prompts.h"
 #include "assistant/services/assistant_service.h"

@@ -1,6 +1,6 @@
 #include "assistant/sidebar/assistant_session_sidebar_texts.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 #include "core/text/unicode_text.h"

@@ -1,6 +1,6 @@
 #include "assistant/sidebar/session_row_content.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/localized.h"

@@ -1,6 +1,6 @@
 #include "assistant/transcript/transcript_pane_controls.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <chrono>
 

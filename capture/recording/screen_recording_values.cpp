@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <chrono>
+#include <type_traits>
+#include <utility>
 
 #include "core/localized.h"
 
 namespace korvane {
+
+static_assert(std::is_nothrow_move_constructible_v<ScreenRecordingPreview::Value>);
+static_assert(std::is_nothrow_move_assignable_v<ScreenRecordingPreview::Value>);
+
+ScreenRecordingPreview::ScreenRecordingPreview() = default;
+ScreenRecordingPreview::ScreenRecordingPreview(Value value) : value(std::move(value)) {}
+ScreenRecordingPreview::ScreenRecordingPreview(const ScreenRecordingPreview& other) = default;
+ScreenRecordingPreview::ScreenRecordingPreview(ScreenRecordingPreview&& other) noexcept = default;
+ScreenRecordingPreview& ScreenRecordingPreview::operator=(const ScreenRecordingPreview& other) =
+    default;
+ScreenRecordingPreview& ScreenRecordingPreview::operator=(ScreenRecordingPreview&& other) noexcept =
+    default;
+ScreenRecordingPreview::~ScreenRecordingPreview() = default;
+
+bool ScreenRecordingPreview::operator==(const ScreenRecordingPreview& other) const = default;
 
 std::string screenRecordingModeTitle(ScreenRecordingMode mode) {
     switch (mode) {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <variant>
 
-#include "core/time/clock.h"
 #include "core/geometry.h"
+#include "core/time/clock.h"
 #include "core/uuid.h"
 #include "settings/storage/raw_value.h"
 
@@ -110,9 +110,21 @@ struct ScreenRecordingPreview {
         bool operator==(const Gif&) const = default;
     };
 
-    std::variant<ScreenRecordingResult, ScreenRecordingFailure, Gif> value;
+    using Value = std::variant<ScreenRecordingResult, ScreenRecordingFailure, Gif>;
 
-    bool operator==(const ScreenRecordingPreview&) const = default;
+    // Made, copied, moved, compared and destroyed in screen_recording_values.cpp, so that the
+    // files that pass a preview on do not each compile the variant's copies and comparisons.
+    ScreenRecordingPreview();
+    ScreenRecordingPreview(Value value);
+    ScreenRecordingPreview(const ScreenRecordingPreview& other);
+    ScreenRecordingPreview(ScreenRecordingPreview&& other) noexcept;
+    ScreenRecordingPreview& operator=(const ScreenRecordingPreview& other);
+    ScreenRecordingPreview& operator=(ScreenRecordingPreview&& other) noexcept;
+    ~ScreenRecordingPreview();
+
+    Value value;
+
+    bool operator==(const ScreenRecordingPreview& other) const;
 };
 
 // What the island's strip shows while a recording counts down or runs.

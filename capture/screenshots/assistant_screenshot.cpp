@@ -1,6 +1,6 @@
 #include "capture/screenshots/assistant_screenshot.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>

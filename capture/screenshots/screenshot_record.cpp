@@ -1,6 +1,6 @@
 #include "capture/screenshots/screenshot_record.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "capture/screenshots/screenshot_viewer_actions.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <filesystem>
 #include <optional>

@@ -15,7 +15,7 @@
 #include <ctime>
 #include <utility>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace korvane {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "core/format/byte_count_format.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "core/http/http_request.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cassert>
 

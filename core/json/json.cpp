@@ -1,6 +1,6 @@
 #include "core/json/json.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <exception>
 

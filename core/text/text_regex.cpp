@@ -1,6 +1,6 @@
 #include "core/text/text_regex.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/localpointer.h>
 #include <unicode/parseerr.h>
 #include <unicode/regex.h>

@@ -1,6 +1,6 @@
 #include "core/time/iso8601.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "dictation/coordinator/engine_readiness.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 #include "dictation/coordinator/dictation_feedback.h"

@@ -1,6 +1,6 @@
 #include "dictation/polish/polish_engine_error.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "dictation/polish_models/gguf_downloader.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "dictation/polish_models/gguf_downloader.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>

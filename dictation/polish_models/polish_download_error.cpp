@@ -1,6 +1,6 @@
 #include "dictation/polish_models/polish_download_error.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <string_view>

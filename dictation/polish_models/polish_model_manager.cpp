@@ -3,7 +3,7 @@
 
 #include "dictation/polish_models/polish_model_manager.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <future>
 

@@ -1,6 +1,6 @@
 #include "dictation/polish_models/polish_model_manager.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 

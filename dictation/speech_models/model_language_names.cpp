@@ -1,6 +1,6 @@
 #include "dictation/speech_models/model_language_names.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 

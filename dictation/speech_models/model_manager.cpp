@@ -1,6 +1,6 @@
 #include "dictation/speech_models/model_manager.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/format/byte_count_format.h"
 #include "core/files/disk_usage.h"

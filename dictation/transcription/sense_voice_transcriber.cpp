@@ -1,6 +1,6 @@
 #include "dictation/transcription/sense_voice_transcriber.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "dictation/speech_windows.h"
 #include "dictation/transcription/transcript_text.h"

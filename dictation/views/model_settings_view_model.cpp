@@ -3,7 +3,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "dictation/views/polish_model_rows_view_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "island/home/island_up_next_card_look.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "island/home/island_weather_card_look.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/ulocdata.h>
 
 #include <chrono>

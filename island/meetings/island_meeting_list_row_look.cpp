@@ -1,6 +1,6 @@
 #include "island/meetings/island_meeting_list_row_look.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "island/meetings/island_meeting_session_header.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/locid.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "island/meetings/island_meeting_session_write_ups.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_live_progress.h"

@@ -1,6 +1,6 @@
 #include "island/meetings/island_meeting_setup_tab.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 

@@ -1,6 +1,6 @@
 #include "island/meetings/island_meeting_soon_look.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>

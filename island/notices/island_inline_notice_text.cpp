@@ -1,6 +1,6 @@
 #include "island/notices/island_inline_notice_text.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "core/overloaded.h"
 
@@ -27,6 +29,19 @@ double receiptHeight(const IslandReminderReceipt& receipt) {
 }
 
 }  // namespace
+
+static_assert(std::is_nothrow_move_constructible_v<IslandNotice::Content>);
+static_assert(std::is_nothrow_move_assignable_v<IslandNotice::Content>);
+
+IslandNotice::IslandNotice() = default;
+IslandNotice::IslandNotice(Uuid id, Content content) : id(id), content(std::move(content)) {}
+IslandNotice::IslandNotice(const IslandNotice& other) = default;
+IslandNotice::IslandNotice(IslandNotice&& other) noexcept = default;
+IslandNotice& IslandNotice::operator=(const IslandNotice& other) = default;
+IslandNotice& IslandNotice::operator=(IslandNotice&& other) noexcept = default;
+IslandNotice::~IslandNotice() = default;
+
+bool IslandNotice::operator==(const IslandNotice& other) const = default;
 
 IslandNoticeSize IslandNotice::layout() const {
     using Kind = IslandNoticeSize::Kind;

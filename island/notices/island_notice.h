@@ -60,10 +60,20 @@ struct IslandNotice {
                      IslandTranslation, IslandAppNotification, IslandDisplayAlert, Reminders,
                      IslandReminderReceipt>;
 
+    // Made, copied, moved, compared and destroyed in island_notice.cpp: inline, the fourteen-kind
+    // variant's copies and comparisons were compiled again in every file that passes a notice on.
+    IslandNotice();
+    IslandNotice(Uuid id, Content content);
+    IslandNotice(const IslandNotice& other);
+    IslandNotice(IslandNotice&& other) noexcept;
+    IslandNotice& operator=(const IslandNotice& other);
+    IslandNotice& operator=(IslandNotice&& other) noexcept;
+    ~IslandNotice();
+
     Uuid id;
     Content content;
 
-    bool operator==(const IslandNotice&) const = default;
+    bool operator==(const IslandNotice& other) const;
 
     IslandNoticeSize layout() const;
     // Seconds on show; positive infinity for the kinds that stay until dismissed (translation,

@@ -1,6 +1,6 @@
 #include "island/notices/island_notice_look.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/format/byte_count_format.h"
 #include "core/localized.h"

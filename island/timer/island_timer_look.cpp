@@ -1,6 +1,6 @@
 #include "island/timer/island_timer_look.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "island/tools/battery_texts.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/locid.h>
 #include <unicode/measunit.h>
 #include <unicode/numberformatter.h>

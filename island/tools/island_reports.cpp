@@ -1,6 +1,6 @@
 #include "island/tools/island_reports.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <utility>
 #include <variant>

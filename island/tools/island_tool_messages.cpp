@@ -1,6 +1,6 @@
 #include "island/tools/island_tool_messages.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 #include "core/format/clock_time_text.h"

@@ -1,10 +1,40 @@
 #include "meetings/calendar/calendar_event.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <chrono>
 
 namespace korvane {
+
+bool CalendarEvent::operator==(const CalendarEvent& other) const = default;
+
+std::optional<std::vector<CalendarPerson>> CalendarEvent::otherAttendees() const {
+    if (!attendees)
+        return std::nullopt;
+    std::vector<CalendarPerson> others;
+    for (const CalendarPerson& person : *attendees) {
+        if (!person.isCurrentUser)
+            others.push_back(person);
+    }
+    return others;
+}
+
+bool CalendarEvent::isRecordable() const {
+    if (conferenceURL)
+        return true;
+    const auto others = otherAttendees();
+    return others && !others->empty();
+}
+
+CalendarPerson::RSVP CalendarEvent::currentUserRSVP() const {
+    if (attendees) {
+        for (const CalendarPerson& person : *attendees) {
+            if (person.isCurrentUser)
+                return person.rsvp;
+        }
+    }
+    return CalendarPerson::RSVP::unknown;
+}
 
 double secondsSinceCalendarReferenceDate(WallTime time) {
     // 2001-01-01 00:00:00 UTC in seconds since the Unix epoch.

@@ -52,41 +52,20 @@ struct CalendarEvent {
     std::string calendarID{};  // the calendar holding the event
     CalendarKind calendarKind = CalendarKind::local;
 
-    bool operator==(const CalendarEvent&) const = default;
+    // Compares every field (defaulted in calendar_event.cpp, compiled once).
+    bool operator==(const CalendarEvent& other) const;
 
     // The attendees other than the user, in their order; none when the event has no attendee
-    // list at all.
-    std::optional<std::vector<CalendarPerson>> otherAttendees() const {
-        if (!attendees)
-            return std::nullopt;
-        std::vector<CalendarPerson> others;
-        for (const CalendarPerson& person : *attendees) {
-            if (!person.isCurrentUser)
-                others.push_back(person);
-        }
-        return others;
-    }
+    // list at all. These three are defined in calendar_event.cpp, compiled once.
+    std::optional<std::vector<CalendarPerson>> otherAttendees() const;
 
     // Whether the island offers to record it from its meeting-soon row: it has a conference link
     // or somebody other than the user is invited.
-    bool isRecordable() const {
-        if (conferenceURL)
-            return true;
-        const auto others = otherAttendees();
-        return others && !others->empty();
-    }
+    bool isRecordable() const;
 
     // The reply of the first attendee who is the user; unknown when there is none. The organizer
     // field is not looked at.
-    CalendarPerson::RSVP currentUserRSVP() const {
-        if (attendees) {
-            for (const CalendarPerson& person : *attendees) {
-                if (person.isCurrentUser)
-                    return person.rsvp;
-            }
-        }
-        return CalendarPerson::RSVP::unknown;
-    }
+    CalendarPerson::RSVP currentUserRSVP() const;
 
     // Whether the event counts as a meeting, among the calendars in `calendarIDs` (empty: every
     // calendar). Defined with the matching, in meetings/calendar/calendar_match.cpp.

@@ -1,6 +1,6 @@
 #include "meetings/countdown/meeting_countdown_view.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

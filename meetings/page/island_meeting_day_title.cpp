@@ -1,6 +1,6 @@
 // IslandMeetingAgenda::dayTitle: the heading of a day in the Meetings page's day navigation.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/format/date_skeleton_text.h"
 #include "core/localized.h"

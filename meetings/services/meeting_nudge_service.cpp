@@ -1,6 +1,6 @@
 #include "meetings/services/meeting_nudge_service.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>

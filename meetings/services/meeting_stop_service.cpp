@@ -1,6 +1,6 @@
 #include "meetings/services/meeting_stop_service.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/audio/audio_buffer.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace korvane::platform {
 

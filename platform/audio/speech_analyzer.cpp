@@ -1,6 +1,6 @@
 #include "platform/audio/speech_analyzer.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace korvane::platform {
 

@@ -2,7 +2,7 @@
 // is asked for before anything is read, ranges select the events that overlap them, and a change
 // reaches the observers once.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,22 +34,31 @@ struct PlistValue {
     using Storage = std::variant<bool, std::int64_t, double, std::string, PlistData, PlistDate,
                                  PlistArray, PlistDictionary>;
 
-    PlistValue() : storage(false) {}
-    PlistValue(bool flag) : storage(flag) {}
+    // The constructors, copies and destructor are defined in plist_value.cpp: inline, the
+    // recursive variant's conversions, copies and destruction were compiled again in every file
+    // that makes, copies or drops a value.
+    PlistValue();
+    PlistValue(bool flag);
     // Any integer that fits in 64 signed bits; unsigned 64-bit values are refused at compile time
     // because they may not fit.
     template <std::integral I>
     requires(!std::same_as<I, bool> && (std::is_signed_v<I> || sizeof(I) < 8)) PlistValue(I integer)
-        : storage(static_cast<std::int64_t>(integer)) {}
+        : PlistValue(std::in_place_index<1>, static_cast<std::int64_t>(integer)) {}
     template <std::floating_point F>
-    PlistValue(F number) : storage(static_cast<double>(number)) {}
-    PlistValue(std::string text) : storage(std::move(text)) {}
-    PlistValue(std::string_view text) : storage(std::string(text)) {}
-    PlistValue(const char* text) : storage(std::string(text)) {}
-    PlistValue(PlistData data) : storage(std::move(data)) {}
-    PlistValue(PlistDate date) : storage(date) {}
-    PlistValue(PlistArray array) : storage(std::move(array)) {}
-    PlistValue(PlistDictionary dictionary) : storage(std::move(dictionary)) {}
+    PlistValue(F number) : PlistValue(std::in_place_index<2>, static_cast<double>(number)) {}
+    PlistValue(std::string text);
+    PlistValue(std::string_view text);
+    PlistValue(const char* text);
+    PlistValue(PlistData data);
+    PlistValue(PlistDate date);
+    PlistValue(PlistArray array);
+    PlistValue(PlistDictionary dictionary);
+
+    PlistValue(const PlistValue& other);
+    PlistValue(PlistValue&& other) noexcept;
+    PlistValue& operator=(const PlistValue& other);
+    PlistValue& operator=(PlistValue&& other) noexcept;
+    ~PlistValue();
 
     PlistKind kind() const { return static_cast<PlistKind>(storage.index()); }
 
@@ -60,6 +71,10 @@ struct PlistValue {
     bool operator==(const PlistValue& other) const;
 
     Storage storage;
+
+private:
+    PlistValue(std::in_place_index_t<1>, std::int64_t integer);
+    PlistValue(std::in_place_index_t<2>, double number);
 };
 
 }  // namespace korvane::platform

@@ -1,6 +1,6 @@
 #include "platform/ml/compiled_model_folder.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstring>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "platform/ml/model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstring>

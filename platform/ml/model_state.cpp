@@ -1,6 +1,6 @@
 #include "platform/ml/model_state.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/ml/model_error.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ml/multi_array.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <atomic>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "settings/island/island_home_widgets.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "settings/meetings/assistant_meeting_output.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/format/clock_time_text.h"
 #include "core/localized.h"

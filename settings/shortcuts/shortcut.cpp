@@ -1,6 +1,6 @@
 #include "settings/shortcuts/shortcut.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "settings/shortcuts/shortcut_owner.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 #include "settings/shortcuts/shortcut_table.h"

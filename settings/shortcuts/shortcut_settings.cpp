@@ -8,6 +8,11 @@
 
 namespace korvane {
 
+template <class S>
+S& ShortcutSettings::slot(ShortcutOwner::Kind owner) {
+    return std::get<S>(slots_.at(owner));
+}
+
 ShortcutSettings::ShortcutSettings(const SettingsLoad& load)
     : lastTranslateShortcut(load.optionalShortcut("lastTranslateShortcut")),
       correctSelectionEnabled(load.flag("correctSelectionEnabled", true)),
@@ -17,7 +22,29 @@ ShortcutSettings::ShortcutSettings(const SettingsLoad& load)
           "assistantPanelShortcuts",
           knownPanelShortcuts(load.read.json<PanelShortcuts>("assistantPanelShortcuts")
                                   .value_or(PanelShortcuts{})))),
-      slots_(loadSlots(load)) {}
+      slots_(loadSlots(load)),
+      shortcut(slot<RequiredShortcutSetting>(ShortcutOwner::Kind::recording)),
+      translateShortcut(slot<TranslateShortcutSetting>(ShortcutOwner::Kind::translate)),
+      correctSelectionShortcut(
+          slot<RequiredShortcutSetting>(ShortcutOwner::Kind::correctSelection)),
+      editSelectionShortcut(slot<RequiredShortcutSetting>(ShortcutOwner::Kind::editSelection)),
+      translateSelectionShortcut(
+          slot<RequiredShortcutSetting>(ShortcutOwner::Kind::translateSelection)),
+      assistantShortcut(slot<RequiredShortcutSetting>(ShortcutOwner::Kind::assistant)),
+      askBarShortcut(slot<RequiredShortcutSetting>(ShortcutOwner::Kind::askBar)),
+      quickPanelShortcut(slot<RequiredShortcutSetting>(ShortcutOwner::Kind::quickPanel)),
+      islandShortcut(slot<RequiredShortcutSetting>(ShortcutOwner::Kind::island)),
+      openSettingsShortcut(slot<RequiredShortcutSetting>(ShortcutOwner::Kind::openSettings)),
+      screenshotShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::screenshot)),
+      screenshotTextShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::screenshotText)),
+      screenRecordingShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::screenRecording)),
+      colorPickerShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::colorPicker)),
+      cameraMirrorShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::cameraMirror)),
+      microphoneMuteShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::microphoneMute)),
+      reminderShortcut(slot<DefaultedShortcutSetting>(ShortcutOwner::Kind::reminder)),
+      assistantAnswerShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::assistantAnswer)),
+      assistantListenShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::assistantListen)),
+      meetingRecordShortcut(slot<OptionalShortcutSetting>(ShortcutOwner::Kind::meetingRecord)) {}
 
 std::map<ShortcutOwner::Kind, ShortcutSettings::Slot> ShortcutSettings::loadSlots(
     const SettingsLoad& load) {

@@ -60,10 +60,9 @@ private:
 
     // The table's settings, read from the store by each entry's storage class.
     std::map<ShortcutOwner::Kind, Slot> loadSlots(const SettingsLoad& load);
+    // The setting of an owner's entry (defined in the .cpp, which alone uses it).
     template <class S>
-    S& slot(ShortcutOwner::Kind owner) {
-        return std::get<S>(slots_.at(owner));
-    }
+    S& slot(ShortcutOwner::Kind owner);
 
     // By owner; map nodes stay where they are, so the references below hold.
     std::map<ShortcutOwner::Kind, Slot> slots_;
@@ -71,47 +70,28 @@ private:
 public:
     // The table's settings under the names the program reads them by; a shortcut that nothing
     // reads by name (a routed one) needs no line here. A type that does not match the entry's
-    // storage class throws when the settings load.
-    RequiredShortcutSetting& shortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::recording);
-    TranslateShortcutSetting& translateShortcut =
-        slot<TranslateShortcutSetting>(ShortcutOwner::Kind::translate);
-    RequiredShortcutSetting& correctSelectionShortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::correctSelection);
-    RequiredShortcutSetting& editSelectionShortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::editSelection);
-    RequiredShortcutSetting& translateSelectionShortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::translateSelection);
-    RequiredShortcutSetting& assistantShortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::assistant);
-    RequiredShortcutSetting& askBarShortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::askBar);
-    RequiredShortcutSetting& quickPanelShortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::quickPanel);
-    RequiredShortcutSetting& islandShortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::island);
-    RequiredShortcutSetting& openSettingsShortcut =
-        slot<RequiredShortcutSetting>(ShortcutOwner::Kind::openSettings);
-    OptionalShortcutSetting& screenshotShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::screenshot);
-    OptionalShortcutSetting& screenshotTextShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::screenshotText);
-    OptionalShortcutSetting& screenRecordingShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::screenRecording);
-    OptionalShortcutSetting& colorPickerShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::colorPicker);
-    OptionalShortcutSetting& cameraMirrorShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::cameraMirror);
-    OptionalShortcutSetting& microphoneMuteShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::microphoneMute);
-    DefaultedShortcutSetting& reminderShortcut =
-        slot<DefaultedShortcutSetting>(ShortcutOwner::Kind::reminder);
-    OptionalShortcutSetting& assistantAnswerShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::assistantAnswer);
-    OptionalShortcutSetting& assistantListenShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::assistantListen);
-    OptionalShortcutSetting& meetingRecordShortcut =
-        slot<OptionalShortcutSetting>(ShortcutOwner::Kind::meetingRecord);
+    // storage class throws when the settings load. Bound in the constructor (the .cpp), so that
+    // the files reading them do not each compile the lookups in the table's variants.
+    RequiredShortcutSetting& shortcut;
+    TranslateShortcutSetting& translateShortcut;
+    RequiredShortcutSetting& correctSelectionShortcut;
+    RequiredShortcutSetting& editSelectionShortcut;
+    RequiredShortcutSetting& translateSelectionShortcut;
+    RequiredShortcutSetting& assistantShortcut;
+    RequiredShortcutSetting& askBarShortcut;
+    RequiredShortcutSetting& quickPanelShortcut;
+    RequiredShortcutSetting& islandShortcut;
+    RequiredShortcutSetting& openSettingsShortcut;
+    OptionalShortcutSetting& screenshotShortcut;
+    OptionalShortcutSetting& screenshotTextShortcut;
+    OptionalShortcutSetting& screenRecordingShortcut;
+    OptionalShortcutSetting& colorPickerShortcut;
+    OptionalShortcutSetting& cameraMirrorShortcut;
+    OptionalShortcutSetting& microphoneMuteShortcut;
+    DefaultedShortcutSetting& reminderShortcut;
+    OptionalShortcutSetting& assistantAnswerShortcut;
+    OptionalShortcutSetting& assistantListenShortcut;
+    OptionalShortcutSetting& meetingRecordShortcut;
 };
 
 }  // namespace korvane

@@ -15,11 +15,17 @@
 #include <string_view>
 #include <utility>
 
-#include "core/logger.h"
 #include "platform/files/defaults_store.h"
 #include "settings/storage/setting.h"
 
 namespace korvane {
+
+namespace internal {
+// Copies `unread`, when there is one, to the first free side key of `key` and empties it
+// (kept_aside_setting.cpp: compiled once, not for every kept-aside type).
+void keepUnreadValueAside(platform::DefaultsDomain& defaults, std::string_view key,
+                          std::optional<platform::PlistValue>& unread);
+}  // namespace internal
 
 template <class T>
 class KeptAsideSetting : public JsonSetting<T> {
@@ -40,19 +46,7 @@ public:
     bool holdsUnreadValue() const { return unread_.has_value(); }
 
 protected:
-    void keepAside() {
-        if (!unread_)
-            return;
-        const std::string base = std::string(this->key()) + ".unreadable";
-        std::string sideKey = base;
-        for (int n = 2; defaults_.get(sideKey); ++n)
-            sideKey = base + "." + std::to_string(n);
-        defaults_.set(sideKey, std::move(*unread_));
-        unread_.reset();
-        static const Logger logger("app.korvane", "AppSettings");
-        logger.notice("The stored value of {} that could not be read whole was kept under {}",
-                      this->key(), sideKey);
-    }
+    void keepAside() { internal::keepUnreadValueAside(defaults_, this->key(), unread_); }
 
 private:
     platform::DefaultsDomain& defaults_;

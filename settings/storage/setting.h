@@ -23,14 +23,8 @@
 namespace korvane {
 
 namespace internal {
-inline void writeStoredForm(platform::DefaultsDomain& defaults, std::string_view key,
-                            StoredForm form) {
-    if (form) {
-        defaults.set(key, std::move(*form));
-    } else {
-        defaults.remove(key);
-    }
-}
+// Stores the form under the key, or removes the key for none (setting_form.cpp).
+void writeStoredForm(platform::DefaultsDomain& defaults, std::string_view key, StoredForm form);
 }  // namespace internal
 
 template <class T, class Form = SettingForm<T>>

@@ -34,13 +34,11 @@ struct SettingForm<T> {
     static StoredForm encode(const T& value) { return platform::PlistValue(value); }
 };
 
+// The forms of the non-template types below are defined in setting_form.cpp, compiled once
+// rather than in every file that includes the settings.
 template <>
 struct SettingForm<std::optional<std::string>> {
-    static StoredForm encode(const std::optional<std::string>& value) {
-        if (!value)
-            return std::nullopt;
-        return platform::PlistValue(*value);
-    }
+    static StoredForm encode(const std::optional<std::string>& value);
 };
 
 template <class E>
@@ -53,31 +51,17 @@ struct SettingForm<E> {
 
 template <>
 struct SettingForm<std::vector<std::string>> {
-    static StoredForm encode(const std::vector<std::string>& texts) {
-        platform::PlistArray array;
-        array.reserve(texts.size());
-        for (const auto& text : texts)
-            array.emplace_back(text);
-        return platform::PlistValue(std::move(array));
-    }
+    static StoredForm encode(const std::vector<std::string>& texts);
 };
 
 template <>
 struct SettingForm<std::optional<SettingPoint>> {
-    static StoredForm encode(const std::optional<SettingPoint>& point) {
-        if (!point)
-            return std::nullopt;
-        return platform::PlistValue(platform::PlistArray{point->x, point->y});
-    }
+    static StoredForm encode(const std::optional<SettingPoint>& point);
 };
 
 template <>
 struct SettingForm<std::optional<SettingSize>> {
-    static StoredForm encode(const std::optional<SettingSize>& size) {
-        if (!size)
-            return std::nullopt;
-        return platform::PlistValue(platform::PlistArray{size->width, size->height});
-    }
+    static StoredForm encode(const std::optional<SettingSize>& size);
 };
 
 // Data holding the value's JSON text (see json_data.h); an absent optional removes the key.
@@ -99,9 +83,7 @@ struct JsonForm<std::optional<T>> {
 // optional one with a default stores empty data, so that "cleared" differs from "never set"; a
 // cleared one without a default removes its key.
 struct RequiredShortcutForm {
-    static StoredForm encode(const Shortcut& shortcut) {
-        return storedShortcut(shortcut, ShortcutStorageClass::required);
-    }
+    static StoredForm encode(const Shortcut& shortcut);
 };
 
 template <ShortcutStorageClass Storage>

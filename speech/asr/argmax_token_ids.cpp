@@ -1,6 +1,6 @@
 #include "speech/asr/argmax_token_ids.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "speech/asr/asr_performance_metrics.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
 

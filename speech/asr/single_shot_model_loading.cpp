@@ -1,6 +1,6 @@
 #include "speech/asr/single_shot_model_loading.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/ml/model_compiler.h"
 #include "speech/asr/asr_error.h"

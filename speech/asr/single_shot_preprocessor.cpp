@@ -1,6 +1,6 @@
 #include "speech/asr/single_shot_preprocessor.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/model.h"

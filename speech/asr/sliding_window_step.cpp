@@ -1,6 +1,6 @@
 #include "speech/asr/sliding_window_step.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "speech/asr/window_decoder.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

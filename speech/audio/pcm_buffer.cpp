@@ -1,6 +1,6 @@
 #include "speech/audio/pcm_buffer.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

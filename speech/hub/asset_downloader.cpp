@@ -1,6 +1,6 @@
 #include "speech/hub/asset_downloader.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "speech/hub/download_session.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "speech/hub/hub_artifact.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <fstream>

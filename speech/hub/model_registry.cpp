@@ -2,7 +2,7 @@
 
 #include "speech/speech_environment.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "speech/hub/retry_policy.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <condition_variable>

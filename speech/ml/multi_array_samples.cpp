@@ -1,6 +1,6 @@
 #include "speech/ml/multi_array_samples.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstring>

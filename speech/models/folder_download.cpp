@@ -1,6 +1,6 @@
 #include "speech/models/folder_download.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <atomic>
 #include <thread>

@@ -1,6 +1,6 @@
 #include "speech/models/model_loading.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <chrono>
 #include <system_error>

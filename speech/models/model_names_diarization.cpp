@@ -1,6 +1,6 @@
 #include "speech/models/model_names_diarization.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace korvane::speech {
 

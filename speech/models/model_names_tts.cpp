@@ -1,6 +1,6 @@
 #include "speech/models/model_names_tts.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "speech/models/repo_download.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <system_error>

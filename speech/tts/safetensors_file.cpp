@@ -1,6 +1,6 @@
 #include "speech/tts/safetensors_file.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <bit>
 #include <cstring>

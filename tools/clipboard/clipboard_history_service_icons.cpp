@@ -1,7 +1,7 @@
 // The icons the clipboard's cards show: of the application a copy came from and of the types of
 // copied files, read from the desktop off the main thread and kept for the service's life.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 

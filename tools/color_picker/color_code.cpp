@@ -1,6 +1,6 @@
 #include "tools/color_picker/color_code.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

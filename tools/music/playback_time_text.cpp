@@ -1,6 +1,6 @@
 #include "tools/music/playback_time_text.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "tools/system_monitor/monitor_value_text.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unicode/fieldpos.h>
 #include <unicode/fmtable.h>
 #include <unicode/locid.h>

@@ -1,6 +1,6 @@
 #include "tools/system_monitor/process_monitor_app.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "tools/system_monitor/system_snapshot.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

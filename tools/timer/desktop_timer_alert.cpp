@@ -1,6 +1,6 @@
 #include "tools/timer/desktop_timer_alert.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "app/about/acknowledgements/acknowledgements.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 

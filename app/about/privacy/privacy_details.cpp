@@ -1,6 +1,6 @@
 #include "app/about/privacy/privacy_details.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/format/list_text.h"
 #include "core/localized.h"

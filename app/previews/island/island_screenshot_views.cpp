@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_screenshot_service.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "core/time/iso8601.h"

@@ -1,6 +1,6 @@
 #include "app/settings_window/calendar/calendar_settings_page.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

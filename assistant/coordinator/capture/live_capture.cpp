@@ -4,7 +4,7 @@
 
 #include "assistant/coordinator/capture/live_capture.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include "assistant/coordinator/meetings/meeting_write_ups.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/island_chat/island_chat_history.h"

@@ -1,6 +1,6 @@
 #include "assistant/views/claude/remote_model_edit_view_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
 #include <thread>

@@ -1,6 +1,6 @@
 #include "assistant/views/history/label_series_list_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <utility>
 

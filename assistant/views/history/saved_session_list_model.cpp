@@ -1,6 +1,6 @@
 #include "assistant/views/history/saved_session_list_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <utility>
 

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
 #include "island/layout/buttons/island_assistant_menu.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 

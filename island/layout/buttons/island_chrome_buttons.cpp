@@ -1,6 +1,6 @@
 #include "island/layout/buttons/island_chrome_buttons.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 #include "core/format/number_text.h"

@@ -1,6 +1,6 @@
 #include "island/layout/buttons/island_record_menu.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "core/localized.h"
 #include "island/actions/island_settings_page.h"

@@ -1,6 +1,6 @@
 #include "island/layout/cards/island_screenshot_shelf.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "island/layout/tool_looks/island_stopwatch_button.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "island/views/clipboard/island_clipboard_page_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "island/views/colors/island_color_contrast.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QLocale>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "island/views/colors/island_color_result_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QVariantMap>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "island/views/colors/island_colors_page_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QVariantMap>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "island/views/displays/island_displays_page_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QVariantMap>
 #include <algorithm>

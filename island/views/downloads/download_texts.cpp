@@ -1,6 +1,6 @@
 #include "island/views/downloads/download_texts.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "island/views/downloads/island_downloads_page_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QFont>
 #include <QFontMetricsF>

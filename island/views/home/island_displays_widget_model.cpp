@@ -1,6 +1,6 @@
 #include "island/views/home/island_displays_widget_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QVariantMap>
 #include <algorithm>

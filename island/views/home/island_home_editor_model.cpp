@@ -1,6 +1,6 @@
 #include "island/views/home/island_home_editor_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QColor>
 #include <QVariantMap>

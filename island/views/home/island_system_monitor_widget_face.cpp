@@ -1,6 +1,6 @@
 #include "island/views/home/island_system_monitor_widget_face.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "island/views/meetings/assistant_search_snippet_view_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "assistant/views/assistant_search_highlight.h"
 #include "core/localized.h"

@@ -1,6 +1,6 @@
 #include "island/views/music/island_music_page_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <chrono>
 

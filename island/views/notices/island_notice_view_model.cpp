@@ -1,6 +1,6 @@
 #include "island/views/notices/island_notice_view_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QLocale>
 #include <algorithm>

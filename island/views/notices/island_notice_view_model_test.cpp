@@ -10,6 +10,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/notices/island_notice_requests.h"
+#include "island/presentation/island_display.h"
 #include "island/views/island_actions_object.h"
 #include "ui/testing/test_application.h"
 

@@ -1,6 +1,6 @@
 #include "island/views/notifications/island_notifications_page_model.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <QLocale>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "island/views/system_monitor/system_monitor_cards.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>

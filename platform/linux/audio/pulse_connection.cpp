@@ -1,6 +1,6 @@
 #include "platform/linux/audio/pulse_connection.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <pulse/pulseaudio.h>
 
 namespace korvane::platform {

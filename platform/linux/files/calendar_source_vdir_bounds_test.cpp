@@ -3,7 +3,7 @@
 // once, while the other files of the folder are read; and a slow fetch never holds the caller
 // longer than its wait, which keeps the last answer and tells the observers of the new one.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>

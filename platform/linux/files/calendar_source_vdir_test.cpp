@@ -4,7 +4,7 @@
 
 #include "platform/linux/files/calendar_source_vdir.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "platform/linux/files/defaults_store_json.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "platform/linux/files/paths_xdg.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <pwd.h>
 #include <sys/stat.h>
 

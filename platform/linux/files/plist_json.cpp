@@ -1,6 +1,6 @@
 #include "platform/linux/files/plist_json.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>

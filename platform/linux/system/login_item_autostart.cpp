@@ -1,6 +1,6 @@
 #include "platform/linux/system/login_item_autostart.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <string_view>

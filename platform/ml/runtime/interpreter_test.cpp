@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/interpreter.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>

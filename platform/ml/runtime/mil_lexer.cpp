@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/mil_lexer.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace korvane::platform::ml::runtime {
 

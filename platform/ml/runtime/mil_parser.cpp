@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/mil_parser.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/ml_model_reader.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/multi_array_conversion.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/op_registry.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // transducer step, a convolution-plus-attention block and a stateful cache update. Weights travel
 // through a weight file (the blob reader) and as inline constants, as converted models carry them.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <random>

@@ -7,7 +7,7 @@
 // damaged file (the model cache fetches such a model again); a model of several functions and none
 // named "main" runs the default function its description names.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>

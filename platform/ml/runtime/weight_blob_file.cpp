@@ -1,7 +1,7 @@
 #include "platform/ml/runtime/weight_blob_file.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>

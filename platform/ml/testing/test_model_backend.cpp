@@ -1,6 +1,6 @@
 #include "platform/ml/testing/test_model_backend.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #include "platform/sim/files/paths_sim.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

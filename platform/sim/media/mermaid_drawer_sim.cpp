@@ -1,6 +1,6 @@
 #include "platform/sim/media/mermaid_drawer_sim.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "platform/sim/media/picture_codec_sim.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>

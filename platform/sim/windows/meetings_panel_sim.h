@@ -8,7 +8,7 @@
 // window destroyed from its own Escape shows up under the sanitizer. `destroyed` is set when the
 // window goes.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // The dual-decode road for long audio: decode the first chunk, probe up to three more under three
 // chunk plans, keep the plan the evidence favours and decode the rest under it alone.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "speech/asr/decode/tdt_decoder_v3.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

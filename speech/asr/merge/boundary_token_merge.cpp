@@ -1,6 +1,6 @@
 #include "speech/asr/merge/boundary_token_merge.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // no tokens near a seam gets a fresh window of its own, and the tokens found strictly inside the
 // gap are put back.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_streaming_config.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <limits>
 #include <nlohmann/json.hpp>

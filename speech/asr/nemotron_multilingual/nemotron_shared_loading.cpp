@@ -1,7 +1,7 @@
 // The shared model set: one folder's models loaded once (preload), and a manager made ready from
 // such a set, sharing its models, tokenizer and configuration and owning all of one stream.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
 #include "speech/asr/sense_voice/sense_voice_manager.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "speech/asr/sense_voice/sense_voice_models.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "speech/app_logger.h"
 #include "speech/asr/single_shot_bundle_download.h"

@@ -1,6 +1,6 @@
 #include "platform/linux/files/internal/ics_calendar_file.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <libical/ical.h>
 
 #include <algorithm>

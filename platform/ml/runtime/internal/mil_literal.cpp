@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/internal/mil_literal.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <charconv>
 #include <cmath>

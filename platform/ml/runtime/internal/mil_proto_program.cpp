@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/internal/mil_proto_program.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/internal/mil_proto_value.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <bit>
 #include <cstring>

@@ -2,7 +2,7 @@
 // softplus_parametric, gelu's three modes and softmax along an axis (max-subtracted for
 // stability). All compute in float32 and return the dtype of x.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // all -inf is. Products run through gemm() in float32; half precision inputs are widened
 // once and the result is rounded back to the query's dtype.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 

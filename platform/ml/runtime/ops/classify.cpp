@@ -5,7 +5,7 @@
 // the labels' order (shape [classes], the input's dtype) rather than as a label-to-probability
 // dictionary. Labels arrive as one string or integer vector or as a list of scalars.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // its values for a later constexpr_sparse_to_dense. Every index read from the data is checked
 // against its table before use.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/data_movement.h"

@@ -7,7 +7,7 @@
 // and scatters the columns back (col2im). 1-D and 3-D windows take the same roads as 2-D ones
 // (missing leading dims have size 1). Everything computes in float32 and returns x's dtype.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #if defined(__x86_64__)
 #include <immintrin.h>

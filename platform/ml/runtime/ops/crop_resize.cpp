@@ -11,7 +11,7 @@
 // box whose end lies before its start is sampled in reverse. Samples off the image take pad_value
 // (iOS16's input; 0 when absent). Image indices are checked against B.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 // in 64 bits and wrap to their dtype. Integer division and modulo by zero give 0 instead of
 // trapping (the device's result is undefined).
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

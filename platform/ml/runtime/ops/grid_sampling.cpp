@@ -13,7 +13,7 @@
 // blends the four neighbours, "nearest" takes the closest pixel (ties to even). A point that is
 // not a finite number reads padding_value in every padding mode.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

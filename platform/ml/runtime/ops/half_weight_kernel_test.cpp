@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/ops/half_weight_kernel.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -5,7 +5,7 @@
 // separable form of bilinear interpolation; source positions are clamped into the input. Nearest
 // resizing copies elements, so it is exact for every dtype. Output sizes below 1 are rejected.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 

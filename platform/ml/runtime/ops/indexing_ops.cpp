@@ -4,7 +4,7 @@
 // from the end; from iOS17 negatives are out of bounds. An out-of-bounds index is an error when
 // validate_indices is set, and is otherwise clamped into range (never read outside the tensor).
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <numeric>

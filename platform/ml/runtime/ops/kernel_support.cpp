@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/ops/kernel_support.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <span>

@@ -7,7 +7,7 @@
 // run on the half-weight kernel where the processor has one of its forms; other float products go
 // through OpenBLAS sgemm; integer products run a plain 64-bit loop.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <span>

@@ -12,7 +12,7 @@
 // outputs keep the iOS15 layout (unverified: the layout of the iOS17 outputs is the most natural
 // reading, the counts being dropped).
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <numeric>

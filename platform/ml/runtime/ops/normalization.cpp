@@ -3,7 +3,7 @@
 // three dims) and local_response_norm (across channels, axis 1). Biased variances, epsilon inside
 // the square root; float32 compute, x's dtype out.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>

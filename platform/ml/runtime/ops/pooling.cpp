@@ -4,7 +4,7 @@
 // ceil-mode output lets run past the padded input are clipped to it (PyTorch's choice).
 
 #include <cmath>
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <limits>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"

@@ -5,7 +5,7 @@
 // y = scale · (q − zero_point) in float32, rounded to the scale's dtype. Scales must be finite and
 // non-zero.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <limits>

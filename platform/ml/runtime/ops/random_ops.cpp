@@ -6,7 +6,7 @@
 // The output dtype is that of the distribution's parameter (prob, mean, low; fp32 when absent),
 // and of x for random_categorical, whose values are the drawn class indices.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>

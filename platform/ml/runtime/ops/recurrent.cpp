@@ -6,7 +6,7 @@
 
 
 #include <cmath>
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/gemm.h"

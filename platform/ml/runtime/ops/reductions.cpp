@@ -3,7 +3,7 @@
 // (first occurrence wins a tie). Float inputs reduce in double and return their dtype; int32
 // inputs reduce in 64 bits (the mean truncates toward zero).
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/ops/resize_sampling.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>

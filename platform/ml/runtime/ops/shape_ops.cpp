@@ -3,7 +3,7 @@
 // shape, concat (also interleaved), split, stack, tile, pad (constant, reflect, replicate),
 // slice_by_index, slice_by_size, reverse, reverse_sequence, sliding_windows and identity.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <numeric>
 

@@ -3,7 +3,7 @@
 // slice_by_index would return for the same spec (squeezed dims removed); a rank-0 update is not
 // accepted. Output shape and dtype are x's.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/data_movement.h"

@@ -6,7 +6,7 @@
 // exactly. Block sizes must be at least 1 and divide the dims they split; sizes that would
 // overflow are rejected before anything is allocated.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <exception>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/ops/strided_slice.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace korvane::platform::ml::runtime::ops {
 

@@ -2,7 +2,7 @@
 // and cast. Floating point computes in float32; the int32 forms of abs, sign, square, exp2 and
 // threshold compute on integers.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cmath>
 

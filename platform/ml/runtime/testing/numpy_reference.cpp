@@ -7,7 +7,7 @@
 #include <limits>
 #include <sstream>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "platform/testing/temp_folder.h"

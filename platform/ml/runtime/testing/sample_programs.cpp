@@ -1,6 +1,6 @@
 #include "platform/ml/runtime/testing/sample_programs.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/ml/runtime/testing/numpy_reference.h"
 

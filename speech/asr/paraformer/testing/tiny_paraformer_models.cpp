@@ -1,6 +1,6 @@
 #include "speech/asr/paraformer/testing/tiny_paraformer_models.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "speech/asr/sense_voice/testing/tiny_sense_voice_models.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <atomic>
