@@ -47,7 +47,8 @@ endfunction()
 # source, that builds a precompiled header several targets share.
 function(_korvane_add_pch_holder name kind sharers)
   set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
-  file(WRITE ${source} "// Builds the precompiled header that ${sharers} share.\n")
+  # Written only when it differs, so that configuring again leaves the holder built.
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Builds the precompiled header that ${sharers} share.\n")
   if(kind STREQUAL "EXECUTABLE")
     add_executable(${name} ${source})
   else()
