@@ -56,6 +56,11 @@ function(_korvane_add_pch_holder name kind sharers)
   endif()
 endfunction()
 
+# The standard headers nearly all the services' files include, and nlohmann-json.
+set(KORVANE_SERVICE_PCH_HEADERS
+  <nlohmann/json.hpp> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
+  <mutex> <optional> <set> <span> <string> <string_view> <utility> <vector>)
+
 # korvane_precompile_std(<target>...): called once, for the libraries of plain C++ (the
 # services): they share one precompiled header of the standard headers nearly all their files
 # include and nlohmann-json, which each of their batches parses otherwise. It is built once, for a
@@ -67,11 +72,30 @@ function(korvane_precompile_std)
   _korvane_add_pch_holder(korvane_service_pch STATIC "the services")
   target_link_libraries(korvane_service_pch PRIVATE nlohmann_json::nlohmann_json)
   target_compile_options(korvane_service_pch PRIVATE -pthread)
-  target_precompile_headers(korvane_service_pch PRIVATE
-    <nlohmann/json.hpp> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
-    <mutex> <optional> <set> <span> <string> <string_view> <utility> <vector>)
+  target_precompile_headers(korvane_service_pch PRIVATE ${KORVANE_SERVICE_PCH_HEADERS})
   foreach(target IN LISTS ARGN)
     target_precompile_headers(${target} REUSE_FROM korvane_service_pch)
+    target_compile_options(${target} PRIVATE -pthread)
+  endforeach()
+endfunction()
+
+# korvane_precompile_settings(<target>...): called once, for the services above the settings
+# (in place of korvane_precompile_std). Nearly every batch of theirs includes
+# `settings/app_settings.h`, which brings every settings group, their stored forms and the
+# platform's stored values, and parsed it again; they share one precompiled header of the
+# services' standard headers, the settings and the core headers most of their files include
+# (the logger, `Result`, `Observable`), built once for a small library of its own, with the same
+# options as theirs. A change to one of those headers compiles these services' every batch
+# again, where it compiled most of them before.
+function(korvane_precompile_settings)
+  _korvane_add_pch_holder(korvane_settings_pch STATIC "the services above the settings")
+  target_link_libraries(korvane_settings_pch PRIVATE core platform_ports)
+  target_compile_options(korvane_settings_pch PRIVATE -pthread)
+  target_precompile_headers(korvane_settings_pch PRIVATE ${KORVANE_SERVICE_PCH_HEADERS}
+    ${PROJECT_SOURCE_DIR}/core/logger.h ${PROJECT_SOURCE_DIR}/core/result.h
+    ${PROJECT_SOURCE_DIR}/core/observable.h ${PROJECT_SOURCE_DIR}/settings/app_settings.h)
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} REUSE_FROM korvane_settings_pch)
     target_compile_options(${target} PRIVATE -pthread)
   endforeach()
 endfunction()
@@ -151,9 +175,12 @@ endfunction()
 # binary exists. The test binaries that precompile only GoogleTest, GoogleMock and the standard
 # library (not Qt's headers too) use one precompiled header, built once for a small program of
 # its own, instead of each building the same one (about 5 CPU-seconds each under the sanitizers).
-# clang refuses a precompiled header whose code options differ from its user's, so the header and
-# every binary that shares it compile position-independent code (-fPIC, which those that link Qt
-# take from it) with POSIX threads (-pthread, which some take from the libraries they link).
+# Those of them that link the settings harness (`settings_testing`), whose batches nearly all
+# include it and with it every settings group, share a second one that adds the harness,
+# nlohmann-json and the logger. clang refuses a precompiled header whose code options differ
+# from its user's, so the headers and every binary that shares them compile position-independent
+# code (-fPIC, which those that link Qt take from it) with POSIX threads (-pthread, which some
+# take from the libraries they link).
 function(korvane_share_test_pch)
   get_property(binaries GLOBAL PROPERTY KORVANE_TEST_BINARIES)
   if(NOT binaries)
@@ -163,11 +190,24 @@ function(korvane_share_test_pch)
   target_link_libraries(korvane_test_pch PRIVATE GTest::gmock GTest::gtest_main)
   target_precompile_headers(korvane_test_pch PRIVATE ${KORVANE_TEST_PCH_HEADERS})
   target_compile_options(korvane_test_pch PRIVATE -fPIC -pthread)
+  _korvane_add_pch_holder(korvane_settings_test_pch EXECUTABLE
+                          "the test binaries that link the settings harness")
+  target_link_libraries(korvane_settings_test_pch PRIVATE settings_testing GTest::gmock
+                        GTest::gtest_main)
+  target_precompile_headers(korvane_settings_test_pch PRIVATE ${KORVANE_TEST_PCH_HEADERS}
+    <nlohmann/json.hpp> ${PROJECT_SOURCE_DIR}/core/logger.h
+    ${PROJECT_SOURCE_DIR}/settings/testing/settings_fixture.h)
+  target_compile_options(korvane_settings_test_pch PRIVATE -fPIC -pthread)
   foreach(binary IN LISTS binaries)
     get_target_property(headers ${binary} PRECOMPILE_HEADERS)
     if(headers STREQUAL KORVANE_TEST_PCH_HEADERS)
       set_property(TARGET ${binary} PROPERTY PRECOMPILE_HEADERS)
-      target_precompile_headers(${binary} REUSE_FROM korvane_test_pch)
+      get_target_property(libs ${binary} LINK_LIBRARIES)
+      if(settings_testing IN_LIST libs)
+        target_precompile_headers(${binary} REUSE_FROM korvane_settings_test_pch)
+      else()
+        target_precompile_headers(${binary} REUSE_FROM korvane_test_pch)
+      endif()
       target_compile_options(${binary} PRIVATE -fPIC -pthread)
     endif()
   endforeach()
