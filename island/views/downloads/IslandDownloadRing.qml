@@ -37,9 +37,10 @@ Item {
             }
         }
 
-        // A spinner starts again at the top each time the fraction goes missing.
+        // A spinner starts again at the top each time the fraction goes missing. It turns only
+        // while shown: a running animation keeps the window drawing frames, seen or not.
         RotationAnimation on rotation {
-            running: ring.spins && !IslandAccessibility.reduceMotion
+            running: ring.spins && ring.visible && !IslandAccessibility.reduceMotion
             from: 0
             to: 360
             duration: 1200

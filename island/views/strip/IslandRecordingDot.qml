@@ -17,11 +17,13 @@ Rectangle {
     height: diameter
     radius: diameter / 2
     color: Theme.stopRed
-    opacity: dot.blink ? dot.blink.dotOpacity : 1
+    // A hidden dot neither follows the blink nor animates: each change of a shown or hidden item
+    // makes the window draw a frame.
+    opacity: dot.blink && dot.visible ? dot.blink.dotOpacity : 1
     Accessible.ignored: true
 
     Behavior on opacity {
-        enabled: dot.blink !== null
+        enabled: dot.blink !== null && dot.visible
 
         NumberAnimation {
             duration: Theme.assistantDotFade
@@ -30,7 +32,7 @@ Rectangle {
     }
 
     SequentialAnimation on opacity {
-        running: dot.blink === null && !dot.reduceMotion
+        running: dot.blink === null && dot.visible && !dot.reduceMotion
         loops: Animation.Infinite
 
         NumberAnimation { to: 0.35; duration: 400; easing.type: Easing.InOutQuad }
