@@ -9,17 +9,18 @@ set(KORVANE_TEST_PCH_HEADERS
   <gmock/gmock.h> <gtest/gtest.h> <algorithm> <chrono> <cstdint> <filesystem> <functional> <map>
   <memory> <optional> <string> <string_view> <utility> <vector>)
 
-# korvane_test_binary(<name> LIBS <lib>... [COST <n>] [PER_TEST] [PER_TEST_SUITES <suite>...]
-#                     [SHARDS <n>] [OWN_PROCESS_SUITES <suite>...]): one GoogleTest binary for a
-# folder, registered with CTest in shards of quick suites (KorvaneTestSuites.cmake; SHARDS of
-# them, the default unless given; OWN_PROCESS_SUITES run a process per suite, PER_TEST and
-# PER_TEST_SUITES one per test). Its files share one precompiled header of GoogleTest, GoogleMock and
+# korvane_test_binary(<name> LIBS <lib>... [COST <n>] [COSTS <name> <n>...] [PER_TEST]
+#                     [PER_TEST_SUITES <suite>...] [SHARDS <n>] [OWN_PROCESS_SUITES <suite>...]):
+# one GoogleTest binary for a folder, registered with CTest in shards of quick suites
+# (KorvaneTestSuites.cmake; SHARDS of them, the default unless given; OWN_PROCESS_SUITES run a
+# process per suite, PER_TEST and PER_TEST_SUITES one per test). Its files share one precompiled header of GoogleTest, GoogleMock and
 # the standard library, which every batch of test files parses otherwise (no Qt: service tests have
-# no Qt include folders). COST puts its tests early in a parallel run (CTest starts the costliest first), for tests
-# long enough to stretch the run when they start last.
+# no Qt include folders). COST (every entry's) and COSTS (some entries' own, by suite, test or
+# shard name) are about the seconds an entry takes: on a fresh checkout CTest starts the costliest
+# first, so that a long test is not left running alone at the end of a parallel run.
 function(korvane_test_binary name)
-  cmake_parse_arguments(ARG "PER_TEST" "COST;SHARDS" "LIBS;PER_TEST_SUITES;OWN_PROCESS_SUITES"
-                        ${ARGN})
+  cmake_parse_arguments(ARG "PER_TEST" "COST;SHARDS"
+                        "LIBS;COSTS;PER_TEST_SUITES;OWN_PROCESS_SUITES" ${ARGN})
   add_executable(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   if(KORVANE_TEST_PCH)
@@ -38,7 +39,7 @@ function(korvane_test_binary name)
   if(DEFINED ARG_SHARDS)
     set(shards SHARDS ${ARG_SHARDS})
   endif()
-  korvane_discover_test_suites(${name} ${per_test} ${cost} ${shards}
+  korvane_discover_test_suites(${name} ${per_test} ${cost} ${shards} COSTS ${ARG_COSTS}
     PER_TEST_SUITES ${ARG_PER_TEST_SUITES} OWN_PROCESS_SUITES ${ARG_OWN_PROCESS_SUITES}
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen;QT_QUICK_BACKEND=set:software")
 endfunction()

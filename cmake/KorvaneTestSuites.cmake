@@ -9,6 +9,12 @@
 # and PER_TEST_SUITES for the suites named. With KORVANE_TEST_SUITES_APART set in its environment
 # (scripts/run-tests sets it for -R), CTest lists a process per suite instead, each named after
 # its suite, so that `-R` picks suites by name.
+# On a fresh checkout CTest has no timings of its own yet (Testing/Temporary/CTestCostData.txt)
+# and starts the tests by their COST, the costliest first, else in list order: COST gives every
+# entry of the binary one cost, and COSTS gives some their own, as pairs of a name and about the
+# seconds the entry takes in a whole run. A name is a suite (its entry, or each of its tests'
+# entries), a test (Suite.Test) or a shard (<binary>.shard2of4), so that the longest entries start
+# first and none is left running alone at the end of the run.
 # The tests are listed when CTest runs, from the binary as it is then (as gtest_discover_tests'
 # PRE_TEST mode does), so that adding a test needs no new configure.
 
@@ -16,12 +22,12 @@ set(KORVANE_TEST_SHARDS 4 CACHE STRING
     "Processes a test binary's quick suites share (0: a process per suite)")
 set(_korvane_suites_script "${CMAKE_CURRENT_LIST_DIR}/KorvaneListTestSuites.cmake")
 
-# korvane_discover_test_suites(<target> [PER_TEST] [COST <n>] [SHARDS <n>]
+# korvane_discover_test_suites(<target> [PER_TEST] [COST <n>] [COSTS <name> <n>...] [SHARDS <n>]
 #                              [PER_TEST_SUITES <suite>...] [OWN_PROCESS_SUITES <suite>...]
 #                              [ENVIRONMENT_MODIFICATION <list>])
 function(korvane_discover_test_suites target)
   cmake_parse_arguments(ARG "PER_TEST" "COST;SHARDS"
-                        "ENVIRONMENT_MODIFICATION;PER_TEST_SUITES;OWN_PROCESS_SUITES" ${ARGN})
+                        "COSTS;ENVIRONMENT_MODIFICATION;PER_TEST_SUITES;OWN_PROCESS_SUITES" ${ARGN})
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   set(per_test 0)
   if(ARG_PER_TEST)
@@ -30,6 +36,11 @@ function(korvane_discover_test_suites target)
   set(cost 0)
   if(ARG_COST)
     set(cost ${ARG_COST})
+  endif()
+  list(LENGTH ARG_COSTS cost_words)
+  math(EXPR odd "${cost_words} % 2")
+  if(odd)
+    message(FATAL_ERROR "${target}: COSTS takes pairs of a name and its seconds: ${ARG_COSTS}")
   endif()
   set(shards ${KORVANE_TEST_SHARDS})
   if(DEFINED ARG_SHARDS)
@@ -43,6 +54,7 @@ set(KORVANE_TEST_SETTINGS [==[${base}_suites_include.cmake]==])
 set(KORVANE_TEST_PER_TEST ${per_test})
 set(KORVANE_TEST_PER_TEST_SUITES [==[${ARG_PER_TEST_SUITES}]==])
 set(KORVANE_TEST_COST ${cost})
+set(KORVANE_TEST_COSTS [==[${ARG_COSTS}]==])
 set(KORVANE_TEST_SHARDS ${shards})
 set(KORVANE_TEST_OWN_PROCESS_SUITES [==[${ARG_OWN_PROCESS_SUITES}]==])
 set(KORVANE_TEST_ENVIRONMENT [==[${ARG_ENVIRONMENT_MODIFICATION}]==])

@@ -1,8 +1,9 @@
 // The island's one-line text for song titles, artists and other short labels in narrow places.
 // A text that fits stands still at the leading edge, cut off where it sticks out; a wider one
 // scrolls left in an endless loop of two copies (IslandMarquee says how), starting afresh with
-// every new text, its ends fading into `fadeColor` (the surface behind it; transparent: no
-// fade). With reduced motion it stands still. It takes the width it is given and the height of
+// every new text and each time it shows again (hidden, it stands still and draws nothing), its ends
+// fading into `fadeColor` (the surface behind it; transparent: no fade). With reduced motion it
+// stands still. It takes the width it is given and the height of
 // one line of its font, lets clicks through, and reads as its text to assistive tools.
 import QtQuick
 import Korvane.Island
@@ -28,11 +29,12 @@ Item {
 
     onTextChanged: restartPass()
     onScrollingChanged: restartPass()
+    onVisibleChanged: restartPass()
 
     function restartPass() {
         passes.stop()
         copies.x = 0
-        if (scrolling)
+        if (scrolling && visible)
             passes.start()
     }
 

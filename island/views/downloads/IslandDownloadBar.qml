@@ -1,6 +1,6 @@
 // A download's thin progress bar: filled to its fraction in the accent while it runs (grey while
 // held); without a total, a quarter bar that sweeps along while it runs and stands still when
-// held or under reduced motion.
+// held or under reduced motion, and while it is hidden.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -35,7 +35,7 @@ Rectangle {
         }
 
         NumberAnimation on x {
-            running: bar.sweeps
+            running: bar.sweeps && bar.visible
             loops: Animation.Infinite
             from: -bar.width * 0.25
             to: bar.width

@@ -1,8 +1,8 @@
 // The running downloads' ring: a faint track, the combined progress in the accent from the top
 // clockwise (a dot at the top at 0 %), or a 30 % arc that turns once every 1.2 seconds while some
-// running download has no total (standing still at the top under reduced motion), and a down
-// arrow in the middle. Exactly `diameter` wide and high; hidden from assistive tools, which read
-// the control that holds it.
+// running download has no total (standing still at the top under reduced motion, and while it is
+// hidden), and a down arrow in the middle. Exactly `diameter` wide and high; hidden from
+// assistive tools, which read the control that holds it.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

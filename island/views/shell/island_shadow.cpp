@@ -9,32 +9,35 @@
 namespace korvane {
 namespace {
 
-// One pass of a box blur of `width` samples (odd) along rows (`step` 1) or columns over the
-// alpha values; edges read as clear.
+// One pass of a box blur of `width` samples (odd) along rows or columns over the alpha values;
+// edges read as clear. It walks plain pointers: the tests' unoptimised build would otherwise make
+// a call of every sample's access, and a shadow is blurred each time its shape changes size.
 void boxPass(std::vector<float>& alpha, int columns, int rows, int width, bool alongRows) {
     const int half = width / 2;
     const int lines = alongRows ? rows : columns;
     const int length = alongRows ? columns : rows;
+    // A line's samples lie `stride` apart; the next line starts `lineStep` further on.
+    const std::ptrdiff_t stride = alongRows ? 1 : columns;
+    const std::ptrdiff_t lineStep = alongRows ? columns : 1;
+    const float count = static_cast<float>(width);
     std::vector<float> line(static_cast<std::size_t>(length));
+    float* const blurred = line.data();
     for (int l = 0; l < lines; ++l) {
-        const auto at = [&](int i) -> float& {
-            return alongRows ? alpha[static_cast<std::size_t>(l * columns + i)]
-                             : alpha[static_cast<std::size_t>(i * columns + l)];
-        };
+        float* const samples = alpha.data() + l * lineStep;
         float sum = 0;
-        for (int i = -half; i <= half; ++i)
-            sum += (i >= 0 && i < length) ? at(i) : 0;
+        for (int i = 0; i <= std::min(half, length - 1); ++i)
+            sum += samples[i * stride];
         for (int i = 0; i < length; ++i) {
-            line[static_cast<std::size_t>(i)] = sum / static_cast<float>(width);
+            blurred[i] = sum / count;
             const int leaving = i - half;
             const int entering = i + half + 1;
             if (leaving >= 0)
-                sum -= at(leaving);
+                sum -= samples[leaving * stride];
             if (entering < length)
-                sum += at(entering);
+                sum += samples[entering * stride];
         }
         for (int i = 0; i < length; ++i)
-            at(i) = line[static_cast<std::size_t>(i)];
+            samples[i * stride] = blurred[i];
     }
 }
 
@@ -64,8 +67,9 @@ QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour
     std::vector<float> alpha(static_cast<std::size_t>(columns * rows));
     for (int y = 0; y < rows; ++y) {
         const uchar* line = mask.constScanLine(y);
+        float* const row = alpha.data() + static_cast<std::ptrdiff_t>(y) * columns;
         for (int x = 0; x < columns; ++x)
-            alpha[static_cast<std::size_t>(y * columns + x)] = line[x] / 255.0f;
+            row[x] = line[x] / 255.0f;
     }
     // Three box passes each way come close to a Gaussian of standard deviation radius / 2.
     const double sigma = radius / 2;
@@ -78,14 +82,16 @@ QImage islandShadowImage(QSizeF shape, double cornerRadius, const QColor& colour
         }
     }
     QImage image(columns, rows, QImage::Format_ARGB32_Premultiplied);
+    const double opacity = colour.alphaF();
+    const int red = colour.red();
+    const int green = colour.green();
+    const int blue = colour.blue();
     for (int y = 0; y < rows; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const float* const row = alpha.data() + static_cast<std::ptrdiff_t>(y) * columns;
         for (int x = 0; x < columns; ++x) {
-            const double a =
-                std::clamp(alpha[static_cast<std::size_t>(y * columns + x)], 0.0f, 1.0f) *
-                colour.alphaF();
-            line[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
-                                         static_cast<int>(std::lround(a * 255))));
+            const double a = std::clamp(row[x], 0.0f, 1.0f) * opacity;
+            line[x] = qPremultiply(qRgba(red, green, blue, static_cast<int>(std::lround(a * 255))));
         }
     }
     return image;

@@ -1,12 +1,14 @@
 // The voice bars, thinking dots, elapsed label and prominent capsule as QML draws them: the
 // sizes that follow their fields, the still forms under reduced motion, the level followed, the
-// clock's text, and the capsule's click.
+// clock's text, and the capsule's click. The island's marks that move in a loop of their own (the
+// recording dot, a scrolling title, a download's sweep, the ringing bell) stop while hidden.
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
 #include <vector>
 
 #include "core/observable.h"
@@ -136,6 +138,43 @@ TEST_F(IslandMarksViewsTest, TheCapsuleIsTwentyEightHighAndRunsItsAction) {
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},
                       scene.root->mapToScene({scene.root->width() / 2, 14}).toPoint());
     EXPECT_EQ(clicked.size(), 1);
+}
+
+TEST_F(IslandMarksViewsTest, LoopingMarksLetTheirWindowRestWhileHidden) {
+    // Each mark in a holder that hides it; the window draws only when something in it changes.
+    struct Case {
+        const char* mark;
+        const char* qml;
+    } cases[] = {
+        {"recording dot", "IslandRecordingDot { reduceMotion: false }"},
+        {"scrolling title",
+         "IslandMarqueeText { width: 40; text: \"A title far too long for its place\" }"},
+        {"download sweep", "IslandDownloadBar { width: 60; height: 4; moving: true }"},
+        {"ringing bell", "IslandTimerBellGlyph { size: 16; ringing: true }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        testing::QmlScene scene;
+        const std::string qml = std::string("import QtQuick\nimport Korvane.Island\n"
+                                            "Item { ") +
+                                c.qml + " }\n";
+        const auto problem = scene.load(qml.c_str(), {120, 40});
+        ASSERT_TRUE(problem.empty()) << problem;
+        scene.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window));
+        QSignalSpy frames(&scene.window, &QQuickWindow::frameSwapped);
+        // A title rests before it scrolls.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 3; }, 3000))
+            << "the mark moves while it shows";
+        scene.root->setVisible(false);
+        QTest::qWait(100);  // the frame that takes the mark away
+        frames.clear();
+        QTest::qWait(500);
+        EXPECT_EQ(frames.size(), 0) << "a hidden mark keeps its window drawing";
+        scene.root->setVisible(true);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 3; }, 3000))
+            << "the mark moves again once it shows";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The timer's bell: "bell.fill" at `size`, semibold, in `color`, wiggling while `ringing` unless
-// the desktop asks for reduced motion. Hidden from assistive tools.
+// the desktop asks for reduced motion or it is hidden. Hidden from assistive tools.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -14,7 +14,7 @@ SymbolIcon {
     Accessible.ignored: true
 
     SequentialAnimation on rotation {
-        running: bell.ringing && !IslandAccessibility.reduceMotion
+        running: bell.ringing && bell.visible && !IslandAccessibility.reduceMotion
         loops: Animation.Infinite
         onRunningChanged: if (!running) bell.rotation = 0
 
