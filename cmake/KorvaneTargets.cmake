@@ -13,9 +13,9 @@ set(KORVANE_TEST_PCH_HEADERS
 #                     [PER_TEST_SUITES <suite>...] [SHARDS <n>] [OWN_PROCESS_SUITES <suite>...]):
 # one GoogleTest binary for a folder, registered with CTest in shards of quick suites
 # (KorvaneTestSuites.cmake; SHARDS of them, the default unless given; OWN_PROCESS_SUITES run a
-# process per suite, PER_TEST and PER_TEST_SUITES one per test). Its files share one precompiled header of GoogleTest, GoogleMock and
-# the standard library, which every batch of test files parses otherwise (no Qt: service tests have
-# no Qt include folders). COST (every entry's) and COSTS (some entries' own, by suite, test or
+# process per suite, PER_TEST and PER_TEST_SUITES one per test). Its files share one precompiled
+# header of GoogleTest, GoogleMock and the standard library, which every batch of test files parses
+# otherwise (no Qt: service tests have no Qt include folders). COST (every entry's) and COSTS (some entries' own, by suite, test or
 # shard name) are about the seconds an entry takes: on a fresh checkout CTest starts the costliest
 # first, so that a long test is not left running alone at the end of a parallel run.
 function(korvane_test_binary name)

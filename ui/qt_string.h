@@ -3,12 +3,12 @@
 // qtString(): a service's UTF-8 text as the QString a view model hands to QML.
 
 #include <QString>
-#include <string>
+#include <string_view>
 
 namespace korvane::ui {
 
-inline QString qtString(const std::string& text) {
-    return QString::fromStdString(text);
+inline QString qtString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace korvane::ui

@@ -5,6 +5,7 @@
 #include "app/about/about_card.h"
 #include "core/localized.h"
 #include "core/logger.h"
+#include "ui/qt_string.h"
 
 namespace korvane::app {
 
@@ -12,26 +13,22 @@ namespace {
 
 constexpr double kCopiedMarkSeconds = 1.6;
 
-QString qtFromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QList<AboutPillarItem> pillarList(const IslandFeatures& available) {
     QList<AboutPillarItem> pillars;
     for (AboutPillar pillar : kAllAboutPillars) {
         const AboutTint tint = aboutPillarTint(pillar);
-        AboutPillarItem item{.pillar = qtFromUtf8(aboutPillarRawValue(pillar)),
-                             .title = qtFromUtf8(aboutPillarTitle(pillar)),
-                             .subtitle = qtFromUtf8(aboutPillarSubtitle(pillar)),
-                             .symbol = qtFromUtf8(aboutPillarSymbol(pillar)),
+        AboutPillarItem item{.pillar = ui::qtString(aboutPillarRawValue(pillar)),
+                             .title = ui::qtString(aboutPillarTitle(pillar)),
+                             .subtitle = ui::qtString(aboutPillarSubtitle(pillar)),
+                             .symbol = ui::qtString(aboutPillarSymbol(pillar)),
                              .tint = QColor::fromRgbF(
                                  static_cast<float>(tint.red), static_cast<float>(tint.green),
                                  static_cast<float>(tint.blue), static_cast<float>(tint.opacity)),
                              .features = {}};
         for (const auto& feature : aboutPillarFeatures(pillar, available)) {
-            item.features.append({.id = qtFromUtf8(feature.id()),
-                                  .title = qtFromUtf8(feature.title),
-                                  .symbol = qtFromUtf8(feature.symbol)});
+            item.features.append({.id = ui::qtString(feature.id()),
+                                  .title = ui::qtString(feature.title),
+                                  .symbol = ui::qtString(feature.symbol)});
         }
         pillars.append(item);
     }
@@ -59,18 +56,18 @@ AboutViewModel::~AboutViewModel() = default;
 
 void AboutViewModel::refresh() {
     const Bundle& bundle = *environment_.bundle;
-    versionText_ = qtFromUtf8(aboutVersionText(bundle));
+    versionText_ = ui::qtString(aboutVersionText(bundle));
     const UpdateSource* updater = environment_.updater;
     updateLine_ = updater ? aboutUpdateLine(updater->available(),
                                             aboutUpdateStatus(updater->foundVersion(),
                                                               updater->lastUpdateCheckDate()),
                                             environment_.mainQueue.clock().now())
                           : AboutUpdateLine{};
-    privacySummary_ = qtFromUtf8(environment_.privacySummary());
+    privacySummary_ = ui::qtString(environment_.privacySummary());
     pillars_ = pillarList(
         IslandFeatures{IslandFeatures::weatherEntitled(), environment_.songRecognitionOffered()});
     supportMailUrl_ =
-        qtFromUtf8(app::supportMailUrl(AboutProduct::kSupportAddress, bundle, supportDetails()));
+        ui::qtString(app::supportMailUrl(AboutProduct::kSupportAddress, bundle, supportDetails()));
     Q_EMIT cardChanged();
 }
 
@@ -85,31 +82,31 @@ QString AboutViewModel::copySymbol() const {
 }
 
 QString AboutViewModel::copyTooltip() const {
-    return qtFromUtf8(
+    return ui::qtString(
         copied_ ? localized("AboutViewModel", "Copied")
                 : localized("AboutViewModel", "Copy version and system details for support"));
 }
 
 QString AboutViewModel::productName() const {
-    return qtFromUtf8(AboutProduct::kName);
+    return ui::qtString(AboutProduct::kName);
 }
 QUrl AboutViewModel::iconSource() const {
     return QUrl(QStringLiteral("qrc:/korvane/app_icon.svg"));
 }
 QString AboutViewModel::supportAddress() const {
-    return qtFromUtf8(AboutProduct::kSupportAddress);
+    return ui::qtString(AboutProduct::kSupportAddress);
 }
 QString AboutViewModel::webDomain() const {
-    return qtFromUtf8(AboutProduct::kWebDomain);
+    return ui::qtString(AboutProduct::kWebDomain);
 }
 QString AboutViewModel::tagline() const {
-    return qtFromUtf8(AboutProduct::tagline());
+    return ui::qtString(AboutProduct::tagline());
 }
 QString AboutViewModel::localSpeechText() const {
-    return qtFromUtf8(AboutProduct::localSpeech());
+    return ui::qtString(AboutProduct::localSpeech());
 }
 QString AboutViewModel::legalNotice() const {
-    return qtFromUtf8(AboutProduct::legalNotice());
+    return ui::qtString(AboutProduct::legalNotice());
 }
 
 void AboutViewModel::copyDiagnostics() {
@@ -183,16 +180,16 @@ void AboutViewModel::dismissAcknowledgements() {
 }
 
 void AboutViewModel::openWebSite() {
-    openLink(qtFromUtf8(AboutProduct::kWebSite));
+    openLink(ui::qtString(AboutProduct::kWebSite));
 }
 void AboutViewModel::mailSupport() {
     openLink(supportMailUrl_);
 }
 void AboutViewModel::openPrivacyPolicy() {
-    openLink(qtFromUtf8(AboutProduct::kPrivacyPage));
+    openLink(ui::qtString(AboutProduct::kPrivacyPage));
 }
 void AboutViewModel::openTerms() {
-    openLink(qtFromUtf8(AboutProduct::kTermsPage));
+    openLink(ui::qtString(AboutProduct::kTermsPage));
 }
 
 void AboutViewModel::openLink(const QString& url) {

@@ -6,21 +6,18 @@
 #include "app/about/acknowledgements/acknowledgements.h"
 #include "app/about/acknowledgements/license_text.h"
 #include "core/logger.h"
+#include "ui/qt_string.h"
 
 namespace korvane::app {
 
 namespace {
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 AcknowledgementRowItem rowItem(const AcknowledgementRow& row) {
-    return {.symbol = qt(row.symbol),
-            .name = qt(row.name),
-            .detail = qt(row.detail),
-            .basedOn = qt(row.basedOn),
-            .licenseName = qt(row.licenseName),
+    return {.symbol = ui::qtString(row.symbol),
+            .name = ui::qtString(row.name),
+            .detail = ui::qtString(row.detail),
+            .basedOn = ui::qtString(row.basedOn),
+            .licenseName = ui::qtString(row.licenseName),
             .hasLicenseLink = row.component.has_value() || !row.licenseUrl.empty()};
 }
 
@@ -31,7 +28,7 @@ bool isWebAddress(const QString& url) {
 }  // namespace
 
 QString readLicenseText(const QString& folder, BundledLicense license) {
-    QFile file(folder + QLatin1Char('/') + qt(bundledLicenseFileName(license)));
+    QFile file(folder + QLatin1Char('/') + ui::qtString(bundledLicenseFileName(license)));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
@@ -49,8 +46,8 @@ AcknowledgementsViewModel::AcknowledgementsViewModel(AboutEnvironment environmen
       dismiss_(std::move(dismiss)),
       sections_(acknowledgementSections(environment_.speechModels(), environment_.polishModels())) {
     for (const auto& section : sections_) {
-        AcknowledgementSectionItem item{.title = qt(section.title),
-                                        .footnote = qt(section.footnote)};
+        AcknowledgementSectionItem item{.title = ui::qtString(section.title),
+                                        .footnote = ui::qtString(section.footnote)};
         for (const auto& row : section.rows)
             item.rows.append(rowItem(row));
         sectionList_.append(item);
@@ -60,28 +57,29 @@ AcknowledgementsViewModel::AcknowledgementsViewModel(AboutEnvironment environmen
 QString AcknowledgementsViewModel::licenseTitle() const {
     if (!shownLicense_)
         return {};
-    return qt(std::string(bundledLicenseInfo(*shownLicense_).name));
+    return ui::qtString(std::string(bundledLicenseInfo(*shownLicense_).name));
 }
 
 QString AcknowledgementsViewModel::homePageUrl() const {
     if (!shownLicense_)
         return {};
-    return qt(std::string(bundledLicenseInfo(*shownLicense_).homePage));
+    return ui::qtString(std::string(bundledLicenseInfo(*shownLicense_).homePage));
 }
 
 QString AcknowledgementsViewModel::homePageLabel() const {
     if (!shownLicense_)
         return {};
     const auto address = bundledLicenseInfo(*shownLicense_).homePage;
-    return address.empty() ? QString() : qt(webAddressLabel(address));
+    return address.empty() ? QString() : ui::qtString(webAddressLabel(address));
 }
 
 void AcknowledgementsViewModel::viewLicense(int index) {
     if (index < 0 || index >= static_cast<int>(kAllBundledLicenses.size()))
         return;
     shownLicense_ = kAllBundledLicenses[static_cast<std::size_t>(index)];
-    const QString collected = readLicenseText(qt(environment_.licenseFolder), *shownLicense_);
-    licenseText_ = qt(shownLicenseText(collected.toStdString()));
+    const QString collected =
+        readLicenseText(ui::qtString(environment_.licenseFolder), *shownLicense_);
+    licenseText_ = ui::qtString(shownLicenseText(collected.toStdString()));
     Q_EMIT pageChanged();
 }
 
@@ -95,7 +93,7 @@ void AcknowledgementsViewModel::openLicense(int section, int row) {
     if (entry.component) {
         viewLicense(static_cast<int>(*entry.component));
     } else if (!entry.licenseUrl.empty()) {
-        openLink(qt(entry.licenseUrl));
+        openLink(ui::qtString(entry.licenseUrl));
     }
 }
 

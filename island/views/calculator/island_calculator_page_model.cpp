@@ -11,6 +11,7 @@
 #include "tools/calculator/calculator_evaluator.h"
 #include "tools/calculator/calculator_number_text.h"
 #include "tools/calculator/capturing_calculator_service.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 
@@ -21,10 +22,6 @@ constexpr const char* kPageContext = "IslandCalculatorPage";
 constexpr Duration kCalculatorClearFoldsAfter = std::chrono::seconds(4);
 // The click that ends a long press on the delete key comes within this time.
 constexpr Duration kDeleteHoldSwallowsClick = std::chrono::seconds(1);
-
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 bool isTrigonometric(CalculatorFunction function) {
     switch (function) {
@@ -148,25 +145,28 @@ QString IslandCalculatorPageModel::chipSymbol() const {
 
 QString IslandCalculatorPageModel::chipTitle() const {
     if (typing())
-        return qt(localized(kPageContext, "Typing"));
+        return ui::qtString(localized(kPageContext, "Typing"));
     if (calculator_.typingRefused.get())
-        return qt(localized(kPageContext, "Allow Typing"));
-    return qt(localized(kPageContext, "Click to Type"));
+        return ui::qtString(localized(kPageContext, "Allow Typing"));
+    return ui::qtString(localized(kPageContext, "Click to Type"));
 }
 
 QString IslandCalculatorPageModel::chipTooltip() const {
     if (typing())
-        return qt(localized(kPageContext,
-                            "The keys you type go to the calculator. Esc on an empty display, or "
-                            "a click anywhere else, gives them back."));
+        return ui::qtString(
+            localized(kPageContext,
+                      "The keys you type go to the calculator. Esc on an empty display, or "
+                      "a click anywhere else, gives them back."));
     // On X11 the keyboard is refused when another program holds it grabbed.
     if (calculator_.typingRefused.get())
-        return qt(localized(kPageContext,
-                            "Another program holds the keyboard, so Korvane can't take what you "
-                            "type. Click to try again."));
-    return qt(localized(kPageContext,
-                        "Type into the calculator: digits, + − × ÷, Return for =, ↑ for the last "
-                        "calculation"));
+        return ui::qtString(
+            localized(kPageContext,
+                      "Another program holds the keyboard, so Korvane can't take what you "
+                      "type. Click to try again."));
+    return ui::qtString(
+        localized(kPageContext,
+                  "Type into the calculator: digits, + − × ÷, Return for =, ↑ for the last "
+                  "calculation"));
 }
 
 bool IslandCalculatorPageModel::insertEnabled() const {
@@ -176,10 +176,10 @@ bool IslandCalculatorPageModel::insertEnabled() const {
 QString IslandCalculatorPageModel::insertTooltip() const {
     const auto& front = calculator_.frontApp.get();
     if (!front || front->name.empty())
-        return qt(
+        return ui::qtString(
             localized(kPageContext, "Type the result into the app you're working in (Ctrl↩)"));
-    return qt(fmt::format(fmt::runtime(localized(kPageContext, "Type the result into {} (Ctrl↩)")),
-                          front->name));
+    return ui::qtString(fmt::format(
+        fmt::runtime(localized(kPageContext, "Type the result into {} (Ctrl↩)")), front->name));
 }
 
 bool IslandCalculatorPageModel::clearEnabled() const {
@@ -193,12 +193,12 @@ QVariantList IslandCalculatorPageModel::tape() const {
         const std::string expression = calculatorExpressionText(record.expression, where);
         const std::string value = calculatorDisplayText(record.value, where);
         rows.append(QVariantMap{
-            {"id", qt(record.id.toString())},
-            {"expression", qt(expression)},
-            {"value", qt("= " + value)},
-            {"tooltip",
-             qt(fmt::format(fmt::runtime(localized(kPageContext, "Click to use {}")), value))},
-            {"accessibleName", qt(expression + " = " + value)},
+            {"id", ui::qtString(record.id.toString())},
+            {"expression", ui::qtString(expression)},
+            {"value", ui::qtString("= " + value)},
+            {"tooltip", ui::qtString(fmt::format(
+                            fmt::runtime(localized(kPageContext, "Click to use {}")), value))},
+            {"accessibleName", ui::qtString(expression + " = " + value)},
         });
     }
     return rows;
@@ -207,10 +207,10 @@ QVariantList IslandCalculatorPageModel::tape() const {
 QString IslandCalculatorPageModel::entryText() const {
     const CalculatorEntry& entry = calculator_.entry.get();
     if (entry.answer)
-        return qt(calculatorDisplayText(*entry.answer, locale()));
+        return ui::qtString(calculatorDisplayText(*entry.answer, locale()));
     if (entry.tokens.empty())
-        return qt(calculatorDisplayText(0, locale()));
-    return qt(calculatorExpressionText(entry.tokens, locale()));
+        return ui::qtString(calculatorDisplayText(0, locale()));
+    return ui::qtString(calculatorExpressionText(entry.tokens, locale()));
 }
 
 QString IslandCalculatorPageModel::entryClosers() const {
@@ -242,24 +242,24 @@ QString IslandCalculatorPageModel::badge() const {
     if (!holdsTrigonometry(calculator_.entry.get().tokens))
         return {};
     return calculator_.angleUnit.get() == CalculatorAngleUnit::degrees
-               ? qt(localized(kPageContext, "Deg")).toUpper()
-               : qt(localized(kPageContext, "Rad")).toUpper();
+               ? ui::qtString(localized(kPageContext, "Deg")).toUpper()
+               : ui::qtString(localized(kPageContext, "Rad")).toUpper();
 }
 
 QString IslandCalculatorPageModel::badgeTooltip() const {
     return calculator_.angleUnit.get() == CalculatorAngleUnit::degrees
-               ? qt(localized(kPageContext, "Degrees"))
-               : qt(localized(kPageContext, "Radians"));
+               ? ui::qtString(localized(kPageContext, "Degrees"))
+               : ui::qtString(localized(kPageContext, "Radians"));
 }
 
 QString IslandCalculatorPageModel::previewText() const {
     const CalculatorEntry& entry = calculator_.entry.get();
     if (entry.error)
-        return qt(localized(kPageContext, errorText(*entry.error)));
+        return ui::qtString(localized(kPageContext, errorText(*entry.error)));
     if (entry.answer || !CalculatorEvaluator::isExpression(entry.tokens))
         return {};
     const auto value = CalculatorEvaluator::evaluate(entry.tokens, calculator_.angleUnit.get());
-    return value ? qt("= " + calculatorDisplayText(*value, locale())) : QString();
+    return value ? ui::qtString("= " + calculatorDisplayText(*value, locale())) : QString();
 }
 
 bool IslandCalculatorPageModel::previewIsError() const {
@@ -270,17 +270,17 @@ QVariantMap IslandCalculatorPageModel::keyOf(const CalculatorKeypadKey& key) con
     const auto& typed = calculator_.typed.get();
     const bool flashes = typed && calculatorKeyFlashes(key, typed->key);
     return QVariantMap{
-        {"id", qt(key.id)},
+        {"id", ui::qtString(key.id)},
         {"face", faceKind(key.face)},
-        {"text", qt(key.faceText)},
+        {"text", ui::qtString(key.faceText)},
         {"textSize", key.faceSize},
         {"width", key.width},
         {"height", kCalculatorKeyHeight},
         {"fill", fillOf(key.style)},
         {"ink", inkOf(key.style)},
         {"accent", kCalculatorAccent},
-        {"name", qt(key.name)},
-        {"tooltip", qt(key.tooltip)},
+        {"name", ui::qtString(key.name)},
+        {"tooltip", ui::qtString(key.tooltip)},
         {"selected", key.style == CalculatorKeyStyle::toggleOn},
         {"degrees", calculator_.angleUnit.get() == CalculatorAngleUnit::degrees},
         // -1: not the last typed key.

@@ -1,10 +1,10 @@
 // The island's one-line text for song titles, artists and other short labels in narrow places.
 // A text that fits stands still at the leading edge, cut off where it sticks out; a wider one
 // scrolls left in an endless loop of two copies (IslandMarquee says how), starting afresh with
-// every new text and each time it shows again (hidden, it stands still and draws nothing), its ends
-// fading into `fadeColor` (the surface behind it; transparent: no fade). With reduced motion it
-// stands still. It takes the width it is given and the height of
-// one line of its font, lets clicks through, and reads as its text to assistive tools.
+// every new text and each time it shows again (hidden, it stands still and draws nothing), its
+// ends fading into `fadeColor` (the surface behind it; transparent: no fade). With reduced motion
+// it stands still. It takes the width it is given and the height of one line of its font, lets
+// clicks through, and reads as its text to assistive tools.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui

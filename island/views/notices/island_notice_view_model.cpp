@@ -14,13 +14,10 @@
 #include "island/notices/island_inline_notice_text.h"
 #include "island/tools/percent_text.h"
 #include "island/views/island_actions_object.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
-
-QString qtText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QColor opaque(double red, double green, double blue) {
     return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green),
@@ -67,7 +64,7 @@ void IslandNoticeViewModel::refresh() {
         notification && notification->appURL && iconOf_) {
         const std::string icon = iconOf_(*notification->appURL);
         if (!icon.empty())
-            appIcon_ = QUrl::fromLocalFile(qtText(icon));
+            appIcon_ = QUrl::fromLocalFile(ui::qtString(icon));
     }
     // A translation opens with the copied mark (the text went to the clipboard as it was posted),
     // which goes 2.5 s later.
@@ -201,22 +198,22 @@ QString IslandNoticeViewModel::levelNumber() const {
 
 QString IslandNoticeViewModel::accessibleName() const {
     if (const IslandLevel* shown = levelOf())
-        return qtText(shown->kind.isBrightness() ? localized("IslandNoticeView", "Brightness")
-                                                 : localized("IslandNoticeView", "Volume"));
+        return ui::qtString(shown->kind.isBrightness() ? localized("IslandNoticeView", "Brightness")
+                                                       : localized("IslandNoticeView", "Volume"));
     if (const IslandAppNotification* shown = notificationOf()) {
         if (shown->appName.empty())
-            return qtText(localized("IslandNoticeView", "Notifications"));
-        return qtText(fmt::format(
+            return ui::qtString(localized("IslandNoticeView", "Notifications"));
+        return ui::qtString(fmt::format(
             fmt::runtime(localized("IslandNoticeView", "Notification from {}")), shown->appName));
     }
     if (translationOf())
-        return qtText(localized("IslandNoticeView", "Translation"));
+        return ui::qtString(localized("IslandNoticeView", "Translation"));
     return title();
 }
 
 QString IslandNoticeViewModel::accessibleValue() const {
     if (const IslandLevel* shown = levelOf())
-        return qtText(formatPercent(levelPercent(shown->value), interfaceLocale()));
+        return ui::qtString(formatPercent(levelPercent(shown->value), interfaceLocale()));
     if (const IslandAppNotification* shown = notificationOf()) {
         std::string joined;
         for (const std::string* part : {&shown->title, &shown->subtitle, &shown->body}) {
@@ -226,31 +223,31 @@ QString IslandNoticeViewModel::accessibleValue() const {
                 joined += ", ";
             joined += *part;
         }
-        return qtText(joined);
+        return ui::qtString(joined);
     }
     return detail();
 }
 
 QString IslandNoticeViewModel::title() const {
     if (const IslandAppNotification* shown = notificationOf())
-        return qtText(shown->title);
-    return qtText(look_.title);
+        return ui::qtString(shown->title);
+    return ui::qtString(look_.title);
 }
 
 QString IslandNoticeViewModel::notificationID() const {
-    return notificationOf() ? qtText(notificationOf()->id) : QString();
+    return notificationOf() ? ui::qtString(notificationOf()->id) : QString();
 }
 
 QString IslandNoticeViewModel::appName() const {
-    return notificationOf() ? qtText(notificationOf()->appName) : QString();
+    return notificationOf() ? ui::qtString(notificationOf()->appName) : QString();
 }
 
 QString IslandNoticeViewModel::subtitle() const {
-    return notificationOf() ? qtText(notificationOf()->subtitle) : QString();
+    return notificationOf() ? ui::qtString(notificationOf()->subtitle) : QString();
 }
 
 QString IslandNoticeViewModel::body() const {
-    return notificationOf() ? qtText(notificationOf()->body) : QString();
+    return notificationOf() ? ui::qtString(notificationOf()->body) : QString();
 }
 
 int IslandNoticeViewModel::bodyLines() const {
@@ -270,15 +267,16 @@ bool IslandNoticeViewModel::bodyRightToLeft() const {
 }
 
 QString IslandNoticeViewModel::languageText() const {
-    return translationOf() ? qtText(translationOf()->language.label(interfaceLocale())) : QString();
+    return translationOf() ? ui::qtString(translationOf()->language.label(interfaceLocale()))
+                           : QString();
 }
 
 QString IslandNoticeViewModel::translation() const {
-    return translationOf() ? qtText(translationOf()->translation) : QString();
+    return translationOf() ? ui::qtString(translationOf()->translation) : QString();
 }
 
 QString IslandNoticeViewModel::original() const {
-    return translationOf() ? qtText(translationOf()->original) : QString();
+    return translationOf() ? ui::qtString(translationOf()->original) : QString();
 }
 
 double IslandNoticeViewModel::translationHeight() const {
@@ -295,7 +293,7 @@ bool IslandNoticeViewModel::scrolls() const {
 
 bool IslandNoticeViewModel::translationRightToLeft() const {
     return translationOf() &&
-           QLocale(qtText(translationOf()->language.code)).textDirection() == Qt::RightToLeft;
+           QLocale(ui::qtString(translationOf()->language.code)).textDirection() == Qt::RightToLeft;
 }
 
 }  // namespace korvane

@@ -12,6 +12,7 @@
 #include "core/text/unicode_text.h"
 #include "island/notifications/notification_time_text.h"
 #include "tools/app_notification_service.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
@@ -25,10 +26,6 @@ QString pageText(const char* english) {
 QString unreadCountText(int count) {
     return QString::fromStdString(fmt::format(fmt::runtime(localized(kPageContext, "Unread: {}")),
                                               QLocale().toString(count).toStdString()));
-}
-
-QString qtString(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -61,7 +58,7 @@ QString IslandNotificationsPageModel::iconFor(const std::optional<std::string>& 
     if (!appURL || !iconOf_)
         return {};
     const std::string icon = iconOf_(*appURL);
-    return icon.empty() ? QString() : QUrl::fromLocalFile(qtString(icon)).toString();
+    return icon.empty() ? QString() : QUrl::fromLocalFile(ui::qtString(icon)).toString();
 }
 
 bool IslandNotificationsPageModel::empty() const {
@@ -88,14 +85,14 @@ QVariantList IslandNotificationsPageModel::apps() const {
     list.push_back(entry(pageText("All"), {}, "tray.full.fill",
                          static_cast<int>(history.records.size()), history.unreadCount(), !shown));
     for (const auto& app : history.apps())
-        list.push_back(entry(qtString(app.name), iconFor(app.url), "app.badge.fill", app.total,
+        list.push_back(entry(ui::qtString(app.name), iconFor(app.url), "app.badge.fill", app.total,
                              app.unread, shown == app.name));
     return list;
 }
 
 QString IslandNotificationsPageModel::title() const {
     const std::optional<std::string> shown = shownApp();
-    return shown ? qtString(*shown) : pageText("Notifications");
+    return shown ? ui::qtString(*shown) : pageText("Notifications");
 }
 
 QString IslandNotificationsPageModel::unreadText() const {
@@ -134,18 +131,18 @@ QVariantList IslandNotificationsPageModel::rows() const {
             value += part;
         }
         list.push_back(QVariantMap{
-            {"id", qtString(record.id.toString())},
-            {"headline", qtString(headline)},
-            {"detail", qtString(detail)},
-            {"time", qtString(time)},
-            {"fullDate", qtString(fullDate)},
+            {"id", ui::qtString(record.id.toString())},
+            {"headline", ui::qtString(headline)},
+            {"detail", ui::qtString(detail)},
+            {"time", ui::qtString(time)},
+            {"fullDate", ui::qtString(fullDate)},
             {"unread", !record.isRead},
             {"icon", iconFor(sent.appURL)},
             {"headlineRightToLeft", isRightToLeftText(headline)},
             {"detailRightToLeft", isRightToLeftText(detail)},
             {"readLabel", record.isRead ? pageText("Mark as Unread") : pageText("Mark as Read")},
-            {"accessibleName", qtString(sent.appName + ", " + headline)},
-            {"accessibleValue", qtString(value)},
+            {"accessibleName", ui::qtString(sent.appName + ", " + headline)},
+            {"accessibleValue", ui::qtString(value)},
         });
     }
     return list;

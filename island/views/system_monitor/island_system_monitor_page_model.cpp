@@ -2,21 +2,18 @@
 
 #include <QVariantMap>
 
-#include "core/time/clock.h"
 #include "core/localized.h"
+#include "core/time/clock.h"
 #include "tools/apps/app_launcher_environment.h"
 #include "tools/system_monitor/monitor_value_text.h"
 #include "tools/system_monitor/process_monitor_app.h"
 #include "tools/system_monitor/system_monitor_service.h"
+#include "ui/qt_string.h"
 
 namespace korvane {
 namespace {
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString qt(const std::optional<std::string>& text) {
+QString qtStringOrEmpty(const std::optional<std::string>& text) {
     return text ? QString::fromStdString(*text) : QString();
 }
 
@@ -97,19 +94,19 @@ void IslandSystemMonitorPageModel::refresh() {
 }
 
 QString IslandSystemMonitorPageModel::cpuFigure() const {
-    return cpu_.figure ? qt(*cpu_.figure) : QStringLiteral("\u2014");
+    return cpu_.figure ? ui::qtString(*cpu_.figure) : QStringLiteral("\u2014");
 }
 QString IslandSystemMonitorPageModel::thermalTitle() const {
-    return cpu_.thermal ? qt(cpu_.thermal->title) : QString();
+    return cpu_.thermal ? ui::qtString(cpu_.thermal->title) : QString();
 }
 int IslandSystemMonitorPageModel::thermalColour() const {
     return cpu_.thermal ? static_cast<int>(cpu_.thermal->colour) : -1;
 }
 QString IslandSystemMonitorPageModel::thermalSymbol() const {
-    return cpu_.thermal ? qt(cpu_.thermal->symbol) : QString();
+    return cpu_.thermal ? ui::qtString(cpu_.thermal->symbol) : QString();
 }
 QString IslandSystemMonitorPageModel::thermalTooltip() const {
-    return cpu_.thermal ? qt(cpu_.thermal->tooltip) : QString();
+    return cpu_.thermal ? ui::qtString(cpu_.thermal->tooltip) : QString();
 }
 
 QList<qreal> IslandSystemMonitorPageModel::coreLoads() const {
@@ -124,25 +121,25 @@ QList<int> IslandSystemMonitorPageModel::coreKinds() const {
 }
 
 QString IslandSystemMonitorPageModel::gpuText() const {
-    return cpu_.gpuText ? qt(*cpu_.gpuText) : QStringLiteral("\u2014");
+    return cpu_.gpuText ? ui::qtString(*cpu_.gpuText) : QStringLiteral("\u2014");
 }
 QString IslandSystemMonitorPageModel::cpuAccessibleValue() const {
-    return qt(cpu_.accessibleValue);
+    return ui::qtString(cpu_.accessibleValue);
 }
 QString IslandSystemMonitorPageModel::memoryFigure() const {
-    return memory_.figure ? qt(*memory_.figure) : QStringLiteral("\u2014");
+    return memory_.figure ? ui::qtString(*memory_.figure) : QStringLiteral("\u2014");
 }
 QString IslandSystemMonitorPageModel::memoryOfText() const {
-    return qt(memory_.ofText);
+    return qtStringOrEmpty(memory_.ofText);
 }
 QString IslandSystemMonitorPageModel::pressureTitle() const {
-    return memory_.pressure ? qt(memory_.pressure->title) : QString();
+    return memory_.pressure ? ui::qtString(memory_.pressure->title) : QString();
 }
 int IslandSystemMonitorPageModel::pressureColour() const {
     return memory_.pressure ? static_cast<int>(memory_.pressure->colour) : -1;
 }
 QString IslandSystemMonitorPageModel::pressureTooltip() const {
-    return memory_.pressure ? qt(memory_.pressure->tooltip) : QString();
+    return memory_.pressure ? ui::qtString(memory_.pressure->tooltip) : QString();
 }
 
 QList<qreal> IslandSystemMonitorPageModel::memoryParts() const {
@@ -150,7 +147,7 @@ QList<qreal> IslandSystemMonitorPageModel::memoryParts() const {
 }
 
 QString IslandSystemMonitorPageModel::memoryBarTooltip() const {
-    return qt(memory_.barTooltip);
+    return ui::qtString(memory_.barTooltip);
 }
 
 QVariantList IslandSystemMonitorPageModel::memoryLegend() const {
@@ -171,8 +168,9 @@ QVariantList IslandSystemMonitorPageModel::memoryLegend() const {
     for (std::size_t i = 0; i < std::size(items); ++i) {
         const auto& value = i < memory_.legend.size() ? memory_.legend[i] : std::nullopt;
         legend.push_back(QVariantMap{
-            {QStringLiteral("title"), qt(localized("IslandSystemMonitorPage", items[i].title))},
-            {QStringLiteral("value"), value ? qt(*value) : QStringLiteral("\u2014")},
+            {QStringLiteral("title"),
+             ui::qtString(localized("IslandSystemMonitorPage", items[i].title))},
+            {QStringLiteral("value"), value ? ui::qtString(*value) : QStringLiteral("\u2014")},
             {QStringLiteral("swatch"), items[i].swatch},
             {QStringLiteral("symbol"), QString::fromLatin1(items[i].symbol)},
         });
@@ -181,47 +179,47 @@ QVariantList IslandSystemMonitorPageModel::memoryLegend() const {
 }
 
 QString IslandSystemMonitorPageModel::memoryAccessibleValue() const {
-    return qt(memory_.accessibleValue);
+    return ui::qtString(memory_.accessibleValue);
 }
 QString IslandSystemMonitorPageModel::received() const {
-    return qt(network_.received);
+    return ui::qtString(network_.received);
 }
 QString IslandSystemMonitorPageModel::sent() const {
-    return qt(network_.sent);
+    return ui::qtString(network_.sent);
 }
 QString IslandSystemMonitorPageModel::networkTooltip() const {
-    return qt(network_.tooltip);
+    return ui::qtString(network_.tooltip);
 }
 QString IslandSystemMonitorPageModel::networkAccessibleValue() const {
-    return qt(network_.accessibleValue);
+    return ui::qtString(network_.accessibleValue);
 }
 QString IslandSystemMonitorPageModel::diskFree() const {
-    return qt(disk_.freeText);
+    return ui::qtString(disk_.freeText);
 }
 int IslandSystemMonitorPageModel::diskMeterColour() const {
     return static_cast<int>(disk_.meter);
 }
 QString IslandSystemMonitorPageModel::diskSummary() const {
-    return qt(disk_.summary);
+    return ui::qtString(disk_.summary);
 }
 QString IslandSystemMonitorPageModel::powerDraw() const {
-    return qt(power_.draw);
+    return ui::qtString(power_.draw);
 }
 QString IslandSystemMonitorPageModel::fanSpeed() const {
-    return qt(power_.fanSpeed);
+    return ui::qtString(power_.fanSpeed);
 }
 QString IslandSystemMonitorPageModel::fansHelp() const {
-    return qt(power_.fansHelp);
+    return ui::qtString(power_.fansHelp);
 }
 QString IslandSystemMonitorPageModel::powerAccessibleValue() const {
-    return qt(power_.accessibleValue);
+    return ui::qtString(power_.accessibleValue);
 }
 
 QVariantList IslandSystemMonitorPageModel::rankings() const {
     QVariantList segments;
     for (const SystemRanking ranking : apps_.rankings) {
         segments.push_back(QVariantMap{
-            {QStringLiteral("title"), qt(systemRankingTitle(ranking))},
+            {QStringLiteral("title"), ui::qtString(systemRankingTitle(ranking))},
             {QStringLiteral("selected"), ranking == service_.ranking.get()},
             {QStringLiteral("ranking"), static_cast<int>(ranking)},
         });
@@ -233,12 +231,12 @@ QVariantList IslandSystemMonitorPageModel::appRows() const {
     QVariantList rows;
     for (const TopAppRow& row : apps_.rows) {
         rows.push_back(QVariantMap{
-            {QStringLiteral("id"), qt(row.id)},
-            {QStringLiteral("name"), qt(row.name)},
+            {QStringLiteral("id"), ui::qtString(row.id)},
+            {QStringLiteral("name"), ui::qtString(row.name)},
             {QStringLiteral("dimmed"), row.systemProcesses},
-            {QStringLiteral("instances"), qt(row.instances)},
-            {QStringLiteral("value"), qt(row.value)},
-            {QStringLiteral("help"), qt(row.help)},
+            {QStringLiteral("instances"), ui::qtString(row.instances)},
+            {QStringLiteral("value"), ui::qtString(row.value)},
+            {QStringLiteral("help"), ui::qtString(row.help)},
             {QStringLiteral("share"), row.share},
             {QStringLiteral("symbol"), row.systemProcesses ? QStringLiteral("gearshape.2.fill")
                                                            : QStringLiteral("terminal.fill")},
@@ -248,7 +246,7 @@ QVariantList IslandSystemMonitorPageModel::appRows() const {
 }
 
 QString IslandSystemMonitorPageModel::uptimeLine() const {
-    return qt(apps_.uptimeLine);
+    return ui::qtString(apps_.uptimeLine);
 }
 
 }  // namespace korvane
