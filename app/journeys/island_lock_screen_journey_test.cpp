@@ -71,6 +71,9 @@ TEST_F(IslandLockScreenJourney, LockingKeepsTheProgramWorkingAndHomeWidgetsArran
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Lock Screen"));
     ASSERT_TRUE(loginManager_->waitForLine("now locked", 20s, again));
+    // The island folds when the lock is confirmed, which can come after the login manager's
+    // line: the pointer has to reach the resting island after that, as a user's would.
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds once locked again"));
     loginManager_->sendSignal(SIGUSR2);
     ASSERT_TRUE(loginManager_->waitForLine("now unlocked", 20s, again));
     ASSERT_TRUE(alive("a second lock"));
