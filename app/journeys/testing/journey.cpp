@@ -184,8 +184,14 @@ void Journey::fail(const std::string& message) {
 
 bool Journey::waitFor(const std::function<bool()>& condition, std::chrono::milliseconds within,
                       const std::string& step) {
-    stepStartScreen_ = view_->capture();
     const auto deadline = Clock::now() + within;
+    // The screen as the step began, for a failure's pictures, is read only once the step has to
+    // wait: nearly every step holds at its first look, and reading the whole screen costs the
+    // journey about 30 ms of processor time under the sanitizers.
+    stepStartScreen_ = {};
+    if (condition())
+        return alive(step);
+    stepStartScreen_ = view_->capture();
     // Most conditions read the program's accessibility tree, which the program walks to answer:
     // polling backs off from 20 ms to 160 ms, so that a long wait does not keep it busy.
     auto pause = 20ms;
