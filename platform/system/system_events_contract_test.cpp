@@ -68,7 +68,12 @@ struct LinuxBackend {
         }
         events_ = std::make_unique<SystemEventsLinux>(
             SystemEventsLinux::Options{"", bus_.address(), bus_.address()});
-        if (!testing::processEventsUntil([&] { return events_->watchesSessionForTest(); }))
+        // The session's state is read after its signals are subscribed, on the same connection:
+        // once it is known, the bus delivers every later change. The subscription alone can still
+        // be on its way to the bus when a test's first change is sent.
+        if (!testing::processEventsUntil([&] {
+                return events_->watchesSessionForTest() && events_->loginSessionState();
+            }))
             problem_ = "the session was not found";
     }
     ~LinuxBackend() {
