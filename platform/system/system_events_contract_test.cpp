@@ -71,9 +71,8 @@ struct LinuxBackend {
         // The session's state is read after its signals are subscribed, on the same connection:
         // once it is known, the bus delivers every later change. The subscription alone can still
         // be on its way to the bus when a test's first change is sent.
-        if (!testing::processEventsUntil([&] {
-                return events_->watchesSessionForTest() && events_->loginSessionState();
-            }))
+        if (!testing::processEventsUntil(
+                [&] { return events_->watchesSessionForTest() && events_->loginSessionState(); }))
             problem_ = "the session was not found";
     }
     ~LinuxBackend() {
