@@ -189,13 +189,15 @@ bool Journey::waitFor(const std::function<bool()>& condition, std::chrono::milli
     // wait: nearly every step holds at its first look, and reading the whole screen costs the
     // journey about 30 ms of processor time under the sanitizers.
     stepStartScreen_ = {};
-    if (condition())
-        return alive(step);
-    stepStartScreen_ = view_->capture();
+    bool firstLook = true;
     // Most conditions read the program's accessibility tree, which the program walks to answer:
     // polling backs off from 20 ms to 160 ms, so that a long wait does not keep it busy.
     auto pause = 20ms;
     while (!condition()) {
+        if (firstLook) {
+            firstLook = false;
+            stepStartScreen_ = view_->capture();
+        }
         if (!alive(step))
             return false;
         if (Clock::now() > deadline) {
