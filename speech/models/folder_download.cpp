@@ -70,6 +70,7 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
 
     std::mutex failureMutex;
     std::optional<HubError> firstFailure;
+    std::mutex countMutex;
     std::atomic<int> next{0};
     auto worker = [&] {
         for (int i = next++; i < fileCount && !stop.cancelled(); i = next++) {
@@ -91,6 +92,9 @@ HubResult<void> ModelHub::downloadFolder(Repo repo, std::string_view path,
                 stop.cancel();
                 return;
             }
+            // A file is counted and its count line written under one lock, so that the lines of
+            // concurrent transfers come out in the order of their counts.
+            std::lock_guard counting(countMutex);
             const int finished = progress.fileCompleted(i, file.size);
             if (*outcome != FileDownloadOutcome::alreadyPresent &&
                 (finished % 5 == 0 || finished == fileCount)) {
