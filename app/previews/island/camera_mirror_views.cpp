@@ -10,7 +10,7 @@
 #include "island/views/camera_mirror/camera_mirror_options_view_model.h"
 #include "island/views/camera_mirror/camera_mirror_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
-#include "island/views/home/island_camera_mirror_widget_model.h"
+#include "island/views/home/widgets/capture/island_camera_mirror_widget_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/platform_ports.h"
 #include "platform/sim/media/camera_capture_sim.h"

@@ -8,7 +8,7 @@
 
 #include "core/logger.h"
 #include "island/views/battery/island_battery_page_model.h"
-#include "island/views/home/island_battery_widget_model.h"
+#include "island/views/home/widgets/system/island_battery_widget_model.h"
 #include "tools/battery/battery_service.h"
 
 namespace korvane::app {

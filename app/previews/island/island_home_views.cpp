@@ -10,7 +10,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_model.h"
-#include "island/views/home/island_home_editor_model.h"
+#include "island/views/home/editor/island_home_editor_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/lock_screen/island_lock_screen_view_model.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "island/home/island_battery_widget_face.h"
+#include "island/home/widgets/system/island_battery_widget_face.h"
 #include "island/island_tab.h"
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/layout/buttons/island_record_button.h"
