@@ -1,7 +1,7 @@
 // The greedy token of each frame of a score array, whatever its element type and strides, and
 // the shapes that must be refused rather than read past.
 
-#include "speech/asr/argmax_token_ids.h"
+#include "speech/asr/single_shot/argmax_token_ids.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

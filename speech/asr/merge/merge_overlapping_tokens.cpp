@@ -1,4 +1,4 @@
-#include "speech/asr/merge_overlapping_tokens.h"
+#include "speech/asr/merge/merge_overlapping_tokens.h"
 
 #include <algorithm>
 

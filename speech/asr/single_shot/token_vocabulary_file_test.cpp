@@ -1,7 +1,7 @@
 // The "vocab.json" of the single-shot bundles: both JSON forms, and every other content refused
 // with the one text, while a file that cannot be read keeps its own error.
 
-#include "speech/asr/token_vocabulary_file.h"
+#include "speech/asr/single_shot/token_vocabulary_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

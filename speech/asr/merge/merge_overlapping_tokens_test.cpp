@@ -1,7 +1,7 @@
 // Joining the token ids of overlapping windows: the shared run is kept once, a short run leaves
 // both copies, ids around the run stay, and ties go to the earliest run.
 
-#include "speech/asr/merge_overlapping_tokens.h"
+#include "speech/asr/merge/merge_overlapping_tokens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "speech/asr/single_shot_arrays.h"
+#include "speech/asr/single_shot/single_shot_arrays.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -1,4 +1,4 @@
-#include "speech/asr/single_shot_bundle_download.h"
+#include "speech/asr/single_shot/single_shot_bundle_download.h"
 
 #include "speech/app_logger.h"
 #include "speech/hub/hub_http.h"

@@ -1,4 +1,4 @@
-#include "speech/asr/token_vocabulary_file.h"
+#include "speech/asr/single_shot/token_vocabulary_file.h"
 
 #include "core/files/atomic_file.h"
 #include "speech/asr/asr_error.h"

@@ -1,4 +1,4 @@
-#include "speech/asr/argmax_token_ids.h"
+#include "speech/asr/single_shot/argmax_token_ids.h"
 
 #include <fmt/core.h>
 

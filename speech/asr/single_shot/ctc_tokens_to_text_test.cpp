@@ -1,6 +1,6 @@
 // The token-to-text join of the CTC recognisers and the horizontal trim it ends with.
 
-#include "speech/asr/ctc_tokens_to_text.h"
+#include "speech/asr/single_shot/ctc_tokens_to_text.h"
 
 #include <gtest/gtest.h>
 

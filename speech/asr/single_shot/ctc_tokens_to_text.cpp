@@ -1,4 +1,4 @@
-#include "speech/asr/ctc_tokens_to_text.h"
+#include "speech/asr/single_shot/ctc_tokens_to_text.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

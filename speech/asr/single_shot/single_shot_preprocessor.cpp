@@ -1,4 +1,4 @@
-#include "speech/asr/single_shot_preprocessor.h"
+#include "speech/asr/single_shot/single_shot_preprocessor.h"
 
 #include <fmt/core.h>
 
@@ -6,7 +6,7 @@
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
 #include "speech/asr/asr_error.h"
-#include "speech/asr/single_shot_arrays.h"
+#include "speech/asr/single_shot/single_shot_arrays.h"
 
 namespace korvane::speech {
 

@@ -1,4 +1,4 @@
-#include "speech/asr/single_shot_model_loading.h"
+#include "speech/asr/single_shot/single_shot_model_loading.h"
 
 #include <fmt/core.h>
 
