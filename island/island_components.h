@@ -31,7 +31,7 @@
 #include "island/meetings/island_meeting_actions.h"
 #include "island/meetings/island_meeting_alerts.h"
 #include "island/meetings/island_meeting_openings.h"
-#include "island/meetings/island_meeting_prompt.h"
+#include "island/meetings/prompt/island_meeting_prompt.h"
 #include "island/monitors/island_full_screen_check.h"
 #include "island/monitors/island_pointer_monitors.h"
 #include "island/monitors/island_system_observers.h"

@@ -18,7 +18,7 @@
 #include "capture/screenshots/screenshot_capture_service.h"
 #include "core/program_instance.h"
 #include "core/scheduling/serial_queue.h"
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 
 namespace korvane::app {
 

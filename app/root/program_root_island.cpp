@@ -29,7 +29,7 @@
 #include "dictation/transcription/speech_locale.h"
 #include "island/island_components.h"
 #include "island/island_model.h"
-#include "island/meetings/island_meeting_notes_writer.h"
+#include "island/meetings/session/island_meeting_notes_writer.h"
 #include "island/views/dictation/island_translation_card.h"
 #include "island/views/shell/island_view_loader.h"
 #include "meetings/services/meeting_nudge_service.h"

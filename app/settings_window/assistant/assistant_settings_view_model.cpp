@@ -7,7 +7,7 @@
 #include "core/localized.h"
 #include "core/format/number_text.h"
 #include "dictation/capture/audio_recorder.h"
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_scenario.h"

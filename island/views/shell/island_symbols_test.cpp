@@ -14,7 +14,7 @@
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/layout/buttons/island_record_button.h"
 #include "island/layout/buttons/island_record_menu.h"
-#include "island/meetings/island_meeting_prompt_look.h"
+#include "island/meetings/prompt/island_meeting_prompt_look.h"
 #include "island/strip/island_strip_content.h"
 #include "island/tools/battery_card_content.h"
 #include "island/tools/battery_glyph.h"

@@ -6,7 +6,7 @@
 #undef forever
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "island/meetings/island_meeting_session_capture.h"
+#include "island/meetings/session/island_meeting_session_capture.h"
 #include "ui/qt_string.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_write_up_pass_counts.h"
+#include "island/meetings/session/island_meeting_write_up_pass_counts.h"
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "settings/app_settings.h"

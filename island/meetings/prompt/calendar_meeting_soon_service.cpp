@@ -1,6 +1,6 @@
-#include "island/meetings/calendar_meeting_soon_service.h"
+#include "island/meetings/prompt/calendar_meeting_soon_service.h"
 
-#include "island/meetings/soonest_meeting.h"
+#include "island/meetings/prompt/soonest_meeting.h"
 #include "meetings/calendar/calendar_store.h"
 
 namespace korvane {

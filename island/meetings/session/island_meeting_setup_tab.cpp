@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_setup_tab.h"
+#include "island/meetings/session/island_meeting_setup_tab.h"
 
 #include <fmt/core.h>
 #include <unicode/uchar.h>
@@ -11,7 +11,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/services/assistant_engine_name.h"
 #include "core/localized.h"
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/engines/polish_engine_choice.h"

@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_session_capture.h"
+#include "island/meetings/session/island_meeting_session_capture.h"
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "core/localized.h"

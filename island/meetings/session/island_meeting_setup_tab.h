@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 #include "settings/meetings/assistant_meeting_output.h"
 #include "settings/meetings/assistant_meeting_setup.h"
 #include "settings/settings_destination.h"

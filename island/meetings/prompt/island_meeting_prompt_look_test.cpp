@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_prompt_look.h"
+#include "island/meetings/prompt/island_meeting_prompt_look.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and when it may be renamed, the rename's states and what each stores, the time line, the guest
 // and label counts, the recordings stepper and the label button.
 
-#include "island/meetings/island_meeting_session_header.h"
+#include "island/meetings/session/island_meeting_session_header.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // calendar meeting, the two pickers and their settings, and the languages loaded off the main
 // thread.
 
-#include "island/meetings/island_meeting_setup_tab.h"
+#include "island/meetings/session/island_meeting_setup_tab.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "island/meetings/island_meeting_write_button.h"
+#include "island/meetings/session/island_meeting_write_button.h"
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "meetings/page/island_meetings_navigation.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_soon_look.h"
+#include "island/meetings/prompt/island_meeting_soon_look.h"
 
 #include <fmt/core.h>
 

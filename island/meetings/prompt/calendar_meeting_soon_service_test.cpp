@@ -1,11 +1,11 @@
-#include "island/meetings/calendar_meeting_soon_service.h"
+#include "island/meetings/prompt/calendar_meeting_soon_service.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/scheduling/manual_scheduler.h"
-#include "island/meetings/soonest_meeting.h"
+#include "island/meetings/prompt/soonest_meeting.h"
 #include "meetings/calendar/calendar_store.h"
 #include "platform/sim/files/calendar_source_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"

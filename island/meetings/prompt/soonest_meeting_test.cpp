@@ -1,4 +1,4 @@
-#include "island/meetings/soonest_meeting.h"
+#include "island/meetings/prompt/soonest_meeting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_session_header.h"
+#include "island/meetings/session/island_meeting_session_header.h"
 
 #include <fmt/core.h>
 #include <unicode/locid.h>

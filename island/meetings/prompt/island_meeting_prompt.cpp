@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_prompt.h"
+#include "island/meetings/prompt/island_meeting_prompt.h"
 
 #include "island/meetings/island_meeting_alerts.h"
 #include "island/meetings/island_meeting_stage.h"

@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_session_transcript.h"
+#include "island/meetings/session/island_meeting_session_transcript.h"
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_utterance.h"

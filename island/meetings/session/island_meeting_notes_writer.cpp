@@ -1,4 +1,4 @@
-#include "island/meetings/island_meeting_notes_writer.h"
+#include "island/meetings/session/island_meeting_notes_writer.h"
 
 #include <functional>
 #include <vector>
