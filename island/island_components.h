@@ -45,7 +45,7 @@
 #include "island/presentation/island_opener.h"
 #include "island/presentation/island_panel.h"
 #include "island/presentation/island_presentation_engine.h"
-#include "island/presentation/island_screen_sharing.h"
+#include "island/presentation/sharing/island_screen_sharing.h"
 #include "island/strip/island_activity_reading.h"
 #include "island/strip/island_strip_actions.h"
 #include "island/tools/island_reports.h"

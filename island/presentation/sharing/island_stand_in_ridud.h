@@ -13,7 +13,7 @@
 #include "core/geometry.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
-#include "island/presentation/island_shape_outline.h"
+#include "island/presentation/outline/island_shape_outline.h"
 #include "island/strip/island_strip_content.h"
 
 namespace korvane {

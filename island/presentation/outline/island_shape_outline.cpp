@@ -1,4 +1,4 @@
-#include "island/presentation/island_shape_outline.h"
+#include "island/presentation/outline/island_shape_outline.h"
 
 namespace korvane {
 namespace {

@@ -11,7 +11,7 @@
 #include "island/presentation/island_metrics.h"
 #include "island/notices/island_notice.h"
 #include "island/presentation/island_presentation.h"
-#include "island/presentation/island_shape_outline.h"
+#include "island/presentation/outline/island_shape_outline.h"
 #include "island/island_tab.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "island/presentation/island_screen_sharing.h"
+#include "island/presentation/sharing/island_screen_sharing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "island/presentation/island_outline_frame.h"
+#include "island/presentation/outline/island_outline_frame.h"
 
 #include <gtest/gtest.h>
 

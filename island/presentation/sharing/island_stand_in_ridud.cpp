@@ -1,4 +1,4 @@
-#include "island/presentation/island_stand_in_ridud.h"
+#include "island/presentation/sharing/island_stand_in_ridud.h"
 
 #include <algorithm>
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/presentation/island_cutout_path.h"
+#include "island/presentation/outline/island_cutout_path.h"
 
 namespace korvane {
 

@@ -31,8 +31,8 @@
 #include "core/scheduling/scheduler.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"
-#include "island/presentation/island_private_content.h"
-#include "island/presentation/replaceable_island_panel.h"
+#include "island/presentation/sharing/island_private_content.h"
+#include "island/presentation/sharing/replaceable_island_panel.h"
 #include "platform/windows/island_panel_window.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "island/presentation/island_floating_layer.h"
+#include "island/presentation/outline/island_floating_layer.h"
 
 #include <gtest/gtest.h>
 

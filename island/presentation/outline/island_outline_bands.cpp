@@ -1,4 +1,4 @@
-#include "island/presentation/island_outline_bands.h"
+#include "island/presentation/outline/island_outline_bands.h"
 
 #include <algorithm>
 #include <cmath>

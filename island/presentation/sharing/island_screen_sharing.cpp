@@ -1,9 +1,9 @@
-#include "island/presentation/island_screen_sharing.h"
+#include "island/presentation/sharing/island_screen_sharing.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "island/presentation/island_stand_in_ridud.h"
+#include "island/presentation/sharing/island_stand_in_ridud.h"
 
 namespace korvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "island/presentation/island_private_content.h"
+#include "island/presentation/sharing/island_private_content.h"
 
 #include "island/notices/island_notice.h"
 

@@ -1,4 +1,4 @@
-#include "island/presentation/island_cutout_path.h"
+#include "island/presentation/outline/island_cutout_path.h"
 
 #include <algorithm>
 #include <cmath>
