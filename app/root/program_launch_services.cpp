@@ -22,7 +22,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_controller.h"
 #include "assistant/sessions/assistant_session_store.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/http/http_client.h"
 #include "core/logger.h"
 #include "core/scheduling/serial_queue.h"

@@ -20,7 +20,7 @@
 #include "assistant/panel/assistant_panel_window_controller.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/speech_assets.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/notification_center.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"

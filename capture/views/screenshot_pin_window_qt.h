@@ -21,7 +21,7 @@
 #include <functional>
 #include <optional>
 
-#include "capture/screenshots/screenshot_pin_controller.h"
+#include "capture/screenshots/shelf/screenshot_pin_controller.h"
 #include "ui/picture.h"
 
 class QQmlEngine;

@@ -3,7 +3,7 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_utterance.h"
 #include "assistant/transcript/transcript_pane_controls.h"
-#include "capture/screenshots/screenshot_target.h"
+#include "capture/screenshots/assistant/screenshot_target.h"
 #include "core/localized.h"
 
 namespace korvane {

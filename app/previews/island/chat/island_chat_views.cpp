@@ -16,7 +16,7 @@
 #include "assistant/speech/speech_assets.h"
 #include "assistant/views/ask_bar/island_chat_history_model.h"
 #include "assistant/views/ask_bar/island_chat_page_model.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/logger.h"
 #include "core/scheduling/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"

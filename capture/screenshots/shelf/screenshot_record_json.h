@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 #include "core/result.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "capture/screenshots/screenshot_card.h"
+#include "capture/screenshots/shelf/screenshot_card.h"
 
 #include <cmath>
 #include <functional>

@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 #include "core/geometry.h"
 #include "platform/display/screens.h"
 

@@ -1,9 +1,9 @@
-#include "capture/screenshots/screenshot_pin_controller.h"
+#include "capture/screenshots/shelf/screenshot_pin_controller.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "capture/screenshots/screenshot_shelf_service.h"
+#include "capture/screenshots/shelf/screenshot_shelf_service.h"
 #include "platform/input/pasteboard.h"
 #include "platform/media/picture_codec.h"
 

@@ -1,4 +1,4 @@
-#include "capture/screenshots/screenshot_store.h"
+#include "capture/screenshots/shelf/screenshot_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "capture/screenshots/screenshot_record_json.h"
+#include "capture/screenshots/shelf/screenshot_record_json.h"
 #include "core/files/atomic_file.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"

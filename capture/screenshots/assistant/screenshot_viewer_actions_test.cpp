@@ -1,4 +1,4 @@
-#include "capture/screenshots/screenshot_viewer_actions.h"
+#include "capture/screenshots/assistant/screenshot_viewer_actions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/screenshots/assistant_screenshot.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <tuple>
 
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/files/atomic_file.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/media/picture_codec_sim.h"

@@ -1,9 +1,9 @@
-#include "capture/screenshots/screenshot_store.h"
+#include "capture/screenshots/shelf/screenshot_store.h"
 
 #include <system_error>
 #include <utility>
 
-#include "capture/screenshots/screenshot_record_json.h"
+#include "capture/screenshots/shelf/screenshot_record_json.h"
 #include "core/files/atomic_file.h"
 #include "core/scheduling/executor.h"
 #include "core/logger.h"

@@ -1,12 +1,12 @@
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <unordered_set>
 
-#include "capture/screenshots/screenshot_card.h"
 #include "capture/screenshots/screenshot_mode.h"
+#include "capture/screenshots/shelf/screenshot_card.h"
 
 namespace korvane {
 namespace {

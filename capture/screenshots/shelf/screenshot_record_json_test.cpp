@@ -1,4 +1,4 @@
-#include "capture/screenshots/screenshot_record_json.h"
+#include "capture/screenshots/shelf/screenshot_record_json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 
 #include <gtest/gtest.h>
 

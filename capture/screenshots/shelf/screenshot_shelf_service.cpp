@@ -1,10 +1,10 @@
-#include "capture/screenshots/screenshot_shelf_service.h"
+#include "capture/screenshots/shelf/screenshot_shelf_service.h"
 
 #include <utility>
 
 #include "capture/screenshots/screenshot_file_name.h"
 #include "capture/screenshots/screenshot_pictures.h"
-#include "capture/screenshots/screenshot_store.h"
+#include "capture/screenshots/shelf/screenshot_store.h"
 #include "core/scheduling/executor.h"
 #include "core/logger.h"
 

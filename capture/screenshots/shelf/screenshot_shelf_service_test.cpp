@@ -1,4 +1,4 @@
-#include "capture/screenshots/screenshot_shelf_service.h"
+#include "capture/screenshots/shelf/screenshot_shelf_service.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/screenshots/screenshot_store.h"
+#include "capture/screenshots/shelf/screenshot_store.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "platform/sim/files/file_chooser_sim.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "capture/screenshots/assistant_screenshot.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
 
 namespace korvane {
 

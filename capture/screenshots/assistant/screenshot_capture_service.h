@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "capture/screenshots/assistant_screenshot.h"
-#include "capture/screenshots/screenshot_target.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
+#include "capture/screenshots/assistant/screenshot_target.h"
 #include "core/result.h"
 #include "platform/display/screen_grabber.h"
 #include "platform/media/picture_codec.h"

@@ -32,11 +32,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "capture/screenshots/screenshot_card.h"
 #include "capture/screenshots/screenshot_environment.h"
 #include "capture/screenshots/screenshot_folder_writer.h"
 #include "capture/screenshots/screenshot_service.h"
 #include "capture/screenshots/screenshot_shooter.h"
+#include "capture/screenshots/shelf/screenshot_card.h"
 #include "core/observable.h"
 #include "platform/media/picture_codec.h"
 

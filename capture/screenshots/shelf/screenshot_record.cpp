@@ -1,4 +1,4 @@
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 
 #include <fmt/core.h>
 

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 #include "core/scheduling/serial_queue.h"
 #include "core/files/store_file.h"
 

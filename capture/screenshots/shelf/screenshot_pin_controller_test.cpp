@@ -1,7 +1,7 @@
 // Pinned screenshots: the size and place of a new pin and its cascade, the wheel's zoom steps and
 // the zoom limits, copying, markup closing the pin first, and closed pins forgotten.
 
-#include "capture/screenshots/screenshot_pin_controller.h"
+#include "capture/screenshots/shelf/screenshot_pin_controller.h"
 
 #include <gtest/gtest.h>
 

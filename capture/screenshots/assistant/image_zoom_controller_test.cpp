@@ -1,4 +1,4 @@
-#include "capture/screenshots/image_zoom_controller.h"
+#include "capture/screenshots/assistant/image_zoom_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "capture/screenshots/assistant_screenshot.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
 
 #include <fmt/core.h>
 
