@@ -17,8 +17,8 @@
 #include <cmath>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
-#include "platform/ml/runtime/ops/resize_sampling.h"
+#include "platform/ml/runtime/ops/image/resize_sampling.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 
 namespace korvane::platform::ml::runtime::ops {
 

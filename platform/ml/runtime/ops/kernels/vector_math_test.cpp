@@ -1,4 +1,4 @@
-#include "platform/ml/runtime/ops/vector_math.h"
+#include "platform/ml/runtime/ops/kernels/vector_math.h"
 
 #include <gtest/gtest.h>
 

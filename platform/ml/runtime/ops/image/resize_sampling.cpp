@@ -1,4 +1,4 @@
-#include "platform/ml/runtime/ops/resize_sampling.h"
+#include "platform/ml/runtime/ops/image/resize_sampling.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 
 #include <fmt/core.h>
 
@@ -11,8 +11,8 @@
 #endif
 
 #include "platform/ml/float16.h"
-#include "platform/ml/runtime/ops/avx2_lanes.h"
-#include "platform/ml/runtime/ops/vector_math.h"
+#include "platform/ml/runtime/ops/kernels/avx2_lanes.h"
+#include "platform/ml/runtime/ops/kernels/vector_math.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {

@@ -10,7 +10,7 @@
 
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/op_registry.h"
-#include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
 
 namespace korvane::platform::ml::runtime::ops {
 

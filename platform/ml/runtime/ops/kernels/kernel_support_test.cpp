@@ -1,4 +1,4 @@
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/data_movement.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
-#include "platform/ml/runtime/ops/resize_sampling.h"
+#include "platform/ml/runtime/ops/image/resize_sampling.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 
 namespace korvane::platform::ml::runtime::ops {
 

@@ -1,4 +1,4 @@
-#include "platform/ml/runtime/ops/vector_math.h"
+#include "platform/ml/runtime/ops/kernels/vector_math.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,7 +9,7 @@
 #endif
 
 #include "platform/ml/float16.h"
-#include "platform/ml/runtime/ops/avx2_lanes.h"
+#include "platform/ml/runtime/ops/kernels/avx2_lanes.h"
 
 namespace korvane::platform::ml::runtime::ops {
 

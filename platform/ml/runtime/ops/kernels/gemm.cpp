@@ -1,4 +1,4 @@
-#include "platform/ml/runtime/ops/gemm.h"
+#include "platform/ml/runtime/ops/kernels/gemm.h"
 
 #include <cblas.h>
 
@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/ml/runtime/ops/half_weight_kernel.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {
