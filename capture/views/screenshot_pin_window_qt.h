@@ -22,7 +22,7 @@
 #include <optional>
 
 #include "capture/screenshots/shelf/screenshot_pin_controller.h"
-#include "ui/picture.h"
+#include "ui/pictures/picture.h"
 
 class QQmlEngine;
 class QQuickWindow;

@@ -28,8 +28,8 @@
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
-#include "ui/spring_easing.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/motion/spring_easing.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

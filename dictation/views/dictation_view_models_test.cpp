@@ -25,9 +25,9 @@
 #include "settings/dictation/translation_language.h"
 #include "settings/settings_router.h"
 #include "settings/shortcuts/default_shortcuts.h"
-#include "ui/font_text_measurer.h"
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 #include "ui/testing/test_application.h"
+#include "ui/text/font_text_measurer.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "dictation/speech_models/model_language_names.h"
 #include "dictation/speech_models/model_manager.h"
 #include "settings/dictation/dictation_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

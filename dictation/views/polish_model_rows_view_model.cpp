@@ -8,7 +8,7 @@
 #include "core/localized.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "settings/engines/engine_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

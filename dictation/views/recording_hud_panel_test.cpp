@@ -13,7 +13,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "dictation/views/recording_hud_view_model.h"
 #include "platform/testing/gui_application.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 // After GoogleTest and Qt: Xlib's macros (None, Bool) would rewrite their names.
 #include <X11/Xlib.h>

@@ -1,7 +1,7 @@
 #include "dictation/views/recording_hud_view_model.h"
 
 #include "core/text/text_wrap.h"
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 namespace korvane {
 

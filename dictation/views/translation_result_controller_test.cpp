@@ -9,7 +9,7 @@
 
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/input/pasteboard_sim.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

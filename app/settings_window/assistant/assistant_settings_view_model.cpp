@@ -15,7 +15,7 @@
 #include "settings/meetings/assistant_meeting_output.h"
 #include "settings/meetings/assistant_notes_format.h"
 #include "settings/meetings/attendee_list.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

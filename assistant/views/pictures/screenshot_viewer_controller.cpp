@@ -21,7 +21,7 @@
 #include "platform/display/screens.h"
 #include "platform/media/picture_codec.h"
 #include "platform/windows/desktop_windows.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 

@@ -19,7 +19,7 @@
 #include "island/tools/battery_card_content.h"
 #include "island/tools/battery_glyph.h"
 #include "island/tools/island_tool.h"
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 
 namespace korvane {
 namespace {

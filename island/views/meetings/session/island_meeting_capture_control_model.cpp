@@ -7,7 +7,7 @@
 
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/meetings/session/island_meeting_session_capture.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

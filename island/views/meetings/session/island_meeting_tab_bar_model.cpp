@@ -11,7 +11,7 @@
 #include "island/views/controls/island_chip_rows.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

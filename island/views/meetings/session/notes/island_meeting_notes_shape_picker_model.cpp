@@ -4,7 +4,7 @@
 #include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

@@ -23,7 +23,7 @@
 #include "platform/files/file_chooser.h"
 #include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

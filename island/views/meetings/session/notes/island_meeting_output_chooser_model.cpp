@@ -8,7 +8,7 @@
 #include "island/views/meetings/session/notes/island_meeting_notes_shape_picker_model.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever

@@ -1,4 +1,4 @@
-#include "ui/window_screen_number.h"
+#include "ui/windows/window_screen_number.h"
 
 #include <QGuiApplication>
 #include <QRect>

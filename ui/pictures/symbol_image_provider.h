@@ -12,7 +12,7 @@
 #include <QSet>
 #include <mutex>
 
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 
 namespace korvane::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/view_sized_font.h"
+#include "ui/text/view_sized_font.h"
 
 #include <QFont>
 #include <algorithm>

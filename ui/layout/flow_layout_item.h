@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <vector>
 
-#include "ui/island_flow_rows.h"
+#include "ui/layout/island_flow_rows.h"
 
 namespace korvane {
 

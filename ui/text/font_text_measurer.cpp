@@ -1,10 +1,10 @@
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
 
-#include "ui/view_sized_font.h"
+#include "ui/text/view_sized_font.h"
 
 namespace korvane {
 

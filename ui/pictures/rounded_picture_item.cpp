@@ -1,4 +1,4 @@
-#include "ui/rounded_picture_item.h"
+#include "ui/pictures/rounded_picture_item.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/qt_localizer.h"
+#include "ui/text/qt_localizer.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // tones, joined sequences and flags pass; letters, two emoji side by side and a code point the
 // font lacks do not.
 
-#include "ui/emoji_rendering.h"
+#include "ui/text/emoji_rendering.h"
 
 #include <gtest/gtest.h>
 

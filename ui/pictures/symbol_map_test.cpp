@@ -1,4 +1,4 @@
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::ui {

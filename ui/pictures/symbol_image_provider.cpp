@@ -1,4 +1,4 @@
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 #include <QColor>
 #include <QFile>

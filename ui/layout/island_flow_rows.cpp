@@ -1,4 +1,4 @@
-#include "ui/island_flow_rows.h"
+#include "ui/layout/island_flow_rows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Theme's shared springs handing a NumberAnimation that curve and its settling time. The
 // Korvane.Ui plugin is imported once for this test binary (theme_colour_roles_test.cpp).
 
-#include "ui/spring_easing.h"
+#include "ui/motion/spring_easing.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "core/spring_motion.h"
-#include "ui/spring_object.h"
+#include "ui/motion/spring_object.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

@@ -2,7 +2,7 @@
 // screens adapter reads from the same server: shown on it, hidden, moved off it, and a list
 // without its display.
 
-#include "ui/window_screen_number.h"
+#include "ui/windows/window_screen_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // FontTextMeasurer: text widths from a font's real metrics (QFontMetricsF), for plain C++ layouts
 // that take a TextMeasurer. Built for one family, size and weight, like the QML text it stands
 // for: the size is the view's (points, one per logical pixel), measured at the whole pixel size
-// the view draws it at (ui/view_sized_font.h). Needs a QGuiApplication; main thread.
+// the view draws it at (ui/text/view_sized_font.h). Needs a QGuiApplication; main thread.
 
 #include <memory>
 

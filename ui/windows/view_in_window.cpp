@@ -1,4 +1,4 @@
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

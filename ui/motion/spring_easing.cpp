@@ -1,4 +1,4 @@
-#include "ui/spring_easing.h"
+#include "ui/motion/spring_easing.h"
 
 #include <QPointF>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/flow_layout_item.h"
+#include "ui/layout/flow_layout_item.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "ui/emoji_rendering.h"
+#include "ui/text/emoji_rendering.h"
 
 #include <QFont>
 #include <QGlyphRun>

@@ -1,4 +1,4 @@
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 
 #include <algorithm>
 

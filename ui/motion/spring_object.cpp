@@ -1,6 +1,6 @@
-#include "ui/spring_object.h"
+#include "ui/motion/spring_object.h"
 
-#include "ui/spring_easing.h"
+#include "ui/motion/spring_easing.h"
 
 namespace korvane {
 

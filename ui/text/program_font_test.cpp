@@ -1,4 +1,4 @@
-#include "ui/program_font.h"
+#include "ui/text/program_font.h"
 
 #include <gtest/gtest.h>
 
