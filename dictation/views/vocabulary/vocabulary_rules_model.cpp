@@ -1,4 +1,4 @@
-#include "dictation/views/vocabulary_rules_model.h"
+#include "dictation/views/vocabulary/vocabulary_rules_model.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dictation/views/translate_dictation_row_model.h"
+#include "dictation/views/translation/translate_dictation_row_model.h"
 
 #include "core/localized.h"
 #include "settings/shortcuts/default_shortcuts.h"

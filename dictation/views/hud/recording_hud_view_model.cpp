@@ -1,4 +1,4 @@
-#include "dictation/views/recording_hud_view_model.h"
+#include "dictation/views/hud/recording_hud_view_model.h"
 
 #include "core/text/text_wrap.h"
 #include "ui/text/font_text_measurer.h"

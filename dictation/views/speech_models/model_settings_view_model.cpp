@@ -1,4 +1,4 @@
-#include "dictation/views/model_settings_view_model.h"
+#include "dictation/views/speech_models/model_settings_view_model.h"
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "core/observable.h"
-#include "dictation/views/vocabulary_rules_model.h"
+#include "dictation/views/vocabulary/vocabulary_rules_model.h"
 
 namespace korvane {
 

@@ -1,7 +1,7 @@
 // The recording HUD's window on a private X server: it floats outside the window manager's
 // hands, takes no focus, lets clicks through to the window below, and sits where it is put.
 
-#include "dictation/views/recording_hud_panel.h"
+#include "dictation/views/hud/recording_hud_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "core/scheduling/manual_scheduler.h"
-#include "dictation/views/recording_hud_view_model.h"
+#include "dictation/views/hud/recording_hud_view_model.h"
 #include "platform/testing/gui_application.h"
 #include "ui/pictures/symbol_image_provider.h"
 

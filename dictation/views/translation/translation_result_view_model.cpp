@@ -1,4 +1,4 @@
-#include "dictation/views/translation_result_view_model.h"
+#include "dictation/views/translation/translation_result_view_model.h"
 
 #include "core/localized.h"
 #include "platform/input/pasteboard.h"

@@ -1,4 +1,4 @@
-#include "dictation/views/translation_result_controller.h"
+#include "dictation/views/translation/translation_result_controller.h"
 
 #include <gtest/gtest.h>
 

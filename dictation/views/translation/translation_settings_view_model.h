@@ -13,8 +13,8 @@
 #include <QString>
 
 #include "core/observable.h"
-#include "dictation/views/engine_picker_model.h"
-#include "dictation/views/translate_dictation_row_model.h"
+#include "dictation/views/translation/engine_picker_model.h"
+#include "dictation/views/translation/translate_dictation_row_model.h"
 
 namespace korvane {
 

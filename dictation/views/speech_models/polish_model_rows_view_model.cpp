@@ -1,4 +1,4 @@
-#include "dictation/views/polish_model_rows_view_model.h"
+#include "dictation/views/speech_models/polish_model_rows_view_model.h"
 
 #include <fmt/core.h>
 

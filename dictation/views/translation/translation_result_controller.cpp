@@ -1,4 +1,4 @@
-#include "dictation/views/translation_result_controller.h"
+#include "dictation/views/translation/translation_result_controller.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <QScreen>
 
 #include "core/logger.h"
-#include "dictation/views/translation_result_view_model.h"
+#include "dictation/views/translation/translation_result_view_model.h"
 #include "platform/input/pasteboard.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "dictation/views/recording_hud_panel.h"
+#include "dictation/views/hud/recording_hud_panel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -10,7 +10,7 @@
 
 #include "core/logger.h"
 #include "dictation/hud/recording_hud_controller.h"
-#include "dictation/views/recording_hud_view_model.h"
+#include "dictation/views/hud/recording_hud_view_model.h"
 
 namespace korvane {
 namespace {

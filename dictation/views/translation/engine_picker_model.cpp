@@ -1,4 +1,4 @@
-#include "dictation/views/engine_picker_model.h"
+#include "dictation/views/translation/engine_picker_model.h"
 
 #include "core/localized.h"
 #include "dictation/polish_models/polish_model.h"
