@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/linux/files/desktop_entries.h"
+
 namespace korvane::platform {
 namespace {
 
@@ -31,6 +33,18 @@ TEST(DesktopEntryCommandTest, CommandsSplitAsTheEntryNamesThemWithoutAShell) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(desktopEntryCommand(c.exec, context), c.arguments) << c.exec;
+}
+
+// A NUL byte would end its argument there, so only a part of what the entry wrote would run
+// ("backup --dry-run" as "backup"): such a command is not read at all.
+TEST(DesktopEntryCommandTest, ACommandWithANulByteIsNotRead) {
+    const std::string text = "[Desktop Entry]\nType=Application\nName=Backup\nExec=backup --dry"
+                             + std::string("\0", 1) + "-run\n";
+    const auto entry = parseDesktopEntry("backup", text);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(desktopEntryCommand(entry->exec, {}), std::nullopt);
+    EXPECT_EQ(desktopEntryCommand(std::string("app\0", 4), {}), std::nullopt);
+    EXPECT_EQ(desktopEntryCommand("app --name=%c", {.name = std::string("A\0B", 3)}), std::nullopt);
 }
 
 }  // namespace
