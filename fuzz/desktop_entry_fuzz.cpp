@@ -34,8 +34,12 @@ bool isUtf8(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const char* locale : {"", "de_AT.UTF-8@euro"}) {
-        const auto entry = parseDesktopEntry("org.example.Fuzzed", text, locale);
+    const DesktopEntrySession sessions[] = {
+        {},
+        {.languages = {"sr_RS.UTF-8@latin", "de_AT.UTF-8@euro"}, .desktops = {"GNOME", "XFCE"}},
+    };
+    for (const DesktopEntrySession& session : sessions) {
+        const auto entry = parseDesktopEntry("org.example.Fuzzed", text, session);
         if (!entry)
             continue;
         if (entry->name.empty() || !isUtf8(entry->name)) {
