@@ -76,8 +76,6 @@
 #include "platform/linux/system_reader_procfs.h"
 #include "platform/linux/x11/desktop_applications_x11.h"
 #include "platform/linux/x11/front_application_x11.h"
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "platform/linux/display/desktop_banner_switch_gsettings.h"
 #include "tools/apps/defaults_app_launcher_store.h"
 #include "tools/apps/pinned_app_launcher_service.h"

@@ -3,9 +3,6 @@
 #include <QQuickWindow>
 #include <utility>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "app/settings_window/settings_window.h"
 #include "app/shortcuts/program_shortcut_routes.h"
 #include "app/windows/assistant/assistant_panel_window.h"
