@@ -29,3 +29,8 @@ korvane_test(speech_tests tts/frontend/tts_compute_unit_preset_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_glue_ops_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_signal_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_text_cleaner_test.cpp)
+# The tiny stand-in synthesis models the synthesis tests and benchmarks run through the runtime.
+target_sources(speech_testing PRIVATE
+  tts/g2p/testing/tiny_g2p_models.cpp)
+korvane_test(speech_tests tts/g2p/g2p_model_test.cpp)
+korvane_test(speech_tests tts/styletts2/styletts2_phonemizer_test.cpp)

@@ -10,7 +10,7 @@
 namespace korvane::speech {
 namespace {
 
-const std::set<std::string, std::less<>> kAllowed{"h", "\u0259", "l", "o\u028A"};
+const std::set<std::string, std::less<>> kLexiconAllowed{"h", "\u0259", "l", "o\u028A"};
 
 class LexiconAssetCacheTest : public ::testing::Test {
 protected:
@@ -26,7 +26,7 @@ protected:
 TEST_F(LexiconAssetCacheTest, KeepsAllowedSymbolsInFileOrder) {
     write(R"({"lower": {"hello": ["h", "ə", "X", "l", "oʊ", "l"], "zzz": ["Z"]},
               "caseSensitive": {"Hello": ["h", "ɛ"]}})");
-    ASSERT_TRUE(cache_.load(folder_.path(), kAllowed).ok());
+    ASSERT_TRUE(cache_.load(folder_.path(), kLexiconAllowed).ok());
     const Lexicons lexicons = cache_.lexicons();
     EXPECT_EQ(lexicons.wordToPhonemes.at("hello"),
               (std::vector<std::string>{"h", "\u0259", "l", "o\u028A", "l"}));
@@ -81,7 +81,7 @@ TEST_F(LexiconAssetCacheTest, FilesThatDoNotLoadSayWhy) {
         std::filesystem::remove(folder_.path() / "us_lexicon_cache.json");
         if (c.json)
             write(*c.json);
-        auto loaded = cache_.load(folder_.path(), kAllowed);
+        auto loaded = cache_.load(folder_.path(), kLexiconAllowed);
         ASSERT_FALSE(loaded.ok());
         EXPECT_TRUE(TTSError::matches(loaded.error(), TTSError::Kind::processingFailed));
         EXPECT_EQ(loaded.error().message, c.message);
@@ -93,20 +93,20 @@ TEST_F(LexiconAssetCacheTest, FilesThatDoNotLoadSayWhy) {
 TEST_F(LexiconAssetCacheTest, ABadFileEmptiesALoadedCacheWhileAnEmptyOneKeepsIt) {
     // Loaded with an empty case-sensitive table: the next load reads the file again.
     write(R"({"lower": {"a": ["h"]}, "caseSensitive": {}})");
-    ASSERT_TRUE(cache_.load(folder_.path(), kAllowed).ok());
+    ASSERT_TRUE(cache_.load(folder_.path(), kLexiconAllowed).ok());
     write(R"({"lower": {}, "caseSensitive": {}})");
-    EXPECT_FALSE(cache_.load(folder_.path(), kAllowed).ok());
+    EXPECT_FALSE(cache_.load(folder_.path(), kLexiconAllowed).ok());
     EXPECT_TRUE(cache_.isLoaded());
     EXPECT_EQ(cache_.lexicons().wordToPhonemes.size(), 1u);
     write("not json");
-    EXPECT_FALSE(cache_.load(folder_.path(), kAllowed).ok());
+    EXPECT_FALSE(cache_.load(folder_.path(), kLexiconAllowed).ok());
     EXPECT_FALSE(cache_.isLoaded());
     EXPECT_TRUE(cache_.lexicons().wordToPhonemes.empty());
 }
 
 TEST_F(LexiconAssetCacheTest, ALoadedCacheWithCaseSensitiveEntriesIsNotReadAgain) {
     write(R"({"lower": {"a": ["h"]}, "caseSensitive": {"A": ["l"]}})");
-    ASSERT_TRUE(cache_.load(folder_.path(), kAllowed).ok());
+    ASSERT_TRUE(cache_.load(folder_.path(), kLexiconAllowed).ok());
     write("not json");
     EXPECT_TRUE(cache_.load(folder_.path() / "elsewhere", {}).ok());
     EXPECT_EQ(cache_.lexicons().caseSensitiveWordToPhonemes.at("A"),

@@ -7,7 +7,7 @@
 namespace korvane::speech {
 namespace {
 
-struct Case {
+struct SayAsCase {
     const char* content;
     const char* interpretAs;
     std::optional<const char*> format = std::nullopt;
@@ -15,7 +15,7 @@ struct Case {
 };
 
 TEST(SayAsInterpreterTest, ReadsEachInterpretation) {
-    const Case cases[] = {
+    const SayAsCase cases[] = {
         {.content = "AB c", .interpretAs = "characters", .spoken = "A B   c"},
         {.content = "ok", .interpretAs = " Spell-Out\t", .spoken = "o k"},
         {.content = "1,234",
@@ -79,7 +79,7 @@ TEST(SayAsInterpreterTest, ReadsEachInterpretation) {
         {.content = "5/0", .interpretAs = "fraction", .spoken = "5/0"},
         {.content = " as is ", .interpretAs = "expletive", .spoken = " as is "},
     };
-    for (const Case& c : cases) {
+    for (const SayAsCase& c : cases) {
         SCOPED_TRACE(std::string(c.interpretAs) + " " + c.content);
         const std::optional<std::string_view> format =
             c.format ? std::optional<std::string_view>(*c.format) : std::nullopt;

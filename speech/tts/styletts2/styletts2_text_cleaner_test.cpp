@@ -6,7 +6,7 @@ namespace korvane::speech {
 namespace {
 
 using StyleTTS2TextCleaner::encode;
-using Ids = std::vector<std::int32_t>;
+using CleanerIds = std::vector<std::int32_t>;
 
 TEST(StyleTTS2TextCleanerTest, SymbolsKeepTheModelsIdOrder) {
     const auto& symbols = StyleTTS2TextCleaner::symbols();
@@ -26,7 +26,7 @@ TEST(StyleTTS2TextCleanerTest, EncodesCharactersAndSkipsTheRest) {
     const struct {
         const char* text;
         bool pad;
-        Ids ids;
+        CleanerIds ids;
     } cases[] = {
         {"", true, {0}},
         {"ab", false, {43, 44}},
