@@ -34,3 +34,12 @@ target_sources(speech_testing PRIVATE
   tts/g2p/testing/tiny_g2p_models.cpp)
 korvane_test(speech_tests tts/g2p/g2p_model_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_phonemizer_test.cpp)
+target_sources(speech PRIVATE
+  tts/frontend/text_chunking.cpp
+  tts/styletts2/styletts2_manager.cpp
+  tts/styletts2/styletts2_synthesizer.cpp)
+target_sources(speech_testing PRIVATE tts/styletts2/testing/tiny_styletts2_models.cpp)
+korvane_test(speech_tests tts/frontend/text_chunking_test.cpp)
+korvane_test(speech_tests tts/styletts2/styletts2_manager_test.cpp)
+korvane_test(speech_tests tts/styletts2/styletts2_model_store_test.cpp)
+korvane_test(speech_tests tts/styletts2/styletts2_synthesizer_test.cpp)
