@@ -43,3 +43,12 @@ korvane_test(speech_tests tts/frontend/text_chunking_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_manager_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_model_store_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_synthesizer_test.cpp)
+target_sources(speech PRIVATE
+  tts/frontend/audio_post_processor.cpp
+  tts/frontend/sentence_piece_proto.cpp
+  tts/frontend/sentence_piece_tokenizer.cpp
+  tts/frontend/ssml_processor.cpp
+  tts/frontend/ssml_tag_parser.cpp)
+korvane_test(speech_tests tts/frontend/audio_post_processor_test.cpp)
+korvane_test(speech_tests tts/frontend/sentence_piece_tokenizer_test.cpp)
+korvane_test(speech_tests tts/frontend/ssml_processor_test.cpp)
