@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -39,6 +40,13 @@ std::string pieceKey(std::string_view text) {
     if (isComposed(text))
         return std::string(text);
     return normalizeText(text, NormalizationForm::Nfc);
+}
+
+// A scalar that neither composes with the one before it nor moves in canonical order: text made
+// only of such scalars is already in canonical composition, whatever its slice.
+bool isCompositionInert(UChar32 scalar) {
+    return scalar < 0x300 || (u_getCombiningClass(scalar) == 0 &&
+                              u_getIntPropertyValue(scalar, UCHAR_NFC_QUICK_CHECK) == UNORM_YES);
 }
 
 std::size_t scalarCount(std::string_view text) {
@@ -104,10 +112,14 @@ std::vector<int> SentencePieceTokenizer::encode(std::string_view text) const {
     offsets.reserve(text.size() + 1);
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
+    // Scalars that could change under normalisation, counted up to each position: a slice
+    // without any is looked up as it stands.
+    std::vector<std::uint32_t> active{0};
     for (int32_t index = 0; index < length;) {
         offsets.push_back(static_cast<std::size_t>(index));
         UChar32 scalar = 0;
         U8_NEXT_OR_FFFD(bytes, index, length, scalar);
+        active.push_back(active.back() + (isCompositionInert(scalar) ? 0 : 1));
     }
     const std::size_t n = offsets.size();
     offsets.push_back(text.size());
