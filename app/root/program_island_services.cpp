@@ -292,6 +292,7 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
           .defaultFolder = ports.paths.userDirectory(platform::UserDirectory::Downloads).string(),
           .home = ports.paths.home().string(),
       }),
+      wallpaper(ports),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -389,6 +390,7 @@ void ProgramIslandServices::finishBackgroundWork() {
     clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
     downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
     downloadThumbnailWork.waitForQueuedTasks(std::chrono::seconds(2));
+    wallpaper.finishBackgroundWork();
     appsScan.waitForQueuedTasks(std::chrono::seconds(2));
     emojiCatalogue.waitForQueuedTasks(std::chrono::seconds(5));
 }
@@ -412,7 +414,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .emoji = emoji,
         .apps = apps,
         .downloads = downloads,
-        .wallpaper = wallpaper,
+        .wallpaper = wallpaper.service,
         .screenshot = screenshot,
         .recorder = recorder,
         .colorPicker = colorPicker,
@@ -454,9 +456,10 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .upNext = &UpNextService::shared(),
         .weather = &WeatherStore::shared(),
         .cameraMirrorService = &cameraMirrorService,
-        .listeningAppIcon = [&applications = applications](const std::string& program) {
-            return programEntryIcon(applications, program);
-        },
+        .listeningAppIcon =
+            [&applications = applications](const std::string& program) {
+                return programEntryIcon(applications, program);
+            },
     };
 }
 

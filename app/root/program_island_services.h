@@ -6,8 +6,9 @@
 // desktop's clipboard and front application, the now-playing service over the desktop's music
 // players, the system monitor over /proc and /sys, the downloads over the download folders, the
 // countdown timer over the settings store, the desktop's notifications and a chime, the stopwatch,
-// the volume and mute keys over X11 and PulseAudio, the calculator and the emoji picker over
-// keyboard captures of their own and the synthetic keyboard, the microphone mute over PulseAudio,
+// the volume and mute keys over X11 and PulseAudio, the wallpapers over the desktop's setter,
+// the calculator and the emoji picker over keyboard captures of their own and the synthetic
+// keyboard, the microphone mute over PulseAudio,
 // screen recording over the X11 frames and FFmpeg with its selector and frame, the calendar store,
 // screen cleaning over the keyboard lock, the assistant glance over the coordinators, the meeting
 // countdown with its own panel, the Meetings window); every other one is the product form in its
@@ -19,6 +20,7 @@
 
 #include <functional>
 
+#include "app/root/program_wallpaper.h"
 #include "app/windows/capture/screen_recording_frame_panel_qt.h"
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 #include "app/windows/island/island_lock_screen_panels_qt.h"
@@ -36,10 +38,10 @@
 #include "core/http/http_client.h"
 #include "core/scheduling/serial_queue.h"
 #include "island/island_services.h"
+#include "island/lock_screen/watching_island_lock_screen_controller.h"
 #include "island/meetings/calendar_meeting_soon_service.h"
 #include "island/meetings/island_meeting_speech_languages.h"
 #include "island/notices/watching_island_alert_service.h"
-#include "island/lock_screen/watching_island_lock_screen_controller.h"
 #include "island/pages/unavailable_island_reminders_window_controller.h"
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "meetings/page/island_meetings_window.h"
@@ -48,9 +50,9 @@
 #include "platform/linux/audio/output_volume_pulse.h"
 #include "platform/linux/audio/shutter_sound_pulse.h"
 #include "platform/linux/dbus/backlights_logind.h"
+#include "platform/linux/dbus/battery_estimate_upower.h"
 #include "platform/linux/dbus/media_players_mpris.h"
 #include "platform/linux/dbus/mounted_volumes_udisks.h"
-#include "platform/linux/dbus/battery_estimate_upower.h"
 #include "platform/linux/dbus/power_saver_profile_dbus.h"
 #include "platform/linux/display/ddc_monitors_i2c.h"
 #include "platform/linux/display/display_outputs_xrandr.h"
@@ -111,7 +113,6 @@
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
 #include "tools/unavailable_notification_banner_watcher.h"
-#include "tools/wallpaper/unavailable_wallpaper_service.h"
 
 class QWindow;
 
@@ -235,7 +236,8 @@ struct ProgramIslandServices {
     platform::FileThumbnailsXdg downloadThumbnailSource;
     SerialQueue downloadThumbnailWork{"app.korvane.downloads.thumbnails"};
     WatchingDownloadsService downloads;
-    UnavailableWallpaperService wallpaper;
+    // The wallpapers over the desktop's own setter and RandR's outputs.
+    ProgramWallpaper wallpaper;
     // Screen recordings: the display's frames, encoded by FFmpeg into segments that are joined,
     // measured, posted and made into GIFs on their own queue.
     platform::ScreenFramesX11 recordingFrames{""};

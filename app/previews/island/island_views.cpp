@@ -12,9 +12,10 @@
 #include "assistant/sessions/search/assistant_search_query.h"
 #include "assistant/sessions/search/assistant_search_snippet.h"
 #include "assistant/views/island_copy_button_model.h"
+#include "core/localized.h"
+#include "core/logger.h"
 #include "core/scheduling/executor.h"
 #include "core/time/iso8601.h"
-#include "core/logger.h"
 #include "island/actions/island_actions.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
@@ -220,6 +221,8 @@ struct RootShown {
     bool inlineNotice;
     bool toast;
     bool rowNotice;
+    // The toast's text; empty: the timer's.
+    std::string toastText = {};
 };
 
 // The settings the root view reads and the meeting countdown its prompt shows, living as long as
@@ -293,7 +296,8 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
              IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.62, false}});
     }
     if (shown.toast)
-        model->showToast("Timer started for 5 minutes");
+        model->showToast(shown.toastText.empty() ? std::string("Timer started for 5 minutes")
+                                                 : shown.toastText);
     model->presentation.set(shown.presentation);
     static PreviewBattery battery(true);
     auto viewModel = std::make_unique<IslandViewModel>(
@@ -568,6 +572,25 @@ void registerIslandViews(ViewRegistry& registry) {
                            {}});
         }
     }
+    // A wallpaper the desktop did not take, said in the open island's toast.
+    const RootShown wallpaperRefused{
+        "expanded-wallpaper-refused",
+        IslandPresentation::expanded,
+        IslandTab::wallpaper,
+        false,
+        false,
+        false,
+        true,
+        false,
+        localized("IslandWallpaperCommands", "Couldn't use this picture")};
+    addIslandView(
+        registry,
+        {"IslandView-top-expanded-wallpaper-refused",
+         islandView("IslandView.qml"),
+         [wallpaperRefused](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return islandInPresentation(ports, PicturePosition::top, wallpaperRefused);
+         },
+         {}});
     // Each kind of dropped notice in the root view, at the ridud and in the pill at the bottom.
     for (const auto& [name, content] : droppedNoticePictures()) {
         for (const auto& [where, position] : {std::pair{"top", PicturePosition::top},
