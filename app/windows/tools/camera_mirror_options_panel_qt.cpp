@@ -6,7 +6,7 @@
 
 #include "island/views/camera_mirror/camera_mirror_options_view_model.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane::app {
 
@@ -18,8 +18,9 @@ CameraMirrorOptionsPanelQt::CameraMirrorOptionsPanelQt(QQmlEngine& engine,
     const Rect start{0, 0, kWidth, 1};
     window_ = std::make_unique<platform::IslandPanelWindowQt>(start, [&](QQuickWindow& window) {
         window.setTitle(QCoreApplication::translate("CameraMirror", "Camera Mirror"));
-        auto viewModel =
-            std::make_unique<CameraMirrorOptionsViewModel>(service, settings, std::move(actions));
+        auto viewModel = std::make_unique<CameraMirrorOptionsViewModel>(
+            service, settings, std::move(actions),
+            platform::IslandPanelWindowQt::kCanHideFromCapture);
         view_ = ui::putViewInWindow(
             engine, window,
             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/CameraMirrorOptionsView.qml")),

@@ -12,7 +12,7 @@
 #include "core/text/unicode_text.h"
 #include "island/notifications/notification_time_text.h"
 #include "tools/app_notification_service.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {
@@ -40,7 +40,15 @@ IslandNotificationsPageModel::IslandNotificationsPageModel(AppNotificationServic
       main_(main),
       iconOf_(std::move(iconOf)),
       place_(std::move(place)) {
-    historyWatch_ = service_.history.subscribe([this](const auto&) { emit changed(); }, false);
+    historyWatch_ = service_.history.subscribe(
+        [this](const AppNotificationHistory& history) {
+            // An emptied list takes the Clear All button off the screen, and its confirmation
+            // with it: the next notification shows Clear again.
+            if (history.records.empty())
+                endConfirming();
+            emit changed();
+        },
+        false);
 }
 
 IslandNotificationsPageModel::~IslandNotificationsPageModel() = default;
