@@ -456,10 +456,9 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
         .upNext = &UpNextService::shared(),
         .weather = &WeatherStore::shared(),
         .cameraMirrorService = &cameraMirrorService,
-        .listeningAppIcon =
-            [&applications = applications](const std::string& program) {
-                return programEntryIcon(applications, program);
-            },
+        .listeningAppIcon = [&applications = applications](const std::string& program) {
+            return programEntryIcon(applications, program);
+        },
     };
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
+
 #include <array>
 #include <cstdint>
 #include <fstream>
