@@ -396,6 +396,7 @@ void ProgramIslandServices::finishBackgroundWork() {
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
                                                AppNotificationService& notifications,
                                                AssistantSessionStore& sessions,
+                                               RemindersService& reminders,
                                                const IslandAssistantSide& assistantSide) {
     return IslandServices{
         .settings = settings,

@@ -31,7 +31,7 @@
 #include "tools/emoji/testing/emoji_service_sim.h"
 #include "tools/music/testing/media_key_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
+#include "tools/reminders/testing/reminders_service_harness.h"
 #include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keep_awake_service_sim.h"
@@ -85,7 +85,7 @@ struct IslandServiceSims {
             .meetings = meetingSoon,
             .alerts = alerts,
             .notifications = notifications,
-            .reminders = reminders,
+            .reminders = *remindersHarness.service,
             .mediaKeys = mediaKeys,
             .displays = displays,
             .screenCleaning = screenCleaning,
@@ -128,7 +128,9 @@ struct IslandServiceSims {
     MicrophoneServiceSim microphone;
     MeetingSoonServiceSim meetingSoon;
     IslandAlertServiceSim alerts;
-    RemindersServiceSim reminders;
+    // The reminders service itself, over the reminders store sim.
+    RemindersServiceHarness remindersHarness;
+    RemindersService& reminders = *remindersHarness.service;
     MediaKeyServiceSim mediaKeys;
     DisplaysServiceSim displays;
     ScreenCleaningControllerSim screenCleaning;
