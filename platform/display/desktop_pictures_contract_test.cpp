@@ -3,6 +3,7 @@
 // configuration folder of the test's own, so the user's desktop is never touched) and Xfce's
 // xfconf (a stand-in of xfconfd on a private bus). Two monitors side by side, 11 and 12.
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -118,6 +119,16 @@ struct GSettingsBackend {
     DesktopPictures& port() { return pictures; }
     std::string picture(int width, int height) { return pngPicture(width, height, 0xff3366cc); }
     std::string hugePicture() { return testing::oversizedPng(30'000, 30'000); }
+    // GNOME's dark style with a dark picture of its own, as another program sets them.
+    void darkStyleShowing(const std::string& url) {
+        GSettings* background = g_settings_new("org.gnome.desktop.background");
+        g_settings_set_string(background, "picture-uri-dark", url.c_str());
+        g_object_unref(background);
+        GSettings* style = g_settings_new("org.gnome.desktop.interface");
+        g_settings_set_string(style, "color-scheme", "prefer-dark");
+        g_object_unref(style);
+        g_settings_sync();
+    }
     DisplayOutputsSim outputs;
     PictureCodecQt codec;
     DesktopPicturesGSettings pictures{DesktopPicturesGSettings::Desktop::gnome, outputs, codec};
@@ -210,6 +221,12 @@ TYPED_TEST(DesktopPicturesContractTest, APictureShowsWithItsOptionsWhereItWasSet
         ASSERT_TRUE(this->port().setPicture(11, sea, {c.scaling, c.clipping, std::nullopt}));
         EXPECT_EQ(this->screen(11)->options.scaling, c.scaling);
         EXPECT_EQ(this->screen(11)->options.allowsClipping, c.clipping);
+    }
+    // In a dark style the dark style's picture is the one shown.
+    if constexpr (requires { this->backend().darkStyleShowing(sea); }) {
+        const std::string night = this->write("night.png", this->backend().picture(32, 32));
+        this->backend().darkStyleShowing(night);
+        EXPECT_EQ(this->screen(11)->pictureUrl, night);
     }
 }
 
