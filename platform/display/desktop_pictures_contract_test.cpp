@@ -9,8 +9,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -27,11 +25,11 @@
 #include "platform/sim/display/desktop_pictures_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
-#include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/oversized_png.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
+#include "platform/testing/xfconf_stand_in.h"
 
 namespace korvane::platform {
 namespace desktop_pictures_contract {
@@ -140,30 +138,21 @@ struct XfconfBackend {
     XfconfBackend() {
         testing::coreApplication();
         outputs.displays = twoMonitors();
-        int pipe[2];
-        if (::pipe(pipe) != 0)
-            return;
-        daemon = testing::ChildProcess({KORVANE_XFCONF_DAEMON}, pipe[1]);
-        ::close(pipe[1]);
-        ready = testing::readLine(pipe[0], std::chrono::seconds(20)) == "ready";
-        ::close(pipe[0]);
-        pictures.emplace(outputs, codec, display.name(), bus.address());
     }
     std::string problem() const {
         if (display.name().empty() || bus.address().empty())
             return "Xvfb or the bus could not be started";
-        return ready ? "" : "the xfconf stand-in did not start";
+        return xfconf.ready() ? "" : "the xfconf stand-in did not start";
     }
-    DesktopPictures& port() { return *pictures; }
+    DesktopPictures& port() { return pictures; }
     std::string picture(int width, int height) { return pngPicture(width, height, 0xff3366cc); }
     std::string hugePicture() { return testing::oversizedPng(30'000, 30'000); }
     testing::PrivateDisplay display{"1280x480x24"};
     testing::PrivateSessionBus bus;
-    testing::ChildProcess daemon;
-    bool ready = false;
+    testing::XfconfStandIn xfconf{bus.address()};
     DisplayOutputsSim outputs;
     PictureCodecQt codec;
-    std::optional<DesktopPicturesXfconf> pictures;
+    DesktopPicturesXfconf pictures{outputs, codec, display.name(), bus.address()};
 };
 
 template <class Backend>
