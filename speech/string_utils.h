@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +47,9 @@ inline std::size_t editDistance(std::string_view a, std::string_view b) {
 // The shortest text that reads back as the same float, with ".0" after a whole number: 2.5 is
 // "2.5", 4 is "4.0", 1e20 is "1e+20", infinity "inf" and not-a-number "nan".
 std::string shortestDecimal(float value);
+
+// The number a text reads as: an optional single "+" or "-", then one or more ASCII digits,
+// without overflow; none otherwise (blanks included).
+std::optional<std::int64_t> decimalInt64(std::string_view text);
 
 }  // namespace korvane::speech::StringUtils

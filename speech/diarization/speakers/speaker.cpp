@@ -1,11 +1,11 @@
 #include "speech/diarization/speakers/speaker.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <random>
 
 #include "speech/diarization/l2_normalize.h"
+#include "speech/string_utils.h"
 
 namespace korvane::speech {
 
@@ -39,29 +39,7 @@ bool isUsableEmbedding(std::span<const float> embedding) {
 }
 
 std::optional<std::int64_t> speakerIdNumber(std::string_view id) {
-    std::string_view digits = id;
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
-                                       [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    // Read the magnitude unsigned so that the smallest 64-bit value parses too.
-    std::uint64_t magnitude = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    constexpr auto maximum = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (!negative)
-        return magnitude <= maximum ? std::optional<std::int64_t>(static_cast<std::int64_t>(magnitude))
-                                    : std::nullopt;
-    if (magnitude > maximum + 1)
-        return std::nullopt;
-    return magnitude == maximum + 1 ? std::numeric_limits<std::int64_t>::min()
-                                    : -static_cast<std::int64_t>(magnitude);
+    return StringUtils::decimalInt64(id);
 }
 
 RawEmbedding RawEmbedding::make(Uuid segmentId, std::span<const float> embedding,

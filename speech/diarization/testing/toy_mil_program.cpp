@@ -29,6 +29,14 @@ std::string ToyMilProgram::constant(const std::string& name,
     return name;
 }
 
+std::string ToyMilProgram::intConstant(const std::string& name,
+                                       const std::vector<std::int64_t>& values) {
+    const std::string declared = type("int32", {static_cast<std::int64_t>(values.size())});
+    body_ += fmt::format("        {} {} = const()[name = string(\"{}\"), val = {}({})];\n", declared,
+                         name, name, declared, list(values));
+    return name;
+}
+
 void ToyMilProgram::op(const std::string& name, const std::string& dtype,
                        const std::vector<std::int64_t>& shape, const std::string& expression) {
     body_ += fmt::format("        {} {} = {}[name = string(\"op_{}\")];\n", type(dtype, shape), name,

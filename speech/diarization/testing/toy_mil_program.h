@@ -26,6 +26,8 @@ public:
     // A constant held in the weight file; returns its name.
     std::string constant(const std::string& name, const std::vector<std::int64_t>& shape,
                          const std::vector<float>& values);
+    // A constant of 32-bit integers written into the program text.
+    std::string intConstant(const std::string& name, const std::vector<std::int64_t>& values);
     // "name = expression" with the declared type, e.g. op("y", "fp32", {1, 4}, "relu(x = x)").
     void op(const std::string& name, const std::string& dtype,
             const std::vector<std::int64_t>& shape, const std::string& expression);
