@@ -34,7 +34,8 @@ void writeModelFloats(ml::MultiArray& array, std::span<const float> values) {
     float* data = array.dataAs<float>();
     std::int64_t rows = 0, columns = 0, rowStride = 0;
     if (data && array.isDense()) {
-        std::memcpy(data, values.data(), static_cast<std::size_t>(n) * sizeof(float));
+        if (n > 0)
+            std::memcpy(data, values.data(), static_cast<std::size_t>(n) * sizeof(float));
         std::fill(data + n, data + count, 0.0f);
         return;
     }

@@ -53,16 +53,22 @@ TwoVoiceConversation makeConversation() {
     }
     // The last turn's gap gives way to the lead's length of silence.
     conversation.samples.resize(conversation.samples.size() - gap + lead, 0.0f);
-    conversation.calibrationA =
-        joined({voiced("The quick brown fox jumps over the lazy dog near the river bank.", kVoiceA),
-                voiced("Please call Stella and ask her to bring these things from the store.",
-                       kVoiceA)},
-               gap);
-    conversation.calibrationB =
-        joined({voiced("She sells sea shells by the sea shore while the waves roll in.", kVoiceB),
-                voiced("Six spoons of fresh snow peas and five thick slabs of blue cheese.",
-                       kVoiceB)},
-               gap);
+    const auto a1 = voiced("The quick brown fox jumps over the lazy dog near the river bank.", kVoiceA);
+    const auto a2 = voiced("Please call Stella and ask her to bring these things from the store.", kVoiceA);
+    const auto b1 = voiced("She sells sea shells by the sea shore while the waves roll in.", kVoiceB);
+    const auto b2 = voiced("Six spoons of fresh snow peas and five thick slabs of blue cheese.", kVoiceB);
+    conversation.calibrationA = joined({a1, a2}, gap);
+    conversation.calibrationB = joined({b1, b2}, gap);
+    for (const auto& [speech, voice] : {std::pair{&a1, 1}, std::pair{&b1, 2}, std::pair{&a2, 1},
+                                        std::pair{&b2, 2}}) {
+        for (const float sample : *speech) {
+            conversation.calibrationTurns.push_back(sample);
+            conversation.calibrationVoices.push_back(
+                static_cast<std::uint8_t>(isAudibleSample(sample) ? voice : 0));
+        }
+        conversation.calibrationTurns.resize(conversation.calibrationTurns.size() + gap, 0.0f);
+        conversation.calibrationVoices.resize(conversation.calibrationVoices.size() + gap, 0);
+    }
     return conversation;
 }
 

@@ -7,6 +7,7 @@
 // sentences, lets a test fit the tiny stand-in models it writes. Made once per process (espeak-ng
 // runs take a while) and shared read-only. Test code only.
 
+#include <cstdint>
 #include <vector>
 
 #include "speech/diarization/metrics/diarization_der.h"
@@ -19,6 +20,10 @@ struct TwoVoiceConversation {
     // Calibration speech of each voice, other sentences than the conversation's.
     std::vector<float> calibrationA;
     std::vector<float> calibrationB;
+    // The calibration sentences taking turns (A, B, A, B), for front ends that normalise by a
+    // running mean, with the voice of each sample: 0 silence, 1 voice A, 2 voice B.
+    std::vector<float> calibrationTurns;
+    std::vector<std::uint8_t> calibrationVoices;
 };
 
 inline constexpr double kConversationSampleRate = 16000;
