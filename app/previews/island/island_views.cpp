@@ -480,8 +480,9 @@ IslandNoticeTextContext pictureTextContext() {
 }
 
 IslandReminderReceipt pictureReceipt() {
-    ReminderItem item{
-        "r1", {"Call Ana about the offsite", parseIso8601("2026-06-11T09:30:00Z"), std::nullopt}};
+    ReminderItem item{.id = "r1", .title = "Call Ana about the offsite"};
+    if (const auto due = parseIso8601("2026-06-11T09:30:00Z"))
+        item.due = ReminderDue{*due, true};
     return {IslandReminderReceipt::Kind::added, std::move(item)};
 }
 
