@@ -1,5 +1,6 @@
 #include "speech/diarization/testing/voice_frames.h"
 
+#include "speech/diarization/testing/toy_voice_classifier.h"
 #include "speech/diarization/testing/two_voice_conversation.h"
 
 namespace korvane::speech::testing {
@@ -25,6 +26,19 @@ void addPooledMelFrames(const std::vector<float>& audio,
             audible = isAudibleSample(audio[static_cast<std::size_t>(i)]);
         (audible ? frames.speech : frames.silence).push_back(std::move(mean));
     }
+}
+
+const ToyVoiceClassifier& logMelVoiceClassifier() {
+    static const ToyVoiceClassifier classifier = [] {
+        const auto& conversation = twoVoiceConversation();
+        const AudioMelSpectrogram::Parameters parameters;
+        LabelledFrames a, b;
+        addPooledMelFrames(conversation.calibrationA, parameters, 8, a);
+        addPooledMelFrames(conversation.calibrationB, parameters, 8, b);
+        a.silence.insert(a.silence.end(), b.silence.begin(), b.silence.end());
+        return ToyVoiceClassifier::fit(a.speech, b.speech, a.silence);
+    }();
+    return classifier;
 }
 
 }  // namespace korvane::speech::testing

@@ -1,29 +1,9 @@
 #include "speech/diarization/sortformer/testing/tiny_sortformer_model.h"
 
-#include "speech/diarization/sortformer/sortformer_features.h"
 #include "speech/diarization/testing/tiny_streaming_head.h"
-#include "speech/diarization/testing/two_voice_conversation.h"
 #include "speech/diarization/testing/voice_frames.h"
 
 namespace korvane::speech::testing {
-
-namespace {
-
-const ToyVoiceClassifier& sortformerClassifier() {
-    static const ToyVoiceClassifier classifier = [] {
-        const auto& conversation = twoVoiceConversation();
-        LabelledFrames a, b;
-        addPooledMelFrames(conversation.calibrationA, sortformerMelParameters(),
-                           SortformerConfig::subsamplingFactor, a);
-        addPooledMelFrames(conversation.calibrationB, sortformerMelParameters(),
-                           SortformerConfig::subsamplingFactor, b);
-        a.silence.insert(a.silence.end(), b.silence.begin(), b.silence.end());
-        return ToyVoiceClassifier::fit(a.speech, b.speech, a.silence);
-    }();
-    return classifier;
-}
-
-}  // namespace
 
 nlohmann::json sortformerExportMetadata(const SortformerConfig& config) {
     return {{"chunk_len", std::to_string(config.chunkLen)},
@@ -42,7 +22,7 @@ void writeTinySortformerModel(const std::filesystem::path& folder, const Sortfor
     head.fifoFrames = config.fifoLen;
     head.slots = SortformerConfig::numSpeakers;
     head.userMetadata = metadata;
-    writeTinyStreamingModel(folder, head, sortformerClassifier());
+    writeTinyStreamingModel(folder, head, logMelVoiceClassifier());
 }
 
 }  // namespace korvane::speech::testing
