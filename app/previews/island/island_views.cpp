@@ -33,8 +33,6 @@
 #include "island/views/shell/island_view_model.h"
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "settings/storage/setting.h"
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "dictation/indicator/dictation_indicator.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
