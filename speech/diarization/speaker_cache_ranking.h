@@ -58,6 +58,21 @@ struct SpeakerCacheRanking {
     std::int64_t strongCount() const;
     std::int64_t weakCount() const;
     std::int64_t minPositiveCount() const;
+
+    // The ranking of a diarizer configuration holding the cache fields under their usual names
+    // (spkcacheLen, spkcacheSilFramesPerSpk, predScoreThreshold, ..., maxIndex).
+    template <class Config>
+    static SpeakerCacheRanking of(const Config& config, std::int64_t numSpeakers) {
+        return {numSpeakers,
+                config.spkcacheLen,
+                config.spkcacheSilFramesPerSpk,
+                config.predScoreThreshold,
+                config.scoresBoostLatest,
+                config.strongBoostRate,
+                config.weakBoostRate,
+                config.minPosScoresRate,
+                Config::maxIndex};
+    }
 };
 
 }  // namespace korvane::speech

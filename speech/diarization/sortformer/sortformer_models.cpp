@@ -7,6 +7,7 @@
 #include "platform/ml/model_compiler.h"
 #include "platform/system/host_info.h"
 #include "speech/asr/private_compile_folder.h"
+#include "speech/diarization/internal/cache_fifo_chunk_inputs.h"
 #include "speech/diarization/internal/model_array_io.h"
 #include "speech/diarization/sortformer/sortformer_error.h"
 #include "speech/diarization/zero_copy_diarizer_feature_provider.h"
@@ -222,19 +223,9 @@ std::optional<SortformerModels::EmbeddedConfig> SortformerModels::embeddedConfig
 Result<SortformerModels::MainModelOutput> SortformerModels::runMainModel(
     std::span<const float> chunk, std::int64_t chunkLength, std::span<const float> spkcache,
     std::int64_t spkcacheLength, std::span<const float> fifo, std::int64_t fifoLength) {
-    internal::writeModelFloats(*chunkArray_, chunk);
-    internal::writeModelFloats(*fifoArray_, fifo);
-    internal::writeModelFloats(*spkcacheArray_, spkcache);
-    internal::writeModelInt32(*chunkLengthArray_, static_cast<std::int32_t>(chunkLength));
-    internal::writeModelInt32(*fifoLengthArray_, static_cast<std::int32_t>(fifoLength));
-    internal::writeModelInt32(*spkcacheLengthArray_, static_cast<std::int32_t>(spkcacheLength));
-    const ZeroCopyDiarizerFeatureProvider provider(
-        {{"chunk", ml::FeatureValue::fromMultiArray(chunkArray_)},
-         {"chunk_lengths", ml::FeatureValue::fromMultiArray(chunkLengthArray_)},
-         {"spkcache", ml::FeatureValue::fromMultiArray(spkcacheArray_)},
-         {"spkcache_lengths", ml::FeatureValue::fromMultiArray(spkcacheLengthArray_)},
-         {"fifo", ml::FeatureValue::fromMultiArray(fifoArray_)},
-         {"fifo_lengths", ml::FeatureValue::fromMultiArray(fifoLengthArray_)}});
+    const auto provider = internal::writeCacheFifoChunkInputs(
+        {chunkArray_, chunkLengthArray_, spkcacheArray_, spkcacheLengthArray_, fifoArray_, fifoLengthArray_},
+        {chunk, chunkLength, spkcache, spkcacheLength, fifo, fifoLength});
     auto result = mainModel_->prediction(provider);
     if (!result)
         return fail(result.error());

@@ -16,6 +16,7 @@
 #include "speech/diarization/sortformer/sortformer_error.h"
 #include "speech/diarization/sortformer/testing/tiny_sortformer_model.h"
 #include "speech/diarization/testing/mil_runtime_scope.h"
+#include "speech/diarization/testing/streaming_model_description.h"
 #include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
@@ -49,15 +50,6 @@ TEST(SortformerModelsTest, LargeFp16ModelsAskForTheCpuOnSmallMachines) {
               ml::ComputeUnits::all);
 }
 
-ml::FeatureDescription scriptedArray(const char* name, ml::MultiArrayDataType type,
-                                     std::vector<std::int64_t> shape) {
-    ml::FeatureDescription feature;
-    feature.name = name;
-    feature.dataType = type;
-    feature.shape = std::move(shape);
-    return feature;
-}
-
 struct ScriptedSeen {
     std::mutex mutex;
     std::vector<float> chunk;
@@ -70,14 +62,7 @@ ScriptedSeen scriptedSeen;
 void registerScriptedSortformer(const char* program, bool fp16Embeddings, bool withPredictions) {
     const auto config = SortformerConfig::defaults();
     ml::ModelDescription description;
-    constexpr auto f32 = ml::MultiArrayDataType::Float32;
-    constexpr auto i32 = ml::MultiArrayDataType::Int32;
-    description.inputs = {scriptedArray("chunk", f32, {1, config.chunkMelFrames(), 128}),
-                          scriptedArray("chunk_lengths", i32, {1}),
-                          scriptedArray("spkcache", f32, {1, config.spkcacheLen, 512}),
-                          scriptedArray("spkcache_lengths", i32, {1}),
-                          scriptedArray("fifo", f32, {1, config.fifoLen, 512}),
-                          scriptedArray("fifo_lengths", i32, {1})};
+    description.inputs = testing::cacheFifoChunkInputs(config.chunkMelFrames(), config.spkcacheLen, config.fifoLen);
     ml::registerTestModelForTest(
         program, description,
         [fp16Embeddings, withPredictions](const ml::FeatureProvider& input, ml::ModelState::Buffers&)

@@ -164,15 +164,7 @@ void SortformerStateUpdater::updateSilenceProfile(SortformerStreamingState& stat
 void SortformerStateUpdater::compressSpeakerCache(SortformerStreamingState& state) const {
     if (!state.spkcachePreds)
         return;
-    const SpeakerCacheRanking ranking{kSpeakers,
-                                      config_.spkcacheLen,
-                                      config_.spkcacheSilFramesPerSpk,
-                                      config_.predScoreThreshold,
-                                      config_.scoresBoostLatest,
-                                      config_.strongBoostRate,
-                                      config_.weakBoostRate,
-                                      config_.minPosScoresRate,
-                                      SortformerConfig::maxIndex};
+    const auto ranking = SpeakerCacheRanking::of(config_, kSpeakers);
     const std::vector<std::int64_t> chosen =
         ranking.chooseFrames(*state.spkcachePreds, state.spkcacheLength);
     const std::int64_t k = config_.spkcacheLen;
