@@ -32,8 +32,8 @@
 #include "platform/files/defaults_store.h"
 #include "platform/linux/qt_scheduler.h"
 #include "platform/linux/windows/quick_renderer_choice.h"
-#include "ui/program_font.h"
-#include "ui/qt_localizer.h"
+#include "ui/text/program_font.h"
+#include "ui/text/qt_localizer.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)

@@ -129,7 +129,7 @@ function(korvane_check_layers)
   endif()
   if(errors)
     string(JOIN "\n" text ${errors})
-    message(FATAL_ERROR "The layer rule is broken (README, Architecture):\n${text}\n"
+    message(FATAL_ERROR "The layer rule is broken (docs/architecture.md, Targets):\n${text}\n"
       "Services and the libraries under them take outside effects through the ports; Qt and the "
       "Linux adapters belong to views, adapters and app/.")
   endif()

@@ -2,7 +2,7 @@
 # Fails when a source of the tree (product or test) includes, as `#include "folder/..."`, a header
 # of a folder its own folder may not include. Every library has the checkout on its include path,
 # so the compiler lets any file include any header; this table is what keeps the includes to the
-# layering the links already have (cmake/KorvaneLayers.cmake, README's Architecture section).
+# layering the links already have (cmake/KorvaneLayers.cmake, docs/architecture.md's Targets).
 #
 # A folder is a top-level folder of the checkout, or one of the views folders (`<service>/views`,
 # the Qt library beside a service), which is a layer of its own: a service may not include its

@@ -11,7 +11,7 @@
 #include "island/notices/island_notice_queue.h"
 #include "island/notices/island_reminder_notices.h"
 #include "island/presentation/island_presentation_engine.h"
-#include "island/presentation/island_screen_sharing.h"
+#include "island/presentation/sharing/island_screen_sharing.h"
 #include "meetings/services/meeting_soon_service.h"
 #include "settings/app_settings.h"
 #include "tools/app_notification_service.h"

@@ -14,7 +14,7 @@
 #include "island/presentation/island_opener.h"
 #include "island/presentation/island_panel.h"
 #include "island/presentation/island_presentation_engine.h"
-#include "island/presentation/island_screen_sharing.h"
+#include "island/presentation/sharing/island_screen_sharing.h"
 #include "island/tools/island_reports.h"
 
 namespace korvane {

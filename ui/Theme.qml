@@ -12,7 +12,7 @@ import QtQuick
 import Korvane.Ui
 
 QtObject {
-    // Motion: the springs the views animate with (ui/spring_object.h), each giving an animation
+    // Motion: the springs the views animate with (ui/motion/spring_object.h), each giving an animation
     // its `duration` and `easing`. The island's shared spring bounces a little (response 0.38 s,
     // damping fraction 0.82); the others are named by their response and settle without bounce.
     readonly property Spring islandSpring: Spring { response: 0.38; dampingFraction: 0.82 }
@@ -101,7 +101,7 @@ QtObject {
 
     // Font sizes of the text styles, in pixels. A font's pixel size is whole in Qt 6.4: a
     // fractional size below (11.5) draws at the nearest whole one (12), and C++ that measures these
-    // texts for a layout converts its sizes the same way (ui/view_sized_font.h).
+    // texts for a layout converts its sizes the same way (ui/text/view_sized_font.h).
     readonly property int fontTitle: 22
     readonly property int fontTitle3: 15
     readonly property int fontBody: 13

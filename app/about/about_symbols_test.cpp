@@ -6,7 +6,7 @@
 
 #include "app/about/about_pillar.h"
 #include "app/about/acknowledgements/acknowledgements.h"
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 
 namespace korvane::app {
 namespace {

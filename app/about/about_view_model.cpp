@@ -5,7 +5,7 @@
 #include "app/about/about_card.h"
 #include "core/localized.h"
 #include "core/logger.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane::app {
 

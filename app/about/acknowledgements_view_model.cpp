@@ -6,7 +6,7 @@
 #include "app/about/acknowledgements/acknowledgements.h"
 #include "app/about/acknowledgements/license_text.h"
 #include "core/logger.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane::app {
 

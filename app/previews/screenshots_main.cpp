@@ -16,7 +16,7 @@
 #include "app/view_registry/view_loader.h"
 #include "app/windows/capture/screen_recording_frame_panel_qt.h"
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
-#include "ui/program_font.h"
+#include "ui/text/program_font.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)

@@ -17,8 +17,8 @@
 #include "app/view_registry/view_loader.h"
 #include "core/localized.h"
 #include "island/tools/island_tool.h"
-#include "ui/qt_localizer.h"
 #include "ui/testing/test_application.h"
+#include "ui/text/qt_localizer.h"
 
 namespace korvane::app {
 namespace {

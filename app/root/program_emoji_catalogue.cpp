@@ -6,7 +6,7 @@
 
 #include "core/logger.h"
 #include "tools/emoji/emoji_catalog.h"
-#include "ui/emoji_rendering.h"
+#include "ui/text/emoji_rendering.h"
 
 namespace korvane::app {
 

@@ -23,7 +23,7 @@
 
 #include <memory>
 
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 
 namespace korvane {
 class AppNotificationService;

@@ -15,10 +15,10 @@
 #include "assistant/sessions/assistant_screenshot_store.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/speech_assets.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/program_instance.h"
 #include "core/scheduling/serial_queue.h"
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 
 namespace korvane::app {
 

@@ -17,7 +17,7 @@
 #include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane::app {
 namespace {

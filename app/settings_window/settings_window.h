@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 #include "settings/settings_router.h"
 
 class QObject;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/localized.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

@@ -15,7 +15,7 @@
 #include "app/previews/all_views.h"
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
-#include "ui/program_font.h"
+#include "ui/text/program_font.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_UiPlugin)

@@ -15,7 +15,7 @@
 #include "core/localized.h"
 #include "core/logger.h"
 #include "platform/display/desktop_appearance.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 namespace korvane::app {
 

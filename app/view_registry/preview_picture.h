@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QSize>
 
-#include "capture/screenshots/assistant_screenshot.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
 
 namespace korvane::app {
 

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 #include "app/view_registry/qml_warning_collector.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 namespace korvane::app {
 

@@ -7,7 +7,7 @@
 #include "core/localized.h"
 #include "settings/app_settings.h"
 #include "settings/shortcuts/shortcut.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane::app {
 

@@ -23,7 +23,7 @@
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
-#include "dictation/views/translation_result_controller.h"
+#include "dictation/views/translation/translation_result_controller.h"
 #include "island/island_controller.h"
 #include "island/island_model.h"
 #include "island/views/controls/look/island_accessibility.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 
 class QObject;
 class QQmlEngine;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "capture/screenshots/assistant_screenshot.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
 #include "core/time/clock.h"
 #include "core/uuid.h"
 

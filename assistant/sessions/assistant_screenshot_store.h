@@ -24,8 +24,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "capture/screenshots/assistant_screenshot.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/time/clock.h"
 #include "core/uuid.h"
 

@@ -20,7 +20,7 @@
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/testing/session_store_fixture.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/capture/system_audio_tap_engine.h"

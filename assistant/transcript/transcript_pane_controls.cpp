@@ -6,7 +6,7 @@
 
 #include "assistant/coordinator/answering/answer_request.h"
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "capture/screenshots/screenshot_target.h"
+#include "capture/screenshots/assistant/screenshot_target.h"
 #include "core/localized.h"
 #include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"

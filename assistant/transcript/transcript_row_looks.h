@@ -9,7 +9,7 @@
 #include <string>
 
 #include "assistant/coordinator/assistant_utterance.h"
-#include "capture/screenshots/assistant_screenshot.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
 #include "core/uuid.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include <future>
 #include <string>
 
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/scheduling/serial_queue.h"
 #include "platform/linux/media/picture_codec_qt.h"
 

@@ -21,7 +21,7 @@
 #include "core/testing/temp_folder.h"
 #include "settings/assistant/assistant_label.h"
 #include "settings/testing/settings_fixture.h"
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 namespace korvane {
 namespace {

@@ -17,7 +17,7 @@
 #include "assistant/views/panel/header/assistant_panel_header_texts.h"
 #include "core/text/text_measurer.h"
 #include "settings/testing/settings_fixture.h"
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 namespace korvane {
 namespace {

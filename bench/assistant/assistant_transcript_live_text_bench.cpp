@@ -25,7 +25,7 @@
 #include "assistant/views/transcript/assistant_transcript_pane_model.h"
 #include "bench/testing/allocation_counter.h"
 #include "bench/testing/coordinator_bench_world.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 Q_IMPORT_QML_PLUGIN(Korvane_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Korvane_IslandPlugin)

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "ui/island_flow_rows.h"
+#include "ui/layout/island_flow_rows.h"
 
 namespace korvane {
 namespace {

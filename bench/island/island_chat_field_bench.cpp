@@ -9,7 +9,7 @@
 #include <string>
 
 #include "assistant/island_chat/island_chat_field_height.h"
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/scheduling/manual_scheduler.h"
-#include "island/presentation/island_floating_layer.h"
+#include "island/presentation/outline/island_floating_layer.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "island/views/controls/island_flow_layout.h"
-#include "ui/island_flow_rows.h"
+#include "ui/layout/island_flow_rows.h"
 
 namespace korvane {
 namespace {

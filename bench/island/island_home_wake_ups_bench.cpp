@@ -31,7 +31,7 @@
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/views/home/island_home_page_model.h"
-#include "island/views/home/island_weather_widget_model.h"
+#include "island/views/home/widgets/cards/island_weather_widget_model.h"
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar/calendar_store.h"
 #include "meetings/up_next/up_next_service.h"

@@ -20,7 +20,7 @@
 #undef forever
 
 #include "bench/testing/coordinator_bench_world.h"
-#include "island/meetings/island_meeting_notes_writer.h"
+#include "island/meetings/session/island_meeting_notes_writer.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
 #include "meetings/page/island_meetings_navigation.h"

@@ -30,7 +30,7 @@
 #include "island/testing/island_controller_harness.h"
 #include "island/testing/island_presentation_hooks_fake.h"
 #include "island/views/shell/island_view_loader.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 // clang-format off
 #include <QtQml/qqmlextensionplugin.h>

@@ -20,7 +20,7 @@
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/op_registry.h"
 #include "platform/ml/runtime/ops/data_movement.h"
-#include "platform/ml/runtime/ops/gemm.h"
+#include "platform/ml/runtime/ops/kernels/gemm.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace {

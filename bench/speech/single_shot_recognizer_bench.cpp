@@ -23,11 +23,11 @@
 #include "bench/testing/allocation_counter.h"
 #include "platform/ml/multi_array.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/asr/argmax_token_ids.h"
 #include "speech/asr/paraformer/paraformer_manager.h"
 #include "speech/asr/paraformer/testing/tiny_paraformer_models.h"
 #include "speech/asr/sense_voice/sense_voice_manager.h"
 #include "speech/asr/sense_voice/testing/tiny_sense_voice_models.h"
+#include "speech/asr/single_shot/argmax_token_ids.h"
 #include "speech/testing/sim_speech_environment.h"
 
 // Allocations made inside the Paraformer stand-in programs are not the manager's.

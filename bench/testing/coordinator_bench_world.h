@@ -15,7 +15,7 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/scheduling/serial_queue.h"
 #include "core/testing/temp_folder.h"

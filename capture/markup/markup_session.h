@@ -18,7 +18,7 @@
 #include "capture/markup/markup_history.h"
 #include "capture/markup/markup_painter.h"
 #include "capture/markup/markup_style.h"
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 #include "core/observable.h"
 #include "core/result.h"
 #include "platform/media/picture_codec.h"

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "capture/markup/markup_session.h"
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 #include "core/geometry.h"
 #include "platform/display/screens.h"
 

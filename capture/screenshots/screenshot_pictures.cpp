@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "capture/screenshots/png_header.h"
-#include "capture/screenshots/screenshot_card.h"
+#include "capture/screenshots/shelf/screenshot_card.h"
 #include "core/text/ascii_text.h"
 
 namespace korvane {

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 #include "core/time/clock.h"
 
 namespace korvane {

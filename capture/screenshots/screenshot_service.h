@@ -15,11 +15,11 @@
 #include <optional>
 #include <vector>
 
-#include "capture/screenshots/screenshot_capture_observer.h"
-#include "capture/screenshots/screenshot_card.h"
+#include "capture/screenshots/assistant/screenshot_capture_observer.h"
+#include "capture/screenshots/shelf/screenshot_card.h"
 #include "capture/screenshots/screenshot_mode.h"
 #include "capture/screenshots/screenshot_preview.h"
-#include "capture/screenshots/screenshot_record.h"
+#include "capture/screenshots/shelf/screenshot_record.h"
 #include "capture/screenshots/screenshot_report.h"
 #include "core/time/clock.h"
 #include "core/observable.h"

@@ -23,7 +23,7 @@
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 

@@ -8,7 +8,7 @@
 
 #include "capture/markup/markup_session.h"
 #include "capture/views/markup_editor_model.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 

@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 
 #include "core/localized.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 

@@ -21,8 +21,8 @@
 #include <functional>
 #include <optional>
 
-#include "capture/screenshots/screenshot_pin_controller.h"
-#include "ui/picture.h"
+#include "capture/screenshots/shelf/screenshot_pin_controller.h"
+#include "ui/pictures/picture.h"
 
 class QQmlEngine;
 class QQuickWindow;

@@ -19,7 +19,7 @@
 
 #include "capture/markup/markup_export.h"
 #include "capture/markup/screenshot_markup_controller.h"
-#include "capture/screenshots/screenshot_pin_controller.h"
+#include "capture/screenshots/shelf/screenshot_pin_controller.h"
 #include "capture/views/markup_editor_window_qt.h"
 #include "capture/views/markup_painter_qt.h"
 #include "capture/views/screenshot_pin_window_qt.h"
@@ -28,8 +28,8 @@
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/files/file_chooser_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
-#include "ui/spring_easing.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/motion/spring_easing.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {

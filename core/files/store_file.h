@@ -1,7 +1,7 @@
 #pragma once
 
 // StoreFile: how every store of the program reads and writes its file, so that all of them keep
-// the same promises (the README's "Files" conventions):
+// the same promises (docs/architecture.md, "Files"):
 //  - load() first removes the stale temporary files that killed atomic writes of this file left in
 //    its folder (never one that a live writer still holds; see core/files/atomic_file.h);
 //  - the file is opened without blocking and read only when it is a regular file, symlinks to one

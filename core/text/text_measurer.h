@@ -2,7 +2,7 @@
 
 // TextMeasurer: how wide a line of text is set in one font, for layouts computed in plain C++
 // (chip rows, header fits) that must know text widths without a view. The program measures with
-// the font's real metrics (ui/font_text_measurer.h); tests may hand in their own. Widths are in
+// the font's real metrics (ui/text/font_text_measurer.h); tests may hand in their own. Widths are in
 // points, unrounded. Callers say on which thread they measure.
 
 #include <string_view>

@@ -2,7 +2,7 @@
 
 // HudPanel: the window the recording HUD is drawn in, as its controller moves it: a floating
 // panel of a fixed size that takes no focus and no input and stays above every window on every
-// desktop. The program's panel draws the HUD view (dictation/views/RecordingHUDView.qml) over the
+// desktop. The program's panel draws the HUD view (dictation/views/hud/RecordingHUDView.qml) over the
 // controller's mode and style; tests record what is asked of it. Main thread.
 
 #include <functional>

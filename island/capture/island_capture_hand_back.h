@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "capture/recording/screen_recording_observer.h"
-#include "capture/screenshots/screenshot_capture_observer.h"
+#include "capture/screenshots/assistant/screenshot_capture_observer.h"
 #include "island/presentation/island_display.h"
 #include "tools/color_picker/color_pick_observer.h"
 

@@ -6,7 +6,7 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "core/scheduling/scheduler.h"
 #include "island/meetings/island_meeting_openings.h"
-#include "island/meetings/island_meeting_prompt.h"
+#include "island/meetings/prompt/island_meeting_prompt.h"
 #include "island/notices/island_notice_queue.h"
 #include "island/notices/island_notice_stage.h"
 #include "meetings/countdown/meeting_countdown_controller.h"

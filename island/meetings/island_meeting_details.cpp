@@ -6,7 +6,7 @@
 #include "core/format/clock_time_text.h"
 #include "core/format/list_text.h"
 #include "core/localized.h"
-#include "island/meetings/island_meeting_soon_look.h"
+#include "island/meetings/prompt/island_meeting_soon_look.h"
 #include "island/tools/duration_text.h"
 #include "meetings/calendar/calendar_event.h"
 #include "meetings/calendar/meeting_time_range.h"

@@ -16,7 +16,7 @@
 #include "assistant/sessions/assistant_session_record.h"
 #include "core/time/clock.h"
 #include "core/uuid.h"
-#include "island/meetings/island_meeting_session_lookup.h"
+#include "island/meetings/session/island_meeting_session_lookup.h"
 #include "meetings/page/island_meeting_agenda.h"
 #include "meetings/page/island_meeting_row.h"
 

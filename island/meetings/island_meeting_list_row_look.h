@@ -14,7 +14,7 @@
 
 #include "core/time/clock.h"
 #include "core/uuid.h"
-#include "island/meetings/island_meeting_session_lookup.h"
+#include "island/meetings/session/island_meeting_session_lookup.h"
 #include "meetings/page/island_meeting_row.h"
 #include "meetings/page/island_meetings_facts.h"
 #include "meetings/page/meeting_day_calendar.h"

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "core/geometry.h"
-#include "island/presentation/replaceable_island_panel.h"
+#include "island/presentation/sharing/replaceable_island_panel.h"
 
 namespace korvane {
 

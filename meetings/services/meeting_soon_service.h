@@ -4,7 +4,7 @@
 // as its meeting-soon strip. While its ticker runs and calendar access is granted it publishes the
 // soonest meeting that starts within the next minutes (soonestMeeting); otherwise none. A meeting
 // the user dismissed (by its meetingKey) is not published again. The island implements it over
-// the calendar store (island/meetings/calendar_meeting_soon_service.h); callers take it by
+// the calendar store (island/meetings/prompt/calendar_meeting_soon_service.h); callers take it by
 // reference, so tests use the sim in meetings/testing/.
 //
 // Main thread.

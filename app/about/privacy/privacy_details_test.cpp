@@ -15,7 +15,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/system/host_info_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane::app {

@@ -22,7 +22,7 @@
 #include "assistant/speech/assistant_transcriber.h"
 #include "assistant/speech/speech_assets.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/scheduling/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"
 #include "dictation/capture/system_audio_tap_engine.h"

@@ -25,7 +25,7 @@
 #include "assistant/views/panel/header/assistant_panel_header_model.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "assistant/views/transcript/assistant_transcript_pane_model.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/logger.h"
 #include "core/scheduling/serial_queue.h"
 #include "dictation/capture/audio_capture_engine.h"

@@ -10,7 +10,7 @@
 #include "assistant/views/diagrams/diagram_viewer_model.h"
 #include "assistant/views/diagrams/diagram_viewer_view_model.h"
 #include "assistant/views/pictures/image_zoom_model.h"
-#include "capture/screenshots/image_zoom_controller.h"
+#include "capture/screenshots/assistant/image_zoom_controller.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
 

@@ -6,8 +6,8 @@
 #include "app/view_registry/preview_picture.h"
 #include "assistant/views/pictures/image_zoom_model.h"
 #include "assistant/views/pictures/screenshot_viewer_view_model.h"
-#include "capture/screenshots/image_zoom_controller.h"
-#include "capture/screenshots/screenshot_viewer_actions.h"
+#include "capture/screenshots/assistant/image_zoom_controller.h"
+#include "capture/screenshots/assistant/screenshot_viewer_actions.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
 

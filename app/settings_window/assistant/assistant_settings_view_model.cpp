@@ -7,7 +7,7 @@
 #include "core/localized.h"
 #include "core/format/number_text.h"
 #include "dictation/capture/audio_recorder.h"
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_scenario.h"
@@ -15,7 +15,7 @@
 #include "settings/meetings/assistant_meeting_output.h"
 #include "settings/meetings/assistant_notes_format.h"
 #include "settings/meetings/attendee_list.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

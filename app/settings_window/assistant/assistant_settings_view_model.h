@@ -24,7 +24,7 @@
 #include "app/settings_window/assistant/assistant_settings_page.h"
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/observable.h"
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 
 namespace korvane {
 

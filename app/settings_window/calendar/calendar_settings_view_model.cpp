@@ -9,7 +9,7 @@
 #include "platform/files/calendar_source.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_targets.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/system/login_item.h"
 #include "settings/app_settings.h"
 #include "tools/system/login_item_switch.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

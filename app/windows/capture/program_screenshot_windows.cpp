@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "capture/screenshots/screenshot_service.h"
-#include "capture/screenshots/screenshot_shelf_service.h"
+#include "capture/screenshots/shelf/screenshot_shelf_service.h"
 #include "capture/views/markup_editor_window_qt.h"
 #include "capture/views/screenshot_pin_window_qt.h"
 #include "platform/files/defaults_store.h"

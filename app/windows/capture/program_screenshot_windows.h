@@ -12,7 +12,7 @@
 
 #include "capture/markup/markup_export.h"
 #include "capture/markup/screenshot_markup_controller.h"
-#include "capture/screenshots/screenshot_pin_controller.h"
+#include "capture/screenshots/shelf/screenshot_pin_controller.h"
 #include "capture/views/markup_painter_qt.h"
 #include "island/capture/island_capture_actions.h"
 

@@ -21,8 +21,8 @@
 #include "platform/display/screens.h"
 #include "platform/windows/desktop_windows.h"
 #include "settings/capture/capture_settings.h"
-#include "ui/qt_string.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane::app {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "island/views/island_actions_object.h"
 #include "island/views/lock_screen/island_lock_screen_view_model.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane::app {
 namespace {

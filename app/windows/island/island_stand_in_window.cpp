@@ -2,7 +2,7 @@
 
 #include "island/presentation/island_metrics.h"
 #include "island/island_services.h"
-#include "island/presentation/island_stand_in_ridud.h"
+#include "island/presentation/sharing/island_stand_in_ridud.h"
 #include "island/views/shell/island_view_loader.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 

@@ -11,7 +11,7 @@
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
 #include "platform/windows/window_drawn_shape.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane::app {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 #include "island/views/meetings/island_meeting_detail_model.h"
 #include "meetings/page/island_meetings_window.h"
 

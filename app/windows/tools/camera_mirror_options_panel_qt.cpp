@@ -6,7 +6,7 @@
 
 #include "island/views/camera_mirror/camera_mirror_options_view_model.h"
 #include "platform/linux/windows/island_panel_window_qt.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane::app {
 

@@ -15,7 +15,7 @@
 #include "platform/windows/window_drawn_shape.h"
 #include "settings/app_settings.h"
 #include "tools/camera_mirror/camera_mirror_geometry.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane::app {
 namespace {

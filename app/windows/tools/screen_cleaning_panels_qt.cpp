@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/windows/tools/screen_cleaning_view_model.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane::app {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/localized.h"
 #include "tools/screen_cleaning/screen_cleaning_model.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane::app {
 

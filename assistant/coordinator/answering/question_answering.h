@@ -20,7 +20,7 @@
 #include "assistant/coordinator/ask_outcome.h"
 #include "assistant/coordinator/assistant_coordinator_kind.h"
 #include "assistant/coordinator/assistant_utterance.h"
-#include "capture/screenshots/assistant_screenshot.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
 #include "core/time/clock.h"
 #include "core/observable.h"
 #include "settings/assistant/assistant_mode.h"

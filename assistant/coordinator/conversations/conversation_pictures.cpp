@@ -12,7 +12,7 @@
 #include "assistant/coordinator/conversations/conversation_workspaces.h"
 #include "assistant/sessions/assistant_screenshot_store.h"
 #include "assistant/sessions/assistant_session_store.h"
-#include "capture/screenshots/screenshot_capture_service.h"
+#include "capture/screenshots/assistant/screenshot_capture_service.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "settings/app_settings.h"

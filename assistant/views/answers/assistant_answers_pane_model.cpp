@@ -17,7 +17,7 @@
 #include "settings/app_settings_shortcuts.h"
 #include "settings/assistant/assistant_answer_text_size.h"
 #include "ui/key_sequence.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "assistant/views/labels/assistant_label_picker_model.h"
 #include "assistant/views/panel/assistant_panel_view_model.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "assistant/views/ask_bar/island_chat_page_model.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 

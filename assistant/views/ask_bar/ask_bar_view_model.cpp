@@ -5,7 +5,7 @@
 
 #include "assistant/ask_bar/ask_bar.h"
 #include "assistant/island_chat/island_chat_composer_texts.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include "assistant/views/ask_bar/island_chat_page_sources.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

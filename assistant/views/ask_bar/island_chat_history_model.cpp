@@ -15,7 +15,7 @@
 #include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "core/text/text_characters.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

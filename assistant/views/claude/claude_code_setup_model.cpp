@@ -7,7 +7,7 @@
 #include "core/localized.h"
 #include "platform/files/file_chooser.h"
 #include "platform/input/pasteboard.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

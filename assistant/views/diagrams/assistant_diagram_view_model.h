@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "assistant/diagrams/assistant_diagram_card.h"
-#include "ui/picture.h"
+#include "ui/pictures/picture.h"
 
 class QQmlEngine;
 

@@ -19,7 +19,7 @@
 #include "core/localized.h"
 #include "platform/display/screens.h"
 #include "platform/windows/desktop_windows.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 namespace {

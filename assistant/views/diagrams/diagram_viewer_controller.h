@@ -28,7 +28,7 @@
 #include "assistant/views/diagrams/diagram_viewer_actions.h"
 #include "assistant/views/pictures/picture_viewer_sharing.h"
 #include "assistant/views/pictures/picture_viewer_window.h"
-#include "capture/screenshots/image_zoom_controller.h"
+#include "capture/screenshots/assistant/image_zoom_controller.h"
 #include "settings/storage/setting.h"
 
 class QQmlEngine;

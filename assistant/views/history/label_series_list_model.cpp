@@ -9,7 +9,7 @@
 #include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

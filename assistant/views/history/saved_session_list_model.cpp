@@ -11,7 +11,7 @@
 #include "core/logger.h"
 #include "platform/files/file_chooser.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
 #include "settings/assistant/assistant_scenario.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

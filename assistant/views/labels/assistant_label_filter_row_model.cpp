@@ -9,7 +9,7 @@
 #include "core/format/number_text.h"
 #include "settings/app_settings.h"
 #include "settings/app_settings_assistant.h"
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 namespace korvane {
 namespace {

@@ -2,7 +2,7 @@
 
 // ChipFlowLayout: the attendee field's wrapping layout. Like IslandFlowLayout it places its
 // visible child items left to right at their implicit sizes and wraps them onto further rows,
-// `spacing` apart both ways, with the same row builder (ui/island_flow_rows.h); no child is
+// `spacing` apart both ways, with the same row builder (ui/layout/island_flow_rows.h); no child is
 // wider than the layout. With stretchesLastChild, the last child (the field's input) counts as
 // lastChildMinWidth wide when rows are built, whatever its own width, and is then widened to the
 // rest of its row. Children sit centred in their row. Its implicit width puts every child on one
@@ -11,7 +11,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "ui/flow_layout_item.h"
+#include "ui/layout/flow_layout_item.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #undef forever
 
 #include "assistant/views/panel/assistant_panel_view_model.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 

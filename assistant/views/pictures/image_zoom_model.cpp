@@ -1,6 +1,6 @@
 #include "assistant/views/pictures/image_zoom_model.h"
 
-#include "capture/screenshots/image_zoom_controller.h"
+#include "capture/screenshots/assistant/image_zoom_controller.h"
 
 namespace korvane {
 

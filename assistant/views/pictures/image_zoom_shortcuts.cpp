@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include "capture/screenshots/image_zoom_controller.h"
+#include "capture/screenshots/assistant/image_zoom_controller.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 
 #include <QQuickPaintedItem>
 
-#include "ui/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace korvane {
 

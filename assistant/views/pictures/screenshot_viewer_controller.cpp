@@ -16,12 +16,12 @@
 #include "assistant/views/pictures/image_zoom_model.h"
 #include "assistant/views/pictures/image_zoom_shortcuts.h"
 #include "assistant/views/pictures/screenshot_viewer_view_model.h"
-#include "capture/screenshots/image_zoom_controller.h"
+#include "capture/screenshots/assistant/image_zoom_controller.h"
 #include "core/scheduling/executor.h"
 #include "platform/display/screens.h"
 #include "platform/media/picture_codec.h"
 #include "platform/windows/desktop_windows.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 

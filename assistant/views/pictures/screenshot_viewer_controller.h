@@ -18,7 +18,7 @@
 
 #include "assistant/views/pictures/picture_viewer_sharing.h"
 #include "assistant/views/pictures/picture_viewer_window.h"
-#include "capture/screenshots/screenshot_viewer_actions.h"
+#include "capture/screenshots/assistant/screenshot_viewer_actions.h"
 #include "core/geometry.h"
 #include "core/observable.h"
 #include "core/uuid.h"

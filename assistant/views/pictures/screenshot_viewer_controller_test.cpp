@@ -12,7 +12,7 @@
 
 #include "assistant/views/pictures/picture_thumbnail_item.h"
 #include "assistant/views/pictures/screenshot_viewer_view_model.h"
-#include "capture/screenshots/image_zoom_controller.h"
+#include "capture/screenshots/assistant/image_zoom_controller.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"

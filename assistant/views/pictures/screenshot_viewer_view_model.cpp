@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "assistant/views/pictures/image_zoom_model.h"
-#include "capture/screenshots/assistant_screenshot.h"
-#include "capture/screenshots/screenshot_viewer_actions.h"
+#include "capture/screenshots/assistant/assistant_screenshot.h"
+#include "capture/screenshots/assistant/screenshot_viewer_actions.h"
 
 namespace korvane {
 

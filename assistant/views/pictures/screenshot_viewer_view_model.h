@@ -13,7 +13,7 @@
 #include <QString>
 #include <memory>
 
-#include "ui/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace korvane {
 

@@ -11,7 +11,7 @@
 #include "assistant/views/labels/assistant_label_filter_row_model.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_rows.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/localized.h"
 #include "core/format/number_text.h"
 #include "settings/app_settings_assistant.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

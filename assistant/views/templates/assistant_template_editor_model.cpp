@@ -2,7 +2,7 @@
 
 #include "assistant/templates/assistant_template_editing.h"
 #include "settings/assistant/assistant_scenario.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

@@ -15,7 +15,7 @@
 #include "settings/app_settings.h"
 #include "settings/app_settings_shortcuts.h"
 #include "ui/key_sequence.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "settings/app_settings.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/png_bytes.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"

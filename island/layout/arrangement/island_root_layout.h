@@ -17,7 +17,7 @@
 #include "island/notices/island_notice.h"
 #include "island/strip/island_peek.h"
 #include "island/presentation/island_presentation.h"
-#include "island/presentation/island_shape_outline.h"
+#include "island/presentation/outline/island_shape_outline.h"
 #include "island/strip/island_strip_content.h"
 #include "island/island_tab.h"
 

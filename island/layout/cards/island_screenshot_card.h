@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "capture/screenshots/screenshot_card.h"
 #include "capture/screenshots/screenshot_preview.h"
+#include "capture/screenshots/shelf/screenshot_card.h"
 #include "core/geometry.h"
 #include "island/actions/island_page_actions.h"
 

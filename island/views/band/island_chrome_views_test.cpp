@@ -17,7 +17,7 @@
 #include "island/views/notices/island_inline_notice_view_model.h"
 #include "island/views/shell/island_shadow.h"
 #include "platform/sim/files/defaults_store_sim.h"
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 

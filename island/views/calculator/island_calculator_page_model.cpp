@@ -11,7 +11,7 @@
 #include "tools/calculator/calculator_evaluator.h"
 #include "tools/calculator/calculator_number_text.h"
 #include "tools/calculator/capturing_calculator_service.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

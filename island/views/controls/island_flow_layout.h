@@ -2,7 +2,7 @@
 
 // IslandFlowLayout: the island's wrapping layout. It places its visible child items left to right
 // at their implicit (ideal) sizes and wraps them onto further rows, `spacing` apart both ways, when
-// the next child would pass its width (ui/island_flow_rows.h breaks the lines). Rows
+// the next child would pass its width (ui/layout/island_flow_rows.h breaks the lines). Rows
 // are left-aligned and children hang from their row's top; no child is ever squeezed. Its
 // implicit width puts every child on one row; its implicit height is what its rows need at its
 // width. Each pass reads every child's size once. Repeaters among the children are skipped.
@@ -10,7 +10,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "ui/flow_layout_item.h"
+#include "ui/layout/flow_layout_item.h"
 
 namespace korvane {
 

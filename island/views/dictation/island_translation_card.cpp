@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "dictation/translation/island_translation_builder.h"
-#include "ui/view_sized_font.h"
+#include "ui/text/view_sized_font.h"
 
 namespace korvane {
 namespace {

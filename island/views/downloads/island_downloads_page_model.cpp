@@ -24,7 +24,7 @@
 #include "settings/app_settings.h"
 #include "tools/downloads/download_folders.h"
 #include "tools/downloads/downloads_service.h"
-#include "ui/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace korvane {
 namespace {

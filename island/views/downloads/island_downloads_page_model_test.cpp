@@ -11,7 +11,7 @@
 #include "island/views/island_actions_object.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
-#include "ui/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace korvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
-#include "island/presentation/island_cutout_path.h"
+#include "island/presentation/outline/island_cutout_path.h"
 
 namespace korvane {
 

@@ -13,7 +13,7 @@
 #include <QQuickItem>
 #include <optional>
 
-#include "island/presentation/island_floating_layer.h"
+#include "island/presentation/outline/island_floating_layer.h"
 #include "island/views/floating/island_floating_layer_object.h"
 
 namespace korvane {

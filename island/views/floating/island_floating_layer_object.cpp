@@ -1,6 +1,6 @@
 #include "island/views/floating/island_floating_layer_object.h"
 
-#include "island/presentation/island_floating_layer.h"
+#include "island/presentation/outline/island_floating_layer.h"
 
 namespace korvane {
 

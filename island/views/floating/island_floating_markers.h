@@ -10,7 +10,7 @@
 
 #include <QQuickItem>
 
-#include "island/presentation/island_cutout_path.h"
+#include "island/presentation/outline/island_cutout_path.h"
 
 namespace korvane {
 

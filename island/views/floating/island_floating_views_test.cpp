@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/scheduling/manual_scheduler.h"
-#include "island/presentation/island_floating_layer.h"
+#include "island/presentation/outline/island_floating_layer.h"
 #include "island/views/floating/island_floating_collector.h"
 #include "island/views/floating/island_floating_layer_object.h"
 #include "ui/testing/qml_scene.h"

@@ -50,7 +50,7 @@ class IslandHomePageModel : public QObject {
     Q_PROPERTY(double editY READ editY NOTIFY changed)
     Q_PROPERTY(double tileWidth READ tileWidth NOTIFY changed)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY changed)
-    Q_MOC_INCLUDE("island/views/home/island_home_editor_model.h")
+    Q_MOC_INCLUDE("island/views/home/editor/island_home_editor_model.h")
     Q_PROPERTY(korvane::IslandHomeEditorModel* editor READ editor CONSTANT)
 
 public:

@@ -24,7 +24,7 @@
 #include "island/presentation/island_display.h"
 #include "island/testing/island_requests_fake.h"
 #include "island/views/controls/look/island_accessibility.h"
-#include "island/views/home/island_home_editor_model.h"
+#include "island/views/home/editor/island_home_editor_model.h"
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"

@@ -14,7 +14,7 @@
 #include "island/lock_screen/island_lock_screen_model.h"
 #include "island/presentation/island_metrics.h"
 #include "island/testing/island_requests_fake.h"
-#include "island/views/home/island_up_next_widget_model.h"
+#include "island/views/home/widgets/cards/island_up_next_widget_model.h"
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar/calendar_store.h"
 #include "meetings/up_next/up_next_service.h"

@@ -19,7 +19,7 @@
 
 #include "core/time/clock.h"
 #include "island/meetings/island_meeting_detail_choice.h"
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 #include "island/views/island_meeting_session_inputs.h"
 #include "meetings/page/island_meetings_workspace.h"
 

@@ -9,7 +9,7 @@
 #include "island/actions/island_page_actions.h"
 #include "meetings/page/island_meeting_agenda.h"
 #include "meetings/page/island_meetings_navigation.h"
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 namespace korvane {
 namespace {

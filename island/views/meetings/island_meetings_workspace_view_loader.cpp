@@ -7,7 +7,7 @@
 
 #include "island/views/meetings/island_meeting_detail_model.h"
 #include "island/views/meetings/island_meetings_workspace_model.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 

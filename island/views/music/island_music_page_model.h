@@ -22,7 +22,7 @@
 #include "island/views/island_pop_out_place.h"
 #include "island/views/music/island_lyrics_model.h"
 #include "island/views/music/island_sound_mixer_model.h"
-#include "ui/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace korvane {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "ui/picture.h"
+#include "ui/pictures/picture.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/view_sized_font.h"
+#include "ui/text/view_sized_font.h"
 
 namespace korvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "island/notices/island_inline_notice_text.h"
 #include "island/tools/percent_text.h"
 #include "island/views/island_actions_object.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/text/unicode_text.h"
 #include "island/notifications/notification_time_text.h"
 #include "tools/app_notification_service.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -21,7 +21,7 @@
 #include "island/views/testing/island_view_scene.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
-#include "ui/spring_easing.h"
+#include "ui/motion/spring_easing.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"

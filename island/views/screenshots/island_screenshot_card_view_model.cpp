@@ -3,7 +3,7 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "capture/screenshots/screenshot_card.h"
+#include "capture/screenshots/shelf/screenshot_card.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"

@@ -10,7 +10,7 @@
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/views/controls/look/island_button_style_object.h"
 #include "island/views/shell/island_module_view.h"
-#include "ui/spring_easing.h"
+#include "ui/motion/spring_easing.h"
 
 namespace korvane {
 namespace {

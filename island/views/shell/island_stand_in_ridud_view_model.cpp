@@ -7,7 +7,7 @@
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
-#include "ui/spring_easing.h"
+#include "ui/motion/spring_easing.h"
 
 namespace korvane {
 

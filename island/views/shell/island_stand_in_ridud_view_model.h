@@ -17,7 +17,7 @@
 
 #include "core/observable.h"
 #include "island/presentation/island_metrics.h"
-#include "island/presentation/island_stand_in_ridud.h"
+#include "island/presentation/sharing/island_stand_in_ridud.h"
 #include "island/strip/island_activity.h"
 
 namespace korvane {

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "island/home/island_battery_widget_face.h"
+#include "island/home/widgets/system/island_battery_widget_face.h"
 #include "island/island_tab.h"
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/layout/buttons/island_record_button.h"
 #include "island/layout/buttons/island_record_menu.h"
-#include "island/meetings/island_meeting_prompt_look.h"
+#include "island/meetings/prompt/island_meeting_prompt_look.h"
 #include "island/strip/island_strip_content.h"
 #include "island/tools/battery_card_content.h"
 #include "island/tools/battery_glyph.h"
 #include "island/tools/island_tool.h"
-#include "ui/symbol_map.h"
+#include "ui/pictures/symbol_map.h"
 
 namespace korvane {
 namespace {

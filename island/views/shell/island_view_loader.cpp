@@ -16,7 +16,7 @@
 #include "island/views/shell/island_view_model.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 #include "settings/app_settings.h"
-#include "ui/view_in_window.h"
+#include "ui/windows/view_in_window.h"
 
 namespace korvane {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
-#include "island/presentation/island_outline_frame.h"
+#include "island/presentation/outline/island_outline_frame.h"
 #include "island/views/floating/island_floating_collector.h"
 #include "island/views/notices/island_notice_view_model.h"
 #include "island/views/shell/island_view_model.h"

@@ -2,7 +2,7 @@
 
 #include <QQuickWindow>
 
-#include "island/presentation/island_outline_bands.h"
+#include "island/presentation/outline/island_outline_bands.h"
 #include "platform/windows/window_drawn_shape.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include "tools/system_monitor/monitor_value_text.h"
 #include "tools/system_monitor/process_monitor_app.h"
 #include "tools/system_monitor/system_monitor_service.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -4,7 +4,7 @@
 #include "island/island_model.h"
 #include "island/layout/buttons/island_assistant_button_press.h"
 #include "island/views/island_actions_object.h"
-#include "ui/spring_easing.h"
+#include "ui/motion/spring_easing.h"
 
 namespace korvane {
 namespace {

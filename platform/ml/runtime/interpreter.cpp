@@ -6,7 +6,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/ml/runtime/mil_parser.h"
-#include "platform/ml/runtime/ops/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
 
 namespace korvane::platform::ml::runtime {
 namespace {

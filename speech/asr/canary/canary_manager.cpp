@@ -11,7 +11,7 @@
 #include "speech/asr/asr_error.h"
 #include "speech/asr/canary/argmax_index.h"
 #include "speech/asr/canary/canary_config.h"
-#include "speech/asr/merge_overlapping_tokens.h"
+#include "speech/asr/merge/merge_overlapping_tokens.h"
 #include "speech/asr/nemotron_multilingual/nemotron_multilingual_tokenizer.h"
 #include "speech/audio/audio_converter.h"
 #include "speech/hub/hub_http.h"

@@ -9,7 +9,7 @@
 #include "speech/asr/cohere/cohere_asr_error.h"
 #include "speech/asr/cohere/cohere_detokenizer.h"
 #include "speech/asr/cohere/cohere_mel_spectrogram.h"
-#include "speech/asr/merge_overlapping_tokens.h"
+#include "speech/asr/merge/merge_overlapping_tokens.h"
 
 namespace korvane::speech {
 

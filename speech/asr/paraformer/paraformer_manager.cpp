@@ -9,13 +9,13 @@
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/multi_array.h"
 #include "speech/app_logger.h"
-#include "speech/asr/argmax_token_ids.h"
 #include "speech/asr/asr_error.h"
-#include "speech/asr/ctc_tokens_to_text.h"
 #include "speech/asr/paraformer/paraformer_config.h"
 #include "speech/asr/paraformer/paraformer_integrate_and_fire.h"
-#include "speech/asr/single_shot_arrays.h"
-#include "speech/asr/single_shot_preprocessor.h"
+#include "speech/asr/single_shot/argmax_token_ids.h"
+#include "speech/asr/single_shot/ctc_tokens_to_text.h"
+#include "speech/asr/single_shot/single_shot_arrays.h"
+#include "speech/asr/single_shot/single_shot_preprocessor.h"
 #include "speech/audio/audio_converter.h"
 
 namespace korvane::speech {

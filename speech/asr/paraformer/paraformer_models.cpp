@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "speech/app_logger.h"
-#include "speech/asr/single_shot_bundle_download.h"
-#include "speech/asr/single_shot_model_loading.h"
-#include "speech/asr/token_vocabulary_file.h"
+#include "speech/asr/single_shot/single_shot_bundle_download.h"
+#include "speech/asr/single_shot/single_shot_model_loading.h"
+#include "speech/asr/single_shot/token_vocabulary_file.h"
 #include "speech/ml/ml_model_configuration_utils.h"
 #include "speech/models/model_cache.h"
 #include "speech/models/model_loading.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "speech/asr/ctc_tokens_to_text.h"
+#include "speech/asr/single_shot/ctc_tokens_to_text.h"
 
 namespace korvane::speech {
 

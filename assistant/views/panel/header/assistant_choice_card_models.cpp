@@ -7,7 +7,7 @@
 #include "assistant/views/panel/header/assistant_choice_cards.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

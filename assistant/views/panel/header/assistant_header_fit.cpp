@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/text/text_measurer.h"
-#include "ui/font_text_measurer.h"
+#include "ui/text/font_text_measurer.h"
 
 namespace korvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <cmath>
 
-#include "ui/spring_easing.h"
+#include "ui/motion/spring_easing.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 // peek under the island and its row in the open island alike (IslandMeetingPromptPeek,
 // IslandMeetingPromptRow): the icon (the countdown ring with its clock, or a symbol) and its
 // colour, the two lines of words, the answer buttons and the round Join button, and the row's
-// border colour (island/meetings/island_meeting_prompt_look.h). It follows every state the
+// border colour (island/meetings/prompt/island_meeting_prompt_look.h). It follows every state the
 // countdown publishes at once; the views have no timer. A tick of a running countdown that leaves
 // the shown second unchanged only moves the ring, and a new second rewrites the clock and the
 // detail in place, so a tick allocates nothing.
@@ -25,7 +25,7 @@
 #include <string>
 
 #include "core/observable.h"
-#include "island/meetings/island_meeting_prompt_look.h"
+#include "island/meetings/prompt/island_meeting_prompt_look.h"
 #include "island/views/controls/island_button_rows.h"
 #include "meetings/countdown/meeting_countdown_view.h"
 #include "ui/theme_colour_roles.h"

@@ -7,7 +7,7 @@
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
-#include "island/meetings/island_meeting_soon_look.h"
+#include "island/meetings/prompt/island_meeting_soon_look.h"
 #include "meetings/services/meeting_soon_service.h"
 
 namespace korvane {

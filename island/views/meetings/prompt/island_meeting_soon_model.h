@@ -3,7 +3,7 @@
 // IslandMeetingSoonModel: what the meeting-soon strip and peek (IslandMeetingSoonStrip,
 // IslandMeetingSoonPeek) show of the meeting the meeting-soon service announces: its symbol,
 // title, time line and minutes left, or the blinking dot once less than a minute is left
-// (island/meetings/island_meeting_soon_look.h), and which of Join and Record it offers. It follows
+// (island/meetings/prompt/island_meeting_soon_look.h), and which of Join and Record it offers. It follows
 // the service's event and, while there is one, looks at the clock every second, telling its views
 // only of what changed. The buttons send their IslandMeetingActions (join with the link, record
 // with the event, dismissSoon, showPage at the event) to the island's meeting requests. With

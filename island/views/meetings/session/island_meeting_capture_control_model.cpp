@@ -6,8 +6,8 @@
 #undef forever
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "island/meetings/island_meeting_session_capture.h"
-#include "ui/qt_string.h"
+#include "island/meetings/session/island_meeting_session_capture.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

@@ -13,7 +13,7 @@
 #undef forever
 
 #include "assistant/testing/capture_fixture.h"
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "island/views/meetings/session/island_meeting_capture_control_model.h"
 #include "island/views/meetings/session/island_meeting_tab_bar_model.h"

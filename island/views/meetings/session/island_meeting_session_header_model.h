@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/meetings/island_meeting_session_header.h"
+#include "island/meetings/session/island_meeting_session_header.h"
 #include "island/views/controls/island_chip_rows.h"
 
 namespace korvane {

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/observable.h"
-#include "island/meetings/island_meeting_speech_languages.h"
+#include "island/meetings/session/island_meeting_speech_languages.h"
 #include "island/views/meetings/session/island_meeting_session_panel_model.h"
 
 namespace korvane {

@@ -15,7 +15,7 @@
 
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/observable.h"
-#include "island/meetings/island_meeting_setup_tab.h"
+#include "island/meetings/session/island_meeting_setup_tab.h"
 #include "island/views/controls/island_chip_rows.h"
 
 namespace korvane {

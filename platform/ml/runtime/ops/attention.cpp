@@ -9,10 +9,10 @@
 
 #include <cmath>
 
-#include "platform/ml/runtime/ops/broadcast_loop.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
-#include "platform/ml/runtime/ops/gemm.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/broadcast_loop.h"
+#include "platform/ml/runtime/ops/kernels/gemm.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <random>
 
-#include "platform/ml/runtime/ops/gemm.h"
+#include "platform/ml/runtime/ops/kernels/gemm.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 #include "platform/ml/runtime/testing/tensor_literals.h"
 

@@ -11,9 +11,9 @@
 #include <optional>
 #include <span>
 
-#include "platform/ml/runtime/ops/broadcast_loop.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/broadcast_loop.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 
 namespace korvane::platform::ml::runtime::ops {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/ml/runtime/op_registry.h"
-#include "platform/ml/runtime/ops/vector_math.h"
+#include "platform/ml/runtime/ops/kernels/vector_math.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 
 namespace korvane::platform::ml::runtime {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
-#include "platform/ml/runtime/ops/gemm.h"
-#include "platform/ml/runtime/ops/half_weight_kernel.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/gemm.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {

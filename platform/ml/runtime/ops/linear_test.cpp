@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "platform/ml/runtime/ops/gemm.h"
-#include "platform/ml/runtime/ops/half_weight_kernel.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/gemm.h"
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 #include "platform/ml/runtime/testing/numpy_reference.h"
 

@@ -13,8 +13,8 @@
 
 #include "platform/ml/float16.h"
 #include "platform/ml/runtime/ops/builtin_ops.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
-#include "platform/ml/runtime/ops/vector_math.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/vector_math.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {

@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 #include "platform/ml/runtime/parallel.h"
 
 namespace korvane::platform::ml::runtime::ops {

@@ -9,7 +9,7 @@
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
 #include "platform/ml/runtime/ops/data_movement.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 #include "platform/ml/runtime/ops/strided_slice.h"
 
 namespace korvane::platform::ml::runtime::ops {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 
 namespace korvane::platform::ml::runtime::ops {
 

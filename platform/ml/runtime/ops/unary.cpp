@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "platform/ml/runtime/ops/builtin_ops.h"
-#include "platform/ml/runtime/ops/elementwise_map.h"
-#include "platform/ml/runtime/ops/kernel_support.h"
+#include "platform/ml/runtime/ops/kernels/elementwise_map.h"
+#include "platform/ml/runtime/ops/kernels/kernel_support.h"
 
 namespace korvane::platform::ml::runtime::ops {
 

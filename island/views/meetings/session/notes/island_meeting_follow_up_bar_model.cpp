@@ -8,7 +8,7 @@
 #include "core/text/text_characters.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "meetings/page/island_meetings_navigation.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -17,7 +17,7 @@
 #include "core/format/clock_time_text.h"
 #include "core/testing/icu_defaults.h"
 #include "core/testing/temp_folder.h"
-#include "island/meetings/island_meeting_notes_writer.h"
+#include "island/meetings/session/island_meeting_notes_writer.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
 #include "meetings/page/island_meetings_navigation.h"

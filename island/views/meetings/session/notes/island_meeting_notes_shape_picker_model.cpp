@@ -1,10 +1,10 @@
 #include "island/views/meetings/session/notes/island_meeting_notes_shape_picker_model.h"
 
 #include "assistant/coordinator/assistant_coordinator.h"
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 

@@ -16,14 +16,14 @@
 #include "core/time/iso8601.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/meetings/session/notes/island_meeting_follow_up_bar_model.h"
 #include "island/views/meetings/session/notes/island_meeting_output_chooser_model.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "platform/files/file_chooser.h"
 #include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "assistant/testing/session_jobs_fixture.h"
 #include "core/localized.h"
 #include "core/testing/temp_folder.h"
-#include "island/meetings/island_meeting_notes_writer.h"
+#include "island/meetings/session/island_meeting_notes_writer.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "platform/sim/files/file_chooser_sim.h"

@@ -3,12 +3,12 @@
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/assistant_workspace.h"
 #include "core/localized.h"
-#include "island/meetings/island_meeting_session_write_ups.h"
+#include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/controls/island_chip_rows.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_shape_picker_model.h"
 #include "meetings/page/island_meetings_navigation.h"
 #include "settings/app_settings.h"
-#include "ui/qt_string.h"
+#include "ui/text/qt_string.h"
 
 // Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
 #undef forever

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/observable.h"
-#include "island/meetings/island_meeting_write_up_pass_counts.h"
+#include "island/meetings/session/island_meeting_write_up_pass_counts.h"
 #include "island/views/controls/island_chip_rows.h"
 
 namespace korvane {

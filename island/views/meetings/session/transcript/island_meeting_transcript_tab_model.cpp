@@ -13,11 +13,11 @@
 #include "assistant/views/island_copy_button_model.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "assistant/views/transcript/assistant_transcript_pane_model.h"
-#include "island/meetings/island_meeting_session_transcript.h"
+#include "island/meetings/session/island_meeting_session_transcript.h"
 #include "platform/display/screens.h"
-#include "ui/qt_string.h"
-#include "ui/view_sized_font.h"
-#include "ui/window_screen_number.h"
+#include "ui/text/qt_string.h"
+#include "ui/text/view_sized_font.h"
+#include "ui/windows/window_screen_number.h"
 
 namespace korvane {
 namespace {

@@ -17,7 +17,7 @@
 #include "assistant/views/transcript/assistant_transcript_rows_model.h"
 #include "core/format/clock_time_text.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "island/meetings/island_meeting_session_transcript.h"
+#include "island/meetings/session/island_meeting_session_transcript.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"

@@ -1,0 +1,103 @@
+#include "app/previews/island/microphone/island_microphone_strip_views.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <chrono>
+
+#include "app/previews/island/island_view_pictures.h"
+#include "core/time/iso8601.h"
+#include "core/logger.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "island/island_model.h"
+#include "island/views/shell/island_view_model.h"
+#include "platform/platform_ports.h"
+#include "tools/system/microphone_service.h"
+
+namespace korvane::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A microphone that stays muted for its picture and changes nothing.
+class StripMicrophone final : public MicrophoneService {
+public:
+    void mute() override {}
+    void unmute() override {}
+    void startListening() override {}
+    Subscription trackListeningApps() override { return {}; }
+};
+
+// The clock, the microphone and the listening application's icon of one picture, living as long
+// as its view model (their child).
+class MicrophoneStripPicture : public QObject {
+public:
+    explicit MicrophoneStripPicture(WallTime at) : clock(at) {
+        // An icon of the picture's own: a round orange badge.
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xff, 0x8a, 0x00));
+        painter.drawEllipse(QRectF(4, 4, 56, 56));
+        painter.setBrush(QColor(0x3b, 0x2f, 0x9e));
+        painter.drawEllipse(QRectF(20, 20, 24, 24));
+        painter.end();
+        // In a folder of the picture's own, made afresh and removed with it.
+        iconFile = folder.filePath(QStringLiteral("listening-app.png"));
+        image.save(iconFile);
+    }
+
+    ManualScheduler clock;
+    StripMicrophone microphone;
+    QTemporaryDir folder;
+    QString iconFile;
+};
+
+std::unique_ptr<QObject> microphoneStripIsland(bool listening) {
+    auto picture = std::make_unique<MicrophoneStripPicture>(*parseIso8601("2026-06-11T09:30:00Z"));
+    picture->microphone.isMuted.set(true);
+    if (listening)
+        picture->microphone.listeningApps.set({{"/usr/bin/firefox", "Firefox"}});
+    auto model =
+        std::make_unique<IslandModel>(pictureIslandMetrics(IslandEdge::top), picture->clock);
+    const std::string icon = picture->iconFile.toStdString();
+    auto viewModel = std::make_unique<IslandViewModel>(
+        *model, IslandViewParts{.microphone = &picture->microphone,
+                                .listeningAppIcon = [icon](const std::string&) { return icon; }});
+    IslandActivity activity;
+    activity.ridudCarries = true;
+    activity.microphoneMuted = true;
+    viewModel->setActivity(activity);
+    model->presentation.set(IslandPresentation::compact);
+    viewModel->keepModel(std::move(model));
+    picture.release()->setParent(viewModel.get());
+    return viewModel;
+}
+
+}  // namespace
+
+void registerIslandMicrophoneStripViews(ViewRegistry& registry) {
+    const struct {
+        const char* name;
+        bool listening;
+    } shown[] = {{"IslandMicrophoneStrip-nobody-listening", false},
+                 {"IslandMicrophoneStrip-app-listening", true}};
+    for (const auto& item : shown) {
+        const Result<void> added =
+            registry.add({item.name,
+                          QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandView.qml")),
+                          [listening = item.listening](const platform::PlatformPorts&) {
+                              return microphoneStripIsland(listening);
+                          },
+                          {},
+                          600ms});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
+}
+
+}  // namespace korvane::app

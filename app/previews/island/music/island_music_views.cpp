@@ -1,0 +1,196 @@
+#include "app/previews/island/music/island_music_views.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QObject>
+#include <QPainter>
+#include <memory>
+#include <string>
+
+#include "core/logger.h"
+#include "island/views/island_actions_object.h"
+#include "island/views/music/island_music_page_model.h"
+#include "island/views/music/island_song_strip_model.h"
+#include "platform/platform_ports.h"
+#include "platform/sim/audio/output_volume_sim.h"
+#include "platform/sim/media/media_players_sim.h"
+#include "tools/music/media_player_now_playing_service.h"
+#include "tools/music/now_playing_artwork.h"
+
+namespace korvane::app {
+namespace {
+
+// An album cover of the previews' own: a dusk gradient, with its accent.
+std::shared_ptr<const NowPlayingArtwork> previewArtwork() {
+    QImage picture(120, 120, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient dusk(0, 0, 120, 120);
+    dusk.setColorAt(0, QColor(240, 120, 60));
+    dusk.setColorAt(1, QColor(90, 40, 150));
+    painter.fillRect(picture.rect(), dusk);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QColor average =
+        picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    auto artwork = std::make_shared<NowPlayingArtwork>();
+    artwork->png.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    artwork->width = picture.width();
+    artwork->height = picture.height();
+    artwork->accent = musicAccentOf(average.red(), average.green(), average.blue());
+    return artwork;
+}
+
+// The lyrics a preview shows: synced lines about the song's position, or one look-up state.
+LyricsStatus previewLyrics(LyricsStatus::Kind kind) {
+    if (kind != LyricsStatus::Kind::synced)
+        return LyricsStatus::of(kind);
+    return LyricsStatus::synced({{80, "The streetlights hum a lower note"},
+                                 {88, "We leave the windows open wide"},
+                                 {95, "Blue hour, and the city sighs"},
+                                 {103, ""},
+                                 {110, "Hold the light a little longer"},
+                                 {118, "Before the night comes in"}});
+}
+
+// What the song strip, the music peek and the Music page read of the island's view models: the
+// song strip model and the page's model over the now-playing service, which follows one simulated
+// player playing one song; for the peek, the island at the top edge (or the bottom) with its
+// band's height and the island's actions, and itself as the content view model that holds the
+// page's model.
+class IslandMusicPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* song READ song CONSTANT)
+    Q_PROPERTY(QObject* music READ music CONSTANT)
+    Q_PROPERTY(QObject* content READ content CONSTANT)
+    Q_PROPERTY(QObject* actions READ actions CONSTANT)
+    Q_PROPERTY(bool attachedAtTop READ attachedAtTop CONSTANT)
+    Q_PROPERTY(double peekStripHeight READ peekStripHeight CONSTANT)
+
+public:
+    // `playing` false: the song paused, without artwork; `withSong` false: a player that plays
+    // nothing; `lyrics` what the lyrics look-up stands at (not `needsConsent`: allowed).
+    // `mixer`: the sound mixer's card open; `atTop` false: the island at the bottom edge.
+    IslandMusicPreview(const platform::PlatformPorts& ports, bool playing, bool withSong = true,
+                       LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced, bool mixer = false,
+                       bool atTop = true)
+        : lyricsAllowed_(lyrics != LyricsStatus::Kind::needsConsent),
+          atTop_(atTop),
+          service_(
+              players_, ports.mainQueue, [] { return std::string(); },
+              NowPlayingLookups{.lyricsAllowed = [this] { return lyricsAllowed_; },
+                                .allowLyrics = [this] { lyricsAllowed_ = true; }}) {
+        platform::MediaPlayer player;
+        player.busName = "org.mpris.MediaPlayer2.preview";
+        player.identity = "Music";
+        player.report.playbackStatus = playing ? "Playing" : "Paused";
+        player.report.trackId = "/org/korvane/preview/1";
+        player.report.title = "Blue Hour";
+        player.report.artist = "The Quiet Hours";
+        player.report.album = "Dusk";
+        player.report.length = 240;
+        player.report.position = 96;
+        player.report.volume = 0.6;
+        player.report.shuffle = true;
+        player.report.loopStatus = "Playlist";
+        if (!withSong) {
+            player.report = {};
+            player.report.playbackStatus = "Stopped";
+        }
+        players_.start(player);
+        service_.activate();
+        if (playing && withSong)
+            service_.artwork.set(previewArtwork());
+        service_.lyrics.set(previewLyrics(lyrics));
+        song_ = std::make_unique<IslandSongStripModel>(&service_, &ports.mainQueue, false);
+        output_.volumeLevel = 0.7;
+        music_ = std::make_unique<IslandMusicPageModel>(&service_, &ports.mainQueue, &output_);
+        if (mixer)
+            music_->toggleMixer();
+    }
+
+    QObject* song() const { return song_.get(); }
+    QObject* music() const { return music_.get(); }
+    QObject* content() { return this; }
+    QObject* actions() { return &actions_; }
+    bool attachedAtTop() const { return atTop_; }
+    double peekStripHeight() const { return 32; }
+
+private:
+    // The user's consent to lyrics look-ups, which "Show Lyrics" gives.
+    bool lyricsAllowed_;
+    bool atTop_;
+    IslandActionsObject actions_;
+    platform::MediaPlayersSim players_;
+    platform::OutputVolumeSim output_;
+    MediaPlayerNowPlayingService service_;
+    std::unique_ptr<IslandSongStripModel> song_;
+    std::unique_ptr<IslandMusicPageModel> music_;
+};
+
+void addIslandSongStripView(ViewRegistry& registry, const char* name, bool playing) {
+    auto added =
+        registry.add({std::string("IslandSongStrip-") + name,
+                      QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandSongStripPreview.qml")),
+                      [playing](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                          return std::make_unique<IslandMusicPreview>(ports, playing);
+                      },
+                      QSize(226, 32)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+void addIslandMusicPageView(ViewRegistry& registry, const char* name, bool withSong,
+                            LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced,
+                            bool mixer = false) {
+    auto added = registry.add(
+        {std::string("IslandMusicPage-") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMusicPagePreview.qml")),
+         [withSong, lyrics,
+          mixer](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMusicPreview>(ports, true, withSong, lyrics, mixer);
+         },
+         QSize(560, 190)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+// The music peek under the island's strip, 380 points wide: the card alone, or with the sound
+// mixer open (below it at the top edge, above it at the bottom).
+void addIslandPeekCardView(ViewRegistry& registry, const char* name, bool mixer, bool atTop) {
+    auto added = registry.add(
+        {std::string("IslandPeekCard-") + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandPeekCardPreview.qml")),
+         [mixer, atTop](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMusicPreview>(ports, true, true,
+                                                         LyricsStatus::Kind::synced, mixer, atTop);
+         },
+         QSize(380, mixer ? 32 + 142 + 98 : 32 + 142)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+}  // namespace
+
+void registerIslandMusicViews(ViewRegistry& registry) {
+    addIslandPeekCardView(registry, "playing", false, true);
+    addIslandPeekCardView(registry, "mixer", true, true);
+    addIslandPeekCardView(registry, "bottom-mixer", true, false);
+    addIslandSongStripView(registry, "playing", true);
+    addIslandSongStripView(registry, "paused", false);
+    addIslandMusicPageView(registry, "playing", true);
+    addIslandMusicPageView(registry, "nothing", false);
+    addIslandMusicPageView(registry, "lyrics-consent", true, LyricsStatus::Kind::needsConsent);
+    addIslandMusicPageView(registry, "lyrics-loading", true, LyricsStatus::Kind::loading);
+    addIslandMusicPageView(registry, "lyrics-instrumental", true, LyricsStatus::Kind::instrumental);
+    addIslandMusicPageView(registry, "lyrics-unavailable", true, LyricsStatus::Kind::unavailable);
+    addIslandMusicPageView(registry, "lyrics-failed", true, LyricsStatus::Kind::failed);
+    addIslandMusicPageView(registry, "mixer", true, LyricsStatus::Kind::synced, true);
+}
+
+}  // namespace korvane::app
+
+#include "island_music_views.moc"

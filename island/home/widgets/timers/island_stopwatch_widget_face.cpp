@@ -1,0 +1,45 @@
+#include "island/home/widgets/timers/island_stopwatch_widget_face.h"
+
+#include "core/localized.h"
+#include "island/tools/duration_text.h"
+
+namespace korvane {
+
+IslandWidgetFace islandStopwatchWidgetFace(const Stopwatch& stopwatch, double elapsed,
+                                           std::string_view locale) {
+    constexpr const char* kContext = "IslandStopwatchWidget";
+    IslandWidgetFace face;
+    const Stopwatch::Standing standing = stopwatch.standing();
+    face.value = clockDurationText(elapsed, locale);
+    face.buttonOn = standing == Stopwatch::Standing::running;
+    switch (standing) {
+        case Stopwatch::Standing::off:
+            face.symbol = "stopwatch";
+            face.tone = IslandWidgetFace::Tone::dim;
+            face.buttonSymbol = "play.fill";
+            face.buttonLabel = localized(kContext, "Start");
+            face.accessibilityValue = localized(kContext, "Off");
+            break;
+        case Stopwatch::Standing::paused:
+            face.symbol = "stopwatch.fill";
+            face.tone = IslandWidgetFace::Tone::tint;
+            face.caption = localized(kContext, "Paused");
+            face.buttonSymbol = "play.fill";
+            face.buttonLabel = localized(kContext, "Resume");
+            face.accessorySymbol = "arrow.counterclockwise";
+            face.accessoryLabel = localized(kContext, "Reset");
+            face.accessibilityValue =
+                localized(kContext, "Paused, ") + shortDurationText(elapsed, locale);
+            break;
+        case Stopwatch::Standing::running:
+            face.symbol = "stopwatch.fill";
+            face.buttonSymbol = "pause.fill";
+            face.buttonLabel = localized(kContext, "Pause");
+            face.accessibilityValue =
+                localized(kContext, "Running, ") + shortDurationText(elapsed, locale);
+            break;
+    }
+    return face;
+}
+
+}  // namespace korvane

@@ -1,0 +1,108 @@
+// The Up Next widget over a real calendar store on the calendar-source sim, the up-next service
+// and virtual time: connecting the calendar shows the meeting at once, Join hands the meeting's
+// web link to the island, and the card keeps the service ticking only while it is on screen.
+
+#include "island/views/home/widgets/cards/island_up_next_widget_model.h"
+
+#include <gtest/gtest.h>
+
+#include "core/time/iso8601.h"
+#include "core/scheduling/manual_scheduler.h"
+#include "core/testing/pinned_time_zone.h"
+#include "island/testing/island_requests_fake.h"
+#include "island/views/island_actions_object.h"
+#include "meetings/calendar/calendar_store.h"
+#include "meetings/up_next/up_next_service.h"
+#include "platform/sim/files/calendar_source_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class IslandUpNextWidgetModelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    void addMeeting(const char* title, const char* start, const char* end,
+                    std::optional<std::string> link = std::nullopt) {
+        platform::CalendarSourceEvent event;
+        event.externalID = title;
+        event.itemID = title;
+        event.title = title;
+        event.start = *parseIso8601(start);
+        event.end = *parseIso8601(end);
+        event.url = std::move(link);
+        event.calendar = platform::CalendarSourceCalendar{"work", "Work", "",
+                                                          platform::CalendarSourceKind::local};
+        source.eventList.push_back(event);
+    }
+
+    testing::PinnedTimeZone zone{"UTC"};
+    ManualScheduler scheduler{*parseIso8601("2026-03-20T15:00:00Z")};
+    platform::CalendarSourceSim source;
+    platform::DefaultsDomainSim defaults{"test"};
+    Setting<bool> calendarEnabled{defaults, "calendarEnabled", false};
+    Setting<std::vector<std::string>> calendarWatchedIDs{defaults, "calendarWatchedIDs", {}};
+    CalendarStore calendar{source, {calendarEnabled, calendarWatchedIDs}};
+    UpNextService upNext{calendar, calendarWatchedIDs, scheduler};
+    testing::IslandRequestsFake requests;
+    IslandActionsObject actions{requests.record()};
+    int desktopRuns = 0;
+    IslandUpNextWidgetModel widget{upNext, calendar, scheduler, actions,
+                                   [this](const std::function<void()>& action) {
+                                       ++desktopRuns;
+                                       action();
+                                   }};
+};
+
+TEST_F(IslandUpNextWidgetModelTest, ConnectingTheCalendarShowsTheMeetingAtOnce) {
+    addMeeting("Design review", "2026-03-20T15:20:00Z", "2026-03-20T16:00:00Z");
+    EXPECT_EQ(widget.cardState(), "connect");
+    widget.connectCalendar();
+    EXPECT_EQ(desktopRuns, 1) << "asking for access leaves the island through the desktop";
+    EXPECT_EQ(source.accessRequests, 1);
+    EXPECT_EQ(widget.cardState(), "item");
+    EXPECT_EQ(widget.meetingTitle(), "Design review");
+    EXPECT_EQ(widget.badge(), "in 20 min");
+    EXPECT_FALSE(widget.canJoin());
+}
+
+TEST_F(IslandUpNextWidgetModelTest, JoinHandsTheMeetingLinkToTheIsland) {
+    source.setAuthorization(platform::CalendarAuthorization::granted);
+    calendarEnabled.set(true);
+    calendar.refreshAuthorization();
+    addMeeting("Standup", "2026-03-20T14:50:00Z", "2026-03-20T15:30:00Z",
+               "https://meet.google.com/abc-defg-hij");
+    upNext.refresh();
+    ASSERT_TRUE(widget.canJoin());
+    EXPECT_TRUE(widget.live());
+    widget.join();
+    ASSERT_EQ(requests.assistant.meetings.size(), 1u);
+    EXPECT_EQ(requests.assistant.meetings[0].kind, IslandMeetingAction::Kind::join);
+    EXPECT_EQ(requests.assistant.meetings[0].url, "https://meet.google.com/abc-defg-hij");
+}
+
+TEST_F(IslandUpNextWidgetModelTest, TicksOnlyWhileShownAndDropsLaterTodayWhenCompact) {
+    source.setAuthorization(platform::CalendarAuthorization::granted);
+    calendarEnabled.set(true);
+    calendar.refreshAuthorization();
+    addMeeting("First", "2026-03-20T15:10:00Z", "2026-03-20T15:40:00Z");
+    addMeeting("Second", "2026-03-20T17:00:00Z", "2026-03-20T17:30:00Z");
+    widget.setShown(true);
+    EXPECT_EQ(widget.badge(), "in 10 min");
+    EXPECT_EQ(widget.laterToday(), "+1 later today");
+    scheduler.advanceBy(60s);
+    EXPECT_EQ(widget.badge(), "in 9 min");
+    widget.setCompact(true);
+    EXPECT_EQ(widget.laterToday(), "");
+    widget.setShown(false);
+    EXPECT_FALSE(upNext.isActive());
+    scheduler.advanceBy(180s);
+    EXPECT_EQ(widget.badge(), "in 9 min");
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,88 @@
+#include "island/views/home/widgets/cards/island_weather_widget_model.h"
+
+#include <QLocale>
+
+#include "core/scheduling/scheduler.h"
+#include "tools/weather/weather_store.h"
+#include "ui/symbol_image_provider.h"
+
+namespace korvane {
+namespace {
+
+// Whether the views can draw a symbol: the program's symbol table, read once.
+bool drawableSymbol(std::string_view name) {
+    static const ui::SymbolMap map = ui::SymbolImageProvider::programSymbolMap();
+    return map.iconName(name).has_value();
+}
+
+}  // namespace
+
+IslandWeatherWidgetModel::IslandWeatherWidgetModel(WeatherStore& weather, Scheduler& scheduler,
+                                                   QObject* parent)
+    : IslandWidgetFaceModel(IslandWidget::weather, parent),
+      weather_(weather),
+      scheduler_(scheduler) {
+    auto follow = [this](const auto&) { redraw(); };
+    watches_.push_back(weather_.status.subscribe(follow));
+    watches_.push_back(weather_.snapshot.subscribe(follow));
+    redraw();
+}
+
+IslandWeatherWidgetModel::~IslandWeatherWidgetModel() = default;
+
+QString IslandWeatherWidgetModel::cardView() const {
+    return look_.view == IslandWeatherCardLook::View::conditions ? QStringLiteral("conditions")
+                                                                 : QStringLiteral("status");
+}
+
+QString IslandWeatherWidgetModel::detail() const {
+    QString text = QString::fromStdString(look_.place);
+    if (!look_.highLow.empty()) {
+        if (!text.isEmpty())
+            text += QStringLiteral(" \u00b7 ");
+        text += QString::fromStdString(look_.highLow);
+    }
+    return text;
+}
+
+void IslandWeatherWidgetModel::setCompact(bool compact) {
+    if (compact == compact_)
+        return;
+    compact_ = compact;
+    emit cardChanged();
+}
+
+void IslandWeatherWidgetModel::setShown(bool shown) {
+    if (!shown) {
+        refreshing_.reset();
+        return;
+    }
+    if (refreshing_.active())
+        return;
+    weather_.refresh(false);
+    refreshing_ = scheduler_.every(kRefreshInterval, [this] { weather_.refresh(false); });
+}
+
+void IslandWeatherWidgetModel::redraw() {
+    look_ = islandWeatherCardLook(weather_.status.get(), weather_.snapshot.get(),
+                                  scheduler_.clock().now(), QLocale().name().toStdString(),
+                                  drawableSymbol);
+    // The weather's settings, where the location would be allowed, are not on this desktop yet:
+    // the card says why there is no weather without a button that could not help.
+    if (look_.action == IslandWeatherCardLook::Action::openSettings) {
+        look_.action = IslandWeatherCardLook::Action::none;
+        look_.actionTitle.clear();
+    }
+    emit cardChanged();
+}
+
+void IslandWeatherWidgetModel::runAction() {
+    if (look_.action == IslandWeatherCardLook::Action::tryAgain)
+        weather_.refresh(true);
+    else if (look_.action == IslandWeatherCardLook::Action::useLocation)
+        weather_.useCurrentLocation(true);
+}
+
+}  // namespace korvane
+
+#include "moc_island_weather_widget_model.cpp"

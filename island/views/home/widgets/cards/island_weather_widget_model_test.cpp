@@ -1,0 +1,84 @@
+// The Weather widget over the weather store: the store's "not available" status when the
+// service refuses the program, a young reading shown as conditions (dimmed while loading), and
+// the refresh feed that runs only while the card is on screen.
+
+#include "island/views/home/widgets/cards/island_weather_widget_model.h"
+
+#include <gtest/gtest.h>
+
+#include "core/scheduling/manual_scheduler.h"
+#include "settings/app_settings.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/weather/open_meteo/open_meteo_conditions.h"
+#include "tools/weather/weather_store.h"
+#include "tools/weather/weather_symbols.h"
+#include "ui/symbol_image_provider.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class IslandWeatherWidgetModelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    ManualScheduler scheduler;
+    testing::SettingsHarness harness;
+    WeatherStore weather{harness.load(), scheduler};
+    IslandWeatherWidgetModel widget{weather, scheduler};
+};
+
+TEST_F(IslandWeatherWidgetModelTest, SaysWeatherIsNotAvailableWhenTheServiceRefusesIt) {
+    weather.status.set(WeatherStatus::unavailable);
+    EXPECT_EQ(widget.cardView(), "status");
+    EXPECT_EQ(widget.message(), "Weather isn't available in this build.");
+    EXPECT_TRUE(widget.iconDimmed());
+    EXPECT_EQ(widget.actionTitle(), "") << "nothing can be done about it from the card";
+}
+
+TEST_F(IslandWeatherWidgetModelTest, ShowsAYoungReadingAndDimsItWhileLoading) {
+    weather.status.set(WeatherStatus::ready);
+    weather.snapshot.set(WeatherSnapshot{.place = "Lisbon",
+                                         .celsius = 21,
+                                         .highCelsius = 25,
+                                         .lowCelsius = 14,
+                                         .symbolName = "sun.max",
+                                         .conditionText = "Sunny",
+                                         .capturedAt = scheduler.now() - 1h});
+    EXPECT_EQ(widget.cardView(), "conditions");
+    EXPECT_EQ(widget.condition(), "Sunny");
+    EXPECT_EQ(widget.detail(), QString::fromUtf8("Lisbon \u00b7 H:25\u00b0 L:14\u00b0"));
+    EXPECT_EQ(widget.cardOpacity(), 1);
+    weather.status.set(WeatherStatus::loading);
+    EXPECT_EQ(widget.cardOpacity(), 0.55);
+}
+
+TEST_F(IslandWeatherWidgetModelTest, AsksForTheWeatherOnlyWhileShown) {
+    EXPECT_EQ(scheduler.pendingTimerCount(), 0u);
+    widget.setShown(true);
+    widget.setShown(true);
+    EXPECT_EQ(scheduler.pendingTimerCount(), 1u);
+    widget.setShown(false);
+    EXPECT_EQ(scheduler.pendingTimerCount(), 0u);
+}
+
+TEST_F(IslandWeatherWidgetModelTest, EveryConditionOfTheWeatherServiceDrawsItsFilledSymbol) {
+    const ui::SymbolMap map = ui::SymbolImageProvider::programSymbolMap();
+    const auto drawable = [&](std::string_view name) { return map.iconName(name).has_value(); };
+    for (std::int64_t code = 0; code < 100; ++code) {
+        for (bool daytime : {true, false}) {
+            const OpenMeteoCondition condition = openMeteoCondition(code, daytime);
+            if (condition.symbolName.empty())
+                continue;
+            EXPECT_EQ(weatherSymbolName(condition.symbolName, drawable),
+                      condition.symbolName + ".fill")
+                << code;
+        }
+    }
+    EXPECT_TRUE(drawable("cloud.fill")) << "the symbol of an unknown condition";
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#include "island/views/home/widgets/timers/island_timer_widget_model.h"
+
+#include <QLocale>
+#include <chrono>
+#include <cmath>
+
+#include "core/scheduling/scheduler.h"
+#include "island/home/widgets/timers/island_timer_widget_face.h"
+#include "island/views/island_actions_object.h"
+#include "tools/timer/timer_service.h"
+
+namespace korvane {
+
+IslandTimerWidgetModel::IslandTimerWidgetModel(Scheduler& scheduler, TimerService& timer,
+                                               IslandActionsObject& actions, QObject* parent)
+    : IslandWidgetFaceModel(IslandWidget::timer, parent),
+      scheduler_(scheduler),
+      timer_(timer),
+      actions_(actions) {
+    auto follow = [this](const auto&) { redraw(); };
+    watches_.push_back(timer_.countdown.subscribe(follow));
+    watches_.push_back(timer_.lastLength.subscribe(follow));
+    watches_.push_back(timer_.tickAnchor.subscribe([this](const auto&) { followAnchor(); }));
+    followAnchor();
+}
+
+IslandTimerWidgetModel::~IslandTimerWidgetModel() = default;
+
+void IslandTimerWidgetModel::redraw() {
+    show(islandTimerWidgetFace(timer_.countdown.get(), timer_.lastLength.get(),
+                               scheduler_.clock().now(), QLocale().name().toStdString()));
+}
+
+void IslandTimerWidgetModel::followAnchor() {
+    ticks_.follow(timer_.tickAnchor.get(), [this] { redraw(); });
+}
+
+void IslandTimerWidgetModel::pressButton() {
+    actions_.press(QStringLiteral("timer"));
+}
+
+}  // namespace korvane
+
+#include "moc_island_timer_widget_model.cpp"

@@ -1,0 +1,250 @@
+#include "platform/ml/runtime/ops/kernels/half_weight_kernel.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace korvane::platform::ml::runtime::ops {
+namespace half_weight_kernel_test {
+
+struct ProductShape {
+    std::int64_t rows;
+    std::int64_t in;
+    std::int64_t count;
+};
+
+// Every shape the kernel cuts differently: single values, register tiles and weight panels that
+// are partly filled, depths that end inside a group of sixteen, and sizes past each packed block
+// (rows past one block of A, weight rows past one block of W, depth past one block of both).
+const ProductShape kShapes[] = {
+    {1, 1, 1},
+    {1, 16, 32},
+    {12, 16, 32},
+    {13, 17, 33},
+    {5, 15, 100},
+    {250, 512, 64},
+    {11, 300, 47},
+    {600, 40, 20},
+    // A last panel whose second half is partly filled.
+    {9, 40, 58},
+    {30, 600, 300},
+    {253, 257, 290},
+    // Blocks of both W's rows and B's columns with rows outside in W · B (above, columns are).
+    {260, 20, 520},
+};
+
+// The kernel's forms this processor runs, the widest last.
+std::vector<HalfWeightInstructions> formsHere() {
+    std::vector<HalfWeightInstructions> forms;
+    for (const auto instructions : {HalfWeightInstructions::Avx2, HalfWeightInstructions::Avx512}) {
+        if (processorRuns(instructions)) {
+            forms.push_back(instructions);
+        }
+    }
+    return forms;
+}
+
+const char* formName(HalfWeightInstructions instructions) {
+    return instructions == HalfWeightInstructions::Avx512 ? "AVX-512" : "AVX2";
+}
+
+// Each fp16 value widened once: the references below read every weight once per row or column
+// of the product.
+std::vector<double> widened(const std::vector<Float16>& halves) {
+    std::vector<double> values(halves.size());
+    for (std::size_t i = 0; i < halves.size(); ++i)
+        values[i] = double(halves[i].toFloat());
+    return values;
+}
+
+// C = A · Wᵀ + beta · C in double precision, from the fp16 weights as stored.
+std::vector<float> reference(const std::vector<float>& a, const std::vector<Float16>& halfW,
+                             std::vector<float> c, const ProductShape& s, float beta,
+                             std::int64_t ldc) {
+    const std::vector<double> w = widened(halfW);
+    for (std::int64_t i = 0; i < s.rows; ++i) {
+        for (std::int64_t j = 0; j < s.count; ++j) {
+            double sum = beta == 0.0f ? 0.0 : double(beta) * c[i * ldc + j];
+            for (std::int64_t k = 0; k < s.in; ++k) {
+                sum += double(a[i * s.in + k]) * w[j * s.in + k];
+            }
+            c[i * ldc + j] = static_cast<float>(sum);
+        }
+    }
+    return c;
+}
+
+TEST(HalfWeightKernel, MatchesTheProductOfTheWidenedWeightForEveryBlockingOfTheShape) {
+    const std::vector<HalfWeightInstructions> forms = formsHere();
+    if (forms.empty()) {
+        GTEST_SKIP() << "the processor runs no form of the kernel";
+    }
+    std::mt19937 random(41);
+    std::uniform_real_distribution<float> values(-1.0f, 1.0f);
+    for (const HalfWeightInstructions instructions : forms) {
+        SCOPED_TRACE(formName(instructions));
+        // A in float32, or in half precision (widened as its tiles are packed).
+        for (const bool halfA : {false, true}) {
+            for (const ProductShape& s : kShapes) {
+                for (const float beta : {0.0f, 1.0f, 0.5f}) {
+                    SCOPED_TRACE(fmt::format("rows {} in {} count {} beta {} A {}", s.rows, s.in,
+                                             s.count, beta, halfA ? "fp16" : "fp32"));
+                    // C is wider than the product: columns past `count` must keep their values.
+                    const std::int64_t ldc = s.count + 3;
+                    std::vector<float> a(static_cast<std::size_t>(s.rows * s.in));
+                    for (float& value : a)
+                        value = values(random);
+                    std::vector<Float16> w(static_cast<std::size_t>(s.count * s.in));
+                    for (Float16& value : w)
+                        value = Float16::fromFloat(values(random));
+                    std::vector<float> c(static_cast<std::size_t>(s.rows * ldc));
+                    // beta 0 ignores C: NaN there must not reach the result.
+                    for (float& value : c)
+                        value = beta == 0.0f ? std::nanf("") : values(random);
+                    for (std::int64_t i = 0; i < s.rows; ++i) {
+                        for (std::int64_t j = s.count; j < ldc; ++j)
+                            c[i * ldc + j] = 7.0f;
+                    }
+                    std::vector<Float16> halves(a.size());
+                    if (halfA) {
+                        for (std::size_t i = 0; i < a.size(); ++i) {
+                            halves[i] = Float16::fromFloat(a[i]);
+                            a[i] = halves[i].toFloat();
+                        }
+                    }
+                    const std::vector<float> expected = reference(a, w, c, s, beta, ldc);
+                    if (halfA) {
+                        multiplyHalfWeight(instructions, halves.data(), s.rows, s.in, w.data(),
+                                           s.count, beta, c.data(), ldc);
+                    } else {
+                        multiplyHalfWeight(instructions, a.data(), s.rows, s.in, w.data(), s.count,
+                                           beta, c.data(), ldc);
+                    }
+                    int wrong = 0;
+                    for (std::size_t i = 0; i < c.size() && wrong < 5; ++i) {
+                        const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
+                        if (!(std::fabs(c[i] - expected[i]) <= tolerance)) {
+                            ADD_FAILURE() << "at row " << i / ldc << ", column " << i % ldc << ": "
+                                          << c[i] << " for " << expected[i];
+                            ++wrong;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The unit-kernel convolution's form, C = W · B: the weight's rows are widened on the broadcast
+// side, so its blocks and tails fall where the other form's do not.
+TEST(HalfWeightKernel, MatchesTheProductOfTheWidenedWeightOnTheLeftForEveryBlockingOfTheShape) {
+    const std::vector<HalfWeightInstructions> forms = formsHere();
+    if (forms.empty()) {
+        GTEST_SKIP() << "the processor runs no form of the kernel";
+    }
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> values(-1.0f, 1.0f);
+    for (const HalfWeightInstructions instructions : forms) {
+        SCOPED_TRACE(formName(instructions));
+        // B in float32, or in half precision (widened as its panels are packed).
+        for (const bool halfB : {false, true})
+            for (const ProductShape& s : kShapes) {
+                // W[rows, in] · B[in, columns], with columns = s.count.
+                SCOPED_TRACE(fmt::format("rows {} in {} columns {} B {}", s.rows, s.in, s.count,
+                                         halfB ? "fp16" : "fp32"));
+                std::vector<Float16> w(static_cast<std::size_t>(s.rows * s.in));
+                for (Float16& value : w)
+                    value = Float16::fromFloat(values(random));
+                std::vector<float> b(static_cast<std::size_t>(s.in * s.count));
+                for (float& value : b)
+                    value = values(random);
+                std::vector<Float16> halves(b.size());
+                if (halfB) {
+                    for (std::size_t i = 0; i < b.size(); ++i) {
+                        halves[i] = Float16::fromFloat(b[i]);
+                        b[i] = halves[i].toFloat();
+                    }
+                }
+                // The product ignores C's previous contents.
+                std::vector<float> c(static_cast<std::size_t>(s.rows * s.count), std::nanf(""));
+                if (halfB) {
+                    multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, halves.data(),
+                                           s.count, c.data());
+                } else {
+                    multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, b.data(), s.count,
+                                           c.data());
+                }
+                const std::vector<double> wideW = widened(w);
+                int wrong = 0;
+                for (std::int64_t i = 0; i < s.rows && wrong < 5; ++i) {
+                    for (std::int64_t j = 0; j < s.count && wrong < 5; ++j) {
+                        double expected = 0;
+                        for (std::int64_t k = 0; k < s.in; ++k)
+                            expected += wideW[i * s.in + k] * double(b[k * s.count + j]);
+                        const float tolerance = 1e-5f * (1.0f + std::sqrt(float(s.in)));
+                        const float got = c[i * s.count + j];
+                        if (!(std::fabs(got - expected) <= tolerance)) {
+                            ADD_FAILURE() << "at row " << i << ", column " << j << ": " << got
+                                          << " for " << expected;
+                            ++wrong;
+                        }
+                    }
+                }
+            }
+    }
+}
+
+// A product cut along the inner dimension at multiples of the kernel's depth block, the first
+// part written and the others added, as an unfolded image is multiplied a block of rows at a
+// time: the sums of the uncut product, bit for bit, whatever the parts' widths and the row and
+// column blocks (a part that read W's rows at the wrong stride, or wrote over C, shows).
+TEST(HalfWeightKernel, ProductInPartsOfTheInnerDimensionHasTheWholeProductsSums) {
+    const std::vector<HalfWeightInstructions> forms = formsHere();
+    if (forms.empty()) {
+        GTEST_SKIP() << "the processor runs no form of the kernel";
+    }
+    std::mt19937 random(43);
+    std::uniform_real_distribution<float> values(-1.0f, 1.0f);
+    for (const HalfWeightInstructions instructions : forms) {
+        SCOPED_TRACE(formName(instructions));
+        const struct {
+            std::int64_t rows, in, columns, part;
+        } table[] = {
+            {13, 700, 45, kHalfWeightDepthBlock},
+            {260, 520, 300, kHalfWeightDepthBlock},
+            {256, 2304, 256, 2 * kHalfWeightDepthBlock},
+            {5, 257, 33, kHalfWeightDepthBlock},
+        };
+        for (const auto& s : table) {
+            SCOPED_TRACE(fmt::format("rows {} in {} columns {} parts of {}", s.rows, s.in,
+                                     s.columns, s.part));
+            std::vector<Float16> w(static_cast<std::size_t>(s.rows * s.in));
+            for (Float16& value : w)
+                value = Float16::fromFloat(values(random));
+            std::vector<float> b(static_cast<std::size_t>(s.in * s.columns));
+            for (float& value : b)
+                value = values(random);
+            std::vector<float> whole(static_cast<std::size_t>(s.rows * s.columns));
+            multiplyHalfWeightLeft(instructions, w.data(), s.rows, s.in, b.data(), s.columns,
+                                   whole.data());
+            std::vector<float> parts(whole.size(), std::nanf(""));
+            for (std::int64_t p0 = 0; p0 < s.in; p0 += s.part) {
+                const std::int64_t depth = std::min(s.part, s.in - p0);
+                multiplyHalfWeightLeftPart(instructions, w.data() + p0, s.in, s.rows, depth,
+                                           b.data() + p0 * s.columns, s.columns, parts.data(),
+                                           p0 > 0);
+            }
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < whole.size(); ++i)
+                differing += std::memcmp(&whole[i], &parts[i], sizeof(float)) != 0 ? 1 : 0;
+            EXPECT_EQ(differing, 0u);
+        }
+    }
+}
+
+}  // namespace half_weight_kernel_test
+}  // namespace korvane::platform::ml::runtime::ops

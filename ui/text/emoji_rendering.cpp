@@ -1,0 +1,33 @@
+#include "ui/text/emoji_rendering.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
+namespace korvane::ui {
+
+namespace {
+
+const QString& emojiFamily() {
+    static const QString family = QStringLiteral("Noto Color Emoji");
+    return family;
+}
+
+}  // namespace
+
+bool rendersAsEmoji(const std::string& text) {
+    QFont font(emojiFamily());
+    font.setPixelSize(20);
+    QTextLayout layout(QString::fromStdString(text), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    // Glyph 0 is the font's mark for a character it lacks.
+    return runs.size() == 1 && runs.front().glyphIndexes().size() == 1 &&
+           runs.front().glyphIndexes().front() != 0 &&
+           runs.front().rawFont().familyName() == emojiFamily();
+}
+
+}  // namespace korvane::ui
