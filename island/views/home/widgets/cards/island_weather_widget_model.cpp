@@ -4,7 +4,7 @@
 
 #include "core/scheduling/scheduler.h"
 #include "tools/weather/weather_store.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 namespace korvane {
 namespace {

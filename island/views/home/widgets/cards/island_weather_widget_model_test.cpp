@@ -12,7 +12,7 @@
 #include "tools/weather/open_meteo/open_meteo_conditions.h"
 #include "tools/weather/weather_store.h"
 #include "tools/weather/weather_symbols.h"
-#include "ui/symbol_image_provider.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
