@@ -38,6 +38,14 @@ TEST_F(IslandWeatherWidgetModelTest, SaysWeatherIsNotAvailableWhenTheServiceRefu
     EXPECT_EQ(widget.actionTitle(), "") << "nothing can be done about it from the card";
 }
 
+TEST_F(IslandWeatherWidgetModelTest, ARefusedLocationIsSaidWithoutAButtonThatCouldNotHelp) {
+    weather.status.set(WeatherStatus::locationDenied);
+    EXPECT_EQ(widget.message(), "Location is off for Korvane.");
+    EXPECT_EQ(widget.actionTitle(), "") << "the location's settings are not on this desktop";
+    weather.status.set(WeatherStatus::failed);
+    EXPECT_EQ(widget.actionTitle(), "Try Again");
+}
+
 TEST_F(IslandWeatherWidgetModelTest, ShowsAYoungReadingAndDimsItWhileLoading) {
     weather.status.set(WeatherStatus::ready);
     weather.snapshot.set(WeatherSnapshot{.place = "Lisbon",
