@@ -40,6 +40,13 @@ bool appendEntity(std::string_view name, std::string& out) {
     return true;
 }
 
+// The line breaks a body is split at: line feed, vertical tab, form feed, carriage return (a CR LF
+// pair leaves an empty line between, which is dropped), next line, and the line and paragraph
+// separators.
+bool isLineBreak(char32_t c) {
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
 // The text cut to at most `limit` bytes, at the end of a user-perceived character.
 std::string cutAt(std::string text, std::size_t limit) {
     if (text.size() <= limit)
@@ -90,16 +97,22 @@ IslandAppNotification mirroredNotification(std::string id, std::string_view appN
     notification.appName = cutAt(collapsedWhitespace(appName.substr(0, 1024)), 256);
     notification.title = cutAt(collapsedWhitespace(title.substr(0, 4096)), 1024);
     std::string body;
-    std::string_view text;
     const std::string plain = notificationPlainText(bodyMarkup);
-    text = plain;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string line = trimmed(text.substr(0, end), CharacterClass::Blanks);
+    const auto addLine = [&body](std::string_view text) {
+        const std::string line = trimmed(text, CharacterClass::Blanks);
         if (!line.empty())
             body += (body.empty() ? "" : "\n") + line;
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    };
+    std::size_t lineStart = 0;
+    for (std::size_t offset = 0; offset < plain.size();) {
+        const std::size_t at = offset;
+        offset += utf8SequenceAt(plain, offset).first;
+        if (isLineBreak(codePointAt(plain, at))) {
+            addLine(std::string_view(plain).substr(lineStart, at - lineStart));
+            lineStart = offset;
+        }
     }
+    addLine(std::string_view(plain).substr(lineStart));
     notification.body = std::move(body);
     return notification;
 }

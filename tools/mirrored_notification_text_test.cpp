@@ -29,6 +29,10 @@ TEST(MirroredNotificationTextTest, TextsAreTidiedAndAHugeBodyIsCutAtACharacter) 
     EXPECT_EQ(notification.appName, "Mail App");
     EXPECT_EQ(notification.title, "Lunch at noon");
     EXPECT_EQ(notification.body, "one\ntwo");
+    // Every line break of Unicode ends a line: CR, a CR LF pair, vertical tab, form feed, NEL,
+    // the line and the paragraph separators.
+    EXPECT_EQ(mirroredNotification("id", "A", "T", "a\rb\r\nc\vd\fe\u0085f\u2028g\u2029 h ").body,
+              "a\nb\nc\nd\ne\nf\ng\nh");
 
     std::string huge;
     while (huge.size() < 1'000'000)

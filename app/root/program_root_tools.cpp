@@ -5,6 +5,7 @@
 #include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
+#include "tools/notification_sender_app.h"
 
 namespace korvane::app {
 
@@ -22,18 +23,19 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
             if (!desktopEntry.empty())
                 if (auto found = notificationSenders.entry(desktopEntry))
                     return found->file;
-            if (appName.empty())
+            const std::string folded = foldedSenderName(appName);
+            if (folded.empty())
                 return std::nullopt;
-            if (const auto known = sendersByName.find(appName); known != sendersByName.end())
+            if (const auto known = sendersByName.find(folded); known != sendersByName.end())
                 return known->second;
-            std::optional<std::string> file;
+            std::vector<NotificationSenderApp> senders;
             for (const platform::DesktopApplication& app : notificationSenders.installed())
-                if (app.name == appName) {
-                    file = app.file;
-                    break;
-                }
+                senders.emplace_back(app.file, std::vector<std::string>{app.name});
+            const auto sender = NotificationSenderApp::first(appName, senders);
+            std::optional<std::string> file =
+                sender ? std::optional(sender->appURL) : std::nullopt;
             if (sendersByName.size() < 256)
-                sendersByName.emplace(appName, file);
+                sendersByName.emplace(folded, file);
             return file;
         },
         .openApp =

@@ -38,7 +38,7 @@ struct ProgramRoot::Usage {
     // The programs that send them, by the desktop entry they name or by their name, opened when a
     // mirrored notification is pressed.
     platform::DesktopApplicationsX11 notificationSenders{""};
-    // The entry found for a sender's name, looked up once per name.
+    // The entry found for a sender's name, looked up once per folded name.
     std::map<std::string, std::optional<std::string>> sendersByName;
     AppNotificationService appNotifications;
     ProgramInstance<AppNotificationService>::Registration appNotificationsAccessor{

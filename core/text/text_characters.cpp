@@ -102,6 +102,16 @@ bool isInClass(char32_t character, CharacterClass characterClass) {
             return u_hasBinaryProperty(codePoint, UCHAR_WHITE_SPACE) != 0;
         case CharacterClass::Punctuation:
             return (U_GET_GC_MASK(codePoint) & U_GC_P_MASK) != 0;
+        case CharacterClass::Controls:
+            return (U_GET_GC_MASK(codePoint) & (U_GC_CC_MASK | U_GC_CF_MASK)) != 0;
+    }
+    return false;
+}
+
+bool containsCharacterOf(std::string_view text, CharacterClass characterClass) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (isInClass(nextCodePoint(text, offset), characterClass))
+            return true;
     }
     return false;
 }

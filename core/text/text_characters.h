@@ -33,9 +33,15 @@ enum class CharacterClass {
     WhiteSpace,
     // Punctuation (Unicode category P).
     Punctuation,
+    // Control and format characters (Unicode categories Cc and Cf): the C0 and C1 controls, the
+    // zero-width joiner, the bidirectional marks, the byte-order mark.
+    Controls,
 };
 
 bool isInClass(char32_t character, CharacterClass characterClass);
+
+// Whether any code point of `text` is of `characterClass` (an invalid byte reads as U+FFFD).
+bool containsCharacterOf(std::string_view text, CharacterClass characterClass);
 
 // The code point that starts at byte `offset` of `text` (U+FFFD for invalid bytes and past the
 // end).

@@ -60,7 +60,10 @@ Rect lockScreenPanelFrame(int rows, const Rect& screen) {
 }
 
 std::vector<Rect> lockScreenCellFrames(std::span<const IslandWidgetSize> sizes, int rows,
-                                       double width) {
+                                       double gridWidth) {
+    // A width that is no number of points (infinite, not a number) is no room at all: cells of
+    // no width at finite places, never infinite coordinates.
+    const double width = std::isfinite(gridWidth) ? gridWidth : 0;
     const int columns = lockScreenColumns(width);
     const double cell = std::max(0.0, (width - (columns - 1) * kLockScreenGap) / columns);
     auto placed = IslandHomeLayout::placements(sizes, columns);

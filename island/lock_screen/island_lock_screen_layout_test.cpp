@@ -87,6 +87,15 @@ TEST(IslandLockScreenLayoutTest, CellsFillTheRowsGivenAndEachRowIsCentred) {
     for (const Rect& cell :
          lockScreenCellFrames(std::vector<LockScreenSize>{LockScreenSize::small}, 1, 10))
         EXPECT_EQ(cell.width, 0);
+    for (const double width : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        const auto cells =
+            lockScreenCellFrames(std::vector<LockScreenSize>(3, LockScreenSize::small), 1, width);
+        ASSERT_EQ(cells.size(), 3u) << width;
+        for (const Rect& cell : cells) {
+            EXPECT_TRUE(std::isfinite(cell.x) && std::isfinite(cell.width)) << width;
+            EXPECT_EQ(cell.width, 0) << width;
+        }
+    }
 }
 
 TEST(IslandUnlockRequestTest, RunsOnlyWhenAskedForWithinAMinute) {

@@ -4,20 +4,18 @@
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace korvane {
 
 std::string formatPercent(int percent, std::string_view locale) {
-    const int clamped = std::clamp(percent, 0, 100);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::NumberFormat> format(
         icu::NumberFormat::createPercentInstance(icu::Locale(std::string(locale).c_str()), status));
-    if (U_FAILURE(status) || !format) return std::to_string(clamped) + "%";
+    if (U_FAILURE(status) || !format) return std::to_string(percent) + "%";
     format->setMaximumFractionDigits(0);
     icu::UnicodeString text;
-    format->format(clamped / 100.0, text);
+    format->format(percent / 100.0, text);
     std::string out;
     text.toUTF8String(out);
     return out;

@@ -1,7 +1,8 @@
 #pragma once
 
-// formatPercent: a whole percentage (0 to 100) as the locale writes it, without fraction digits
-// ("100%" in English, "100 %" in German). Values outside 0 to 100 are clamped. Pure; any thread.
+// formatPercent: a whole percentage as the locale writes it, without fraction digits ("100%" in
+// English, "100 %" in German). Nothing is clamped: 130 is "130%", so a reading past full shows as
+// it came. Pure; any thread.
 
 #include <string>
 #include <string_view>

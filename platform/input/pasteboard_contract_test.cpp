@@ -31,6 +31,12 @@ struct SimBackend {
         pasteboard.writeFromOtherApp({{"text/plain", text}});
         return true;
     }
+    // Another application copies `text` and keeps the clipboard from this program's writes.
+    bool keepTheClipboardInAnotherApplication(const std::string& text) {
+        copyInAnotherApplication(text);
+        pasteboard.refusesWrites = true;
+        return true;
+    }
 
     PasteboardSim pasteboard;
 };
@@ -67,6 +73,12 @@ struct QtBackend {
             return false;
         }
         return testing::processEventsUntil([&] { return pasteboard->changeCount() > before; });
+    }
+
+    // The other application claims the clipboard again after this program last looked: Qt's
+    // next claim, stamped with the last time it saw, is turned down by the server.
+    bool keepTheClipboardInAnotherApplication(const std::string& text) {
+        return copyInAnotherApplication(text) && owner->claimAgain();
     }
 
     // Changes a property of a window of this program from another X client, as a window manager
@@ -157,6 +169,15 @@ TYPED_TEST(PasteboardContractTest, CountsAndReadsACopyMadeByAnotherApplication) 
     EXPECT_GT(pasteboard.changeCount(), before);
     EXPECT_EQ(pasteboard.text(), "copied elsewhere");
     EXPECT_FALSE(pasteboard.holdsOwnWrite());
+}
+
+TYPED_TEST(PasteboardContractTest, AWriteRefusedWhileAnotherApplicationKeepsTheClipboardIsNotHeld) {
+    Pasteboard& pasteboard = this->port();
+    ASSERT_TRUE(this->backend().keepTheClipboardInAnotherApplication("theirs"));
+    pasteboard.writeText("ours");
+    this->backend().settle();
+    EXPECT_FALSE(pasteboard.holdsOwnWrite());
+    EXPECT_EQ(pasteboard.text(), "theirs");
 }
 
 }  // namespace pasteboard_contract

@@ -33,30 +33,35 @@ public:
             arguments.push_back(type + "=" + file.string());
         }
         int pipe[2];
+        int commands[2];
         if (::pipe2(pipe, O_CLOEXEC) != 0) return;
-        process_ = ChildProcess(std::move(arguments), pipe[1]);
-        ::close(pipe[1]);
-        output_ = pipe[0];
-        std::string said;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (said.find("ready\n") == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline) {
-            pollfd poller{output_, POLLIN, 0};
-            if (::poll(&poller, 1, 100) <= 0) continue;
-            char buffer[64];
-            const auto count = ::read(output_, buffer, sizeof buffer);
-            if (count <= 0) break;
-            said.append(buffer, static_cast<std::size_t>(count));
+        if (::pipe2(commands, O_CLOEXEC) != 0) {
+            ::close(pipe[0]);
+            ::close(pipe[1]);
+            return;
         }
-        ready_ = said.find("ready\n") != std::string::npos;
+        process_ = ChildProcess(std::move(arguments), pipe[1], commands[0]);
+        ::close(pipe[1]);
+        ::close(commands[0]);
+        output_ = pipe[0];
+        input_ = commands[1];
+        ready_ = hears("ready\n");
     }
     ~ClipboardOwnerProcess() {
         if (output_ >= 0) ::close(output_);
+        if (input_ >= 0) ::close(input_);
     }
     ClipboardOwnerProcess(const ClipboardOwnerProcess&) = delete;
     ClipboardOwnerProcess& operator=(const ClipboardOwnerProcess&) = delete;
 
     bool ready() const { return ready_; }
+
+    // Has the owner claim the clipboard again with a server time later than now, which the test's
+    // program has not seen; true once it has. A claim of the test's program stamped with the
+    // last time it saw is then turned down by the server.
+    bool claimAgain() {
+        return ::write(input_, "claim\n", 6) == 6 && hears("claimed\n");
+    }
 
     // Whether the owner has ended (it ends when it loses the clipboard); waits up to `timeoutMs`.
     bool endsWithin(int timeoutMs) {
@@ -72,8 +77,26 @@ public:
     }
 
 private:
+    // Reads the owner's output until it says `line`; false when it ends or says nothing for ten
+    // seconds.
+    bool hears(const std::string& line) {
+        std::string said;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (said.find(line) == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline) {
+            pollfd poller{output_, POLLIN, 0};
+            if (::poll(&poller, 1, 100) <= 0) continue;
+            char buffer[64];
+            const auto count = ::read(output_, buffer, sizeof buffer);
+            if (count <= 0) break;
+            said.append(buffer, static_cast<std::size_t>(count));
+        }
+        return said.find(line) != std::string::npos;
+    }
+
     ChildProcess process_;
     int output_ = -1;
+    int input_ = -1;
     bool ready_ = false;
 };
 

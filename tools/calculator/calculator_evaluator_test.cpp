@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "tools/calculator/testing/calculator_lines.h"
 
@@ -103,6 +104,23 @@ TEST(CalculatorEvaluatorTest, EvaluatesEachLineToItsValueOrItsError) {
             EXPECT_NEAR(value, c.value, std::abs(c.value) * 1e-12);
         EXPECT_FALSE(std::signbit(value) && value == 0) << "−0 comes back as 0";
     }
+}
+
+TEST(CalculatorEvaluatorTest, ANegativeAngleInDegreesHasTheNegatedSineAndTangentOfItsSize) {
+    const auto value = [](const std::string& line) {
+        return std::get<EvaluatorRun>(CalculatorEvaluator::run(calculatorLine(line), Unit::degrees))
+            .value;
+    };
+    for (const char* angle : {"0.0000001", "0.001", "1.5", "30.000001", "179.99", "400.25"}) {
+        SCOPED_TRACE(angle);
+        for (const char* function : {"sin", "tan"}) {
+            const std::string positive = std::string(function) + "( " + angle + " )";
+            const std::string negative = std::string(function) + "( ~ " + angle + " )";
+            EXPECT_EQ(value(negative), -value(positive)) << function;
+        }
+    }
+    // sin(x) = x for so small an angle in radians, to the last bit.
+    EXPECT_DOUBLE_EQ(value("sin( ~ 0.0000001 )"), -0.0000001 * std::numbers::pi / 180);
 }
 
 TEST(CalculatorEvaluatorTest, TheRootOperatorIsWhereARepeatedEqualsStarts) {

@@ -134,6 +134,10 @@ double calculatorRounded(double value) {
 }
 
 std::string calculatorTokenText(double magnitude) {
+    // −0 is a magnitude of zero too; formatted as it stands it would read "-0", a number token
+    // carrying a sign.
+    if (magnitude == 0)
+        return "0";
     if (magnitude != 0 && !(magnitude >= 1e-9 && magnitude < 1e15))
         return printed("%.14e", magnitude);
     return formatted(magnitude, "en_US_POSIX", 15, false);

@@ -7,12 +7,9 @@ namespace korvane {
 
 namespace {
 
-// x reduced to [0, 2) half turns; fmod is exact.
+// x (not negative) reduced to [0, 2) half turns; fmod is exact.
 double halfTurnsInTurn(double x) {
-    double r = std::fmod(x, 2.0);
-    if (r < 0)
-        r += 2.0;
-    return r >= 2.0 ? 0.0 : r;
+    return std::fmod(x, 2.0);
 }
 
 // sin(π·r) for r in [0, 0.5], from the nearer of sine and cosine.
@@ -27,6 +24,10 @@ double firstQuarterSin(double r) {
 double sinPi(double x) {
     if (!std::isfinite(x))
         return std::nan("");
+    // Sine is odd: a negative angle is reduced as its magnitude. Reduced as it stands, −1e−9 half
+    // turns would become 2 − 1e−9 and lose the bits of the angle that 2 has no room for.
+    if (x < 0)
+        return -sinPi(-x);
     double r = halfTurnsInTurn(x);
     double sign = 1;
     if (r >= 1) {  // sin(π(r + 1)) = −sin(πr)

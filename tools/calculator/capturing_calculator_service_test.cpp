@@ -150,6 +150,11 @@ TEST_F(CapturingCalculatorServiceTest, CopiesPastesAndInserts) {
     clipboard = "  42 \n";
     service->paste();
     EXPECT_EQ(service->entry.get().tokens, calculatorLine("42"));
+    // A pasted negative zero is a zero: no sign hides in its number token.
+    clipboard = "-0";
+    press("clear 2 *");
+    service->paste();
+    EXPECT_EQ(service->entry.get().tokens, calculatorLine("2 * 0"));
     clipboard = "2+3=";
     press("clear");
     service->paste();

@@ -226,6 +226,26 @@ TEST_F(ClipboardHistoryServiceTest, UsingAClipWritesItOnceAndIsNotRecordedAgain)
     EXPECT_EQ(pastes, 1);
 }
 
+TEST_F(ClipboardHistoryServiceTest, AWriteTheClipboardRefusesIsNoCopy) {
+    copy("older");
+    settle();
+    clipboard.writeFromOtherApp({{"image/png", platform::PictureCodecSim::picture({40, 30})}});
+    settle();
+    // Another client keeps the selection: the desktop takes none of this program's writes.
+    clipboard.refusesWrites = true;
+    EXPECT_EQ(useFront(ClipUse::copy), ClipUseOutcome::unavailable);
+    EXPECT_EQ(useFront(ClipUse::paste), ClipUseOutcome::unavailable);
+    EXPECT_EQ(pastes, 0) << "no paste of what the clipboard does not hold";
+    EXPECT_EQ(previews(), (std::vector<std::string>{"", "older"})) << "nothing moved to the front";
+
+    recognized = "Seen in the picture";
+    std::optional<ClipTextCopy> answer;
+    service->copyText(service->history.get().clips.front().id,
+                      [&](ClipTextCopy copy) { answer = copy; });
+    ASSERT_TRUE(testing::runQueueUntil(main, [&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, (ClipTextCopy{"Seen in the picture", false}));
+}
+
 TEST_F(ClipboardHistoryServiceTest, AClipWhosePayloadIsGoneIsUnavailableAndStaysInPlace) {
     copy("one");
     settle();
@@ -288,6 +308,17 @@ TEST_F(ClipboardHistoryServiceTest, OpenOpensWebLinksAndRevealsFiles) {
     settle();
     service->open(service->history.get().clips.front().id);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/page"});
+    // A copied mail link: no "//" after its scheme.
+    clipboard.writeFromOtherApp({{"text/uri-list", "MAILTO:someone@example.org\r\n"}});
+    settle();
+    ASSERT_EQ(service->history.get().clips.front().kind, ClipKind::link);
+    service->open(service->history.get().clips.front().id);
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.org/page", "MAILTO:someone@example.org"}));
+    clipboard.writeFromOtherApp({{"text/uri-list", "javascript:alert(1)\r\n"}});
+    settle();
+    service->open(service->history.get().clips.front().id);
+    EXPECT_EQ(opened.size(), 2u) << "a script address is never opened";
 
     const fs::path file = temp.path() / "note.txt";
     std::ofstream(file) << "x";

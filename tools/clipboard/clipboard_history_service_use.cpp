@@ -32,7 +32,10 @@ bool opensAsLink(std::string_view link) {
     const auto parts = urlParts(link);
     if (parts && (parts->scheme == "http" || parts->scheme == "https"))
         return true;
-    return hasUrlScheme(link, "mailto") && link.size() > std::string_view("mailto:").size();
+    // A mail address has no "//": "mailto:someone@example.org".
+    constexpr std::string_view kMailto = "mailto:";
+    return link.size() > kMailto.size() &&
+           asciiLowercased(link.substr(0, kMailto.size())) == kMailto;
 }
 
 }  // namespace
@@ -42,7 +45,10 @@ bool ClipboardHistoryService::write(const std::vector<ClipPayload::Item>& items)
     // write answers, which the watcher then passes over.
     const std::int64_t count = environment_.pasteboard.write(selectionFromClipItems(items));
     watch_.noteOwn(count);
-    return environment_.pasteboard.changeCount() == count && !items.empty();
+    // The desktop may refuse the write while another client keeps the selection: the count
+    // still moves on X11, so only the clipboard's owner tells whether it took the write.
+    return environment_.pasteboard.changeCount() == count && !items.empty() &&
+           environment_.pasteboard.holdsOwnWrite();
 }
 
 void ClipboardHistoryService::use(Uuid clip, ClipUse how,

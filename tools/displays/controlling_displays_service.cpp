@@ -12,6 +12,9 @@
 namespace korvane {
 namespace {
 
+// How far a brightness read again must move to count as a change.
+constexpr double kBrightnessReadTolerance = 0.001;
+
 const Logger& displaysLogger() {
     static const Logger logger("app.korvane", "Displays");
     return logger;
@@ -68,12 +71,18 @@ void ControllingDisplaysService::refresh() {
         if (!isTurnedOff(output))
             readings_.push_back(output);
     }
+    const std::optional<platform::Backlight> before = backlight_;
     backlight_.reset();
     if (backlights_) {
         const auto panels = backlights_->backlights();
         if (!panels.empty())
             backlight_ = panels.front();
     }
+    // A panel's level read again that moved by no more than a thousandth keeps the level shown:
+    // the page reads it every second, and a jitter of the driver's steps is no change.
+    if (before && backlight_ && before->name == backlight_->name &&
+        std::abs(backlight_->level - before->level) <= kBrightnessReadTolerance)
+        backlight_->level = before->level;
     forgetGoneDdcMonitors();
     for (auto it = dimmed_.begin(); it != dimmed_.end();) {
         const bool present =

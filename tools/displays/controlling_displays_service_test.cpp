@@ -140,6 +140,19 @@ TEST(ControllingDisplaysServiceBacklightTest, ABuiltInPanelIsSetThroughItsBackli
     backlights.refuses = true;
     service.setBrightness(0.2, 1);
     EXPECT_EQ(shown(1).brightness, 0.7);
+
+    // Read again each second while the page shows: a move of a thousandth or less is no change.
+    int published = 0;
+    const Subscription counting =
+        service.displays.subscribe([&](const auto&) { ++published; }, false);
+    backlights.panels[0].level = 0.7009;
+    service.refresh();
+    EXPECT_EQ(published, 0);
+    EXPECT_EQ(shown(1).brightness, 0.7);
+    backlights.panels[0].level = 0.702;
+    service.refresh();
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(shown(1).brightness, 0.702);
 }
 
 }  // namespace

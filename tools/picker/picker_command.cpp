@@ -20,15 +20,6 @@ constexpr std::array<std::uint16_t, 4> kPageKeys{115, 119, 116, 121};
 constexpr std::array<std::uint16_t, 20> kFunctionKeys{
     122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, 105, 107, 113, 106, 64, 79, 80, 90};
 
-bool holdsControlCharacter(const std::string& text) {
-    for (std::size_t offset = 0; offset < text.size(); ++offset) {
-        const char32_t c = codePointAt(text, offset);
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-            return true;
-    }
-    return false;
-}
-
 template <std::size_t N>
 bool among(const std::array<std::uint16_t, N>& keys, std::uint16_t key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -78,7 +69,9 @@ PickerCommand pickerCommand(const platform::CalculatorKeyPress& press) {
         return {Plain::consume};
     if (among(kFunctionKeys, key) || press.function || press.option)
         return {Plain::pass};
-    if (!press.characters.empty() && !holdsControlCharacter(press.characters))
+    // Control and format characters (a joiner, a direction mark) never enter the query.
+    if (!press.characters.empty() &&
+        !containsCharacterOf(press.characters, CharacterClass::Controls))
         return {PickerCommand::Text{press.characters}};
     return {Plain::consume};
 }

@@ -59,6 +59,11 @@ TEST(PickerCommandTest, KeysBecomeTheirPickerCommands) {
         {"Page Down", key(121), {Plain::consume}},
         {"a key with no characters", key(200), {Plain::consume}},
         {"a control character", key(201, "\x01"), {Plain::consume}},
+        {"a C1 control", key(202, "\u0085"), {Plain::consume}},
+        {"a zero width joiner", key(203, "\u200d"), {Plain::consume}},
+        {"a letter and a right-to-left mark", key(204, "a\u200f"), {Plain::consume}},
+        {"a byte-order mark", key(205, "\ufeff"), {Plain::consume}},
+        {"an emoji", key(206, "\u2764"), {PickerCommand::Text{"\u2764"}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pickerCommand(c.press), c.command) << c.what;

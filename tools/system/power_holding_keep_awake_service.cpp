@@ -88,10 +88,14 @@ double PowerHoldingKeepAwakeService::activityTick() {
     if (!keepsActive.get() || isAway())
         return kIdleSeconds;
     const std::optional<double> idle = env_.activity.secondsSinceInput();
-    // An idleness the desktop cannot tell, or a reading that is no time (not a number, below
-    // zero), waits the whole step and posts nothing.
-    if (!idle || !std::isfinite(*idle) || *idle < 0)
+    // An idleness the desktop cannot tell waits the whole step and posts nothing.
+    if (!idle)
         return kIdleSeconds;
+    // A reading that is not a number counts as not idle long enough yet: it is read again in a
+    // second, and posts nothing.
+    if (std::isnan(*idle))
+        return 1;
+    // Below zero, the wait is still one step at most.
     if (*idle < kIdleSeconds)
         return std::clamp(kIdleSeconds - *idle, 1.0, kIdleSeconds);
     env_.activity.postPointerMove();

@@ -78,8 +78,9 @@ TEST_F(PowerHoldingKeepAwakeServiceTest, EachStepWaitsUntilTheUserCouldBeIdleFor
         {44.9, 1, false},
         {45, 45, true},
         {600, 45, true},
-        // Readings that are no idleness wait a whole step, never longer, and post nothing.
-        {nan, 45, false},
+        // A reading that is not a number is read again a second later; one below zero waits a
+        // whole step, never longer; none at all waits a step too. None of them posts.
+        {nan, 1, false},
         {-20, 45, false},
         {std::nullopt, 45, false},
     };

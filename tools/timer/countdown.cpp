@@ -47,9 +47,11 @@ double secondsBetween(WallTime from, WallTime to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-// The seconds an extension may add to a countdown with `left` seconds to go.
+// The seconds an extension adds to a countdown with `left` seconds to go (negative when it is
+// overdue): at most what keeps the time left within a day less a second, while a negative amount
+// is applied in full, shortening the countdown (with 600 s left, −900 takes 900 s off).
 double addable(double seconds, double left) {
-    return std::max(std::min(seconds, kLongestCountdown - left), 0.0);
+    return std::min(std::max(kLongestCountdown - left, 0.0), seconds);
 }
 }  // namespace
 
@@ -65,8 +67,7 @@ Countdown Countdown::paused(WallTime moment) const {
 Countdown Countdown::extended(double seconds, WallTime moment) const {
     Countdown next = *this;
     if (const auto* running = std::get_if<Running>(&phase)) {
-        const double added =
-            addable(seconds, std::max(secondsBetween(moment, running->endsAt), 0.0));
+        const double added = addable(seconds, secondsBetween(moment, running->endsAt));
         next.length += added;
         next.phase = Running{running->endsAt + wallSeconds(added)};
     } else if (const auto* paused = std::get_if<Paused>(&phase)) {

@@ -35,9 +35,10 @@ struct Countdown {
 
     // Running: paused with the time left at `moment` (not below 0); paused or finished: unchanged.
     Countdown paused(WallTime moment) const;
-    // With `seconds` added (cut to 86,399, less the time left, not below 0): running moves its
-    // end, paused grows its remaining time, and both grow `length`; finished runs again from
-    // `moment` for the seconds given (cut to 86,399), its new length. `asked` never changes.
+    // With `seconds` added: a positive amount is cut so that the time left stays within 86,399 s,
+    // a negative one is taken off in full. Running moves its end, paused changes its remaining
+    // time, and both change `length` by as much; finished runs again from `moment` for the
+    // seconds given (cut to 86,399), its new length. `asked` never changes.
     Countdown extended(double seconds, WallTime moment) const;
     // The time left at `moment` (running: to its end, not below 0; paused: the remaining time;
     // finished: 0).

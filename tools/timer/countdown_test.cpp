@@ -32,6 +32,48 @@ TEST(Countdown, StandingFollowsThePhase) {
               TimerStanding::finished);
 }
 
+TEST(Countdown, AnExtensionKeepsTheTimeLeftWithinADayAndTakesANegativeAmountOffInFull) {
+    using std::chrono::seconds;
+    const WallTime now = kCountdownStart;
+    const struct {
+        const char* name;
+        Countdown before;
+        double by;
+        Countdown after;
+    } cases[] = {
+        {.name = "running, cut at a day",
+         .before = {100, 86100, Countdown::Running{now + seconds(86000)}},
+         .by = 600,
+         .after = {100, 86499, Countdown::Running{now + seconds(86399)}}},
+        {.name = "running, shortened",
+         .before = {100, 86100, Countdown::Running{now + seconds(86000)}},
+         .by = -600,
+         .after = {100, 85500, Countdown::Running{now + seconds(85400)}}},
+        {.name = "running with a day left, shortened",
+         .before = {86399, 86399, Countdown::Running{now + seconds(86399)}},
+         .by = -60,
+         .after = {86399, 86339, Countdown::Running{now + seconds(86339)}}},
+        {.name = "overdue",
+         .before = {60, 60, Countdown::Running{now - seconds(10)}},
+         .by = 86399,
+         .after = {60, 86459, Countdown::Running{now + seconds(86389)}}},
+        {.name = "paused, shortened",
+         .before = {300, 300, Countdown::Paused{120}},
+         .by = -90,
+         .after = {300, 210, Countdown::Paused{30}}},
+        {.name = "paused, cut at a day",
+         .before = {300, 300, Countdown::Paused{86300}},
+         .by = 600,
+         .after = {300, 399, Countdown::Paused{86399}}},
+        {.name = "finished",
+         .before = {60, 60, Countdown::Finished{now - seconds(5)}},
+         .by = 100000,
+         .after = {60, 86399, Countdown::Running{now + seconds(86399)}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.before.extended(c.by, now), c.after) << c.name;
+}
+
 TEST(Countdown, AFinishNoticedMoreThanAMinuteLateIsStale) {
     EXPECT_FALSE(isStaleFinish(kCountdownStart, kCountdownStart));
     EXPECT_FALSE(isStaleFinish(kCountdownStart, kCountdownStart + std::chrono::seconds(60)));

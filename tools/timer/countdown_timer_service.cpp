@@ -31,13 +31,11 @@ CountdownTimerService::CountdownTimerService(TimerStoring& store, TimerAlerting&
       expiry_(timers, clock_) {
     if (auto stored = store_.lastLength())
         lastLength.set(countdownLength(*stored));
-    // Stored recents are taken as if started again, oldest first, so that a list written by
-    // hand or by an older version keeps the rules of a recorded one: at most four, newest first,
-    // no repeats and no preset.
-    const std::vector<double> stored = store_.recents();
-    std::vector<double> restored;
-    for (auto recent = stored.rbegin(); recent != stored.rend(); ++recent)
-        restored = addingTimerRecent(countdownLength(*recent), restored);
+    // Each stored recent length is rounded and held in range as a started length is; the list
+    // itself is shown as stored, and the next start applies the list's rules to it.
+    std::vector<double> restored = store_.recents();
+    for (double& recent : restored)
+        recent = countdownLength(recent);
     recents.set(std::move(restored));
     restore();
 }

@@ -222,21 +222,24 @@ TEST_F(CountdownTimerServiceTest, ACountdownSurvivesARelaunch) {
     EXPECT_EQ(finishes, 1) << "the deadline was armed again";
 }
 
-TEST_F(CountdownTimerServiceTest, StoredRecentsAreReadBackByTheRulesTheyAreRecordedBy) {
+TEST_F(CountdownTimerServiceTest, StoredRecentsAreOnlyRoundedAndHeldInRangeWhenReadBack) {
     const struct {
         std::vector<double> stored;
         std::vector<double> read;
     } cases[] = {
         {{420, 120, 45}, {420, 120, 45}},
-        {{420, 300, 120, 60}, {420, 120}},      // presets dropped
-        {{420, 120, 420, 45}, {420, 120, 45}},  // the newest copy kept
-        {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}},     // at most four, newest first
-        {{419.6, 0, 100000}, {420, 1, 86399}},  // rounded and held in range
+        {{420, 300, 120, 60}, {420, 300, 120, 60}},  // presets stay
+        {{420, 120, 420, 45}, {420, 120, 420, 45}},  // repeats stay
+        {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},    // not cut to four
+        {{419.6, 0, 100000}, {420, 1, 86399}},       // rounded and held in range
     };
     for (const auto& c : cases) {
         store.setRecents(c.stored);
         EXPECT_EQ(relaunch(0s).recents.get(), c.read) << ::testing::PrintToString(c.stored);
     }
+    // The next start keeps the list's rules: the new length first, no repeat, at most four.
+    service->start(45);
+    EXPECT_EQ(service->recents.get(), (std::vector<double>{45, 420, 1, 86399}));
 }
 
 TEST_F(CountdownTimerServiceTest, ACountdownThatEndedWhileTheProgramWasNotRunningIsAnnounced) {

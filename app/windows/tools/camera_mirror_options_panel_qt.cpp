@@ -18,8 +18,9 @@ CameraMirrorOptionsPanelQt::CameraMirrorOptionsPanelQt(QQmlEngine& engine,
     const Rect start{0, 0, kWidth, 1};
     window_ = std::make_unique<platform::IslandPanelWindowQt>(start, [&](QQuickWindow& window) {
         window.setTitle(QCoreApplication::translate("CameraMirror", "Camera Mirror"));
-        auto viewModel =
-            std::make_unique<CameraMirrorOptionsViewModel>(service, settings, std::move(actions));
+        auto viewModel = std::make_unique<CameraMirrorOptionsViewModel>(
+            service, settings, std::move(actions),
+            platform::IslandPanelWindowQt::kCanHideFromCapture);
         view_ = ui::putViewInWindow(
             engine, window,
             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/CameraMirrorOptionsView.qml")),

@@ -59,8 +59,13 @@ std::string_view sizeKey(CameraMirrorSize size) {
 CameraMirrorOptionsViewModel::CameraMirrorOptionsViewModel(CameraMirrorService& service,
                                                            AppSettings& settings,
                                                            CameraMirrorOptionsActions actions,
+                                                           bool canHideFromSharing,
                                                            QObject* parent)
-    : QObject(parent), service_(service), settings_(settings), actions_(std::move(actions)) {
+    : QObject(parent),
+      service_(service),
+      settings_(settings),
+      actions_(std::move(actions)),
+      canHideFromSharing_(canHideFromSharing) {
     const auto notify = [this](const auto&) { emit changed(); };
     subscriptions_.push_back(service_.devices.subscribe(notify));
     subscriptions_.push_back(service_.selectedDeviceID.subscribe(notify));
@@ -129,7 +134,7 @@ void CameraMirrorOptionsViewModel::setGuides(bool on) {
     settings_.cameraMirrorGuides.set(on);
 }
 bool CameraMirrorOptionsViewModel::hiddenFromSharing() const {
-    return settings_.hideFromScreenSharing.get();
+    return canHideFromSharing_ && settings_.hideFromScreenSharing.get();
 }
 
 void CameraMirrorOptionsViewModel::selectCamera(const QString& id) {

@@ -35,11 +35,15 @@ class CameraMirrorOptionsViewModel : public QObject {
     Q_PROPERTY(QVariantList sizes READ sizes NOTIFY changed)
     Q_PROPERTY(bool flips READ flips WRITE setFlips NOTIFY changed)
     Q_PROPERTY(bool guides READ guides WRITE setGuides NOTIFY changed)
+    // The mirror is kept out of screen sharing: asked for, and something the desktop can do.
     Q_PROPERTY(bool hiddenFromSharing READ hiddenFromSharing NOTIFY changed)
 
 public:
+    // `canHideFromSharing`: the desktop can keep the mirror's panels out of other programs'
+    // captures (X11 cannot), so that the setting to hide them does what it says.
     CameraMirrorOptionsViewModel(CameraMirrorService& service, AppSettings& settings,
-                                 CameraMirrorOptionsActions actions, QObject* parent = nullptr);
+                                 CameraMirrorOptionsActions actions, bool canHideFromSharing,
+                                 QObject* parent = nullptr);
     ~CameraMirrorOptionsViewModel() override;
 
     QVariantList cameras() const;
@@ -66,6 +70,7 @@ private:
     CameraMirrorService& service_;
     AppSettings& settings_;
     CameraMirrorOptionsActions actions_;
+    bool canHideFromSharing_;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(CameraMirrorOptionsViewModelTest, RowsFollowTheCamerasAndTheChosenOneIsChecked) {
-    CameraMirrorOptionsViewModel options(service, settings, actions);
+    CameraMirrorOptionsViewModel options(service, settings, actions, false);
     const auto selected = [&] {
         std::vector<std::pair<QString, bool>> rows;
         for (const QVariant& row : options.cameras())
@@ -74,7 +74,7 @@ TEST_F(CameraMirrorOptionsViewModelTest, RowsFollowTheCamerasAndTheChosenOneIsCh
 }
 
 TEST_F(CameraMirrorOptionsViewModelTest, ChipsShowAndWriteTheChoices) {
-    CameraMirrorOptionsViewModel options(service, settings, actions);
+    CameraMirrorOptionsViewModel options(service, settings, actions, false);
     const auto onKeys = [](const QVariantList& rows) {
         QStringList keys;
         for (const QVariant& row : rows)
@@ -102,8 +102,27 @@ TEST_F(CameraMirrorOptionsViewModelTest, ChipsShowAndWriteTheChoices) {
     EXPECT_TRUE(settings.cameraMirrorGuides.get());
 }
 
+TEST_F(CameraMirrorOptionsViewModelTest, TheNoteSaysHiddenOnlyWhereTheDesktopCanHideTheMirror) {
+    const struct {
+        bool desktopCanHide;
+        bool asked;
+        bool hidden;
+    } cases[] = {
+        {.desktopCanHide = false, .asked = true, .hidden = false},  // X11
+        {.desktopCanHide = false, .asked = false, .hidden = false},
+        {.desktopCanHide = true, .asked = true, .hidden = true},
+        {.desktopCanHide = true, .asked = false, .hidden = false},
+    };
+    for (const auto& c : cases) {
+        settings.hideFromScreenSharing.set(c.asked);
+        CameraMirrorOptionsViewModel options(service, settings, actions, c.desktopCanHide);
+        EXPECT_EQ(options.hiddenFromSharing(), c.hidden)
+            << "desktop can hide: " << c.desktopCanHide << ", asked: " << c.asked;
+    }
+}
+
 TEST_F(CameraMirrorOptionsViewModelTest, TheCardActsOnClicks) {
-    auto options = std::make_unique<CameraMirrorOptionsViewModel>(service, settings, actions);
+    auto options = std::make_unique<CameraMirrorOptionsViewModel>(service, settings, actions, false);
     testing::QmlScene scene;
     const std::string problem =
         scene.loadFile("qrc:/qt/qml/Korvane/Island/CameraMirrorOptionsView.qml", {280, 400},
@@ -124,7 +143,8 @@ TEST_F(CameraMirrorOptionsViewModelTest, TheCardActsOnClicks) {
     // No camera: the rows give way to one line, and the card says it is shorter.
     int resized = 0;
     auto counting = std::make_unique<CameraMirrorOptionsViewModel>(
-        service, settings, CameraMirrorOptionsActions{.contentResized = [&] { ++resized; }});
+        service, settings, CameraMirrorOptionsActions{.contentResized = [&] { ++resized; }},
+        false);
     scene.root->setProperty("viewModel", QVariant::fromValue(counting.get()));
     options = std::move(counting);
     const double withCameras = scene.root->implicitHeight();

@@ -40,7 +40,15 @@ IslandNotificationsPageModel::IslandNotificationsPageModel(AppNotificationServic
       main_(main),
       iconOf_(std::move(iconOf)),
       place_(std::move(place)) {
-    historyWatch_ = service_.history.subscribe([this](const auto&) { emit changed(); }, false);
+    historyWatch_ = service_.history.subscribe(
+        [this](const AppNotificationHistory& history) {
+            // An emptied list takes the Clear All button off the screen, and its confirmation
+            // with it: the next notification shows Clear again.
+            if (history.records.empty())
+                endConfirming();
+            emit changed();
+        },
+        false);
 }
 
 IslandNotificationsPageModel::~IslandNotificationsPageModel() = default;

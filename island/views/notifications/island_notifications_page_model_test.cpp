@@ -107,6 +107,20 @@ TEST(IslandNotificationsPageModelTest, ClearAllOfAProgramShowsAllAndKeepsTheChoi
     EXPECT_TRUE(rig.page.empty());
 }
 
+TEST(IslandNotificationsPageModelTest, TheClearConfirmationEndsWhenTheListEmpties) {
+    PageRig rig;
+    rig.sent("1", "Mail", "Lunch");
+    rig.page.clear();
+    ASSERT_TRUE(rig.page.confirmingClear());
+    rig.page.remove(rig.row(0)["id"].toString());
+    EXPECT_TRUE(rig.page.empty());
+    EXPECT_FALSE(rig.page.confirmingClear()) << "Clear All left the screen with the list";
+    // The next notification shows Clear again, not Clear All one click from deleting it.
+    rig.sent("2", "Chat", "Hi");
+    EXPECT_FALSE(rig.page.confirmingClear());
+    EXPECT_TRUE(rig.page.showsMarkAllRead());
+}
+
 TEST(IslandNotificationsPageModelTest, RowsOpenFlipTheirReadMarkAndGo) {
     PageRig rig;
     rig.sent("1", "Mail", "Lunch", "/usr/share/applications/mail.desktop");

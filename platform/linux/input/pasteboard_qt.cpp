@@ -4,9 +4,14 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "core/logger.h"
+
+// After Qt's headers, as every X header.
+#include <xcb/xcb.h>
 
 namespace korvane::platform {
 
@@ -44,6 +49,33 @@ QClipboard& clipboard() {
 
 QString qtFromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether the X server names a window of this program's own connection as the owner of the
+// CLIPBOARD selection: the ids a connection makes lie in its resource range. Qt's own answer
+// (ownsClipboard) stays true after a claim the server turned down, which it does when another
+// client claimed the selection with a newer time than the last one this program saw. Without X
+// (another platform of Qt's), Qt's answer stands.
+std::optional<bool> serverNamesThisProgramAsOwner() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
+    static constexpr char kName[] = "CLIPBOARD";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
+    if (!atom)
+        return std::nullopt;
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+    std::free(atom);
+    if (!owner)
+        return std::nullopt;
+    const xcb_window_t window = owner->owner;
+    std::free(owner);
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    return window != XCB_NONE &&
+           (window & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
 }  // namespace
@@ -98,7 +130,7 @@ std::optional<std::int64_t> PasteboardQt::fetchesOfOwnContent() const {
 }
 
 bool PasteboardQt::holdsOwnWrite() const {
-    return clipboard().ownsClipboard();
+    return clipboard().ownsClipboard() && serverNamesThisProgramAsOwner().value_or(true);
 }
 
 std::int64_t PasteboardQt::write(std::vector<PasteboardRepresentation> contents) {

@@ -51,7 +51,9 @@ public:
     std::optional<Rect> inputArea() const override { return inputArea_; }
     void setSharingType(WindowSharingType type) override { sharing_ = type; }
     WindowSharingType sharingType() const override { return sharing_; }
-    bool canHideFromCapture() const override { return false; }
+    bool canHideFromCapture() const override { return kCanHideFromCapture; }
+    // X11 has no way to keep a window out of another client's capture.
+    static constexpr bool kCanHideFromCapture = false;
 
     QQuickWindow& windowForTest() const { return *window_; }
 

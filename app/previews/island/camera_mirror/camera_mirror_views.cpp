@@ -142,8 +142,9 @@ void addCameraMirrorOptions(ViewRegistry& registry, const char* name, bool camer
              CameraMirrorOptionsActions actions{.setSize = [&settings](CameraMirrorSize size) {
                  settings.cameraMirrorHeight.set(cameraMirrorSizeHeight(size));
              }};
+             // As on X11: the setting cannot keep the mirror out of other programs' captures.
              auto viewModel = std::make_unique<CameraMirrorOptionsViewModel>(
-                 preview->service, preview->settings, std::move(actions));
+                 preview->service, preview->settings, std::move(actions), false);
              preview.release()->setParent(viewModel.get());
              return viewModel;
          },
