@@ -120,7 +120,7 @@ TEST_F(IslandControllerWiringTest, DueRemindersWaitForADictationAndItsPeekFoldsA
                std::holds_alternative<IslandNotice::Reminders>(notice()->content);
     };
     setUpController();
-    reminders.alerting.set({ReminderItem{"r1", {"Call Ana", std::nullopt, {}}}});
+    reminders.alerting.set({ReminderItem{.id = "r1", .title = "Call Ana"}});
     ASSERT_TRUE(reminders.onDue);
     EXPECT_TRUE(reminders.onDue());
     harness.mainQueue.runPending();

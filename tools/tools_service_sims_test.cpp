@@ -63,19 +63,21 @@ TEST(ToolsServiceSims, TimedToolsPublishTheirSessions) {
 TEST(ToolsServiceSims, RemindersSimChangesTheAlertingListLikeAStore) {
     testing::RemindersServiceSim reminders;
     reminders.now = kStart;
-    const ReminderItem milk{"r1", {"Buy milk", kStart, std::nullopt}};
-    const ReminderItem call{"r2", {"Call Ann", kStart, std::nullopt}};
+    const ReminderItem milk{.id = "r1", .title = "Buy milk", .due = ReminderDue{kStart, true}};
+    const ReminderItem call{.id = "r2", .title = "Call Ann", .due = ReminderDue{kStart, true}};
     reminders.alerting.set({milk, call});
 
     reminders.apply(ReminderChange::complete(), "r1", ReminderUndo::Kind::completed);
     EXPECT_EQ(reminders.alerting.get(), std::vector<ReminderItem>{call});
-    EXPECT_EQ(reminders.lastChange.get(),
-              (ReminderUndo{"r1", ReminderUndo::Kind::completed, milk, milk, kStart}));
+    ASSERT_TRUE(reminders.lastChange.get());
+    EXPECT_EQ(reminders.lastChange.get()->kind, ReminderUndo::Kind::completed);
+    EXPECT_EQ(reminders.lastChange.get()->before, milk);
 
     reminders.reschedule("r2", ReminderQuickTime::inMinutes(10));
     EXPECT_TRUE(reminders.alerting.get().empty());
     EXPECT_EQ(reminders.lastChange.get()->kind, ReminderUndo::Kind::moved);
-    EXPECT_EQ(reminders.lastChange.get()->after->draft.due, kStart + std::chrono::minutes(10));
+    EXPECT_EQ(reminders.lastChange.get()->after->due,
+              (ReminderDue{kStart + std::chrono::minutes(10), true}));
 
     reminders.alerting.set({milk});
     reminders.refusesChanges = true;

@@ -2,10 +2,14 @@
 // finds the desktop's applications by their typed names and pins the text editor and the
 // terminal; a click starts the terminal, and a later click brings it back to the front over the
 // editor; a drag puts the terminal first, and both pins come back in that order after a restart.
+// An entry that runs in a terminal starts in the user's terminal.
 
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
@@ -126,6 +130,60 @@ TEST_F(IslandAppsJourney, TypedNamesPinAppsThatOpenComeForwardReorderAndStay) {
     const auto editorTile = accessibleFrame(kProgram, "Mousepad");
     ASSERT_TRUE(terminalTile && editorTile);
     EXPECT_LT(terminalTile->x, editorTile->x);
+    finish();
+}
+
+// A desktop entry that runs in a terminal (Terminal=true), as Vim's does: pinned and clicked, it
+// starts in the user's terminal ($TERMINAL), its command the terminal's own child.
+class IslandAppsTerminalJourney : public Journey {
+protected:
+    void prepareHome() override {
+        const auto applications = home() / ".local/share/applications";
+        std::filesystem::create_directories(applications);
+        std::ofstream(applications / "journey-follow.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Follow Log\nExec=tail -f /dev/null\n"
+               "Terminal=true\n";
+    }
+    std::vector<std::string> programVariables() const override { return {"TERMINAL=xterm"}; }
+};
+
+// The program a process runs, from its /proc entry; empty when it has ended.
+std::string commandOf(pid_t pid) {
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+// Whether a child of `parent` runs `program`.
+bool hasChildRunning(pid_t parent, const std::string& program) {
+    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" +
+                           std::to_string(parent) + "/children");
+    for (pid_t child = 0; children >> child;)
+        if (commandOf(child) == program)
+            return true;
+    return false;
+}
+
+TEST_F(IslandAppsTerminalJourney, AnEntryThatRunsInATerminalStartsInTheUsersTerminal) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Apps"));
+    ASSERT_TRUE(clickNamed("Add Apps"));
+    ASSERT_TRUE(waitForText("Type to Search")) << "the picker did not take the keyboard";
+    ASSERT_TRUE(pinByTypedName(*this, "follow", "Follow Log"));
+    ASSERT_TRUE(clickNamed("Done"));
+    ASSERT_TRUE(waitForShownNamed("Follow Log"));
+
+    ASSERT_TRUE(clickNamed("Follow Log"));
+    std::optional<ShownWindow> terminal;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            terminal = view().find([](const ShownWindow& w) { return w.className == "XTerm"; });
+            return terminal && terminal->pid > 0 && hasChildRunning(terminal->pid, "tail");
+        },
+        30s, "the entry's command runs in a terminal of its own"));
+    EXPECT_EQ(terminal->title, "tail") << "the terminal names the command it runs";
+    ASSERT_TRUE(alive("starting an entry in a terminal"));
     finish();
 }
 

@@ -81,7 +81,7 @@ struct ActionsRig {
         model.show(IslandTab::music);
         sims.stopwatch.stopwatch.set(Stopwatch{5, std::nullopt});
         noticeStage.queue = &notices;
-        sims.reminders.alerting.set({ReminderItem{"r1", {"Call Ana", std::nullopt, {}}}});
+        sims.reminders.alerting.set({ReminderItem{.id = "r1", .title = "Call Ana"}});
         sims.screenshot.preview.set(
             ScreenshotPreview{ScreenshotPreview::Failure{ScreenshotFailure::permission}});
         sims.recorder.preview.set(ScreenRecordingPreview{ScreenRecordingFailure{}});

@@ -1,26 +1,16 @@
 #include "island/notices/island_inline_notice_text.h"
 
 #include <fmt/core.h>
-#include <unicode/datefmt.h>
-#include <unicode/dtptngen.h>
-#include <unicode/gregocal.h>
-#include <unicode/locid.h>
-#include <unicode/reldatefmt.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <memory>
 
-#include "core/format/clock_time_text.h"
 #include "core/localized.h"
 #include "core/overloaded.h"
 #include "island/tools/percent_text.h"
 #include "tools/island_level.h"
-#include "tools/reminders/reminder_days.h"
+#include "tools/reminders/reminder_calendar.h"
+#include "tools/reminders/reminder_texts.h"
 
 namespace korvane {
 namespace {
@@ -29,33 +19,6 @@ constexpr std::string_view kSeparator = " \u00B7 ";
 
 std::string joined(std::string_view first, std::string_view second) {
     return fmt::format("{}{}{}", first, kSeparator, second);
-}
-
-icu::TimeZone* zoneFor(std::string_view timeZone) {
-    if (timeZone.empty())
-        return icu::TimeZone::createDefault();
-    return icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
-        icu::StringPiece(timeZone.data(), static_cast<int32_t>(timeZone.size()))));
-}
-
-UDate udate(WallTime moment) {
-    return static_cast<UDate>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count());
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-}
-
-// The year of `moment` in the time zone; 0 when ICU cannot tell.
-int yearOf(WallTime moment, std::string_view timeZone) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::GregorianCalendar calendar(zoneFor(timeZone), status);
-    calendar.setTime(udate(moment), status);
-    const int year = calendar.get(UCAL_EXTENDED_YEAR, status);
-    return U_FAILURE(status) ? 0 : year;
 }
 
 std::string powerText(const IslandPowerEvent& event, const std::string& locale) {
@@ -138,38 +101,6 @@ std::string receiptSymbol(IslandReminderReceipt::Kind kind) {
             return "clock.arrow.circlepath";
     }
     return "checklist";
-}
-
-// A date-time glue pattern ("{1}, {0}", "{1} 'at' {0}") without its quoting: quoted literals
-// lose their quotes, a doubled quote stands for one.
-std::string unquoted(const std::string& pattern) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '\'') {
-            out += pattern[i];
-        } else if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
-            out += '\'';
-            ++i;
-        }
-    }
-    return out;
-}
-
-// The glue's "{0}" (the time) and "{1}" (the date) as fmt's positional fields; other braces are
-// escaped so that the format cannot fail on them.
-std::string placeholders(const std::string& glue) {
-    std::string out;
-    for (std::size_t i = 0; i < glue.size(); ++i) {
-        if (glue.compare(i, 3, "{0}") == 0 || glue.compare(i, 3, "{1}") == 0) {
-            out += glue.substr(i, 3);
-            i += 2;
-        } else if (glue[i] == '{' || glue[i] == '}') {
-            out += std::string(2, glue[i]);
-        } else {
-            out += glue[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -275,62 +206,16 @@ std::string islandInlineNoticeText(const IslandNotice& notice,
                                    reminders.count);
             },
             [&](const IslandReminderReceipt& receipt) {
-                const ReminderDraft& draft = receipt.item.draft;
-                if (!draft.due)
-                    return draft.title;
-                return joined(draft.title, reminderDueText(*draft.due, draft.dueHasTime, context));
+                const ReminderItem& item = receipt.item;
+                if (!item.due)
+                    return item.title;
+                return joined(item.title,
+                              reminderDueText(*item.due, context.now,
+                                              ReminderCalendar(context.timeZone, context.locale),
+                                              context.locale));
             },
         },
         notice.content);
-}
-
-std::string reminderDueText(WallTime due, bool hasTime, const IslandNoticeTextContext& context) {
-    const icu::Locale locale(context.locale.c_str());
-    const int days = daysBetween(due, context.now, context.timeZone);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status))
-        return {};
-    if (days >= -1 && days <= 1) {
-        // The day is counted from `now`, not from the clock ICU's relative date format reads:
-        // the word comes from the relative formatter, joined to the time as the locale joins a
-        // date and a time.
-        icu::RelativeDateTimeFormatter relative(locale, nullptr, UDAT_STYLE_LONG,
-                                                UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE,
-                                                status);
-        if (U_FAILURE(status))
-            return {};
-        const UDateDirection direction = days < 0    ? UDAT_DIRECTION_LAST
-                                         : days == 0 ? UDAT_DIRECTION_THIS
-                                                     : UDAT_DIRECTION_NEXT;
-        icu::UnicodeString day;
-        relative.format(direction, UDAT_ABSOLUTE_DAY, day, status);
-        if (U_FAILURE(status))
-            return {};
-        if (!hasTime)
-            return utf8(day);
-        const std::string joined = unquoted(utf8(generator->getDateTimeFormat()));
-        return fmt::format(fmt::runtime(placeholders(joined)),
-                           shortTimeText(due, context.locale, context.timeZone), utf8(day));
-    }
-    std::string skeleton = days >= 2 && days <= 6 ? "EEEE"
-                           : yearOf(due, context.timeZone) == yearOf(context.now, context.timeZone)
-                               ? "dMMM"
-                               : "dMMMy";
-    if (hasTime)
-        skeleton += "jmm";
-    const icu::UnicodeString pattern =
-        generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
-    if (U_FAILURE(status))
-        return {};
-    icu::SimpleDateFormat format(pattern, locale, status);
-    if (U_FAILURE(status))
-        return {};
-    format.adoptTimeZone(zoneFor(context.timeZone));
-    icu::UnicodeString text;
-    format.format(udate(due), text);
-    return utf8(text);
 }
 
 }  // namespace korvane

@@ -40,10 +40,4 @@ std::string islandInlineNoticeText(const IslandNotice& notice,
 // stopped.
 std::string islandMeetingAlertMessage(const IslandMeetingAlert::Kind& kind);
 
-// When a reminder is due, as a receipt says it: yesterday, today or tomorrow in the locale's
-// relative medium date (with the short time when `hasTime`); a weekday name 2 to 6 days ahead;
-// else day and month in the current year, day, month and year otherwise; each followed by the
-// hour and minutes in the locale's style when `hasTime`. Empty only when ICU cannot format.
-std::string reminderDueText(WallTime due, bool hasTime, const IslandNoticeTextContext& context);
-
 }  // namespace korvane

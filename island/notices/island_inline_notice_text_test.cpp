@@ -30,8 +30,9 @@ std::string textOf(IslandNotice::Content content) {
 
 IslandReminderReceipt receipt(std::string title, std::optional<WallTime> due, bool hasTime = true,
                               Receipt::Kind kind = Receipt::Kind::added) {
-    ReminderItem item{"r1", {std::move(title), due, std::nullopt}};
-    item.draft.dueHasTime = hasTime;
+    ReminderItem item{.id = "r1", .title = std::move(title)};
+    if (due)
+        item.due = ReminderDue{*due, hasTime};
     return {kind, std::move(item)};
 }
 

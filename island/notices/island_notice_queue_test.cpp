@@ -79,7 +79,7 @@ IslandNotice reminders(int count) {
 }
 IslandNotice receipt() {
     return notice(IslandReminderReceipt{IslandReminderReceipt::Kind::completed,
-                                        {"r7", {"Call Ana", std::nullopt, std::nullopt}}});
+                                        {.id = "r7", .title = "Call Ana"}});
 }
 
 // The notification mirror, the banner watcher, the display actions and the Meetings page's

@@ -49,7 +49,7 @@ IslandDriveAlert drive(IslandDriveAlert::State state) {
 }
 
 Receipt receipt(Receipt::Kind kind) {
-    return {kind, {"r1", {"Call Ana", std::nullopt, {}}}};
+    return {kind, {.id = "r1", .title = "Call Ana"}};
 }
 
 TEST(IslandNoticeTest, LayoutFollowsTheKindWithComputedHeights) {

@@ -21,7 +21,7 @@ using Presentation = IslandPresentation;
 using ReceiptKind = IslandReminderReceipt::Kind;
 
 ReminderItem item(std::string id) {
-    return {std::move(id), {"Call " + id, std::nullopt, {}}};
+    return {.id = id, .title = "Call " + id};
 }
 
 // Reminder notices over a notice queue, an in-memory stage and the reminders sim.
@@ -157,7 +157,8 @@ TEST_F(IslandReminderNoticesTest, SnoozeAllMovesEveryAlertingReminderFromNow) {
     notices.answerReminder({Answer::SnoozeAll{ReminderQuickTime::inMinutes(10)}});
     ASSERT_EQ(service.applied.size(), 2u);
     for (const auto& applied : service.applied) {
-        EXPECT_EQ(applied.change, ReminderChange::due(scheduler.now() + std::chrono::minutes(10)));
+        EXPECT_EQ(applied.change, ReminderChange::due(ReminderDue{
+                                      scheduler.now() + std::chrono::minutes(10), true}));
         EXPECT_EQ(applied.undoKind, ReminderUndo::Kind::moved);
     }
     ASSERT_TRUE(receiptOnShow());
@@ -198,8 +199,8 @@ public:
         apply(ReminderChange::complete(), id, ReminderUndo::Kind::moved);
     }
     void undo() override {}
-    std::optional<WallTime> dueDate(const ReminderQuickTime&, WallTime from) override {
-        return from;
+    std::optional<ReminderDue> dueDate(const ReminderQuickTime&, WallTime from) override {
+        return ReminderDue{from, true};
     }
 };
 
@@ -218,8 +219,8 @@ TEST_F(IslandReminderNoticesTest, ARefusedChangeShowsNoReceiptOfAnEarlierOne) {
         RefusingStore store;
         IslandReminderNotices refused{queue, stage, store, navigation, scheduler, hooks()};
         store.alerting.set({item("b")});
-        store.lastChange.set(ReminderUndo{"a", ReminderUndo::Kind::completed, item("a"), item("a"),
-                                          scheduler.now()});
+        store.lastChange.set(ReminderUndo{Uuid::random(), ReminderUndo::Kind::completed,
+                                          item("a"), item("a"), scheduler.now()});
         EXPECT_TRUE(store.onDue());
         EXPECT_TRUE(showingCount(1));
         answer(refused);

@@ -1,42 +1,60 @@
 #pragma once
 
-// ReminderChange and ReminderUndo: one change the reminders service makes to a reminder, and the
+// ReminderChange and ReminderUndo: one change the reminders service makes to a reminder in the
+// store (done at a moment, a new due or none, a new title, marked done, marked not done), and the
 // record of the last change with the reminder before and after it, which undo reverses. Plain
 // values, any thread.
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "core/time/clock.h"
+#include "core/uuid.h"
 #include "tools/reminders/reminder_item.h"
 
 namespace korvane {
 
 struct ReminderChange {
+    struct CompletedAt {
+        WallTime date;
+        bool operator==(const CompletedAt&) const = default;
+    };
+    struct Due {
+        std::optional<ReminderDue> due;  // none removes the due
+        bool operator==(const Due&) const = default;
+    };
+    struct Title {
+        std::string title;
+        bool operator==(const Title&) const = default;
+    };
+    // Done; a repeating reminder with a due moves on to its next occurrence instead.
     struct Complete {
         bool operator==(const Complete&) const = default;
     };
-    struct Due {
-        std::optional<WallTime> date;  // none removes the due
-        bool operator==(const Due&) const = default;
+    struct Reopen {
+        bool operator==(const Reopen&) const = default;
     };
 
-    std::variant<Complete, Due> value;
+    std::variant<CompletedAt, Due, Title, Complete, Reopen> value;
 
+    static ReminderChange completedAt(WallTime date) { return {CompletedAt{date}}; }
+    static ReminderChange due(std::optional<ReminderDue> due) { return {Due{due}}; }
+    static ReminderChange title(std::string title) { return {Title{std::move(title)}}; }
     static ReminderChange complete() { return {Complete{}}; }
-    static ReminderChange due(std::optional<WallTime> date) { return {Due{date}}; }
+    static ReminderChange reopen() { return {Reopen{}}; }
     bool operator==(const ReminderChange&) const = default;
 };
 
 struct ReminderUndo {
-    enum class Kind { completed, moved };
+    enum class Kind { added, completed, moved, renamed, deleted, reopened };
 
-    std::string id;  // the reminder changed
+    Uuid id;  // new for every recorded change, so two of equal content differ
     Kind kind = Kind::completed;
-    std::optional<ReminderItem> before;
-    std::optional<ReminderItem> after;
-    WallTime at;  // when the change was made
+    std::optional<ReminderItem> before;  // none when the service did not hold it
+    std::optional<ReminderItem> after;   // none after a deletion
+    WallTime at;                         // when the change was made
 
     bool operator==(const ReminderUndo&) const = default;
 };

@@ -61,8 +61,8 @@ public:
     virtual void reschedule(const std::string& id, const ReminderQuickTime& time) = 0;
     // Reverses the last recorded change.
     virtual void undo() = 0;
-    // The due date `time` stands for at `from` in the service's calendar; none for no date.
-    virtual std::optional<WallTime> dueDate(const ReminderQuickTime& time, WallTime from) = 0;
+    // The due `time` stands for at `from` in the service's calendar; none for no date.
+    virtual std::optional<ReminderDue> dueDate(const ReminderQuickTime& time, WallTime from) = 0;
 };
 
 }  // namespace korvane

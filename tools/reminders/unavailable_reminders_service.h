@@ -18,7 +18,7 @@ public:
     UnavailableRemindersService() { accessStanding.set(ReminderAccessStanding::restricted); }
 
     ReminderDraft parseReminderPhrase(const std::string& phrase, WallTime) override {
-        return ReminderDraft{phrase, std::nullopt, std::nullopt};
+        return ReminderDraft{.title = phrase};
     }
     void add(ReminderDraft, std::function<void(Result<ReminderItem>)> done) override {
         done(fail("reminders.unavailable",
@@ -30,7 +30,7 @@ public:
     void apply(const ReminderChange&, const std::string&, ReminderUndo::Kind) override {}
     void reschedule(const std::string&, const ReminderQuickTime&) override {}
     void undo() override {}
-    std::optional<WallTime> dueDate(const ReminderQuickTime&, WallTime) override {
+    std::optional<ReminderDue> dueDate(const ReminderQuickTime&, WallTime) override {
         return std::nullopt;
     }
 };

@@ -33,8 +33,6 @@
 #include "island/views/shell/island_view_model.h"
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "settings/storage/setting.h"
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "dictation/indicator/dictation_indicator.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
@@ -480,8 +478,9 @@ IslandNoticeTextContext pictureTextContext() {
 }
 
 IslandReminderReceipt pictureReceipt() {
-    ReminderItem item{
-        "r1", {"Call Ana about the offsite", parseIso8601("2026-06-11T09:30:00Z"), std::nullopt}};
+    ReminderItem item{.id = "r1", .title = "Call Ana about the offsite"};
+    if (const auto due = parseIso8601("2026-06-11T09:30:00Z"))
+        item.due = ReminderDue{*due, true};
     return {IslandReminderReceipt::Kind::added, std::move(item)};
 }
 

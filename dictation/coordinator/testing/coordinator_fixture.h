@@ -94,7 +94,7 @@ protected:
     ShortcutTargets recordingTargets() {
         ShortcutTargets targets;
         targets.showReminderReceipt = [this](const ReminderItem& reminder) {
-            calls_.push_back("showReminderReceipt " + reminder.draft.title);
+            calls_.push_back("showReminderReceipt " + reminder.title);
             return islandTakesReceipts_;
         };
         targets.showRemindersPage = [this] {

@@ -90,7 +90,7 @@ QVariantList IslandAppsPageModel::tiles() const {
                                   : running ? appsText("Open Now")
                                             : QString();
         tile["canReveal"] = where.has_value();
-        tile["canQuit"] = running;
+        tile["canQuit"] = where && running;
         tile["canMoveLeft"] = i >= 1;
         tile["canMoveRight"] = i < count - 1;
         tiles.push_back(tile);
@@ -164,12 +164,13 @@ QVariantList IslandAppsPageModel::menuRows() const {
                                    {"symbol", symbol},
                                    {"destructive", destructive}});
     };
+    // An app that cannot be found offers only its removal, even while a window of its runs.
     if (located) {
         row("open", "Open", "arrow.up.forward.app", false);
         row("showInFinder", "Show in File Manager", "folder", false);
+        if (running)
+            row("quit", "Quit", "xmark.circle", false);
     }
-    if (running)
-        row("quit", "Quit", "xmark.circle", false);
     row("remove", "Remove from Island", "minus.circle", true);
     return rows;
 }

@@ -98,7 +98,8 @@ TEST(IslandAppsPageModelTest, ClicksOpenWithTheirModifiersAndTheAddTileOpensTheP
 
 TEST(IslandAppsPageModelTest, TheMenuOffersWhatTheAppAllowsAndAClickFirstClosesIt) {
     AppsPage t;
-    t.desktop.windows = {{t.desktop.apps[1], true}};
+    // xterm runs; so does firefox-esr, whose entry is then gone.
+    t.desktop.windows = {{t.desktop.apps[1], true}, {t.desktop.apps[2], true}};
     t.launcher->refreshRunning();
     std::erase_if(t.desktop.apps, [](const auto& app) { return app.id == "firefox-esr"; });
     t.launcher->resolveApps();

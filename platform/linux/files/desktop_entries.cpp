@@ -10,6 +10,7 @@
 
 #include "core/text/utf8_sequence.h"
 #include "platform/linux/files/key_file_lines.h"
+#include "platform/linux/files/program_on_path.h"
 #include "platform/linux/files/xdg_data_folders.h"
 
 namespace korvane::platform {
@@ -89,20 +90,77 @@ std::string entryUnescaped(std::string_view value) {
     return out;
 }
 
-// The locale's forms a localized key may name, most exact first: "de_AT", "de".
-std::vector<std::string> entryLocaleForms(std::string_view locale) {
-    locale = locale.substr(0, locale.find_first_of(".@"));
-    if (locale.empty() || locale == "C" || locale == "POSIX")
-        return {};
-    std::vector<std::string> forms{std::string(locale)};
-    if (const auto underscore = locale.find('_'); underscore != std::string_view::npos)
-        forms.emplace_back(locale.substr(0, underscore));
+// The forms a localized key may name for the languages, most wanted first and each once: for
+// "sr_RS.UTF-8@latin" sr_RS@latin, sr_RS, sr@latin, then sr (the encoding is never named).
+std::vector<std::string> entryLocaleForms(const std::vector<std::string>& languages) {
+    std::vector<std::string> forms;
+    const auto add = [&forms](std::string form) {
+        if (std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.push_back(std::move(form));
+    };
+    for (const std::string& language : languages) {
+        const std::string_view name(language);
+        const std::size_t at = name.find('@');
+        const std::string_view modifier =
+            at == std::string_view::npos ? std::string_view() : name.substr(at + 1);
+        const std::string_view locale = name.substr(0, name.find_first_of(".@"));
+        if (locale.empty() || locale == "C" || locale == "POSIX")
+            continue;
+        const std::size_t underscore = locale.find('_');
+        const std::string lang(locale.substr(0, underscore));
+        const bool hasCountry = underscore != std::string_view::npos;
+        if (hasCountry && !modifier.empty())
+            add(std::string(locale) + "@" + std::string(modifier));
+        if (hasCountry)
+            add(std::string(locale));
+        if (!modifier.empty())
+            add(lang + "@" + std::string(modifier));
+        add(lang);
+    }
     return forms;
+}
+
+// The strings of a list value ("GNOME;Unity;"): split at unescaped ";", empty ones dropped.
+std::vector<std::string> entryList(std::string_view value) {
+    std::vector<std::string> items;
+    std::string item;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == ';') {
+            item += ';';
+            ++i;
+        } else if (value[i] == ';') {
+            if (!item.empty())
+                items.push_back(std::move(item));
+            item.clear();
+        } else {
+            item += value[i];
+        }
+    }
+    if (!item.empty())
+        items.push_back(std::move(item));
+    return items;
+}
+
+// Whether an entry shows on the desktops running: the first of them that OnlyShowIn or
+// NotShowIn names decides; when neither names any, it shows unless OnlyShowIn is given.
+bool entryShowsOn(const std::vector<std::string>& desktops,
+                  const std::optional<std::vector<std::string>>& onlyShowIn,
+                  const std::vector<std::string>& notShowIn) {
+    const auto names = [](const std::vector<std::string>& list, const std::string& desktop) {
+        return std::find(list.begin(), list.end(), desktop) != list.end();
+    };
+    for (const std::string& desktop : desktops) {
+        if (onlyShowIn && names(*onlyShowIn, desktop))
+            return true;
+        if (names(notShowIn, desktop))
+            return false;
+    }
+    return !onlyShowIn;
 }
 
 void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
                   std::set<std::string>& seen, std::vector<DesktopEntry>& entries,
-                  const std::string& locale) {
+                  const DesktopEntrySession& session) {
     std::error_code error;
     fs::directory_iterator it(folder, error);
     if (error || depth > 4)
@@ -113,20 +171,27 @@ void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
         const fs::path path = it->path();
         const std::string file = path.filename().string();
         if (it->is_directory(error)) {
-            entryCollect(path, prefix + file + "-", depth + 1, seen, entries, locale);
+            entryCollect(path, prefix + file + "-", depth + 1, seen, entries, session);
             continue;
         }
         if (path.extension() != ".desktop" || !it->is_regular_file(error))
             continue;
         std::string id = prefix + path.stem().string();
-        if (!seen.insert(id).second)
+        if (seen.contains(id))
             continue;  // an earlier folder's entry of that id wins, shown or hidden
-        if (it->file_size(error) > kEntryEntrySizeLimit || error)
+        if (it->file_size(error) > kEntryEntrySizeLimit || error) {
+            seen.insert(id);
             continue;
+        }
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        if (auto entry = parseDesktopEntry(std::move(id), text.str(), locale)) {
+        auto entry = parseDesktopEntry(id, text.str(), session);
+        // An entry whose program is not installed is no entry: a later folder's may stand.
+        if (entry && !entry->tryExec.empty() && !programOnPath(entry->tryExec))
+            continue;
+        seen.insert(id);
+        if (entry) {
             const fs::path resolved = fs::weakly_canonical(path, error);
             entry->file = error ? path.string() : resolved.string();
             entries.push_back(std::move(*entry));
@@ -137,9 +202,11 @@ void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
 }  // namespace
 
 std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view text,
-                                              std::string_view locale) {
+                                              const DesktopEntrySession& session) {
     DesktopEntry entry{.id = std::move(id)};
-    const std::vector<std::string> forms = entryLocaleForms(locale);
+    const std::vector<std::string> forms = entryLocaleForms(session.languages);
+    std::optional<std::vector<std::string>> onlyShowIn;
+    std::vector<std::string> notShowIn;
     // How exact the localized name kept so far is: forms.size() for Name= itself.
     std::size_t nameRank = forms.size() + 1;
     bool application = false;
@@ -167,6 +234,14 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view t
                 hidden = value == "true";
             } else if (key == "NoDisplay") {
                 entry.noDisplay = value == "true";
+            } else if (key == "OnlyShowIn") {
+                onlyShowIn = entryList(value);
+            } else if (key == "NotShowIn") {
+                notShowIn = entryList(value);
+            } else if (key == "TryExec") {
+                entry.tryExec = entryUnescaped(value);
+            } else if (key == "Terminal") {
+                entry.terminal = value == "true";
             } else if (key == "Icon") {
                 entry.icon = entryUnescaped(value);
             } else if (key == "StartupWMClass")
@@ -178,10 +253,39 @@ std::optional<DesktopEntry> parseDesktopEntry(std::string id, std::string_view t
         });
     if (!application || hidden || entry.name.empty())
         return std::nullopt;
+    if (!entryShowsOn(session.desktops, onlyShowIn, notShowIn))
+        entry.noDisplay = true;
     return entry;
 }
 
-DesktopEntries::DesktopEntries(std::vector<fs::path> folders) : folders_(std::move(folders)) {}
+DesktopEntrySession DesktopEntrySession::current() {
+    const auto split = [](std::string_view list) {
+        std::vector<std::string> names;
+        while (!list.empty()) {
+            const std::size_t colon = list.find(':');
+            if (const std::string_view name = list.substr(0, colon); !name.empty())
+                names.emplace_back(name);
+            list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        }
+        return names;
+    };
+    DesktopEntrySession session;
+    if (const char* language = std::getenv("LANGUAGE"); language && *language) {
+        session.languages = split(language);
+    } else {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            if (const char* value = std::getenv(name); value && *value) {
+                session.languages = {value};
+                break;
+            }
+    }
+    if (const char* desktops = std::getenv("XDG_CURRENT_DESKTOP"))
+        session.desktops = split(desktops);
+    return session;
+}
+
+DesktopEntries::DesktopEntries(std::vector<fs::path> folders, DesktopEntrySession session)
+    : folders_(std::move(folders)), session_(std::move(session)) {}
 
 std::vector<fs::path> DesktopEntries::xdgApplicationFolders() {
     std::vector<fs::path> folders;
@@ -190,21 +294,13 @@ std::vector<fs::path> DesktopEntries::xdgApplicationFolders() {
     return folders;
 }
 
-std::string desktopEntryLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(name); value && *value)
-            return value;
-    return {};
-}
-
 void DesktopEntries::load() {
     if (loaded_)
         return;
     loaded_ = true;
     std::set<std::string> seen;
-    const std::string locale = desktopEntryLocale();
     for (const fs::path& folder : folders_)
-        entryCollect(folder, "", 0, seen, entries_, locale);
+        entryCollect(folder, "", 0, seen, entries_, session_);
 }
 
 const std::vector<DesktopEntry>& DesktopEntries::all() {

@@ -57,9 +57,16 @@ std::optional<std::vector<std::string>> desktopEntryCommand(
         return std::nullopt;
     std::vector<std::string> arguments;
     for (const CommandWord& word : *words) {
-        // Field codes are read in unquoted words only; a quoted word keeps its percent signs.
+        // A quoted word holds no field codes, but "%%" is still a percent sign there, as the
+        // desktop's own launcher reads it: "100%%" in quotes is 100%.
         if (word.quoted) {
-            arguments.push_back(word.text);
+            std::string text;
+            for (std::size_t i = 0; i < word.text.size(); ++i) {
+                text += word.text[i];
+                if (word.text[i] == '%' && i + 1 < word.text.size() && word.text[i + 1] == '%')
+                    ++i;
+            }
+            arguments.push_back(std::move(text));
             continue;
         }
         if (word.text == "%i") {
@@ -115,6 +122,19 @@ std::optional<std::vector<std::string>> desktopEntryCommand(
     if (arguments.empty() || arguments.front().empty())
         return std::nullopt;
     return arguments;
+}
+
+std::optional<std::vector<std::string>> desktopTerminalCommand(
+    const std::optional<std::string>& terminalVariable,
+    const std::function<bool(const std::string&)>& installed) {
+    std::vector<std::string> candidates;
+    if (terminalVariable && !terminalVariable->empty())
+        candidates.push_back(*terminalVariable);
+    candidates.insert(candidates.end(), {"x-terminal-emulator", "xterm"});
+    for (const std::string& terminal : candidates)
+        if (installed(terminal))
+            return std::vector<std::string>{terminal, "-e"};
+    return std::nullopt;
 }
 
 }  // namespace korvane::platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace korvane::platform {
 namespace {
 
@@ -20,6 +22,9 @@ TEST(DesktopEntryCommandTest, CommandsSplitAsTheEntryNamesThemWithoutAShell) {
         {"app %i --name=%c", Arguments{"app", "--icon", "org.xfce.mousepad", "--name=Mousepad"}},
         {"app %k 100%%", Arguments{"app", "/usr/share/applications/mousepad.desktop", "100%"}},
         {"app \"say \\\"hi\\\" \\$HOME\"", Arguments{"app", "say \"hi\" $HOME"}},
+        // In quotes too "%%" is one percent sign; other field codes are not read there.
+        {"printf \"[%%s]\" \"100%%\" a%%b", Arguments{"printf", "[%s]", "100%", "a%b"}},
+        {"app \"%f %%%\"", Arguments{"app", "%f %%"}},
         // What a shell would run is a plain argument here.
         {"sh -c \"rm -rf ~\"; touch /tmp/owned",
          Arguments{"sh", "-c", "rm -rf ~;", "touch", "/tmp/owned"}},
@@ -31,6 +36,30 @@ TEST(DesktopEntryCommandTest, CommandsSplitAsTheEntryNamesThemWithoutAShell) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(desktopEntryCommand(c.exec, context), c.arguments) << c.exec;
+}
+
+TEST(DesktopEntryCommandTest, ATerminalEntryRunsInTheUsersTerminalElseTheSystemsElseXterm) {
+    const auto with = [](std::vector<std::string> present) {
+        return [present](const std::string& program) {
+            return std::find(present.begin(), present.end(), program) != present.end();
+        };
+    };
+    const struct {
+        const char* what;
+        std::optional<std::string> variable;
+        std::vector<std::string> installed;
+        std::optional<Arguments> command;
+    } cases[] = {
+        {"$TERMINAL", "kitty", {"kitty", "x-terminal-emulator"}, Arguments{"kitty", "-e"}},
+        {"$TERMINAL not installed", "kitty", {"x-terminal-emulator"},
+         Arguments{"x-terminal-emulator", "-e"}},
+        {"the system's", std::nullopt, {"x-terminal-emulator", "xterm"},
+         Arguments{"x-terminal-emulator", "-e"}},
+        {"xterm", "", {"xterm"}, Arguments{"xterm", "-e"}},
+        {"none", std::nullopt, {}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desktopTerminalCommand(c.variable, with(c.installed)), c.command) << c.what;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/linux/display/gsettings_list.h"
 #include "platform/linux/files/desktop_entries.h"
 #include "platform/linux/files/desktop_entry_command.h"
+#include "platform/linux/files/program_on_path.h"
 #include "platform/linux/spawn_detached.h"
 #include "platform/linux/x11/x_display_connection.h"
 
@@ -251,6 +253,19 @@ bool DesktopApplicationsX11::open(const DesktopApplication& application) {
     if (!command) {
         applicationsLogger().error("Couldn't open {}: its command cannot be read", found->file);
         return false;
+    }
+    if (found->terminal) {
+        const char* variable = std::getenv("TERMINAL");
+        auto terminal = desktopTerminalCommand(
+            variable ? std::optional<std::string>(variable) : std::nullopt,
+            [](const std::string& program) { return programOnPath(program).has_value(); });
+        if (!terminal) {
+            applicationsLogger().error("Couldn't open {}: it runs in a terminal, and none is "
+                                       "installed",
+                                       found->file);
+            return false;
+        }
+        command->insert(command->begin(), terminal->begin(), terminal->end());
     }
     pid_t child = 0;
     if (const int status = spawnDetached(std::move(*command), child); status != 0) {

@@ -7,7 +7,8 @@
 // to entries by StartupWMClass, then id, then the program of _NET_WM_PID's process; a window of
 // a type other than normal makes no regular application. Changes come from the root window's
 // PropertyNotify on its own connection, read on the main loop. Opening activates a shown window
-// (_NET_ACTIVE_WINDOW), else starts the entry's command without a shell; quitting sends
+// (_NET_ACTIVE_WINDOW), else starts the entry's command without a shell (in the user's terminal
+// for a Terminal=true entry, desktop_entry_command.h); quitting sends
 // _NET_CLOSE_WINDOW to each of its windows. The favourites are GNOME Shell's favourite-apps where
 // that schema is installed. The program's own windows count as none.
 

@@ -22,7 +22,7 @@ class RemindersServiceSim final : public RemindersService {
 public:
     ReminderDraft parseReminderPhrase(const std::string& phrase, WallTime now) override {
         parsed.push_back({phrase, now});
-        return ReminderDraft{phrase, std::nullopt, std::nullopt};
+        return ReminderDraft{.title = phrase};
     }
 
     void add(ReminderDraft draft, std::function<void(Result<ReminderItem>)> done) override {
@@ -31,7 +31,10 @@ public:
             done(*addResult);
             return;
         }
-        done(ReminderItem{"reminder-" + std::to_string(added.size()), std::move(draft)});
+        done(ReminderItem{.id = "reminder-" + std::to_string(added.size()),
+                          .title = draft.title,
+                          .due = draft.due,
+                          .repeats = draft.repeats});
     }
 
     std::string reminderConfirmation(const ReminderItem& reminder, WallTime) override {
@@ -53,8 +56,8 @@ public:
             return;
         ReminderItem after = *found;
         if (const auto* due = std::get_if<ReminderChange::Due>(&change.value))
-            after.draft.due = due->date;
-        lastChange.set(ReminderUndo{id, undoKind, *found, after, now});
+            after.due = due->due;
+        lastChange.set(ReminderUndo{Uuid::random(), undoKind, *found, after, now});
         list.erase(found);
         alerting.set(std::move(list));
     }
@@ -63,16 +66,16 @@ public:
         apply(ReminderChange::due(dueDate(time, now)), id, ReminderUndo::Kind::moved);
     }
     void undo() override { ++undos; }
-    std::optional<WallTime> dueDate(const ReminderQuickTime& time, WallTime from) override {
+    std::optional<ReminderDue> dueDate(const ReminderQuickTime& time, WallTime from) override {
         switch (time.kind) {
             case ReminderQuickTime::Kind::inMinutes:
-                return from + std::chrono::minutes(time.amount);
+                return ReminderDue{from + std::chrono::minutes(time.amount), true};
             case ReminderQuickTime::Kind::inHours:
-                return from + std::chrono::hours(time.amount);
+                return ReminderDue{from + std::chrono::hours(time.amount), true};
             case ReminderQuickTime::Kind::noDate:
                 return std::nullopt;
             default:
-                return from + laterDue;
+                return ReminderDue{from + laterDue, true};
         }
     }
 
