@@ -60,6 +60,8 @@ ProgramRoot::Tools::Tools(const platform::PlatformPorts& ports, AppSettings& set
               WeatherStoreEnvironment{
                   .provider = IslandFeatures::weatherEntitled() ? &weatherService : nullptr,
                   .work = &weatherWork,
+                  // The desktop's location service is not reached yet.
+                  .location = nullptr,
               }) {}
 
 }  // namespace korvane::app

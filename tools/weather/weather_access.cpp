@@ -142,12 +142,13 @@ WeatherDay WeatherAccess::day(const WeatherProviderDay& day) {
 }
 
 WeatherWind WeatherAccess::wind(const WeatherProviderWind& wind) {
-    WeatherWind mapped{.kilometresPerHour = wind.speed.kilometresPerHour(),
+    std::optional<double> gust;
+    if (wind.gust)
+        gust = wind.gust->kilometresPerHour();
+    return WeatherWind{.kilometresPerHour = wind.speed.kilometresPerHour(),
+                       .gustKilometresPerHour = gust,
                        .directionDegrees = wind.direction.degrees(),
                        .compass = wind.compassAbbreviation};
-    if (wind.gust)
-        mapped.gustKilometresPerHour = wind.gust->kilometresPerHour();
-    return mapped;
 }
 
 WeatherPrecipitation WeatherAccess::precipitation(const std::string& kind) {
