@@ -53,6 +53,7 @@ TEST_F(IslandControllerTest, SetUpStartsEveryServiceOnceAndASecondCallDoesNothin
     EXPECT_EQ(assistant.starts, 1);
     EXPECT_EQ(apps.calls, std::vector<std::string>{"startObserving"});
     EXPECT_EQ(downloads.starts, 1);
+    EXPECT_EQ(wallpaper.suspensions, std::vector<bool>{false});
     EXPECT_EQ(dictationObserved, 1);
     EXPECT_EQ(microphone.calls, std::vector<std::string>{"startListening"});
     EXPECT_EQ(displays.starts, 1);

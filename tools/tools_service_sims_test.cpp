@@ -149,8 +149,8 @@ TEST(ToolsServiceSims, EveryServiceHasASim) {
     shazam.listen();
     EXPECT_EQ(shazam.status.get(), ShazamService::Status::listening);
     wallpaper.useAnswer = false;
-    EXPECT_FALSE(
-        wallpaper.use(WallpaperItem{"w1", std::nullopt, "#000000"}, WallpaperTarget::all(), true));
+    EXPECT_FALSE(wallpaper.use(WallpaperItem{.url = "file:///w1.png", .name = "w1"},
+                               WallpaperTarget::all(), true));
     {
         const Subscription run = monitor.monitor();
         EXPECT_EQ(monitor.heldRuns, 1);

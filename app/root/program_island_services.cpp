@@ -294,6 +294,7 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
           .defaultFolder = ports.paths.userDirectory(platform::UserDirectory::Downloads).string(),
           .home = ports.paths.home().string(),
       }),
+      wallpapers(ports),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -391,6 +392,7 @@ void ProgramIslandServiceSet::finishBackgroundWork() {
     clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
     downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
     downloadThumbnailWork.waitForQueuedTasks(std::chrono::seconds(2));
+    wallpapers.finishBackgroundWork();
     appsScan.waitForQueuedTasks(std::chrono::seconds(2));
     emojiCatalogue.waitForQueuedTasks(std::chrono::seconds(5));
 }

@@ -234,7 +234,7 @@ std::vector<Row> everyRequest() {
     missing.name = "report.pdf";
     missing.url = missing.finalURL = "file:///nowhere/report.pdf";
     missing.source = DownloadSource{"https://example.org/report.pdf", std::nullopt};
-    const WallpaperItem sea{"sea", "file:///usr/share/backgrounds/sea.jpg", std::nullopt};
+    const WallpaperItem sea{.url = "file:///usr/share/backgrounds/sea.jpg", .name = "sea"};
     const auto settingsWindow = [](R& r) { return count(r.settingsWindow); };
     const auto pane = [](R& r) { return r.systemPane(); };
     const auto drag = [](R& r) {
