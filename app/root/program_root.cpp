@@ -159,6 +159,10 @@ OnboardingWindowController& ProgramRoot::onboarding() {
     return tools_->onboarding;
 }
 
+RemindersService& ProgramRoot::reminders() {
+    return tools_->reminders.service;
+}
+
 CalendarStore& ProgramRoot::calendar() {
     return meetings_->calendar;
 }

@@ -62,6 +62,7 @@ ProgramRoot::Tools::Tools(const platform::PlatformPorts& ports, AppSettings& set
                   .work = &weatherWork,
                   // The desktop's location service is not reached yet.
                   .location = nullptr,
-              }) {}
+              }),
+      reminders(ports, settings) {}
 
 }  // namespace korvane::app

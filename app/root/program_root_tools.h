@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/root/program_reminders.h"
 #include "app/root/program_root.h"
 #include "app/windows/onboarding_window_controller.h"
 #include "core/http/http_client.h"
@@ -64,6 +65,8 @@ struct ProgramRoot::Tools {
     OnboardingWindowController onboarding;
     ProgramInstance<OnboardingWindowController>::Registration onboardingAccessor{
         onboarding, "OnboardingWindowController::shared()"};
+    // The reminders that dictation adds to and the island shows.
+    ProgramReminders reminders;
 };
 
 }  // namespace korvane::app
