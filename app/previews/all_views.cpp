@@ -38,6 +38,13 @@
 #include "app/previews/island/system_monitor/island_system_monitor_views.h"
 #include "app/previews/island/timer/island_timer_views.h"
 #include "app/previews/island/island_views.h"
+#include "app/previews/island/band/island_band_views.h"
+#include "app/previews/island/controls/island_controls_views.h"
+#include "app/previews/island/drag/island_drag_views.h"
+#include "app/previews/island/floating/island_floating_views.h"
+#include "app/previews/island/meetings/assistant_search_snippet_views.h"
+#include "app/previews/island/notices/island_notices_views.h"
+#include "app/previews/island/strip/island_strip_views.h"
 #include "app/previews/island/camera_mirror/camera_mirror_views.h"
 #include "app/previews/island/meetings/meeting_countdown_views.h"
 #include "app/previews/markup_canvas_views.h"
@@ -70,6 +77,13 @@ ViewRegistry allViews() {
     registerHistorySettingsViews(registry);
     registerIslandChatViews(registry);
     registerIslandViews(registry);
+    registerIslandBandViews(registry);
+    registerIslandStripViews(registry);
+    registerIslandNoticesViews(registry);
+    registerIslandControlsViews(registry);
+    registerIslandFloatingViews(registry);
+    registerAssistantSearchSnippetViews(registry);
+    registerIslandDragViews(registry);
     registerIslandAssistantViews(registry);
     registerIslandRecordViews(registry);
     registerIslandScreenshotViews(registry);

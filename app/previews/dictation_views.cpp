@@ -1,8 +1,5 @@
 #include "app/previews/dictation_views.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include <random>
 
 #include "app/view_registry/preview_links.h"

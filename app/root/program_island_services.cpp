@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/process/bundle_info.h"
+#include "app/root/internal/program_island_service_set.h"
 #include "app/root/program_clipboard_environment.h"
 #include "app/root/program_emoji_catalogue.h"
 #include "app/windows/island/program_meetings_window.h"
@@ -16,6 +17,7 @@
 #include "core/format/clock_time_text.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/transcription/speech_locale.h"
+#include "island/island_services_from.h"
 #include "island/tools/duration_text.h"
 #include "meetings/calendar/calendar_store.h"
 #include "meetings/up_next/up_next_service.h"
@@ -182,10 +184,10 @@ platform::CameraCaptureGStreamer::Options cameraOptions(platform::DefaultsDomain
 
 }  // namespace
 
-ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
-                                             QQmlEngine& windows,
-                                             std::function<QWindow*()> islandWindow,
-                                             LoadSpeechLanguages speechLanguages)
+ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& ports,
+                                                 QQmlEngine& windows,
+                                                 std::function<QWindow*()> islandWindow,
+                                                 LoadSpeechLanguages speechLanguages)
     : ports(ports),
       shooter(ports.childProcesses, ports.screenGrabber, ports.pictureCodec, ports.paths,
               ports.mainQueue),
@@ -373,9 +375,9 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
     batteryWatch = battery.watch();
 }
 
-ProgramIslandServices::~ProgramIslandServices() = default;
+ProgramIslandServiceSet::~ProgramIslandServiceSet() = default;
 
-void ProgramIslandServices::finishBackgroundWork() {
+void ProgramIslandServiceSet::finishBackgroundWork() {
     // The sound server's threads post its events to the main queue, which goes before these
     // services: they stop hearing them first.
     headphoneOutputs.stopEvents();
@@ -393,71 +395,48 @@ void ProgramIslandServices::finishBackgroundWork() {
     emojiCatalogue.waitForQueuedTasks(std::chrono::seconds(5));
 }
 
+ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& ports,
+                                             QQmlEngine& windows,
+                                             std::function<QWindow*()> islandWindow,
+                                             LoadSpeechLanguages speechLanguages)
+    : set_(std::make_unique<ProgramIslandServiceSet>(ports, windows, std::move(islandWindow),
+                                                     std::move(speechLanguages))) {}
+
+ProgramIslandServices::~ProgramIslandServices() = default;
+
+void ProgramIslandServices::finishBackgroundWork() { set_->finishBackgroundWork(); }
+
+ScreenshotShelfService& ProgramIslandServices::screenshot() { return set_->screenshot; }
+
+DownloadsService& ProgramIslandServices::downloads() { return set_->downloads; }
+
+MeetingCountdownController& ProgramIslandServices::meetingCountdown() {
+    return set_->meetingCountdown;
+}
+
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
                                                AppNotificationService& notifications,
                                                AssistantSessionStore& sessions,
                                                const IslandAssistantSide& assistantSide) {
-    return IslandServices{
-        .settings = settings,
-        .nowPlaying = nowPlaying,
-        .keepAwake = keepAwake,
-        .keyboardLock = keyboardLock,
-        .stopwatch = stopwatch,
-        .timer = timer,
-        .focus = focus,
-        .battery = battery,
-        .systemMonitor = systemMonitor,
-        .clipboard = clipboard,
-        .calculator = calculator,
-        .emoji = emoji,
-        .apps = apps,
-        .downloads = downloads,
-        .wallpaper = wallpaper,
-        .screenshot = screenshot,
-        .recorder = recorder,
-        .colorPicker = colorPicker,
-        .dictation = dictation,
-        .assistant = assistant,
-        .microphone = microphone,
-        .meetings = meetingSoon,
-        .alerts = alerts,
-        .notifications = notifications,
-        .reminders = reminders,
-        .mediaKeys = mediaKeys,
-        .displays = displays,
-        .screenCleaning = screenCleaning,
-        .askBar = assistantSide.askBar,
-        .meetingsWindow = meetingsWindow,
-        .remindersWindow = remindersWindow,
-        .lockScreen = lockScreen,
-        .cameraMirror = cameraMirror,
-        .assistantPanel = assistantSide.assistantPanel,
-        .recordingSelector = recordingSelector,
-        .recordingFrame = recordingFrame,
-        .meetingCountdown = meetingCountdown,
-        .meetingsCoordinator = assistantSide.meetingsCoordinator,
-        .panelCoordinator = assistantSide.panelCoordinator,
-        .chatCoordinator = assistantSide.chatCoordinator,
-        .calendar = sharedCalendarStore(),
-        .sessions = sessions,
-        .banners = banners,
-        .clipboardHistory = &clipboard,
-        .appLauncher = &apps,
-        .calculatorPage = &calculator,
-        .emojiPage = &emoji,
-        .describeRecordingTarget =
-            [&screens = ports.screens,
-             &windows = ports.desktopWindows](const ScreenRecordingTarget& target) {
-                return screenRecordingTargetDetail(target, screens, windows);
-            },
-        .outputVolume = &outputVolume,
-        .upNext = &UpNextService::shared(),
-        .weather = &WeatherStore::shared(),
-        .cameraMirrorService = &cameraMirrorService,
-        .listeningAppIcon = [&applications = applications](const std::string& program) {
-            return programEntryIcon(applications, program);
-        },
+    ProgramIslandServiceSet& set = *set_;
+    IslandServices made = islandServicesFrom(
+        set, {settings, dictation, notifications, sessions, sharedCalendarStore(), assistantSide});
+    made.clipboardHistory = &set.clipboard;
+    made.appLauncher = &set.apps;
+    made.calculatorPage = &set.calculator;
+    made.emojiPage = &set.emoji;
+    made.describeRecordingTarget = [&screens = set.ports.screens, &windows = set.ports.desktopWindows](
+                                       const ScreenRecordingTarget& target) {
+        return screenRecordingTargetDetail(target, screens, windows);
     };
+    made.outputVolume = &set.outputVolume;
+    made.upNext = &UpNextService::shared();
+    made.weather = &WeatherStore::shared();
+    made.cameraMirrorService = &set.cameraMirrorService;
+    made.listeningAppIcon = [&applications = set.applications](const std::string& program) {
+        return programEntryIcon(applications, program);
+    };
+    return made;
 }
 
 }  // namespace korvane::app

@@ -2,9 +2,6 @@
 
 #include <QApplication>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "app/about/about_window_controller.h"
 #include "app/root/program_root.h"
 #include "app/settings_window/assistant/assistant_template_edit_window.h"

@@ -220,7 +220,7 @@ AssistantPanelController& ProgramRoot::assistantPanel() {
 }
 
 DownloadsService& ProgramRoot::downloads() {
-    return built(island_, "island").products.downloads;
+    return built(island_, "island").products.downloads();
 }
 
 }  // namespace korvane::app

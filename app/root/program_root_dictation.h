@@ -8,9 +8,6 @@
 
 #include <memory>
 
-// Qt's `forever` keyword macro would rewrite the history retention's `forever` case.
-#undef forever
-
 #include "app/root/program_root.h"
 #include "core/program_instance.h"
 #include "dictation/capture/audio_recorder.h"

@@ -3,9 +3,6 @@
 #include <QQuickWindow>
 #include <utility>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "app/settings_window/settings_window.h"
 #include "app/shortcuts/program_shortcut_routes.h"
 #include "app/windows/assistant/assistant_panel_window.h"
@@ -49,7 +46,7 @@ ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngi
           ports, engines.islandWindows(), [this] { return panelWindow.data(); },
           root.speechLanguages()),
       screenshotWindows(
-          *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot)),
+          *new ProgramScreenshotWindows(ports, engines.islandWindows(), products.screenshot())),
       askBar(*makeIslandAskBar(ports, {.screenshots = root.screenCapture(),
                                        .settings = root.settings(),
                                        .chat = root.chatAssistant(),
@@ -132,8 +129,8 @@ IslandServices ProgramRoot::Island::islandServices(ProgramRoot& root) {
                                                 .chatCoordinator = root.chatAssistant(),
                                             });
     made.dictationLevel = &root.recorder().level;
-    root.meetingStop().countdown = &products.meetingCountdown;
-    root.meetingNudge().setCountdown(&products.meetingCountdown);
+    root.meetingStop().countdown = &products.meetingCountdown();
+    root.meetingNudge().setCountdown(&products.meetingCountdown());
     return made;
 }
 

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/assistant_panel_controller_sim.h"
 

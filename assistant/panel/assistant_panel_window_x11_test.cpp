@@ -8,9 +8,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/panel/assistant_panel_window_controller.h"
 #include "core/notification_center.h"
 #include "core/scheduling/manual_scheduler.h"

@@ -8,8 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include <string>
 #include <vector>
 

@@ -10,8 +10,6 @@
 
 #include <QGuiApplication>
 #include <string>
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 
 #include "assistant/views/panel/header/assistant_header_fit.h"
 #include "assistant/views/panel/header/assistant_panel_header_texts.h"

@@ -18,9 +18,6 @@
 #include <string>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "assistant/views/transcript/assistant_transcript_pane_model.h"
 #include "bench/testing/allocation_counter.h"

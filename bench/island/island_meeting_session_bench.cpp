@@ -16,9 +16,6 @@
 #include <string>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "bench/testing/coordinator_bench_world.h"
 #include "island/meetings/session/island_meeting_notes_writer.h"
 #include "island/views/meetings/session/notes/island_meeting_notes_tab_model.h"

@@ -14,9 +14,6 @@
 #include <string>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "bench/testing/allocation_counter.h"
 #include "bench/testing/coordinator_bench_world.h"
 #include "island/views/meetings/session/transcript/island_meeting_transcript_tab_model.h"

@@ -7,9 +7,6 @@
 #include <memory>
 #include <string>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_screenshot_store.h"
 #include "assistant/sessions/assistant_session_store.h"

@@ -21,9 +21,6 @@
 #include "platform/testing/gui_application.h"
 #include "platform/testing/text_window_process.h"
 
-// Qt's `forever` keyword macro would rewrite the history retention's `forever` case.
-#undef forever
-
 #include <X11/keysym.h>
 
 #include <chrono>

@@ -7,9 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "core/files/atomic_file.h"
 #include "dictation/polish/testing/engine_fixture.h"
 #include "dictation/polish_models/polish_model.h"

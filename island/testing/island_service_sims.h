@@ -3,9 +3,10 @@
 // IslandServiceSims: one in-memory form of every service the island controller holds, each
 // answering as an idle service does and recording what it is asked. Tests hand them to the
 // controller; the program hands the product forms instead (app/root/program_island_services.h), and
-// never links a sim. The services with a real,
-// shared form (settings, the dictation indicator, the app notifications, the saved sessions) are
-// passed in. Main thread.
+// never links a sim. Both hand their services over through islandServicesFrom
+// (island/island_services_from.h), so the members here carry the record's names. The services
+// with a real, shared form (settings, the dictation indicator, the app notifications, the saved
+// sessions) are passed in. Main thread.
 
 #include "assistant/testing/ask_bar_controller_sim.h"
 #include "assistant/testing/assistant_coordinator_sim.h"
@@ -15,6 +16,7 @@
 #include "capture/recording/testing/screen_recording_service_sim.h"
 #include "capture/screenshots/testing/screenshot_service_sim.h"
 #include "island/island_services.h"
+#include "island/island_services_from.h"
 #include "island/testing/island_alert_service_sim.h"
 #include "island/testing/island_lock_screen_controller_sim.h"
 #include "island/testing/island_reminders_window_controller_sim.h"
@@ -60,51 +62,8 @@ struct IslandServiceSims {
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
                             const IslandAssistantSide& assistantSide) {
-        return IslandServices{
-            .settings = settings,
-            .nowPlaying = nowPlaying,
-            .keepAwake = keepAwake,
-            .keyboardLock = keyboardLock,
-            .stopwatch = stopwatch,
-            .timer = timer,
-            .focus = focus,
-            .battery = battery,
-            .systemMonitor = systemMonitor,
-            .clipboard = clipboard,
-            .calculator = calculator,
-            .emoji = emoji,
-            .apps = apps,
-            .downloads = downloads,
-            .wallpaper = wallpaper,
-            .screenshot = screenshot,
-            .recorder = recorder,
-            .colorPicker = colorPicker,
-            .dictation = dictation,
-            .assistant = assistant,
-            .microphone = microphone,
-            .meetings = meetingSoon,
-            .alerts = alerts,
-            .notifications = notifications,
-            .reminders = reminders,
-            .mediaKeys = mediaKeys,
-            .displays = displays,
-            .screenCleaning = screenCleaning,
-            .askBar = assistantSide.askBar,
-            .meetingsWindow = meetingsWindow,
-            .remindersWindow = remindersWindow,
-            .lockScreen = lockScreen,
-            .cameraMirror = cameraMirror,
-            .assistantPanel = assistantSide.assistantPanel,
-            .recordingSelector = recordingSelector,
-            .recordingFrame = recordingFrame,
-            .meetingCountdown = meetingCountdown,
-            .meetingsCoordinator = assistantSide.meetingsCoordinator,
-            .panelCoordinator = assistantSide.panelCoordinator,
-            .chatCoordinator = assistantSide.chatCoordinator,
-            .calendar = calendar,
-            .sessions = sessions,
-            .banners = banners,
-        };
+        return islandServicesFrom(
+            *this, {settings, dictation, notifications, sessions, calendar, assistantSide});
     }
 
     NowPlayingServiceSim nowPlaying;

@@ -8,12 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/forever_macro_guard.h"
 #include "core/localized.h"
 #include "settings/storage/raw_value.h"
-
-// Qt's `forever` keyword macro, from any Qt header included before this one (in a source of its
-// own or of the same build batch), would rewrite the case below.
-#undef forever
 
 namespace korvane {
 

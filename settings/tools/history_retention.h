@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/forever_macro_guard.h"
 #include "settings/storage/raw_value.h"
 
 namespace korvane {

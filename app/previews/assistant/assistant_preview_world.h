@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "app/view_registry/preview_links.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/labels/assistant_label_picker.h"

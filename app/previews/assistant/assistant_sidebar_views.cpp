@@ -3,8 +3,6 @@
 #include <chrono>
 #include <functional>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_model.h"
 #include "core/logger.h"

@@ -5,8 +5,6 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "app/view_registry/preview_links.h"
 #include "app/view_registry/preview_picture.h"

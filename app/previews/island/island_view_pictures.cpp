@@ -1,11 +1,21 @@
 #include "app/previews/island/island_view_pictures.h"
 
 #include <QUrl>
+#include <utility>
 
 #include "core/logger.h"
 #include "island/presentation/island_display.h"
 
 namespace korvane::app {
+
+QUrl islandViewSource(const char* file) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/") + QLatin1String(file));
+}
+
+void addIslandView(ViewRegistry& registry, ViewEntry entry) {
+    if (auto added = registry.add(std::move(entry)); !added)
+        Logger("app", "views").error("{}", added.error().message);
+}
 
 IslandMetrics pictureIslandMetrics(IslandEdge edge) {
     IslandDisplay display;
@@ -21,6 +31,14 @@ IslandMetrics pictureIslandMetrics(IslandEdge edge) {
                  kDefaultStandInRidudSize.width, kDefaultStandInRidudSize.height};
     }
     return IslandMetrics::make(display, shape, 0, 0, true);
+}
+
+IslandMetrics housedPictureMetrics() {
+    IslandDisplay display;
+    display.frame = {0, 0, 1512, 982};
+    display.ridud = Rect{663.5, 950, 185, 32};
+    display.menuBarHeight = 37;
+    return IslandMetrics::make(display, IslandShapeStyle::ridud, 0, 0, true);
 }
 
 void addIslandRootPicture(ViewRegistry& registry, std::string name,

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "assistant/sessions/assistant_session_json.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/history_settings_view_model.h"

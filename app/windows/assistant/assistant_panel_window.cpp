@@ -2,9 +2,6 @@
 
 #include <QQuickWindow>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_window_controller.h"
 #include "assistant/sessions/assistant_session_store.h"

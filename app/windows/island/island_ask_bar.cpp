@@ -2,9 +2,6 @@
 
 #include <QWindow>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "assistant/ask_bar/ask_bar.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/ask_bar/ask_bar_view_loader.h"

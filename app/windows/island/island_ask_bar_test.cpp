@@ -11,9 +11,6 @@
 #include <QQuickWindow>
 #include <optional>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "app/root/sim_program_platform.h"
 #include "app/view_registry/view_loader.h"
 #include "assistant/ask_bar/ask_bar.h"

@@ -11,9 +11,6 @@
 #include <cstdlib>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "app/windows/program_qml_engines.h"
 #include "island/presentation/island_display.h"
 #include "island/presentation/island_metrics.h"

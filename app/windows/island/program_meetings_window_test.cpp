@@ -13,9 +13,6 @@
 #include <optional>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include <X11/keysym.h>
 
 #include "app/root/sim_program_platform.h"

@@ -1,7 +1,5 @@
 #include "assistant/views/answers/assistant_answers_pane_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include <fmt/core.h>
 
 #include <variant>

@@ -16,8 +16,6 @@
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "assistant/views/testing/assistant_panel_fixture.h"
 
 namespace korvane {

@@ -1,8 +1,5 @@
 #include "assistant/views/ask_bar/island_chat_conversation_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/island_chat/island_chat_navigation.h"
 #include "assistant/views/ask_bar/island_chat_page_sources.h"

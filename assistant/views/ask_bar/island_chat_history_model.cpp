@@ -1,8 +1,5 @@
 #include "assistant/views/ask_bar/island_chat_history_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include <fmt/core.h>
 
 #include "assistant/coordinator/assistant_coordinator.h"

@@ -1,8 +1,5 @@
 #include "assistant/views/ask_bar/island_chat_page_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/ask_bar/ask_bar.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"

@@ -7,9 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/ask_bar/ask_bar.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/ask_bar/ask_bar_view_model.h"

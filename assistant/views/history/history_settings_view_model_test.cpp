@@ -7,9 +7,6 @@
 #include <QSignalSpy>
 #include <chrono>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/history/saved_session_export.h"
 #include "assistant/history/saved_session_row_texts.h"
 #include "assistant/sessions/assistant_session_store.h"

@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "core/localized.h"
 #include "core/format/number_text.h"

@@ -4,9 +4,6 @@
 
 #include <QSignalSpy>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "core/text/text_measurer.h"
 #include "settings/testing/settings_fixture.h"
 #include "ui/testing/test_application.h"

@@ -1,7 +1,5 @@
 #include "assistant/views/labels/assistant_label_picker_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/labels/assistant_label_palette.h"
 #include "settings/app_settings.h"

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"

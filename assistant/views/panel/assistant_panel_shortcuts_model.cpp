@@ -1,7 +1,5 @@
 #include "assistant/views/panel/assistant_panel_shortcuts_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include <algorithm>
 
 #include "assistant/coordinator/assistant_coordinator.h"

@@ -5,9 +5,6 @@
 #include <QSignalSpy>
 #include <limits>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/views/testing/assistant_panel_fixture.h"
 #include "settings/app_settings_shortcuts.h"
 

@@ -4,9 +4,6 @@
 #include <QQuickWindow>
 #include <memory>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/views/panel/assistant_panel_view_model.h"
 #include "ui/windows/view_in_window.h"
 

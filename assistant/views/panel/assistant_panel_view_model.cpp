@@ -1,8 +1,5 @@
 #include "assistant/views/panel/assistant_panel_view_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/labels/assistant_label_picker.h"
 #include "assistant/sessions/assistant_session_store.h"

@@ -4,9 +4,6 @@
 
 #include <QCoreApplication>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"
 #include "assistant/views/sidebar/assistant_session_sidebar_model.h"

@@ -1,8 +1,5 @@
 #include "assistant/views/sidebar/assistant_session_sidebar_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include <QDateTime>
 
 #include "assistant/coordinator/assistant_coordinator.h"

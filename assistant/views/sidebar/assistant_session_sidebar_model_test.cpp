@@ -4,9 +4,6 @@
 
 #include <QSignalSpy>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/labels/assistant_label_filter_row_model.h"
 #include "assistant/views/labels/assistant_label_palette.h"

@@ -2,9 +2,6 @@
 
 #include <chrono>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/transcript/transcript_pane_controls.h"
 #include "assistant/views/labels/assistant_label_picker_model.h"

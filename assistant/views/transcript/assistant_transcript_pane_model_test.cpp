@@ -12,9 +12,6 @@
 #include <QTest>
 #include <memory>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "assistant/views/transcript/assistant_transcript_rows_model.h"

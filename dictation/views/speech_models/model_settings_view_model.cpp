@@ -1,8 +1,5 @@
 #include "dictation/views/speech_models/model_settings_view_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include <fmt/core.h>
 
 #include <cmath>

@@ -7,9 +7,6 @@
 #include <QQmlExpression>
 #include <fstream>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "core/scheduling/manual_scheduler.h"
 #include "dictation/speech_models/model_manager.h"
 #include "platform/testing/temp_folder.h"

@@ -1,8 +1,5 @@
 #include "dictation/views/translation/translation_settings_view_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "core/localized.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "settings/app_settings.h"

@@ -1,8 +1,5 @@
 #include "dictation/views/vocabulary/vocabulary_settings_view_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "dictation/vocabulary/vocabulary_store.h"
 #include "dictation/vocabulary/voice_commands.h"
 #include "settings/dictation/dictation_settings.h"

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "island/actions/island_settings_link.h"

@@ -14,9 +14,6 @@
 #include <chrono>
 #include <filesystem>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/views/clipboard/island_clip_menu_items.h"

@@ -4,8 +4,6 @@
 #include <utility>
 #include <variant>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "assistant/sessions/assistant_session_store.h"
 #include "island/views/meetings/island_meeting_details_models.h"
 #include "island/views/meetings/session/island_meeting_session_panel_factory.h"

@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/coordinator/island_assistant_glance.h"
 #include "assistant/labels/assistant_label_picker.h"

@@ -12,32 +12,30 @@ import Korvane.Ui
 Item {
     id: content
 
-    // An IslandContentViewModel.
-    required property var viewModel
-    // The IslandBandViewModel.
-    required property var band
-    // The IslandDictationViewModel behind the Dictate button; null: the plain tool button.
-    property var dictation: null
-    // The IslandRecordViewModel behind the record button; null: the plain tool button.
-    property var record: null
-    // The IslandScreenshotViewModel behind the screenshot button; null: the plain tool button.
-    property var screenshot: null
-    // The IslandStopwatchViewModel behind the stopwatch button; null: the plain tool button.
-    property var stopwatch: null
-    // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
-    property var colorPicker: null
-    // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
-    property var cameraMirror: null
-    // The IslandKeepAwakeViewModel, IslandKeyboardLockViewModel and IslandFocusViewModel behind
-    // those tools' buttons; null: the plain ones.
-    property var keepAwake: null
-    property var keyboardLock: null
-    property var focusTool: null
-    // The IslandTimerViewModel behind the timer's button and its alert card; null: the plain
-    // tool button, no card.
-    property var timer: null
-    // The IslandColorResultModel of a picked colour, for the colour card; null: no card.
-    property var colorResult: null
+    required property IslandContentViewModel viewModel
+    required property IslandBandViewModel band
+    // The model behind the Dictate button; null: the plain tool button.
+    property IslandDictationViewModel dictation: null
+    // The model behind the record button; null: the plain tool button.
+    property IslandRecordViewModel record: null
+    // The model behind the screenshot button; null: the plain tool button.
+    property IslandScreenshotViewModel screenshot: null
+    // The model behind the stopwatch button; null: the plain tool button.
+    property IslandStopwatchViewModel stopwatch: null
+    // The model behind the colour picker's button; null: the plain one.
+    property IslandColorPickerButtonModel colorPicker: null
+    // The model behind the camera mirror's button; null: the plain one.
+    property IslandCameraMirrorButtonModel cameraMirror: null
+    // The models behind the keep-awake, keyboard-lock and Focus tools' buttons; null: the plain
+    // ones.
+    property IslandKeepAwakeViewModel keepAwake: null
+    property IslandKeyboardLockViewModel keyboardLock: null
+    property IslandFocusViewModel focusTool: null
+    // The model behind the timer's button and its alert card; null: the plain tool button, no
+    // card.
+    property IslandTimerViewModel timer: null
+    // The model of a picked colour, for the colour card; null: no card.
+    property IslandColorResultModel colorResult: null
     property Item colorPickerButton: null
     // Motion off: pages and the toast change at once.
     property bool still: IslandAccessibility.reduceMotion

@@ -8,7 +8,8 @@ import Korvane.Ui
 Rectangle {
     id: root
 
-    // Has band (IslandBandViewModel) and content (IslandContentViewModel).
+    // The preview's own record (app/previews/island), no type of this module: its `band` and
+    // `content`.
     required property var viewModel
 
     implicitWidth: content.width
@@ -20,6 +21,5 @@ Rectangle {
 
         viewModel: root.viewModel.content
         band: root.viewModel.band
-        dictation: root.viewModel.dictation
     }
 }

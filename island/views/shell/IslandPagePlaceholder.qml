@@ -6,8 +6,8 @@ import Korvane.Ui
 Item {
     id: placeholder
 
-    // The IslandContentViewModel of the page slot.
-    property var viewModel: null
+    // The page slot's view model.
+    property IslandContentViewModel viewModel: null
 
     Column {
         anchors.centerIn: parent

@@ -7,8 +7,7 @@ import Korvane.Island
 Item {
     id: slot
 
-    // An IslandContentViewModel.
-    required property var viewModel
+    required property IslandContentViewModel viewModel
     property url pageSource: viewModel.pageSource
 
     Loader {

@@ -12,7 +12,7 @@ import Korvane.Ui
 Item {
     id: root
 
-    required property var viewModel
+    required property IslandStandInRidudViewModel viewModel
     readonly property bool still: IslandAccessibility.reduceMotion
 
     width: viewModel.windowWidth

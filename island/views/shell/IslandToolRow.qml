@@ -10,27 +10,27 @@ Rectangle {
 
     // An IslandToolGroupRow of IslandContentViewModel.toolGroups: id and tools.
     required property var group
-    // The island's IslandActionsObject.
-    required property var actions
-    // The IslandDictationViewModel behind the Dictate button; null: the plain tool button.
-    property var dictation: null
-    // The IslandRecordViewModel behind the record button; null: the plain tool button.
-    property var record: null
-    // The IslandScreenshotViewModel behind the screenshot button; null: the plain tool button.
-    property var screenshot: null
-    // The IslandStopwatchViewModel behind the stopwatch button; null: the plain tool button.
-    property var stopwatch: null
-    // The IslandColorPickerButtonModel behind the colour picker's button; null: the plain one.
-    property var colorPicker: null
-    // The IslandCameraMirrorButtonModel behind the camera mirror's button; null: the plain one.
-    property var cameraMirror: null
-    // The IslandKeepAwakeViewModel, IslandKeyboardLockViewModel and IslandFocusViewModel behind
-    // those tools' buttons; null: the plain ones.
-    property var keepAwake: null
-    property var keyboardLock: null
-    property var focusTool: null
-    // The IslandTimerViewModel behind the timer's button; null: the plain tool button.
-    property var timer: null
+    // The island's actions.
+    required property IslandActionsObject actions
+    // The model behind the Dictate button; null: the plain tool button.
+    property IslandDictationViewModel dictation: null
+    // The model behind the record button; null: the plain tool button.
+    property IslandRecordViewModel record: null
+    // The model behind the screenshot button; null: the plain tool button.
+    property IslandScreenshotViewModel screenshot: null
+    // The model behind the stopwatch button; null: the plain tool button.
+    property IslandStopwatchViewModel stopwatch: null
+    // The model behind the colour picker's button; null: the plain one.
+    property IslandColorPickerButtonModel colorPicker: null
+    // The model behind the camera mirror's button; null: the plain one.
+    property IslandCameraMirrorButtonModel cameraMirror: null
+    // The models behind the keep-awake, keyboard-lock and Focus tools' buttons; null: the plain
+    // ones.
+    property IslandKeepAwakeViewModel keepAwake: null
+    property IslandKeyboardLockViewModel keyboardLock: null
+    property IslandFocusViewModel focusTool: null
+    // The model behind the timer's button; null: the plain tool button.
+    property IslandTimerViewModel timer: null
     // The item the timer's alert card is laid over.
     property Item timerSpace: null
 

@@ -18,7 +18,7 @@ import Korvane.Ui
 Item {
     id: root
 
-    required property var viewModel
+    required property IslandViewModel viewModel
     readonly property bool still: IslandAccessibility.reduceMotion
     readonly property bool atTop: viewModel.attachedAtTop
     // Changes move once the view is on screen; what it shows when it is made stands at once.

@@ -3,9 +3,6 @@
 #include <string_view>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "island/island_model.h"
 #include "island/layout/arrangement/island_root_views.h"
 #include "island/views/controls/look/island_button_style_object.h"

@@ -3,9 +3,6 @@
 #include <QUrl>
 #include <memory>
 
-// Qt's `forever` keyword macro would rewrite the retention setting's `forever` case.
-#undef forever
-
 #include "island/actions/island_actions.h"
 #include "island/island_services.h"
 #include "island/strip/island_activity_reading.h"

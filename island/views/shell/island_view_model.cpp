@@ -2,9 +2,6 @@
 
 #include <QLocale>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/unavailable_island_assistant_glance.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"

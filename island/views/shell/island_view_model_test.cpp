@@ -4,9 +4,6 @@
 
 #include <QSignalSpy>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "core/scheduling/manual_scheduler.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"

@@ -3,8 +3,6 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "app/view_registry/preview_links.h"
 #include "app/view_registry/preview_picture.h"
 #include "assistant/ask_bar/ask_bar.h"

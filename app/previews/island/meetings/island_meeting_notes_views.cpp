@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "app/view_registry/view_registry.h"
 #include "core/time/iso8601.h"

@@ -4,8 +4,6 @@
 #include <memory>
 #include <optional>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
 #include "island/views/meetings/session/island_meeting_setup_tab_model.h"

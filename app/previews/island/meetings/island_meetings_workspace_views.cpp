@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "app/previews/assistant/assistant_preview_world.h"
 #include "assistant/coordinator/coordinator_island_assistant_glance.h"
 #include "core/logger.h"

@@ -1,8 +1,5 @@
 #include "assistant/views/panel/header/assistant_choice_card_models.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/panel/header/assistant_choice_cards.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"

@@ -2,9 +2,6 @@
 
 #include <QLocale>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/panel/state/assistant_panel_view_state.h"
 #include "settings/app_settings.h"

@@ -1,8 +1,5 @@
 #include "assistant/views/panel/header/assistant_panel_header_model.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/services/assistant_engine_name.h"
 #include "assistant/views/island_copy_button_model.h"

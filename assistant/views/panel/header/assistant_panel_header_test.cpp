@@ -6,8 +6,6 @@
 #include <map>
 #include <memory>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/island_copy_button_model.h"
 #include "assistant/views/panel/header/assistant_header_fit.h"

@@ -10,8 +10,6 @@
 #include <QQmlExpression>
 #include <QSignalSpy>
 
-#undef forever
-
 #include "assistant/testing/capture_fixture.h"
 #include "island/meetings/session/island_meeting_session_write_ups.h"
 #include "island/views/controls/island_chip_rows.h"

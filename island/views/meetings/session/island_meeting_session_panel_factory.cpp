@@ -1,8 +1,5 @@
 #include "island/views/meetings/session/island_meeting_session_panel_factory.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/views/meetings/session/island_meeting_session_header_model.h"

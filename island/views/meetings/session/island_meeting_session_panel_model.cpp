@@ -2,9 +2,6 @@
 
 #include "island/views/controls/island_chip_rows.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/views/panel/assistant_panel_shortcut_row.h"
 #include "core/scheduling/executor.h"

@@ -9,8 +9,6 @@
 
 #include <QSignalSpy>
 
-#undef forever
-
 #include "assistant/testing/assistant_coordinator_sim.h"
 #include "assistant/testing/capture_fixture.h"
 #include "assistant/views/panel/assistant_panel_shortcut_row.h"

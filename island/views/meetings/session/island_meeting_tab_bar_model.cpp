@@ -2,9 +2,6 @@
 
 #include <QVariantMap>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "island/meetings/session/island_meeting_session_capture.h"
 #include "island/meetings/session/island_meeting_write_button.h"

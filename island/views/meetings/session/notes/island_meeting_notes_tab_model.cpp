@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <variant>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include <fmt/core.h>
 
 #include "assistant/coordinator/assistant_coordinator.h"

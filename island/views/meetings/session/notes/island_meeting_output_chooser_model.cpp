@@ -10,8 +10,6 @@
 #include "settings/app_settings.h"
 #include "ui/text/qt_string.h"
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
 #include <fmt/core.h>
 
 namespace korvane {

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-// Qt's `forever` keyword macro would rewrite the retention settings' `forever` case.
-#undef forever
-
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/transcript/transcript_row_looks.h"
 #include "assistant/views/island_copy_button_model.h"

@@ -9,8 +9,6 @@
 
 #include <QSignalSpy>
 
-#undef forever
-
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/views/island_copy_button_model.h"
