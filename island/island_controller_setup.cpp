@@ -42,6 +42,7 @@
 #include "tools/system/keyboard_lock_service.h"
 #include "tools/system/microphone_service.h"
 #include "tools/timer/timer_service.h"
+#include "tools/wallpaper/wallpaper_service.h"
 
 namespace korvane {
 
@@ -255,6 +256,8 @@ void IslandController::startToolServices() {
     services_.downloads.start();
     cancellables_.push_back(followChanges(services_.downloads.glance.isOnRidud,
                                           [this](bool) { components_->reactions.refreshStrip(); }));
+    // The wallpaper follows workspaces, wakes and screens from now on, and shuffles by itself.
+    services_.wallpaper.setSuspended(false);
 }
 
 void IslandController::followDictationAndAssistant() {
@@ -351,10 +354,10 @@ void IslandController::hookNoticeSources() {
         [](IslandController& self, const IslandNotice& notice) { return self.post(notice); });
     services_.alerts.start();
 
-    services_.reminders.onDue = withSelf([](IslandController& self) {
+    services_.reminders.onDue = withSelf([](IslandController& self, bool) {
         return self.components_->reminderNotices.showRemindersAlert();
     });
-    services_.reminders.start();
+    services_.reminders.activate();
 
     AppNotificationService& notifications = services_.notifications;
     notifications.post =

@@ -53,11 +53,12 @@ TEST_F(IslandControllerTest, SetUpStartsEveryServiceOnceAndASecondCallDoesNothin
     EXPECT_EQ(assistant.starts, 1);
     EXPECT_EQ(apps.calls, std::vector<std::string>{"startObserving"});
     EXPECT_EQ(downloads.starts, 1);
+    EXPECT_EQ(wallpaper.suspensions, std::vector<bool>{false});
     EXPECT_EQ(dictationObserved, 1);
     EXPECT_EQ(microphone.calls, std::vector<std::string>{"startListening"});
     EXPECT_EQ(displays.starts, 1);
     EXPECT_EQ(alerts.calls, std::vector<std::string>{"start"});
-    EXPECT_EQ(reminders.starts, 1);
+    EXPECT_GT(remindersHarness.events.observerCount(), 0) << "the reminders are activated";
     EXPECT_TRUE(appNotifications.watching());
     for (IslandFloatingLayer* layer :
          {askBar.floating, meetingsWindow.floating, remindersWindow.floating})

@@ -294,6 +294,7 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
           .defaultFolder = ports.paths.userDirectory(platform::UserDirectory::Downloads).string(),
           .home = ports.paths.home().string(),
       }),
+      wallpapers(ports),
       recorder(liveScreenRecordingEnvironment(
           ports, recordingFrames, recordingWriter, recordingMovies, recordingGifs,
           [] { return AppSettings::shared().screenRecordingOptions(); }, recordingWork)),
@@ -391,6 +392,7 @@ void ProgramIslandServiceSet::finishBackgroundWork() {
     clipboardCapture.waitForQueuedTasks(std::chrono::seconds(10));
     downloadReadings.waitForQueuedTasks(std::chrono::seconds(2));
     downloadThumbnailWork.waitForQueuedTasks(std::chrono::seconds(2));
+    wallpapers.finishBackgroundWork();
     appsScan.waitForQueuedTasks(std::chrono::seconds(2));
     emojiCatalogue.waitForQueuedTasks(std::chrono::seconds(5));
 }
@@ -417,10 +419,12 @@ MeetingCountdownController& ProgramIslandServices::meetingCountdown() {
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
                                                AppNotificationService& notifications,
                                                AssistantSessionStore& sessions,
+                                               RemindersService& reminders,
                                                const IslandAssistantSide& assistantSide) {
     ProgramIslandServiceSet& set = *set_;
     IslandServices made = islandServicesFrom(
-        set, {settings, dictation, notifications, sessions, sharedCalendarStore(), assistantSide});
+        set, {settings, dictation, notifications, sessions, sharedCalendarStore(), reminders,
+              assistantSide});
     made.clipboardHistory = &set.clipboard;
     made.appLauncher = &set.apps;
     made.calculatorPage = &set.calculator;

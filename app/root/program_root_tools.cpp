@@ -51,6 +51,7 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
     mirrorSettings.push_back(settings.islandAppNotificationsKeepList.subscribe(decideAgain));
 }
 
-ProgramRoot::Tools::Tools(AppSettings& settings) : weather(settings) {}
+ProgramRoot::Tools::Tools(const platform::PlatformPorts& ports, AppSettings& settings)
+    : weather(settings), reminders(ports, settings) {}
 
 }  // namespace korvane::app

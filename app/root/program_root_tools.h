@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/root/program_reminders.h"
 #include "app/root/program_root.h"
 #include "app/windows/onboarding_window_controller.h"
 #include "core/program_instance.h"
@@ -45,7 +46,7 @@ struct ProgramRoot::Usage {
 };
 
 struct ProgramRoot::Tools {
-    explicit Tools(AppSettings& settings);
+    Tools(const platform::PlatformPorts& ports, AppSettings& settings);
 
     WeatherStore weather;
     ProgramInstance<WeatherStore>::Registration weatherAccessor{weather, "WeatherStore::shared()"};
@@ -55,6 +56,8 @@ struct ProgramRoot::Tools {
     OnboardingWindowController onboarding;
     ProgramInstance<OnboardingWindowController>::Registration onboardingAccessor{
         onboarding, "OnboardingWindowController::shared()"};
+    // The reminders that dictation adds to and the island shows.
+    ProgramReminders reminders;
 };
 
 }  // namespace korvane::app

@@ -11,6 +11,7 @@
 #include "platform/files/paths.h"
 #include "platform/input/pasteboard.h"
 #include "settings/tools/tool_settings.h"
+#include "tools/wallpaper/wallpaper_path_lists.h"
 #include "tools/wallpaper/wallpaper_service.h"
 
 namespace korvane {
@@ -18,20 +19,6 @@ namespace korvane {
 namespace {
 
 constexpr const char* kNotSet = localizable("IslandWallpaperCommands", "Couldn't use this picture");
-
-// A folder's path written one way: no "." or ".." steps, no trailing separator.
-std::filesystem::path standardized(std::filesystem::path path) {
-    path = path.lexically_normal();
-    if (path.has_parent_path() && !path.has_filename())
-        path = path.parent_path();
-    return path;
-}
-
-std::filesystem::path pathOf(const std::string& urlOrPath) {
-    if (auto path = platform::pathFromFileUrl(urlOrPath))
-        return *path;
-    return urlOrPath;
-}
 
 std::vector<std::string> fileUrls(const std::vector<std::filesystem::path>& paths) {
     std::vector<std::string> urls;
@@ -76,11 +63,11 @@ void IslandWallpaperCommands::setPlacement(WallpaperPlacement placement,
 }
 
 void IslandWallpaperCommands::removeFolder(const std::string& folderUrl) {
-    const std::filesystem::path removed = standardized(pathOf(folderUrl));
-    std::vector<std::string> folders = settings_.wallpaperFolders.get();
-    std::erase_if(folders,
-                  [&](const std::string& folder) { return standardized(folder) == removed; });
-    settings_.wallpaperFolders.set(std::move(folders));
+    // A path rather than a URL names the folder too.
+    const std::string url =
+        platform::pathFromFileUrl(folderUrl) ? folderUrl : platform::fileUrl(folderUrl);
+    settings_.wallpaperFolders.set(
+        removingWallpaperFolder(url, settings_.wallpaperFolders.get(), paths_.home().string()));
 }
 
 void IslandWallpaperCommands::add() {

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(IslandWallpaperActionsTest, AWallpaperThatCouldNotBeSetIsSaidUnlessTheCollectionIsEmpty) {
-    const WallpaperItem sea{"sea", "file:///usr/share/backgrounds/sea.jpg", std::nullopt};
+    const WallpaperItem sea{.url = "file:///usr/share/backgrounds/sea.jpg", .name = "sea"};
     const auto display = WallpaperTarget::display(7);
     actions.use(sea, display);
     EXPECT_EQ(model.toast.get(), std::nullopt);
@@ -60,7 +60,7 @@ TEST_F(IslandWallpaperActionsTest, AWallpaperThatCouldNotBeSetIsSaidUnlessTheCol
     wallpapers.shuffleAnswer = false;
     actions.shuffle(WallpaperCollection::added(), WallpaperTarget::all());
     EXPECT_EQ(model.toast.get(), std::nullopt);
-    wallpapers.collectionItems["added"] = {sea};
+    wallpapers.added.set({sea});
     actions.shuffle(WallpaperCollection::added(), WallpaperTarget::all());
     EXPECT_EQ(model.toast.get(), "Couldn't use this picture");
     EXPECT_TRUE(stage.steps.empty());
@@ -102,7 +102,7 @@ TEST_F(IslandWallpaperActionsTest, AddFoldsEvenAPinnedOpenIslandAndAsksForPictur
 }
 
 TEST_F(IslandWallpaperActionsTest, PickedPicturesAndFoldersAreAddedSelectedAndShown) {
-    const WallpaperItem added{"a", platform::fileUrl(pictures() / "a.jpg"), std::nullopt};
+    const WallpaperItem added{.url = platform::fileUrl(pictures() / "a.jpg"), .name = "a"};
     const auto trips = WallpaperCollection::inFolder((pictures() / "Trips").string());
     struct Case {
         const char* picked;
@@ -158,7 +158,8 @@ TEST_F(IslandWallpaperActionsTest, PickedPicturesAndFoldersAreAddedSelectedAndSh
 }
 
 TEST_F(IslandWallpaperActionsTest, ASinglePictureThatCannotBeSetIsSaid) {
-    wallpapers.newPicture = WallpaperItem{"b", platform::fileUrl(pictures() / "b.png"), {}};
+    wallpapers.newPicture =
+        WallpaperItem{.url = platform::fileUrl(pictures() / "b.png"), .name = "b"};
     wallpapers.useAnswer = false;
     actions.addWallpapers({pictures() / "b.png"});
     EXPECT_EQ(settings.wallpaperCollection.get(), "added");

@@ -9,6 +9,7 @@
 #include "settings/tools/wallpaper_placement.h"
 #include "tools/wallpaper/wallpaper_collection.h"
 #include "tools/wallpaper/wallpaper_item.h"
+#include "tools/wallpaper/wallpaper_target.h"
 
 namespace korvane {
 

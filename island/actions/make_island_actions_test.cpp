@@ -234,7 +234,7 @@ std::vector<Row> everyRequest() {
     missing.name = "report.pdf";
     missing.url = missing.finalURL = "file:///nowhere/report.pdf";
     missing.source = DownloadSource{"https://example.org/report.pdf", std::nullopt};
-    const WallpaperItem sea{"sea", "file:///usr/share/backgrounds/sea.jpg", std::nullopt};
+    const WallpaperItem sea{.url = "file:///usr/share/backgrounds/sea.jpg", .name = "sea"};
     const auto settingsWindow = [](R& r) { return count(r.settingsWindow); };
     const auto pane = [](R& r) { return r.systemPane(); };
     const auto drag = [](R& r) {
@@ -449,7 +449,7 @@ std::vector<Row> everyRequest() {
          ask(&IslandActions::remindersPage, [](auto& h) { h.connect(); }),
          [](R& r) {
              r.scheduler.runPending();
-             return std::to_string(r.sims.reminders.connects);
+             return std::to_string(r.sims.remindersHarness.store.fetches);
          },
          "1"},
         {"settings().openRemindersPrivacy",

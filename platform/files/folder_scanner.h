@@ -1,9 +1,10 @@
 #pragma once
 
-// FolderScanner: reads what a download folder holds, for the downloads tool: whether the folder
-// can be read at all, its direct children with sizes, dates, types and the links they were
-// downloaded from, and the status of one file. It never opens a file it lists (a FIFO or a device
-// in the folder cannot block it) and follows no link more than the system allows.
+// FolderScanner: reads what a folder holds, for the downloads and wallpaper tools: whether the
+// folder can be read at all, its direct children with sizes, dates, types and the links they were
+// downloaded from (or only their names), and the status of one file. It never opens a file it lists
+// (a FIFO or a device in the folder cannot block it) and follows no link more than the system
+// allows.
 //
 // Any thread; the calls hold no state and may block on a slow file system, so the downloads
 // service makes them off the main thread.
@@ -57,6 +58,11 @@ public:
     // The children in the order the folder gives them, hidden ones included; an item that cannot
     // be read is left out. None when the folder cannot be read.
     virtual std::optional<std::vector<FolderItem>> list(
+        const std::filesystem::path& folder) const = 0;
+    // The names of the children in the order the folder gives them, hidden ones included, without
+    // looking at any child (cheap for a folder of many thousands). None when the folder cannot be
+    // read, and for anything that is no folder.
+    virtual std::optional<std::vector<std::string>> names(
         const std::filesystem::path& folder) const = 0;
     // Through links; none when nothing is there or it cannot be read.
     virtual std::optional<FileStatus> status(const std::filesystem::path& file) const = 0;

@@ -160,6 +160,18 @@ public:
     // Whether the file's content (not its name) is a picture; false when it cannot be read. Any
     // thread.
     virtual bool isPictureFile(const std::filesystem::path& file) const = 0;
+    // The size in pixels that the header of the file's first picture states (as stored, before
+    // its orientation turns it), read without decoding. nullopt when the file is no regular file
+    // (a FIFO or a device is never read), passes the byte cap, cannot be read or holds no picture
+    // this codec reads. Any thread.
+    virtual std::optional<PictureSize> filePictureSize(const std::filesystem::path& file) const = 0;
+    // The file's first picture decoded straight to at most `longestSide` pixels on its longer
+    // side (never enlarged), upright (its orientation applied), in sRGB; a format that decodes at
+    // a reduced size (JPEG) does, so a large photo is never decoded whole. nullopt when
+    // `longestSide` is below 1, the file is no regular file, its bytes or the pixels its header
+    // states pass a cap, or it does not decode. Any thread.
+    virtual std::optional<PremultipliedPixels> fileThumbnail(const std::filesystem::path& file,
+                                                             int longestSide) const = 0;
 };
 
 }  // namespace korvane::platform

@@ -3,6 +3,7 @@
 // size, and anything that is not a picture decodes to nothing.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,11 +11,13 @@
 #include <QImage>
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/media/picture_codec.h"
 #include "platform/sim/media/picture_codec_sim.h"
+#include "platform/testing/oversized_png.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/temp_folder.h"
 
@@ -27,6 +30,8 @@ struct SimBackend {
     static constexpr const char* kName = "Sim";
     PictureCodec& port() { return codec; }
     std::string picture(PictureSize size) { return PictureCodecSim::picture(size); }
+    // A picture whose header states 30,000 x 30,000 pixels.
+    std::string hugePicture() { return PictureCodecSim::picture({30'000, 30'000}); }
 
     PictureCodecSim codec;
 };
@@ -54,6 +59,8 @@ struct QtBackend {
         image.save(&buffer, "png");
         return bytes.toStdString();
     }
+    // A PNG whose header states 30,000 x 30,000 pixels.
+    std::string hugePicture() { return testing::oversizedPng(30'000, 30'000); }
 
     PictureCodecQt codec;
 };
@@ -151,6 +158,41 @@ TYPED_TEST(PictureCodecContractTest, DecodesIntoPremultipliedPixelsAndEncodesThe
     PremultipliedPixels shortRows = *pixels;
     shortRows.bytes.resize(shortRows.bytes.size() - 1);
     EXPECT_EQ(this->port().pngOfPremultipliedPixels(shortRows, 72), std::nullopt);
+}
+
+TYPED_TEST(PictureCodecContractTest, PictureFilesDecodeStraightToATileAndOnlyRegularPictures) {
+    testing::TempFolder folder;
+    const auto write = [&folder](const char* name, const std::string& bytes) {
+        const std::filesystem::path path = folder.path() / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const auto photo = write("photo.png", this->backend().picture({300, 200}));
+    EXPECT_EQ(this->port().filePictureSize(photo), (PictureSize{300, 200}));
+    struct Case {
+        int longestSide;
+        PictureSize tile;
+    };
+    for (const Case c : {Case{100, {100, 67}}, Case{300, {300, 200}}, Case{1000, {300, 200}}}) {
+        const auto tile = this->port().fileThumbnail(photo, c.longestSide);
+        ASSERT_TRUE(tile) << c.longestSide;
+        EXPECT_EQ(tile->size, c.tile) << "never enlarged, proportions kept";
+        EXPECT_TRUE(pixelsAddUp(*tile));
+    }
+    EXPECT_EQ(this->port().fileThumbnail(photo, 0), std::nullopt);
+
+    // What is no regular picture file gives nothing, and a FIFO is never waited on.
+    const auto fifo = folder.path() / "pipe.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto words = write("words.png", "plain words");
+    for (const auto& path : {fifo, words, folder.path() / "missing.png", folder.path()}) {
+        EXPECT_EQ(this->port().filePictureSize(path), std::nullopt) << path;
+        EXPECT_EQ(this->port().fileThumbnail(path, 100), std::nullopt) << path;
+    }
+    // A header past the pixel cap is read, and nothing of it is decoded.
+    const auto huge = write("huge.png", this->backend().hugePicture());
+    EXPECT_EQ(this->port().filePictureSize(huge), (PictureSize{30'000, 30'000}));
+    EXPECT_EQ(this->port().fileThumbnail(huge, 160), std::nullopt);
 }
 
 }  // namespace picture_codec_contract

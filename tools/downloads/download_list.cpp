@@ -1,12 +1,10 @@
 #include "tools/downloads/download_list.h"
 
-#include <unicode/coll.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <set>
 #include <unordered_map>
 
+#include "core/text/name_order.h"
 #include "platform/files/file_url_text.h"
 #include "tools/downloads/download_folders.h"
 
@@ -135,28 +133,8 @@ void appendFolderItems(const std::string& folder, const std::vector<DownloadEntr
     }
 }
 
-// Names as a file manager orders them: case and accents after letters, digits by their value
-// ("file 2" before "file 10"). Made once; ICU's collators compare safely from any thread.
-const icu::Collator* nameCollator() {
-    static const icu::Collator* collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Collator* made = icu::Collator::createInstance(icu::Locale::getDefault(), status);
-        if (U_FAILURE(status) || !made)
-            return static_cast<icu::Collator*>(nullptr);
-        made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-        made->setStrength(icu::Collator::SECONDARY);
-        return made;
-    }();
-    return collator;
-}
-
 bool namesAscend(const std::string& a, const std::string& b) {
-    const icu::Collator* collator = nameCollator();
-    if (!collator)
-        return a < b;
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult order = collator->compareUTF8(a, b, status);
-    return U_SUCCESS(status) ? order == UCOL_LESS : a < b;
+    return compareNames(a, b) < 0;
 }
 
 }  // namespace

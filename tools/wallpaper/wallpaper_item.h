@@ -1,29 +1,31 @@
 #pragma once
 
-// WallpaperItem and WallpaperTarget: one wallpaper a collection offers (a picture file or a plain
-// colour) and the displays a change goes to. Plain values, any thread.
+// WallpaperItem: one picture or solid colour the user can put on a display. A colour is an image
+// file too (a picture of one colour); its kind only makes it always fill the screen. Plain value,
+// any thread.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace korvane {
 
 struct WallpaperItem {
-    std::string id;
-    std::optional<std::string> url;    // the picture's file URL; none for a colour
-    std::optional<std::string> color;  // "#rrggbb" for a colour; none for a picture
+    enum class Kind { picture, color };
+
+    // The image file's URL ("file:///usr/share/backgrounds/gnome/blobs-l.svg").
+    std::string url;
+    // A smaller image to show in lists instead of decoding `url`; only some system pictures have
+    // one.
+    std::optional<std::string> thumbnail;
+    // As shown: as a rule the file's name without its extension.
+    std::string name;
+    Kind kind = Kind::picture;
+
+    // Its identity in lists: the URL's path as it stands (not standardised), so two items that
+    // differ only in their thumbnail share it.
+    std::string id() const;
 
     bool operator==(const WallpaperItem&) const = default;
-};
-
-// One display (by its 32-bit display id) or all of them.
-struct WallpaperTarget {
-    std::optional<std::uint32_t> displayID;  // none: all displays
-
-    static WallpaperTarget all() { return {}; }
-    static WallpaperTarget display(std::uint32_t id) { return {id}; }
-    bool operator==(const WallpaperTarget&) const = default;
 };
 
 }  // namespace korvane

@@ -148,6 +148,8 @@ std::vector<std::string> JourneyDesktop::environmentFor(const std::filesystem::p
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"})
         variables.erase(name);
     variables["DISPLAY"] = display();
+    // A window manager alone is this desktop, whatever desktop the tests run under.
+    variables["XDG_CURRENT_DESKTOP"] = "openbox";
     variables["HOME"] = home.string();
     variables["XDG_CONFIG_HOME"] = (home / ".config").string();
     variables["XDG_DATA_HOME"] = (home / ".local/share").string();

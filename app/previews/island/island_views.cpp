@@ -9,6 +9,7 @@
 
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_battery_service.h"
+#include "core/localized.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
@@ -38,6 +39,8 @@ struct RootShown {
     bool inlineNotice;
     bool toast;
     bool rowNotice;
+    // The toast's text; empty: the timer's.
+    std::string toastText = {};
 };
 
 // The settings the root view reads and the meeting countdown its prompt shows, living as long as
@@ -111,7 +114,8 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
              IslandLevel{IslandLevel::Kind::volume(IslandOutput::speakers), 0.62, false}});
     }
     if (shown.toast)
-        model->showToast("Timer started for 5 minutes");
+        model->showToast(shown.toastText.empty() ? std::string("Timer started for 5 minutes")
+                                                 : shown.toastText);
     model->presentation.set(shown.presentation);
     static PictureBatteryService battery(true);
     auto viewModel = std::make_unique<IslandViewModel>(
@@ -236,6 +240,25 @@ void registerIslandViews(ViewRegistry& registry) {
                            {}});
         }
     }
+    // A wallpaper the desktop did not take, said in the open island's toast.
+    const RootShown wallpaperRefused{
+        "expanded-wallpaper-refused",
+        IslandPresentation::expanded,
+        IslandTab::wallpaper,
+        false,
+        false,
+        false,
+        true,
+        false,
+        localized("IslandWallpaperCommands", "Couldn't use this picture")};
+    addIslandView(
+        registry,
+        {"IslandView-top-expanded-wallpaper-refused",
+         islandViewSource("IslandView.qml"),
+         [wallpaperRefused](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return islandInPresentation(ports, PicturePosition::top, wallpaperRefused);
+         },
+         {}});
     // Each kind of dropped notice in the root view, at the ridud and in the pill at the bottom.
     for (const auto& [name, content] : droppedNoticePictures()) {
         for (const auto& [where, position] : {std::pair{"top", PicturePosition::top},

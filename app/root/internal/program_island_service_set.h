@@ -7,17 +7,18 @@
 // clipboard history over the desktop's clipboard and front application, the now-playing service
 // over the desktop's music players, the system monitor over /proc and /sys, the downloads over the
 // download folders, the countdown timer over the settings store, the desktop's notifications and a
-// chime, the stopwatch, the volume and mute keys over X11 and PulseAudio, the calculator and the
-// emoji picker over keyboard captures of their own and the synthetic keyboard, the microphone mute
-// over PulseAudio, screen recording over the X11 frames and FFmpeg with its selector and frame, the
-// calendar store, screen cleaning over the keyboard lock, the assistant glance over the
-// coordinators, the meeting countdown with its own panel, the Meetings window); every other one is
+// chime, the stopwatch, the volume and mute keys over X11 and PulseAudio, the wallpapers over the
+// desktop's setter, the calculator and the emoji picker over keyboard captures of their own and the
+// synthetic keyboard, the microphone mute over PulseAudio, screen recording over the X11 frames and
+// FFmpeg with its selector and frame, the calendar store, screen cleaning over the keyboard lock,
+// the assistant glance over the coordinators, the meeting countdown with its own panel, the Meetings window); every other one is
 // the product form in its own folder, which answers "not available" or empty and records nothing.
 // The members carry the names of the island's services record (island/island_services_from.h).
 // Main thread.
 
 #include <functional>
 
+#include "app/root/program_wallpaper.h"
 #include "app/windows/capture/screen_recording_frame_panel_qt.h"
 #include "app/windows/capture/screen_recording_selector_panels_qt.h"
 #include "app/windows/island/island_lock_screen_panels_qt.h"
@@ -97,7 +98,6 @@
 #include "tools/music/grabbing_media_key_service.h"
 #include "tools/music/lyrics_service.h"
 #include "tools/music/media_player_now_playing_service.h"
-#include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/screen_cleaning/screen_cleaning_panel_controller.h"
 #include "tools/stopwatch/ticking_stopwatch_service.h"
 #include "tools/system/blocking_keyboard_lock_service.h"
@@ -108,7 +108,6 @@
 #include "tools/timer/defaults_timer_store.h"
 #include "tools/timer/desktop_timer_alert.h"
 #include "tools/unavailable_notification_banner_watcher.h"
-#include "tools/wallpaper/unavailable_wallpaper_service.h"
 
 class QWindow;
 
@@ -221,7 +220,9 @@ struct ProgramIslandServiceSet {
     platform::FileThumbnailsXdg downloadThumbnailSource;
     SerialQueue downloadThumbnailWork{"app.korvane.downloads.thumbnails"};
     WatchingDownloadsService downloads;
-    UnavailableWallpaperService wallpaper;
+    // The wallpapers over the desktop's own setter and RandR's outputs.
+    ProgramWallpaper wallpapers;
+    WallpaperService& wallpaper = wallpapers.service;
     // Screen recordings: the display's frames, encoded by FFmpeg into segments that are joined,
     // measured, posted and made into GIFs on their own queue.
     platform::ScreenFramesX11 recordingFrames{""};
@@ -251,7 +252,6 @@ struct ProgramIslandServiceSet {
     platform::MountedVolumesUdisks mountedVolumes;
     SerialQueue driveEjects{"app.korvane.drive-ejects"};
     WatchingIslandAlertService alerts;
-    UnavailableRemindersService reminders;
     // The volume and mute keys, taken on X11, step the default output's volume, with the sound
     // theme's "audio-volume-change" as their feedback while the desktop's event sounds are on;
     // the brightness keys step the display under the pointer.

@@ -25,6 +25,18 @@ struct DirectoryCloser {
     void operator()(DIR* directory) const { ::closedir(directory); }
 };
 
+// The folder opened for listing; none when it cannot be. O_DIRECTORY: a FIFO or a device in its
+// place is refused without being opened.
+std::unique_ptr<DIR, DirectoryCloser> openedFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    std::unique_ptr<DIR, DirectoryCloser> directory(::fdopendir(descriptor));
+    if (!directory)
+        ::close(descriptor);
+    return directory;
+}
+
 // The attribute's text, when it is there and no longer than the cap; read without following the
 // path anew (through the folder's descriptor and the child's name).
 std::optional<std::string> attribute(int folder, const char* name, const char* key) {
@@ -66,14 +78,10 @@ FolderAccess FolderScannerPosix::probe(const std::filesystem::path& folder) cons
 
 std::optional<std::vector<FolderItem>> FolderScannerPosix::list(
     const std::filesystem::path& folder) const {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
+    const auto directory = openedFolder(folder);
+    if (!directory)
         return std::nullopt;
-    std::unique_ptr<DIR, DirectoryCloser> directory(::fdopendir(descriptor));
-    if (!directory) {
-        ::close(descriptor);
-        return std::nullopt;
-    }
+    const int descriptor = ::dirfd(directory.get());
     std::vector<FolderItem> items;
     errno = 0;
     while (const dirent* child = ::readdir(directory.get())) {
@@ -101,6 +109,24 @@ std::optional<std::vector<FolderItem>> FolderScannerPosix::list(
     if (errno != 0)
         return std::nullopt;
     return items;
+}
+
+std::optional<std::vector<std::string>> FolderScannerPosix::names(
+    const std::filesystem::path& folder) const {
+    const auto directory = openedFolder(folder);
+    if (!directory)
+        return std::nullopt;
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* child = ::readdir(directory.get())) {
+        const std::string_view name = child->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+        errno = 0;
+    }
+    if (errno != 0)
+        return std::nullopt;
+    return names;
 }
 
 std::optional<FileStatus> FolderScannerPosix::status(const std::filesystem::path& file) const {

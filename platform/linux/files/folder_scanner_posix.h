@@ -1,6 +1,6 @@
 #pragma once
 
-// FolderScannerPosix: download folders read through the file system: a probe opens the folder
+// FolderScannerPosix: folders read through the file system: a probe opens the folder
 // itself (without O_DIRECTORY, so that a plain file in its place is `denied` rather than
 // missing), a listing reads the directory and `statx`es each child relative to it (birth time when
 // the file system keeps one), the MIME type comes from the name through shared-mime-info, and the
@@ -17,6 +17,8 @@ class FolderScannerPosix final : public FolderScanner {
 public:
     FolderAccess probe(const std::filesystem::path& folder) const override;
     std::optional<std::vector<FolderItem>> list(const std::filesystem::path& folder) const override;
+    std::optional<std::vector<std::string>> names(
+        const std::filesystem::path& folder) const override;
     std::optional<FileStatus> status(const std::filesystem::path& file) const override;
 };
 

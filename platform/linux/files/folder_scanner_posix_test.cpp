@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -78,6 +79,16 @@ TEST(FolderScannerPosixTest, ListsChildrenWithoutOpeningThemAndReadsTheirLinks) 
     EXPECT_TRUE(named(*items, "sub")->isDirectory);
     EXPECT_EQ(named(*items, "sparse.img")->size, 50'000'000'000);
     EXPECT_NE(named(*items, odd), nullptr);
+
+    // Names only: every child, the link loop and the FIFO too, none of them opened.
+    const auto names = scanner.names(folder.path());
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->size(), 7u);
+    EXPECT_NE(std::find(names->begin(), names->end(), "loop"), names->end());
+    EXPECT_NE(std::find(names->begin(), names->end(), odd), names->end());
+    EXPECT_FALSE(scanner.names(folder.path() / "pipe"));
+    EXPECT_FALSE(scanner.names(report));
+    EXPECT_FALSE(scanner.names(folder.path() / "gone"));
 
     const auto status = scanner.status(report);
     ASSERT_TRUE(status);

@@ -1,10 +1,14 @@
 #include "platform/linux/media/picture_codec_qt.h"
 
+#include <fcntl.h>
 #include <libheif/heif.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColorSpace>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -132,6 +136,23 @@ QImage decode(std::string_view bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     return reader.read();
+}
+
+// The picture in sRGB as premultiplied pixels; none for a null picture.
+std::optional<PremultipliedPixels> srgbPremultipliedPixels(QImage image) {
+    if (image.isNull())
+        return std::nullopt;
+    const QColorSpace srgb(QColorSpace::SRgb);
+    if (image.colorSpace().isValid() && image.colorSpace() != srgb)
+        image.convertToColorSpace(srgb);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return std::nullopt;
+    return PremultipliedPixels{
+        .size = {image.width(), image.height()},
+        .bytesPerRow = static_cast<int>(image.bytesPerLine()),
+        .bytes = std::string(reinterpret_cast<const char*>(image.constBits()),
+                             static_cast<std::size_t>(image.sizeInBytes()))};
 }
 
 // Qt scales a picture of at least this many pixels down with its smooth scaling, whatever the
@@ -377,20 +398,7 @@ std::optional<std::string> PictureCodecQt::pngOfPixels(const OpaquePixels& pixel
 namespace korvane::platform {
 
 std::optional<PremultipliedPixels> PictureCodecQt::decodedPixels(std::string_view bytes) const {
-    QImage image = decode(bytes);
-    if (image.isNull())
-        return std::nullopt;
-    const QColorSpace srgb(QColorSpace::SRgb);
-    if (image.colorSpace().isValid() && image.colorSpace() != srgb)
-        image.convertToColorSpace(srgb);
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return std::nullopt;
-    return PremultipliedPixels{
-        .size = {image.width(), image.height()},
-        .bytesPerRow = static_cast<int>(image.bytesPerLine()),
-        .bytes = std::string(reinterpret_cast<const char*>(image.constBits()),
-                             static_cast<std::size_t>(image.sizeInBytes()))};
+    return srgbPremultipliedPixels(decode(bytes));
 }
 
 std::optional<std::string> PictureCodecQt::pngOfPremultipliedPixels(
@@ -404,6 +412,94 @@ std::optional<std::string> PictureCodecQt::pngOfPremultipliedPixels(
     image.setDotsPerMeterX(dotsPerMetre(dotsPerInch));
     image.setDotsPerMeterY(dotsPerMetre(dotsPerInch));
     return written(image, "png");
+}
+
+}  // namespace korvane::platform
+
+namespace korvane::platform {
+
+namespace {
+
+// The file opened for reading when it is a regular one within the byte cap. It is opened without
+// blocking and looked at before anything is read, so a FIFO or a device in its place is refused
+// and never waited on.
+std::unique_ptr<QFile> openedPictureFile(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) > kMaxPictureBytes) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    if (const int flags = ::fcntl(descriptor, F_GETFL); flags >= 0)
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    auto opened = std::make_unique<QFile>();
+    if (!opened->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return opened;
+}
+
+bool fileStartsAsHeif(QFile& file) {
+    const QByteArray head = file.peek(12);
+    return isHeif(std::string_view(head.constData(), static_cast<std::size_t>(head.size())));
+}
+
+std::string_view viewOf(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+}  // namespace
+
+std::optional<PictureSize> PictureCodecQt::filePictureSize(
+    const std::filesystem::path& file) const {
+    const auto opened = openedPictureFile(file);
+    if (!opened)
+        return std::nullopt;
+    if (fileStartsAsHeif(*opened))
+        return heifHeaderSize(viewOf(opened->readAll()));
+    QImageReader reader(opened.get());
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return std::nullopt;
+    return PictureSize{size.width(), size.height()};
+}
+
+std::optional<PremultipliedPixels> PictureCodecQt::fileThumbnail(const std::filesystem::path& file,
+                                                                 int longestSide) const {
+    if (longestSide < 1)
+        return std::nullopt;
+    const auto opened = openedPictureFile(file);
+    if (!opened)
+        return std::nullopt;
+    QImage image;
+    if (fileStartsAsHeif(*opened)) {
+        image = decode(viewOf(opened->readAll()));
+        if (image.isNull())
+            return std::nullopt;
+        const PictureSize size = scaledDownSize({image.width(), image.height()}, longestSide);
+        if (size.width != image.width() || size.height != image.height()) {
+            prepareForSmoothScaling(image);
+            image = image.scaled(size.width, size.height, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        }
+    } else {
+        QImageReader reader(opened.get());
+        reader.setAutoTransform(true);
+        const QSize stated = reader.size();
+        if (!stated.isValid() || stated.isEmpty() ||
+            !withinPixelCap({stated.width(), stated.height()}))
+            return std::nullopt;
+        // The size before the orientation turns the picture: its longer side stays the longer.
+        const PictureSize size = scaledDownSize({stated.width(), stated.height()}, longestSide);
+        if (size.width != stated.width() || size.height != stated.height())
+            reader.setScaledSize(QSize(size.width, size.height));
+        image = reader.read();
+    }
+    return srgbPremultipliedPixels(std::move(image));
 }
 
 }  // namespace korvane::platform

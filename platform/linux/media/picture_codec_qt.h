@@ -36,6 +36,11 @@ public:
                                       PictureSize size) const override;
     // By the file's content, as the desktop's shared MIME database tells it.
     bool isPictureFile(const std::filesystem::path& file) const override;
+    std::optional<PictureSize> filePictureSize(const std::filesystem::path& file) const override;
+    // Qt's reader decodes JPEG at a reduced size itself and scales other formats smoothly after
+    // decoding them; HEIF is decoded whole by libheif, its turns applied, then scaled.
+    std::optional<PremultipliedPixels> fileThumbnail(const std::filesystem::path& file,
+                                                     int longestSide) const override;
 };
 
 }  // namespace korvane::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-// FolderScannerSim: download folders kept in memory. A test puts folders and files in (`folders`,
+// FolderScannerSim: folders kept in memory. A test puts folders and files in (`folders`,
 // keyed by the folder's path, each a list of items; `files` for status readings, keyed by path)
 // and sets a folder's access; a folder that is not there probes `missing` and lists nothing.
 // Counts the listings. Any thread: a mutex guards the state.
@@ -33,6 +33,18 @@ public:
         if (found == folders.end())
             return std::nullopt;
         return found->second;
+    }
+    // The names of what `list` gives.
+    std::optional<std::vector<std::string>> names(
+        const std::filesystem::path& folder) const override {
+        const auto items = list(folder);
+        if (!items)
+            return std::nullopt;
+        std::vector<std::string> names;
+        names.reserve(items->size());
+        for (const FolderItem& item : *items)
+            names.push_back(item.name);
+        return names;
     }
     std::optional<FileStatus> status(const std::filesystem::path& file) const override {
         std::lock_guard lock(mutex_);

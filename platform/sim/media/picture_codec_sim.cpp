@@ -181,3 +181,44 @@ std::optional<std::string> PictureCodecSim::pngOfPremultipliedPixels(
 }
 
 }  // namespace korvane::platform
+
+namespace korvane::platform {
+
+namespace {
+
+// The head of a regular file (a FIFO or device in its place is not read), enough for a header.
+std::optional<std::string> simFileHead(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) > kMaxPictureBytes || error)
+        return std::nullopt;
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(64, '\0');
+    stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(stream.gcount()));
+    return head;
+}
+
+}  // namespace
+
+std::optional<PictureSize> PictureCodecSim::filePictureSize(
+    const std::filesystem::path& file) const {
+    const auto head = simFileHead(file);
+    return head ? headerSize(*head) : std::nullopt;
+}
+
+std::optional<PremultipliedPixels> PictureCodecSim::fileThumbnail(const std::filesystem::path& file,
+                                                                  int longestSide) const {
+    if (longestSide < 1)
+        return std::nullopt;
+    const auto size = filePictureSize(file);
+    if (!size || !withinPixelCap(*size))
+        return std::nullopt;
+    ++fileThumbnails_;
+    const PictureSize scaled = scaledDownSize(*size, longestSide);
+    PremultipliedPixels pixels{.size = scaled, .bytesPerRow = scaled.width * 4, .bytes = {}};
+    pixels.bytes.assign(static_cast<std::size_t>(pixels.bytesPerRow) * scaled.height, '\xff');
+    return pixels;
+}
+
+}  // namespace korvane::platform

@@ -46,6 +46,11 @@ public:
                                       PictureSize size) const override;
     // A file that starts as a picture or a rendition of this codec does.
     bool isPictureFile(const std::filesystem::path& file) const override;
+    // The size a regular file of this codec's pictures or renditions states.
+    std::optional<PictureSize> filePictureSize(const std::filesystem::path& file) const override;
+    // White pixels of the file's picture's size scaled down to `longestSide`.
+    std::optional<PremultipliedPixels> fileThumbnail(const std::filesystem::path& file,
+                                                     int longestSide) const override;
 
     // The bytes of a picture of that size.
     static std::string picture(PictureSize size);
@@ -53,11 +58,13 @@ public:
     static std::optional<PictureSize> sizeOfRendition(std::string_view bytes);
 
     std::size_t rendersForTest() const { return renders_.load(); }
+    std::size_t fileThumbnailsForTest() const { return fileThumbnails_.load(); }
 
     bool heicEncoding = false;
 
 private:
     mutable std::atomic<std::size_t> renders_{0};
+    mutable std::atomic<std::size_t> fileThumbnails_{0};
 };
 
 }  // namespace korvane::platform

@@ -1,0 +1,22 @@
+#pragma once
+
+// FileTypes: what a file's name says it holds, as the desktop's shared MIME database tells it
+// from the name's extension (shared-mime-info's globs, letter case aside where the glob allows):
+// whether an extension names a picture type, image/* or a type that is a kind of one. A port:
+// QMimeDatabase on Linux (linux/files/file_types_mime.h), a fixed list in the sim
+// (sim/files/file_types_sim.h). Any thread; nothing is opened.
+
+#include <string_view>
+
+namespace korvane::platform {
+
+class FileTypes {
+public:
+    virtual ~FileTypes() = default;
+
+    // Whether a file named "<anything>.<extension>" holds a picture. An empty extension names
+    // no type.
+    virtual bool isImageExtension(std::string_view extension) const = 0;
+};
+
+}  // namespace korvane::platform

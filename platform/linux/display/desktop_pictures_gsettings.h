@@ -1,0 +1,43 @@
+#pragma once
+
+// DesktopPicturesGSettings: the desktop pictures of GNOME, Cinnamon and MATE, which keep one
+// picture for every display and workspace in GSettings (org.gnome.desktop.background's
+// picture-uri and its dark twin picture-uri-dark, org.cinnamon.desktop.background's picture-uri,
+// org.mate.background's picture-filename), with its picture-options (zoom, scaled, stretched and
+// centered for scaling 3 with clipping, 3 without, 1 and 2; the desktop's other styles read as no
+// scaling) and primary-color as the fill (written only when a fill is given; "#rrggbb" read
+// back, anything else as none). Every screen reports that one picture, and a set on any screen
+// shows on all. A set fails when the schema is missing or its keys are locked down, and waits
+// until the settings' backend has it.
+//
+// Main thread (GIO's default settings backend).
+
+#include "platform/display/desktop_pictures.h"
+
+namespace korvane::platform {
+
+class DisplayOutputs;
+class PictureCodec;
+
+class DesktopPicturesGSettings final : public DesktopPictures {
+public:
+    enum class Desktop { gnome, cinnamon, mate };
+
+    // `outputs` and `codec` outlive this.
+    DesktopPicturesGSettings(Desktop desktop, DisplayOutputs& outputs, const PictureCodec& codec)
+        : desktop_(desktop), outputs_(outputs), codec_(codec) {}
+
+    // Whether the desktop's background schema is installed here.
+    static bool available(Desktop desktop);
+
+    std::vector<DesktopPictureScreen> screens() override;
+    Result<void, DesktopPictureFailure> setPicture(std::uint32_t number, const std::string& url,
+                                                   const DesktopPictureOptions& options) override;
+
+private:
+    Desktop desktop_;
+    DisplayOutputs& outputs_;
+    const PictureCodec& codec_;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,35 @@
+#pragma once
+
+// WallpaperDisplay and WallpaperFill: one connected display as the wallpaper tools see it, with
+// the picture it shows now, how that picture is placed and the colour around it. Plain values,
+// any thread.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/display/desktop_pictures.h"
+#include "settings/tools/wallpaper_placement.h"
+
+namespace korvane {
+
+// The colour the desktop paints around a picture that does not cover the screen (red, green, blue
+// and alpha, each from 0 to 1): the desktop's own fill colour.
+using WallpaperFill = platform::DesktopPictureColor;
+
+struct WallpaperDisplay {
+    // The display's id: its RandR output's XID.
+    std::uint32_t id = 0;
+    std::string name;
+    // Its size in pixels.
+    double width = 0;
+    double height = 0;
+    // The URL of the picture it shows now; none when the desktop reports none.
+    std::optional<std::string> current;
+    WallpaperPlacement placement = WallpaperPlacement::fill;
+    std::optional<WallpaperFill> fill;
+
+    bool operator==(const WallpaperDisplay&) const = default;
+};
+
+}  // namespace korvane
