@@ -354,10 +354,10 @@ void IslandController::hookNoticeSources() {
         [](IslandController& self, const IslandNotice& notice) { return self.post(notice); });
     services_.alerts.start();
 
-    services_.reminders.onDue = withSelf([](IslandController& self) {
+    services_.reminders.onDue = withSelf([](IslandController& self, bool) {
         return self.components_->reminderNotices.showRemindersAlert();
     });
-    services_.reminders.start();
+    services_.reminders.activate();
 
     AppNotificationService& notifications = services_.notifications;
     notifications.post =

@@ -58,7 +58,7 @@ TEST_F(IslandControllerTest, SetUpStartsEveryServiceOnceAndASecondCallDoesNothin
     EXPECT_EQ(microphone.calls, std::vector<std::string>{"startListening"});
     EXPECT_EQ(displays.starts, 1);
     EXPECT_EQ(alerts.calls, std::vector<std::string>{"start"});
-    EXPECT_EQ(reminders.starts, 1);
+    EXPECT_GT(remindersHarness.events.observerCount(), 0) << "the reminders are activated";
     EXPECT_TRUE(appNotifications.watching());
     for (IslandFloatingLayer* layer :
          {askBar.floating, meetingsWindow.floating, remindersWindow.floating})

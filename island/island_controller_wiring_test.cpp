@@ -122,7 +122,7 @@ TEST_F(IslandControllerWiringTest, DueRemindersWaitForADictationAndItsPeekFoldsA
     setUpController();
     reminders.alerting.set({ReminderItem{.id = "r1", .title = "Call Ana"}});
     ASSERT_TRUE(reminders.onDue);
-    EXPECT_TRUE(reminders.onDue());
+    EXPECT_TRUE(reminders.onDue(false));
     harness.mainQueue.runPending();
     ASSERT_TRUE(remindersOnShow());
 

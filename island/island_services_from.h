@@ -20,6 +20,8 @@ struct IslandSharedServices {
     AppNotificationService& notifications;
     AssistantSessionStore& sessions;
     CalendarStore& calendar;
+    // The user's reminders, which dictation adds to as well.
+    RemindersService& reminders;
     IslandAssistantSide assistantSide;
 };
 
@@ -50,7 +52,7 @@ IslandServices islandServicesFrom(Set& set, const IslandSharedServices& shared) 
         .meetings = set.meetingSoon,
         .alerts = set.alerts,
         .notifications = shared.notifications,
-        .reminders = set.reminders,
+        .reminders = shared.reminders,
         .mediaKeys = set.mediaKeys,
         .displays = set.displays,
         .screenCleaning = set.screenCleaning,

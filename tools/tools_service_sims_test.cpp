@@ -9,7 +9,6 @@
 #include "tools/downloads/testing/downloads_service_sim.h"
 #include "tools/music/testing/media_key_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
 #include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
 #include "tools/shazam/testing/shazam_service_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
@@ -58,32 +57,6 @@ TEST(ToolsServiceSims, TimedToolsPublishTheirSessions) {
     stopwatch.toggle();
     EXPECT_EQ(stopwatch.stopwatch.get().standing(), Stopwatch::Standing::running);
     EXPECT_EQ(stopwatch.anchorRefreshes, 1);
-}
-
-TEST(ToolsServiceSims, RemindersSimChangesTheAlertingListLikeAStore) {
-    testing::RemindersServiceSim reminders;
-    reminders.now = kStart;
-    const ReminderItem milk{.id = "r1", .title = "Buy milk", .due = ReminderDue{kStart, true}};
-    const ReminderItem call{.id = "r2", .title = "Call Ann", .due = ReminderDue{kStart, true}};
-    reminders.alerting.set({milk, call});
-
-    reminders.apply(ReminderChange::complete(), "r1", ReminderUndo::Kind::completed);
-    EXPECT_EQ(reminders.alerting.get(), std::vector<ReminderItem>{call});
-    ASSERT_TRUE(reminders.lastChange.get());
-    EXPECT_EQ(reminders.lastChange.get()->kind, ReminderUndo::Kind::completed);
-    EXPECT_EQ(reminders.lastChange.get()->before, milk);
-
-    reminders.reschedule("r2", ReminderQuickTime::inMinutes(10));
-    EXPECT_TRUE(reminders.alerting.get().empty());
-    EXPECT_EQ(reminders.lastChange.get()->kind, ReminderUndo::Kind::moved);
-    EXPECT_EQ(reminders.lastChange.get()->after->due,
-              (ReminderDue{kStart + std::chrono::minutes(10), true}));
-
-    reminders.alerting.set({milk});
-    reminders.refusesChanges = true;
-    reminders.apply(ReminderChange::complete(), "r1", ReminderUndo::Kind::completed);
-    EXPECT_EQ(reminders.alerting.get().size(), 1u);
-    EXPECT_EQ(reminders.applied.size(), 3u);
 }
 
 TEST(ToolsServiceSims, HooksCarryWhatTheServicesPost) {

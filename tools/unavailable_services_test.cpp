@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/timer/unavailable_timer_service.h"
 #include "tools/battery/unavailable_battery_service.h"
 #include "tools/unavailable_focus_service.h"
@@ -46,19 +45,6 @@ TEST(UnavailableToolServices, FocusModesAreMissingAndAPressFails) {
     EXPECT_EQ(outcomes, (std::vector<FocusOutcome>{{FocusOutcome::Missing{FocusMode{}}},
                                                    {FocusOutcome::Missing{FocusMode{}}},
                                                    {FocusOutcome::Failed{}}}));
-}
-
-TEST(UnavailableToolServices, RemindersAreRestrictedAndAddingFails) {
-    UnavailableRemindersService reminders;
-    EXPECT_EQ(reminders.accessStanding.get(), ReminderAccessStanding::restricted);
-    const ReminderDraft draft = reminders.parseReminderPhrase("call Ann", WallTime{});
-    EXPECT_EQ(draft.title, "call Ann");
-    std::optional<Result<ReminderItem>> added;
-    reminders.add(draft, [&](Result<ReminderItem> result) { added = std::move(result); });
-    ASSERT_TRUE(added.has_value());
-    EXPECT_FALSE(added->ok());
-    EXPECT_TRUE(reminders.alerting.get().empty());
-    EXPECT_FALSE(reminders.dueDate(ReminderQuickTime{}, WallTime{}).has_value());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ PrivacyInputs currentPrivacyInputs(const platform::PlatformPorts& ports) {
         .weatherAuthorization = weather.authorization.get(),
         .automaticUpdateChecks = UpdaterManager::shared().automaticallyChecksForUpdates(),
         .remindersFullAccess =
-            IslandController::shared().services().reminders.accessStanding.get() ==
+            IslandController::shared().services().reminders.standing.get() ==
             ReminderAccessStanding::granted,
     });
 }

@@ -419,10 +419,12 @@ MeetingCountdownController& ProgramIslandServices::meetingCountdown() {
 IslandServices ProgramIslandServices::services(AppSettings& settings, DictationIndicator& dictation,
                                                AppNotificationService& notifications,
                                                AssistantSessionStore& sessions,
+                                               RemindersService& reminders,
                                                const IslandAssistantSide& assistantSide) {
     ProgramIslandServiceSet& set = *set_;
     IslandServices made = islandServicesFrom(
-        set, {settings, dictation, notifications, sessions, sharedCalendarStore(), assistantSide});
+        set, {settings, dictation, notifications, sessions, sharedCalendarStore(), reminders,
+              assistantSide});
     made.clipboardHistory = &set.clipboard;
     made.appLauncher = &set.apps;
     made.calculatorPage = &set.calculator;

@@ -49,6 +49,7 @@ public:
 
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
+                            RemindersService& reminders,
                             const IslandAssistantSide& assistantSide);
 
     // What the root hands on besides the island: the screenshot tool to the markup windows, the

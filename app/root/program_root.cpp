@@ -46,7 +46,7 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
                                                  *notifications_)),
       dictation_(std::make_unique<Dictation>(ports, settings_->settings, *this)),
       usage_(std::make_unique<Usage>(ports, settings_->settings)),
-      tools_(std::make_unique<Tools>(settings_->settings)),
+      tools_(std::make_unique<Tools>(ports, settings_->settings)),
       meetings_(std::make_unique<Meetings>(ports, settings_->settings)),
       media_(std::make_unique<Media>(ports, settings_->settings)),
       assistant_(std::make_unique<Assistant>(ports, settings_->settings, meetings_->calendar,
@@ -157,6 +157,10 @@ UpdaterManager& ProgramRoot::updater() {
 
 OnboardingWindowController& ProgramRoot::onboarding() {
     return tools_->onboarding;
+}
+
+RemindersService& ProgramRoot::reminders() {
+    return tools_->reminders.service;
 }
 
 CalendarStore& ProgramRoot::calendar() {

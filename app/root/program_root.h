@@ -49,6 +49,7 @@ class ModelManager;
 class PolishEngineFactory;
 class PolishModelManager;
 class RecordingCoordinator;
+class RemindersService;
 class ScreenshotCaptureService;
 class SpeechAssets;
 class StatsStore;
@@ -136,6 +137,8 @@ public:
     WeatherStore& weather();
     UpdaterManager& updater();
     OnboardingWindowController& onboarding();
+    // The user's reminders (program_reminders.h), which dictation adds to and the island shows.
+    RemindersService& reminders();
 
     // The meetings: the calendar store, the meetings assistant's notes capture (one for the
     // nudge that starts it and the stop service that watches it), the nudge and the stop service.

@@ -83,13 +83,13 @@ ProgramRoot::Recording::Recording(const platform::PlatformPorts& ports, ProgramQ
                                   NotificationCenter& notifications, ProgramRoot& root)
     : caretReader(ports.accessibility),
       coordinator(environment(ports, settings, dictation, usage, textEngines, notifications,
-                              dictationTargets(std::move(windows), root),
+                              root.reminders(), dictationTargets(std::move(windows), root),
                               recordingHudPanel(ports, engines, dictation.recorder))) {}
 
 RecordingCoordinatorEnvironment ProgramRoot::Recording::environment(
     const platform::PlatformPorts& ports, AppSettings& settings, Dictation& dictation, Usage& usage,
-    TextEngines& textEngines, NotificationCenter& notifications, ShortcutTargets targets,
-    MakeHudPanel makeHudPanel) {
+    TextEngines& textEngines, NotificationCenter& notifications, RemindersService& reminders,
+    ShortcutTargets targets, MakeHudPanel makeHudPanel) {
     platform::Accessibility& accessibility = ports.accessibility;
     ModelManager& speechModels = dictation.speechModels;
     PolishEngineFactory& engines = textEngines.factory;
@@ -169,7 +169,7 @@ RecordingCoordinatorEnvironment ProgramRoot::Recording::environment(
                       std::function<void(std::optional<PassOutcome>)> done) {
                 passes.editSelection(std::move(text), std::move(instruction), std::move(done));
             },
-        .reminders = nullptr,
+        .reminders = &reminders,
         .shortcutTargets = std::move(targets),
         .makeHudPanel = std::move(makeHudPanel),
     };

@@ -68,12 +68,13 @@ struct ProgramRoot::Recording {
 
     // The ports, dictation's services, the statistics and the notifications; the speech model a
     // stored id names and whether it and the text engines can run; the front application; the
-    // clean-up, translation, correction and spoken edit passes; the reading of the selection.
-    // The program keeps no reminders yet: the reminder shortcut stays off.
+    // clean-up, translation, correction and spoken edit passes; the reading of the selection;
+    // the reminders a spoken reminder is added to.
     RecordingCoordinatorEnvironment environment(const platform::PlatformPorts& ports,
                                                 AppSettings& settings, Dictation& dictation,
                                                 Usage& usage, TextEngines& textEngines,
                                                 NotificationCenter& notifications,
+                                                RemindersService& reminders,
                                                 ShortcutTargets targets, MakeHudPanel makeHudPanel);
 
     // The sound theme's sounds, played as a dictation recording starts and stops.

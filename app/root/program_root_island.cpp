@@ -121,6 +121,7 @@ ProgramRoot::Island::~Island() = default;
 IslandServices ProgramRoot::Island::islandServices(ProgramRoot& root) {
     IslandServices made = products.services(root.settings(), root.dictationIndicator(),
                                             root.appNotifications(), root.assistantSessions(),
+                                            root.reminders(),
                                             {
                                                 .askBar = askBar,
                                                 .assistantPanel = *assistantPanel,

@@ -83,7 +83,7 @@ void DictationHotKeys::followReminderAccess() {
         keys.syncReminderBinding();
         return;
     }
-    reminderAccess_ = env_.reminders->accessStanding.subscribe(
+    reminderAccess_ = env_.reminders->standing.subscribe(
         [&keys](ReminderAccessStanding standing) {
             const bool granted = standing == ReminderAccessStanding::granted;
             if (keys.reminderReady == granted)

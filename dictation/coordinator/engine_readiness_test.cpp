@@ -54,7 +54,7 @@ TEST_F(EngineReadinessTest, AnActionWhoseEngineOrModelIsMissingSaysWhatToDoAndOp
         settings_.translationEngineID.set(row.translationEngine);
         readyEngines_.clear();  // no engine can run
         model_ = {ModelEngine::parakeetUltra, "Parakeet", row.modelDownloaded, false};
-        reminders_.accessStanding.set(row.reminders);
+        setReminderAccess(row.reminders);
         openedSettings_.clear();
         sounds_.clear();
         selectText("teh text");

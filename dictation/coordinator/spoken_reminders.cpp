@@ -15,15 +15,13 @@ namespace korvane {
 SpokenReminders::SpokenReminders(SpokenRemindersEnvironment environment)
     : env_(std::move(environment)) {}
 
-SpokenReminders::~SpokenReminders() {
-    *alive_ = false;
-}
+SpokenReminders::~SpokenReminders() = default;
 
 void SpokenReminders::beginReminderCapture() {
     if (env_.state.get() != DictationState::idle)
         return;
     if (!env_.reminders ||
-        env_.reminders->accessStanding.get() != ReminderAccessStanding::granted) {
+        env_.reminders->standing.get() != ReminderAccessStanding::granted) {
         env_.feedback.showError(localized("Coordinator", "Connect Korvane to Reminders first."));
         if (env_.targets.showRemindersPage)
             env_.targets.showRemindersPage();
@@ -50,21 +48,17 @@ void SpokenReminders::finishReminder(const std::string& transcript) {
         return;
     }
     RemindersService& reminders = *env_.reminders;
-    ReminderDraft draft = reminders.parseReminderPhrase(text, env_.mainQueue.clock().now());
-    std::weak_ptr<bool> alive = alive_;
-    reminders.add(std::move(draft), [this, alive, &reminders](Result<ReminderItem> added) {
-        if (alive.expired())
-            return;
-        if (!added) {
-            env_.feedback.showStatus(added.error().message);
-            return;
-        }
-        env_.feedback.hideHud();
-        if (!env_.targets.showReminderReceipt || !env_.targets.showReminderReceipt(added.value()))
-            env_.feedback.showHudMessage(
-                reminders.reminderConfirmation(added.value(), env_.mainQueue.clock().now()));
-        env_.feedback.endRun();
-    });
+    const WallTime now = env_.mainQueue.clock().now();
+    // Into the list the user chose for new reminders, else the store's default one.
+    auto added = reminders.add(reminders.parseReminderPhrase(text, now));
+    if (!added) {
+        env_.feedback.showStatus(added.error().message);
+        return;
+    }
+    env_.feedback.hideHud();
+    if (!env_.targets.showReminderReceipt || !env_.targets.showReminderReceipt(added.value()))
+        env_.feedback.showHudMessage(reminders.reminderConfirmation(added.value(), now));
+    env_.feedback.endRun();
 }
 
 }  // namespace korvane

@@ -51,7 +51,6 @@ public:
 
 private:
     SpokenRemindersEnvironment env_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace korvane

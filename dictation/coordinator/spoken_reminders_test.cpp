@@ -18,47 +18,48 @@ TEST_F(SpokenRemindersTest, ASpokenReminderIsAddedAndConfirmed) {
     struct Row {
         const char* name;
         std::string transcript;
-        std::optional<Result<ReminderItem>> added;  // none: the sim adds it
+        std::optional<std::string> storeRefuses;
         bool islandTakesReceipt;
-        std::vector<std::string> parsed;
+        std::optional<std::string> added;  // the title stored
         std::optional<std::string> status;
         std::optional<std::string> hudMessage;
         std::vector<std::string> calls;
     };
     const std::vector<Row> rows = {
         {"confirmed on the HUD",
-         "  call Anne tomorrow \n",
+         "  remind me to call Anne tomorrow \n",
          std::nullopt,
          false,
-         {"call Ann tomorrow"},
+         "Call Ann",
          std::nullopt,
-         "Reminder added.",
-         {"showReminderReceipt call Ann tomorrow"}},
+         "Reminder set for tomorrow",
+         {"showReminderReceipt Call Ann"}},
         {"receipt in the island",
          "call Anne tomorrow",
          std::nullopt,
          true,
-         {"call Ann tomorrow"},
+         "Call Ann",
          std::nullopt,
          std::nullopt,
-         {"showReminderReceipt call Ann tomorrow"}},
+         {"showReminderReceipt Call Ann"}},
         {"store refused it",
          "call Anne",
-         Result<ReminderItem>(fail("reminders", "The reminders list is read-only.")),
+         "The reminders folder is read-only.",
          false,
-         {"call Ann"},
-         "The reminders list is read-only.",
-         "The reminders list is read-only.",
+         std::nullopt,
+         "The reminders folder is read-only.",
+         "The reminders folder is read-only.",
          {}},
-        {"nothing said", " \t ", std::nullopt, false, {}, "No speech detected.", std::nullopt, {}},
+        {"nothing said", " \t ", std::nullopt, false, std::nullopt, "No speech detected.",
+         std::nullopt, {}},
     };
     vocabulary_.rules.set({VocabularyRule{Uuid::random(), "Anne", "Ann"}});
-    reminders_.accessStanding.set(ReminderAccessStanding::granted);
+    setReminderAccess(ReminderAccessStanding::granted);
     coordinator_->start();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        reminders_.parsed.clear();
-        reminders_.addResult = row.added;
+        remindersHarness_.store.items.clear();
+        remindersHarness_.store.writeFailure = row.storeRefuses;
         islandTakesReceipts_ = row.islandTakesReceipt;
         calls_.clear();
         coordinator_->statusMessage.set(std::nullopt);
@@ -73,10 +74,12 @@ TEST_F(SpokenRemindersTest, ASpokenReminderIsAddedAndConfirmed) {
         coordinator_->hotKeys().onReminderToggle();
         queue().runPending();
 
-        std::vector<std::string> parsed;
-        for (const auto& phrase : reminders_.parsed)
-            parsed.push_back(phrase.phrase);
-        EXPECT_EQ(parsed, row.parsed);
+        if (row.added) {
+            ASSERT_EQ(remindersHarness_.store.items.size(), 1u);
+            EXPECT_EQ(remindersHarness_.store.items[0].title, *row.added);
+        } else {
+            EXPECT_TRUE(remindersHarness_.store.items.empty());
+        }
         EXPECT_EQ(coordinator_->statusMessage.get(), row.status);
         EXPECT_EQ(calls_, row.calls);
         EXPECT_EQ(hudPanel_.visible, row.hudMessage.has_value());
@@ -89,16 +92,16 @@ TEST_F(SpokenRemindersTest, ASpokenReminderIsAddedAndConfirmed) {
         queue().advanceBy(RecordingCoordinator::kStatusDuration);
         EXPECT_FALSE(hudPanel_.visible) << "the message goes after its time";
     }
-    EXPECT_EQ(reminders_.added.size(), 3u);
     EXPECT_TRUE(history_.records.get().empty());
 }
 
 TEST_F(SpokenRemindersTest, TheReminderKeysActOnlyOnAReminderAndFollowTheAccess) {
     settings_.reminderShortcut.set(DefaultShortcuts::editSelection());
+    setReminderAccess(ReminderAccessStanding::notDetermined);
     coordinator_->start();
     HotKeyManager& keys = coordinator_->hotKeys();
     EXPECT_FALSE(keys.reminder.isEnabled()) << "reminders not connected";
-    reminders_.accessStanding.set(ReminderAccessStanding::granted);
+    setReminderAccess(ReminderAccessStanding::granted);
     EXPECT_TRUE(keys.reminder.isEnabled());
 
     keys.onToggle();  // a dictation records
@@ -112,15 +115,15 @@ TEST_F(SpokenRemindersTest, TheReminderKeysActOnlyOnAReminderAndFollowTheAccess)
     keys.onToggle();
     queue().runPending();
     EXPECT_EQ(insertion_.inserted.size(), 1u);
-    EXPECT_TRUE(reminders_.added.empty());
+    EXPECT_TRUE(remindersHarness_.store.items.empty());
 
     keys.onReminderHoldBegin();
     queue().runPending();
     keys.onReminderHoldEnd();
     queue().runPending();
-    EXPECT_EQ(reminders_.added.size(), 1u);
+    EXPECT_EQ(remindersHarness_.store.items.size(), 1u);
 
-    reminders_.accessStanding.set(ReminderAccessStanding::denied);
+    setReminderAccess(ReminderAccessStanding::denied);
     EXPECT_FALSE(keys.reminder.isEnabled());
 }
 

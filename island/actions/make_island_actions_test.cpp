@@ -449,7 +449,7 @@ std::vector<Row> everyRequest() {
          ask(&IslandActions::remindersPage, [](auto& h) { h.connect(); }),
          [](R& r) {
              r.scheduler.runPending();
-             return std::to_string(r.sims.reminders.connects);
+             return std::to_string(r.sims.remindersHarness.store.fetches);
          },
          "1"},
         {"settings().openRemindersPrivacy",

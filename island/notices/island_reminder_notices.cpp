@@ -35,7 +35,7 @@ IslandReminderNotices::IslandReminderNotices(IslandNoticeQueue& queue, IslandNot
       navigation_(navigation),
       clock_(clock),
       hooks_(std::move(hooks)) {
-    reminders_.onDue = [this] { return showRemindersAlert(); };
+    reminders_.onDue = [this](bool) { return showRemindersAlert(); };
     alerting_ = reminders_.alerting.subscribe([this](const std::vector<ReminderItem>& alerting) {
         if (!answering_)
             updateRemindersNotice(countOf(alerting));
@@ -113,10 +113,9 @@ void IslandReminderNotices::answerReminder(const IslandReminderAnswer& answer) {
                     showReminderReceipt(Kind::snoozed, true, changeBefore);
             },
             [&](const Answer::SnoozeAll& snooze) {
-                const auto now = clock_.now();
-                applyToAllAlerting(
-                    [&] { return ReminderChange::due(reminders_.dueDate(snooze.time, now)); },
-                    ReminderUndo::Kind::moved);
+                const auto due = snooze.time.due(clock_.now(), reminders_.calendar());
+                applyToAllAlerting([&] { return ReminderChange::due(due); },
+                                   ReminderUndo::Kind::moved);
                 showReminderReceipt(Kind::snoozed, noticeFlag, changeBefore);
             },
             [&](const Answer::DoneAll&) {

@@ -11,7 +11,7 @@
 #include "island/pages/island_reminders_navigation.h"
 #include "island/testing/island_notice_stage_fake.h"
 #include "settings/testing/settings_fixture.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
+#include "tools/reminders/testing/reminders_service_harness.h"
 
 namespace korvane {
 namespace {
@@ -24,12 +24,10 @@ ReminderItem item(std::string id) {
     return {.id = id, .title = "Call " + id};
 }
 
-// Reminder notices over a notice queue, an in-memory stage and the reminders sim.
+// Reminder notices over a notice queue, an in-memory stage and the reminders service over its
+// store sim; the island's clock is the service's.
 struct RemindersHarness {
-    RemindersHarness() {
-        stage.queue = &queue;
-        service.now = scheduler.now();
-    }
+    RemindersHarness() { stage.queue = &queue; }
 
     IslandNoticeEffects effects() {
         IslandNoticeEffects made;
@@ -43,18 +41,32 @@ struct RemindersHarness {
             [this] { ++pageOpenings; }};
     }
 
+    // The reminders `ids`, due a minute ago, in the store, held by the service and alerting
+    // (without a due check, which would answer at once).
     void due(std::vector<std::string> ids) {
+        reminders.store.items.clear();
         std::vector<ReminderItem> items;
-        for (auto& id : ids)
-            items.push_back(item(id));
+        for (const auto& id : ids) {
+            reminders.storedDueAt(scheduler.now() - std::chrono::minutes(1), "Call " + id);
+            reminders.store.items.back().id = id;
+            items.push_back(
+                ReminderAccess::item(reminders.store.items.back(), service.calendar()));
+        }
+        service.reminders.set(items);
         service.alerting.set(std::move(items));
     }
+    const platform::ReminderStoreItem* stored(const std::string& id) const {
+        for (const auto& held : reminders.store.items)
+            if (held.id == id)
+                return &held;
+        return nullptr;
+    }
     bool showingCount(int count) const {
-        const auto* reminders =
+        const auto* shown =
             stage.shownNotice ? std::get_if<IslandNotice::Reminders>(&stage.shownNotice->content)
                               : nullptr;
-        return stage.shownPresentation == Presentation::notice && reminders &&
-               reminders->count == count;
+        return stage.shownPresentation == Presentation::notice && shown &&
+               shown->count == count;
     }
     std::optional<IslandReminderReceipt> receiptOnShow() const {
         if (stage.shownPresentation != Presentation::notice || !stage.shownNotice)
@@ -66,9 +78,10 @@ struct RemindersHarness {
 
     testing::SettingsHarness settingsHarness;
     AppSettings& settings = settingsHarness.load();
-    ManualScheduler scheduler;
+    testing::RemindersServiceHarness reminders;
+    RemindersService& service = *reminders.service;
+    ManualScheduler& scheduler = reminders.queue;
     testing::IslandNoticeStageFake stage;
-    testing::RemindersServiceSim service;
     IslandRemindersNavigation navigation;
     bool dictationInStrip = false;
     bool onRemindersPage = false;
@@ -82,7 +95,7 @@ class IslandReminderNoticesTest : public ::testing::Test, protected RemindersHar
 TEST_F(IslandReminderNoticesTest, OneStickyNoticeCountsTheDueRemindersAndFollowsTheCount) {
     due({"a", "b", "c"});
     ASSERT_TRUE(service.onDue);
-    EXPECT_TRUE(service.onDue());
+    EXPECT_TRUE(service.onDue(false));
     EXPECT_TRUE(showingCount(3));
     const auto id = stage.shownNotice->id;
     scheduler.advanceBy(seconds(3600));
@@ -90,7 +103,7 @@ TEST_F(IslandReminderNoticesTest, OneStickyNoticeCountsTheDueRemindersAndFollows
 
     // Another due reminder while it shows: the same notice counts four.
     due({"a", "b", "c", "d"});
-    EXPECT_TRUE(service.onDue());
+    EXPECT_TRUE(service.onDue(false));
     EXPECT_TRUE(showingCount(4));
     EXPECT_EQ(stage.shownNotice->id, id);
 
@@ -124,14 +137,14 @@ TEST_F(IslandReminderNoticesTest, AlertsAreRefusedOrTakenByIslandState) {
         RemindersHarness test;
         test.due({"a", "b"});
         testCase.arrange(test);
-        EXPECT_EQ(test.service.onDue(), testCase.taken);
+        EXPECT_EQ(test.service.onDue(false), testCase.taken);
         EXPECT_EQ(test.showingCount(2), testCase.noticeShown);
     }
 }
 
 TEST_F(IslandReminderNoticesTest, DoneCountsDownAndDoneAllShowsTheReceiptOfTheLastChange) {
     due({"a", "b", "c"});
-    service.onDue();
+    service.onDue(false);
     notices.answerReminder({Answer::Done{"b"}});
     EXPECT_TRUE(showingCount(2));
     EXPECT_FALSE(receiptOnShow());
@@ -141,10 +154,11 @@ TEST_F(IslandReminderNoticesTest, DoneCountsDownAndDoneAllShowsTheReceiptOfTheLa
                                IslandPowerEvent{IslandPowerEvent::Unplugged{20, std::nullopt}}};
     queue.enqueue(battery);
     notices.answerReminder({Answer::DoneAll{}});
-    ASSERT_EQ(service.applied.size(), 3u);
-    EXPECT_EQ(service.applied[1].id, "a");
-    EXPECT_EQ(service.applied[2].id, "c");
-    EXPECT_EQ(receiptOnShow(), (IslandReminderReceipt{ReceiptKind::completed, item("c")}));
+    for (const char* id : {"a", "b", "c"})
+        EXPECT_TRUE(stored(id)->completed) << id;
+    ASSERT_TRUE(receiptOnShow());
+    EXPECT_EQ(receiptOnShow()->kind, ReceiptKind::completed);
+    EXPECT_EQ(receiptOnShow()->item.id, "c") << "the last one changed";
     EXPECT_EQ(queue.pendingNotices(), std::deque<IslandNotice>{battery});
     scheduler.advanceBy(seconds(4));
     EXPECT_TRUE(stage.shownNotice == battery);
@@ -152,15 +166,13 @@ TEST_F(IslandReminderNoticesTest, DoneCountsDownAndDoneAllShowsTheReceiptOfTheLa
 
 TEST_F(IslandReminderNoticesTest, SnoozeAllMovesEveryAlertingReminderFromNow) {
     due({"a", "b"});
-    service.onDue();
+    service.onDue(false);
     scheduler.advanceBy(seconds(90));
     notices.answerReminder({Answer::SnoozeAll{ReminderQuickTime::inMinutes(10)}});
-    ASSERT_EQ(service.applied.size(), 2u);
-    for (const auto& applied : service.applied) {
-        EXPECT_EQ(applied.change, ReminderChange::due(ReminderDue{
-                                      scheduler.now() + std::chrono::minutes(10), true}));
-        EXPECT_EQ(applied.undoKind, ReminderUndo::Kind::moved);
-    }
+    const auto moved = ReminderQuickTime::inMinutes(10).due(scheduler.now(), service.calendar());
+    for (const auto& held : service.reminders.get())
+        EXPECT_EQ(held.due, moved) << held.id;
+    EXPECT_EQ(service.lastChange.get()->kind, ReminderUndo::Kind::moved);
     ASSERT_TRUE(receiptOnShow());
     EXPECT_EQ(receiptOnShow()->kind, ReceiptKind::snoozed);
     EXPECT_EQ(receiptOnShow()->item.id, "b");
@@ -168,7 +180,7 @@ TEST_F(IslandReminderNoticesTest, SnoozeAllMovesEveryAlertingReminderFromNow) {
 
 TEST_F(IslandReminderNoticesTest, SnoozingTheLastReminderConfirmsOnlyFromTheNotice) {
     due({"a"});
-    service.onDue();
+    service.onDue(false);
     notices.answerReminder({Answer::Snooze{"a", ReminderQuickTime::inHours(1)}});
     EXPECT_EQ(receiptOnShow()->kind, ReceiptKind::snoozed);
 
@@ -181,29 +193,8 @@ TEST_F(IslandReminderNoticesTest, SnoozingTheLastReminderConfirmsOnlyFromTheNoti
     EXPECT_TRUE(page.stage.noticeChanges.empty());
 }
 
-// A store that refuses every change while the reminders it was asked about stop alerting (they
-// were deleted elsewhere): `lastChange` keeps the change of an earlier answer.
-class RefusingStore final : public RemindersService {
-public:
-    ReminderDraft parseReminderPhrase(const std::string&, WallTime) override { return {}; }
-    void add(ReminderDraft, std::function<void(Result<ReminderItem>)>) override {}
-    std::string reminderConfirmation(const ReminderItem&, WallTime) override { return {}; }
-    void start() override {}
-    void connect() override {}
-    void apply(const ReminderChange&, const std::string& id, ReminderUndo::Kind) override {
-        auto list = alerting.get();
-        std::erase_if(list, [&](const ReminderItem& alerting) { return alerting.id == id; });
-        alerting.set(std::move(list));
-    }
-    void reschedule(const std::string& id, const ReminderQuickTime&) override {
-        apply(ReminderChange::complete(), id, ReminderUndo::Kind::moved);
-    }
-    void undo() override {}
-    std::optional<ReminderDue> dueDate(const ReminderQuickTime&, WallTime from) override {
-        return ReminderDue{from, true};
-    }
-};
-
+// A store that refuses every change: `lastChange` keeps the change of an earlier answer, whose
+// receipt must not show for this one.
 TEST_F(IslandReminderNoticesTest, ARefusedChangeShowsNoReceiptOfAnEarlierOne) {
     const std::function<void(IslandReminderNotices&)> answers[] = {
         [](auto& notices) { notices.answerReminder({Answer::Done{"b"}}); },
@@ -216,23 +207,22 @@ TEST_F(IslandReminderNoticesTest, ARefusedChangeShowsNoReceiptOfAnEarlierOne) {
         },
     };
     for (const auto& answer : answers) {
-        RefusingStore store;
-        IslandReminderNotices refused{queue, stage, store, navigation, scheduler, hooks()};
-        store.alerting.set({item("b")});
-        store.lastChange.set(ReminderUndo{Uuid::random(), ReminderUndo::Kind::completed,
-                                          item("a"), item("a"), scheduler.now()});
-        EXPECT_TRUE(store.onDue());
-        EXPECT_TRUE(showingCount(1));
-        answer(refused);
-        EXPECT_FALSE(receiptOnShow());
-        EXPECT_TRUE(store.alerting.get().empty());
-        EXPECT_EQ(stage.shownPresentation, Presentation::compact);
+        RemindersHarness test;
+        test.due({"a", "b"});
+        test.notices.answerReminder({Answer::Done{"a"}});
+        ASSERT_TRUE(test.service.lastChange.get());
+        test.reminders.store.writeFailure = "the disk is full";
+        EXPECT_TRUE(test.service.onDue(false));
+        EXPECT_TRUE(test.showingCount(1));
+        answer(test.notices);
+        EXPECT_FALSE(test.receiptOnShow());
+        EXPECT_TRUE(test.showingCount(1)) << "the reminder still alerts";
     }
 }
 
 TEST_F(IslandReminderNoticesTest, DismissEndsTheNoticeOnceAndTheNextWaitingNoticeShows) {
     due({"a", "b"});
-    service.onDue();
+    service.onDue(false);
     const IslandNotice battery{Uuid::random(),
                                IslandPowerEvent{IslandPowerEvent::Unplugged{20, std::nullopt}}};
     queue.enqueue(battery);
@@ -244,17 +234,18 @@ TEST_F(IslandReminderNoticesTest, DismissEndsTheNoticeOnceAndTheNextWaitingNotic
 
 TEST_F(IslandReminderNoticesTest, UndoReversesTheChangeAndEndsTheReceipt) {
     due({"a"});
-    service.onDue();
+    service.onDue(false);
     notices.answerReminder({Answer::Done{"a"}});
     ASSERT_TRUE(receiptOnShow());
+    ASSERT_TRUE(stored("a")->completed);
     notices.answerReminder({Answer::Undo{}});
-    EXPECT_EQ(service.undos, 1);
+    EXPECT_FALSE(stored("a")->completed);
     EXPECT_EQ(stage.shownPresentation, Presentation::compact);
 }
 
 TEST_F(IslandReminderNoticesTest, OpenCancelsTheExpiryAndOpensTheRemindersPage) {
     due({"a"});
-    service.onDue();
+    service.onDue(false);
     notices.answerReminder({Answer::Done{"a"}});
     ASSERT_TRUE(queue.expiryArmed());
     notices.answerReminder({Answer::Open{}});
@@ -265,7 +256,7 @@ TEST_F(IslandReminderNoticesTest, OpenCancelsTheExpiryAndOpensTheRemindersPage) 
 TEST_F(IslandReminderNoticesTest, ADictationHoldsTheAlertBackUntilItEnds) {
     due({"a", "b"});
     dictationInStrip = true;
-    EXPECT_FALSE(service.onDue());
+    EXPECT_FALSE(service.onDue(false));
     EXPECT_TRUE(notices.remindersWaitForDictation());
     dictationInStrip = false;
     notices.dictationEnded();

@@ -9,27 +9,31 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/testing/island_reminders_window_controller_sim.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
+#include "tools/reminders/testing/reminders_service_harness.h"
 
 namespace korvane {
 namespace {
 
-// The page actions over the reminders sim, the window sim and a manual main queue; the dictation
+// The page actions over the reminders service (its store never asked for access yet), the window
+// sim and a manual main queue; the dictation
 // toggle writes "toggle" into `steps`, and the focus request and the window write what they saw.
 struct RemindersPageRig {
     RemindersPageRig() {
+        harness.store.setAuthorization(platform::ReminderStoreAuthorization::notDetermined);
+        harness.service = std::make_unique<RemindersService>(harness.environment());
         focus = navigation.focusRequest.subscribe([this](const std::int64_t& request) {
             steps.push_back("focus " + std::to_string(request));
         });
     }
 
     std::unique_ptr<IslandRemindersPageActions> make() {
-        return std::make_unique<IslandRemindersPageActions>(reminders, navigation, window, queue,
+        return std::make_unique<IslandRemindersPageActions>(*harness.service, navigation, window,
+                                                            queue,
                                                             [this] { steps.push_back("toggle"); });
     }
 
     ManualScheduler queue;
-    testing::RemindersServiceSim reminders;
+    testing::RemindersServiceHarness harness;
     IslandRemindersNavigation navigation;
     testing::IslandRemindersWindowControllerSim window;
     std::vector<std::string> steps;
@@ -40,14 +44,14 @@ TEST(IslandRemindersPageActionsTest, ConnectAsksForAccessOnTheNextTurnOfTheMainQ
     RemindersPageRig rig;
     auto actions = rig.make();
     actions->connect();
-    EXPECT_EQ(rig.reminders.connects, 0);
+    EXPECT_EQ(rig.harness.store.accessRequests, 0);
     rig.queue.runPending();
-    EXPECT_EQ(rig.reminders.connects, 1);
+    EXPECT_EQ(rig.harness.store.accessRequests, 1);
 
     actions->connect();
     actions.reset();
     rig.queue.runPending();
-    EXPECT_EQ(rig.reminders.connects, 1) << "a task left by actions that are gone does nothing";
+    EXPECT_EQ(rig.harness.store.accessRequests, 1) << "a task left by actions that are gone does nothing";
 }
 
 TEST(IslandRemindersPageActionsTest, DictateFocusesTheFieldThenTogglesTheDictation) {

@@ -33,7 +33,7 @@
 #include "tools/emoji/testing/emoji_service_sim.h"
 #include "tools/music/testing/media_key_service_sim.h"
 #include "tools/music/testing/now_playing_service_sim.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
+#include "tools/reminders/testing/reminders_service_harness.h"
 #include "tools/screen_cleaning/testing/screen_cleaning_controller_sim.h"
 #include "tools/stopwatch/testing/stopwatch_service_sim.h"
 #include "tools/system/testing/keep_awake_service_sim.h"
@@ -63,7 +63,8 @@ struct IslandServiceSims {
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
                             const IslandAssistantSide& assistantSide) {
         return islandServicesFrom(
-            *this, {settings, dictation, notifications, sessions, calendar, assistantSide});
+            *this,
+            {settings, dictation, notifications, sessions, calendar, reminders, assistantSide});
     }
 
     NowPlayingServiceSim nowPlaying;
@@ -87,7 +88,9 @@ struct IslandServiceSims {
     MicrophoneServiceSim microphone;
     MeetingSoonServiceSim meetingSoon;
     IslandAlertServiceSim alerts;
-    RemindersServiceSim reminders;
+    // The reminders service itself, over the reminders store sim.
+    RemindersServiceHarness remindersHarness;
+    RemindersService& reminders = *remindersHarness.service;
     MediaKeyServiceSim mediaKeys;
     DisplaysServiceSim displays;
     ScreenCleaningControllerSim screenCleaning;

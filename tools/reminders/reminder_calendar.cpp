@@ -197,6 +197,19 @@ std::optional<int> ReminderCalendar::dayCount(WallTime from, WallTime to) const 
     return second - first;
 }
 
+ReminderCalendar::Fields ReminderCalendar::fields(WallTime moment) const {
+    UErrorCode status = U_ZERO_ERROR;
+    calendar_->setTime(reminderMillis(moment), status);
+    Fields read;
+    read.year = calendar_->get(UCAL_EXTENDED_YEAR, status);
+    read.month = calendar_->get(UCAL_MONTH, status) + 1;
+    read.day = calendar_->get(UCAL_DATE, status);
+    read.hour = calendar_->get(UCAL_HOUR_OF_DAY, status);
+    read.minute = calendar_->get(UCAL_MINUTE, status);
+    read.second = calendar_->get(UCAL_SECOND, status);
+    return U_FAILURE(status) ? Fields{} : read;
+}
+
 std::optional<WallTime> movedBy(WallTime moment, double seconds) {
     if (!std::isfinite(seconds))
         return std::nullopt;

@@ -67,6 +67,17 @@ public:
     // earlier day); none when the calendar cannot tell.
     std::optional<int> dayCount(WallTime from, WallTime to) const;
 
+    // The date and time of day of `moment`, month 1 to 12.
+    struct Fields {
+        int year = 1970;
+        int month = 1;
+        int day = 1;
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+    };
+    Fields fields(WallTime moment) const;
+
 private:
     std::unique_ptr<icu::Calendar> calendar_;
 };

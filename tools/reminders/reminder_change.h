@@ -36,14 +36,24 @@ struct ReminderChange {
     struct Reopen {
         bool operator==(const Reopen&) const = default;
     };
+    // A due and the repeat rule that goes with it, as an undo puts them back: a reminder moved to
+    // no date loses its rule along with its due.
+    struct DueWithRepeat {
+        ReminderDue due;
+        ReminderRepeat repeats = ReminderRepeat::daily;
+        bool operator==(const DueWithRepeat&) const = default;
+    };
 
-    std::variant<CompletedAt, Due, Title, Complete, Reopen> value;
+    std::variant<CompletedAt, Due, Title, Complete, Reopen, DueWithRepeat> value;
 
     static ReminderChange completedAt(WallTime date) { return {CompletedAt{date}}; }
     static ReminderChange due(std::optional<ReminderDue> due) { return {Due{due}}; }
     static ReminderChange title(std::string title) { return {Title{std::move(title)}}; }
     static ReminderChange complete() { return {Complete{}}; }
     static ReminderChange reopen() { return {Reopen{}}; }
+    static ReminderChange dueWithRepeat(ReminderDue due, ReminderRepeat repeats) {
+        return {DueWithRepeat{due, repeats}};
+    }
     bool operator==(const ReminderChange&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/reminders/reminder_texts.h"
 
 #include <fmt/core.h>
+#include <unicode/datefmt.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
 #include <unicode/reldatefmt.h>
@@ -152,6 +153,32 @@ std::string reminderRepeatTitle(ReminderRepeat rule) {
 std::string reminderTimeText(WallTime date, const ReminderCalendar& calendar,
                              std::string_view locale) {
     return skeletonText(date, "jmm", calendar, locale, ReminderTextPlace::beginningOfSentence);
+}
+
+std::string reminderWeekdayText(WallTime date, const ReminderCalendar& calendar,
+                                std::string_view locale) {
+    return skeletonText(date, "EEEE", calendar, locale, ReminderTextPlace::beginningOfSentence);
+}
+
+std::string relativeDayTitle(WallTime date, WallTime now, const ReminderCalendar& calendar,
+                             std::string_view locale) {
+    const int days = daysBetween(date, now, calendar);
+    if (days >= -1 && days <= 1)
+        return relativeDayText(date, days, false, calendar, locale,
+                               ReminderTextPlace::beginningOfSentence);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, reminderTextLocale(locale)));
+    if (!format)
+        return {};
+    format->adoptTimeZone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZone())));
+    format->setContext(UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, status);
+    icu::UnicodeString text;
+    const auto millis =
+        std::chrono::floor<std::chrono::milliseconds>(date.time_since_epoch()).count();
+    format->format(static_cast<UDate>(millis), text);
+    return reminderTextUtf8(text);
 }
 
 std::string reminderDueText(const ReminderDue& due, WallTime now, const ReminderCalendar& calendar,

@@ -33,6 +33,15 @@ std::string reminderDueText(const ReminderDue& due, WallTime now, const Reminder
                             std::string_view locale = {},
                             ReminderTextPlace place = ReminderTextPlace::beginningOfSentence);
 
+// The full weekday name of `date` ("Friday"), capitalised for the start of a sentence.
+std::string reminderWeekdayText(WallTime date, const ReminderCalendar& calendar,
+                                std::string_view locale = {});
+
+// A day as the locale's word for today, tomorrow or yesterday (counted from `now`), else its
+// medium date ("Jun 17, 2026"), without a time, capitalised for the start of a sentence.
+std::string relativeDayTitle(WallTime date, WallTime now, const ReminderCalendar& calendar,
+                             std::string_view locale = {});
+
 // "Reminder set for tomorrow, 5:00 PM", or "Reminder set, with no date." without a due.
 std::string reminderConfirmation(const ReminderItem& reminder, WallTime now,
                                  const ReminderCalendar& calendar, std::string_view locale = {});

@@ -1,68 +1,155 @@
 #pragma once
 
-// RemindersService: what the program's other subsystems ask of the user's reminders: whether the
-// program may use them (its access standing), reading a typed or spoken phrase ("call Ann
-// tomorrow at 9") into a draft, adding a draft to the reminder store, and the short confirmation
-// of an added reminder; for the island, the reminders alerting now, changing, rescheduling and
-// undoing, and the hook through which it asks the island to show due reminders. The reminders
-// subsystem provides the implementation over the local iCalendar store; callers take the service
-// by reference, so tests use the sim in testing/.
+// RemindersService: the program's one model of the user's reminders. It owns the way to the
+// store (ReminderStoring), publishes the access standing, the lists, the open reminders, the ones
+// completed in the last 30 days (while they are wanted), the reminders being announced and the
+// last change that can be undone, and keeps them fresh: a store change, the computer or its
+// screens waking, the screen unlocking, the day changing or the clock being set schedule a reload
+// 0.3 s later, a burst giving one. Every load with access ends with the due check, which
+// announces reminders that come due through `onDue` (with the alert sound when on time), once,
+// also across restarts (ReminderAlertMemory). Every change to a reminder goes through it
+// (reminders_service_changes.cpp): it is written to the store, mirrored at once in the published
+// lists, recorded for 8 seconds as the last change, and undone within 10 seconds; a refused
+// change is logged (category "Reminders").
 //
-// Main thread: called there; `add` answers there, exactly once; `onDue` runs there.
+// Main thread: every call, answer and callback runs there. The callbacks it hands out hold it
+// weakly and do nothing once it is gone.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/time/clock.h"
 #include "core/observable.h"
 #include "core/result.h"
+#include "core/time/clock.h"
+#include "tools/island_deadline_timer.h"
+#include "tools/reminders/reminder_calendar.h"
 #include "tools/reminders/reminder_change.h"
 #include "tools/reminders/reminder_item.h"
+#include "tools/reminders/reminder_list.h"
 #include "tools/reminders/reminder_quick_time.h"
+#include "tools/reminders/store/reminder_storing.h"
 
 namespace korvane {
 
-enum class ReminderAccessStanding { notDetermined, granted, denied, restricted };
+class ReminderAlertMemory;
+class Scheduler;
+struct ToolSettings;
+
+namespace platform {
+class NamedSounds;
+class SystemEvents;
+class WallClockChanges;
+}  // namespace platform
+
+struct RemindersServiceEnvironment {
+    Scheduler& mainQueue;  // the reload, the undo expiry, the due and day-change wake-ups
+    ReminderStoring& store;
+    ReminderAlertMemory& memory;
+    ToolSettings& settings;
+    // The calendar every date is reckoned in; the program's follows the process's zone.
+    std::function<ReminderCalendar()> calendar = [] { return ReminderCalendar::current(); };
+    // Wake, screens waking and unlocking; none: not heard.
+    platform::SystemEvents* systemEvents = nullptr;
+    // The wall clock set or the zone changed; none: not heard.
+    platform::WallClockChanges* clockChanges = nullptr;
+    // The alert sound ("Ping"); none: silent.
+    platform::NamedSounds* sounds = nullptr;
+};
 
 class RemindersService {
 public:
-    virtual ~RemindersService() = default;
+    // How long a change can be undone, and how long the undo bar offers it.
+    static constexpr Duration kUndoWindow = std::chrono::seconds(10);
+    static constexpr Duration kUndoShown = std::chrono::seconds(8);
+    static constexpr Duration kReloadDelay = std::chrono::milliseconds(300);
+    static constexpr int kCompletedDays = 30;
 
-    Observable<ReminderAccessStanding> accessStanding{ReminderAccessStanding::notDetermined};
+    explicit RemindersService(RemindersServiceEnvironment environment);
+    ~RemindersService();
+    RemindersService(const RemindersService&) = delete;
+    RemindersService& operator=(const RemindersService&) = delete;
 
-    // Reads a phrase into a draft, relative to `now` in the current calendar.
-    virtual ReminderDraft parseReminderPhrase(const std::string& phrase, WallTime now) = 0;
-    // Adds the draft to the store: the added reminder, or an error with a text for the user.
-    virtual void add(ReminderDraft draft, std::function<void(Result<ReminderItem>)> done) = 0;
-    // The short confirmation shown for a reminder just added, relative to `now`, in the current
-    // calendar and locale.
-    virtual std::string reminderConfirmation(const ReminderItem& reminder, WallTime now) = 0;
-
-    // The reminders alerting now; the island empties it when the user dismisses them.
-    Observable<std::vector<ReminderItem>> alerting;
-    // The last change that can still be undone.
+    Observable<ReminderAccessStanding> standing{ReminderAccessStanding::notDetermined};
+    Observable<std::vector<ReminderList>> lists;  // every list, hidden ones included
+    Observable<std::vector<ReminderItem>> reminders;  // the open ones of every list
+    // Completed in the last 30 days; kept only while setShowsCompleted(true).
+    Observable<std::vector<ReminderItem>> completed;
+    Observable<bool> hasLoaded{false};  // a load with access has published the open reminders
+    Observable<std::vector<ReminderItem>> alerting;  // being announced
     Observable<std::optional<ReminderUndo>> lastChange;
-    // Asked to show the alerting reminders; answers whether the island showed them (when not,
-    // the service tells the user by itself). Empty: not shown.
-    std::function<bool()> onDue;
+    // Asked to announce `alerting` (true: on time); answers whether the island shows it.
+    std::function<bool(bool chime)> onDue;
 
-    // Once: follows its settings, the store's changes and the desktop's wake and lock.
-    virtual void start() = 0;
-    // Unless access is granted or being asked for, asks the store for access and publishes the
-    // answer in `accessStanding`.
-    virtual void connect() = 0;
-    // Applies `change` to the reminder `id` through the store, updates the lists and records the
-    // change for undo as `undoKind`; logs "Couldn't change a reminder" when the store refuses.
-    virtual void apply(const ReminderChange& change, const std::string& id,
-                       ReminderUndo::Kind undoKind) = 0;
-    // Moves the reminder `id` to the due that `time` gives now, recorded as a moved undo.
-    virtual void reschedule(const std::string& id, const ReminderQuickTime& time) = 0;
-    // Reverses the last recorded change.
-    virtual void undo() = 0;
-    // The due `time` stands for at `from` in the service's calendar; none for no date.
-    virtual std::optional<ReminderDue> dueDate(const ReminderQuickTime& time, WallTime from) = 0;
+    // Once: follows the store, the desktop's wake and unlock, the day and the hidden lists, and
+    // loads when access is granted already.
+    void activate();
+    // Asks for access when it was never asked (else reads the standing again) and loads when
+    // granted; `done` gets the standing.
+    void connect(std::function<void(ReminderAccessStanding)> done = {});
+    // Reloads everything; `done` once the open (and the wanted completed) reminders are in.
+    void load(std::function<void()> done = {});
+    void loadCompleted(std::function<void()> done = {});
+    void setShowsCompleted(bool shows);
+    bool showsCompleted() const { return showsCompleted_; }
+    // A reload `delay` from now, in place of one scheduled before that has not run.
+    void scheduleRefresh(Duration delay);
+
+    // `items` without the reminders of the lists the user hid.
+    std::vector<ReminderItem> visibleItems(const std::vector<ReminderItem>& items) const;
+    std::vector<ReminderItem> visibleReminders() const { return visibleItems(reminders.get()); }
+    std::vector<ReminderItem> visibleCompleted() const { return visibleItems(completed.get()); }
+    std::vector<ReminderList> visibleLists() const;
+    // The list with `id`, hidden ones included.
+    std::optional<ReminderList> list(const std::string& id) const;
+    // Visible open reminders due by the end of today (overdue ones too), and those with a due.
+    int dueToday() const;
+    int scheduledCount() const;
+
+    // The due check (reminders_service_alerts.cpp), and the wake-up for the next alert moment.
+    void checkDueReminders();
+    void scheduleNextDueCheck();
+
+    // The changes (reminders_service_changes.cpp). Only add() tells its caller of a failure.
+    Result<ReminderItem> add(const ReminderDraft& draft,
+                             const std::optional<std::string>& listID = std::nullopt);
+    void apply(const ReminderChange& change, const std::string& id, ReminderUndo::Kind kind);
+    void reschedule(const std::string& id, const ReminderQuickTime& time);
+    void rename(const std::string& id, const std::string& text);
+    void reopen(const std::string& id);
+    void remove(const std::string& id);
+    void undo();
+
+    // A phrase read as a draft at `now` in the service's calendar.
+    ReminderDraft parseReminderPhrase(const std::string& phrase, WallTime now) const;
+    // The confirmation of a reminder just added, at `now`, in the current locale.
+    std::string reminderConfirmation(const ReminderItem& reminder, WallTime now) const;
+    ReminderCalendar calendar() const { return env_.calendar(); }
+    WallTime now() const;
+
+private:
+    void followDayChanges();
+    void armDayChange();
+    // The list an addition without a list goes to.
+    std::optional<std::string> targetListID() const;
+    void upsertOpen(const ReminderItem& item);
+    void moveToCompleted(const ReminderItem& item);
+    void removeID(Observable<std::vector<ReminderItem>>& from, const std::string& id);
+    void recordUndo(ReminderUndo::Kind kind, std::optional<ReminderItem> before,
+                    std::optional<ReminderItem> after);
+    void undoChange(const ReminderUndo& change);
+
+    RemindersServiceEnvironment env_;
+    IslandDeadlineTimer deadline_;
+    IslandDeadlineTimer dayChange_;
+    Subscription pendingRefresh_;
+    Subscription undoExpiry_;
+    std::vector<Subscription> observers_;
+    bool activated_ = false;
+    bool showsCompleted_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace korvane

@@ -98,7 +98,6 @@
 #include "tools/music/grabbing_media_key_service.h"
 #include "tools/music/lyrics_service.h"
 #include "tools/music/media_player_now_playing_service.h"
-#include "tools/reminders/unavailable_reminders_service.h"
 #include "tools/screen_cleaning/screen_cleaning_panel_controller.h"
 #include "tools/stopwatch/ticking_stopwatch_service.h"
 #include "tools/system/blocking_keyboard_lock_service.h"
@@ -253,7 +252,6 @@ struct ProgramIslandServiceSet {
     platform::MountedVolumesUdisks mountedVolumes;
     SerialQueue driveEjects{"app.korvane.drive-ejects"};
     WatchingIslandAlertService alerts;
-    UnavailableRemindersService reminders;
     // The volume and mute keys, taken on X11, step the default output's volume, with the sound
     // theme's "audio-volume-change" as their feedback while the desktop's event sounds are on;
     // the brightness keys step the display under the pointer.

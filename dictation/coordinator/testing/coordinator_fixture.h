@@ -28,7 +28,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/input/synthetic_keyboard_sim.h"
 #include "settings/testing/settings_fixture.h"
-#include "tools/reminders/testing/reminders_service_sim.h"
+#include "tools/reminders/testing/reminders_service_harness.h"
 
 namespace korvane::testing {
 
@@ -175,7 +175,19 @@ protected:
     StandInPass edit_;
     std::vector<std::string> editLabels_;
     StandInTranslation translation_;
-    korvane::testing::RemindersServiceSim reminders_;
+    korvane::testing::RemindersServiceHarness remindersHarness_;
+    RemindersService& reminders_ = *remindersHarness_.service;
+
+    // The reminders store at `standing`, as the service reads it on its next load.
+    void setReminderAccess(ReminderAccessStanding standing) {
+        using Authorization = platform::ReminderStoreAuthorization;
+        remindersHarness_.store.setAuthorization(
+            standing == ReminderAccessStanding::granted      ? Authorization::fullAccess
+            : standing == ReminderAccessStanding::restricted ? Authorization::restricted
+            : standing == ReminderAccessStanding::denied     ? Authorization::denied
+                                                             : Authorization::notDetermined);
+        remindersHarness_.load();
+    }
     std::vector<std::string> calls_;
     bool islandRunning_ = false;
     bool islandTakesReceipts_ = false;

@@ -1,9 +1,5 @@
 #include "platform/linux/files/calendar_source_vdir.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -21,22 +17,12 @@
 #include "platform/linux/files/internal/folder_change_watch.h"
 #include "platform/linux/files/internal/ics_calendar_file.h"
 #include "platform/linux/files/internal/ics_expansion_budget.h"
+#include "platform/linux/files/internal/vdir_folder.h"
 
 namespace korvane::platform {
 
 // The adapter's own records, outside the anonymous namespace since its Impl holds them.
 namespace vdir_source {
-
-// What tells a changed file from the one parsed before.
-struct VdirFileSignature {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modifiedNanoseconds = 0;
-    std::int64_t changedNanoseconds = 0;
-
-    bool operator==(const VdirFileSignature&) const = default;
-};
 
 struct VdirCalendarFolder {
     CalendarSourceCalendar calendar;
@@ -52,7 +38,7 @@ struct VdirCachedRange {
 };
 
 struct VdirCachedFile {
-    VdirFileSignature signature;
+    internal::VdirFileSignature signature;
     std::unique_ptr<internal::IcsCalendarFile> file;  // none: the file is left out
     std::optional<VdirCachedRange> lastRange;         // the last range asked of it
     std::uint64_t seenInFetch = 0;
@@ -90,76 +76,15 @@ const Logger& vdirCalendarLogger() {
     return logger;
 }
 
-// Far above any real event file; a larger one is left out rather than read whole.
-constexpr std::size_t kMaxCalendarFileBytes = 16 * 1024 * 1024;
 // How deep calendars may sit under the root (account folders holding calendar folders).
 constexpr int kMaxCalendarDepth = 3;
 
-std::optional<VdirFileSignature> vdirSignature(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return VdirFileSignature{status.st_dev, status.st_ino, status.st_size,
-                             status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
-                             status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
-}
-
-bool isReadableFolder(const fs::path& path) {
-    std::error_code error;
-    return fs::is_directory(path, error) && ::access(path.c_str(), R_OK | X_OK) == 0;
-}
-
-// One entry of a folder: its name and whether it is a folder or a regular file (symlinks
-// followed).
-struct VdirEntry {
-    std::string name;
-    bool isFolder = false;
-    bool isFile = false;
-};
-
-// The entries of a folder, sorted by name, without hidden ones (a sync tool's own state). Read
-// with readdir: a fetch lists every calendar folder, and the kernel's entry types spare a stat
-// per file.
-std::vector<VdirEntry> vdirEntries(const fs::path& folder) {
-    std::vector<VdirEntry> entries;
-    DIR* directory = ::opendir(folder.c_str());
-    if (!directory)
-        return entries;
-    while (const dirent* entry = ::readdir(directory)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        VdirEntry found{entry->d_name};
-        if (entry->d_type == DT_DIR) {
-            found.isFolder = true;
-        } else if (entry->d_type == DT_REG) {
-            found.isFile = true;
-        } else {
-            struct stat status {};
-            if (::stat((folder / entry->d_name).c_str(), &status) == 0) {
-                found.isFolder = S_ISDIR(status.st_mode);
-                found.isFile = S_ISREG(status.st_mode);
-            }
-        }
-        entries.push_back(std::move(found));
-    }
-    ::closedir(directory);
-    std::sort(entries.begin(), entries.end(),
-              [](const VdirEntry& a, const VdirEntry& b) { return a.name < b.name; });
-    return entries;
-}
-
-std::string vdirFirstLine(const fs::path& file) {
-    auto text = readFile(file, 64 * 1024);
-    if (!text)
-        return {};
-    const std::string_view all = *text;
-    return std::string(trimmedAscii(all.substr(0, all.find('\n'))));
-}
-
-bool isIcsFile(const VdirEntry& entry) {
-    return entry.isFile && entry.name.size() > 4 &&
-           asciiLowercased(std::string_view(entry.name).substr(entry.name.size() - 4)) == ".ics";
-}
+using internal::isIcsFile;
+using internal::isReadableFolder;
+using internal::vdirEntries;
+using internal::VdirEntry;
+using internal::vdirFirstLine;
+using internal::vdirSignature;
 
 // The calendar folders under `folder` (at most kMaxCalendarDepth deep), each watched by `watch`
 // when one is given.
@@ -329,7 +254,7 @@ private:
         cached.file.reset();
         cached.lastRange.reset();
         ++parsed;
-        auto text = readFile(path, kMaxCalendarFileBytes);
+        auto text = readFile(path, internal::kMaxVdirFileBytes);
         if (!text) {
             vdirCalendarLogger().warning("calendar file {} left out: {}",
                                          privateValue(path.filename().string()), text.error().code);

@@ -1,0 +1,38 @@
+#pragma once
+
+// ProgramReminders: the user's reminders in the program: the reminder lists as iCalendar folders
+// under $XDG_DATA_HOME/reminders (the vdir layout sync tools keep), read and written through the
+// service's mapping; the alerts already announced, kept in the settings domain; the wall clock's
+// and the time zone's changes; the alert sound from the desktop's sound theme; and the one
+// reminders service over them, which dictation and the island share. Made once by the root's
+// tools family, before dictation and the island. Main thread.
+
+#include "platform/linux/audio/named_sounds_pulse.h"
+#include "platform/linux/files/reminder_store_vdir.h"
+#include "platform/linux/wall_clock_changes_linux.h"
+#include "tools/reminders/reminders_service.h"
+#include "tools/reminders/store/reminder_access.h"
+#include "tools/reminders/store/reminder_alert_memory.h"
+
+namespace korvane {
+struct ToolSettings;
+}
+
+namespace korvane::platform {
+struct PlatformPorts;
+}
+
+namespace korvane::app {
+
+struct ProgramReminders {
+    ProgramReminders(const platform::PlatformPorts& ports, ToolSettings& settings);
+
+    platform::VdirReminderStore store;
+    ReminderAccess access;
+    DefaultsReminderAlertMemory memory;
+    platform::WallClockChangesLinux clockChanges;
+    platform::NamedSoundsPulse sounds;
+    RemindersService service;
+};
+
+}  // namespace korvane::app

@@ -1,0 +1,91 @@
+#include "tools/web/web_service_request.h"
+
+#include <chrono>
+#include <span>
+
+#include "core/http/http_client.h"
+#include "core/http/url.h"
+#include "core/text/ascii_text.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kMaxRedirects = 3;
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+}  // namespace
+
+bool isAllowedWebServiceAddress(std::string_view url) {
+    const auto parts = urlParts(url);
+    if (!parts || parts->host.empty())
+        return false;
+    if (parts->scheme == "https")
+        return true;
+    const std::string host = asciiLowercased(parts->host);
+    return parts->scheme == "http" &&
+           (host == "127.0.0.1" || host == "localhost" || host == "[::1]");
+}
+
+std::string webQueryValue(std::string_view value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(value.size());
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+            byte == '~') {
+            encoded.push_back(c);
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(kHex[byte >> 4]);
+            encoded.push_back(kHex[byte & 0xF]);
+        }
+    }
+    return encoded;
+}
+
+Result<WebServiceAnswer> getWebService(const HttpClient& http, const std::string& url,
+                                       const std::string& userAgent, const CancellationToken& token,
+                                       WebServiceLimits limits) {
+    std::string address = url;
+    for (int hop = 0;; ++hop) {
+        if (!isAllowedWebServiceAddress(address))
+            return fail("refused", "The address is not a secure web address.");
+        HttpRequest request;
+        request.url = address;
+        request.totalTimeout = limits.timeout;
+        request.followRedirects = false;
+        if (!userAgent.empty())
+            request.headers.set("User-Agent", userAgent);
+        std::string body;
+        bool tooLarge = false;
+        request.onData = [&](std::span<const std::byte> chunk) {
+            if (body.size() + chunk.size() > limits.bodyCap) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(reinterpret_cast<const char*>(chunk.data()), chunk.size());
+            return true;
+        };
+        auto response = http.perform(request, token);
+        if (tooLarge)
+            return fail("too-large", "The answer is too large.");
+        if (!response.ok())
+            return fail(response.error());
+        if (isRedirect(response->status)) {
+            const auto location = response->headers.value("Location");
+            const auto next = location ? resolvedUrl(address, *location) : std::nullopt;
+            if (!next || hop >= kMaxRedirects)
+                return fail("redirect", "The service sent the request elsewhere too often.");
+            address = *next;
+            continue;
+        }
+        return WebServiceAnswer{response->status, std::move(body)};
+    }
+}
+
+}  // namespace korvane
