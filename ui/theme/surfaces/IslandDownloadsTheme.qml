@@ -1,5 +1,5 @@
-// IslandDownloadsTheme: the look of the island's Downloads page and strip, which no other
-// surface uses (ui/theme/). What views share is in ThemeColours, ThemeType, ThemeMetrics and
+// IslandDownloadsTheme: the look of the island's Downloads page, strip and Home widget, which no
+// other surface uses (ui/theme/). What views share is in ThemeColours, ThemeType, ThemeMetrics and
 // ThemeMotion.
 pragma Singleton
 
@@ -53,4 +53,16 @@ QtObject {
     // The ring's track and the corners of a thumbnail in a row or tile.
     readonly property color ringTrack: Qt.rgba(1, 1, 1, 0.16)
     readonly property real pictureRadius: 2
+    // The Downloads widget on Home: its header, files and ring.
+    readonly property real widgetHeader: 16
+    readonly property real widgetRow: 26
+    readonly property real widgetTile: 78
+    readonly property real widgetRowPicture: 18
+    readonly property real widgetLargePicture: 40
+    readonly property real widgetTilePicture: 44
+    readonly property real widgetRadius: 9
+    readonly property real widgetRing: 14
+    readonly property real widgetRingLine: 1.5
+    readonly property color widgetQuiet: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color widgetTileName: Qt.rgba(1, 1, 1, 0.95)
 }
