@@ -148,7 +148,8 @@ TEST_F(StreamingNemotronAsrManagerTest, AFrameGivesAtMostTenTokens) {
         EXPECT_EQ(calls.fused > 0, fused);
         EXPECT_EQ(calls.joint > 0, !fused);
     }
-    EXPECT_TRUE(std::any_of(logs_.lines().begin(), logs_.lines().end(), [](const auto& line) {
+    const auto lines = logs_.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
         return line.message == "Loaded fused decoder_joint (B1) — merged inner-loop path enabled";
     }));
 }
