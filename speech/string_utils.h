@@ -3,10 +3,13 @@
 // StringUtils::editDistance: the Levenshtein distance with unit costs, used by the package's
 // vocabulary rescoring. Texts are compared as user-perceived characters (grapheme clusters), two
 // characters being equal when canonically equivalent (a precomposed "é" equals "e" + U+0301);
-// lists of words or other elements are compared element by element. Pure functions.
+// lists of words or other elements are compared element by element. shortestDecimal writes a
+// number the way the package's log lines show them. Pure functions.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +43,13 @@ std::size_t editDistance(const std::vector<T>& a, const std::vector<T>& b) {
 inline std::size_t editDistance(std::string_view a, std::string_view b) {
     return editDistance(characters(a), characters(b));
 }
+
+// The shortest text that reads back as the same float, with ".0" after a whole number: 2.5 is
+// "2.5", 4 is "4.0", 1e20 is "1e+20", infinity "inf" and not-a-number "nan".
+std::string shortestDecimal(float value);
+
+// The number a text reads as: an optional single "+" or "-", then one or more ASCII digits,
+// without overflow; none otherwise (blanks included).
+std::optional<std::int64_t> decimalInt64(std::string_view text);
 
 }  // namespace korvane::speech::StringUtils

@@ -18,18 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using IslandColorPickerJourney = Journey;
 
-// What another program reads from the CLIPBOARD selection now (xclip), or none.
-std::optional<std::string> clipboardText(Journey& journey) {
-    ObservedProcess xclip("/usr/bin/xclip", journey.desktop().environmentFor(journey.home()),
-                          {"-o", "-selection", "clipboard"});
-    if (!xclip.waitForExit(5s))
-        return std::nullopt;
-    std::string text = xclip.output();
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
 TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex) {
     // A window painted in one known colour: text and background alike.
     auto target = startApplication(
@@ -47,10 +35,10 @@ TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex)
     for (int attempt = 0; attempt < 5 && !picked; ++attempt) {
         std::this_thread::sleep_for(1s);
         input().clickAt(x, y);
-        picked = waitFor([&] { return clipboardText(*this) == "#336699"; }, 4s,
+        picked = waitFor([&] { return clipboardText() == "#336699"; }, 4s,
                          "the picked colour is on the clipboard as hex");
     }
-    ASSERT_TRUE(picked) << "the clipboard holds " << clipboardText(*this).value_or("nothing");
+    ASSERT_TRUE(picked) << "the clipboard holds " << clipboardText().value_or("nothing");
     // The island peeks with the result for a few seconds.
     EXPECT_TRUE(waitForText("Copied as HEX"));
     ASSERT_TRUE(alive("the colour pick"));
@@ -70,7 +58,7 @@ TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex)
     std::this_thread::sleep_for(1500ms);
     input().clickAt(x, y, 3);
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(clipboardText(*this), "#336699");
+    EXPECT_EQ(clipboardText(), "#336699");
     ASSERT_TRUE(alive("the cancelled pick"));
     finish();
 }

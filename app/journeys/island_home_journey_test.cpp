@@ -146,6 +146,9 @@ TEST_F(IslandHomeJourney, TheCalculatorWidgetShowsTheLastSumAndCopiesItsResult) 
     EXPECT_TRUE(waitForShownNamed("42")) << "the widget does not show the result";
     ASSERT_TRUE(clickNamed("Copy Result"));
     ASSERT_TRUE(alive("copying the result"));
+    // Pasted once the copy has landed: a paste that comes first finds nothing to paste.
+    ASSERT_TRUE(waitFor([&] { return clipboardText() == "42"; }, 10s, "the clipboard holds 42"))
+        << "the clipboard holds " << clipboardText().value_or("nothing");
     input().typeOnTheDesktopKeyboard("v", {"Control_L"});
     EXPECT_TRUE(
         waitFor([&] { return document.read().value_or("") == "42"; }, 10s, "mousepad holds 42"))

@@ -1,5 +1,5 @@
 // The wallpaper service's costs: a 6000 x 4000 JPEG decoded to a 160-pixel tile (under 150 ms,
-// its peak memory under 60 MB: the growth of the process's high-water mark is reported), a folder
+// its peak memory under 60 MB: the process's high-water mark and its growth are reported), a folder
 // of 10,000 names listed and turned into its sorted pictures (under 100 ms), and the displays read
 // through the service from a private X server, the program's root pictures on it (under 2 ms).
 
@@ -86,6 +86,8 @@ void jpegToTile(benchmark::State& state) {
             state.SkipWithError("the JPEG did not decode");
         benchmark::DoNotOptimize(tile);
     }
+    // The whole process's high-water mark, and how much the decodes raised it.
+    state.counters["peak_MB"] = static_cast<double>(peakKilobytes()) / 1024.0;
     state.counters["peak_growth_MB"] = static_cast<double>(peakKilobytes() - before) / 1024.0;
 }
 BENCHMARK(jpegToTile)->Unit(benchmark::kMillisecond);

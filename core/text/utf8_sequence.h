@@ -6,6 +6,8 @@
 // U+FFFD (as the JSON library and most decoders replace it). Pure.
 // appendUtf8: a code point appended in UTF-8 (the caller keeps surrogates and values past
 // U+10FFFF out).
+// utf8PrefixLength: how much of a text to keep when it may hold at most `limit` bytes, ending
+// where a character ends.
 
 #include <cstddef>
 #include <string>
@@ -65,6 +67,26 @@ inline void appendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+// The length of the longest start of `text` of at most `limit` bytes that ends where a character
+// ends: "abcdé" (é two bytes) cut at 5 bytes keeps "abcd", never half of the é. Where the bytes
+// are no UTF-8 the cut falls at `limit`.
+inline std::size_t utf8PrefixLength(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text.size();
+    const auto continues = [&](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    // The byte at `limit` begins the first character left out, unless it continues one that
+    // began before: then that character goes too. A character spans at most four bytes.
+    std::size_t cut = limit;
+    while (cut > 0 && limit - cut < 3 && continues(cut))
+        --cut;
+    if (continues(cut))
+        return limit;
+    const auto [length, valid] = utf8SequenceAt(text, cut);
+    return valid && cut + length > limit ? cut : limit;
 }
 
 }  // namespace korvane

@@ -3,13 +3,12 @@
 // configuration folder of the test's own, so the user's desktop is never touched) and Xfce's
 // xfconf (a stand-in of xfconfd on a private bus). Two monitors side by side, 11 and 12.
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -26,11 +25,11 @@
 #include "platform/sim/display/desktop_pictures_sim.h"
 #include "platform/sim/display/display_outputs_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
-#include "platform/testing/child_process.h"
 #include "platform/testing/gui_application.h"
 #include "platform/testing/oversized_png.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/private_session_bus.h"
+#include "platform/testing/xfconf_stand_in.h"
 
 namespace korvane::platform {
 namespace desktop_pictures_contract {
@@ -118,6 +117,16 @@ struct GSettingsBackend {
     DesktopPictures& port() { return pictures; }
     std::string picture(int width, int height) { return pngPicture(width, height, 0xff3366cc); }
     std::string hugePicture() { return testing::oversizedPng(30'000, 30'000); }
+    // GNOME's dark style with a dark picture of its own, as another program sets them.
+    void darkStyleShowing(const std::string& url) {
+        GSettings* background = g_settings_new("org.gnome.desktop.background");
+        g_settings_set_string(background, "picture-uri-dark", url.c_str());
+        g_object_unref(background);
+        GSettings* style = g_settings_new("org.gnome.desktop.interface");
+        g_settings_set_string(style, "color-scheme", "prefer-dark");
+        g_object_unref(style);
+        g_settings_sync();
+    }
     DisplayOutputsSim outputs;
     PictureCodecQt codec;
     DesktopPicturesGSettings pictures{DesktopPicturesGSettings::Desktop::gnome, outputs, codec};
@@ -129,30 +138,21 @@ struct XfconfBackend {
     XfconfBackend() {
         testing::coreApplication();
         outputs.displays = twoMonitors();
-        int pipe[2];
-        if (::pipe(pipe) != 0)
-            return;
-        daemon = testing::ChildProcess({KORVANE_XFCONF_DAEMON}, pipe[1]);
-        ::close(pipe[1]);
-        ready = testing::readLine(pipe[0], std::chrono::seconds(20)) == "ready";
-        ::close(pipe[0]);
-        pictures.emplace(outputs, codec, display.name(), bus.address());
     }
     std::string problem() const {
         if (display.name().empty() || bus.address().empty())
             return "Xvfb or the bus could not be started";
-        return ready ? "" : "the xfconf stand-in did not start";
+        return xfconf.ready() ? "" : "the xfconf stand-in did not start";
     }
-    DesktopPictures& port() { return *pictures; }
+    DesktopPictures& port() { return pictures; }
     std::string picture(int width, int height) { return pngPicture(width, height, 0xff3366cc); }
     std::string hugePicture() { return testing::oversizedPng(30'000, 30'000); }
     testing::PrivateDisplay display{"1280x480x24"};
     testing::PrivateSessionBus bus;
-    testing::ChildProcess daemon;
-    bool ready = false;
+    testing::XfconfStandIn xfconf{bus.address()};
     DisplayOutputsSim outputs;
     PictureCodecQt codec;
-    std::optional<DesktopPicturesXfconf> pictures;
+    DesktopPicturesXfconf pictures{outputs, codec, display.name(), bus.address()};
 };
 
 template <class Backend>
@@ -210,6 +210,12 @@ TYPED_TEST(DesktopPicturesContractTest, APictureShowsWithItsOptionsWhereItWasSet
         ASSERT_TRUE(this->port().setPicture(11, sea, {c.scaling, c.clipping, std::nullopt}));
         EXPECT_EQ(this->screen(11)->options.scaling, c.scaling);
         EXPECT_EQ(this->screen(11)->options.allowsClipping, c.clipping);
+    }
+    // In a dark style the dark style's picture is the one shown.
+    if constexpr (requires { this->backend().darkStyleShowing(sea); }) {
+        const std::string night = this->write("night.png", this->backend().picture(32, 32));
+        this->backend().darkStyleShowing(night);
+        EXPECT_EQ(this->screen(11)->pictureUrl, night);
     }
 }
 

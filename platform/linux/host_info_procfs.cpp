@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/linux/files/internal/procfs_counters.h"
 #include "platform/linux/shell_assignment.h"
 
 namespace korvane::platform {
@@ -13,13 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The kernel's files here are a few kilobytes (cpuinfo a few hundred on large machines); a
+// fixture's or a damaged one is read no further than that.
+constexpr std::size_t kHostFileLimit = 4 << 20;
+
 std::optional<std::string> readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return procfs::readSmallFile(path, kHostFileLimit);
 }
 
 std::string trimmed(std::string_view text) {
@@ -113,35 +113,10 @@ std::optional<std::uint64_t> memoryBytes(const fs::path& root) {
     return kibibytes * 1024;
 }
 
-// Counts the processors in a kernel CPU list ("0-3,8,10-11"); 0 when the list is malformed.
-unsigned countCpuList(std::string_view list) {
-    unsigned count = 0;
-    while (!list.empty()) {
-        const auto comma = list.find(',');
-        const std::string_view range = list.substr(0, comma);
-        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
-        unsigned first = 0;
-        unsigned last = 0;
-        auto [end, error] = std::from_chars(range.data(), range.data() + range.size(), first);
-        if (error != std::errc())
-            return 0;
-        last = first;
-        if (end != range.data() + range.size()) {
-            if (*end != '-')
-                return 0;
-            auto [end2, error2] = std::from_chars(end + 1, range.data() + range.size(), last);
-            if (error2 != std::errc() || end2 != range.data() + range.size() || last < first) {
-                return 0;
-            }
-        }
-        count += last - first + 1;
-    }
-    return count;
-}
-
+// The processors a kernel CPU list names; 0 when it is missing or malformed.
 unsigned cpuListCount(const fs::path& path) {
     const auto list = readTrimmed(path);
-    return list ? countCpuList(*list) : 0;
+    return list ? static_cast<unsigned>(procfs::parseCpuList(*list).size()) : 0;
 }
 
 unsigned cpuinfoProcessorCount(const std::string& cpuinfo) {

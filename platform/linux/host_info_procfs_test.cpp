@@ -80,6 +80,13 @@ TEST_F(HostInfoProcfsTest, FallsBackWhereFilesAreMissingOrEmpty) {
          "Arch Linux",
          "Unknown",
          2},
+        {"a CPU list past the kernel's processors counts as none",
+         {{"sys/devices/system/cpu/present", "0-4294967295\n"},
+          {"sys/devices/system/cpu/online", "0-4294967295\n"},
+          {"proc/cpuinfo", std::string(kCpuinfo)}},
+         "Linux",
+         "Unknown",
+         2},
     };
     for (const auto& c : cases) {
         fs::remove_all(temp_.path() / "etc");

@@ -96,8 +96,8 @@ TEST_F(SystemReaderProcfsTest, ReadsAFullFixtureTree) {
     const SystemReading reading = live.read();
     EXPECT_DOUBLE_EQ(reading.time, 1234.5);
     ASSERT_EQ(reading.cores.size(), 2u);
-    EXPECT_EQ(reading.cores[0], (CPUTicks{.user = 1, .system = 3 + 6 + 7 + 8, .idle = 4 + 5,
-                                          .nice = 2}));
+    EXPECT_EQ(reading.cores[0],
+              (CPUTicks{.user = 1, .system = 3 + 6 + 7 + 8, .idle = 4 + 5, .nice = 2}));
     EXPECT_EQ(reading.coreKinds,
               (std::vector<CPUCoreKind>{CPUCoreKind::performance, CPUCoreKind::efficiency}));
     ASSERT_TRUE(reading.bootTime);
@@ -180,6 +180,12 @@ TEST(ProcfsCountersTest, CpuListsAndOddStatLines) {
               (std::vector<std::size_t>{0, 1, 2, 3, 8, 10, 11}));
     EXPECT_TRUE(procfs::parseCpuList("3-1").empty());
     EXPECT_TRUE(procfs::parseCpuList("x").empty());
+    EXPECT_EQ(procfs::parseCpuList("0-8191").size(), procfs::kMostCpus);
+    // Lists naming processors the kernel cannot have are no lists: the last of them once looped
+    // for ever, its counter wrapping at 2^64 - 1 while the list grew.
+    for (const char* hostile : {"18446744073709551615", "18446744073709551614-18446744073709551615",
+                                "0-18446744073709551615", "8192", "0-8191,0-8191", "0-4294967295"})
+        EXPECT_TRUE(procfs::parseCpuList(hostile).empty()) << hostile;
     // A core line with a field that is no number is left out; a short old-kernel line is read.
     const auto stat = procfs::parseStat("cpu0 1 2 x 4\ncpu1 1 2 3 4\ncpufreq\n");
     ASSERT_EQ(stat.cores.size(), 1u);

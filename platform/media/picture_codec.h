@@ -160,8 +160,8 @@ public:
     // Whether the file's content (not its name) is a picture; false when it cannot be read. Any
     // thread.
     virtual bool isPictureFile(const std::filesystem::path& file) const = 0;
-    // The size in pixels that the header of the file's first picture states (as stored, before
-    // its orientation turns it), read without decoding. nullopt when the file is no regular file
+    // The size in pixels that the header of the file's first picture states, upright where the
+    // header tells an orientation, read without decoding. nullopt when the file is no regular file
     // (a FIFO or a device is never read), passes the byte cap, cannot be read or holds no picture
     // this codec reads. Any thread.
     virtual std::optional<PictureSize> filePictureSize(const std::filesystem::path& file) const = 0;

@@ -2,9 +2,10 @@
 
 // espeakSpeech: real speech for tests, made at test time by espeak-ng (a Debian package the
 // bootstrap installs): `text` spoken and returned as 16 kHz mono float samples, with the given
-// silence before and after. The voice's own rate is resampled linearly, which is plenty for tests
-// of the roads audio takes (not of recognition quality). Fails the calling test when espeak-ng
-// cannot run. Test code only.
+// silence before and after, and optionally espeak-ng's own options before the text (a voice such
+// as {"-v", "en+f4"}, a pitch). The voice's own rate is resampled linearly, which is plenty for
+// tests of the roads audio takes (not of recognition quality). Fails the calling test when
+// espeak-ng cannot run. Test code only.
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -64,11 +65,14 @@ inline std::vector<float> readWave(const std::vector<char>& bytes, double& rate)
 }  // namespace espeak_detail
 
 inline std::vector<float> espeakSpeech(const std::string& text, double leadSeconds = 0.5,
-                                       double tailSeconds = 1.0) {
+                                       double tailSeconds = 1.0,
+                                       const std::vector<std::string>& options = {}) {
     constexpr double kRate = 16000.0;
     TempFolder folder;
     const std::string path = (folder.path() / "speech.wav").string();
-    std::vector<std::string> arguments = {"espeak-ng", "-w", path, text};
+    std::vector<std::string> arguments = {"espeak-ng", "-w", path};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(text);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());

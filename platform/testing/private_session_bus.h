@@ -52,7 +52,13 @@ public:
             << "<listen>unix:dir=" << folder_.path().string() << "</listen>"
             << "<auth>EXTERNAL</auth><policy context=\"default\">"
                "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-               "<allow own=\"*\"/></policy></busconfig>\n";
+               "<allow own=\"*\"/></policy>"
+               // The limits of a desktop's session bus (Debian's session.conf), far above the
+               // daemon's own defaults: a message of 32 MB passes, as it does there.
+               "<limit name=\"max_incoming_bytes\">1000000000</limit>"
+               "<limit name=\"max_outgoing_bytes\">1000000000</limit>"
+               "<limit name=\"max_message_size\">1000000000</limit>"
+               "</busconfig>\n";
         int pipe[2];
         if (::pipe(pipe) != 0)
             return;

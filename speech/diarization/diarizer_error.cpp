@@ -6,6 +6,18 @@ namespace {
 
 std::string_view codeOf(DiarizerError::Kind kind) {
     switch (kind) {
+        case DiarizerError::Kind::processingFailed:
+            return "diarizer.processing-failed";
+        case DiarizerError::Kind::notInitialized:
+            return "diarizer.not-initialized";
+        case DiarizerError::Kind::modelDownloadFailed:
+            return "diarizer.model-download-failed";
+        case DiarizerError::Kind::modelCompilationFailed:
+            return "diarizer.model-compilation-failed";
+        case DiarizerError::Kind::embeddingExtractionFailed:
+            return "diarizer.embedding-extraction-failed";
+        case DiarizerError::Kind::invalidAudioData:
+            return "diarizer.invalid-audio-data";
         case DiarizerError::Kind::memoryAllocationFailed:
             return "diarizer.memory-allocation-failed";
         case DiarizerError::Kind::invalidArrayBounds:
@@ -18,6 +30,18 @@ std::string_view codeOf(DiarizerError::Kind kind) {
 
 std::string DiarizerError::description() const {
     switch (kind) {
+        case Kind::processingFailed:
+            return "Processing failed: " + message;
+        case Kind::notInitialized:
+            return "Diarization system not initialized. Call initialize() first.";
+        case Kind::modelDownloadFailed:
+            return "Failed to download required models.";
+        case Kind::modelCompilationFailed:
+            return "Failed to compile CoreML models.";
+        case Kind::embeddingExtractionFailed:
+            return "Failed to extract speaker embedding from audio.";
+        case Kind::invalidAudioData:
+            return "Invalid audio data provided.";
         case Kind::memoryAllocationFailed:
             return "Failed to allocate ANE-aligned memory.";
         case Kind::invalidArrayBounds:

@@ -1,5 +1,8 @@
 #include "speech/ml/ane_memory_optimizer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "speech/diarization/diarizer_error.h"
 #include "speech/ml/ane_memory_utils.h"
 
@@ -54,6 +57,17 @@ void ANEMemoryOptimizer::clearBufferPool() {
         released.swap(bufferPool_);
     }
     // Arrays are freed here, outside the lock.
+}
+
+void ANEMemoryOptimizer::optimizedCopy(std::span<const float> values, MultiArray& array,
+                                       std::int64_t offset) const {
+    float* storage = array.dataAs<float>();
+    if (!storage || offset < 0 || offset >= array.count())
+        return;
+    const auto count = std::min<std::int64_t>(array.count() - offset,
+                                              static_cast<std::int64_t>(values.size()));
+    if (count > 0)
+        std::memcpy(storage + offset, values.data(), static_cast<std::size_t>(count) * sizeof(float));
 }
 
 std::size_t ANEMemoryOptimizer::pooledBufferCountForTest() const {

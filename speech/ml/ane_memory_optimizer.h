@@ -54,6 +54,11 @@ public:
 
     void clearBufferPool();
 
+    // Copies min(array's element count - offset, values.size()) values into a float32 array's
+    // storage from element `offset` on, as one block; nothing for another element type or an
+    // offset outside 0 ..< element count. Never fails.
+    void optimizedCopy(std::span<const float> values, MultiArray& array, std::int64_t offset) const;
+
     // A view of `shape` with the optimal strides starting `offset` elements into `source`;
     // invalidArrayBounds when the offset is negative or offset + strides[0] x shape[0] passes the
     // source's strides[0] x shape[0].

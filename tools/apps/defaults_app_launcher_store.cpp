@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/json/json.h"
 #include "core/logger.h"
 #include "platform/files/defaults_store.h"
 
@@ -33,9 +34,10 @@ std::optional<std::string> encodeLauncherApps(const std::vector<LauncherApp>& ap
 }
 
 std::optional<std::vector<LauncherApp>> decodeLauncherApps(std::string_view text) {
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-    if (!list.is_array())
+    const auto parsed = parseJson(text);
+    if (!parsed || !parsed->is_array())
         return std::nullopt;
+    const nlohmann::json& list = *parsed;
     std::vector<LauncherApp> apps;
     for (const nlohmann::json& entry : list) {
         if (!entry.is_object())

@@ -40,7 +40,8 @@ TEST(DefaultsAppLauncherStoreTest, PinnedAppsRoundTripAndAnEmptyListRemovesTheKe
 
 TEST(DefaultsAppLauncherStoreTest, AValueThatDoesNotReadIsSetAsideBeforeTheNextSave) {
     const std::string stored[] = {R"({"not":"a list"})", R"([{"path":"/a"}])",
-                                  R"([{"path":"/a","name":"A","bundleID":7}])", "\xff\xfe"};
+                                  R"([{"path":"/a","name":"A","bundleID":7}])", "\xff\xfe",
+                                  R"([{"path":"/a","name":"A"}])" + std::string("\0[", 2)};
     for (const std::string& value : stored) {
         DefaultsDomainSim defaults("test");
         defaults.set(UserDefaultsAppLauncherStore::kKey, dataOf(value));

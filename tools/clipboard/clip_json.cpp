@@ -3,8 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/time/iso8601.h"
 #include "core/json/json.h"
+#include "core/time/iso8601.h"
+#include "tools/clipboard/clip_text.h"
 
 namespace korvane {
 
@@ -35,7 +36,8 @@ OrderedJson encodeClip(const Clip& clip) {
     object["isPinned"] = clip.isPinned;
     if (clip.source)
         object["source"] = encodeSource(*clip.source);
-    putOptional(object, "preview", clip.preview);
+    if (clip.preview)
+        object["preview"] = boundedClipPreview(*clip.preview);
     putOptional(object, "textLength", clip.textLength);
     putOptional(object, "link", clip.link);
     putOptional(object, "files", clip.files);
@@ -108,6 +110,8 @@ std::optional<Clip> decodeClip(const nlohmann::json& object) {
                                readOptional(object, "pixelHeight", clip.pixelHeight);
     if (!optionalsRead)
         return std::nullopt;
+    if (clip.preview)
+        clip.preview = boundedClipPreview(std::move(*clip.preview));
     return clip;
 }
 

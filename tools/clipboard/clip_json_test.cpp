@@ -66,6 +66,36 @@ TEST(ClipJson, AnUnreadableClipIsLeftOutAndCounted) {
     EXPECT_EQ(decoded->unreadable, 4u);
 }
 
+// No copy gives a preview of more than 8000 characters (2000, each a tab of four spaces): a
+// longer one, from a damaged or hostile list, is cut to 2000 characters on both sides, so that
+// it costs neither the start's time nor the next save's room. A preview of 60 MiB took seconds.
+TEST(ClipJson, APreviewLongerThanAnyCopyGivesIsCutOnBothSides) {
+    Clip widest = bareClip();
+    widest.preview = std::string(8'000, ' ');
+    Clip huge = bareClip();
+    huge.preview = std::string(1 << 20, 'x');
+    const auto decoded = decodeClipsFile(encodeClipsFile({widest, huge}));
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->clips.size(), 2u);
+    EXPECT_EQ(decoded->clips[0].preview, widest.preview) << "as long as a copy's may be";
+    EXPECT_EQ(decoded->clips[1].preview, std::string(2'000, 'x'));
+
+    EXPECT_LT(encodeClipsFile({huge}).size(), 3'000u) << "written small";
+
+    std::string accents;
+    for (int i = 0; i < 1 << 19; ++i)
+        accents += "\xC3\xA9";  // é
+    const std::string stored = R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text",)"
+                               R"("firstCopiedAt":"2027-01-15T08:00:00Z",)"
+                               R"("lastCopiedAt":"2027-01-15T08:01:40Z","isPinned":false,)"
+                               R"("preview":")" +
+                               accents + R"(","hasRichText":false,"byteCount":42,"digest":"d"}])";
+    const auto read = decodeClipsFile(stored);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->clips.size(), 1u);
+    EXPECT_EQ(read->clips[0].preview, accents.substr(0, 4'000)) << "2000 whole characters";
+}
+
 TEST(ClipJson, TextThatIsNoArrayIsAnError) {
     EXPECT_FALSE(decodeClipsFile(R"({"clips":[]})"));
     EXPECT_FALSE(decodeClipsFile("[\xff]"));

@@ -17,6 +17,11 @@ bool isTextType(std::string_view type) {
     return std::find(std::begin(kTextFamily), std::end(kTextFamily), type) != std::end(kTextFamily);
 }
 
+bool isStoredType(std::string_view type) {
+    return !type.empty() && type.size() <= 255 &&
+           std::all_of(type.begin(), type.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
 }  // namespace clip_types
 
 ClipPayload ClipPayload::ofPlainText(std::string_view text) {

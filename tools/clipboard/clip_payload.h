@@ -35,6 +35,10 @@ inline constexpr std::string_view kTextFamily[] = {kPlainText, kRtf, kHtml};
 
 bool isImageType(std::string_view type);
 bool isTextType(std::string_view type);
+// Whether the history keeps a representation of this type: 1 to 255 bytes of printable ASCII, as
+// every type it knows is written. One rule for reading and writing the stored payloads: a
+// representation of any other type is left out of both, never failing the rest.
+bool isStoredType(std::string_view type);
 }  // namespace clip_types
 
 struct ClipPayload {

@@ -169,6 +169,13 @@ bool isValidUtf8Text(std::string_view bytes) {
     return true;
 }
 
+std::string boundedClipPreview(std::string preview) {
+    if (characterBoundaries(preview, kLongestClipPreview).back() == preview.size())
+        return preview;
+    preview.resize(characterBoundaries(preview, kPreviewCharacters).back());
+    return preview;
+}
+
 std::string clipPreviewText(std::string_view text) {
     const std::string trimmed = trimmedWhitespace(text);
     const auto boundaries = characterBoundaries(trimmed, kPreviewCharacters);

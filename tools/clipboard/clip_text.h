@@ -27,5 +27,11 @@ bool isValidUtf8Text(std::string_view bytes);
 
 // A clip's preview: trimmed, the first 2000 characters, each tab four spaces.
 std::string clipPreviewText(std::string_view text);
+// The longest preview clipPreviewText gives, in characters: its 2000 characters all tabs.
+inline constexpr std::size_t kLongestClipPreview = 8'000;
+// A stored preview kept within what a copy gives: one longer than kLongestClipPreview characters
+// (no copy made it: a damaged or hostile list holds it) becomes its first 2000 characters. Only
+// its first characters are looked at, so a preview of 60 MiB costs no more than a short one.
+std::string boundedClipPreview(std::string preview);
 
 }  // namespace korvane

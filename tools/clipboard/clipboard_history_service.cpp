@@ -73,9 +73,21 @@ void ClipboardHistoryService::start() {
 }
 
 void ClipboardHistoryService::load() {
-    if (std::exchange(isLoaded_, true))
+    if (loading_ != Loading::notStarted)
         return;
-    LoadedClipList loaded = store_.loadIndex();
+    if (!store_.indexExists()) {
+        loading_ = Loading::done;
+        return;
+    }
+    loading_ = Loading::underWay;
+    store_.loadIndex([weak = std::weak_ptr(self_)](LoadedClipList loaded) {
+        if (const auto self = weak.lock())
+            (*self)->finishLoading(std::move(loaded));
+    });
+}
+
+void ClipboardHistoryService::finishLoading(LoadedClipList loaded) {
+    loading_ = Loading::done;
     ClipHistory loadedHistory{std::move(loaded.clips)};
     loadedHistory.sortNewestFirst();
     // Only a list that read whole tells which files belong to no clip.
@@ -89,12 +101,19 @@ void ClipboardHistoryService::load() {
     }
     history.set(std::move(loadedHistory));
     prune();
+    if (std::exchange(watchOnceLoaded_, false))
+        startWatching();
 }
 
 void ClipboardHistoryService::startWatching() {
     if (isWatching.get())
         return;
     load();
+    // Nothing is recorded before the stored list is in: the first save would write over it.
+    if (loading_ != Loading::done) {
+        watchOnceLoaded_ = true;
+        return;
+    }
     ++generation_;
     access.set(environment_.access());
     const std::int64_t count = environment_.pasteboard.changeCount();
@@ -118,6 +137,7 @@ void ClipboardHistoryService::startWatching() {
 }
 
 void ClipboardHistoryService::stopWatching() {
+    watchOnceLoaded_ = false;
     pollTimer_.reset();
     pruneTimer_.reset();
     extraPoll_.reset();
@@ -261,6 +281,9 @@ void ClipboardHistoryService::scheduleSave() {
 
 void ClipboardHistoryService::save() {
     saveScheduled_ = false;
+    // Until the stored list is in, the history holds none of it: a save would drop it.
+    if (loading_ == Loading::underWay)
+        return;
     store_.save(history.get().clips);
 }
 

@@ -32,6 +32,7 @@
 namespace korvane {
 
 class ClipboardStore;
+struct LoadedClipList;
 
 // How far a clip is ready to be dragged out of the island.
 struct ClipDragState {
@@ -69,14 +70,15 @@ public:
     // Raised each time an icon arrives, so that cards read it again.
     Observable<int> iconsLoaded{0};
 
-    // Loads the list when its file exists, then follows the history switch (its current value
-    // included) and the retention. Later calls do nothing.
+    // Loads the list when its file exists (off the main thread: the history shows it once it is
+    // in, and watching the clipboard waits for it), then follows the history switch (its current
+    // value included) and the retention. Later calls do nothing.
     void start() override;
     void use(Uuid clip, ClipUse how, std::function<void(ClipUseOutcome)> done) override;
     void copyText(Uuid clip, std::function<void(ClipTextCopy)> done) override;
     void open(Uuid clip) override;
 
-    // Reads the stored list once.
+    // Has the store read the stored list, once.
     void load();
     void startWatching();
     void stopWatching();
@@ -116,6 +118,7 @@ public:
     const ClipboardWatch& watchForTest() const { return watch_; }
 
 private:
+    void finishLoading(LoadedClipList loaded);
     void resynchronize();
     void record(const CapturedClip& captured, const std::optional<ClipSource>& noticed,
                 const std::set<std::string>& excludedApps);
@@ -140,7 +143,9 @@ private:
     std::optional<std::int64_t> baseline_;
     std::vector<std::string> skippedDigests_;
     bool started_ = false;
-    bool isLoaded_ = false;
+    enum class Loading { notStarted, underWay, done };
+    Loading loading_ = Loading::notStarted;
+    bool watchOnceLoaded_ = false;
     bool saveScheduled_ = false;
     std::uint64_t generation_ = 0;
     std::optional<std::pair<Uuid, ClipDragState>> dragging_;

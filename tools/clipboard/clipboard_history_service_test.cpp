@@ -256,11 +256,17 @@ TEST_F(ClipboardHistoryServiceTest, AClipWhosePayloadIsGoneIsUnavailableAndStays
     EXPECT_EQ(previews(), (std::vector<std::string>{"two", "one"}));
 }
 
+// The stored list is read off the main thread (a list of 64 MiB took four seconds to read):
+// the history shows it once the store has answered, and watching the clipboard waits for it.
 TEST_F(ClipboardHistoryServiceTest, ClipsSurviveARestart) {
     copy("kept");
     settle();
     const Clip before = service->history.get().clips.at(0);
     makeService();
+    EXPECT_TRUE(service->history.get().clips.empty()) << "not read on the main thread";
+    EXPECT_FALSE(service->isWatching.get());
+    drain();
+    EXPECT_TRUE(service->isWatching.get());
     ASSERT_EQ(service->history.get().clips.size(), 1u);
     const Clip& after = service->history.get().clips.front();
     EXPECT_EQ(after.id, before.id);

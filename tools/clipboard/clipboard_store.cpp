@@ -110,8 +110,16 @@ bool ClipboardStore::indexExists() const {
     return fs::exists(status) || fs::is_symlink(status);
 }
 
-LoadedClipList ClipboardStore::loadIndex() {
-    const std::lock_guard lock(indexMutex_);
+void ClipboardStore::loadIndex(std::function<void(LoadedClipList)> done) {
+    queue_.post([this, done = std::move(done)]() mutable {
+        LoadedClipList loaded = readIndex();
+        mainQueue_.post([done = std::move(done), loaded = std::move(loaded)]() mutable {
+            done(std::move(loaded));
+        });
+    });
+}
+
+LoadedClipList ClipboardStore::readIndex() {
     auto decoded = indexFile_.load(decodeClipsFile);
     if (!decoded)
         return {{}, indexFile_.state() == StoreFile::State::missing};
@@ -134,7 +142,6 @@ void ClipboardStore::prepareFolders() const {
 void ClipboardStore::save(std::vector<Clip> clips) {
     queue_.post([this, clips = std::move(clips)] {
         prepareFolders();
-        const std::lock_guard lock(indexMutex_);
         const auto saved = indexFile_.save(encodeClipsFile(clips));
         if (!saved)
             clipboardStoreLog().error("The clipboard history wasn't saved: {}",
@@ -145,6 +152,14 @@ void ClipboardStore::save(std::vector<Clip> clips) {
 void ClipboardStore::save(ClipPayload payload, std::optional<std::string> thumbnail, Uuid id) {
     queue_.post([this, payload = std::move(payload), thumbnail = std::move(thumbnail), id] {
         prepareFolders();
+        std::size_t leftOut = 0;
+        for (const auto& item : payload.items)
+            for (const auto& representation : item)
+                leftOut += clip_types::isStoredType(representation.type) ? 0 : 1;
+        if (leftOut > 0)
+            clipboardStoreLog().notice(
+                "{} forms of a copy have a type the history does not keep; the others are kept",
+                leftOut);
         if (const auto encoded = internal::encodeClipPayloadPlist(payload))
             writeStoreFile(payloadFile(id), *encoded);
         if (thumbnail)

@@ -9,15 +9,15 @@
 // written atomically and readable by the owner only, and nothing is read, written or removed
 // through a link: a link in the store's folders is removed itself, never what it points to.
 //
-// Every file operation but the start-up read of the list runs in order on the store's serial
-// queue "app.korvane.clipboard-store"; reads answer on the main queue. The store decides
-// nothing: failures are logged and dropped, and the next write tries again from scratch.
-// A list with clips that do not read keeps the others and is renamed aside before the next save.
+// Every file operation runs in order on the store's serial queue "app.korvane.clipboard-store",
+// the start-up read of the list included (a list of 64 MiB took four seconds); reads answer on
+// the main queue. The store decides nothing: failures are logged and dropped, and the next write
+// tries again from scratch. A list with clips that do not read keeps the others and is renamed
+// aside before the next save.
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,8 +57,8 @@ public:
 
     // Whether the list file is there (a link counts as there, to be read as damage).
     bool indexExists() const;
-    // Reads the list on the caller's thread; empty and not whole when it does not decode.
-    LoadedClipList loadIndex();
+    // Reads the list; empty and not whole when it does not decode.
+    void loadIndex(std::function<void(LoadedClipList)> done);
 
     void save(std::vector<Clip> clips);
     // Writes the payload and the thumbnail; without a thumbnail, removes the clip's old one.
@@ -86,6 +86,7 @@ public:
 
 private:
     // On the queue.
+    LoadedClipList readIndex();
     void prepareFolders() const;
     void deleteFiles(const Uuid& id) const;
     void sweepOrphans(const std::set<Uuid>& keeping) const;
@@ -95,8 +96,7 @@ private:
 
     std::filesystem::path directory_;
     Executor& mainQueue_;
-    std::mutex indexMutex_;  // the list is read on the caller's thread, saved on the queue
-    StoreFile indexFile_;
+    StoreFile indexFile_;  // on the queue
     // Last: destroyed first, so that its pending tasks still find the members above.
     SerialQueue queue_;
 };

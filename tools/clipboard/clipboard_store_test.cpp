@@ -43,6 +43,15 @@ protected:
         ASSERT_TRUE(store.waitForQueuedWorkForTest(5s));
         main.runPending();
     }
+    LoadedClipList loadIndex(ClipboardStore& from) {
+        std::optional<LoadedClipList> loaded;
+        from.loadIndex([&](LoadedClipList list) { loaded = std::move(list); });
+        EXPECT_TRUE(from.waitForQueuedWorkForTest(5s));
+        EXPECT_FALSE(loaded) << "answered on the main queue";
+        main.runPending();
+        EXPECT_TRUE(loaded);
+        return loaded.value_or(LoadedClipList{});
+    }
     std::optional<ClipPayload> readPayload(const Uuid& id) {
         std::optional<ClipPayload> read;
         bool answered = false;
@@ -80,7 +89,26 @@ TEST(ClipPayloadPlist, RoundTripsAndRefusesWhatItDidNotWrite) {
         damaged[at] = static_cast<char>(damaged[at] ^ 0xFF);
         (void)internal::decodeClipPayloadPlist(damaged);
     }
-    EXPECT_FALSE(internal::encodeClipPayloadPlist(ClipPayload{{{Rep{"typé", "x"}}}}));
+}
+
+// One rule for a payload's types on both sides: a representation whose type is no printable
+// ASCII is left out when written and when read, and the rest of the payload stays. It was read
+// and then refused on writing, which failed the whole payload.
+TEST(ClipPayloadPlist, ARepresentationOfAnUnkeptTypeIsLeftOutOnBothSides) {
+    const Rep text{"public.utf8-plain-text", "hello"};
+    const auto written =
+        internal::encodeClipPayloadPlist(ClipPayload{{{Rep{"typ\xC3\xA9", "x"}, text}}});
+    ASSERT_TRUE(written);
+    EXPECT_EQ(internal::decodeClipPayloadPlist(*written), (ClipPayload{{{text}}}));
+
+    // A file written elsewhere with such a type, made here from one with a placeholder byte.
+    auto stored = *internal::encodeClipPayloadPlist(ClipPayload{{{Rep{"public.typ?", "x"}, text}}});
+    stored[stored.find("public.typ?") + 10] = '\xE9';
+    EXPECT_EQ(internal::decodeClipPayloadPlist(stored), (ClipPayload{{{text}}}));
+    for (const std::string_view type : {"", "a\tb", "line\nbreak"})
+        EXPECT_FALSE(clip_types::isStoredType(type)) << type;
+    EXPECT_FALSE(clip_types::isStoredType(std::string(256, 'a')));
+    EXPECT_TRUE(clip_types::isStoredType("text/plain;charset=utf-8"));
 }
 
 TEST_F(ClipboardStoreTest, WritesTheListPayloadsAndThumbnailsOwnerOnly) {
@@ -101,7 +129,7 @@ TEST_F(ClipboardStoreTest, WritesTheListPayloadsAndThumbnailsOwnerOnly) {
 
     ClipboardStore reopened(folder(), main);
     ASSERT_TRUE(reopened.indexExists());
-    const auto loaded = reopened.loadIndex();
+    const auto loaded = loadIndex(reopened);
     EXPECT_TRUE(loaded.whole);
     EXPECT_EQ(loaded.clips, std::vector<Clip>{clipWithId(id, 5)});
 
@@ -128,7 +156,7 @@ TEST_F(ClipboardStoreTest, AListWithAnUnreadableClipKeepsTheRestAndIsSetAside) {
                              R"("lastCopiedAt":"2026-01-01T00:00:00Z","isPinned":false,)"
                              R"("hasRichText":false,"byteCount":5,"digest":"d"})";
     writeText(folder() / "clips.json", "[" + good + R"(,{"kind":"sound"}])");
-    const auto loaded = store.loadIndex();
+    const auto loaded = loadIndex(store);
     EXPECT_FALSE(loaded.whole);
     ASSERT_EQ(loaded.clips.size(), 1u);
     EXPECT_EQ(loaded.clips.front().id, id);
@@ -141,12 +169,13 @@ TEST_F(ClipboardStoreTest, AListWithAnUnreadableClipKeepsTheRestAndIsSetAside) {
     EXPECT_EQ(asides, 1u);
 
     writeText(folder() / "clips.json", "not json");
-    EXPECT_FALSE(ClipboardStore(folder(), main).loadIndex().whole);
+    ClipboardStore reopened(folder(), main);
+    EXPECT_FALSE(loadIndex(reopened).whole);
 }
 
 TEST_F(ClipboardStoreTest, AMissingListIsWholeAndEmpty) {
     EXPECT_FALSE(store.indexExists());
-    const auto loaded = store.loadIndex();
+    const auto loaded = loadIndex(store);
     EXPECT_TRUE(loaded.whole);
     EXPECT_TRUE(loaded.clips.empty());
 }

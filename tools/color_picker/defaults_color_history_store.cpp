@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/json/json.h"
 #include "core/logger.h"
 #include "core/time/reference_date.h"
 #include "platform/files/defaults_store.h"
@@ -99,9 +100,10 @@ std::optional<std::string> DefaultsColorHistoryStore::encode(
 }
 
 std::optional<std::vector<PickedColor>> DefaultsColorHistoryStore::decode(const std::string& json) {
-    const nlohmann::json decoded = nlohmann::json::parse(json, nullptr, false);
-    if (!decoded.is_array())
+    const auto parsed = parseJson(json);
+    if (!parsed || !parsed->is_array())
         return std::nullopt;
+    const nlohmann::json& decoded = *parsed;
     std::vector<PickedColor> colors;
     for (const nlohmann::json& entry : decoded) {
         std::optional<PickedColor> picked = entryFrom(entry);

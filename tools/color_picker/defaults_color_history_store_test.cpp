@@ -52,6 +52,9 @@ TEST(DefaultsColorHistoryStoreTest, StoredValuesThatDoNotDecodeReadAsEmpty) {
     };
     for (const char* json : undecodable)
         EXPECT_FALSE(DefaultsColorHistoryStore::decode(json)) << json;
+    EXPECT_FALSE(DefaultsColorHistoryStore::decode("[" + entry + R"("date":5,"isPinned":false}])" +
+                                                   std::string("\0trailing", 9)))
+        << "bytes after a NUL";
 
     platform::DefaultsDomainSim defaults("app.korvane.Korvane");
     DefaultsColorHistoryStore store(defaults);

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/json/json.h"
+
 namespace korvane {
 namespace {
 
@@ -74,9 +76,11 @@ platform::PlistData encodeTurnedOffDisplays(const std::vector<TurnedOffDisplay>&
 
 std::optional<std::vector<TurnedOffDisplay>> decodeTurnedOffDisplays(
     const platform::PlistData& data) {
-    const auto list = nlohmann::json::parse(data.begin(), data.end(), nullptr, false);
-    if (list.is_discarded() || !list.is_array())
+    const auto parsed =
+        parseJson(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    if (!parsed || !parsed->is_array())
         return std::nullopt;
+    const nlohmann::json& list = *parsed;
     std::vector<TurnedOffDisplay> displays;
     for (const nlohmann::json& entry : list) {
         auto display = turnedOffEntryFrom(entry);

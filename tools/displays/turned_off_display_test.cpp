@@ -35,8 +35,10 @@ TEST(TurnedOffDisplayTest, AnythingButSuchAListDoesNotRead) {
              R"([{"id":"1",)" + good + "}]",
              std::string(R"([{"id":1,"uuid":"u","name":"n","kind":"tv","frame":[[0,0],[1,1]]}])"),
              std::string(R"([{"id":1,"uuid":"u","name":"n","kind":"external","frame":[[0,0]]}])"),
-             std::string(R"([{"id":1,"uuid":"u","name":"n","kind":"external","frame":[[0,0],[1,"1"]]}])"),
+             std::string(
+                 R"([{"id":1,"uuid":"u","name":"n","kind":"external","frame":[[0,0],[1,"1"]]}])"),
              "[{\"id\":1," + good + "}, 5]",
+             "[{\"id\":1," + good + "}]" + std::string("\0trailing", 9),
          }) {
         EXPECT_EQ(decodeTurnedOffDisplays(turnedOffBytes(text)), std::nullopt) << text;
     }

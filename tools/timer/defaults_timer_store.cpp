@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/json/json.h"
 #include "core/time/reference_date.h"
 #include "platform/files/defaults_store.h"
 
@@ -97,9 +98,10 @@ std::string DefaultsTimerStore::encodeCountdown(const Countdown& countdown) {
 }
 
 std::optional<Countdown> DefaultsTimerStore::decodeCountdown(const std::string& json) {
-    const nlohmann::json decoded = nlohmann::json::parse(json, nullptr, false);
-    if (!decoded.is_object())
+    const auto parsed = parseJson(json);
+    if (!parsed || !parsed->is_object())
         return std::nullopt;
+    const nlohmann::json& decoded = *parsed;
     const auto asked = secondsFrom(decoded, "asked");
     const auto length = secondsFrom(decoded, "length");
     const auto phase = decoded.find("phase");

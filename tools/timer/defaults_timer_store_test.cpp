@@ -48,6 +48,10 @@ TEST(DefaultsTimerStore, ValuesOfTheWrongShapeReadAsAbsent) {
     };
     for (const char* json : undecodable)
         EXPECT_FALSE(DefaultsTimerStore::decodeCountdown(json)) << json;
+    // A whole countdown with bytes after a NUL is damage, not the countdown before it.
+    EXPECT_FALSE(DefaultsTimerStore::decodeCountdown(
+        R"({"asked":5,"length":5,"phase":{"finished":{"endedAt":788918400}}})" +
+        std::string("\0trailing", 9)));
 
     platform::DefaultsDomainSim defaults("app.korvane.Korvane");
     DefaultsTimerStore store(defaults);

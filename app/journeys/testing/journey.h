@@ -216,6 +216,8 @@ public:
     // them until something else is copied; none when it could not be started.
     std::unique_ptr<ObservedProcess> copyInAnotherProgram(const std::string& target,
                                                           const std::string& bytes);
+    // What another program reads from the CLIPBOARD selection now (xclip), or none.
+    std::optional<std::string> clipboardText();
     // The Clipboard page's clip cards as a screen reader names them ("Text, hello, From
     // Mousepad, now"), in the order they show: column by column, top to bottom.
     std::vector<std::string> clipCardsShown();

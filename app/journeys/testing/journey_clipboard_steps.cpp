@@ -54,6 +54,17 @@ std::unique_ptr<ObservedProcess> Journey::copyInAnotherProgram(const std::string
     return xclip;
 }
 
+std::optional<std::string> Journey::clipboardText() {
+    ObservedProcess xclip("/usr/bin/xclip", desktop().environmentFor(home()),
+                          {"-o", "-selection", "clipboard"});
+    if (!xclip.waitForExit(5s))
+        return std::nullopt;
+    std::string text = xclip.output();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
 std::vector<std::string> Journey::clipCardsShown() {
     using namespace journey_clipboard_steps;
     auto cards = accessibleObjectsNamed(kClipboardProgram, kCardNames);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/linux/dbus/internal/dbus_message_limit.h"
+
 namespace korvane::platform {
 namespace {
 
@@ -13,15 +15,23 @@ QDBusConnection standardBus(DbusBusConnection::StandardBus standard) {
 }  // namespace
 
 DbusBusConnection::DbusBusConnection(StandardBus standard, const std::string& address,
-                                     const char* purpose)
+                                     const char* purpose, DbusConnectionOptions options)
     : connection_(QString()) {
-    if (address.empty()) {
+    if (address.empty() && !options.own) {
         connection_ = standardBus(standard);
         return;
     }
     static std::atomic<int> made{0};
     name_ = QStringLiteral("korvane-%1-%2").arg(QLatin1String(purpose)).arg(++made);
-    connection_ = QDBusConnection::connectToBus(QString::fromStdString(address), name_);
+    if (!address.empty())
+        connection_ = QDBusConnection::connectToBus(QString::fromStdString(address), name_);
+    else
+        connection_ = QDBusConnection::connectToBus(standard == StandardBus::system
+                                                        ? QDBusConnection::SystemBus
+                                                        : QDBusConnection::SessionBus,
+                                                    name_);
+    if (options.maxMessageBytes > 0 && connection_.isConnected())
+        internal::limitDbusMessageSize(connection_, options.maxMessageBytes);
 }
 
 DbusBusConnection::~DbusBusConnection() {

@@ -131,10 +131,10 @@ struct DesktopPicturesXfconf::Connection {
                    : 0;
     }
 
-    QString base(const DisplayOutput& output) {
+    static QString base(const DisplayOutput& output, int workspace) {
         return QStringLiteral("/backdrop/screen0/monitor%1/workspace%2/")
             .arg(QString::fromStdString(output.connector))
-            .arg(workspace());
+            .arg(workspace);
     }
 
     DbusBusConnection bus;
@@ -161,9 +161,11 @@ bool DesktopPicturesXfconf::available() {
 
 std::vector<DesktopPictureScreen> DesktopPicturesXfconf::screens() {
     std::vector<DesktopPictureScreen> screens;
-    for (const DisplayOutput& output : desktopPictureOutputs(outputs_)) {
+    const std::vector<DisplayOutput> outputs = desktopPictureOutputs(outputs_);
+    const int workspace = outputs.empty() ? 0 : connection_->workspace();
+    for (const DisplayOutput& output : outputs) {
         DesktopPictureScreen screen = desktopPictureScreen(output);
-        const QString base = connection_->base(output);
+        const QString base = Connection::base(output, workspace);
         if (const auto image = connection_->get(base + "last-image")) {
             const std::string path = image->toString().toStdString();
             if (path.starts_with('/'))
@@ -189,7 +191,7 @@ Result<void, DesktopPictureFailure> DesktopPicturesXfconf::setPicture(
     auto target = desktopPictureTarget(outputs_, number, url, codec_, kXfconfService);
     if (!target)
         return fail(target.error());
-    const QString base = connection_->base(target->output);
+    const QString base = Connection::base(target->output, connection_->workspace());
     std::vector<std::pair<QString, QVariant>> writes{
         {base + "image-style", QVariant(xfceImageStyle(options))}};
     if (const auto& fill = options.fillColor) {

@@ -1,18 +1,18 @@
 #include "platform/linux/dbus/media_players_mpris.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QObject>
+#include <QTimer>
 #include <cmath>
-#include <deque>
 #include <map>
 
 #include "core/logger.h"
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
+#include "platform/linux/dbus/internal/mpris_player_link.h"
 #include "platform/linux/dbus/mpris_report.h"
 
 namespace korvane::platform {
@@ -64,31 +64,38 @@ class MediaPlayersMpris::Client final : public QObject {
 
 public:
     explicit Client(const std::string& address)
-        : connection_(DbusBusConnection::StandardBus::session, address, "media-players") {
-        QDBusConnection& bus = connection_.bus();
+        : address_(address),
+          directory_(DbusBusConnection::StandardBus::session, address, "media-players",
+                     {.own = true, .maxMessageBytes = mpris::kMaxMessageBytes}) {
+        QDBusConnection& bus = directory_.bus();
         if (!bus.isConnected()) {
             mediaPlayersLog().info("No session bus: no music player can be followed");
             return;
         }
         bus.connect(kDbusService, kDbusPath, kDbusService, QStringLiteral("NameOwnerChanged"), this,
                     SLOT(nameOwnerChanged(QString, QString, QString)));
-        bus.connect(QString(), QLatin1String(mpris::kPath), kDBusPropertiesInterface,
-                    QStringLiteral("PropertiesChanged"), this,
-                    SLOT(propertiesChanged(QDBusMessage)));
         const auto list = QDBusMessage::createMethodCall(kDbusService, kDbusPath, kDbusService,
                                                          QStringLiteral("ListNames"));
-        enqueue(list, [this](const QDBusMessage& reply) {
-            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-                return;
-            for (const QString& name : reply.arguments().first().toStringList())
-                if (isMprisPlayerName(name))
-                    appear(name, QString());
-        });
+        auto* watcher =
+            new QDBusPendingCallWatcher(bus.asyncCall(list, mpris::kCallTimeoutMs), this);
+        QObject::connect(
+            watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                const QDBusMessage reply = finished->reply();
+                if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+                    return;
+                for (const QString& name : reply.arguments().first().toStringList())
+                    if (isMprisPlayerName(name) && !byName(name))
+                        appear(name);
+            });
     }
 
     std::vector<MediaPlayer> players() const {
         std::vector<MediaPlayer> listed;
         for (const Known& known : known_) {
+            if (known.refused)
+                continue;
             MediaPlayer player = known.player;
             player.report.position.reset();  // only a fresh read carries it
             listed.push_back(std::move(player));
@@ -110,7 +117,7 @@ public:
     void read(const std::string& busName, std::function<void(Result<MediaPlayerReport>)> done) {
         QDBusMessage call = mprisPlayerCall(busName, "org.freedesktop.DBus.Properties", "GetAll");
         call << QLatin1String(mpris::kPlayerInterface);
-        enqueue(call, [done = std::move(done)](const QDBusMessage& reply) {
+        callPlayer(busName, call, [done = std::move(done)](const QDBusMessage& reply) {
             if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
                 done(fail("not-available", "The music player did not answer."));
                 return;
@@ -165,7 +172,7 @@ public:
                 call = mprisPlayerCall(busName, mpris::kRootInterface, "Raise");
                 break;
         }
-        enqueue(call, [done = std::move(done)](const QDBusMessage& reply) {
+        callPlayer(busName, call, [done = std::move(done)](const QDBusMessage& reply) {
             if (reply.type() == QDBusMessage::ReplyMessage) {
                 done({});
                 return;
@@ -180,23 +187,72 @@ private Q_SLOTS:
     void nameOwnerChanged(const QString& name, const QString&, const QString& newOwner) {
         if (!isMprisPlayerName(name))
             return;
-        if (newOwner.isEmpty()) {
-            const auto before = known_.size();
-            std::erase_if(known_, [&](const Known& k) { return k.name == name; });
-            if (known_.size() != before)
-                tell(name);
-            return;
-        }
-        appear(name, newOwner);
+        // A player that quits, or whose name passes to another program, is a new player from
+        // here on: what the one before reported, or did, no longer counts.
+        const bool wasKnown = forget(name);
+        if (!newOwner.isEmpty())
+            appear(name);
+        else if (wasKnown)
+            tell(name);
     }
 
-    void propertiesChanged(const QDBusMessage& signal) {
-        const QList<QVariant> arguments = signal.arguments();
-        if (arguments.size() < 2)
+private:
+    struct Known {
+        int id = 0;
+        QString name;
+        std::shared_ptr<internal::MprisPlayerLink> link;
+        bool refused = false;  // it sent more than a message may hold
+        QVariantMap root;
+        QVariantMap properties;
+        MediaPlayer player;
+    };
+
+    // A player appeared (listed, or its name got an owner): a connection of its own, then its
+    // properties.
+    void appear(const QString& name) {
+        if (known_.size() >= kMostPlayers) {
+            if (!std::exchange(toldTooMany_, true))
+                mediaPlayersLog().notice("More than {} music players: the others are not followed",
+                                         kMostPlayers);
             return;
-        // Only the owner of a player's name speaks for it.
-        Known* known = byOwner(signal.service());
-        if (!known)
+        }
+        Known fresh;
+        fresh.id = ++lastId_;
+        fresh.name = name;
+        fresh.player.busName = name.toStdString();
+        const int id = fresh.id;
+        fresh.link = std::make_shared<internal::MprisPlayerLink>(
+            address_, name,
+            [this, id](const QDBusMessage& signal) { propertiesChanged(id, signal); },
+            [this, id] { lose(id); });
+        known_.push_back(std::move(fresh));
+        for (const char* interface : {mpris::kRootInterface, mpris::kPlayerInterface}) {
+            auto getAll =
+                QDBusMessage::createMethodCall(name, QLatin1String(mpris::kPath),
+                                               kDBusPropertiesInterface, QStringLiteral("GetAll"));
+            getAll << QLatin1String(interface);
+            const bool isRoot = interface == mpris::kRootInterface;
+            known_.back().link->call(getAll, [this, id, isRoot](const QDBusMessage& reply) {
+                Known* k = byId(id);
+                if (!k || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+                    return;
+                QVariantMap all = mpris::propertyMap(reply.arguments().first());
+                // A change signalled while the call was out is newer than its answer.
+                QVariantMap& into = isRoot ? k->root : k->properties;
+                for (auto it = into.begin(); it != into.end(); ++it)
+                    all.insert(it.key(), it.value());
+                into = std::move(all);
+                refreshParsed(*k);
+                tell(k->name);
+            });
+        }
+        tell(name);
+    }
+
+    void propertiesChanged(int id, const QDBusMessage& signal) {
+        Known* known = byId(id);
+        const QList<QVariant> arguments = signal.arguments();
+        if (!known || known->refused || arguments.size() < 2)
             return;
         const QString interface = arguments.at(0).toString();
         QVariantMap* properties = interface == QLatin1String(mpris::kPlayerInterface)
@@ -212,75 +268,31 @@ private Q_SLOTS:
             arguments.size() > 2 ? arguments.at(2).toStringList() : QStringList();
         for (const QString& key : invalidated) {
             properties->remove(key);
-            fetchProperty(known->name, interface, key);
+            fetchProperty(*known, interface, key);
         }
         refreshParsed(*known);
         tell(known->name);
     }
 
-private:
-    struct Known {
-        QString name;
-        QString owner;
-        QVariantMap root;
-        QVariantMap properties;
-        MediaPlayer player;
-    };
-    struct Call {
-        QDBusMessage message;
-        std::function<void(const QDBusMessage&)> done;
-    };
-
-    // A player appeared (listed, or its name got an owner): learn its owner, then its properties.
-    void appear(const QString& name, const QString& owner) {
-        Known* known = byName(name);
-        if (!known) {
-            Known fresh;
-            fresh.name = name;
-            fresh.player.busName = name.toStdString();
-            known_.push_back(std::move(fresh));
-            known = &known_.back();
-        }
-        known->owner = owner;
-        if (owner.isEmpty()) {
-            auto ask = QDBusMessage::createMethodCall(kDbusService, kDbusPath, kDbusService,
-                                                      QStringLiteral("GetNameOwner"));
-            ask << name;
-            enqueue(ask, [this, name](const QDBusMessage& reply) {
-                if (Known* k = byName(name);
-                    k && reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-                    k->owner = reply.arguments().first().toString();
-            });
-        }
-        for (const char* interface : {mpris::kRootInterface, mpris::kPlayerInterface}) {
-            auto getAll =
-                QDBusMessage::createMethodCall(name, QLatin1String(mpris::kPath),
-                                               kDBusPropertiesInterface, QStringLiteral("GetAll"));
-            getAll << QLatin1String(interface);
-            const bool isRoot = interface == mpris::kRootInterface;
-            enqueue(getAll, [this, name, isRoot](const QDBusMessage& reply) {
-                Known* k = byName(name);
-                if (!k || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-                    return;
-                QVariantMap all = mpris::propertyMap(reply.arguments().first());
-                // A change signalled while the call was out is newer than its answer.
-                QVariantMap& into = isRoot ? k->root : k->properties;
-                for (auto it = into.begin(); it != into.end(); ++it)
-                    all.insert(it.key(), it.value());
-                into = std::move(all);
-                refreshParsed(*k);
-                tell(name);
-            });
-        }
-        tell(name);
+    // The player's connection ended at a message past the limit: it is left out until its name
+    // has a new owner.
+    void lose(int id) {
+        Known* known = byId(id);
+        if (!known || std::exchange(known->refused, true))
+            return;
+        mediaPlayersLog().error(
+            "The music player {} sent more than {} bytes in one message; it is left out until it "
+            "starts again",
+            known->player.busName, mpris::kMaxMessageBytes);
+        tell(known->name);
     }
 
-    void fetchProperty(const QString& name, const QString& interface, const QString& key) {
-        auto get = QDBusMessage::createMethodCall(name, QLatin1String(mpris::kPath),
+    void fetchProperty(Known& known, const QString& interface, const QString& key) {
+        auto get = QDBusMessage::createMethodCall(known.name, QLatin1String(mpris::kPath),
                                                   kDBusPropertiesInterface, QStringLiteral("Get"));
         get << interface << key;
-        enqueue(get, [this, name, interface, key](const QDBusMessage& reply) {
-            Known* k = byName(name);
+        known.link->call(get, [this, id = known.id, interface, key](const QDBusMessage& reply) {
+            Known* k = byId(id);
             if (!k || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
                 return;
             QVariant value = reply.arguments().first();
@@ -289,7 +301,7 @@ private:
             (interface == QLatin1String(mpris::kRootInterface) ? k->root : k->properties)
                 .insert(key, value);
             refreshParsed(*k);
-            tell(name);
+            tell(k->name);
         });
     }
 
@@ -298,29 +310,30 @@ private:
         known.player.report = mpris::playerReport(known.properties);
     }
 
-    // Calls go out one at a time; the next leaves when the one before is answered or timed out.
-    void enqueue(QDBusMessage message, std::function<void(const QDBusMessage&)> done) {
-        calls_.push_back({std::move(message), std::move(done)});
-        if (!busy_)
-            sendNext();
-    }
-
-    void sendNext() {
-        if (calls_.empty()) {
-            busy_ = false;
+    // A call to a player that is not followed, or left out, fails from the event loop.
+    void callPlayer(const std::string& busName, const QDBusMessage& message,
+                    std::function<void(const QDBusMessage&)> done) {
+        Known* known = byName(QString::fromStdString(busName));
+        if (!known || known->refused) {
+            QTimer::singleShot(0, this, [done = std::move(done)] {
+                done(QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
+                                               QStringLiteral("No such music player")));
+            });
             return;
         }
-        busy_ = true;
-        auto* watcher = new QDBusPendingCallWatcher(
-            connection_.bus().asyncCall(calls_.front().message, mpris::kCallTimeoutMs), this);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                         [this](QDBusPendingCallWatcher* finished) {
-                             finished->deleteLater();
-                             Call call = std::move(calls_.front());
-                             calls_.pop_front();
-                             call.done(finished->reply());
-                             sendNext();
-                         });
+        known->link->call(message, std::move(done));
+    }
+
+    // Drops the player of that name; false when there was none. Its link is let go of from the
+    // event loop, since the callback running now may be its own.
+    bool forget(const QString& name) {
+        const auto found = std::find_if(known_.begin(), known_.end(),
+                                        [&](const Known& k) { return k.name == name; });
+        if (found == known_.end())
+            return false;
+        QTimer::singleShot(0, this, [link = found->link] { (void)link; });
+        known_.erase(found);
+        return true;
     }
 
     void tell(const QString& name) {
@@ -337,19 +350,18 @@ private:
                 return &k;
         return nullptr;
     }
-    Known* byOwner(const QString& owner) {
-        if (owner.isEmpty())
-            return nullptr;
+    Known* byId(int id) {
         for (Known& k : known_)
-            if (k.owner == owner)
+            if (k.id == id)
                 return &k;
         return nullptr;
     }
 
-    DbusBusConnection connection_;
+    std::string address_;
+    DbusBusConnection directory_;
     std::vector<Known> known_;
-    std::deque<Call> calls_;
-    bool busy_ = false;
+    int lastId_ = 0;
+    bool toldTooMany_ = false;
     std::map<int, std::function<void(const std::string&)>> observers_;
     int nextObserver_ = 0;
 };

@@ -1,11 +1,16 @@
 #pragma once
 
 // MediaPlayersMpris: the desktop's players over MPRIS on the session bus. It lists the names
-// "org.mpris.MediaPlayer2.*", follows players starting and quitting through NameOwnerChanged,
-// and keeps each player's properties: a GetAll when it appears, then every PropertiesChanged
-// from that name's owner (no other sender) merged into the last full set, with a Get for the
-// keys a signal invalidates. Calls go out one at a time, in order, each waiting at most 2
-// seconds, so a player that never answers holds up nothing for longer and never the main thread.
+// "org.mpris.MediaPlayer2.*" and follows players starting and quitting through NameOwnerChanged,
+// on a connection of its own; each player then gets a connection of its own too
+// (internal/mpris_player_link.h), which keeps its properties: a GetAll when it appears, then
+// every PropertiesChanged from that name's owner (no other sender) merged into the last full set,
+// with a Get for the keys a signal invalidates. Each player's calls go out one at a time, in
+// order, each waiting at most 2 seconds, so a player that never answers holds up nothing but its
+// own calls, and never the main thread. A player that sends more than a message may hold
+// (mpris::kMaxMessageBytes) ends its own connection: it is left out, with a log line, until it
+// starts again, while the other players and the program's own use of the session bus go on. At
+// most kMostPlayers players are followed.
 //
 // Needs a QCoreApplication; main thread only.
 
@@ -18,6 +23,9 @@ namespace korvane::platform {
 
 class MediaPlayersMpris final : public MediaPlayers {
 public:
+    // Far more than a desktop runs; each takes a connection to the bus.
+    static constexpr std::size_t kMostPlayers = 16;
+
     // Empty: the environment's session bus; else a test's private bus.
     explicit MediaPlayersMpris(const std::string& sessionBusAddress);
     ~MediaPlayersMpris() override;

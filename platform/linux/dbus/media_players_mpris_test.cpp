@@ -8,6 +8,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <optional>
 
@@ -54,6 +55,28 @@ TEST(MprisReport, ReadsLengthsOfEveryNumberTypeAndSkipsWrongTypes) {
     EXPECT_EQ(mpris::playerReport(plainArtist).title, "");
 }
 
+TEST(MprisReport, BoundsWhatAPlayerHandsOver) {
+    QString title;
+    for (int i = 0; i < 3000; ++i)
+        title += QChar(0x00E9);  // é, two bytes each
+    QStringList artists;
+    for (int i = 0; i < 100; ++i)
+        artists << QStringLiteral("Artist %1").arg(i);
+    const QString longAddress = QStringLiteral("file:///") + QString(9000, QLatin1Char('a'));
+    const QVariantMap player{
+        {"Metadata", QVariantMap{{"xesam:title", title},
+                                 {"xesam:artist", artists},
+                                 {"mpris:artUrl", longAddress},
+                                 {"mpris:trackid", QVariant::fromValue(QDBusObjectPath(
+                                                       "/" + QString(9000, QLatin1Char('t'))))}}}};
+    const MediaPlayerReport report = mpris::playerReport(player);
+    EXPECT_EQ(report.title.size(), mpris::kMaxTextBytes) << "2048 whole characters";
+    EXPECT_EQ(report.title.substr(0, 2), "\xC3\xA9");
+    EXPECT_EQ(report.artist.rfind("Artist 15"), report.artist.size() - 9) << "16 names";
+    EXPECT_EQ(report.artUrl, "") << "a cut address would name another file";
+    EXPECT_EQ(report.trackId, "");
+}
+
 class MediaPlayersMprisTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,17 +106,15 @@ TEST_F(MediaPlayersMprisTest, AnInvalidatedKeyIsAskedForAndMergedWithTheRest) {
     player->setSong("/t/1", "Kept", "A", "B", 100);
     ASSERT_TRUE(testing::processEventsUntil([&] { return listed().title == "Kept"; }));
     player->invalidate("PlaybackStatus", QString("Playing"));
-    ASSERT_TRUE(
-        testing::processEventsUntil([&] { return listed().playbackStatus == "Playing"; }));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return listed().playbackStatus == "Playing"; }));
     EXPECT_EQ(listed().title, "Kept");
 }
 
 TEST_F(MediaPlayersMprisTest, OnlyThePlayersOwnerSpeaksForIt) {
-    QDBusConnection other = QDBusConnection::connectToBus(QString::fromStdString(bus.address()),
-                                                          "mpris-impostor");
-    auto forged = QDBusMessage::createSignal("/org/mpris/MediaPlayer2",
-                                             "org.freedesktop.DBus.Properties",
-                                             "PropertiesChanged");
+    QDBusConnection other =
+        QDBusConnection::connectToBus(QString::fromStdString(bus.address()), "mpris-impostor");
+    auto forged = QDBusMessage::createSignal(
+        "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties", "PropertiesChanged");
     forged << QString("org.mpris.MediaPlayer2.Player")
            << QVariantMap{{"PlaybackStatus", QString("Playing")}} << QStringList();
     other.send(forged);

@@ -5,13 +5,25 @@
 #include <QStringList>
 #include <cmath>
 
+#include "core/text/utf8_sequence.h"
+
 namespace korvane::platform::mpris {
 namespace {
 
+std::string cutText(std::string text) {
+    text.resize(utf8PrefixLength(text, kMaxTextBytes));
+    return text;
+}
+
 std::string text(const QVariant& value) {
     if (value.metaType().id() == QMetaType::QString)
-        return value.toString().toStdString();
+        return cutText(value.toString().toStdString());
     return {};
+}
+
+// An id or an address: whole, or absent when it is too long to be one.
+std::string address(std::string text) {
+    return text.size() <= kMaxAddressBytes ? text : std::string();
 }
 
 std::optional<bool> flag(const QVariant& value) {
@@ -25,10 +37,11 @@ bool flagOr(const QVariantMap& map, const char* key, bool fallback) {
 }
 
 std::string objectPath(const QVariant& value) {
-    if (value.canConvert<QDBusObjectPath>() &&
-        value.metaType() == QMetaType::fromType<QDBusObjectPath>())
-        return value.value<QDBusObjectPath>().path().toStdString();
-    return text(value);
+    if (value.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        return address(value.value<QDBusObjectPath>().path().toStdString());
+    if (value.metaType().id() == QMetaType::QString)
+        return address(value.toString().toStdString());
+    return {};
 }
 
 // xesam:artist is a list of names; a player that sends one plain name is read as well.
@@ -44,7 +57,9 @@ std::string names(const QVariant& value) {
             list = qdbus_cast<QStringList>(argument);
     }
     list.removeAll(QString());
-    return list.join(QStringLiteral(", ")).toStdString();
+    if (list.size() > kMostArtists)
+        list.resize(kMostArtists);
+    return cutText(list.join(QStringLiteral(", ")).toStdString());
 }
 
 std::optional<double> microsecondsAsSeconds(const QVariant& value) {
@@ -107,7 +122,9 @@ MediaPlayerReport playerReport(const QVariantMap& player) {
     r.artist = names(metadata.value(QStringLiteral("xesam:artist")));
     r.album = text(metadata.value(QStringLiteral("xesam:album")));
     r.length = microsecondsAsSeconds(metadata.value(QStringLiteral("mpris:length")));
-    r.artUrl = text(metadata.value(QStringLiteral("mpris:artUrl")));
+    const QVariant art = metadata.value(QStringLiteral("mpris:artUrl"));
+    if (art.metaType().id() == QMetaType::QString)
+        r.artUrl = address(art.toString().toStdString());
     return r;
 }
 

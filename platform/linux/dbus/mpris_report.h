@@ -3,10 +3,14 @@
 // Reading what an MPRIS player sends (org.mpris.MediaPlayer2 and its .Player interface) into the
 // port's values: property maps as GetAll and PropertiesChanged carry them, the metadata map, and
 // numbers of any D-Bus number type. A value of another type than MPRIS gives it counts as
-// absent; nothing here fails. Main thread or any, pure.
+// absent; nothing here fails. What a player may hand over is bounded: a text is cut at
+// kMaxTextBytes (where a character ends), the artists at kMostArtists names, and an id or artwork
+// address longer than kMaxAddressBytes counts as absent (a cut address would name something
+// else). Main thread or any, pure.
 
 #include <QVariant>
 #include <QVariantMap>
+#include <cstddef>
 #include <optional>
 
 #include "platform/media/media_players.h"
@@ -19,6 +23,12 @@ inline constexpr const char* kRootInterface = "org.mpris.MediaPlayer2";
 inline constexpr const char* kPlayerInterface = "org.mpris.MediaPlayer2.Player";
 // Every call to a player waits at most this long for its answer.
 inline constexpr int kCallTimeoutMs = 2000;
+// The largest message taken from a player: far above a real player's properties, artwork
+// addresses and lyrics included. A larger one ends that player's connection.
+inline constexpr long kMaxMessageBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxTextBytes = 4096;
+inline constexpr std::size_t kMaxAddressBytes = 8192;
+inline constexpr qsizetype kMostArtists = 16;
 
 // A number of any D-Bus number type (int32, int64, uint64, double, ...); none for anything else
 // and for a value that is no finite number.

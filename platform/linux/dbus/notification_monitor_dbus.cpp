@@ -7,132 +7,23 @@
 #include <optional>
 #include <string_view>
 
-#include "core/scheduling/executor.h"
 #include "core/logger.h"
+#include "core/scheduling/executor.h"
+#include "platform/linux/dbus/internal/notification_calls.h"
 
 namespace korvane::platform {
 namespace {
+
+using internal::answeredID;
+using internal::gtkNotificationOf;
+using internal::notifyCallOf;
 
 const Logger& monitorLogger() {
     static const Logger logger("app.korvane", "Notifications");
     return logger;
 }
 
-constexpr std::size_t kTextLimit = 64 * 1024;
 constexpr const char* kOwnName = "Korvane";
-
-// The next argument as text (cut at the limit); false when it is no string.
-bool nextText(DBusMessageIter& args, std::string& text) {
-    if (dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_STRING)
-        return false;
-    const char* value = nullptr;
-    dbus_message_iter_get_basic(&args, &value);
-    text.assign(value ? value : "");
-    if (text.size() > kTextLimit)
-        text.resize(kTextLimit);
-    dbus_message_iter_next(&args);
-    return true;
-}
-
-// The text under `wanted` in a dictionary of variants (a{sv}), at most `limit` bytes; empty when
-// it has none, not as text, or longer.
-std::string dictionaryTextOf(DBusMessageIter& hints, std::string_view wanted, std::size_t limit) {
-    if (dbus_message_iter_get_arg_type(&hints) != DBUS_TYPE_ARRAY)
-        return {};
-    DBusMessageIter entries;
-    dbus_message_iter_recurse(&hints, &entries);
-    for (int seen = 0;
-         dbus_message_iter_get_arg_type(&entries) == DBUS_TYPE_DICT_ENTRY && seen < 256;
-         ++seen, dbus_message_iter_next(&entries)) {
-        DBusMessageIter entry;
-        dbus_message_iter_recurse(&entries, &entry);
-        if (dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_STRING)
-            continue;
-        const char* key = nullptr;
-        dbus_message_iter_get_basic(&entry, &key);
-        if (!key || std::string_view(key) != wanted || !dbus_message_iter_next(&entry) ||
-            dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_VARIANT)
-            continue;
-        DBusMessageIter variant;
-        dbus_message_iter_recurse(&entry, &variant);
-        std::string text;
-        if (nextText(variant, text) && text.size() <= limit)
-            return text;
-    }
-    return {};
-}
-
-// A desktop entry id is a file name.
-constexpr std::size_t kDesktopEntryLimit = 255;
-
-// A Notify call as read: its notification and the banner it replaces (0: a new one).
-struct NotifyCall {
-    SentNotification notification;
-    dbus_uint32_t replaces = 0;
-};
-
-// The notification of a Notify call; none for another message or a malformed call.
-std::optional<NotifyCall> notifyCallOf(DBusMessage* message) {
-    if (!dbus_message_is_method_call(message, "org.freedesktop.Notifications", "Notify"))
-        return std::nullopt;
-    DBusMessageIter args;
-    if (!dbus_message_iter_init(message, &args))
-        return std::nullopt;
-    NotifyCall call;
-    SentNotification& notification = call.notification;
-    std::string icon;
-    if (!nextText(args, notification.appName) ||
-        dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_UINT32)
-        return std::nullopt;
-    dbus_message_iter_get_basic(&args, &call.replaces);
-    dbus_message_iter_next(&args);
-    if (!nextText(args, icon) || !nextText(args, notification.summary) ||
-        !nextText(args, notification.body))
-        return std::nullopt;
-    // The actions, then the hints.
-    if (dbus_message_iter_get_arg_type(&args) == DBUS_TYPE_ARRAY)
-        dbus_message_iter_next(&args);
-    notification.desktopEntry = dictionaryTextOf(args, "desktop-entry", kDesktopEntryLimit);
-    return call;
-}
-
-// The notification of a call of GTK's notification interface (AddNotification: the application's
-// id, the notification's id within it, its properties); none for another message or a malformed
-// call. The application's id is its desktop entry's; a second notification of the same ids
-// replaces the first, so the pair (with the sender) is the banner's id.
-std::optional<SentNotification> gtkNotificationOf(DBusMessage* message) {
-    if (!dbus_message_is_method_call(message, "org.gtk.Notifications", "AddNotification"))
-        return std::nullopt;
-    DBusMessageIter args;
-    if (!dbus_message_iter_init(message, &args))
-        return std::nullopt;
-    std::string application, id;
-    if (!nextText(args, application) || !nextText(args, id) ||
-        dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_ARRAY)
-        return std::nullopt;
-    SentNotification notification;
-    notification.appName = application;
-    if (application.size() <= kDesktopEntryLimit)
-        notification.desktopEntry = application;
-    notification.summary = dictionaryTextOf(args, "title", kTextLimit);
-    notification.body = dictionaryTextOf(args, "body", kTextLimit);
-    const char* sender = dbus_message_get_sender(message);
-    notification.id = "gtk/" + std::string(sender ? sender : "") + "/" + application + "/" + id;
-    return notification;
-}
-
-// The banner id the server answered a Notify call with; none for another reply.
-std::optional<dbus_uint32_t> answeredID(DBusMessage* message) {
-    if (dbus_message_get_type(message) != DBUS_MESSAGE_TYPE_METHOD_RETURN)
-        return std::nullopt;
-    DBusMessageIter args;
-    if (!dbus_message_iter_init(message, &args) ||
-        dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_UINT32)
-        return std::nullopt;
-    dbus_uint32_t id = 0;
-    dbus_message_iter_get_basic(&args, &id);
-    return id;
-}
 
 // Which call a message is or answers: the caller's unique name and the call's serial.
 std::string callKey(const char* caller, dbus_uint32_t serial) {

@@ -123,6 +123,25 @@ TEST_F(NotificationMonitorDbusTest, AProgramOfTheSameUserMayMonitorAnotherProgra
     EXPECT_EQ(waitForNotifications(3, 1s).size(), 2u) << "a stopped monitor still handed one over";
 }
 
+// Texts past 64 KB are cut where a character ends, never inside one: the cut falls in the middle
+// of an "é" here, which goes whole.
+TEST_F(NotificationMonitorDbusTest, ALongTextIsCutWhereACharacterEnds) {
+    NotificationMonitorDbus monitor(address_, main_);
+    ASSERT_TRUE(monitor.start([&](const SentNotification& n) { seen_.push_back(n); }));
+    const QString text = QStringLiteral("x") + QString(40'000, QChar(0x00E9));
+    notify(text, text, text);
+    addGtkNotification("org.example.Gtk", "long", {{"title", text}, {"body", text}});
+    const auto seen = waitForNotifications(2);
+    ASSERT_EQ(seen.size(), 2u);
+    const std::string kept = text.left(32'768).toStdString();
+    ASSERT_EQ(kept.size(), 64u * 1024u - 1);
+    for (const SentNotification& notification : seen) {
+        EXPECT_EQ(notification.summary, kept);
+        EXPECT_EQ(notification.body, kept);
+    }
+    EXPECT_EQ(seen[0].appName, kept);
+}
+
 // A GTK program's notification reaches the desktop's GTK notification server (GNOME Shell's), not
 // the freedesktop one; it is heard too, and one sent again under the same ids is the same banner.
 TEST_F(NotificationMonitorDbusTest, AGtkProgramsNotificationsAreHeardByTheirIds) {

@@ -122,6 +122,26 @@ std::string primaryColorText(const DesktopPictureColor& color) {
     return text;
 }
 
+// Whether GNOME shows its dark style now (org.gnome.desktop.interface's color-scheme), whose
+// picture is the dark twin's.
+bool prefersDark() {
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    if (source == nullptr)
+        return false;
+    GSettingsSchema* schema =
+        g_settings_schema_source_lookup(source, "org.gnome.desktop.interface", TRUE);
+    if (schema == nullptr)
+        return false;
+    bool dark = false;
+    if (g_settings_schema_has_key(schema, "color-scheme")) {
+        GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
+        dark = settingText(settings, "color-scheme") == "prefer-dark";
+        g_object_unref(settings);
+    }
+    g_settings_schema_unref(schema);
+    return dark;
+}
+
 DesktopPictureFailure settingsFailure(std::int64_t code, std::string description) {
     return DesktopPictureFailure{"GSettings", code, std::move(description)};
 }
@@ -140,8 +160,10 @@ std::vector<DesktopPictureScreen> DesktopPicturesGSettings::screens() {
     std::optional<std::string> url;
     DesktopPictureOptions options;
     const BackgroundSchema schema = backgroundSchema(desktop_);
-    if (GSettings* settings = backgroundSettings(schema)) {
-        const std::string picture = settingText(settings, schema.pictureKey);
+    bool hasDarkKey = false;
+    if (GSettings* settings = backgroundSettings(schema, &hasDarkKey)) {
+        const std::string picture = settingText(
+            settings, hasDarkKey && prefersDark() ? schema.darkPictureKey : schema.pictureKey);
         if (!picture.empty()) {
             if (schema.holdsUri && picture.find("://") != std::string::npos)
                 url = picture;

@@ -2,8 +2,9 @@
 
 // DesktopPicturesGSettings: the desktop pictures of GNOME, Cinnamon and MATE, which keep one
 // picture for every display and workspace in GSettings (org.gnome.desktop.background's
-// picture-uri and its dark twin picture-uri-dark, org.cinnamon.desktop.background's picture-uri,
-// org.mate.background's picture-filename), with its picture-options (zoom, scaled, stretched and
+// picture-uri and its dark twin picture-uri-dark, both written and the one of the style GNOME
+// shows read, org.cinnamon.desktop.background's picture-uri, org.mate.background's
+// picture-filename), with its picture-options (zoom, scaled, stretched and
 // centered for scaling 3 with clipping, 3 without, 1 and 2; the desktop's other styles read as no
 // scaling) and primary-color as the fill (written only when a fill is given; "#rrggbb" read
 // back, anything else as none). Every screen reports that one picture, and a set on any screen

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -48,17 +49,7 @@ std::vector<HostileCalendar> hostileCalendars() {
     std::string exclusions;
     for (int i = 0; i < 60'000; ++i)
         exclusions += fmt::format("EXDATE:2026{:02}{:02}T090000Z\r\n", 1 + i % 12, 1 + i % 28);
-    const std::string secondsZone =
-        "BEGIN:VTIMEZONE\r\nTZID:Hostile/Seconds\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
-        "RRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:STANDARD\r\n"
-        "BEGIN:DAYLIGHT\r\nDTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY;INTERVAL=2\r\n"
-        "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
     return {
-        {"a time zone that changes every second",
-         boundsCalendar(secondsZone +
-                        boundsEvent("zone", "",
-                                    "DTSTART;TZID=Hostile/Seconds:20260316T090000\r\n"
-                                    "DTEND;TZID=Hostile/Seconds:20260316T093000\r\n"))},
         {"every second of 30 February",
          boundsCalendar(boundsEvent("never", "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\n"))},
         {"a hundred rules of every second", boundsCalendar(boundsEvent("many", hundredRules))},
@@ -129,6 +120,35 @@ TEST_F(VdirCalendarBoundsTest, EachHostileFileIsSkippedAndLoggedOnceWhileTheOthe
         for (const auto& line : log.lines())
             EXPECT_EQ(line.message.find("hostile"), std::string::npos) << "the name is private";
     }
+}
+
+// A zone that changes every second is refused on its own: its times read as floating (local
+// time), with one line in the log, and the file's events stay, where the whole file was
+// skipped.
+TEST_F(VdirCalendarBoundsTest, AZoneThatChangesEverySecondIsRefusedAndItsEventsKept) {
+    const std::string secondsZone =
+        "BEGIN:VTIMEZONE\r\nTZID:Hostile/Seconds\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+        "RRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY;INTERVAL=2\r\n"
+        "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    write("work/zone.ics",
+          boundsCalendar(secondsZone +
+                         boundsEvent("zone", "SUMMARY:Planning\r\n",
+                                     "DTSTART;TZID=Hostile/Seconds:20260316T090000\r\n"
+                                     "DTEND;TZID=Hostile/Seconds:20260316T093000\r\n") +
+                         boundsEvent("utc", "")));
+    korvane::testing::LogCapture log("Calendar");
+    auto calendars = source();
+    const auto events = fetchDay(*calendars);
+    auto found = ids(events);
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(found, (std::vector<std::string>{"utc", "zone"}));
+    const auto zoned = std::find_if(events.begin(), events.end(),
+                                    [](const auto& event) { return event.externalID == "zone"; });
+    EXPECT_EQ(zoned->start, *parseIso8601("2026-03-16T08:00:00Z")) << "9:00 in Berlin";
+    EXPECT_EQ(zoned->end, *parseIso8601("2026-03-16T08:30:00Z"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().message.find("time zone"), std::string::npos);
 }
 
 TEST_F(VdirCalendarBoundsTest, AHundredFilesOfEverySecondAreSkippedQuickly) {

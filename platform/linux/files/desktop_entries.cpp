@@ -1,5 +1,7 @@
 #include "platform/linux/files/desktop_entries.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -158,12 +160,25 @@ bool entryShowsOn(const std::vector<std::string>& desktops,
     return !onlyShowIn;
 }
 
+// A real folder, whatever links lead to it; none when it is no folder.
+using FolderIdentity = std::pair<dev_t, ino_t>;
+std::optional<FolderIdentity> folderIdentity(const fs::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return FolderIdentity{status.st_dev, status.st_ino};
+}
+
+// The entries of a folder and of its subfolders. Each real folder is read once: a link to a
+// folder already read, or to one of the applications folders (which give their entries ids of
+// their own), adds nothing, where it once listed its entries again at each of four levels (ten
+// links of a folder to itself made 11,111 entries).
 void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
-                  std::set<std::string>& seen, std::vector<DesktopEntry>& entries,
-                  const DesktopEntrySession& session) {
+                  std::set<FolderIdentity>& visited, std::set<std::string>& seen,
+                  std::vector<DesktopEntry>& entries, const DesktopEntrySession& session) {
     std::error_code error;
     fs::directory_iterator it(folder, error);
-    if (error || depth > 4)
+    if (error)
         return;
     for (; it != fs::directory_iterator(); it.increment(error)) {
         if (error)
@@ -171,7 +186,10 @@ void entryCollect(const fs::path& folder, const std::string& prefix, int depth,
         const fs::path path = it->path();
         const std::string file = path.filename().string();
         if (it->is_directory(error)) {
-            entryCollect(path, prefix + file + "-", depth + 1, seen, entries, session);
+            // Four levels of subfolders at most.
+            if (const auto identity = folderIdentity(path);
+                depth < 4 && identity && visited.insert(*identity).second)
+                entryCollect(path, prefix + file + "-", depth + 1, visited, seen, entries, session);
             continue;
         }
         if (path.extension() != ".desktop" || !it->is_regular_file(error))
@@ -299,8 +317,15 @@ void DesktopEntries::load() {
         return;
     loaded_ = true;
     std::set<std::string> seen;
+    // The applications folders first: each is read as itself, once, even where another one
+    // links to it.
+    std::set<FolderIdentity> visited;
+    std::vector<fs::path> roots;
     for (const fs::path& folder : folders_)
-        entryCollect(folder, "", 0, seen, entries_, session_);
+        if (const auto identity = folderIdentity(folder); identity && visited.insert(*identity).second)
+            roots.push_back(folder);
+    for (const fs::path& folder : roots)
+        entryCollect(folder, "", 0, visited, seen, entries_, session_);
 }
 
 const std::vector<DesktopEntry>& DesktopEntries::all() {

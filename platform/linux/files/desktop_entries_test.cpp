@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -208,12 +209,27 @@ TEST(DesktopEntriesTest, ManyEntriesAndAFolderLinkLoopAreReadToTheEnd) {
     ASSERT_TRUE(entry);
     EXPECT_EQ(entries.byFile(entry->file)->name, "App 42");
 
+}
+
+// Each real folder is read once, whichever links lead to it: ten links of a folder to itself
+// once listed its app 11,111 times.
+TEST(DesktopEntriesTest, AFolderReachedThroughLinksIsReadOnce) {
+    korvane::testing::TempFolder temp;
     const fs::path looped = temp.path() / "looped";
     write(looped / "one.desktop", application("One", "one"));
-    fs::create_directory_symlink(looped, looped / "again");
-    DesktopEntries loop({looped});
-    EXPECT_TRUE(loop.byId("one"));
-    EXPECT_LT(loop.all().size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        fs::create_directory_symlink(looped, looped / ("again" + std::to_string(i)));
+    const fs::path other = temp.path() / "other";
+    write(other / "two.desktop", application("Two", "two"));
+    fs::create_directory_symlink(other, looped / "kde");
+    fs::create_directory_symlink(looped, other / "back");
+    DesktopEntries entries({looped, other});
+    std::vector<std::string> ids;
+    for (const DesktopEntry& entry : entries.all())
+        ids.push_back(entry.id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"one", "two"}))
+        << "each applications folder gives its entries ids of its own, whoever links to it";
 }
 
 TEST(DesktopEntriesTest, AMissingFolderHoldsNoEntries) {

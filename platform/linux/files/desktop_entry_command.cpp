@@ -121,6 +121,10 @@ std::optional<std::vector<std::string>> desktopEntryCommand(
     }
     if (arguments.empty() || arguments.front().empty())
         return std::nullopt;
+    // A NUL byte, in the command or in the name or icon it names, would end its argument there.
+    for (const std::string& argument : arguments)
+        if (argument.find('\0') != std::string::npos)
+            return std::nullopt;
     return arguments;
 }
 

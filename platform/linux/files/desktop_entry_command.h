@@ -22,7 +22,9 @@ struct DesktopEntryCommandContext {
     std::string file;
 };
 
-// None when the command is empty or its quoting is broken (an open quote, an unknown field code).
+// None when the command is empty, its quoting is broken (an open quote, an unknown field code) or
+// an argument holds a NUL byte (from the command, or the name or icon a field code names), which
+// would end the argument there and start only a part of the command.
 std::optional<std::vector<std::string>> desktopEntryCommand(
     std::string_view exec, const DesktopEntryCommandContext& context);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/linux/files/desktop_entries.h"
+
 namespace korvane::platform {
 namespace {
 
@@ -60,6 +62,18 @@ TEST(DesktopEntryCommandTest, ATerminalEntryRunsInTheUsersTerminalElseTheSystems
     };
     for (const auto& c : cases)
         EXPECT_EQ(desktopTerminalCommand(c.variable, with(c.installed)), c.command) << c.what;
+}
+
+// A NUL byte would end its argument there, so only a part of what the entry wrote would run
+// ("backup --dry-run" as "backup"): such a command is not read at all.
+TEST(DesktopEntryCommandTest, ACommandWithANulByteIsNotRead) {
+    const std::string text = "[Desktop Entry]\nType=Application\nName=Backup\nExec=backup --dry"
+                             + std::string("\0", 1) + "-run\n";
+    const auto entry = parseDesktopEntry("backup", text);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(desktopEntryCommand(entry->exec, {}), std::nullopt);
+    EXPECT_EQ(desktopEntryCommand(std::string("app\0", 4), {}), std::nullopt);
+    EXPECT_EQ(desktopEntryCommand("app --name=%c", {.name = std::string("A\0B", 3)}), std::nullopt);
 }
 
 }  // namespace

@@ -493,7 +493,7 @@ std::optional<PremultipliedPixels> PictureCodecQt::fileThumbnail(const std::file
         if (!stated.isValid() || stated.isEmpty() ||
             !withinPixelCap({stated.width(), stated.height()}))
             return std::nullopt;
-        // The size before the orientation turns the picture: its longer side stays the longer.
+        // Qt states and scales the picture as it shows, its orientation applied.
         const PictureSize size = scaledDownSize({stated.width(), stated.height()}, longestSide);
         if (size.width != stated.width() || size.height != stated.height())
             reader.setScaledSize(QSize(size.width, size.height));

@@ -1,6 +1,6 @@
 // What is the Qt picture codec's own: HEIC through libheif, JPEG and PNG as the renditions'
-// encodings, the JPEG quality, and conversion to sRGB. The HEIC pictures are encoded here with
-// libheif.
+// encodings, the JPEG quality, conversion to sRGB, and the files' tiles decoded upright, HEIC
+// ones too. The HEIC pictures are encoded here with libheif.
 
 #include "platform/linux/media/picture_codec_qt.h"
 
@@ -11,9 +11,13 @@
 #include <QByteArray>
 #include <QColorSpace>
 #include <QImage>
+#include <QImageWriter>
 #include <array>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "core/testing/temp_folder.h"
 
 namespace korvane::platform {
 namespace {
@@ -248,6 +252,35 @@ TEST(PictureCodecQtSavingTest, ACutShowsItsPartAtTheAskedSize) {
     EXPECT_FALSE(codec.cut(png, {5000, 0, 10, 10}, {10, 10})) << "a crop wholly outside";
     EXPECT_FALSE(codec.cut(png, {0, 0, 10, 10}, {0, 10}));
     EXPECT_FALSE(codec.cut("junk", {0, 0, 10, 10}, {10, 10}));
+}
+
+}  // namespace
+}  // namespace korvane::platform
+
+namespace korvane::platform {
+namespace {
+
+TEST(PictureCodecQtFilesTest, ATileIsUprightAndHeicFilesMakeOnesToo) {
+    korvane::testing::TempFolder folder;
+    // 300 x 200 as stored, turned a quarter to the right by its EXIF orientation: 200 x 300 shown.
+    const auto turned = folder.path() / "turned.jpg";
+    QImageWriter writer(QString::fromStdString(turned.string()), "jpeg");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(gradient(300, 200)));
+    PictureCodecQt codec;
+    EXPECT_EQ(codec.filePictureSize(turned), (PictureSize{200, 300})) << "the size as shown";
+    const auto tile = codec.fileThumbnail(turned, 150);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->size, (PictureSize{100, 150}));
+
+    const std::string heicBytes = heic(96, 64);
+    ASSERT_FALSE(heicBytes.empty()) << "libheif encodes HEVC";
+    const auto photo = folder.path() / "photo.heic";
+    std::ofstream(photo, std::ios::binary) << heicBytes;
+    EXPECT_EQ(codec.filePictureSize(photo), (PictureSize{96, 64}));
+    const auto small = codec.fileThumbnail(photo, 48);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size, (PictureSize{48, 32}));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <set>
 
 #include "core/logger.h"
@@ -76,15 +78,58 @@ DesktopApplicationsX11::DesktopApplicationsX11(std::string displayName)
     : displayName_(std::move(displayName)),
       connection_(std::make_unique<XDisplayConnection>(displayName_)),
       events_(std::make_unique<XDisplayConnection>(displayName_)),
-      iconTheme_("hicolor", IconTheme::xdgBaseFolders(), IconTheme::xdgPixmapFolders()) {}
+      iconTheme_("hicolor", IconTheme::xdgBaseFolders(), IconTheme::xdgPixmapFolders()),
+      mainThread_(std::this_thread::get_id()),
+      noEntries_(std::make_shared<DesktopEntries>(std::vector<fs::path>{})) {}
 
 DesktopApplicationsX11::~DesktopApplicationsX11() = default;
 
 std::shared_ptr<DesktopEntries> DesktopApplicationsX11::currentEntries() {
+    {
+        std::lock_guard lock(mutex_);
+        if (entries_)
+            return entries_;
+    }
+    if (!onMainThread())
+        return readEntries();
+    readEntriesInBackground();
+    return noEntries_;
+}
+
+std::shared_ptr<DesktopEntries> DesktopApplicationsX11::readEntries() {
+    auto fresh = std::make_shared<DesktopEntries>(DesktopEntries::xdgApplicationFolders());
+    // The icons too: the main thread's look-ups then find them known.
+    for (const DesktopEntry& entry : fresh->all())
+        (void)iconFile(entry.icon);
     std::lock_guard lock(mutex_);
-    if (!entries_)
-        entries_ = std::make_shared<DesktopEntries>(DesktopEntries::xdgApplicationFolders());
-    return entries_;
+    entries_ = fresh;
+    return fresh;
+}
+
+void DesktopApplicationsX11::readEntriesInBackground() {
+    if (std::exchange(reading_, true))
+        return;
+    reader_.post([this] {
+        readEntries();
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application,
+                [this, alive = std::weak_ptr<bool>(alive_)] {
+                    if (!alive.lock())
+                        return;
+                    reading_ = false;
+                    const auto current = watchers_;
+                    for (const auto& [id, handler] : current)
+                        handler(DesktopApplicationChange::running);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+std::function<void()> DesktopApplicationsX11::holdReaderForTest() {
+    auto release = std::make_shared<std::promise<void>>();
+    reader_.post([held = release->get_future().share()] { held.wait(); });
+    return [release] { release->set_value(); };
 }
 
 std::string DesktopApplicationsX11::iconFile(const std::string& icon) {
@@ -108,13 +153,17 @@ DesktopApplication DesktopApplicationsX11::applicationOf(const DesktopEntry& ent
 }
 
 std::vector<DesktopApplication> DesktopApplicationsX11::installed() {
-    auto fresh = std::make_shared<DesktopEntries>(DesktopEntries::xdgApplicationFolders());
+    std::shared_ptr<DesktopEntries> entries;
+    if (onMainThread()) {
+        entries = currentEntries();
+        readEntriesInBackground();  // fresh for the next call
+    } else {
+        entries = readEntries();
+    }
     std::vector<DesktopApplication> shown;
-    for (const DesktopEntry& entry : fresh->all())
+    for (const DesktopEntry& entry : entries->all())
         if (!entry.noDisplay)
             shown.push_back(applicationOf(entry));
-    std::lock_guard lock(mutex_);
-    entries_ = std::move(fresh);
     return shown;
 }
 

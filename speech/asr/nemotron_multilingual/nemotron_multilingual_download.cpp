@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/json/json.h"
 #include "speech/asr/nemotron_multilingual/nemotron_switches.h"
 #include "speech/asr/nemotron_multilingual/shared_nemotron_multilingual_models.h"
 #include "speech/ml/ml_model_configuration_utils.h"
@@ -55,9 +56,10 @@ bool SharedNemotronMultilingualModels::hasCorruptBlankEntry(const fs::path& toke
     const auto bytes = readWholeFile(tokenizerURL);
     if (!bytes)
         return false;
-    const nlohmann::json json = nlohmann::json::parse(*bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    const auto parsed = parseJson(*bytes);
+    if (!parsed || !parsed->is_object())
         return false;
+    const nlohmann::json& json = *parsed;
     for (const auto& [key, value] : json.items()) {
         if (!value.is_string())
             return false;

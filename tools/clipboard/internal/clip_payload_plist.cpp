@@ -59,14 +59,6 @@ private:
     std::vector<std::uint64_t> offsets_;
 };
 
-bool isAscii(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 class PlistReader {
 public:
     static std::optional<PlistReader> open(std::string_view bytes) {
@@ -190,17 +182,19 @@ private:
 
 }  // namespace
 
-std::optional<std::string> encodeClipPayloadPlist(const ClipPayload& payload) {
+std::optional<std::string> encodeClipPayloadPlist(const ClipPayload& whole) {
+    ClipPayload payload;
+    for (const auto& item : whole.items) {
+        auto& kept = payload.items.emplace_back();
+        for (const auto& representation : item)
+            if (clip_types::isStoredType(representation.type))
+                kept.push_back(representation);
+    }
     // Objects: 0 the top dictionary, 1 "items", 2 "type", 3 "data", 4 the items array, then per
     // item its array, and per representation its dictionary, type string and data.
     std::size_t objects = 5;
-    for (const auto& item : payload.items) {
+    for (const auto& item : payload.items)
         objects += 1 + 3 * item.size();
-        for (const auto& representation : item) {
-            if (!isAscii(representation.type))
-                return std::nullopt;
-        }
-    }
     constexpr unsigned refSize = 4;
     if (objects > 0xFFFFFFFFu)
         return std::nullopt;
@@ -272,7 +266,8 @@ std::optional<ClipPayload> decodeClipPayloadPlist(std::string_view bytes) {
             const auto dataBytes = data ? reader->bytesOf(*data, kDataMarker) : std::nullopt;
             if (!typeText || !dataBytes)
                 return std::nullopt;
-            item.push_back({std::string(*typeText), std::string(*dataBytes)});
+            if (clip_types::isStoredType(*typeText))
+                item.push_back({std::string(*typeText), std::string(*dataBytes)});
         }
         payload.items.push_back(std::move(item));
     }

@@ -206,11 +206,20 @@ constexpr std::int64_t kMaxLengthDays = 3'660;
 constexpr std::int64_t kMaxReachSeconds = 368 * 86'400;
 
 // A time zone for a TZID: the file's own VTIMEZONE of that id, else the system's zone of that
-// name (libical reads the system's zone files; only their description is taken from it).
+// name (libical reads the system's zone files; only their description is taken from it). A zone
+// of the file's that changes more often than once a day is refused: `problems` says so, and the
+// times in it read as floating, so the file's events stay.
 std::unique_ptr<IcsTimeZone> icsZoneNamed(const std::map<std::string, icalcomponent*>& embedded,
-                                          const std::string& id) {
-    if (const auto own = embedded.find(id); own != embedded.end())
-        return IcsTimeZone::fromComponent(own->second);
+                                          const std::string& id,
+                                          std::vector<std::string>& problems) {
+    if (const auto own = embedded.find(id); own != embedded.end()) {
+        bool changesTooOften = false;
+        auto zone = IcsTimeZone::fromComponent(own->second, &changesTooOften);
+        if (changesTooOften)
+            problems.push_back(
+                "a time zone changes more often than once a day; its times read as floating");
+        return zone;
+    }
     icaltimezone* known = icaltimezone_get_builtin_timezone(id.c_str());
     if (!known)
         known = icaltimezone_get_builtin_timezone_from_tzid(id.c_str());
@@ -298,7 +307,7 @@ std::unique_ptr<IcsCalendarFile> IcsCalendarFile::parse(std::string_view text,
             return time;
         auto [zone, made] = file->zones_.try_emplace(id);
         if (made)
-            zone->second = icsZoneNamed(embedded, id);
+            zone->second = icsZoneNamed(embedded, id, problems);
         time.zone = zone->second.get();
         return time;
     };

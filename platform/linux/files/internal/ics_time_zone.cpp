@@ -93,13 +93,6 @@ struct IcsTimeZone::Observance {
     void ruleChangesAround(const icalrecurrencetype& rule, std::int64_t at, IcsChanges& changes,
                            IcsExpansionBudget& budget) const {
         const std::int64_t period = icsRulePeriodSeconds(rule);
-        // Real zones change a few times a year; a part that changes more than once a day is
-        // refused at once, rather than left to the clock, which would read it on a quiet
-        // machine and skip it on a busy one.
-        if (period < kShortestZonePeriod) {
-            budget.refuse();
-            return;
-        }
         const std::int64_t atWall = at + offsetFrom;
         std::int64_t reach = 2 * period;
         for (int widening = 0; widening <= kWidenings && budget.step(); ++widening, reach *= 4) {
@@ -142,7 +135,10 @@ struct IcsTimeZone::Observance {
 IcsTimeZone::IcsTimeZone() = default;
 IcsTimeZone::~IcsTimeZone() = default;
 
-std::unique_ptr<IcsTimeZone> IcsTimeZone::fromComponent(icalcomponent* timezone) {
+std::unique_ptr<IcsTimeZone> IcsTimeZone::fromComponent(icalcomponent* timezone,
+                                                        bool* changesTooOften) {
+    if (changesTooOften)
+        *changesTooOften = false;
     std::unique_ptr<IcsTimeZone> zone(new IcsTimeZone());
     for (icalcomponent* part = icalcomponent_get_first_component(timezone, ICAL_ANY_COMPONENT);
          part; part = icalcomponent_get_next_component(timezone, ICAL_ANY_COMPONENT)) {
@@ -188,6 +184,14 @@ std::unique_ptr<IcsTimeZone> IcsTimeZone::fromComponent(icalcomponent* timezone)
             icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
             if (recurrence.freq == ICAL_NO_RECURRENCE)
                 continue;
+            // Real zones change a few times a year; a part that changes more than once a day is
+            // refused at once, rather than left to the clock, which would read it on a quiet
+            // machine and give up on a busy one.
+            if (icsRulePeriodSeconds(recurrence) < kShortestZonePeriod) {
+                if (changesTooOften)
+                    *changesTooOften = true;
+                return nullptr;
+            }
             // An end in UTC, as the wall clock of the offset before the change reads it.
             if (!icaltime_is_null_time(recurrence.until) && icaltime_is_utc(recurrence.until))
                 recurrence.until = icsWallTime(

@@ -33,8 +33,12 @@ icaltimetype icsWallTime(std::int64_t seconds, bool isDate);
 
 class IcsTimeZone {
 public:
-    // The zone of a VTIMEZONE component; none when no observance has a start and an offset.
-    static std::unique_ptr<IcsTimeZone> fromComponent(icalcomponent_impl* timezone);
+    // The zone of a VTIMEZONE component; none when no observance has a start and an offset, or
+    // when a part of it changes the offset more often than once a day, which no real zone does
+    // (`changesTooOften` then says so): its readings are better taken as floating than read at
+    // the cost of a step for every change.
+    static std::unique_ptr<IcsTimeZone> fromComponent(icalcomponent_impl* timezone,
+                                                      bool* changesTooOften = nullptr);
     ~IcsTimeZone();
     IcsTimeZone(const IcsTimeZone&) = delete;
     IcsTimeZone& operator=(const IcsTimeZone&) = delete;

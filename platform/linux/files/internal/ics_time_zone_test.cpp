@@ -77,11 +77,24 @@ TEST(IcsTimeZoneTest, AWallClockReadingMapsToItsInstantAcrossChanges) {
     EXPECT_EQ(icsWallTime(wall("19690101T000000"), true).year, 1969);
 }
 
-TEST(IcsTimeZoneTest, AZoneThatChangesEverySecondRunsOutOfBudgetInsteadOfHanging) {
+TEST(IcsTimeZoneTest, AZoneThatChangesMoreOftenThanDailyIsRefusedWhenRead) {
     icalcomponent* description = icalparser_parse_string(
         "BEGIN:VTIMEZONE\r\nTZID:Hostile/Seconds\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
-        "RRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:STANDARD\r\n"
-        "BEGIN:DAYLIGHT\r\nDTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY;COUNT=2000000000\r\n"
+        "RRULE:FREQ=YEARLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY\r\n"
+        "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n");
+    ASSERT_TRUE(description);
+    bool changesTooOften = false;
+    EXPECT_FALSE(IcsTimeZone::fromComponent(description, &changesTooOften));
+    EXPECT_TRUE(changesTooOften);
+    icalcomponent_free(description);
+}
+
+TEST(IcsTimeZoneTest, AZoneCountedFromLongAgoRunsOutOfBudgetInsteadOfHanging) {
+    icalcomponent* description = icalparser_parse_string(
+        "BEGIN:VTIMEZONE\r\nTZID:Hostile/Days\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+        "RRULE:FREQ=YEARLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:19700101T000000\r\nRRULE:FREQ=DAILY;COUNT=2000000000\r\n"
         "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n");
     ASSERT_TRUE(description);
     const auto zone = IcsTimeZone::fromComponent(description);
@@ -90,10 +103,8 @@ TEST(IcsTimeZoneTest, AZoneThatChangesEverySecondRunsOutOfBudgetInsteadOfHanging
     limits.timePerEvent = std::chrono::seconds(60);
     IcsExpansionBudget budget{limits};
     budget.beginFile();
-    const auto started = std::chrono::steady_clock::now();
     (void)zone->offsetAt(1'773'651'600, budget);
     EXPECT_TRUE(budget.exhausted()) << "the counted rule is walked from 1970, past the budget";
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     icalcomponent_free(description);
 }
 

@@ -120,7 +120,8 @@ StatFile parseStat(std::string_view text) {
             return;
         }
         // "cpuN user nice system idle iowait irq softirq steal ..."; the total line is "cpu".
-        if (parts[0].size() <= 3 || parts[0].substr(0, 3) != "cpu" || parts.size() < 5)
+        if (parts[0].size() <= 3 || parts[0].substr(0, 3) != "cpu" || parts.size() < 5 ||
+            stat.cores.size() >= kMostCpus)
             return;
         std::uint64_t values[8] = {};
         for (std::size_t i = 1; i < parts.size() && i <= 8; ++i) {
@@ -234,7 +235,9 @@ std::vector<std::size_t> parseCpuList(std::string_view text) {
         const auto first = number<std::size_t>(range.substr(0, dash));
         const auto last =
             dash == std::string_view::npos ? first : number<std::size_t>(range.substr(dash + 1));
-        if (!first || !last || *last < *first || *last - *first > 4096)
+        // Bounded before the loop: a last processor of 2^64 - 1 would wrap the counter.
+        if (!first || !last || *last < *first || *last >= kMostCpus ||
+            cpus.size() + (*last - *first) >= kMostCpus)
             return {};
         for (std::size_t cpu = *first; cpu <= *last; ++cpu)
             cpus.push_back(cpu);

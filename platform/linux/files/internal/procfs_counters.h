@@ -19,11 +19,14 @@ namespace korvane::platform::procfs {
 std::optional<std::string> readSmallFile(const std::filesystem::path& path,
                                          std::size_t limit = 1 << 20);
 
+// The most processors the kernel may have (its NR_CPUS is 8192 at most).
+inline constexpr std::size_t kMostCpus = 8192;
+
 struct StatFile {
     std::vector<CPUTicks> cores;
     std::optional<long long> bootSeconds;  // btime
 };
-// /proc/stat: the "cpuN" lines (the total line left out) and btime.
+// /proc/stat: the "cpuN" lines (the total line left out, kMostCpus at most) and btime.
 StatFile parseStat(std::string_view text);
 
 // /proc/meminfo and /proc/pressure/memory (empty when the kernel keeps none) into a reading with
@@ -36,7 +39,9 @@ std::map<std::string, NetworkCounters> parseNetDev(std::string_view text);
 
 // The core kinds from the hybrid CPU lists ("0-7,16"); all unknown where the machine has none.
 std::vector<CPUCoreKind> coreKinds(const std::filesystem::path& root, std::size_t count);
-// A kernel CPU list such as "0-3,8,10-11".
+// A kernel CPU list such as "0-3,8,10-11": the processors it names, in its order. Empty when it
+// is malformed, names a processor from kMostCpus on ("18446744073709551615" included) or names
+// more than kMostCpus in all.
 std::vector<std::size_t> parseCpuList(std::string_view text);
 
 std::map<std::string, NetworkCounters> networkCounters(const std::filesystem::path& root);

@@ -1,0 +1,34 @@
+#include "core/text/utf8_sequence.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+TEST(Utf8PrefixLengthTest, CutsWhereACharacterEnds) {
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::size_t limit;
+        std::size_t kept;
+    } cases[] = {
+        {.name = "short enough", .text = "abc", .limit = 3, .kept = 3},
+        {.name = "ASCII", .text = "abcdef", .limit = 4, .kept = 4},
+        {.name = "inside a two-byte character", .text = "abcd\xC3\xA9", .limit = 5, .kept = 4},
+        {.name = "before a two-byte character", .text = "abcd\xC3\xA9", .limit = 4, .kept = 4},
+        {.name = "inside a four-byte emoji", .text = "a\xF0\x9F\x98\x80z", .limit = 4, .kept = 1},
+        {.name = "after a four-byte emoji", .text = "a\xF0\x9F\x98\x80z", .limit = 5, .kept = 5},
+        {.name = "inside a three-byte character",
+         .text = "\xE2\x82\xAC\xE2\x82\xAC",
+         .limit = 5,
+         .kept = 3},
+        {.name = "no UTF-8", .text = "\xA9\xA9\xA9\xA9\xA9", .limit = 4, .kept = 4},
+        {.name = "a lead byte cut short", .text = "ab\xC3x", .limit = 3, .kept = 3},
+        {.name = "nothing", .text = "\xC3\xA9", .limit = 1, .kept = 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8PrefixLength(c.text, c.limit), c.kept) << c.name;
+}
+
+}  // namespace
+}  // namespace korvane
