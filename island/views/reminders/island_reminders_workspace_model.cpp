@@ -62,7 +62,7 @@ void IslandRemindersWorkspaceModel::follow() {
 QString IslandRemindersWorkspaceModel::accessTitle() const {
     return QString::fromStdString(
         denied_ ? localized("IslandRemindersAccessCard", "Korvane can't see your reminders")
-                : localized("IslandRemindersAccessCard", "Your reminders, in the ridud"));
+                : localized("IslandRemindersAccessCard", "Your reminders, in the Island"));
 }
 
 QString IslandRemindersWorkspaceModel::accessMessage() const {
