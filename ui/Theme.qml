@@ -762,6 +762,18 @@ QtObject {
     // The ring's track and the corners of a thumbnail in a row or tile.
     readonly property color islandDownloadsRingTrack: Qt.rgba(1, 1, 1, 0.16)
     readonly property real islandDownloadsPictureRadius: 2
+    // The Downloads widget on Home: its header, files and ring.
+    readonly property real islandDownloadsWidgetHeader: 16
+    readonly property real islandDownloadsWidgetRow: 26
+    readonly property real islandDownloadsWidgetTile: 78
+    readonly property real islandDownloadsWidgetRowPicture: 18
+    readonly property real islandDownloadsWidgetLargePicture: 40
+    readonly property real islandDownloadsWidgetTilePicture: 44
+    readonly property real islandDownloadsWidgetRadius: 9
+    readonly property real islandDownloadsWidgetRing: 14
+    readonly property real islandDownloadsWidgetRingLine: 1.5
+    readonly property color islandDownloadsWidgetQuiet: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color islandDownloadsWidgetTileName: Qt.rgba(1, 1, 1, 0.95)
     // The Screenshots page: the rows of a capsule 5 apart, the empty shelf's title at 14, the
     // strip's page buttons on grey 0.24, and a card's badges 5 in from its corners.
     readonly property real islandScreenshotsRowSpacing: 5

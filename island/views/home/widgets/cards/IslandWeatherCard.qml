@@ -2,7 +2,8 @@
 // at the bottom the condition, the place and the high and low), dimmed while the reading is not
 // fresh from the store; or the status view: the weather symbol, a spinner while it loads, the
 // title "Weather" and why there is none, with the one button that helps. What it shows comes from
-// the widget's model; the store is asked to refresh only while the card is on screen.
+// the widget's model; the store is asked to refresh only while the card is on screen. A screen
+// reader reads the conditions' texts as they show.
 // Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
 // untyped) nor the ids used inside the views.
 // The content items it gives its buttons carry ids and so are made at once, not deferred.
@@ -43,6 +44,8 @@ Item {
             anchors.top: parent.top
             text: card.face.temperature
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.pixelSize: Theme.islandWeatherTemperature
             font.weight: Font.DemiBold
             color: Theme.islandWeatherTemperatureColor
@@ -57,6 +60,8 @@ Item {
                 width: parent.width
                 text: card.face.condition
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: Theme.islandWeatherCondition
                 font.weight: Font.DemiBold
                 color: Theme.islandText
@@ -67,6 +72,8 @@ Item {
                 width: parent.width
                 text: card.face.detail
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: Theme.islandWeatherDetail
                 font.weight: Font.Medium
                 color: Theme.islandWeatherDetailColor
