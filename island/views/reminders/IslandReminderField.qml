@@ -36,9 +36,9 @@ IslandFieldBackground {
             Layout.fillHeight: true
             text: field.list.draft
             placeholderText: field.list.prompt
-            placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.32)
-            color: Theme.islandText
-            selectionColor: Theme.withAlpha(IslandRemindersLook.accent, 0.5)
+            placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.32)
+            color: ThemeColours.islandText
+            selectionColor: ThemeColours.withAlpha(IslandRemindersLook.accent, 0.5)
             font.pixelSize: IslandRemindersLook.fieldFont
             leftPadding: 0
             rightPadding: 0

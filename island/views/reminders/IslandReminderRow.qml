@@ -37,8 +37,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: IslandRemindersLook.rowRadius
-        color: reminder.row.highlighted ? Theme.withAlpha(IslandRemindersLook.accent, 0.18)
-             : reminder.showsButtons ? Theme.withAlpha(Theme.islandText, 0.06) : "transparent"
+        color: reminder.row.highlighted ? ThemeColours.withAlpha(IslandRemindersLook.accent, 0.18)
+             : reminder.showsButtons ? ThemeColours.withAlpha(ThemeColours.islandText, 0.06) : "transparent"
 
         Behavior on color {
             ColorAnimation {
@@ -82,7 +82,7 @@ Item {
                         radius: width / 2
                         color: "transparent"
                         border.width: IslandRemindersLook.checkLineWidth
-                        border.color: Theme.withAlpha(reminder.row.tint,
+                        border.color: ThemeColours.withAlpha(reminder.row.tint,
                                                       reminder.row.done ? 1 : 0.85)
                     }
                     Rectangle {
@@ -106,7 +106,7 @@ Item {
                         symbol: "checkmark"
                         size: IslandRemindersLook.checkMarkFont
                         weight: Font.Black
-                        color: Theme.islandCapsuleContent
+                        color: ThemeColours.islandCapsuleContent
                     }
                 }
             }
@@ -130,7 +130,7 @@ Item {
                         text: reminder.row.dateText
                         textFormat: Text.PlainText
                         color: reminder.row.dateOverdue ? IslandRemindersLook.overdue
-                                                        : Theme.withAlpha(Theme.islandText, 0.5)
+                                                        : ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                         font.pixelSize: IslandRemindersLook.detailFont
                         font.weight: Font.Medium
                         maximumLineCount: 1
@@ -144,13 +144,13 @@ Item {
                             symbol: "repeat"
                             size: IslandRemindersLook.labelIconFont
                             weight: Font.Bold
-                            color: Theme.withAlpha(Theme.islandText, 0.45)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: reminder.row.repeatTitle
                             textFormat: Text.PlainText
-                            color: Theme.withAlpha(Theme.islandText, 0.45)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                             font.pixelSize: IslandRemindersLook.detailFont
                             font.weight: Font.Medium
                             maximumLineCount: 1
@@ -173,7 +173,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: reminder.row.listName
                             textFormat: Text.PlainText
-                            color: Theme.withAlpha(Theme.islandText, 0.45)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                             font.pixelSize: IslandRemindersLook.detailFont
                             font.weight: Font.Medium
                             maximumLineCount: 1
@@ -264,7 +264,7 @@ Item {
                 Layout.fillWidth: true
                 text: reminder.row.title
                 textFormat: Text.PlainText
-                color: Theme.withAlpha(Theme.islandText, reminder.row.done ? 0.45 : 1)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, reminder.row.done ? 0.45 : 1)
                 font.pixelSize: IslandRemindersLook.titleFont
                 font.weight: Font.DemiBold
                 font.strikeout: reminder.row.completing && !reminder.row.completed
@@ -280,9 +280,9 @@ Item {
         TextField {
             text: reminder.list.renameText
             placeholderText: reminder.row.title
-            placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.32)
-            color: Theme.islandText
-            selectionColor: Theme.withAlpha(IslandRemindersLook.accent, 0.5)
+            placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.32)
+            color: ThemeColours.islandText
+            selectionColor: ThemeColours.withAlpha(IslandRemindersLook.accent, 0.5)
             font.pixelSize: IslandRemindersLook.titleFont
             font.weight: Font.DemiBold
             leftPadding: 0

@@ -12,7 +12,7 @@ IslandButton {
     property string title
     property string symbol
     property bool prominent: false
-    readonly property color ink: prominent ? Theme.islandCapsuleContent : Theme.islandText
+    readonly property color ink: prominent ? ThemeColours.islandCapsuleContent : ThemeColours.islandText
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
@@ -22,7 +22,7 @@ IslandButton {
         implicitHeight: IslandRemindersLook.timeChipHeight
         radius: height / 2
         color: chip.prominent ? IslandRemindersLook.accent
-                              : Theme.withAlpha(Theme.islandText, 0.12)
+                              : ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
 
         Row {
             id: face

@@ -18,7 +18,7 @@ Rectangle {
 
     implicitHeight: IslandRemindersLook.undoHeight
     radius: IslandRemindersLook.undoRadius
-    color: Theme.withAlpha(Theme.islandText, 0.08)
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 
     RowLayout {
         anchors.fill: parent
@@ -38,7 +38,7 @@ Rectangle {
             Layout.rightMargin: IslandRemindersLook.undoMinimumGap
             text: bar.message
             textFormat: Text.PlainText
-            color: Theme.withAlpha(Theme.islandText, 0.8)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
             font.pixelSize: IslandRemindersLook.undoFont
             font.weight: Font.Medium
             maximumLineCount: 1
@@ -59,7 +59,7 @@ Rectangle {
                     id: undoTint
 
                     resting: IslandRemindersLook.accent
-                    hovered: Theme.islandText
+                    hovered: ThemeColours.islandText
                 }
             }
         }

@@ -15,7 +15,7 @@ Rectangle {
     implicitWidth: line.implicitWidth + 2 * IslandRemindersLook.whenChipPadding
     implicitHeight: IslandRemindersLook.whenChipHeight
     radius: height / 2
-    color: Theme.withAlpha(IslandRemindersLook.accent, 0.16)
+    color: ThemeColours.withAlpha(IslandRemindersLook.accent, 0.16)
     Accessible.role: Accessible.StaticText
     Accessible.name: chip.due !== "" && chip.repeatTitle !== "" ? chip.due + ", " + chip.repeatTitle
                                                             : chip.due + chip.repeatTitle
@@ -48,7 +48,7 @@ Rectangle {
             visible: chip.repeatTitle !== ""
             text: chip.repeatTitle
             textFormat: Text.PlainText
-            color: Theme.withAlpha(IslandRemindersLook.accent, 0.75)
+            color: ThemeColours.withAlpha(IslandRemindersLook.accent, 0.75)
             font.pixelSize: IslandRemindersLook.whenChipFont
             font.weight: Font.DemiBold
             maximumLineCount: 1

@@ -29,14 +29,14 @@ Item {
                 symbol: "checklist"
                 size: IslandRemindersLook.accessIconFont
                 weight: Font.DemiBold
-                color: Theme.islandCapsuleContent
+                color: ThemeColours.islandCapsuleContent
             }
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
             text: card.workspace.accessTitle
             textFormat: Text.PlainText
-            color: Theme.islandText
+            color: ThemeColours.islandText
             font.pixelSize: IslandRemindersLook.accessTitleFont
             font.weight: Font.Bold
         }
@@ -45,7 +45,7 @@ Item {
             Layout.maximumWidth: IslandRemindersLook.accessMessageWidth
             text: card.workspace.accessMessage
             textFormat: Text.PlainText
-            color: Theme.withAlpha(Theme.islandText, 0.6)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
             font.pixelSize: IslandRemindersLook.accessMessageFont
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -37,7 +37,7 @@ IslandCardBackground {
             }
             Text {
                 text: column.list.countText
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 font.pixelSize: IslandRemindersLook.headerCountFont
                 font.weight: Font.DemiBold
                 Layout.alignment: Qt.AlignBaseline
@@ -103,13 +103,13 @@ IslandCardBackground {
                                 text: entry.row.title
                                 textFormat: Text.PlainText
                                 color: entry.row.overdue ? IslandRemindersLook.overdueHeading
-                                                         : Theme.withAlpha(Theme.islandText, 0.55)
+                                                         : ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                                 font.pixelSize: IslandRemindersLook.sectionFont
                                 font.weight: Font.DemiBold
                             }
                             Text {
                                 text: entry.row.countText
-                                color: Theme.withAlpha(Theme.islandText, 0.3)
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
                                 font.pixelSize: IslandRemindersLook.sectionFont
                                 font.weight: Font.DemiBold
                             }
@@ -173,14 +173,14 @@ IslandCardBackground {
                 symbol: "checkmark.circle"
                 size: IslandRemindersLook.emptySymbolFont
                 weight: Font.Light
-                color: Theme.withAlpha(Theme.islandText, 0.3)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
                 Accessible.ignored: true
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
                 text: column.list.emptyTitle
                 textFormat: Text.PlainText
-                color: Theme.withAlpha(Theme.islandText, 0.7)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                 font.pixelSize: IslandRemindersLook.emptyTitleFont
                 font.weight: Font.DemiBold
             }
@@ -190,7 +190,7 @@ IslandCardBackground {
                 visible: column.list.emptyHint !== ""
                 text: column.list.emptyHint
                 textFormat: Text.PlainText
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 font.pixelSize: IslandRemindersLook.emptyHintFont
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

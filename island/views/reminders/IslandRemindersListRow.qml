@@ -24,7 +24,7 @@ IslandButton {
         implicitHeight: IslandRemindersLook.listRowHeight
         implicitWidth: line.implicitWidth + 2 * IslandRemindersLook.listRowPadding
         radius: IslandRemindersLook.listRowRadius
-        color: row.list.selected ? Theme.withAlpha(Theme.islandText, 0.12) : "transparent"
+        color: row.list.selected ? ThemeColours.withAlpha(ThemeColours.islandText, 0.12) : "transparent"
 
         RowLayout {
             id: line
@@ -45,14 +45,14 @@ IslandButton {
                     symbol: "list.bullet"
                     size: IslandRemindersLook.listBulletFont
                     weight: Font.Bold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                 }
             }
             Text {
                 Layout.fillWidth: true
                 text: row.list.name
                 textFormat: Text.PlainText
-                color: Theme.withAlpha(Theme.islandText, row.list.selected ? 1 : 0.8)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, row.list.selected ? 1 : 0.8)
                 font.pixelSize: IslandRemindersLook.listNameFont
                 font.weight: row.list.selected ? Font.DemiBold : Font.Medium
                 maximumLineCount: 1
@@ -62,7 +62,7 @@ IslandButton {
                 Layout.leftMargin: IslandRemindersLook.listCountGap
                 visible: row.list.hasCount
                 text: row.list.countText
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 font.pixelSize: IslandRemindersLook.listCountFont
                 font.weight: Font.DemiBold
             }

@@ -11,7 +11,7 @@ IslandButton {
     id: tileButton
 
     required property var tile
-    readonly property color ink: Theme.withAlpha(Theme.islandText, tile.selected ? 1 : 0.85)
+    readonly property color ink: ThemeColours.withAlpha(ThemeColours.islandText, tile.selected ? 1 : 0.85)
 
     kind: IslandButtonStyle.Rounded
     cornerRadius: IslandRemindersLook.tileRadius
@@ -23,7 +23,7 @@ IslandButton {
         implicitHeight: IslandRemindersLook.tileHeight
         implicitWidth: IslandRemindersLook.tileHeight
         radius: IslandRemindersLook.tileRadius
-        color: Theme.withAlpha(tileButton.tile.tint, tileButton.tile.selected ? 0.9 : 0.3)
+        color: ThemeColours.withAlpha(tileButton.tile.tint, tileButton.tile.selected ? 0.9 : 0.3)
 
         Column {
             anchors.fill: parent

@@ -89,8 +89,8 @@ IslandCardBackground {
                 IslandHoverColor {
                     id: openTint
 
-                    resting: Theme.withAlpha(Theme.islandText, 0.5)
-                    hovered: Theme.withAlpha(Theme.islandText, 0.9)
+                    resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                    hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                 }
 
                 Row {

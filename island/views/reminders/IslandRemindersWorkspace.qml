@@ -56,7 +56,7 @@ Item {
                 anchors.centerIn: parent
                 width: IslandRemindersLook.spinnerSize
                 height: IslandRemindersLook.spinnerSize
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 running: true
                 Accessible.name: qsTr("Loading reminders")
             }
