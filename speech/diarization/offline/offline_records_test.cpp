@@ -43,7 +43,7 @@ TEST(LogSumExpTest, StableSumOfExponentials) {
     EXPECT_NEAR(logSumExp(large), 1000 + std::log(2.0f), 1e-3f);
 }
 
-ExportPayload sampleRecord() {
+ExportPayload sampleExportRecord() {
     return ExportPayload{.chunkIndex = 2,
                          .speakerIndex = 1,
                          .startFrame = 10,
@@ -56,38 +56,38 @@ ExportPayload sampleRecord() {
 }
 
 TEST(EmbeddingExportTest, RecordsEncodeCompactlyInMemberOrderAndReadBack) {
-    const auto encoded = encodeExportPayloads({sampleRecord()});
+    const auto encoded = encodeExportPayloads({sampleExportRecord()});
     ASSERT_TRUE(encoded);
     EXPECT_EQ(*encoded,
               R"([{"chunkIndex":2,"speakerIndex":1,"startFrame":10,"endFrame":40,"startTime":3.2,)"
               R"("endTime":4.44,"embedding256":[0.1,-2.5],"rho128":[0.25],"cluster":0}])");
     const auto decoded = decodeExportPayload(nlohmann::json::parse(*encoded)[0]);
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(*decoded, sampleRecord());
+    EXPECT_EQ(*decoded, sampleExportRecord());
     EXPECT_EQ(*encodeExportPayloads({}), "[]");
 }
 
 TEST(EmbeddingExportTest, ANonFiniteNumberRefusesTheExportInsteadOfWritingNull) {
-    auto record = sampleRecord();
+    auto record = sampleExportRecord();
     record.embedding256[1] = std::numeric_limits<float>::quiet_NaN();
-    const auto encoded = encodeExportPayloads({sampleRecord(), record});
+    const auto encoded = encodeExportPayloads({sampleExportRecord(), record});
     ASSERT_FALSE(encoded);
     EXPECT_EQ(encoded.error().code, "embedding-export.non-finite");
     EXPECT_NE(encoded.error().message.find("record 1, embedding256"), std::string::npos);
-    record = sampleRecord();
+    record = sampleExportRecord();
     record.endTime = INFINITY;
     EXPECT_FALSE(encodeExportPayloads({record}));
 }
 
 TEST(EmbeddingExportTest, DecodingNamesTheMissingOrMistypedMember) {
-    auto object = nlohmann::json::parse(*encodeExportPayloads({sampleRecord()}))[0];
+    auto object = nlohmann::json::parse(*encodeExportPayloads({sampleExportRecord()}))[0];
     object["unrelated"] = "ignored";
     EXPECT_TRUE(decodeExportPayload(object));
     object.erase("cluster");
     auto decoded = decodeExportPayload(object);
     ASSERT_FALSE(decoded);
     EXPECT_NE(decoded.error().message.find("\"cluster\""), std::string::npos);
-    object = nlohmann::json::parse(*encodeExportPayloads({sampleRecord()}))[0];
+    object = nlohmann::json::parse(*encodeExportPayloads({sampleExportRecord()}))[0];
     object["rho128"] = "0.25";
     decoded = decodeExportPayload(object);
     ASSERT_FALSE(decoded);

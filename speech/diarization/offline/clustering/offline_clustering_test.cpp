@@ -18,7 +18,7 @@ namespace {
 using Rows = std::vector<std::vector<double>>;
 using Labels = std::vector<std::int64_t>;
 
-bool logged(const korvane::testing::LogCapture& capture, const std::string& text) {
+bool offlineLogged(const korvane::testing::LogCapture& capture, const std::string& text) {
     for (const auto& message : capture.messages()) {
         if (message.find(text) != std::string::npos)
             return true;
@@ -89,11 +89,11 @@ TEST(AHCClusteringTest, RepairsLogAWarningAndALinkageFailureAnError) {
     korvane::testing::LogCapture capture("OfflineAHC");
     AHCClustering clustering;
     clustering.cluster({{1, 0}, {0, 1}}, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_TRUE(logged(capture, "Clustering threshold is NaN; disabling AHC merging"));
+    EXPECT_TRUE(offlineLogged(capture, "Clustering threshold is NaN; disabling AHC merging"));
     clustering.cluster({{1, 0}, {0, 1}}, 3.0);
-    EXPECT_TRUE(logged(capture, "Clustering threshold 3.0 outside [0, 2]; clamping"));
+    EXPECT_TRUE(offlineLogged(capture, "Clustering threshold 3.0 outside [0, 2]; clamping"));
     clustering.cluster({{1, 0}, {NAN, 0}}, 1.0);
-    EXPECT_TRUE(logged(capture, "fastcluster failed with status 5"));
+    EXPECT_TRUE(offlineLogged(capture, "fastcluster failed with status 5"));
 }
 
 TEST(SpeakerCountConstraintsTest, BoundsComeIntoOneToTheEmbeddingCount) {
@@ -101,7 +101,7 @@ TEST(SpeakerCountConstraintsTest, BoundsComeIntoOneToTheEmbeddingCount) {
     EXPECT_EQ(SpeakerCountConstraints::resolve(5, 8, std::nullopt, std::nullopt),
               (SpeakerCountConstraints{5, 5, 5}));
     EXPECT_EQ(SpeakerCountConstraints::resolve(5, std::nullopt, 4, 2), (SpeakerCountConstraints{2, 2, 2}));
-    EXPECT_TRUE(logged(capture, "minSpeakers (4) > maxSpeakers (2); clamping minSpeakers to 2"));
+    EXPECT_TRUE(offlineLogged(capture, "minSpeakers (4) > maxSpeakers (2); clamping minSpeakers to 2"));
     EXPECT_EQ(SpeakerCountConstraints::resolve(5, std::nullopt, std::nullopt, 0),
               (SpeakerCountConstraints{1, 1, 1}));
     EXPECT_EQ(SpeakerCountConstraints::resolve(5, std::nullopt, 2, 4),

@@ -21,7 +21,7 @@ VBxClustering vbxWith(std::vector<double> psi, std::int64_t iterations = 20, dou
 
 // Two groups of 16-dimensional rho vectors far apart: group 0 speaks in the first eight
 // dimensions, group 1 in the last eight; the rows alternate 0, 0, 1, 1, 0, 1.
-Rows twoGroups() {
+Rows vbxTwoGroups() {
     Rows rows;
     for (const int group : {0, 0, 1, 1, 0, 1}) {
         std::vector<double> row(16, 0.0);
@@ -56,27 +56,27 @@ TEST(VBxClusteringTest, TheWarmStartIsSoftenedBeforeTheFirstIteration) {
 }
 
 TEST(VBxClusteringTest, IterationsStopAtTheLimitOrOnceTheBoundSettles) {
-    EXPECT_EQ(vbxWith(std::vector<double>(16, 1.0), 1).cluster(twoGroups(), {0, 0, 1, 1, 0, 1}).elbos.size(), 1u);
-    EXPECT_EQ(vbxWith(std::vector<double>(16, 1.0), 10, 1e30).cluster(twoGroups(), {0, 0, 1, 1, 0, 1}).elbos.size(), 2u);
+    EXPECT_EQ(vbxWith(std::vector<double>(16, 1.0), 1).cluster(vbxTwoGroups(), {0, 0, 1, 1, 0, 1}).elbos.size(), 1u);
+    EXPECT_EQ(vbxWith(std::vector<double>(16, 1.0), 10, 1e30).cluster(vbxTwoGroups(), {0, 0, 1, 1, 0, 1}).elbos.size(), 2u);
 }
 
 TEST(VBxClusteringTest, SeparatedGroupsKeepTheirSpeakersAndARedundantOneFades) {
-    const auto output = vbxWith(std::vector<double>(16, 4.0)).cluster(twoGroups(), {0, 0, 1, 1, 0, 1});
+    const auto output = vbxWith(std::vector<double>(16, 4.0)).cluster(vbxTwoGroups(), {0, 0, 1, 1, 0, 1});
     EXPECT_EQ(output.hardClusters, (std::vector<Labels>{{0, 0, 1, 1, 0, 1}}));
     EXPECT_EQ(output.priorClusterCount(), 2);
     for (const auto& row : output.gamma)
         EXPECT_NEAR(row[0] + row[1], 1.0, 1e-9);
     // Warm-started with three labels where there are two groups: the third speaker's prior
     // falls towards nothing.
-    const auto three = vbxWith(std::vector<double>(16, 4.0)).cluster(twoGroups(), {0, 0, 1, 1, 2, 1});
+    const auto three = vbxWith(std::vector<double>(16, 4.0)).cluster(vbxTwoGroups(), {0, 0, 1, 1, 2, 1});
     EXPECT_EQ(three.numClusters, 3);
     EXPECT_EQ(three.argmaxClusterCount(), 2);
 }
 
 TEST(VBxClusteringTest, APsiOfAnotherLengthIsReplacedByOnes) {
     korvane::testing::LogCapture capture("OfflineVBx");
-    const auto wrong = vbxWith({3, 3, 3}).cluster(twoGroups(), {0, 0, 1, 1, 0, 1});
-    const auto ones = vbxWith(std::vector<double>(16, 1.0)).cluster(twoGroups(), {0, 0, 1, 1, 0, 1});
+    const auto wrong = vbxWith({3, 3, 3}).cluster(vbxTwoGroups(), {0, 0, 1, 1, 0, 1});
+    const auto ones = vbxWith(std::vector<double>(16, 1.0)).cluster(vbxTwoGroups(), {0, 0, 1, 1, 0, 1});
     EXPECT_EQ(wrong.gamma, ones.gamma);
     EXPECT_EQ(wrong.elbos, ones.elbos);
     bool warned = false;

@@ -24,12 +24,12 @@ namespace ml = platform::ml;
 
 namespace {
 
-double managerSecondsSince(MonotonicTime start) {
+double offlineManagerSecondsSince(MonotonicTime start) {
     return std::chrono::duration<double>(systemClock().monotonicNow() - start).count();
 }
 
 // "speaker-diarization": the diarizer repository's folder under the models root.
-fs::path diarizerRepoFolder(const fs::path& directory) {
+fs::path offlineDiarizerRepoFolder(const fs::path& directory) {
     return directory / folderName(Repo::diarizer);
 }
 
@@ -44,7 +44,7 @@ void OfflineDiarizerManager::initialize(OfflineDiarizerModels models) {
 }
 
 Result<void> OfflineDiarizerManager::purgeCachedRepo(const fs::path& directory) const {
-    const fs::path folder = diarizerRepoFolder(directory);
+    const fs::path folder = offlineDiarizerRepoFolder(directory);
     std::error_code error;
     if (!fs::exists(folder, error))
         return {};
@@ -120,7 +120,7 @@ void OfflineDiarizerManager::prewarm(const OfflineDiarizerModels& models) const 
         return {};
     }();
     if (segmentation)
-        logger_.debug("Segmentation model prewarmed in {:.3f}s", managerSecondsSince(start));
+        logger_.debug("Segmentation model prewarmed in {:.3f}s", offlineManagerSecondsSince(start));
     else
         logger_.debug("Segmentation prewarm skipped: {}", segmentation.error().message);
 
@@ -146,7 +146,7 @@ void OfflineDiarizerManager::prewarm(const OfflineDiarizerModels& models) const 
         return {};
     }();
     if (embedding)
-        logger_.debug("Embedding stack prewarmed in {:.3f}s", managerSecondsSince(start));
+        logger_.debug("Embedding stack prewarmed in {:.3f}s", offlineManagerSecondsSince(start));
     else
         logger_.debug("Embedding prewarm skipped: {}", embedding.error().message);
 }
@@ -199,7 +199,7 @@ Result<PreparedDiarization> OfflineDiarizerManager::prepareDiarization(
                 return channel.yield(chunk) == SegmentationChunkChannel::YieldResult::terminated;
             },
             workers.token());
-        segmentationSeconds = managerSecondsSince(began);
+        segmentationSeconds = offlineManagerSecondsSince(began);
         if (output) {
             channel.finish();
         } else {
@@ -219,7 +219,7 @@ Result<PreparedDiarization> OfflineDiarizerManager::prepareDiarization(
             return fail(extractor.error());
         return extractor->extractEmbeddings(*audioSource, channel, workers.token());
     }();
-    const double embeddingSeconds = managerSecondsSince(embeddingStart);
+    const double embeddingSeconds = offlineManagerSecondsSince(embeddingStart);
     if (!embedded) {
         failed(embedded.error());
         workers.cancel();
@@ -242,7 +242,7 @@ Result<PreparedDiarization> OfflineDiarizerManager::prepareDiarization(
     prepared.audioLoadingSeconds = audioLoadingSeconds;
     prepared.segmentationSeconds = segmentationSeconds;
     prepared.embeddingExtractionSeconds = embeddingSeconds;
-    prepared.prepareWallSeconds = managerSecondsSince(start);
+    prepared.prepareWallSeconds = offlineManagerSecondsSince(start);
     return prepared;
 }
 

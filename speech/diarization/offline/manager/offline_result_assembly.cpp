@@ -26,12 +26,12 @@ namespace {
 
 using Rows = std::vector<std::vector<double>>;
 
-double assemblySecondsSince(MonotonicTime start) {
+double offlineAssemblySecondsSince(MonotonicTime start) {
     return std::chrono::duration<double>(systemClock().monotonicNow() - start).count();
 }
 
 // The vector divided by its Euclidean norm when that is positive.
-std::vector<double> assemblyUnit(const std::vector<double>& values) {
+std::vector<double> offlineAssemblyUnit(const std::vector<double>& values) {
     double squares = 0;
     for (const double value : values)
         squares += value * value;
@@ -117,10 +117,10 @@ Rows OfflineDiarizerManager::centroids(const Rows& embeddings, const VBxOutput& 
 Rows OfflineDiarizerManager::cosineScores(const Rows& embeddings, const Rows& centroids) {
     Rows units;
     for (const auto& centre : centroids)
-        units.push_back(assemblyUnit(centre));
+        units.push_back(offlineAssemblyUnit(centre));
     Rows scores;
     for (const auto& embedding : embeddings) {
-        const auto unit = assemblyUnit(embedding);
+        const auto unit = offlineAssemblyUnit(embedding);
         std::vector<double> row;
         for (const auto& centre : units) {
             double dot = 0;
@@ -249,7 +249,7 @@ Result<DiarizationResult> OfflineDiarizerManager::process(const PreparedDiarizat
     }();
     const auto matrix = chunkSpeakerAssignments(prepared.segmentation, timed, assignments,
                                                 static_cast<std::int64_t>(centres.size()));
-    const double clusteringSeconds = assemblySecondsSince(clusteringStart);
+    const double clusteringSeconds = offlineAssemblySecondsSince(clusteringStart);
     if (assignments.empty()) {
         logger_.debug("Clustering completed in {}s with no assignments", StringUtils::shortestDecimal(clusteringSeconds));
     } else {
@@ -300,7 +300,7 @@ Result<DiarizationResult> OfflineDiarizerManager::process(const PreparedDiarizat
     timings.embeddingExtractionSeconds = prepared.embeddingExtractionSeconds;
     timings.speakerClusteringSeconds = clusteringSeconds;
     timings.postProcessingSeconds =
-        std::max(0.0, prepared.prepareWallSeconds + assemblySecondsSince(start) - prepared.segmentationSeconds -
+        std::max(0.0, prepared.prepareWallSeconds + offlineAssemblySecondsSince(start) - prepared.segmentationSeconds -
                           prepared.embeddingExtractionSeconds - clusteringSeconds);
     timings.totalInferenceSeconds =
         clusteringSeconds + prepared.segmentationSeconds + prepared.embeddingExtractionSeconds;

@@ -16,7 +16,7 @@ namespace {
 using Rows = std::vector<std::vector<double>>;
 using Labels = std::vector<std::int64_t>;
 
-TimedEmbedding timed(std::int64_t chunk, std::int64_t speaker, std::vector<float> embedding) {
+TimedEmbedding offlineTimed(std::int64_t chunk, std::int64_t speaker, std::vector<float> embedding) {
     TimedEmbedding e;
     e.chunkIndex = chunk;
     e.speakerIndex = speaker;
@@ -29,10 +29,10 @@ TimedEmbedding timed(std::int64_t chunk, std::int64_t speaker, std::vector<float
 
 TEST(OfflineResultAssemblyTest, EmbeddingsHoldingNaNSitOutClusteringUnlessAllDo) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(OfflineDiarizerManager::finiteEmbeddingIndices({timed(0, 0, {1, 0}), timed(0, 1, {nan, 0}),
-                                                              timed(1, 0, {0, INFINITY}), timed(1, 1, {0, 1})}),
+    EXPECT_EQ(OfflineDiarizerManager::finiteEmbeddingIndices({offlineTimed(0, 0, {1, 0}), offlineTimed(0, 1, {nan, 0}),
+                                                              offlineTimed(1, 0, {0, INFINITY}), offlineTimed(1, 1, {0, 1})}),
               (std::vector<std::size_t>{0, 3}));
-    EXPECT_EQ(OfflineDiarizerManager::finiteEmbeddingIndices({timed(0, 0, {nan}), timed(0, 1, {nan})}),
+    EXPECT_EQ(OfflineDiarizerManager::finiteEmbeddingIndices({offlineTimed(0, 0, {nan}), offlineTimed(0, 1, {nan})}),
               (std::vector<std::size_t>{0, 1}));
 }
 
@@ -67,8 +67,8 @@ TEST(OfflineResultAssemblyTest, TheChunkSpeakerTableTakesOnlyAssignmentsInRange)
     SegmentationOutput segmentation;
     segmentation.numChunks = 2;
     segmentation.numSpeakers = 2;
-    const std::vector<TimedEmbedding> embeddings = {timed(0, 0, {1}), timed(0, 1, {1}), timed(1, 1, {1}),
-                                                    timed(5, 0, {1}), timed(1, 0, {1})};
+    const std::vector<TimedEmbedding> embeddings = {offlineTimed(0, 0, {1}), offlineTimed(0, 1, {1}), offlineTimed(1, 1, {1}),
+                                                    offlineTimed(5, 0, {1}), offlineTimed(1, 0, {1})};
     const auto table = OfflineDiarizerManager::chunkSpeakerAssignments(segmentation, embeddings, {1, -2, 0, 0, 7}, 2);
     EXPECT_EQ(table, (std::vector<Labels>{{1, -2}, {-2, 0}}));
 }
@@ -76,7 +76,7 @@ TEST(OfflineResultAssemblyTest, TheChunkSpeakerTableTakesOnlyAssignmentsInRange)
 TEST(OfflineResultAssemblyTest, PublicChunkEmbeddingsNameTheirSpeakersOrAreEmptyOnAMismatch) {
     korvane::testing::LogCapture capture("OfflineDiarizer");
     const OfflineDiarizerManager manager;
-    const std::vector<TimedEmbedding> embeddings = {timed(0, 0, {1}), timed(0, 1, {2}), timed(1, 0, {3})};
+    const std::vector<TimedEmbedding> embeddings = {offlineTimed(0, 0, {1}), offlineTimed(0, 1, {2}), offlineTimed(1, 0, {3})};
     const auto chunks = manager.buildPublicChunkEmbeddings(embeddings, {0, 1, 0});
     ASSERT_EQ(chunks.size(), 3u);
     EXPECT_EQ(chunks[0].speakerId, "S1");

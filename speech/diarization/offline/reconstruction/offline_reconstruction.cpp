@@ -29,7 +29,7 @@ TimedSpeakerSegment reconstructionSegment(std::int64_t cluster, const std::vecto
 
 // The first centroid of largest cosine to `embedding`, with every cosine; none when the
 // embedding is empty or not finite, a centroid is of another length or a cosine is not finite.
-std::optional<std::pair<std::size_t, std::vector<double>>> closestCentroid(
+std::optional<std::pair<std::size_t, std::vector<double>>> reconstructionClosestCentroid(
     const std::vector<float>& embedding, const std::vector<std::vector<double>>& centroids) {
     if (embedding.empty() || centroids.empty())
         return std::nullopt;
@@ -190,7 +190,7 @@ std::vector<TimedSpeakerSegment> OfflineReconstruction::reconstruct(
         for (const auto& [start, end] : runs) {
             const double from = static_cast<double>(start) * delta, to = static_cast<double>(end) * delta;
             const auto embedding = reembed(from, to);
-            const auto best = embedding ? closestCentroid(*embedding, centroids) : std::nullopt;
+            const auto best = embedding ? reconstructionClosestCentroid(*embedding, centroids) : std::nullopt;
             if (!best) {
                 logger_.warning("Zero-vote re-embed [{:.2f}s–{:.2f}s]: embedding failed; keeping tie-break assignment",
                                 from, to);

@@ -13,7 +13,7 @@ using Assignments = std::vector<std::vector<std::int64_t>>;
 using Rows = std::vector<std::vector<double>>;
 
 // No minimum durations, gaps closed up to `gap`, overlap kept unless asked.
-OfflineDiarizerConfig plainConfig(double gap = 0.0, bool exclusive = false) {
+OfflineDiarizerConfig reconstructionConfig(double gap = 0.0, bool exclusive = false) {
     OfflineDiarizerConfig config;
     config.embedding.minSegmentDurationSeconds = 0;
     config.postProcessing.minGapDurationSeconds = gap;
@@ -22,7 +22,7 @@ OfflineDiarizerConfig plainConfig(double gap = 0.0, bool exclusive = false) {
 }
 
 // One chunk at offset 0 of frames of 0.1 s; each frame lists its local speakers' weights.
-SegmentationOutput oneChunk(std::vector<std::vector<float>> frames, std::int64_t speakers) {
+SegmentationOutput reconstructionChunk(std::vector<std::vector<float>> frames, std::int64_t speakers) {
     SegmentationOutput output;
     output.numFrames = static_cast<std::int64_t>(frames.size());
     output.speakerWeights = {std::move(frames)};
@@ -34,7 +34,7 @@ SegmentationOutput oneChunk(std::vector<std::vector<float>> frames, std::int64_t
 }
 
 TEST(OfflineReconstructionTest, OneSpeakerOverTwoFramesIsOneSegmentOfFullQuality) {
-    const auto segments = OfflineReconstruction(plainConfig()).reconstruct(oneChunk({{1}, {1}}, 1), {{0}}, {{0.5, 0.5}});
+    const auto segments = OfflineReconstruction(reconstructionConfig()).reconstruct(reconstructionChunk({{1}, {1}}, 1), {{0}}, {{0.5, 0.5}});
     ASSERT_EQ(segments.size(), 1u);
     EXPECT_EQ(segments[0].speakerId, "S1");
     EXPECT_FLOAT_EQ(segments[0].startTimeSeconds, 0.0f);
@@ -44,15 +44,15 @@ TEST(OfflineReconstructionTest, OneSpeakerOverTwoFramesIsOneSegmentOfFullQuality
 }
 
 TEST(OfflineReconstructionTest, DegenerateSegmentationGivesNoSegments) {
-    const OfflineReconstruction reconstruction(plainConfig());
-    auto noFrames = oneChunk({}, 1);
+    const OfflineReconstruction reconstruction(reconstructionConfig());
+    auto noFrames = reconstructionChunk({}, 1);
     EXPECT_TRUE(reconstruction.reconstruct(noFrames, {{0}}, {{1}}).empty());
-    auto noDuration = oneChunk({{1}}, 1);
+    auto noDuration = reconstructionChunk({{1}}, 1);
     noDuration.frameDuration = 0;
     EXPECT_TRUE(reconstruction.reconstruct(noDuration, {{0}}, {{1}}).empty());
     // An offset that is not a number leaves no length to lay a grid over.
     korvane::testing::LogCapture capture;
-    auto nanOffset = oneChunk({{1}}, 1);
+    auto nanOffset = reconstructionChunk({{1}}, 1);
     nanOffset.chunkOffsets = {std::nan("")};
     EXPECT_TRUE(reconstruction.reconstruct(nanOffset, {{0}}, {{1}}).empty());
     EXPECT_FALSE(capture.messages().empty());
@@ -60,8 +60,8 @@ TEST(OfflineReconstructionTest, DegenerateSegmentationGivesNoSegments) {
 
 TEST(OfflineReconstructionTest, SpeakerCountsRoundHalvesToEvenAndTakeTheStrongestClusters) {
     // Frame 0: activity 1.5 (two speakers), frame 1: 2.5 (two, not three).
-    const auto segmentation = oneChunk({{1, 0.5, 0}, {1, 1, 0.5}}, 3);
-    const auto segments = OfflineReconstruction(plainConfig()).reconstruct(segmentation, {{0, 1, 2}},
+    const auto segmentation = reconstructionChunk({{1, 0.5, 0}, {1, 1, 0.5}}, 3);
+    const auto segments = OfflineReconstruction(reconstructionConfig()).reconstruct(segmentation, {{0, 1, 2}},
                                                                            {{1}, {2}, {3}});
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_EQ(segments[0].speakerId, "S1");
@@ -71,9 +71,9 @@ TEST(OfflineReconstructionTest, SpeakerCountsRoundHalvesToEvenAndTakeTheStronges
 
 TEST(OfflineReconstructionTest, AFrameNoClusterClaimsFallsToTheFirstUnlessReembeddingFindsOne) {
     // Local speaker 0 has no cluster (-2) and speaks alone for 0.5 s.
-    const auto segmentation = oneChunk({{1}, {1}, {1}, {1}, {1}}, 1);
+    const auto segmentation = reconstructionChunk({{1}, {1}, {1}, {1}, {1}}, 1);
     const Rows centroids = {{1, 0}, {0, 1}};
-    auto config = plainConfig();
+    auto config = reconstructionConfig();
     const auto tieBreak = OfflineReconstruction(config).reconstruct(segmentation, {{-2}}, centroids);
     ASSERT_EQ(tieBreak.size(), 1u);
     EXPECT_EQ(tieBreak[0].speakerId, "S1");
@@ -113,7 +113,7 @@ TEST(OfflineReconstructionTest, AFrameNoClusterClaimsFallsToTheFirstUnlessReembe
 }
 
 // Speaker 0 (cluster 0) speaks frames [0, 10) and [13, 20), speaker 1 (cluster 1) `between`.
-std::vector<std::vector<float>> gappedFrames(bool between) {
+std::vector<std::vector<float>> reconstructionGappedFrames(bool between) {
     std::vector<std::vector<float>> frames(20, {0, 0});
     for (int f = 0; f < 20; ++f)
         frames[static_cast<std::size_t>(f)][0] = (f < 10 || f >= 13) ? 1.0f : 0.0f;
@@ -124,14 +124,14 @@ std::vector<std::vector<float>> gappedFrames(bool between) {
 
 TEST(OfflineReconstructionTest, GapsOfOneSpeakerCloseOnlyBetweenNeighbours) {
     const Rows centroids = {{1}, {2}};
-    const auto merged = OfflineReconstruction(plainConfig(0.5)).reconstruct(oneChunk(gappedFrames(false), 2),
+    const auto merged = OfflineReconstruction(reconstructionConfig(0.5)).reconstruct(reconstructionChunk(reconstructionGappedFrames(false), 2),
                                                                             {{0, 1}}, centroids);
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_FLOAT_EQ(merged[0].endTimeSeconds, 2.0f);
-    EXPECT_EQ(OfflineReconstruction(plainConfig(0.2)).reconstruct(oneChunk(gappedFrames(false), 2), {{0, 1}}, centroids).size(),
+    EXPECT_EQ(OfflineReconstruction(reconstructionConfig(0.2)).reconstruct(reconstructionChunk(reconstructionGappedFrames(false), 2), {{0, 1}}, centroids).size(),
               2u);
     // Another speaker starting in the gap keeps the two apart.
-    EXPECT_EQ(OfflineReconstruction(plainConfig(0.5)).reconstruct(oneChunk(gappedFrames(true), 2), {{0, 1}}, centroids).size(),
+    EXPECT_EQ(OfflineReconstruction(reconstructionConfig(0.5)).reconstruct(reconstructionChunk(reconstructionGappedFrames(true), 2), {{0, 1}}, centroids).size(),
               3u);
 }
 
@@ -142,15 +142,15 @@ TEST(OfflineReconstructionTest, ExclusiveSegmentsCutTheLaterStartAndScaleItsQual
         frames[static_cast<std::size_t>(f)][0] = f < 20 ? 1.0f : 0.0f;
         frames[static_cast<std::size_t>(f)][1] = f >= 10 ? 1.0f : 0.0f;
     }
-    auto config = plainConfig(0.0, true);
-    const auto segments = OfflineReconstruction(config).reconstruct(oneChunk(frames, 2), {{0, 1}}, {{1}, {2}});
+    auto config = reconstructionConfig(0.0, true);
+    const auto segments = OfflineReconstruction(config).reconstruct(reconstructionChunk(frames, 2), {{0, 1}}, {{1}, {2}});
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_FLOAT_EQ(segments[1].startTimeSeconds, 2.0f);
     EXPECT_FLOAT_EQ(segments[1].endTimeSeconds, 3.0f);
     EXPECT_NEAR(segments[1].qualityScore, 0.5f, 1e-5f);
     // Dropped when the second left is below the minimum segment.
     config.embedding.minSegmentDurationSeconds = 1.5;
-    const auto strict = OfflineReconstruction(config).reconstruct(oneChunk(frames, 2), {{0, 1}}, {{1}, {2}});
+    const auto strict = OfflineReconstruction(config).reconstruct(reconstructionChunk(frames, 2), {{0, 1}}, {{1}, {2}});
     ASSERT_EQ(strict.size(), 1u);
     EXPECT_EQ(strict[0].speakerId, "S1");
 }

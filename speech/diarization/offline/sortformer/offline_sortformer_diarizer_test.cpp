@@ -1,5 +1,5 @@
 // The whole-recording Sortformer diarizer: two espeak-ng voices taking turns through a tiny model
-// the runtime executes, the window geometry and stitching through scripted models, the speaker
+// the runtime executes, the window geometry and stitching through offlineScripted models, the speaker
 // alignment, and the errors.
 
 #include "speech/diarization/offline/sortformer/offline_sortformer_diarizer.h"
@@ -25,7 +25,7 @@ namespace {
 
 namespace ml = platform::ml;
 
-std::vector<DERSpeakerSegment> timelineSegments(const DiarizerTimeline& timeline) {
+std::vector<DERSpeakerSegment> offlineTimelineSegments(const DiarizerTimeline& timeline) {
     std::vector<DERSpeakerSegment> hypothesis;
     for (const auto& [slot, speaker] : timeline.speakers()) {
         for (const auto& segment : speaker->finalizedSegments())
@@ -34,7 +34,7 @@ std::vector<DERSpeakerSegment> timelineSegments(const DiarizerTimeline& timeline
     return hypothesis;
 }
 
-DiarizerTimelineConfig smoothedTimeline() {
+DiarizerTimelineConfig offlineSmoothedTimeline() {
     auto config = DiarizerTimelineConfig::defaults();
     config.minFramesOn = 2;
     config.minFramesOff = 3;
@@ -42,7 +42,7 @@ DiarizerTimelineConfig smoothedTimeline() {
 }
 
 // The mel frames the diarizer's front end makes of `samples` zeros.
-std::int64_t melFramesOf(std::size_t samples) {
+std::int64_t offlineMelFramesOf(std::size_t samples) {
     AudioMelSpectrogram mel(AudioMelSpectrogram::Parameters{});
     return mel.computeFlat(std::vector<float>(samples, 0.0f)).frames;
 }
@@ -78,15 +78,15 @@ TEST_F(OfflineSortformerDiarizerTest, TwoVoicesTakingTurnsOverSeveralWindowsKeep
             turns.push_back(turn);
         }
     }
-    OfflineSortformerDiarizer diarizer(OfflineSortformerConfig::defaults(), smoothedTimeline());
+    OfflineSortformerDiarizer diarizer(OfflineSortformerConfig::defaults(), offlineSmoothedTimeline());
     EXPECT_FALSE(diarizer.isAvailable());
     ASSERT_TRUE(diarizer.loadModels(folder_->path() / "SortformerOffline.mlmodelc"));
     EXPECT_TRUE(diarizer.isAvailable());
     auto timeline = diarizer.process(audio);
     ASSERT_TRUE(timeline) << timeline.error().message;
     EXPECT_EQ((*timeline)->numTentativeFrames(), 0);
-    EXPECT_EQ((*timeline)->numFinalizedFrames(), (melFramesOf(audio.size()) + 7) / 8);
-    const auto der = DiarizationDER::compute(turns, timelineSegments(**timeline), 0.01, 0.25);
+    EXPECT_EQ((*timeline)->numFinalizedFrames(), (offlineMelFramesOf(audio.size()) + 7) / 8);
+    const auto der = DiarizationDER::compute(turns, offlineTimelineSegments(**timeline), 0.01, 0.25);
     ASSERT_TRUE(der);
     EXPECT_LT(der->der, 0.15) << "miss " << der->miss << " false alarm " << der->falseAlarm
                               << " confusion " << der->confusion;
@@ -97,30 +97,30 @@ TEST_F(OfflineSortformerDiarizerTest, TwoVoicesTakingTurnsOverSeveralWindowsKeep
     ASSERT_TRUE(resampled);
     auto fromHigherRate = diarizer.process(*resampled, 48000.0);
     ASSERT_TRUE(fromHigherRate) << fromHigherRate.error().message;
-    const auto again = DiarizationDER::compute(conversation.turns, timelineSegments(**fromHigherRate), 0.01, 0.25);
+    const auto again = DiarizationDER::compute(conversation.turns, offlineTimelineSegments(**fromHigherRate), 0.01, 0.25);
     EXPECT_LT(again->der, 0.15);
 }
 
-// A scripted model that records the valid frames of each window and puts all speech of window w
+// A offlineScripted model that records the valid frames of each window and puts all speech of window w
 // into slot w % 2, as a model that orders its speakers differently in every window would.
-struct ScriptedWindows {
+struct OfflineScriptedWindows {
     std::mutex mutex;
     std::vector<std::int32_t> validFrames;
     std::int64_t outputValues = 384 * 4;
 };
-ScriptedWindows scripted;
+OfflineScriptedWindows offlineScripted;
 
-void registerAlternatingModel(const std::string& name) {
+void registerOfflineAlternatingModel(const std::string& name) {
     ml::registerTestModelForTest(
         name, ml::ModelDescription{},
         [](const ml::FeatureProvider& input, ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
-            std::lock_guard lock(scripted.mutex);
+            std::lock_guard lock(offlineScripted.mutex);
             const auto length = input.featureValue("mel_length")->multiArrayValue();
-            scripted.validFrames.push_back(length->dataAs<std::int32_t>()[0]);
-            const std::int64_t window = static_cast<std::int64_t>(scripted.validFrames.size()) - 1;
-            auto predictions = ml::MultiArray::create({scripted.outputValues}, ml::MultiArrayDataType::Float32).value();
+            offlineScripted.validFrames.push_back(length->dataAs<std::int32_t>()[0]);
+            const std::int64_t window = static_cast<std::int64_t>(offlineScripted.validFrames.size()) - 1;
+            auto predictions = ml::MultiArray::create({offlineScripted.outputValues}, ml::MultiArrayDataType::Float32).value();
             float* values = predictions->dataAs<float>();
-            for (std::int64_t i = 0; i + 3 < scripted.outputValues; i += 4)
+            for (std::int64_t i = 0; i + 3 < offlineScripted.outputValues; i += 4)
                 values[i + window % 2] = 0.9f;
             return ml::DictionaryFeatureProvider::Features{
                 {"speaker_preds", ml::FeatureValue::fromMultiArray(predictions)}};
@@ -128,7 +128,7 @@ void registerAlternatingModel(const std::string& name) {
 }
 
 TEST_F(OfflineSortformerDiarizerTest, WindowsOverlapByTheConfiguredFramesAndSlotsAreAligned) {
-    registerAlternatingModel("offline_sortformer_alternating");
+    registerOfflineAlternatingModel("offline_sortformer_alternating");
     const auto folder = folder_->path() / "Alternating.mlmodelc";
     platform::testing::writeCompiledModelFolder(folder, platform::testing::metadataFor("offline_sortformer_alternating"));
     OfflineSortformerDiarizer diarizer;
@@ -136,13 +136,13 @@ TEST_F(OfflineSortformerDiarizerTest, WindowsOverlapByTheConfiguredFramesAndSlot
 
     // Exactly one window of mel frames: a second window starts at 2272 with the 800 left.
     std::size_t samples = 3071 * 160;
-    while (melFramesOf(samples) < 3072)
+    while (offlineMelFramesOf(samples) < 3072)
         samples += 160;
-    ASSERT_EQ(melFramesOf(samples), 3072);
-    scripted.validFrames.clear();
+    ASSERT_EQ(offlineMelFramesOf(samples), 3072);
+    offlineScripted.validFrames.clear();
     auto timeline = diarizer.process(std::vector<float>(samples, 0.01f));
     ASSERT_TRUE(timeline) << timeline.error().message;
-    EXPECT_EQ(scripted.validFrames, (std::vector<std::int32_t>{3072, 800}));
+    EXPECT_EQ(offlineScripted.validFrames, (std::vector<std::int32_t>{3072, 800}));
     // The second window spoke in slot 1; aligned on the shared frames it lands in slot 0.
     for (std::int64_t frame : {0, 283, 284, 383}) {
         EXPECT_FLOAT_EQ((*timeline)->finalizedPrediction(0, frame), 0.9f) << frame;
@@ -153,25 +153,25 @@ TEST_F(OfflineSortformerDiarizerTest, WindowsOverlapByTheConfiguredFramesAndSlot
     // stays in slot 1.
     OfflineSortformerDiarizer backToBack(OfflineSortformerConfig::make(ModelNames::Sortformer::ModelPrecision::fp16, 0));
     ASSERT_TRUE(backToBack.loadModels(folder));
-    scripted.validFrames.clear();
+    offlineScripted.validFrames.clear();
     timeline = backToBack.process(std::vector<float>(samples + 160 * 16, 0.01f));
     ASSERT_TRUE(timeline);
-    ASSERT_EQ(scripted.validFrames.size(), 2u);
-    EXPECT_EQ(scripted.validFrames[0], 3072);
+    ASSERT_EQ(offlineScripted.validFrames.size(), 2u);
+    EXPECT_EQ(offlineScripted.validFrames[0], 3072);
     EXPECT_FLOAT_EQ((*timeline)->finalizedPrediction(1, 384), 0.9f);
     EXPECT_FLOAT_EQ((*timeline)->finalizedPrediction(0, 384), 0.0f);
     ml::unregisterTestModelForTest("offline_sortformer_alternating");
 }
 
 TEST_F(OfflineSortformerDiarizerTest, AnOutputShorterThanTheWindowIsRefusedNotReadPast) {
-    registerAlternatingModel("offline_sortformer_short");
+    registerOfflineAlternatingModel("offline_sortformer_short");
     const auto folder = folder_->path() / "Short.mlmodelc";
     platform::testing::writeCompiledModelFolder(folder, platform::testing::metadataFor("offline_sortformer_short"));
     OfflineSortformerDiarizer diarizer;
     ASSERT_TRUE(diarizer.loadModels(folder));
-    scripted.outputValues = 100;
+    offlineScripted.outputValues = 100;
     auto timeline = diarizer.process(std::vector<float>(16000, 0.01f));
-    scripted.outputValues = 384 * 4;
+    offlineScripted.outputValues = 384 * 4;
     ASSERT_FALSE(timeline);
     EXPECT_TRUE(SortformerError::matches(timeline.error(), SortformerError::Kind::inferenceFailed));
     EXPECT_EQ(timeline.error().message,
