@@ -97,10 +97,15 @@ void BM_BiasedArgmaxFiftyCandidates(benchmark::State& state) {
     // Fifty single-piece terms: their fresh starts are the fifty candidates.
     std::unordered_map<std::int64_t, std::string> pieces;
     std::vector<CustomVocabularyTerm> terms;
+    // Pieces of one width, so that no piece is the start of another.
+    const auto name = [](std::int64_t id) {
+        const std::string digits = std::to_string(id);
+        return "w" + std::string(5 - digits.size(), '0') + digits;
+    };
     for (std::int64_t id = 0; id < kVocabulary; ++id)
-        pieces.emplace(id, "\u2581w" + std::to_string(id));
+        pieces.emplace(id, "\u2581" + name(id));
     for (int i = 0; i < 50; ++i)
-        terms.push_back(CustomVocabularyTerm::make("w" + std::to_string(1000 + i * 97), 3.0f));
+        terms.push_back(CustomVocabularyTerm::make(name(1000 + i * 97), 3.0f));
     auto bias = NemotronVocabularyBias::make(terms, pieces, 4.5f);
     if (!bias || bias->candidates().size() != 50) {
         state.SkipWithError("expected fifty candidates");
