@@ -207,6 +207,7 @@ IslandWidgetContext IslandReactions::lockScreenContext() const {
     context.calculator = services_.calculatorPage;
     context.emoji = services_.emojiPage;
     context.displays = &services_.displays;
+    context.downloads = &services_.downloads;
     context.apps = services_.appLauncher;
     context.dictation = &services_.dictation;
     context.microphone = &services_.microphone;

@@ -18,6 +18,7 @@ class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
 class DisplaysService;
+class DownloadsService;
 class FocusService;
 class IslandAssistantGlance;
 class IslandModel;
@@ -58,6 +59,8 @@ struct IslandWidgetContext {
     CapturingCalculatorService* calculator = nullptr;
     PickingEmojiService* emoji = nullptr;
     DisplaysService* displays = nullptr;
+    // The downloads the Downloads widget shows; none: it shows its kind alone.
+    DownloadsService* downloads = nullptr;
     PinnedAppLauncherService* apps = nullptr;
     DictationIndicator* dictation = nullptr;
     MicrophoneService* microphone = nullptr;

@@ -343,6 +343,8 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "opens the Emoji page of the island, which the preview has not"},
     {"IslandHomeToolWidgets", "Screenshot",
      "opens the Screenshots page of the island, which the preview has not"},
+    {"IslandHomeDownloadsWidgets", "Downloads",
+     "opens the Downloads page of the island, which the preview has not"},
     {"IslandColorsPage", "Copy colors you pick as OKLCH", "OKLCH is the copy format already"},
     {"IslandColorsPage", "RGB", "the colour is on the clipboard as RGB already"},
     {"IslandColorsPage", "#336699", "the colour is the one in hand already"},

@@ -1,5 +1,6 @@
 #include "app/root/program_root_tools.h"
 
+#include "island/island_features.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
@@ -52,6 +53,16 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
 }
 
 ProgramRoot::Tools::Tools(const platform::PlatformPorts& ports, AppSettings& settings)
-    : weather(settings), reminders(ports, settings) {}
+    : weatherService(weatherWeb, settings.islandWeatherServiceAddress.get()),
+      weatherAddress(settings.islandWeatherServiceAddress.subscribe(
+          [this](const std::string& address) { weatherService.setAddress(address); })),
+      weather(settings, ports.mainQueue,
+              WeatherStoreEnvironment{
+                  .provider = IslandFeatures::weatherEntitled() ? &weatherService : nullptr,
+                  .work = &weatherWork,
+                  // The desktop's location service is not reached yet.
+                  .location = nullptr,
+              }),
+      reminders(ports, settings) {}
 
 }  // namespace korvane::app

@@ -12,13 +12,16 @@
 #include "app/root/program_reminders.h"
 #include "app/root/program_root.h"
 #include "app/windows/onboarding_window_controller.h"
+#include "core/http/http_client.h"
 #include "core/program_instance.h"
+#include "core/scheduling/serial_queue.h"
 #include "platform/linux/dbus/notification_monitor_dbus.h"
 #include "platform/linux/x11/desktop_applications_x11.h"
 #include "settings/statistics/stats_store.h"
 #include "settings/statistics/weekly_report_service.h"
 #include "tools/app_notification_service.h"
 #include "tools/updater_manager.h"
+#include "tools/weather/open_meteo/open_meteo_weather_provider.h"
 #include "tools/weather/weather_store.h"
 
 namespace korvane::app {
@@ -48,6 +51,12 @@ struct ProgramRoot::Usage {
 struct ProgramRoot::Tools {
     Tools(const platform::PlatformPorts& ports, AppSettings& settings);
 
+    // The weather service at the address the settings name, its requests on a queue of their own
+    // (which the store, going first, leaves with its request cancelled).
+    HttpClient weatherWeb{"app.korvane.weather-web"};
+    OpenMeteoWeatherProvider weatherService;
+    Subscription weatherAddress;
+    SerialQueue weatherWork{"app.korvane.weather"};
     WeatherStore weather;
     ProgramInstance<WeatherStore>::Registration weatherAccessor{weather, "WeatherStore::shared()"};
     UpdaterManager updater;

@@ -13,7 +13,7 @@ bool privacyWeatherOn(const PrivacySources& sources) {
         return false;
     if (settings.islandWeatherPlace.get())
         return true;
-    return sources.weatherAuthorization == WeatherAuthorization::granted;
+    return sources.weatherAuthorization == LocationAccess::Authorization::granted;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "assistant/privacy/claude_code_route.h"
 #include "assistant/privacy/privacy_report.h"
-#include "tools/weather/weather_store.h"
+#include "tools/weather/location_access.h"
 
 namespace korvane {
 
@@ -30,7 +30,8 @@ struct PrivacySources {
         std::filesystem::path(kClaudeCodeManagedSettingsFolder);
     // Whether this build offers the weather at all.
     bool weatherAvailable = false;
-    WeatherAuthorization weatherAuthorization = WeatherAuthorization::notDetermined;
+    LocationAccess::Authorization weatherAuthorization =
+        LocationAccess::Authorization::notDetermined;
     bool automaticUpdateChecks = false;
     // The program has full access to the reminders.
     bool remindersFullAccess = false;

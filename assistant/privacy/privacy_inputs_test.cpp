@@ -116,15 +116,15 @@ TEST_F(PrivacyInputsFixture, WeatherIsOnWithAPlaceToAskFor) {
         bool available;
         bool enabled;
         bool fixedPlace;
-        WeatherAuthorization authorization;
+        LocationAccess::Authorization authorization;
         bool on;
     } cases[] = {
-        {true, true, true, WeatherAuthorization::denied, true},
-        {true, true, false, WeatherAuthorization::granted, true},
-        {true, true, false, WeatherAuthorization::notDetermined, false},
-        {true, true, false, WeatherAuthorization::restricted, false},
-        {true, false, true, WeatherAuthorization::granted, false},
-        {false, true, true, WeatherAuthorization::granted, false},
+        {true, true, true, LocationAccess::Authorization::denied, true},
+        {true, true, false, LocationAccess::Authorization::granted, true},
+        {true, true, false, LocationAccess::Authorization::notDetermined, false},
+        {true, true, false, LocationAccess::Authorization::restricted, false},
+        {true, false, true, LocationAccess::Authorization::granted, false},
+        {false, true, true, LocationAccess::Authorization::granted, false},
     };
     for (const auto& item : cases) {
         settings.islandWeatherEnabled.set(item.enabled);

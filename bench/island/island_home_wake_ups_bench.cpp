@@ -163,7 +163,7 @@ struct HomeRig {
     AppSettings& settings = harness.load();
     testing::TempFolder temp;
     testing::NowPlayingServiceSim music;
-    WeatherStore weather{settings};
+    WeatherStore weather{settings, scheduler};
     platform::CalendarSourceSim calendarSource;
     platform::DefaultsDomainSim calendarDefaults{"bench-calendar"};
     Setting<bool> calendarEnabled{calendarDefaults, "calendarEnabled", false};

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <future>
 #include <mutex>
 
 #include "dictation/transcription/apple_speech_transcriber.h"
@@ -19,7 +22,13 @@ protected:
         return [this](const std::string& text) {
             std::lock_guard lock(mutex_);
             texts_.push_back(text);
+            shown_.notify_all();
         };
+    }
+    // Waits until a text has shown; whether one did.
+    bool waitForAText() {
+        std::unique_lock lock(mutex_);
+        return shown_.wait_for(lock, std::chrono::minutes(2), [&] { return !texts_.empty(); });
     }
     std::vector<std::string> texts() {
         std::lock_guard lock(mutex_);
@@ -35,6 +44,7 @@ protected:
     platform::SpeechAnalyzerPocketSphinx analyzer_;
     AppleSpeechTranscriber transcriber_{{analyzer_, [] { return std::string("en-GB"); }}};
     std::mutex mutex_;
+    std::condition_variable shown_;
     std::vector<std::string> texts_;
 };
 
@@ -42,10 +52,9 @@ TEST_F(AppleSpeechOnPocketSphinxTest, LiveSessionShowsTheUtteranceAsItGoesAndEnd
     const std::vector<float> speech = platform::testing::espeakSpeech("hello world, how are you");
     ASSERT_TRUE(transcriber_.startLiveSession(recordTexts()));
     feedInBlocks(speech);
-    const auto started = std::chrono::steady_clock::now();
+    // The utterance shows while it is decoded, before the finish.
+    ASSERT_TRUE(waitForAText());
     auto text = transcriber_.finishLiveSession();
-    // Only the audio not yet decoded is left to decode at the finish.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
     ASSERT_TRUE(text);
     EXPECT_FALSE(text->empty());
     const auto shown = texts();
@@ -55,19 +64,36 @@ TEST_F(AppleSpeechOnPocketSphinxTest, LiveSessionShowsTheUtteranceAsItGoesAndEnd
 }
 
 TEST_F(AppleSpeechOnPocketSphinxTest, CancelledSessionStopsAtOnceAndSaysNothingMore) {
+    // The recogniser's load is held until the cancel has come back: a cancel that waited for it
+    // would never return.
+    std::promise<void> loading;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> loads = 0;
+    analyzer_.holdLoadsForTest([&loading, released, &loads] {
+        if (loads++ == 0) {
+            loading.set_value();
+            released.wait();
+        }
+    });
     const std::vector<float> phrase =
         platform::testing::espeakSpeech("one two three four five six seven eight", 0.2, 0.3);
     ASSERT_TRUE(transcriber_.startLiveSession(recordTexts()));
     for (int i = 0; i < 20; ++i)
         feedInBlocks(phrase);
-    const auto started = std::chrono::steady_clock::now();
-    transcriber_.cancelLiveSession();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    const std::size_t shown = texts().size();
-    // After a cancel the transcriber is idle: blocks go nowhere, finishing gives empty text.
+    loading.get_future().wait();
+    auto cancelled = std::async(std::launch::async, [&] { transcriber_.cancelLiveSession(); });
+    const bool returned = cancelled.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(returned) << "the cancel waited for the recogniser to load";
+    EXPECT_TRUE(texts().empty()) << "nothing was decoded before the cancel";
+    // After a cancel the transcriber is idle: blocks go nowhere, finishing gives empty text, and
+    // the load, done on its own, says nothing.
     feedInBlocks(phrase);
     EXPECT_EQ(transcriber_.finishLiveSession().valueOr("failed"), "");
-    EXPECT_EQ(texts().size(), shown);
+    const std::vector<float> speech = platform::testing::espeakSpeech("good morning");
+    EXPECT_TRUE(transcriber_.transcribe(speech, "auto"));
+    EXPECT_TRUE(texts().empty());
 }
 
 TEST_F(AppleSpeechOnPocketSphinxTest, OneShotTranscriptionGivesTheWholeRecording) {

@@ -59,6 +59,8 @@ IslandSettings::IslandSettings(const SettingsLoad& load)
       islandArtworkSearchAddress(
           load.text("islandArtworkSearchAddress", "https://itunes.apple.com")),
       islandWeatherEnabled(load.flag("islandWeatherEnabled", true)),
+      islandWeatherServiceAddress(
+          load.text("islandWeatherServiceAddress", "https://api.open-meteo.com")),
       islandHomeWidgets(homeWidgetsOf(load)),
       islandLockScreenWidgetsEnabled(load.flag("islandLockScreenWidgetsEnabled", true)),
       keepAwakeStaysActive(load.flag("keepAwakeStaysActive", false)),

@@ -42,6 +42,8 @@ struct IslandSettings {
     // Where the store search service that finds missing artwork is, likewise.
     Setting<std::string> islandArtworkSearchAddress;
     Setting<bool> islandWeatherEnabled;
+    // Where the weather service is: an https address (plain http only to this machine).
+    Setting<std::string> islandWeatherServiceAddress;
     // A stored list read only in part is kept aside before the first write.
     KeptAsideSetting<IslandHomeWidgets> islandHomeWidgets;
     Setting<bool> islandLockScreenWidgetsEnabled;

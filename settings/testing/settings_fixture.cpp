@@ -129,6 +129,7 @@ platform::PlistDictionary realisticSettingsStoreForTest() {
         {"islandMusicPlayer", "org.mpris.MediaPlayer2.rhythmbox"},
         {"islandLyricsServiceAddress", "https://lyrics.example.org"},
         {"islandArtworkSearchAddress", "https://search.example.org"},
+        {"islandWeatherServiceAddress", "https://weather.example.org"},
         {"islandWeatherEnabled", false},
         {"islandHomeWidgets", json(R"([{"widget":"weather","size":"medium","visible":true},)"
                                    R"({"widget":"nowPlaying","size":"small","visible":false}])")},

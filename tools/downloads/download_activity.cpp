@@ -63,7 +63,7 @@ void DownloadArrivals::beginFolder(const std::vector<DownloadItem>& items,
 }
 
 DownloadArrivals::Update DownloadArrivals::update(const std::vector<DownloadItem>& items,
-                                                  bool freshListing) {
+                                                  const std::set<std::string>& freshFolders) {
     if (!hasBegun) {
         begin(items);
         return {};
@@ -86,7 +86,7 @@ DownloadArrivals::Update DownloadArrivals::update(const std::vector<DownloadItem
             nowKnown.insert(item.id);
         } else if (waited == waiting.end()) {
             stillWaiting[item.id] = size;
-        } else if (!freshListing) {
+        } else if (!freshFolders.contains(item.folder)) {
             stillWaiting[item.id] = waited->second;
         } else if (size >= 1 && size == waited->second) {
             result.arrived.push_back(item);

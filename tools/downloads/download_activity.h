@@ -4,7 +4,7 @@
 // the newest one's name). DownloadArrivals: which finished files are new arrivals to announce. A
 // file seen downloading at one check and finished at the next arrives at once; a file that shows
 // up finished must first show the same size (at least 1 byte, or be a folder) at two checks that
-// each read the folder afresh, so a file still being copied in is never announced. A finished file
+// each read its folder afresh, so a file still being copied in is never announced. A finished file
 // that stays empty over two fresh checks becomes known without a word, so it does not keep the
 // folders being re-read. Plain values, pure operations; any thread.
 
@@ -54,10 +54,12 @@ struct DownloadArrivals {
         // Some finished items still wait to settle: the folders should be read again.
         bool waiting = false;
     };
-    // `freshListing`: the list was built from folders read just now, so a waiting item's size is
-    // the file's; otherwise (a poll or a progress change over the stored listings) waiting items
-    // keep their recorded sizes and nothing settles.
-    Update update(const std::vector<DownloadItem>& items, bool freshListing);
+    // `freshFolders`: the watched folders (as items name them, file URLs) read just now, so a
+    // waiting item of theirs has the file's size; a waiting item of any other folder (listed
+    // before, polled, or changed by progress) keeps its recorded size and does not settle. With
+    // two folders, a look at one is no look at the other's files.
+    Update update(const std::vector<DownloadItem>& items,
+                  const std::set<std::string>& freshFolders);
 };
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "tools/downloads/watching_downloads_service.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/files/folder_events.h"
 #include "platform/files/folder_scanner.h"
@@ -150,7 +151,7 @@ void WatchingDownloadsService::attach(const std::string& folder, platform::Folde
         sources_[folder] = std::move(*source);
         entries_[folder] = std::move(*entries);
         if (looked) {
-            rebuild(false, true);
+            rebuild(false, folder);
             arrivals_.beginFolder(items.get(), platform::fileUrl(folder));
         } else {
             finishLookingIfReady();
@@ -163,7 +164,7 @@ void WatchingDownloadsService::attach(const std::string& folder, platform::Folde
                            ? std::move(*entries)
                            : std::vector<DownloadEntry>{};
     if (looked)
-        rebuild(true, true);
+        rebuild(true, folder);
     else
         finishLookingIfReady();
 }
@@ -176,7 +177,7 @@ void WatchingDownloadsService::finishLookingIfReady() {
             return;
     }
     hasLooked.set(true);
-    rebuild(false, true);
+    rebuild(false, std::nullopt);
     arrivals_.begin(items.get());
 }
 
@@ -191,7 +192,7 @@ void WatchingDownloadsService::folderChanged(const std::string& folder,
         env_.main.post([held = std::make_shared<Subscription>(std::move(source.mapped()))] {});
     entries_[folder] = {};
     setAccess(folder, platform::FolderAccess::missing);
-    rebuild(true, false);
+    rebuild(true, std::nullopt);
     const int generation = generation_;
     reattachJobs_.push_back(later(
         kReattachAfter, [folder, generation](auto& self) { self.reattach(folder, generation); }));
@@ -271,10 +272,11 @@ void WatchingDownloadsService::applyLook(const std::string& folder,
         setAccess(folder, gone ? platform::FolderAccess::missing : platform::FolderAccess::denied);
         entries_[folder] = {};
     }
-    rebuild(true, true);
+    rebuild(true, folder);
 }
 
-void WatchingDownloadsService::rebuild(bool announce, bool freshListing) {
+void WatchingDownloadsService::rebuild(bool announce,
+                                       const std::optional<std::string>& freshFolder) {
     const WallTime now = env_.main.clock().now();
     DownloadFolderEntries byFolder;
     for (const std::string& folder : folders.get()) {
@@ -288,7 +290,10 @@ void WatchingDownloadsService::rebuild(bool announce, bool freshListing) {
     updatePollTimer();
     if (!announce || !hasLooked.get())
         return;
-    const DownloadArrivals::Update update = arrivals_.update(items.get(), freshListing);
+    std::set<std::string> fresh;
+    if (freshFolder)
+        fresh.insert(platform::fileUrl(*freshFolder));
+    const DownloadArrivals::Update update = arrivals_.update(items.get(), fresh);
     if (update.waiting)
         scheduleSettle();
     for (const DownloadItem& item : update.arrived)
@@ -368,7 +373,7 @@ void WatchingDownloadsService::applyPoll(
         }
     }
     if (changed)
-        rebuild(true, false);
+        rebuild(true, std::nullopt);
 }
 
 void WatchingDownloadsService::scheduleSettle() {

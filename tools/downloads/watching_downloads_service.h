@@ -103,9 +103,9 @@ private:
     // listing asked for later has answered first (a slow listing never undoes a newer one).
     std::uint64_t nextListing(const std::string& folder);
     bool isNewest(const std::string& folder, std::uint64_t sequence);
-    // `freshListing`: the folders' entries were read just now (a look), so waiting arrivals may
-    // settle.
-    void rebuild(bool announce, bool freshListing);
+    // `freshFolder`: the watched folder whose entries were read just now (a look), so that its
+    // waiting arrivals may settle; none after a poll or a folder that went away.
+    void rebuild(bool announce, const std::optional<std::string>& freshFolder);
     void updatePollTimer();
     void poll();
     void applyPoll(const std::map<std::string, DownloadsScanner::Reading>& readings,

@@ -146,6 +146,24 @@ TEST_F(WatchingDownloadsServiceTest, AFileCopiedInPiecesArrivesOnlyOnceItStopsGr
     EXPECT_EQ(posted, std::vector<std::string>{"file:///home/ana/Downloads/copy.iso"});
 }
 
+TEST_F(WatchingDownloadsServiceTest, ALookAtOneFolderSettlesNoFileOfAnother) {
+    constexpr const char* kOther = "/home/ana/Other";
+    settings.islandDownloadFolders.set({kWatchedFolder, kOther});
+    scanner.folders[kOther];
+    startWith({});
+    put("copy.iso", 1000);
+    written();
+    main.advanceBy(seconds(0.3));  // waits with the size 1000
+    // It grows, its folder's changes not read yet, while something is written in the other
+    // folder: that folder's listing says nothing of this file's size.
+    put("copy.iso", 2000);
+    events.send(kOther, platform::FolderEventSet{.written = true});
+    main.advanceBy(seconds(0.3));
+    EXPECT_TRUE(posted.empty()) << "announced while still growing";
+    main.advanceBy(std::chrono::seconds(4));  // the settle listings see it stay at 2000
+    EXPECT_EQ(posted, std::vector<std::string>{"file:///home/ana/Downloads/copy.iso"});
+}
+
 TEST_F(WatchingDownloadsServiceTest, AnEmptyFileStopsTheFoldersBeingReadAgain) {
     startWith({});
     put("empty.txt", 0);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/text/ascii_text.h"
 #include "core/json/json.h"
+#include "core/text/ascii_text.h"
 #include "core/text/text_search.h"
-#include "tools/music/music_web_request.h"
+#include "tools/web/web_service_request.h"
 
 namespace korvane {
 namespace {
@@ -65,7 +65,7 @@ Result<std::vector<CatalogSong>> parseCatalogResults(std::string_view json) {
 
 std::string artworkSearchUrl(const std::string& base, const NowPlayingTrack& track,
                              const std::string& country) {
-    std::string url = base + "/search?term=" + musicQueryValue(track.artist + " " + track.title) +
+    std::string url = base + "/search?term=" + webQueryValue(track.artist + " " + track.title) +
                       "&media=music&entity=song&limit=10";
     const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (country.size() == 2 && letter(country[0]) && letter(country[1]))
@@ -125,7 +125,7 @@ std::optional<std::string> fetchCatalogArtwork(const HttpClient& http, const std
                                                const NowPlayingTrack& track,
                                                const std::string& country,
                                                const CancellationToken& token) {
-    auto reply = getMusicWeb(http, artworkSearchUrl(base, track, country), {}, token);
+    auto reply = getWebService(http, artworkSearchUrl(base, track, country), {}, token);
     if (!reply.ok() || reply->status != 200)
         return std::nullopt;
     auto results = parseCatalogResults(reply->body);
@@ -135,7 +135,7 @@ std::optional<std::string> fetchCatalogArtwork(const HttpClient& http, const std
     if (!match)
         return std::nullopt;
     // Only over https (plain http to this machine alone), as every music request.
-    auto picture = getMusicWeb(http, largeArtworkAddress(*match->artworkUrl100), {}, token);
+    auto picture = getWebService(http, largeArtworkAddress(*match->artworkUrl100), {}, token);
     if (!picture.ok() || picture->status != 200)
         return std::nullopt;
     return std::move(picture->body);

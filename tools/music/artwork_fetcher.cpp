@@ -8,7 +8,7 @@
 #include "core/http/url.h"
 #include "platform/media/picture_codec.h"
 #include "tools/music/artwork_catalog.h"
-#include "tools/music/music_web_request.h"
+#include "tools/web/web_service_request.h"
 
 namespace korvane {
 namespace {
@@ -50,7 +50,7 @@ std::optional<std::string> readArtworkFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
     const auto size = std::filesystem::file_size(file, error);
-    if (error || size > kMusicWebBodyCap)
+    if (error || size > kWebServiceBodyCap)
         return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     std::string bytes(static_cast<std::size_t>(size), '\0');
@@ -63,7 +63,7 @@ std::optional<std::string> readArtwork(const HttpClient& http, const std::string
                                        const CancellationToken& token) {
     if (const auto file = fileOf(address))
         return readArtworkFile(*file);
-    auto answer = getMusicWeb(http, address, {}, token);
+    auto answer = getWebService(http, address, {}, token);
     if (!answer.ok() || answer->status != 200)
         return std::nullopt;
     return std::move(answer->body);

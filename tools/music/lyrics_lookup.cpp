@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/text/ascii_text.h"
 #include "core/json/json.h"
-#include "tools/music/music_web_request.h"
+#include "core/text/ascii_text.h"
+#include "tools/web/web_service_request.h"
 
 namespace korvane {
 namespace {
@@ -64,7 +64,7 @@ std::optional<long long> wholeSeconds(const std::optional<double>& duration) {
 Result<std::optional<std::string>> lyricsExchange(const HttpClient& http, const std::string& url,
                                                   const LyricsEndpoint& endpoint,
                                                   const CancellationToken& token) {
-    auto answer = getMusicWeb(http, url, endpoint.userAgent, token);
+    auto answer = getWebService(http, url, endpoint.userAgent, token);
     if (!answer.ok())
         return fail(answer.error());
     if (answer->status == 404)
@@ -106,14 +106,14 @@ std::optional<std::string> lyricsGetUrl(const LyricsEndpoint& endpoint,
     const auto seconds = wholeSeconds(track.duration);
     if (!seconds)
         return std::nullopt;
-    return endpoint.baseUrl + "/api/get?track_name=" + musicQueryValue(track.title) +
-           "&artist_name=" + musicQueryValue(track.artist) +
-           "&album_name=" + musicQueryValue(track.album) + "&duration=" + std::to_string(*seconds);
+    return endpoint.baseUrl + "/api/get?track_name=" + webQueryValue(track.title) +
+           "&artist_name=" + webQueryValue(track.artist) +
+           "&album_name=" + webQueryValue(track.album) + "&duration=" + std::to_string(*seconds);
 }
 
 std::string lyricsSearchUrl(const LyricsEndpoint& endpoint, const NowPlayingTrack& track) {
-    return endpoint.baseUrl + "/api/search?track_name=" + musicQueryValue(track.title) +
-           "&artist_name=" + musicQueryValue(track.artist);
+    return endpoint.baseUrl + "/api/search?track_name=" + webQueryValue(track.title) +
+           "&artist_name=" + webQueryValue(track.artist);
 }
 
 std::optional<LrclibRecord> bestLyricsMatch(const std::vector<LrclibRecord>& records,

@@ -1,6 +1,8 @@
 #include "island/views/downloads/island_download_cells.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "core/text/ascii_text.h"
 #include "core/format/byte_count_format.h"
@@ -51,29 +53,66 @@ std::string kindWord(const DownloadItem& item) {
 
 }  // namespace
 
+namespace {
+
+bool startsWithAny(std::string_view text, std::initializer_list<std::string_view> starts) {
+    return std::any_of(starts.begin(), starts.end(),
+                       [&](std::string_view start) { return text.starts_with(start); });
+}
+
+bool containsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
+    return std::any_of(parts.begin(), parts.end(), [&](std::string_view part) {
+        return text.find(part) != std::string_view::npos;
+    });
+}
+
+// The symbol of a MIME type: its family's, or the plain document's for a type of none.
+std::string symbolOfType(std::string_view type) {
+    if (type.starts_with("image/"))
+        return "photo";
+    if (type.starts_with("video/"))
+        return "film";
+    if (type.starts_with("audio/"))
+        return "music.note";
+    if (containsAny(type, {"zip", "tar", "compressed", "x-7z", "rar", "x-xz", "bzip", "zstd",
+                           "x-cd-image", "iso9660", "debian.binary-package"}))
+        return "doc.zipper";
+    if (type.starts_with("text/") || type == "application/pdf" ||
+        startsWithAny(type, {"application/vnd.oasis.opendocument.text", "application/msword",
+                             "application/vnd.openxmlformats-officedocument.wordprocessingml",
+                             "application/rtf"}))
+        return "doc.text";
+    return "doc";
+}
+
+// The symbol of a file-name extension (lower case); none for an extension of no family.
+std::optional<std::string> symbolOfExtension(std::string_view extension) {
+    const auto is = [&](std::initializer_list<std::string_view> names) {
+        return std::find(names.begin(), names.end(), extension) != names.end();
+    };
+    if (is({"png", "jpg", "jpeg", "gif", "webp", "heic", "svg"}))
+        return "photo";
+    if (is({"mp4", "mkv", "mov", "webm", "avi"}))
+        return "film";
+    if (is({"mp3", "flac", "ogg", "wav", "m4a", "opus"}))
+        return "music.note";
+    if (is({"zip", "gz", "tgz", "xz", "bz2", "7z", "rar", "zst", "deb", "iso"}))
+        return "doc.zipper";
+    if (is({"pdf", "txt", "md", "odt", "doc", "docx", "rtf", "csv"}))
+        return "doc.text";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string islandDownloadSymbol(const DownloadItem& item) {
     if (item.isFolder)
         return "folder.fill";
-    // A file still arriving takes its type from its final name.
-    const std::string type = item.isFinished() ? item.typeIdentifier.value_or("") : "";
-    const std::string extension = extensionOf(item.name);
-    const auto is = [&](std::initializer_list<const char*> names) {
-        return std::any_of(names.begin(), names.end(),
-                           [&](const char* name) { return extension == name; });
-    };
-    if (type.starts_with("image/") || is({"png", "jpg", "jpeg", "gif", "webp", "heic", "svg"}))
-        return "photo";
-    if (type.starts_with("video/") || is({"mp4", "mkv", "mov", "webm", "avi"}))
-        return "film";
-    if (type.starts_with("audio/") || is({"mp3", "flac", "ogg", "wav", "m4a", "opus"}))
-        return "music.note";
-    if (type.find("zip") != std::string::npos || type.find("tar") != std::string::npos ||
-        is({"zip", "gz", "tgz", "xz", "bz2", "7z", "rar", "zst", "deb", "iso"}))
-        return "doc.zipper";
-    if (type.starts_with("text/") || type == "application/pdf" ||
-        is({"pdf", "txt", "md", "odt", "doc", "docx", "rtf", "csv"}))
-        return "doc.text";
-    return "doc";
+    // A finished file's recorded type wins over its name ("scan.png" recorded as a PDF is a
+    // document); a file still arriving, or one without a type, goes by its (final) name.
+    if (item.isFinished() && item.typeIdentifier && !item.typeIdentifier->empty())
+        return symbolOfType(*item.typeIdentifier);
+    return symbolOfExtension(extensionOf(item.name)).value_or("doc");
 }
 
 IslandDownloadCell islandDownloadCell(const DownloadItem& item, WallTime now,

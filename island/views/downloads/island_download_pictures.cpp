@@ -32,6 +32,21 @@ void IslandDownloadPictures::endPass() {
     used_.clear();
 }
 
+QImage IslandDownloadPictures::decodedOf(const DownloadPicturePointer& picture) const {
+    const auto found = decoded_.find(picture);
+    return found != decoded_.end()
+               ? found->second
+               : QImage::fromData(reinterpret_cast<const uchar*>(picture->png.data()),
+                                  static_cast<int>(picture->png.size()), "PNG");
+}
+
+QImage IslandDownloadPictures::shownPicture(const DownloadItem& item) const {
+    if (!item.isFinished() || item.isFolder)
+        return {};
+    const auto kept = downloads_.cachedThumbnail(item);
+    return kept && *kept ? decodedOf(*kept) : QImage();
+}
+
 QImage IslandDownloadPictures::pictureFor(const DownloadItem& item) {
     if (!item.isFinished() || item.isFolder)
         return {};
@@ -39,11 +54,7 @@ QImage IslandDownloadPictures::pictureFor(const DownloadItem& item) {
         const DownloadPicturePointer& picture = *kept;
         if (!picture)
             return {};
-        auto found = decoded_.find(picture);
-        QImage image = found != decoded_.end()
-                           ? found->second
-                           : QImage::fromData(reinterpret_cast<const uchar*>(picture->png.data()),
-                                              static_cast<int>(picture->png.size()), "PNG");
+        QImage image = decodedOf(picture);
         used_[picture] = image;
         return image;
     }

@@ -32,8 +32,13 @@ public:
     void endPass();
     // The item's picture; a null image for none (yet).
     QImage pictureFor(const DownloadItem& item);
+    // The picture its cell shows now, asking for none; a null image for none.
+    QImage shownPicture(const DownloadItem& item) const;
 
 private:
+    // The picture decoded, from what this pass or the last one decoded where it can.
+    QImage decodedOf(const DownloadPicturePointer& picture) const;
+
     DownloadsService& downloads_;
     Scheduler& main_;
     std::function<void()> arrived_;

@@ -18,6 +18,7 @@
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_download_requests.h"
 #include "island/views/downloads/island_download_cells.h"
+#include "island/views/downloads/island_download_drag.h"
 #include "island/views/downloads/island_download_pictures.h"
 #include "island/views/island_actions_object.h"
 #include "platform/input/pasteboard.h"
@@ -331,14 +332,8 @@ void IslandDownloadsPageModel::click(const QString& id) {
 
 IslandDragOffer IslandDownloadsPageModel::dragOffer(const QString& id, double x, double y) const {
     const DownloadItem* item = find(id.toStdString());
-    if (!item || !item->isFinished())
-        return IslandDragOffer::unavailable();
-    const auto path = platform::pathFromFileUrl(item->url);
-    std::error_code error;
-    if (!path || !std::filesystem::exists(*path, error))
-        return IslandDragOffer::unavailable();
-    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(path->string()));
-    return IslandDragOffer::fileOffer([file] { return std::optional(file); }, {}, QPointF(x, y));
+    return islandDownloadDragOffer(item, item ? pictures_->shownPicture(*item) : QImage(),
+                                   QPointF(x, y));
 }
 
 void IslandDownloadsPageModel::dragBegan() {

@@ -5,13 +5,16 @@
 #include <QBuffer>
 #include <QImage>
 #include <QVariantMap>
+#include <fstream>
 
 #include "island/views/downloads/download_texts.h"
 #include "island/views/downloads/island_download_cells.h"
 #include "island/views/island_actions_object.h"
+#include "core/testing/temp_folder.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/downloads/testing/downloads_service_sim.h"
 #include "ui/pictures/picture.h"
+#include "ui/testing/test_application.h"
 
 namespace korvane {
 namespace {
@@ -276,6 +279,44 @@ TEST_F(IslandDownloadsPageModelTest, FinishedFilesShowTheirThumbnailOnceItCame) 
 
     downloads.items.set(downloads.items.get());  // a rebuild asks nobody again
     EXPECT_EQ(downloads.thumbnailRequests, 2);
+}
+
+TEST_F(IslandDownloadsPageModelTest, ADraggedFileShowsItsPictureFittedToACellsPicture) {
+    ui::testing::testApplication();  // the desktop's icons are pictures of a GUI application
+    korvane::testing::TempFolder folder;
+    const std::string path = folder.path().string();
+    std::ofstream(folder.path() / "photo.png") << "png";
+    std::ofstream(folder.path() / "report.pdf") << "pdf";
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buffer, "PNG"));
+    const WallTime now = harness.mainQueue.now();
+    const DownloadItem photo = fileIn(path, "photo.png", now);
+    const DownloadItem report = fileIn(path, "report.pdf", now);
+    downloads.pictures[photo.id] =
+        std::make_shared<const DownloadPicture>(DownloadPicture{png.toStdString()});
+    downloads.folders.set({path});
+    downloads.items.set({photo, report});
+    harness.mainQueue.runPending();
+
+    const auto dragged = [&](const DownloadItem& item) {
+        const IslandDragOffer offer = page.dragOffer(QString::fromStdString(item.id), 100, 50);
+        EXPECT_EQ(offer.kind(), IslandDragOfferKind::items) << item.name;
+        return offer.draggingItems().value(0);
+    };
+    const IslandDraggingItem picture = dragged(photo);
+    EXPECT_EQ(picture.file, QUrl::fromLocalFile(QString::fromStdString(path + "/photo.png")));
+    EXPECT_EQ(picture.image.pixelColor(0, 0), QColor(Qt::red)) << "not the file's picture";
+    EXPECT_EQ(picture.frame, QRectF(72, 36, 56, 28));
+    // Without a picture, the desktop's icon, in the same box.
+    const IslandDraggingItem icon = dragged(report);
+    EXPECT_FALSE(icon.image.isNull());
+    EXPECT_LE(icon.frame.width(), 56);
+    EXPECT_LE(icon.frame.height(), 56);
+    EXPECT_EQ(icon.frame.center(), QPointF(100, 50));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 namespace korvane {
 namespace {
 
-constexpr QSizeF kFileBox(160, 120);
 // How far each item of a pile lies below and right of the one above it.
 constexpr qreal kPileStep = 6;
 constexpr int kMostPiledItems = 4;
@@ -59,12 +58,12 @@ QImage IslandDragOffer::iconForFile(const QUrl& file) {
 }
 
 IslandDragOffer IslandDragOffer::fileOffer(const std::function<std::optional<QUrl>()>& url,
-                                           const QImage& icon, QPointF at) {
+                                           const QImage& icon, QPointF at, QSizeF fit) {
     const auto file = url ? url() : std::nullopt;
     if (!file)
         return unavailable();
     const QImage picture = icon.isNull() ? fileIcon(*file) : icon;
-    return items({draggingItem(*file, {}, picture, kFileBox, at)});
+    return items({draggingItem(*file, {}, picture, fit, at)});
 }
 
 QMimeData* islandDragMimeData(const QList<IslandDraggingItem>& items) {

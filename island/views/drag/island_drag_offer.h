@@ -52,9 +52,11 @@ public:
     // The desktop's icon for a file's type (a plain sheet without an icon theme).
     static QImage iconForFile(const QUrl& file);
     // The offer for dragging one file: unavailable when `url` yields none, else one item showing
-    // `icon` (or the desktop's icon for the file's type) in a 160 x 120 box centred on `at`.
+    // `icon` (or the desktop's icon for the file's type) fitted to `fit` (160 x 120 unless given)
+    // and centred on `at`.
     static IslandDragOffer fileOffer(const std::function<std::optional<QUrl>()>& url,
-                                     const QImage& icon, QPointF at);
+                                     const QImage& icon, QPointF at,
+                                     QSizeF fit = QSizeF(160, 120));
 
     IslandDragOfferKind kind() const { return kind_; }
     const QList<IslandDraggingItem>& draggingItems() const { return items_; }

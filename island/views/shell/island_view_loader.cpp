@@ -47,6 +47,7 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .calculator = services.calculatorPage,
                                .emoji = services.emojiPage,
                                .displays = &services.displays,
+                               .downloads = &services.downloads,
                                .apps = services.appLauncher,
                                .dictation = &services.dictation,
                                .microphone = &services.microphone,

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <span>
@@ -97,12 +98,15 @@ Result<Decoder> loadDecoder(const fs::path& folder) {
 }  // namespace
 
 // Loaded decoders waiting for the next analysis of their locale; outlives the analyser while an
-// analysis still runs.
+// analysis still runs, or a load that a cancelled analysis left goes on.
 struct SpeechAnalyzerPocketSphinx::DecoderPool {
     std::mutex mutex;
     std::map<fs::path, std::vector<Decoder>> idle;
+    // Runs on the loading thread before each load; set by tests only.
+    std::function<void()> beforeLoad;
 
     Result<Decoder> take(const fs::path& folder) {
+        std::function<void()> waiting;
         {
             std::lock_guard lock(mutex);
             auto& decoders = idle[folder];
@@ -111,7 +115,10 @@ struct SpeechAnalyzerPocketSphinx::DecoderPool {
                 decoders.pop_back();
                 return decoder;
             }
+            waiting = beforeLoad;
         }
+        if (waiting)
+            waiting();
         return loadDecoder(folder);
     }
     void give(const fs::path& folder, Decoder decoder) {
@@ -124,21 +131,19 @@ struct SpeechAnalyzerPocketSphinx::DecoderPool {
 
 namespace {
 
-class PocketSphinxAnalysis final : public SpeechAnalysis {
+// What an analysis and its decoding thread share. The thread holds it to its end, so that a
+// cancelled analysis can go at once while its decoder still loads: the load finishes on that
+// thread and the decoder joins the pool for the next analysis, and nothing is reported any more.
+class PocketSphinxRun {
 public:
-    PocketSphinxAnalysis(std::shared_ptr<SpeechAnalyzerPocketSphinx::DecoderPool> pool,
-                         fs::path folder, SpeechReporting reporting, SpeechResultHandlers handlers)
+    PocketSphinxRun(std::shared_ptr<SpeechAnalyzerPocketSphinx::DecoderPool> pool, fs::path folder,
+                    SpeechReporting reporting, SpeechResultHandlers handlers)
         : pool_(std::move(pool)),
           folder_(std::move(folder)),
           reporting_(reporting),
-          handlers_(std::move(handlers)),
-          worker_([this] { run(); }) {
-        nameThread(worker_, "pocketsphinx");
-    }
+          handlers_(std::move(handlers)) {}
 
-    ~PocketSphinxAnalysis() override { cancelAndFinishNow(); }
-
-    void append(std::vector<float> samples) override {
+    void append(std::vector<float> samples) {
         std::lock_guard lock(mutex_);
         if (inputEnded_)
             return;
@@ -146,7 +151,7 @@ public:
         wake_.notify_one();
     }
 
-    void appendCopy(std::span<const float> samples) override {
+    void appendCopy(std::span<const float> samples) {
         std::lock_guard lock(mutex_);
         if (inputEnded_)
             return;
@@ -160,20 +165,15 @@ public:
         wake_.notify_one();
     }
 
-    void finishInput() override {
+    void finishInput() {
         std::lock_guard lock(mutex_);
         inputEnded_ = true;
         wake_.notify_one();
     }
 
-    Result<void> finalizeThroughEndOfInput() override {
-        finishInput();
-        if (worker_.joinable())
-            worker_.join();
-        return outcome_;
-    }
-
-    void cancelAndFinishNow() override {
+    // Drops the queued input, stops the decoding at its next step, and ends the results now:
+    // the handlers are let go, so nothing the thread still does reaches them.
+    void cancel() {
         {
             std::lock_guard lock(mutex_);
             inputEnded_ = true;
@@ -181,16 +181,18 @@ public:
             cancelled_ = true;
             wake_.notify_one();
         }
-        if (worker_.joinable())
-            worker_.join();
+        std::lock_guard lock(reportMutex_);
+        if (!ended_ && handlers_.onEnd)
+            handlers_.onEnd(Result<void>());
+        ended_ = true;
+        handlers_ = {};
     }
 
-private:
+    // The decoding thread's work, to the end of the input or a cancel.
     void run() {
         auto decoder = pool_->take(folder_);
         if (!decoder) {
-            outcome_ = fail(decoder.error());
-            end();
+            end(fail(decoder.error()));
             return;
         }
         ps_decoder_t* ps = decoder->get();
@@ -212,9 +214,13 @@ private:
         if (!cancelled_)
             deliver(hypothesis(ps), true);
         pool_->give(folder_, std::move(*decoder));
-        end();
+        end(Result<void>());
     }
 
+    // The decoding's outcome; read after the thread has ended.
+    const Result<void>& outcome() const { return outcome_; }
+
+private:
     // Swaps the buffers queued so far into `batch` (empty on entry); false once the input ended
     // with nothing left (or the analysis was cancelled).
     bool takeBatch(std::vector<std::vector<float>>& batch) {
@@ -277,23 +283,31 @@ private:
             text.insert(text.begin(), ' ');
         if (isFinal)
             spoke_ = true;
-        if (handlers_.onResult)
+        std::lock_guard lock(reportMutex_);
+        if (!ended_ && handlers_.onResult)
             handlers_.onResult(SpeechResult{std::move(text), isFinal});
     }
 
-    void end() {
-        if (handlers_.onEnd)
+    void end(Result<void> outcome) {
+        outcome_ = std::move(outcome);
+        std::lock_guard lock(reportMutex_);
+        if (!ended_ && handlers_.onEnd)
             handlers_.onEnd(outcome_);
+        ended_ = true;
     }
 
     const std::shared_ptr<SpeechAnalyzerPocketSphinx::DecoderPool> pool_;
     const fs::path folder_;
     const SpeechReporting reporting_;
-    const SpeechResultHandlers handlers_;
+
+    // Held while a handler runs, so that none runs after cancel() has returned.
+    std::mutex reportMutex_;
+    SpeechResultHandlers handlers_;
+    bool ended_ = false;
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    // Buffers waiting for the worker, and analysed ones kept for reuse.
+    // Buffers waiting for the thread, and analysed ones kept for reuse.
     std::vector<std::vector<float>> pending_;
     std::vector<std::vector<float>> spare_ = [] {
         std::vector<std::vector<float>> spare;
@@ -303,13 +317,53 @@ private:
     bool inputEnded_ = false;
     std::atomic<bool> cancelled_{false};
 
-    // Worker thread only, then read by finalize after the join.
+    // The thread's only.
     Result<void> outcome_;
     bool inUtterance_ = false;
     bool spoke_ = false;
     std::string partial_;
+};
 
+class PocketSphinxAnalysis final : public SpeechAnalysis {
+public:
+    PocketSphinxAnalysis(std::shared_ptr<SpeechAnalyzerPocketSphinx::DecoderPool> pool,
+                         fs::path folder, SpeechReporting reporting, SpeechResultHandlers handlers)
+        : run_(std::make_shared<PocketSphinxRun>(std::move(pool), std::move(folder), reporting,
+                                                 std::move(handlers))),
+          worker_([run = run_] { run->run(); }) {
+        nameThread(worker_, "pocketsphinx");
+    }
+
+    ~PocketSphinxAnalysis() override { cancelAndFinishNow(); }
+
+    void append(std::vector<float> samples) override { run_->append(std::move(samples)); }
+    void appendCopy(std::span<const float> samples) override { run_->appendCopy(samples); }
+    void finishInput() override { run_->finishInput(); }
+
+    Result<void> finalizeThroughEndOfInput() override {
+        // A cancelled analysis ended in success; its thread may still be finishing its load.
+        if (cancelled_)
+            return {};
+        run_->finishInput();
+        if (worker_.joinable())
+            worker_.join();
+        return run_->outcome();
+    }
+
+    // Returns at once, never waiting for the thread: it may be loading a decoder, which cannot
+    // be stopped and can take seconds on a busy machine.
+    void cancelAndFinishNow() override {
+        if (worker_.joinable() && !cancelled_) {
+            cancelled_ = true;
+            run_->cancel();
+            worker_.detach();
+        }
+    }
+
+private:
+    const std::shared_ptr<PocketSphinxRun> run_;
     std::thread worker_;
+    bool cancelled_ = false;
 };
 
 }  // namespace
@@ -398,6 +452,11 @@ Result<std::unique_ptr<SpeechAnalysis>> SpeechAnalyzerPocketSphinx::start(
                     "No speech recognition model is installed for " + std::string(locale) + ".");
     return std::unique_ptr<SpeechAnalysis>(
         std::make_unique<PocketSphinxAnalysis>(pool_, folder, reporting, std::move(handlers)));
+}
+
+void SpeechAnalyzerPocketSphinx::holdLoadsForTest(std::function<void()> beforeLoad) {
+    std::lock_guard lock(pool_->mutex);
+    pool_->beforeLoad = std::move(beforeLoad);
 }
 
 }  // namespace korvane::platform

@@ -11,13 +11,16 @@
 // changes), and the hypothesis at the end of an utterance (speech followed by silence, or the end
 // of the input) is a final result. Loaded decoders are kept for later analyses of the same locale,
 // since loading takes most of a second. Analysed buffers are kept for the next copied input, so a
-// steady stream allocates nothing per buffer.
+// steady stream allocates nothing per buffer. Cancelling returns at once: a decoder still loading
+// finishes on the analysis's thread, which then keeps it for a later analysis and ends, reporting
+// nothing more.
 //
 // The installed locales are the model folders present. The program cannot install others (they
 // come with the system's packages): asking to install one answers "speech.assetsNotAvailable".
 // Reservations are kept in memory, for installed locales only, up to one per installed locale.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -51,6 +54,10 @@ public:
     Result<std::unique_ptr<SpeechAnalysis>> start(std::string_view locale,
                                                   SpeechReporting reporting,
                                                   SpeechResultHandlers handlers) override;
+
+    // Runs `beforeLoad` on an analysis's thread before it loads a decoder, so that a test can
+    // hold the load; none: loads go on at once.
+    void holdLoadsForTest(std::function<void()> beforeLoad);
 
     struct DecoderPool;
 

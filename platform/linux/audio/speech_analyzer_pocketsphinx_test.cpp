@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <optional>
 
+#include "platform/testing/espeak_speech.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -70,6 +74,57 @@ TEST(SpeechAnalyzerPocketSphinxTest, AModelThatDoesNotLoadFailsTheAnalysis) {
     EXPECT_EQ(ends, 1);
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(*outcome);
+}
+
+TEST(SpeechAnalyzerPocketSphinxTest, ACancelReturnsWhileTheRecogniserStillLoadsAndReportsNoMore) {
+    SpeechAnalyzerPocketSphinx analyzer;
+    std::promise<void> loading;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> loads = 0;
+    analyzer.holdLoadsForTest([&loading, released, &loads] {
+        if (loads++ == 0) {
+            loading.set_value();
+            released.wait();
+        }
+    });
+    std::mutex mutex;
+    int results = 0;
+    int ends = 0;
+    auto analysis = analyzer.start("en-US", SpeechReporting::volatileResults,
+                                   {[&](const SpeechResult&) {
+                                        std::lock_guard lock(mutex);
+                                        ++results;
+                                    },
+                                    [&](Result<void> end) {
+                                        std::lock_guard lock(mutex);
+                                        ++ends;
+                                        EXPECT_TRUE(end) << "a cancelled analysis ends in success";
+                                    }});
+    ASSERT_TRUE(analysis);
+    (*analysis)->append(testing::espeakSpeech("one two three four", 0.2, 0.3));
+    loading.get_future().wait();
+
+    // The cancel comes back while the load is held: waiting for it would never end.
+    auto cancelled = std::async(std::launch::async, [&] { (*analysis)->cancelAndFinishNow(); });
+    const bool returned = cancelled.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(returned) << "the cancel waited for the recogniser to load";
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(results, 0);
+    }
+    // The load finishes on its own thread and reports nothing: an analysis after it runs to its
+    // end while the cancelled one stays silent.
+    (*analysis).reset();
+    auto next = analyzer.start("en-US", SpeechReporting::finalOnly, {});
+    ASSERT_TRUE(next);
+    (*next)->append(testing::espeakSpeech("five six", 0.2, 0.3));
+    EXPECT_TRUE((*next)->finalizeThroughEndOfInput());
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(results, 0);
 }
 
 }  // namespace

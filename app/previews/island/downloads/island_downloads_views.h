@@ -11,4 +11,8 @@ namespace korvane::app {
 // "growing", "stalled", "finished" and "menu", each with "-list" and "-icons".
 void registerIslandDownloadsViews(ViewRegistry& registry);
 
+// Adds "IslandHomeDownloadsWidgets-" with "off", "empty", "running-" and "finished-" each at
+// "small" and "icons" (medium), and "running-rows": the Downloads widget on Home.
+void registerIslandDownloadsWidgetViews(ViewRegistry& registry);
+
 }  // namespace korvane::app

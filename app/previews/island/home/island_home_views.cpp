@@ -420,7 +420,7 @@ private:
     ManualScheduler clock_;
     IslandModel model_;
     AppSettings settings_;
-    WeatherStore weather_{settings_};
+    WeatherStore weather_{settings_, clock_};
     PreviewStopwatch stopwatch_;
     PausedStopwatch pausedStopwatch_;
     PictureTimer timer_{clock_.now()};
@@ -494,7 +494,7 @@ private:
     ManualScheduler clock_;
     IslandModel model_;
     AppSettings settings_;
-    WeatherStore weather_{settings_};
+    WeatherStore weather_{settings_, clock_};
     PreviewStopwatch stopwatch_;
     PictureTimer timer_{clock_.now()};
     PictureKeepAwake keepAwake_{clock_.now()};

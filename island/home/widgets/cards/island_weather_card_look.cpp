@@ -1,13 +1,13 @@
 #include "island/home/widgets/cards/island_weather_card_look.h"
 
 #include <fmt/core.h>
-#include <unicode/ulocdata.h>
 
 #include <chrono>
 #include <cmath>
 
-#include "core/localized.h"
 #include "core/format/number_text.h"
+#include "core/localized.h"
+#include "tools/weather/weather_symbols.h"
 
 namespace korvane {
 namespace {
@@ -21,17 +21,12 @@ constexpr double kWeatherHottest = 150;
 
 }  // namespace
 
-bool weatherUsesFahrenheit(std::string_view locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::string name(locale);
-    const UMeasurementSystem system = ulocdata_getMeasurementSystem(name.c_str(), &status);
-    return U_SUCCESS(status) && system == UMS_US;
-}
-
 std::string weatherTemperatureText(double celsius, std::string_view locale) {
     if (!std::isfinite(celsius) || celsius < kWeatherColdest || celsius > kWeatherHottest)
         return "--\u00b0";
-    const double degrees = weatherUsesFahrenheit(locale) ? celsius * 9 / 5 + 32 : celsius;
+    const double degrees = weatherTemperatureUnit(locale) == WeatherTemperatureUnit::fahrenheit
+                               ? celsius * 9 / 5 + 32
+                               : celsius;
     const auto whole = static_cast<std::int64_t>(std::llround(degrees));
     return formatInteger(whole, locale) + "\u00b0";
 }
@@ -45,14 +40,14 @@ std::optional<std::string> islandWeatherHighLowText(const WeatherSnapshot& snaps
                        weatherTemperatureText(*snapshot.lowCelsius, locale));
 }
 
-IslandWeatherCardLook islandWeatherCardLook(WeatherStatus status,
-                                            const std::optional<WeatherSnapshot>& snapshot,
-                                            WallTime now, std::string_view locale) {
+IslandWeatherCardLook islandWeatherCardLook(
+    WeatherStatus status, const std::optional<WeatherSnapshot>& snapshot, WallTime now,
+    std::string_view locale, const std::function<bool(std::string_view)>& symbolExists) {
     IslandWeatherCardLook look;
     if (snapshot && now - snapshot->capturedAt < kWeatherYoungFor) {
         look.view = IslandWeatherCardLook::View::conditions;
         look.opacity = status == WeatherStatus::ready ? 1 : kWeatherDimmed;
-        look.symbol = snapshot->symbolName.empty() ? "cloud.fill" : snapshot->symbolName;
+        look.symbol = weatherSymbolName(snapshot->symbolName, symbolExists);
         look.temperature = weatherTemperatureText(snapshot->celsius, locale);
         look.condition = snapshot->conditionText;
         look.place = snapshot->place;

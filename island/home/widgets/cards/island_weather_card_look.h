@@ -4,15 +4,19 @@
 // and last reading: the conditions (symbol, temperature, condition, place, high and low; dimmed to
 // 55 % unless the status is ready) while the reading is younger than 6 hours (a reading dated
 // ahead counts as young), else the status view that says why there is no weather and offers the
-// one action that helps. Temperatures arrive in degrees Celsius and show as whole degrees in the
-// locale's unit, with the degree sign and no unit letter. Plain functions, any thread.
+// one action that helps. The condition's symbol is the filled variant where the symbol catalogue
+// has one (weatherSymbolName). Temperatures arrive in degrees Celsius and show as whole degrees
+// in the unit the locale shows weather in, with the degree sign and no unit letter. Plain
+// functions, any thread.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/time/clock.h"
-#include "tools/weather/weather_reading.h"
+#include "tools/weather/weather_snapshot.h"
+#include "tools/weather/weather_status.h"
 
 namespace korvane {
 
@@ -38,12 +42,10 @@ struct IslandWeatherCardLook {
     bool operator==(const IslandWeatherCardLook&) const = default;
 };
 
-IslandWeatherCardLook islandWeatherCardLook(WeatherStatus status,
-                                            const std::optional<WeatherSnapshot>& snapshot,
-                                            WallTime now, std::string_view locale);
-
-// Whether `locale` gives weather in Fahrenheit (the locales of the US measurement system).
-bool weatherUsesFahrenheit(std::string_view locale);
+// `symbolExists` answers whether the views can draw a symbol of that name.
+IslandWeatherCardLook islandWeatherCardLook(
+    WeatherStatus status, const std::optional<WeatherSnapshot>& snapshot, WallTime now,
+    std::string_view locale, const std::function<bool(std::string_view)>& symbolExists);
 
 // `celsius` as whole degrees in the locale's unit ("21°", "70°"); -0 reads 0, and a value that is
 // no number, or beyond any weather, reads "--°".

@@ -27,6 +27,11 @@ WeatherSnapshot weatherReadingAt(WallTime capturedAt) {
                            .capturedAt = capturedAt};
 }
 
+// The symbols the views can draw, as far as these cases need them.
+bool drawable(std::string_view symbol) {
+    return symbol == "sun.max.fill" || symbol == "cloud.fill";
+}
+
 TEST(IslandWeatherCardLookTest, ShowsConditionsWhileTheReadingIsYoung) {
     const WallTime now{std::chrono::hours(500000)};
     const struct {
@@ -43,10 +48,11 @@ TEST(IslandWeatherCardLookTest, ShowsConditionsWhileTheReadingIsYoung) {
     };
     for (const auto& c : cases) {
         const auto look =
-            islandWeatherCardLook(c.status, weatherReadingAt(now - c.age), now, "en_GB");
+            islandWeatherCardLook(c.status, weatherReadingAt(now - c.age), now, "en_GB", drawable);
         EXPECT_EQ(look.view, c.view) << c.age.count();
         EXPECT_EQ(look.opacity, c.opacity) << c.age.count();
         if (c.view == WeatherCardView::conditions) {
+            EXPECT_EQ(look.symbol, "sun.max.fill") << "the condition's filled symbol";
             EXPECT_EQ(look.temperature, "21\u00b0");
             EXPECT_EQ(look.highLow, "H:25\u00b0 L:14\u00b0");
             EXPECT_FALSE(look.spinner);
@@ -74,7 +80,8 @@ TEST(IslandWeatherCardLookTest, TheStatusViewSaysWhyAndOffersWhatHelps) {
          WeatherCardAction::none, false, true},
     };
     for (const auto& c : cases) {
-        const auto look = islandWeatherCardLook(c.status, std::nullopt, WallTime{}, "en_US");
+        const auto look =
+            islandWeatherCardLook(c.status, std::nullopt, WallTime{}, "en_US", drawable);
         EXPECT_EQ(look.view, WeatherCardView::status);
         EXPECT_EQ(look.message, c.message) << static_cast<int>(c.status);
         EXPECT_EQ(look.action, c.action) << static_cast<int>(c.status);

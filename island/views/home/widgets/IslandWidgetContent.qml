@@ -1,7 +1,8 @@
 // What a widget shows in its cell, on Home and over the lock screen alike: the shared small layout
 // of its face, or, for a widget with a layout of its own (Now Playing's song, or its card when
 // medium; the Apps grid; Battery's readings; the Displays sliders; the Up Next and Weather cards;
-// the System Monitor's meters, the Clipboard's clips and the Emoji widget's emoji), that layout.
+// the System Monitor's meters, the Clipboard's clips, the Emoji widget's emoji and the Downloads
+// widget's files), that layout.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -36,6 +37,9 @@ Item {
                                         && tile.face.cpuValue !== undefined
     readonly property bool showsClips: tile.widget === "clipboard" && tile.face.clips !== undefined
     readonly property bool showsEmoji: tile.widget === "emoji" && tile.face.emoji !== undefined
+    // The Downloads widget with files to show draws them; else its caption in the small layout.
+    readonly property bool showsDownloads: tile.widget === "downloads"
+                                           && tile.face.showsFiles === true
 
     // The layout of its own that the tile's widget shows now, or null for the small layout.
     readonly property Component ownLayout: {
@@ -57,6 +61,8 @@ Item {
             return clipsLayout
         if (showsEmoji)
             return emojiLayout
+        if (showsDownloads)
+            return downloadsLayout
         return null
     }
 
@@ -134,6 +140,14 @@ Item {
     Component {
         id: clipsLayout
         IslandClipboardWidgetLayout {
+            face: content.tile.face
+            medium: content.tile.medium
+        }
+    }
+
+    Component {
+        id: downloadsLayout
+        IslandDownloadsWidgetLayout {
             face: content.tile.face
             medium: content.tile.medium
         }

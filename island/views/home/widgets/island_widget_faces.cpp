@@ -23,6 +23,7 @@
 #include "island/views/home/widgets/tools/island_calculator_widget_model.h"
 #include "island/views/home/widgets/tools/island_clipboard_widget_model.h"
 #include "island/views/home/widgets/tools/island_color_picker_widget_model.h"
+#include "island/views/home/widgets/tools/island_downloads_widget_model.h"
 #include "island/views/home/widgets/tools/island_emoji_widget_model.h"
 #include "island/views/home/widgets/voice/island_voice_widget_models.h"
 #include "island/views/island_actions_object.h"
@@ -80,6 +81,9 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
         return std::make_unique<IslandClipboardWidgetModel>(*context.clipboard,
                                                             *context.settings, actions,
                                                             model.scheduler());
+    if (widget == IslandWidget::downloads && context.downloads && context.settings)
+        return std::make_unique<IslandDownloadsWidgetModel>(*context.downloads, *context.settings,
+                                                            actions, model.scheduler());
     if (widget == IslandWidget::calculator && context.calculator)
         return std::make_unique<IslandCalculatorWidgetModel>(*context.calculator);
     if (widget == IslandWidget::emoji && context.emoji)

@@ -2,7 +2,8 @@
 // at the bottom the condition, the place and the high and low), dimmed while the reading is not
 // fresh from the store; or the status view: the weather symbol, a spinner while it loads, the
 // title "Weather" and why there is none, with the one button that helps. What it shows comes from
-// the widget's model; the store is asked to refresh only while the card is on screen.
+// the widget's model; the store is asked to refresh only while the card is on screen. A screen
+// reader reads the conditions' texts as they show.
 // Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
 // untyped) nor the ids used inside the views.
 // The content items it gives its buttons carry ids and so are made at once, not deferred.
@@ -17,8 +18,8 @@ Item {
     // An IslandWeatherWidgetModel.
     required property var face
     readonly property bool compact: face.compact
-    readonly property real padding: compact ? Theme.islandUpNextPaddingCompact
-                                            : Theme.islandUpNextPadding
+    readonly property real padding: compact ? IslandHomeTheme.upNextPaddingCompact
+                                            : IslandHomeTheme.upNextPadding
 
     Component.onCompleted: face.setShown(true)
     Component.onDestruction: face.setShown(false)
@@ -35,31 +36,35 @@ Item {
             anchors.left: parent.left
             anchors.top: parent.top
             symbol: card.face.conditionSymbol
-            size: Theme.islandWeatherSymbol
-            color: Theme.islandText
+            size: IslandHomeTheme.weatherSymbol
+            color: ThemeColours.islandText
         }
         Text {
             anchors.right: parent.right
             anchors.top: parent.top
             text: card.face.temperature
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandWeatherTemperature
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            font.pixelSize: IslandHomeTheme.weatherTemperature
             font.weight: Font.DemiBold
-            color: Theme.islandWeatherTemperatureColor
+            color: IslandHomeTheme.weatherTemperatureColor
         }
         Column {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 width: parent.width
                 text: card.face.condition
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandWeatherCondition
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: IslandHomeTheme.weatherCondition
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -67,9 +72,11 @@ Item {
                 width: parent.width
                 text: card.face.detail
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandWeatherDetail
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: IslandHomeTheme.weatherDetail
                 font.weight: Font.Medium
-                color: Theme.islandWeatherDetailColor
+                color: IslandHomeTheme.weatherDetailColor
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -85,31 +92,31 @@ Item {
             anchors.left: parent.left
             anchors.top: parent.top
             symbol: "cloud.sun.fill"
-            size: card.compact ? Theme.islandWeatherSymbolCompact : Theme.islandWeatherSymbol
-            color: Theme.islandText
-            opacity: card.face.iconDimmed ? Theme.islandWeatherDimmedIcon : 1
+            size: card.compact ? IslandHomeTheme.weatherSymbolCompact : IslandHomeTheme.weatherSymbol
+            color: ThemeColours.islandText
+            opacity: card.face.iconDimmed ? IslandHomeTheme.weatherDimmedIcon : 1
         }
         ProgressSpinner {
             anchors.right: parent.right
             anchors.top: parent.top
-            width: Theme.islandUpNextJoinHeight
-            height: Theme.islandUpNextJoinHeight
+            width: IslandHomeTheme.upNextJoinHeight
+            height: IslandHomeTheme.upNextJoinHeight
             visible: card.face.spinner
             running: visible
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
         Column {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 text: qsTr("Weather")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandWeatherTitle
+                font.pixelSize: IslandHomeTheme.weatherTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
             Text {
                 width: parent.width
@@ -118,9 +125,9 @@ Item {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: Theme.islandWeatherMessage
+                font.pixelSize: IslandHomeTheme.weatherMessage
                 font.weight: Font.Medium
-                color: Theme.islandWeatherMessageColor
+                color: IslandHomeTheme.weatherMessageColor
                 wrapMode: Text.Wrap
                 maximumLineCount: card.compact ? 3 : 2
                 elide: Text.ElideRight
@@ -128,16 +135,16 @@ Item {
             IslandButton {
                 visible: card.face.actionTitle !== ""
                 kind: IslandButtonStyle.Rounded
-                cornerRadius: Theme.islandUpNextConnectHeight / 2
+                cornerRadius: IslandHomeTheme.upNextConnectHeight / 2
                 Accessible.name: card.face.actionTitle
                 onClicked: card.face.runAction()
 
                 contentItem: Rectangle {
                     implicitWidth: actionLabel.implicitWidth
-                                   + 2 * (card.compact ? Theme.spacingM : Theme.spacingL)
-                    implicitHeight: Theme.islandUpNextConnectHeight
+                                   + 2 * (card.compact ? ThemeMetrics.spacingM : ThemeMetrics.spacingL)
+                    implicitHeight: IslandHomeTheme.upNextConnectHeight
                     radius: height / 2
-                    color: Theme.islandUpNextConnectFill
+                    color: IslandHomeTheme.upNextConnectFill
 
                     Text {
                         id: actionLabel
@@ -145,9 +152,9 @@ Item {
                         anchors.centerIn: parent
                         text: card.face.actionTitle
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.islandUpNextButtonText
+                        font.pixelSize: IslandHomeTheme.upNextButtonText
                         font.weight: Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                     }
                 }
             }

@@ -4,8 +4,18 @@
 
 #include "core/scheduling/scheduler.h"
 #include "tools/weather/weather_store.h"
+#include "ui/pictures/symbol_image_provider.h"
 
 namespace korvane {
+namespace {
+
+// Whether the views can draw a symbol: the program's symbol table, read once.
+bool drawableSymbol(std::string_view name) {
+    static const ui::SymbolMap map = ui::SymbolImageProvider::programSymbolMap();
+    return map.iconName(name).has_value();
+}
+
+}  // namespace
 
 IslandWeatherWidgetModel::IslandWeatherWidgetModel(WeatherStore& weather, Scheduler& scheduler,
                                                    QObject* parent)
@@ -55,15 +65,22 @@ void IslandWeatherWidgetModel::setShown(bool shown) {
 
 void IslandWeatherWidgetModel::redraw() {
     look_ = islandWeatherCardLook(weather_.status.get(), weather_.snapshot.get(),
-                                  scheduler_.clock().now(), QLocale().name().toStdString());
+                                  scheduler_.clock().now(), QLocale().name().toStdString(),
+                                  drawableSymbol);
+    // The weather's settings, where the location would be allowed, are not on this desktop yet:
+    // the card says why there is no weather without a button that could not help.
+    if (look_.action == IslandWeatherCardLook::Action::openSettings) {
+        look_.action = IslandWeatherCardLook::Action::none;
+        look_.actionTitle.clear();
+    }
     emit cardChanged();
 }
 
 void IslandWeatherWidgetModel::runAction() {
-    // Only "Try Again" acts here: the location and its settings are not reached on this desktop
-    // yet, so the store never asks for them.
     if (look_.action == IslandWeatherCardLook::Action::tryAgain)
         weather_.refresh(true);
+    else if (look_.action == IslandWeatherCardLook::Action::useLocation)
+        weather_.useCurrentLocation(true);
 }
 
 }  // namespace korvane

@@ -5,7 +5,8 @@
 // status view that says why there is no weather (island/home/widgets/cards/island_weather_card_look.h). While
 // the card is on screen it asks the store to refresh at once and every 300 seconds; the store
 // decides by its own rules whether to fetch. "Try Again" asks it to fetch whatever the reading's
-// age. Main thread; the store and the scheduler outlive it.
+// age, "Use My Location" to follow the current location. Main thread; the store and the
+// scheduler outlive it.
 
 #include <QString>
 #include <vector>

@@ -1,6 +1,6 @@
-// The Weather widget over the weather store: the store's "not available" status as this desktop
-// has it, a young reading shown as conditions (dimmed while loading), and the refresh feed that
-// runs only while the card is on screen.
+// The Weather widget over the weather store: the store's "not available" status when the
+// service refuses the program, a young reading shown as conditions (dimmed while loading), and
+// the refresh feed that runs only while the card is on screen.
 
 #include "island/views/home/widgets/cards/island_weather_widget_model.h"
 
@@ -9,7 +9,10 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
+#include "tools/weather/open_meteo/open_meteo_conditions.h"
 #include "tools/weather/weather_store.h"
+#include "tools/weather/weather_symbols.h"
+#include "ui/pictures/symbol_image_provider.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -23,15 +26,24 @@ protected:
 
     ManualScheduler scheduler;
     testing::SettingsHarness harness;
-    WeatherStore weather{harness.load()};
+    WeatherStore weather{harness.load(), scheduler};
     IslandWeatherWidgetModel widget{weather, scheduler};
 };
 
-TEST_F(IslandWeatherWidgetModelTest, SaysWeatherIsNotAvailableWithoutAReading) {
+TEST_F(IslandWeatherWidgetModelTest, SaysWeatherIsNotAvailableWhenTheServiceRefusesIt) {
+    weather.status.set(WeatherStatus::unavailable);
     EXPECT_EQ(widget.cardView(), "status");
     EXPECT_EQ(widget.message(), "Weather isn't available in this build.");
     EXPECT_TRUE(widget.iconDimmed());
     EXPECT_EQ(widget.actionTitle(), "") << "nothing can be done about it from the card";
+}
+
+TEST_F(IslandWeatherWidgetModelTest, ARefusedLocationIsSaidWithoutAButtonThatCouldNotHelp) {
+    weather.status.set(WeatherStatus::locationDenied);
+    EXPECT_EQ(widget.message(), "Location is off for Korvane.");
+    EXPECT_EQ(widget.actionTitle(), "") << "the location's settings are not on this desktop";
+    weather.status.set(WeatherStatus::failed);
+    EXPECT_EQ(widget.actionTitle(), "Try Again");
 }
 
 TEST_F(IslandWeatherWidgetModelTest, ShowsAYoungReadingAndDimsItWhileLoading) {
@@ -58,6 +70,22 @@ TEST_F(IslandWeatherWidgetModelTest, AsksForTheWeatherOnlyWhileShown) {
     EXPECT_EQ(scheduler.pendingTimerCount(), 1u);
     widget.setShown(false);
     EXPECT_EQ(scheduler.pendingTimerCount(), 0u);
+}
+
+TEST_F(IslandWeatherWidgetModelTest, EveryConditionOfTheWeatherServiceDrawsItsFilledSymbol) {
+    const ui::SymbolMap map = ui::SymbolImageProvider::programSymbolMap();
+    const auto drawable = [&](std::string_view name) { return map.iconName(name).has_value(); };
+    for (std::int64_t code = 0; code < 100; ++code) {
+        for (bool daytime : {true, false}) {
+            const OpenMeteoCondition condition = openMeteoCondition(code, daytime);
+            if (condition.symbolName.empty())
+                continue;
+            EXPECT_EQ(weatherSymbolName(condition.symbolName, drawable),
+                      condition.symbolName + ".fill")
+                << code;
+        }
+    }
+    EXPECT_TRUE(drawable("cloud.fill")) << "the symbol of an unknown condition";
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
-#include "tools/music/music_web_request.h"
+#include "tools/web/web_service_request.h"
 
 #include <chrono>
 #include <span>
 
-#include "core/text/ascii_text.h"
 #include "core/http/http_client.h"
 #include "core/http/url.h"
+#include "core/text/ascii_text.h"
 
 namespace korvane {
 namespace {
 
-constexpr auto kRequestLimit = std::chrono::seconds(10);
 constexpr int kMaxRedirects = 3;
 
 bool isRedirect(int status) {
@@ -19,7 +18,7 @@ bool isRedirect(int status) {
 
 }  // namespace
 
-bool isAllowedMusicWebAddress(std::string_view url) {
+bool isAllowedWebServiceAddress(std::string_view url) {
     const auto parts = urlParts(url);
     if (!parts || parts->host.empty())
         return false;
@@ -30,7 +29,7 @@ bool isAllowedMusicWebAddress(std::string_view url) {
            (host == "127.0.0.1" || host == "localhost" || host == "[::1]");
 }
 
-std::string musicQueryValue(std::string_view value) {
+std::string webQueryValue(std::string_view value) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(value.size());
@@ -49,22 +48,23 @@ std::string musicQueryValue(std::string_view value) {
     return encoded;
 }
 
-Result<MusicWebAnswer> getMusicWeb(const HttpClient& http, const std::string& url,
-                                   const std::string& userAgent, const CancellationToken& token) {
+Result<WebServiceAnswer> getWebService(const HttpClient& http, const std::string& url,
+                                       const std::string& userAgent, const CancellationToken& token,
+                                       WebServiceLimits limits) {
     std::string address = url;
     for (int hop = 0;; ++hop) {
-        if (!isAllowedMusicWebAddress(address))
+        if (!isAllowedWebServiceAddress(address))
             return fail("refused", "The address is not a secure web address.");
         HttpRequest request;
         request.url = address;
-        request.totalTimeout = kRequestLimit;
+        request.totalTimeout = limits.timeout;
         request.followRedirects = false;
         if (!userAgent.empty())
             request.headers.set("User-Agent", userAgent);
         std::string body;
         bool tooLarge = false;
         request.onData = [&](std::span<const std::byte> chunk) {
-            if (body.size() + chunk.size() > kMusicWebBodyCap) {
+            if (body.size() + chunk.size() > limits.bodyCap) {
                 tooLarge = true;
                 return false;
             }
@@ -84,7 +84,7 @@ Result<MusicWebAnswer> getMusicWeb(const HttpClient& http, const std::string& ur
             address = *next;
             continue;
         }
-        return MusicWebAnswer{response->status, std::move(body)};
+        return WebServiceAnswer{response->status, std::move(body)};
     }
 }
 

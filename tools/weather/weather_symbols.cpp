@@ -1,0 +1,47 @@
+#include "tools/weather/weather_symbols.h"
+
+#include <unicode/locid.h>
+#include <unicode/measunit.h>
+#include <unicode/numberformatter.h>
+
+#include "core/format/number_text.h"
+
+namespace korvane {
+
+std::string weatherSymbolName(std::string_view name,
+                              const std::function<bool(std::string_view)>& symbolExists) {
+    constexpr std::string_view kFallback = "cloud.fill";
+    constexpr std::string_view kFilled = ".fill";
+    if (name.empty())
+        return std::string(kFallback);
+    if (!name.ends_with(kFilled)) {
+        const std::string filled = std::string(name) + std::string(kFilled);
+        if (symbolExists(filled))
+            return filled;
+    }
+    if (symbolExists(name))
+        return std::string(name);
+    return std::string(kFallback);
+}
+
+WeatherTemperatureUnit weatherTemperatureUnit(std::string_view locale) {
+    namespace number = icu::number;
+    const icu::Locale icuLocale(std::string(locale).c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString freezing = number::NumberFormatter::withLocale(icuLocale)
+                                            .unit(icu::MeasureUnit::getCelsius())
+                                            .usage("weather")
+                                            .unitWidth(UNUM_UNIT_WIDTH_NARROW)
+                                            .precision(number::Precision::fixedFraction(0))
+                                            .formatDouble(0, status)
+                                            .toString(status);
+    if (U_FAILURE(status))
+        return WeatherTemperatureUnit::celsius;
+    const std::string thirtyTwo = formatInteger(32, locale);
+    std::string text;
+    freezing.toUTF8String(text);
+    return text.find(thirtyTwo) != std::string::npos ? WeatherTemperatureUnit::fahrenheit
+                                                     : WeatherTemperatureUnit::celsius;
+}
+
+}  // namespace korvane
