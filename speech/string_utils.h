@@ -52,4 +52,9 @@ std::string shortestDecimal(float value);
 // without overflow; none otherwise (blanks included).
 std::optional<std::int64_t> decimalInt64(std::string_view text);
 
+// The float a whole text reads as in the C locale, whatever the process's locale: decimal or
+// hexadecimal notation, exponents and the C library's "inf" and "nan" spellings; none when the
+// text is empty, begins with a blank or a NUL, or has anything left over.
+std::optional<float> cLocaleFloat(std::string_view text);
+
 }  // namespace korvane::speech::StringUtils
