@@ -25,6 +25,13 @@ std::string shortestDecimal(float value) {
     return text;
 }
 
+std::string shortestDecimal(double value) {
+    std::string text = fmt::format("{}", value);
+    if (text.find_first_of(".ein") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
 std::optional<std::int64_t> decimalInt64(std::string_view text) {
     std::string_view digits = text;
     bool negative = false;
