@@ -7,7 +7,7 @@ Text {
 
     signal activated
 
-    color: Theme.link
+    color: ThemeColours.link
     font.underline: area.containsMouse
     textFormat: Text.PlainText
     Accessible.role: Accessible.Link

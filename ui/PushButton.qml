@@ -8,7 +8,7 @@ import QtQuick.Controls
 Button {
     id: button
 
-    horizontalPadding: Theme.spacingL
+    horizontalPadding: ThemeMetrics.spacingL
     Accessible.onPressAction: {
         if (button.enabled)
             button.clicked()

@@ -8,7 +8,7 @@ Item {
     id: icon
 
     property string symbol
-    property color color: Theme.textPrimary
+    property color color: ThemeColours.textPrimary
     property real size: 13
     property int weight: Font.Normal
 

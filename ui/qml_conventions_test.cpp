@@ -1,7 +1,7 @@
 // The conventions every view of the program keeps, checked over every QML file of the source tree:
-// colours, font sizes, spacing and radii come from Theme, user-facing texts go through qsTr, and
-// every interactive control has an accessible name. Test fixtures (files under a testing/ folder)
-// and Theme.qml itself are exempt.
+// colours, font sizes, spacing and radii come from the theme, user-facing texts go through qsTr,
+// and every interactive control has an accessible name. Test fixtures (files under a testing/ folder)
+// and the theme's own files (ui/theme/) are exempt.
 
 #include <gtest/gtest.h>
 
@@ -43,16 +43,16 @@ struct Rule {
 // One pattern per convention, matched against a line with its comment removed.
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> list = {
-        {"a colour written in the view instead of a Theme colour",
+        {"a colour written in the view instead of a theme colour",
          std::regex(
              R"re("#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva|lighter|darker|tint)\(|[cC]olor\s*:\s*"(?!transparent")[a-z]+")re"),
          {"\"#", "Qt.", "olor"}},
-        {"a font size written in the view instead of a Theme size",
+        {"a font size written in the view instead of a theme size",
          std::regex(R"re(font\.(pixelSize|pointSize)\s*:[^/]*[^\w.][1-9])re"), {"font."}},
-        {"a spacing, margin or padding written in the view instead of a step of Theme's scale",
+        {"a spacing, margin or padding written in the view instead of a step of the theme's scale",
          std::regex(R"re(\b(\w*[sS]pacing|\w*[mM]argins?|\w*[pP]adding)\s*:[^/]*[^\w.][1-9])re"),
          {"pacing", "argin", "adding"}},
-        {"a corner radius written in the view instead of a Theme radius",
+        {"a corner radius written in the view instead of a theme radius",
          std::regex(R"re(\bradius\s*:[^/]*[^\w.][1-9])re"), {"radius"}},
         {"a user-facing text not passed through qsTr",
          std::regex(
@@ -83,11 +83,11 @@ std::string codeOf(const std::string& line) {
 }
 
 bool exempt(const fs::path& file) {
-    if (file.filename() == "Theme.qml")
-        return true;
+    fs::path previous;
     for (const auto& part : file) {
-        if (part == "testing")
+        if (part == "testing" || (previous == "ui" && part == "theme"))
             return true;
+        previous = part;
     }
     return false;
 }
@@ -128,17 +128,17 @@ TEST(QmlConventionsTest, RulesTellLiteralsFromThemeValues) {
         {R"(    color: "#1d1d1f")", true},
         {R"(    color: "white")", true},
         {R"(    border.color: Qt.rgba(0, 0, 0, 0.1))", true},
-        {R"(    color: Theme.textSecondary)", false},
-        {R"(    color: hover.hovered ? Theme.hoverFill : "transparent")", false},
+        {R"(    color: ThemeColours.textSecondary)", false},
+        {R"(    color: hover.hovered ? ThemeColours.hoverFill : "transparent")", false},
         {R"(    font.pixelSize: 13)", true},
-        {R"(    font.pixelSize: Theme.fontBody)", false},
+        {R"(    font.pixelSize: ThemeType.fontBody)", false},
         {R"(    spacing: 6)", true},
         {R"(    spacing: 0)", false},
         {R"(    Layout.topMargin: index === 0 ? 20 : 0)", true},
-        {R"(    anchors.leftMargin: Theme.spacingXl)", false},
-        {R"(    lineSpacing: Theme.spacingXs)", false},
+        {R"(    anchors.leftMargin: ThemeMetrics.spacingXl)", false},
+        {R"(    lineSpacing: ThemeMetrics.spacingXs)", false},
         {R"(    radius: 10)", true},
-        {R"(    radius: Theme.radiusMedium)", false},
+        {R"(    radius: ThemeMetrics.radiusMedium)", false},
         {R"(    text: "Privacy Policy")", true},
         {R"(    ToolTip.text: "Copied")", true},
         {R"(    text: qsTr("Privacy Policy"))", false},

@@ -1,9 +1,9 @@
 #pragma once
 
-// The colour roles view models name and the Theme turns into colours, as QML compares them: the
-// island's meeting views' colours (Theme.islandMeetingColour) and the base colours of the
-// assistant panel (Theme.panelColour). They sit beside the Theme, below the views that name
-// them, and reach QML in Korvane.Ui.
+// The colour roles view models name and ThemeColourRoles turns into colours, as QML compares them:
+// the island's meeting views' colours (ThemeColourRoles.islandMeetingColour) and the base colours
+// of the assistant panel (ThemeColourRoles.panelColour). They sit beside the theme, below the views
+// that name them, and reach QML in Korvane.Ui.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -22,7 +22,7 @@ Q_ENUM_NS(Role)
 }  // namespace IslandMeetingColourRole
 
 // PanelColourBase.White, ...: the base colours of the assistant panel, which an opacity tints
-// (Theme.panelColour): white, black, the assistant's accent and the red of Stop.
+// (ThemeColourRoles.panelColour): white, black, the assistant's accent and the red of Stop.
 namespace PanelColourBase {
 Q_NAMESPACE
 QML_ELEMENT

@@ -1,4 +1,4 @@
-// The Theme's colours by the roles and panel bases view models name, handed to it as QML reads
+// ThemeColours' colours by the roles and panel bases view models name, handed to it as QML reads
 // them from the view models: each one's own colour, and each known to QML by the name it
 // compares.
 
@@ -31,10 +31,10 @@ protected:
             import Korvane.Ui
 
             QtObject {
-                function meeting(role) { return Theme.islandMeetingColour(role) }
-                function named(name) { return Theme[name] }
+                function meeting(role) { return ThemeColourRoles.islandMeetingColour(role) }
+                function named(name) { return ThemeColours[name] }
                 function meetingRole(name) { return IslandMeetingColourRole[name] }
-                function panel(base) { return Theme.panelColour({base: base, opacity: 0.5}) }
+                function panel(base) { return ThemeColourRoles.panelColour({base: base, opacity: 0.5}) }
                 function panelBase(name) { return PanelColourBase[name] }
             }
         )",

@@ -17,9 +17,9 @@ Rectangle {
 
     signal activated
 
-    implicitHeight: content.implicitHeight + 2 * Theme.spacingM
-    radius: Theme.radiusMedium
-    color: hover.hovered ? Theme.hoverFill : "transparent"
+    implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingM
+    radius: ThemeMetrics.radiusMedium
+    color: hover.hovered ? ThemeColours.hoverFill : "transparent"
 
     Accessible.role: Accessible.Button
     Accessible.name: row.pillar.title
@@ -39,9 +39,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: Theme.spacingXl
-        anchors.rightMargin: Theme.spacingXl
-        spacing: Theme.spacingL
+        anchors.leftMargin: ThemeMetrics.spacingXl
+        anchors.rightMargin: ThemeMetrics.spacingXl
+        spacing: ThemeMetrics.spacingL
 
         // The badge: the pillar's tint, lit towards the top. The light is a second rounded
         // rectangle over a plain one, since a gradient-filled rounded rectangle loses its
@@ -50,21 +50,21 @@ Rectangle {
             Layout.preferredWidth: row.badgeSize
             Layout.preferredHeight: row.badgeSize
             Layout.alignment: Qt.AlignVCenter
-            radius: Theme.radiusSmall
+            radius: ThemeMetrics.radiusSmall
             color: row.pillar.tint
 
             Rectangle {
                 anchors.fill: parent
                 radius: parent.radius
                 gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.badgeLight }
+                    GradientStop { position: 0; color: ThemeColours.badgeLight }
                     GradientStop { position: 1; color: "transparent" }
                 }
             }
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: row.pillar.symbol
-                color: Theme.onAccent
+                color: ThemeColours.onAccent
                 size: 17
                 weight: Font.DemiBold
             }
@@ -72,29 +72,29 @@ Rectangle {
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 Layout.fillWidth: true
                 text: row.pillar.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
-                color: Theme.textPrimary
+                color: ThemeColours.textPrimary
             }
             Text {
                 Layout.fillWidth: true
                 text: row.pillar.subtitle
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontSubheadline
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontSubheadline
+                color: ThemeColours.textSecondary
             }
             AboutStrip {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.spacingXs
-                spacing: Theme.spacingS
-                lineSpacing: Theme.spacingXs
+                Layout.topMargin: ThemeMetrics.spacingXs
+                spacing: ThemeMetrics.spacingS
+                lineSpacing: ThemeMetrics.spacingXs
 
                 Repeater {
                     model: row.pillar.features
@@ -104,7 +104,7 @@ Rectangle {
 
                         symbol: modelData.symbol
                         size: 17
-                        color: Theme.textSecondary
+                        color: ThemeColours.textSecondary
                         Accessible.name: modelData.title
                         ToolTip.text: modelData.title
                         ToolTip.visible: featureHover.hovered
@@ -126,7 +126,7 @@ Rectangle {
             symbol: "chevron.right"
             size: 20
             weight: Font.DemiBold
-            color: Theme.textTertiary
+            color: ThemeColours.textTertiary
         }
     }
 }

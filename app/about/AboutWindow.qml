@@ -18,18 +18,18 @@ Rectangle {
     required property AboutViewModel viewModel
 
     width: 400
-    implicitHeight: card.implicitHeight + Theme.spacingXxxl + Theme.spacingXxl
+    implicitHeight: card.implicitHeight + ThemeMetrics.spacingXxxl + ThemeMetrics.spacingXxl
     height: implicitHeight
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ColumnLayout {
         id: card
 
         anchors.fill: parent
-        anchors.topMargin: Theme.spacingXxxl
-        anchors.leftMargin: Theme.spacingXxxl
-        anchors.rightMargin: Theme.spacingXxxl
-        anchors.bottomMargin: Theme.spacingXxl
+        anchors.topMargin: ThemeMetrics.spacingXxxl
+        anchors.leftMargin: ThemeMetrics.spacingXxxl
+        anchors.rightMargin: ThemeMetrics.spacingXxxl
+        anchors.bottomMargin: ThemeMetrics.spacingXxl
         spacing: 0
 
         // Header: icon, name, version and the update line.
@@ -44,31 +44,31 @@ Rectangle {
         }
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.spacingXs
+            Layout.topMargin: ThemeMetrics.spacingXs
             text: root.viewModel.productName
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontTitle
+            font.pixelSize: ThemeType.fontTitle
             font.bold: true
-            color: Theme.textPrimary
+            color: ThemeColours.textPrimary
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacingXxs
-            spacing: Theme.spacingXs
+            Layout.topMargin: ThemeMetrics.spacingXxs
+            spacing: ThemeMetrics.spacingXs
 
             TextEdit {
                 text: root.viewModel.versionText
                 textFormat: TextEdit.PlainText
                 readOnly: true
                 selectByMouse: true
-                font.pixelSize: Theme.fontCallout
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontCallout
+                color: ThemeColours.textSecondary
             }
             SymbolIcon {
                 symbol: root.viewModel.copySymbol
                 size: 15
-                color: Theme.textSecondary
+                color: ThemeColours.textSecondary
                 Accessible.role: Accessible.Button
                 Accessible.name: root.viewModel.copyTooltip
                 Accessible.onPressAction: root.viewModel.copyDiagnostics()
@@ -86,45 +86,45 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacingXxs
+            Layout.topMargin: ThemeMetrics.spacingXxs
             visible: root.viewModel.updateLineVisible
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Text {
                 visible: text !== ""
                 text: root.viewModel.updateText
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSubheadline
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontSubheadline
+                color: ThemeColours.textSecondary
             }
             LinkText {
                 visible: text !== ""
                 text: root.viewModel.updateButtonText
-                font.pixelSize: Theme.fontSubheadline
+                font.pixelSize: ThemeType.fontSubheadline
                 onActivated: root.viewModel.checkForUpdates()
             }
         }
 
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.spacingL
+            Layout.topMargin: ThemeMetrics.spacingL
             text: root.viewModel.tagline
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontBody
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textSecondary
         }
 
         // The three pillars.
         Rectangle {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.spacingXl
+            Layout.topMargin: ThemeMetrics.spacingXl
             implicitHeight: pillarColumn.implicitHeight
-            radius: Theme.radiusMedium
-            color: Theme.groupFill
+            radius: ThemeMetrics.radiusMedium
+            color: ThemeColours.groupFill
             border.width: 1
-            border.color: Theme.groupEdge
+            border.color: ThemeColours.groupEdge
 
             Column {
                 id: pillarColumn
@@ -148,7 +148,7 @@ Rectangle {
                             x: pillarRow.textIndent
                             width: parent.width - x
                             height: 1
-                            color: Theme.separator
+                            color: ThemeColours.separator
                         }
                         AboutPillarRow {
                             id: pillarRow
@@ -165,27 +165,27 @@ Rectangle {
         // Privacy.
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.spacingXl
-            spacing: Theme.spacingM
+            Layout.topMargin: ThemeMetrics.spacingXl
+            spacing: ThemeMetrics.spacingM
 
             SymbolIcon {
                 Layout.preferredWidth: 16
                 Layout.alignment: Qt.AlignTop
                 symbol: "lock.shield.fill"
                 size: 15
-                color: Theme.success
+                color: ThemeColours.success
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
 
                 Text {
                     Layout.fillWidth: true
                     text: root.viewModel.localSpeechText
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontSubheadline
-                    color: Theme.textPrimary
+                    font.pixelSize: ThemeType.fontSubheadline
+                    color: ThemeColours.textPrimary
                 }
                 Text {
                     Layout.fillWidth: true
@@ -193,14 +193,14 @@ Rectangle {
                     text: root.viewModel.privacySummary
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontSubheadline
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontSubheadline
+                    color: ThemeColours.textSecondary
                 }
                 LinkText {
-                    Layout.topMargin: Theme.spacingHairline
+                    Layout.topMargin: ThemeMetrics.spacingHairline
                     visible: root.viewModel.privacyDetailsAvailable
                     text: qsTr("Privacy Details\u2026")
-                    font.pixelSize: Theme.fontSubheadline
+                    font.pixelSize: ThemeType.fontSubheadline
                     onActivated: root.viewModel.showPrivacyDetails()
                 }
             }
@@ -209,64 +209,64 @@ Rectangle {
         // Footer: links and the legal notice.
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacingXxxl
-            spacing: Theme.spacingS
+            Layout.topMargin: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingS
 
             LinkText {
                 text: root.viewModel.webDomain
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: ThemeType.fontCaption
                 onActivated: root.viewModel.openWebSite()
             }
             Text {
                 text: "\u00b7"
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textTertiary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textTertiary
             }
             LinkText {
                 text: root.viewModel.supportAddress
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: ThemeType.fontCaption
                 onActivated: root.viewModel.mailSupport()
             }
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacingXs
-            spacing: Theme.spacingS
+            Layout.topMargin: ThemeMetrics.spacingXs
+            spacing: ThemeMetrics.spacingS
 
             LinkText {
                 text: qsTr("Privacy Policy")
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: ThemeType.fontCaption
                 onActivated: root.viewModel.openPrivacyPolicy()
             }
             Text {
                 text: "\u00b7"
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textTertiary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textTertiary
             }
             LinkText {
                 text: qsTr("Terms")
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: ThemeType.fontCaption
                 onActivated: root.viewModel.openTerms()
             }
             Text {
                 text: "\u00b7"
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textTertiary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textTertiary
             }
             LinkText {
                 text: qsTr("Acknowledgements")
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: ThemeType.fontCaption
                 onActivated: root.viewModel.showAcknowledgements()
             }
         }
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: Theme.spacingS
+            Layout.topMargin: ThemeMetrics.spacingS
             text: root.viewModel.legalNotice
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textTertiary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textTertiary
         }
     }
 

@@ -15,7 +15,7 @@ Rectangle {
 
     width: 460
     height: 540
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     // The list page.
     ColumnLayout {
@@ -25,13 +25,13 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Theme.spacingXxl
+            Layout.margins: ThemeMetrics.spacingXxl
 
             Text {
                 text: qsTr("Acknowledgements")
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
-                color: Theme.textPrimary
+                color: ThemeColours.textPrimary
             }
             Item {
                 Layout.fillWidth: true
@@ -44,7 +44,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Theme.separator
+            color: ThemeColours.separator
         }
         ScrollView {
             id: listScroll
@@ -68,16 +68,16 @@ Rectangle {
                         required property int index
 
                         Layout.fillWidth: true
-                        Layout.margins: Theme.spacingXxxl
+                        Layout.margins: ThemeMetrics.spacingXxxl
                         Layout.bottomMargin: 0
-                        spacing: Theme.spacingL
+                        spacing: ThemeMetrics.spacingL
 
                         Text {
                             text: section.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontSubheadline
+                            font.pixelSize: ThemeType.fontSubheadline
                             font.weight: Font.DemiBold
-                            color: Theme.textSecondary
+                            color: ThemeColours.textSecondary
                         }
                         Repeater {
                             model: section.modelData.rows
@@ -89,54 +89,54 @@ Rectangle {
                                 required property int index
 
                                 Layout.fillWidth: true
-                                spacing: Theme.spacingXl
+                                spacing: ThemeMetrics.spacingXl
 
                                 SymbolIcon {
                                     Layout.preferredWidth: 22
                                     symbol: entry.modelData.symbol
                                     size: 19
-                                    color: Theme.textSecondary
+                                    color: ThemeColours.textSecondary
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
-                                    spacing: Theme.spacingHairline
+                                    spacing: ThemeMetrics.spacingHairline
 
                                     Text {
                                         Layout.fillWidth: true
                                         text: entry.modelData.name
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
-                                        font.pixelSize: Theme.fontBody
+                                        font.pixelSize: ThemeType.fontBody
                                         font.weight: Font.Medium
-                                        color: Theme.textPrimary
+                                        color: ThemeColours.textPrimary
                                     }
                                     Text {
                                         Layout.fillWidth: true
                                         text: entry.modelData.detail
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
-                                        font.pixelSize: Theme.fontCaption
-                                        color: Theme.textSecondary
+                                        font.pixelSize: ThemeType.fontCaption
+                                        color: ThemeColours.textSecondary
                                     }
                                     Text {
                                         Layout.fillWidth: true
                                         visible: text !== ""
                                         text: entry.modelData.basedOn
                                         textFormat: Text.PlainText
-                                        font.pixelSize: Theme.fontCaption
-                                        color: Theme.textSecondary
+                                        font.pixelSize: ThemeType.fontCaption
+                                        color: ThemeColours.textSecondary
                                     }
                                 }
                                 ColumnLayout {
-                                    spacing: Theme.spacingHairline
+                                    spacing: ThemeMetrics.spacingHairline
 
                                     Text {
                                         Layout.alignment: Qt.AlignRight
                                         visible: text !== ""
                                         text: entry.modelData.licenseName
                                         textFormat: Text.PlainText
-                                        font.pixelSize: Theme.fontCaption
-                                        color: Theme.textSecondary
+                                        font.pixelSize: ThemeType.fontCaption
+                                        color: ThemeColours.textSecondary
                                     }
                                     LinkText {
                                         Layout.alignment: Qt.AlignRight
@@ -144,7 +144,7 @@ Rectangle {
                                         text: qsTr("View license")
                                         // Every row has one: the description says whose.
                                         Accessible.description: entry.modelData.name
-                                        font.pixelSize: Theme.fontCaption
+                                        font.pixelSize: ThemeType.fontCaption
                                         onActivated: sheet.viewModel.openLicense(section.index,
                                                                                  entry.index)
                                     }
@@ -157,14 +157,14 @@ Rectangle {
                             text: section.modelData.footnote
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.textTertiary
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textTertiary
                         }
                     }
                 }
                 // The list's bottom padding.
                 Item {
-                    implicitHeight: Theme.spacingXxxl
+                    implicitHeight: ThemeMetrics.spacingXxxl
                 }
             }
         }
@@ -178,7 +178,7 @@ Rectangle {
 
         Item {
             Layout.fillWidth: true
-            Layout.margins: Theme.spacingXxl
+            Layout.margins: ThemeMetrics.spacingXxl
             implicitHeight: Math.max(backButton.implicitHeight, doneButton.implicitHeight)
 
             PushButton {
@@ -187,16 +187,16 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Back")
-                icon.source: "image://symbol/chevron.left/" + Theme.textPrimary.toString().substring(1)
+                icon.source: "image://symbol/chevron.left/" + ThemeColours.textPrimary.toString().substring(1)
                 onClicked: sheet.viewModel.back()
             }
             Text {
                 anchors.centerIn: parent
                 text: sheet.viewModel.licenseTitle
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
-                color: Theme.textPrimary
+                color: ThemeColours.textPrimary
             }
             PushButton {
                 id: doneButton
@@ -210,7 +210,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Theme.separator
+            color: ThemeColours.separator
         }
         ScrollView {
             id: licenseScroll
@@ -222,28 +222,28 @@ Rectangle {
 
             ColumnLayout {
                 width: licenseScroll.availableWidth
-                spacing: Theme.spacingXl
+                spacing: ThemeMetrics.spacingXl
 
                 LinkText {
-                    Layout.leftMargin: Theme.spacingXxxl
-                    Layout.topMargin: Theme.spacingXxxl
+                    Layout.leftMargin: ThemeMetrics.spacingXxxl
+                    Layout.topMargin: ThemeMetrics.spacingXxxl
                     visible: sheet.viewModel.homePageUrl !== ""
                     text: sheet.viewModel.homePageLabel
-                    font.pixelSize: Theme.fontCaption
+                    font.pixelSize: ThemeType.fontCaption
                     onActivated: sheet.viewModel.openHomePage()
                 }
                 TextEdit {
                     Layout.fillWidth: true
-                    Layout.margins: Theme.spacingXxxl
-                    Layout.topMargin: sheet.viewModel.homePageUrl !== "" ? 0 : Theme.spacingXxxl
+                    Layout.margins: ThemeMetrics.spacingXxxl
+                    Layout.topMargin: sheet.viewModel.homePageUrl !== "" ? 0 : ThemeMetrics.spacingXxxl
                     text: sheet.viewModel.licenseText
                     textFormat: TextEdit.PlainText
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    font.family: Theme.monospaceFamily
-                    font.pixelSize: Theme.fontSubheadline
-                    color: Theme.textPrimary
+                    font.family: ThemeType.monospaceFamily
+                    font.pixelSize: ThemeType.fontSubheadline
+                    color: ThemeColours.textPrimary
                 }
             }
         }

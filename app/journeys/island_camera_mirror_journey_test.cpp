@@ -201,9 +201,10 @@ TEST_F(IslandCameraMirrorJourney, TheMirrorShowsTheCameraAndKeepsThePlaceAndHeig
     ASSERT_TRUE(clickNamed("Options"));
     EXPECT_TRUE(waitFor([&] { return !options().has_value(); }, 10s, "the options go"));
     frame = mirror()->frame;
+    // The bar shows while the pointer is over the mirror: its Close button is clicked once it
+    // shows, however long the bar takes to come.
     input().glideTo(frame.x + frame.width / 2, frame.y + frame.height / 2);
-    std::this_thread::sleep_for(500ms);
-    input().clickAt(frame.x + frame.width / 2 - 14, frame.y + frame.height - 26);
+    ASSERT_TRUE(clickNamed("Close"));
     EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, 10s, "the mirror goes"));
 
     // After another restart it opens as tall as its top edge made it.
@@ -229,8 +230,7 @@ TEST_F(IslandCameraMirrorJourney, TheHomeWidgetShowsTheMirrorAndOffersItAgainOnc
     // The mirror's own Close button hides it; the widget then offers to show it again.
     const ScreenRect frame = shown->frame;
     input().glideTo(frame.x + frame.width / 2, frame.y + frame.height / 2);
-    std::this_thread::sleep_for(500ms);
-    input().clickAt(frame.x + frame.width / 2 - 14, frame.y + frame.height - 26);
+    ASSERT_TRUE(clickNamed("Close"));
     EXPECT_TRUE(waitFor([&] { return !mirror().has_value(); }, 10s, "the mirror goes"));
     ASSERT_TRUE(leaveIslandFolded());
     ASSERT_TRUE(hoverIslandOpen());

@@ -78,7 +78,7 @@ protected:
 class ViewsSmokeShardTest : public ViewsSmokeTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsAndKeepsButtonLabelsOffTheirBorders) {
-    // Theme.spacingM: the least room beside a label that still reads as inside its button.
+    // ThemeMetrics.spacingM: the least room beside a label that still reads as inside its button.
     constexpr double kLeastRoom = 8;
     const auto registry = allViews();
     int checked = 0;
@@ -112,10 +112,10 @@ TEST_P(ViewsSmokeShardTest, EveryViewLoadsWithoutWarningsAndKeepsButtonLabelsOff
 INSTANTIATE_TEST_SUITE_P(Shard, ViewsSmokeShardTest,
                          ::testing::Range(0, korvane::testing::kViewShards));
 
-// The calendar's connect explainer is as wide as the Theme says, its texts wrapped inside it and
+// The calendar's connect explainer is as wide as the theme says, its texts wrapped inside it and
 // its buttons shown: sized by its unwrapped texts, it had filled the window with one line each.
 TEST_F(ViewsSmokeTest, TheCalendarExplainerWrapsItsTextsInsideItsOwnWidth) {
-    constexpr double kExplainerWidth = 420;  // Theme.calendarExplainerWidth
+    constexpr double kExplainerWidth = 420;  // ThemeMetrics.calendarExplainerWidth
     const auto registry = allViews();
     const ViewEntry* entry = registry.find("CalendarSettingsView-explainer");
     ASSERT_NE(entry, nullptr);

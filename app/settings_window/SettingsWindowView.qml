@@ -12,9 +12,9 @@ Rectangle {
 
     required property SettingsWindowViewModel viewModel
 
-    implicitWidth: Theme.settingsSidebarWidth + 560
+    implicitWidth: SettingsWindowTheme.settingsSidebarWidth + 560
     implicitHeight: 720
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     RowLayout {
         anchors.fill: parent
@@ -23,12 +23,12 @@ Rectangle {
         ListView {
             id: paneList
 
-            Layout.preferredWidth: Theme.settingsSidebarWidth
+            Layout.preferredWidth: SettingsWindowTheme.settingsSidebarWidth
             Layout.fillHeight: true
-            topMargin: Theme.spacingXxl
-            leftMargin: Theme.spacingM
-            rightMargin: Theme.spacingM
-            spacing: Theme.spacingXxs
+            topMargin: ThemeMetrics.spacingXxl
+            leftMargin: ThemeMetrics.spacingM
+            rightMargin: ThemeMetrics.spacingM
+            spacing: ThemeMetrics.spacingXxs
             model: window.viewModel.panes
             currentIndex: window.viewModel.currentIndex
             Accessible.role: Accessible.List
@@ -48,33 +48,33 @@ Rectangle {
                 onClicked: window.viewModel.currentIndex = paneRow.index
 
                 background: Rectangle {
-                    radius: Theme.radiusSmall
-                    color: paneRow.highlighted ? Theme.activeRowFill
-                                               : paneRow.hovered ? Theme.hoverFill : "transparent"
+                    radius: ThemeMetrics.radiusSmall
+                    color: paneRow.highlighted ? ThemeColours.activeRowFill
+                                               : paneRow.hovered ? ThemeColours.hoverFill : "transparent"
                 }
                 contentItem: RowLayout {
-                    spacing: Theme.spacingM
+                    spacing: ThemeMetrics.spacingM
 
                     SymbolIcon {
                         symbol: paneRow.modelData.symbol
-                        size: Theme.fontBody
-                        color: paneRow.highlighted ? Theme.link : Theme.textSecondary
+                        size: ThemeType.fontBody
+                        color: paneRow.highlighted ? ThemeColours.link : ThemeColours.textSecondary
                     }
                     Text {
                         Layout.fillWidth: true
                         text: paneRow.modelData.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
                     }
                 }
             }
         }
         Rectangle {
-            Layout.preferredWidth: Theme.spacingHairline
+            Layout.preferredWidth: ThemeMetrics.spacingHairline
             Layout.fillHeight: true
-            color: Theme.separator
+            color: ThemeColours.separator
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -84,28 +84,28 @@ Rectangle {
             Rectangle {
                 Layout.fillWidth: true
                 visible: window.viewModel.missingPaneNotice !== ""
-                implicitHeight: notice.implicitHeight + 2 * Theme.spacingL
-                color: Theme.hoverFill
+                implicitHeight: notice.implicitHeight + 2 * ThemeMetrics.spacingL
+                color: ThemeColours.hoverFill
 
                 RowLayout {
                     id: notice
 
                     anchors.fill: parent
-                    anchors.margins: Theme.spacingL
-                    spacing: Theme.spacingM
+                    anchors.margins: ThemeMetrics.spacingL
+                    spacing: ThemeMetrics.spacingM
 
                     SymbolIcon {
                         symbol: "info.circle"
-                        size: Theme.fontBody
-                        color: Theme.textSecondary
+                        size: ThemeType.fontBody
+                        color: ThemeColours.textSecondary
                     }
                     Text {
                         Layout.fillWidth: true
                         text: window.viewModel.missingPaneNotice
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }

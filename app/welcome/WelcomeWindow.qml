@@ -13,8 +13,8 @@ Rectangle {
     required property WelcomeViewModel viewModel
 
     width: 420
-    height: column.height + 2 * Theme.spacingXxxl
-    color: Theme.windowBackground
+    height: column.height + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.windowBackground
 
     // Return presses "Got It".
     focus: true
@@ -24,19 +24,19 @@ Rectangle {
     Column {
         id: column
 
-        x: Theme.spacingXxxl
-        y: Theme.spacingXxxl
-        width: root.width - 2 * Theme.spacingXxxl
-        spacing: Theme.spacingXl
+        x: ThemeMetrics.spacingXxxl
+        y: ThemeMetrics.spacingXxxl
+        width: root.width - 2 * ThemeMetrics.spacingXxxl
+        spacing: ThemeMetrics.spacingXl
 
         Text {
             width: column.width
             text: root.viewModel.title
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontTitle
+            font.pixelSize: ThemeType.fontTitle
             font.bold: true
-            color: Theme.textPrimary
+            color: ThemeColours.textPrimary
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -53,22 +53,22 @@ Rectangle {
                 required property var modelData
 
                 width: column.width
-                spacing: Theme.spacingL
+                spacing: ThemeMetrics.spacingL
 
                 SymbolIcon {
                     id: lineSymbol
 
                     symbol: line.modelData.symbol
-                    size: Theme.fontTitle
-                    color: Theme.link
+                    size: ThemeType.fontTitle
+                    color: ThemeColours.link
                 }
                 Text {
                     width: line.width - lineSymbol.width - line.spacing
                     text: line.modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textPrimary
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textPrimary
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }

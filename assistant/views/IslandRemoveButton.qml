@@ -25,14 +25,14 @@ IslandButton {
             width: 13
             height: 13
             radius: width / 2
-            color: Theme.withAlpha(Theme.islandFill, 0.6)
+            color: ThemeColours.withAlpha(ThemeColours.islandFill, 0.6)
         }
 
         SymbolIcon {
             anchors.centerIn: parent
             symbol: "xmark.circle.fill"
             size: 13
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A colour of the assistant panel as QML takes it: the base colour (PanelColourBase) and the
-// opacity, which Theme.panelColour() turns into a colour.
+// opacity, which ThemeColourRoles.panelColour() turns into a colour.
 
 #include <QtQml/qqmlregistration.h>
 

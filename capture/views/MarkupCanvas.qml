@@ -15,7 +15,7 @@ Item {
 
         anchors.fill: parent
         model: root.viewModel
-        accentColor: Theme.activeFill
+        accentColor: ThemeColours.activeFill
         focus: true
         Accessible.role: Accessible.Canvas
         Accessible.name: qsTr("Markup")
@@ -31,13 +31,13 @@ Item {
         height: root.viewModel ? root.viewModel.textFieldHeight : 0
         padding: 0
         font.bold: true
-        font.pixelSize: root.viewModel ? root.viewModel.textFieldFontPixelSize : Theme.fontBody
-        color: root.viewModel ? root.viewModel.textFieldColor : Theme.textPrimary
+        font.pixelSize: root.viewModel ? root.viewModel.textFieldFontPixelSize : ThemeType.fontBody
+        color: root.viewModel ? root.viewModel.textFieldColor : ThemeColours.textPrimary
         // Taken again each time a text item opens for typing; typing then changes it here.
         text: root.viewModel ? root.viewModel.textFieldText : ""
         placeholderText: qsTr("Text")
         background: Rectangle {
-            color: Theme.markupTextFieldFill
+            color: CaptureTheme.markupTextFieldFill
         }
         Accessible.name: qsTr("Text")
 

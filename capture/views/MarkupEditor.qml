@@ -16,10 +16,10 @@ Rectangle {
 
     // A symbol of the program's map in the primary text colour, as a button's icon.
     function symbolSource(name) {
-        return "image://symbol/" + name + "/" + Theme.textPrimary.toString().slice(-6)
+        return "image://symbol/" + name + "/" + ThemeColours.textPrimary.toString().slice(-6)
     }
 
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ColumnLayout {
         anchors.fill: parent
@@ -29,13 +29,13 @@ Rectangle {
             id: toolBar
 
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.markupBarHeight
-            Layout.leftMargin: Theme.spacingXl
-            Layout.rightMargin: Theme.spacingXl
-            spacing: Theme.spacingL
+            Layout.preferredHeight: CaptureTheme.markupBarHeight
+            Layout.leftMargin: ThemeMetrics.spacingXl
+            Layout.rightMargin: ThemeMetrics.spacingXl
+            spacing: ThemeMetrics.spacingL
 
             Row {
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
 
                 Repeater {
                     model: root.viewModel ? root.viewModel.tools : []
@@ -46,8 +46,8 @@ Rectangle {
                         required property var modelData
                         required property int index
 
-                        width: Theme.markupToolWidth
-                        height: Theme.markupToolHeight
+                        width: CaptureTheme.markupToolWidth
+                        height: CaptureTheme.markupToolHeight
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.text: modelData.help
@@ -57,14 +57,14 @@ Rectangle {
                         Accessible.checkable: true
                         Accessible.checked: modelData.selected
                         background: Rectangle {
-                            radius: Theme.spacingS
-                            color: toolButton.modelData.selected ? Theme.activeFill : "transparent"
+                            radius: ThemeMetrics.spacingS
+                            color: toolButton.modelData.selected ? ThemeColours.activeFill : "transparent"
                         }
                         contentItem: SymbolIcon {
                             symbol: toolButton.modelData.symbol
-                            size: Theme.markupToolSymbol
+                            size: CaptureTheme.markupToolSymbol
                             weight: Font.Medium
-                            color: toolButton.modelData.selected ? Theme.onAccent : Theme.textPrimary
+                            color: toolButton.modelData.selected ? ThemeColours.onAccent : ThemeColours.textPrimary
                         }
                         Accessible.onPressAction: root.viewModel.selectTool(index)
                         onClicked: root.viewModel.selectTool(index)
@@ -73,12 +73,12 @@ Rectangle {
             }
 
             ToolSeparator {
-                Layout.preferredHeight: Theme.markupBarDividerHeight
+                Layout.preferredHeight: CaptureTheme.markupBarDividerHeight
             }
 
             Row {
-                spacing: Theme.markupColorSpacing
-                opacity: root.viewModel && root.viewModel.colorsDimmed ? Theme.markupDimmedOpacity : 1
+                spacing: CaptureTheme.markupColorSpacing
+                opacity: root.viewModel && root.viewModel.colorsDimmed ? CaptureTheme.markupDimmedOpacity : 1
 
                 Repeater {
                     model: root.viewModel ? root.viewModel.colors : []
@@ -89,7 +89,7 @@ Rectangle {
                         required property var modelData
                         required property int index
 
-                        width: Theme.markupSwatchSide + 2 * Theme.markupSwatchPadding
+                        width: CaptureTheme.markupSwatchSide + 2 * CaptureTheme.markupSwatchPadding
                         height: width
                         hoverEnabled: true
                         ToolTip.visible: hovered
@@ -102,19 +102,19 @@ Rectangle {
                         background: Item {
                             Rectangle {
                                 anchors.centerIn: parent
-                                width: Theme.markupSwatchSide
+                                width: CaptureTheme.markupSwatchSide
                                 height: width
                                 radius: width / 2
                                 color: colorButton.modelData.color
                                 border.width: 1
-                                border.color: Theme.markupSwatchEdge
+                                border.color: CaptureTheme.markupSwatchEdge
                             }
                             Rectangle {
                                 anchors.fill: parent
                                 radius: width / 2
                                 color: "transparent"
                                 border.width: 2
-                                border.color: Theme.activeFill
+                                border.color: ThemeColours.activeFill
                                 visible: colorButton.modelData.selected
                             }
                         }
@@ -125,11 +125,11 @@ Rectangle {
             }
 
             ToolSeparator {
-                Layout.preferredHeight: Theme.markupBarDividerHeight
+                Layout.preferredHeight: CaptureTheme.markupBarDividerHeight
             }
 
             Row {
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
 
                 Repeater {
                     model: root.viewModel ? root.viewModel.weights : []
@@ -140,8 +140,8 @@ Rectangle {
                         required property var modelData
                         required property int index
 
-                        width: Theme.markupWeightSide
-                        height: Theme.markupWeightSide
+                        width: CaptureTheme.markupWeightSide
+                        height: CaptureTheme.markupWeightSide
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.text: modelData.title
@@ -151,15 +151,15 @@ Rectangle {
                         Accessible.checkable: true
                         Accessible.checked: modelData.selected
                         background: Rectangle {
-                            radius: Theme.spacingS
-                            color: weightButton.modelData.selected ? Theme.markupWeightSelectedFill
+                            radius: ThemeMetrics.spacingS
+                            color: weightButton.modelData.selected ? CaptureTheme.markupWeightSelectedFill
                                                                    : "transparent"
                             Rectangle {
                                 anchors.centerIn: parent
-                                width: Theme.markupWeightBarWidth
+                                width: CaptureTheme.markupWeightBarWidth
                                 height: weightButton.modelData.barHeight
                                 radius: height / 2
-                                color: Theme.textPrimary
+                                color: ThemeColours.textPrimary
                             }
                         }
                         Accessible.onPressAction: root.viewModel.selectWeight(index)
@@ -176,7 +176,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: Theme.separator
+            color: ThemeColours.separator
         }
 
         MarkupCanvas {
@@ -191,21 +191,21 @@ Rectangle {
                 objectName: "cropHint"
                 visible: root.viewModel !== null && root.viewModel.cropHintShown
                 anchors.top: parent.top
-                anchors.topMargin: Theme.spacingL
+                anchors.topMargin: ThemeMetrics.spacingL
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: hintText.implicitWidth + 2 * Theme.spacingXl
-                height: hintText.implicitHeight + 2 * Theme.spacingS
+                width: hintText.implicitWidth + 2 * ThemeMetrics.spacingXl
+                height: hintText.implicitHeight + 2 * ThemeMetrics.spacingS
                 radius: height / 2
-                color: Theme.markupCropHintFill
+                color: CaptureTheme.markupCropHintFill
 
                 Text {
                     id: hintText
 
                     anchors.centerIn: parent
                     text: qsTr("Drag the corners to crop, then press Return.")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.Medium
-                    color: Theme.onAccent
+                    color: ThemeColours.onAccent
                 }
             }
 
@@ -213,30 +213,30 @@ Rectangle {
                 objectName: "exportError"
                 visible: root.viewModel !== null && root.viewModel.exportError !== ""
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: Theme.spacingL
+                anchors.bottomMargin: ThemeMetrics.spacingL
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width - 2 * Theme.spacingXl,
-                                errorRow.implicitWidth + 2 * Theme.spacingXl)
-                height: errorRow.implicitHeight + 2 * Theme.spacingS
-                radius: Theme.radiusSmall
-                color: Theme.windowBackground
+                width: Math.min(parent.width - 2 * ThemeMetrics.spacingXl,
+                                errorRow.implicitWidth + 2 * ThemeMetrics.spacingXl)
+                height: errorRow.implicitHeight + 2 * ThemeMetrics.spacingS
+                radius: ThemeMetrics.radiusSmall
+                color: ThemeColours.windowBackground
                 border.width: 1
-                border.color: Theme.separator
+                border.color: ThemeColours.separator
 
                 RowLayout {
                     id: errorRow
 
                     anchors.fill: parent
-                    anchors.leftMargin: Theme.spacingXl
-                    anchors.rightMargin: Theme.spacingXl
-                    spacing: Theme.spacingM
+                    anchors.leftMargin: ThemeMetrics.spacingXl
+                    anchors.rightMargin: ThemeMetrics.spacingXl
+                    spacing: ThemeMetrics.spacingM
 
                     Text {
                         Layout.fillWidth: true
                         text: root.viewModel ? root.viewModel.exportError : ""
                         elide: Text.ElideMiddle
-                        font.pixelSize: Theme.fontCallout
-                        color: Theme.failure
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.failure
                     }
                     PushButton {
                         text: qsTr("OK")
@@ -249,15 +249,15 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: Theme.separator
+            color: ThemeColours.separator
         }
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.markupBarHeight
-            Layout.leftMargin: Theme.spacingXl
-            Layout.rightMargin: Theme.spacingXl
-            spacing: Theme.spacingM
+            Layout.preferredHeight: CaptureTheme.markupBarHeight
+            Layout.leftMargin: ThemeMetrics.spacingXl
+            Layout.rightMargin: ThemeMetrics.spacingXl
+            spacing: ThemeMetrics.spacingM
 
             PushButton {
                 objectName: "undo"
@@ -279,7 +279,7 @@ Rectangle {
             }
             Item {
                 Layout.fillWidth: true
-                Layout.minimumWidth: Theme.spacingM
+                Layout.minimumWidth: ThemeMetrics.spacingM
             }
             PushButton {
                 objectName: "copy"
@@ -299,7 +299,7 @@ Rectangle {
                 objectName: "done"
                 text: qsTr("Done")
                 highlighted: true
-                Layout.minimumWidth: Theme.markupDoneMinimumWidth
+                Layout.minimumWidth: CaptureTheme.markupDoneMinimumWidth
                 onClicked: root.viewModel.finish()
             }
         }

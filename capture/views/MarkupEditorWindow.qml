@@ -36,7 +36,7 @@ Item {
         onOpened: keepButton.forceActiveFocus()
 
         Label {
-            width: Theme.questionTextWidth
+            width: ThemeMetrics.questionTextWidth
             text: qsTr("Your changes will be lost if you don’t keep them.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

@@ -26,8 +26,8 @@ Item {
         Behavior on opacity {
             NumberAnimation {
                 objectName: "pictureFade"
-                duration: Theme.spring020.duration
-                easing: Theme.spring020.easing
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
             }
         }
 
@@ -35,16 +35,16 @@ Item {
             objectName: "picture"
             anchors.fill: parent
             image: root.viewModel ? root.viewModel.picture : undefined
-            radius: Theme.pinCornerRadius
+            radius: CaptureTheme.pinCornerRadius
         }
 
         Rectangle {
             anchors.fill: parent
-            radius: Theme.pinCornerRadius
+            radius: CaptureTheme.pinCornerRadius
             color: "transparent"
             border.width: 1
-            border.color: root.viewModel && root.viewModel.hovered ? Theme.pinEdgeHovered
-                                                                   : Theme.pinEdge
+            border.color: root.viewModel && root.viewModel.hovered ? CaptureTheme.pinEdgeHovered
+                                                                   : CaptureTheme.pinEdge
         }
     }
 
@@ -88,9 +88,9 @@ Item {
         id: toolbar
 
         objectName: "toolbar"
-        x: Theme.pinToolbarPadding
-        y: Theme.pinToolbarPadding
-        spacing: Theme.pinToolbarSpacing
+        x: CaptureTheme.pinToolbarPadding
+        y: CaptureTheme.pinToolbarPadding
+        spacing: CaptureTheme.pinToolbarSpacing
         opacity: root.viewModel && root.viewModel.hovered ? 1 : 0
         visible: opacity > 0
         Accessible.ignored: true
@@ -117,8 +117,8 @@ Item {
                 required property var modelData
 
                 objectName: modelData.name
-                width: Theme.pinButtonSide
-                height: Theme.pinButtonSide
+                width: CaptureTheme.pinButtonSide
+                height: CaptureTheme.pinButtonSide
                 hoverEnabled: true
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.title
@@ -140,15 +140,15 @@ Item {
                 }
                 background: Rectangle {
                     radius: width / 2
-                    color: Theme.pinButtonFill
+                    color: CaptureTheme.pinButtonFill
                     border.width: 1
-                    border.color: Theme.pinButtonEdge
+                    border.color: CaptureTheme.pinButtonEdge
                 }
                 contentItem: SymbolIcon {
                     symbol: button.modelData.symbol
-                    size: Theme.pinButtonSymbol
+                    size: CaptureTheme.pinButtonSymbol
                     weight: Font.Bold
-                    color: Theme.pinButtonSymbolColor
+                    color: CaptureTheme.pinButtonSymbolColor
                 }
             }
         }

@@ -14,27 +14,27 @@ SettingsSection {
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: Theme.spacingL
+        spacing: ThemeMetrics.spacingL
 
         SymbolIcon {
             symbol: hint.symbol
-            size: Theme.fontBody
-            color: Theme.textSecondary
+            size: ThemeType.fontBody
+            color: ThemeColours.textSecondary
         }
         Text {
             Layout.fillWidth: true
             text: hint.message
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCallout
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontCallout
+            color: ThemeColours.textPrimary
         }
         Item {
-            Layout.minimumWidth: Theme.spacingM
+            Layout.minimumWidth: ThemeMetrics.spacingM
         }
         PushButton {
             text: qsTr("Open Engine Models")
-            font.pixelSize: Theme.fontCallout
+            font.pixelSize: ThemeType.fontCallout
             onClicked: hint.openRequested()
         }
     }

@@ -11,42 +11,42 @@ ColumnLayout {
     property string footer
     default property alias rows: group.data
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     Text {
-        Layout.leftMargin: Theme.spacingM
+        Layout.leftMargin: ThemeMetrics.spacingM
         visible: section.header !== ""
         text: section.header
         textFormat: Text.PlainText
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: ThemeType.fontBody
         font.weight: Font.DemiBold
-        color: Theme.textPrimary
+        color: ThemeColours.textPrimary
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: group.implicitHeight + 2 * Theme.spacingL
-        radius: Theme.radiusMedium
-        color: Theme.groupFill
-        border.color: Theme.groupEdge
+        implicitHeight: group.implicitHeight + 2 * ThemeMetrics.spacingL
+        radius: ThemeMetrics.radiusMedium
+        color: ThemeColours.groupFill
+        border.color: ThemeColours.groupEdge
         border.width: 1
 
         ColumnLayout {
             id: group
 
             anchors.fill: parent
-            anchors.margins: Theme.spacingL
-            spacing: Theme.spacingM
+            anchors.margins: ThemeMetrics.spacingL
+            spacing: ThemeMetrics.spacingM
         }
     }
     Text {
         Layout.fillWidth: true
-        Layout.leftMargin: Theme.spacingM
-        Layout.rightMargin: Theme.spacingM
+        Layout.leftMargin: ThemeMetrics.spacingM
+        Layout.rightMargin: ThemeMetrics.spacingM
         visible: section.footer !== ""
         text: section.footer
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.pixelSize: Theme.fontCaption
-        color: Theme.textSecondary
+        font.pixelSize: ThemeType.fontCaption
+        color: ThemeColours.textSecondary
     }
 }

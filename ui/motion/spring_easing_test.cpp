@@ -1,5 +1,5 @@
 // The views' springs: the easing curve against the spring's own motion, and the QML Spring and
-// Theme's shared springs handing a NumberAnimation that curve and its settling time. The
+// ThemeMotion's shared springs handing a NumberAnimation that curve and its settling time. The
 // Korvane.Ui plugin is imported once for this test binary (theme_colour_roles_test.cpp).
 
 #include "ui/motion/spring_easing.h"
@@ -92,8 +92,8 @@ TEST_F(SpringObjectTest, AnAnimationBoundToTheIslandSpringMovesWithIt) {
             Behavior on x {
                 NumberAnimation {
                     id: move
-                    duration: Theme.islandSpring.duration
-                    easing: Theme.islandSpring.easing
+                    duration: ThemeMotion.islandSpring.duration
+                    easing: ThemeMotion.islandSpring.easing
                 }
             }
         }
@@ -111,9 +111,10 @@ TEST_F(SpringObjectTest, ThemesCriticallyDampedSpringsCarryTheResponsesTheyAreNa
         import QtQml
         import Korvane.Ui
         QtObject {
-            property var springs: [Theme.spring015, Theme.spring018, Theme.spring020,
-                                   Theme.spring022, Theme.spring025, Theme.spring030,
-                                   Theme.spring035]
+            property var springs: [ThemeMotion.spring015, ThemeMotion.spring018,
+                                   ThemeMotion.spring020, ThemeMotion.spring022,
+                                   ThemeMotion.spring025, ThemeMotion.spring030,
+                                   ThemeMotion.spring035]
         }
     )");
     ASSERT_NE(theme, nullptr);

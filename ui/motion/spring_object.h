@@ -3,11 +3,11 @@
 // Spring (QML): one spring of the views, by its response (seconds) and damping fraction (1, the
 // default, settles without overshoot), offering what a NumberAnimation, ColorAnimation or Behavior
 // needs to move as that spring does: `duration`, its settling time in milliseconds, and `easing`,
-// its motion over that time (ui/motion/spring_easing.h). The shared springs are Theme's; a view names
-// its own only where no shared one fits. Main thread.
+// its motion over that time (ui/motion/spring_easing.h). The shared springs are ThemeMotion's
+// (ui/motion/theme_motion.h); a view names its own only where no shared one fits. Main thread.
 //
-//     Behavior on x { NumberAnimation { duration: Theme.islandSpring.duration
-//                                       easing: Theme.islandSpring.easing } }
+//     Behavior on x { NumberAnimation { duration: ThemeMotion.islandSpring.duration
+//                                       easing: ThemeMotion.islandSpring.easing } }
 
 #include <QtQml/qqmlregistration.h>
 

@@ -11,41 +11,41 @@ RowLayout {
     // A PrivacyDetailsRowItem.
     required property var row
 
-    spacing: Theme.spacingXl
+    spacing: ThemeMetrics.spacingXl
 
     SymbolIcon {
-        Layout.preferredWidth: Theme.sheetSymbolColumn
+        Layout.preferredWidth: ThemeMetrics.sheetSymbolColumn
         Layout.alignment: Qt.AlignTop
         symbol: entry.row.symbol
         size: 14
-        color: Theme.textSecondary
+        color: ThemeColours.textSecondary
     }
     ColumnLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
-        spacing: Theme.spacingXxs
+        spacing: ThemeMetrics.spacingXxs
 
         Text {
             Layout.fillWidth: true
             text: entry.row.title
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
-            color: Theme.textPrimary
+            color: ThemeColours.textPrimary
         }
         Text {
             Layout.fillWidth: true
             text: entry.row.text
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
         ColumnLayout {
             Layout.fillWidth: true
             visible: entry.row.detail.length > 0
-            spacing: Theme.spacingHairline
+            spacing: ThemeMetrics.spacingHairline
 
             Repeater {
                 model: entry.row.detail
@@ -57,8 +57,8 @@ RowLayout {
                     text: modelData
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
                 }
             }
         }
@@ -68,8 +68,8 @@ RowLayout {
         visible: text !== ""
         text: entry.row.status
         textFormat: Text.PlainText
-        font.pixelSize: Theme.fontCaption
-        color: entry.row.statusTone === PrivacyDetailsViewModel.Leaves ? Theme.leavesComputer
-             : entry.row.statusTone === PrivacyDetailsViewModel.Stays ? Theme.success : Theme.textSecondary
+        font.pixelSize: ThemeType.fontCaption
+        color: entry.row.statusTone === PrivacyDetailsViewModel.Leaves ? ThemeColours.leavesComputer
+             : entry.row.statusTone === PrivacyDetailsViewModel.Stays ? ThemeColours.success : ThemeColours.textSecondary
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
 
     width: 460
     height: 560
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
     focus: true
     Keys.onReturnPressed: sheet.viewModel.done()
     Keys.onEnterPressed: sheet.viewModel.done()
@@ -24,14 +24,14 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Theme.spacingXxl
+            Layout.margins: ThemeMetrics.spacingXxl
 
             Text {
                 text: qsTr("Privacy Details")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
-                color: Theme.textPrimary
+                color: ThemeColours.textPrimary
             }
             Item {
                 Layout.fillWidth: true
@@ -45,7 +45,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Theme.separator
+            color: ThemeColours.separator
         }
         ScrollView {
             id: scroll
@@ -56,20 +56,20 @@ Rectangle {
             ScrollBar.vertical.policy: ScrollBar.AlwaysOn
 
             ColumnLayout {
-                x: Theme.spacingXxxl
-                width: scroll.availableWidth - 2 * Theme.spacingXxxl
-                spacing: Theme.sheetSectionSpacing
+                x: ThemeMetrics.spacingXxxl
+                width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+                spacing: ThemeMetrics.sheetSectionSpacing
 
                 Item {
-                    implicitHeight: Theme.spacingXxxl - Theme.sheetSectionSpacing
+                    implicitHeight: ThemeMetrics.spacingXxxl - ThemeMetrics.sheetSectionSpacing
                 }
                 Text {
                     Layout.fillWidth: true
                     text: qsTr("What stays on this computer, and what goes where, as Korvane is set up right now.")
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textSecondary
                 }
                 Repeater {
                     model: sheet.viewModel.sections
@@ -80,14 +80,14 @@ Rectangle {
                         required property var modelData
 
                         Layout.fillWidth: true
-                        spacing: Theme.spacingXl
+                        spacing: ThemeMetrics.spacingXl
 
                         Text {
                             text: section.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontSubheadline
+                            font.pixelSize: ThemeType.fontSubheadline
                             font.weight: Font.DemiBold
-                            color: Theme.textSecondary
+                            color: ThemeColours.textSecondary
                         }
                         Repeater {
                             model: section.modelData.rows
@@ -105,13 +105,13 @@ Rectangle {
                             text: section.modelData.footnote
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.textTertiary
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textTertiary
                         }
                     }
                 }
                 Item {
-                    implicitHeight: Theme.spacingXxxl - Theme.sheetSectionSpacing
+                    implicitHeight: ThemeMetrics.spacingXxxl - ThemeMetrics.sheetSectionSpacing
                 }
             }
         }

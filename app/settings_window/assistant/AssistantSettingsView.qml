@@ -33,8 +33,8 @@ Rectangle {
             Layout.fillWidth: true
             text: pickerRow.label
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontBody
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
         }
         ComboBox {
             id: picker
@@ -44,7 +44,7 @@ Rectangle {
             currentIndex: pickerRow.chosen
             displayText: currentIndex < 0 ? "" : currentText
             implicitContentWidthPolicy: ComboBox.WidestText
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             onActivated: index => pickerRow.picked(index)
 
             delegate: ItemDelegate {
@@ -58,21 +58,21 @@ Rectangle {
                 Accessible.onPressAction: choiceRow.clicked()
                 highlighted: picker.highlightedIndex === choiceRow.index
                 contentItem: RowLayout {
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     SymbolIcon {
                         visible: pickerRow.symbols.length > choiceRow.index
                         symbol: visible ? pickerRow.symbols[choiceRow.index] : ""
-                        size: Theme.fontBody
-                        color: Theme.textSecondary
+                        size: ThemeType.fontBody
+                        color: ThemeColours.textSecondary
                     }
                     Text {
                         Layout.fillWidth: true
                         text: choiceRow.modelData
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
                     }
                 }
             }
@@ -92,15 +92,15 @@ Rectangle {
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 Layout.fillWidth: true
                 text: switchRow.label
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             Text {
                 Layout.fillWidth: true
@@ -108,8 +108,8 @@ Rectangle {
                 text: switchRow.detail
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
             }
         }
         Switch {
@@ -141,8 +141,8 @@ Rectangle {
         Text {
             text: fieldRow.label
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontBody
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
         }
         TextArea {
             id: field
@@ -152,11 +152,11 @@ Rectangle {
                                     + topPadding + bottomPadding
             Accessible.name: fieldRow.label
             placeholderText: fieldRow.placeholder
-            placeholderTextColor: Theme.textSecondary
+            placeholderTextColor: ThemeColours.textSecondary
             wrapMode: fieldRow.maximumLines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
             textFormat: TextEdit.PlainText
-            font.pixelSize: Theme.fontBody
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
             text: fieldRow.value
             onTextChanged: if (text !== fieldRow.value) fieldRow.edited(text)
             Keys.onReturnPressed: (event) => { event.accepted = fieldRow.maximumLines === 1 }
@@ -177,7 +177,7 @@ Rectangle {
         property string symbol
         property string help
 
-        implicitWidth: Theme.assistantSettingsButtonFrame
+        implicitWidth: SettingsWindowTheme.assistantSettingsButtonFrame
         Accessible.name: symbolButton.help
         // Assistive tools press it as a click does.
         Accessible.onPressAction: symbolButton.clicked()
@@ -186,14 +186,14 @@ Rectangle {
         background: Item {}
         contentItem: SymbolIcon {
             symbol: symbolButton.symbol
-            size: Theme.assistantSettingsButtonGlyph
-            color: Theme.textSecondary
+            size: SettingsWindowTheme.assistantSettingsButtonGlyph
+            color: ThemeColours.textSecondary
         }
     }
 
     implicitWidth: 560
     implicitHeight: 720
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     Component.onCompleted: page.viewModel.pageShown()
 
@@ -204,12 +204,12 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * Theme.spacingXxxl
-            x: Theme.spacingXxxl
-            spacing: Theme.spacingXxxl
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
 
             SettingsSection {
@@ -217,33 +217,33 @@ Rectangle {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    Layout.topMargin: Theme.spacingXxs
-                    Layout.bottomMargin: Theme.spacingXxs
-                    spacing: Theme.spacingS
+                    Layout.topMargin: ThemeMetrics.spacingXxs
+                    Layout.bottomMargin: ThemeMetrics.spacingXxs
+                    spacing: ThemeMetrics.spacingS
 
                     Text {
                         Layout.fillWidth: true
                         text: qsTr("AI Assistant")
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontBody
+                        font.pixelSize: ThemeType.fontBody
                         font.weight: Font.DemiBold
-                        color: Theme.textPrimary
+                        color: ThemeColours.textPrimary
                     }
                     Text {
                         Layout.fillWidth: true
                         text: qsTr("Get live help during calls and interviews, or take notes on meetings. The assistant transcribes the conversation as it happens — Assist suggests what to say in its panel, and Meeting Notes writes up the summary, decisions and action items on the Meetings page in the Island. A plain conversation with the model is Chat, also in the Island.")
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.pixelSize: Theme.fontCallout
-                        color: Theme.textSecondary
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.textSecondary
                     }
                     Text {
                         Layout.fillWidth: true
                         text: qsTr("Open Assist with “Show AI Assistant” in the tray icon's menu. Your meetings are on the Meetings page in the Island.")
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.textTertiary
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textTertiary
                     }
                 }
             }
@@ -296,19 +296,19 @@ Rectangle {
                         required property int index
 
                         Layout.fillWidth: true
-                        Layout.topMargin: Theme.spacingXxs
-                        Layout.bottomMargin: Theme.spacingXxs
-                        spacing: Theme.spacingL
+                        Layout.topMargin: ThemeMetrics.spacingXxs
+                        Layout.bottomMargin: ThemeMetrics.spacingXxs
+                        spacing: ThemeMetrics.spacingL
 
                         SymbolIcon {
-                            Layout.preferredWidth: Theme.assistantSettingsTemplateSymbolFrame
+                            Layout.preferredWidth: SettingsWindowTheme.assistantSettingsTemplateSymbolFrame
                             symbol: templateRow.modelData.symbol
-                            size: Theme.fontBody
-                            color: Theme.textSecondary
+                            size: ThemeType.fontBody
+                            color: ThemeColours.textSecondary
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: Theme.spacingXxs
+                            spacing: ThemeMetrics.spacingXxs
 
                             Text {
                                 Layout.fillWidth: true
@@ -316,8 +316,8 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                font.pixelSize: Theme.fontBody
-                                color: Theme.textPrimary
+                                font.pixelSize: ThemeType.fontBody
+                                color: ThemeColours.textPrimary
                             }
                             Text {
                                 Layout.fillWidth: true
@@ -325,8 +325,8 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                font.pixelSize: Theme.fontCaption
-                                color: Theme.textTertiary
+                                font.pixelSize: ThemeType.fontCaption
+                                color: ThemeColours.textTertiary
                             }
                         }
                         SymbolButton {
@@ -349,18 +349,18 @@ Rectangle {
                     background: Item {}
                     onClicked: page.viewModel.addTemplate()
                     contentItem: RowLayout {
-                        spacing: Theme.spacingS
+                        spacing: ThemeMetrics.spacingS
 
                         SymbolIcon {
                             symbol: "plus"
-                            size: Theme.fontBody
-                            color: Theme.link
+                            size: ThemeType.fontBody
+                            color: ThemeColours.link
                         }
                         Text {
                             text: qsTr("Add Template…")
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.link
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.link
                         }
                     }
                 }
@@ -393,35 +393,35 @@ Rectangle {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.spacingXs
+                    spacing: ThemeMetrics.spacingXs
 
                     RowLayout {
-                        spacing: Theme.assistantSettingsBadgeGap
+                        spacing: SettingsWindowTheme.assistantSettingsBadgeGap
 
                         Text {
                             text: qsTr("Who else is in the meeting")
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.textPrimary
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textPrimary
                         }
                         RowLayout {
                             visible: page.viewModel.guestCount > 0
-                            spacing: Theme.spacingXxs
+                            spacing: ThemeMetrics.spacingXxs
                             Accessible.role: Accessible.StaticText
                             Accessible.name: page.viewModel.guestBadgeName
 
                             SymbolIcon {
                                 symbol: "person.2.fill"
-                                size: Theme.assistantSettingsBadgeSymbol
-                                color: Theme.textSecondary
+                                size: SettingsWindowTheme.assistantSettingsBadgeSymbol
+                                color: ThemeColours.textSecondary
                                 Accessible.ignored: true
                             }
                             Text {
                                 text: page.viewModel.guestCountText
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.assistantSettingsBadgeFont
+                                font.pixelSize: SettingsWindowTheme.assistantSettingsBadgeFont
                                 font.weight: Font.DemiBold
-                                color: Theme.textSecondary
+                                color: ThemeColours.textSecondary
                                 Accessible.ignored: true
                             }
                         }
@@ -430,7 +430,7 @@ Rectangle {
                         Layout.fillWidth: true
                         names: page.viewModel.attendees
                         prompt: qsTr("e.g. Maya (PM), Jonas (backend), Lea (design)")
-                        maxHeight: Theme.attendeeSettingsMaxHeight
+                        maxHeight: ThemeMetrics.attendeeSettingsMaxHeight
                     }
                 }
                 FieldRow {
@@ -442,25 +442,25 @@ Rectangle {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.spacingXs
+                    spacing: ThemeMetrics.spacingXs
 
                     Text {
                         text: qsTr("Background")
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
                     }
                     TextArea {
                         id: background
 
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.max(Theme.assistantSettingsBackgroundMinHeight,
+                        Layout.preferredHeight: Math.max(SettingsWindowTheme.assistantSettingsBackgroundMinHeight,
                                                          contentHeight + topPadding + bottomPadding)
                         Accessible.name: qsTr("Background")
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
-                        font.pixelSize: Theme.fontCallout
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.textPrimary
                         text: page.viewModel.meetingContext
                         onTextChanged: if (text !== page.viewModel.meetingContext) page.viewModel.meetingContext = text
                     }
@@ -469,8 +469,8 @@ Rectangle {
                         text: qsTr("The project, the agenda, product or team names the transcriber tends to mangle.")
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.textSecondary
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
                     }
                 }
             }
@@ -554,13 +554,13 @@ Rectangle {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.spacingXs
+                    spacing: ThemeMetrics.spacingXs
 
                     Text {
                         text: qsTr("Window opacity")
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
                     }
                     Slider {
                         Layout.fillWidth: true
@@ -574,7 +574,7 @@ Rectangle {
             }
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
         }
     }

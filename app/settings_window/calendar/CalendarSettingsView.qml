@@ -30,8 +30,8 @@ Rectangle {
             Layout.fillWidth: true
             text: pickerRow.label
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontBody
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
         }
         ComboBox {
             Accessible.name: pickerRow.label
@@ -39,7 +39,7 @@ Rectangle {
             currentIndex: pickerRow.chosen
             displayText: currentIndex < 0 ? "" : currentText
             implicitContentWidthPolicy: ComboBox.WidestText
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             onActivated: index => pickerRow.picked(index)
         }
     }
@@ -59,8 +59,8 @@ Rectangle {
             text: switchRow.label
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontBody
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
         }
         Switch {
             id: toggle
@@ -85,19 +85,19 @@ Rectangle {
         property color tint
 
         Layout.fillWidth: true
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         SymbolIcon {
             symbol: statusLine.symbol
             color: statusLine.tint
-            size: Theme.fontBody
+            size: ThemeType.fontBody
         }
         Text {
             Layout.fillWidth: true
             text: statusLine.text
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             color: statusLine.tint
             // A screen reader reads why access is missing as well as that it is there.
             Accessible.role: Accessible.StaticText
@@ -107,7 +107,7 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 720
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     Component.onCompleted: page.viewModel.pageShown()
 
@@ -118,12 +118,12 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * Theme.spacingXxxl
-            x: Theme.spacingXxxl
-            spacing: Theme.spacingXxxl
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
 
             SettingsSection {
@@ -141,7 +141,7 @@ Rectangle {
                     visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
                     symbol: "exclamationmark.triangle.fill"
                     text: page.viewModel.refusedText
-                    tint: Theme.warning
+                    tint: ThemeColours.warning
                 }
                 PushButton {
                     visible: page.viewModel.accessRows === CalendarSettingsViewModel.RefusedWarning
@@ -154,7 +154,7 @@ Rectangle {
                     visible: page.viewModel.showsReadsCalendarLine
                     symbol: "checkmark.circle.fill"
                     text: qsTr("Korvane can read your calendar. It never writes to it.")
-                    tint: Theme.success
+                    tint: ThemeColours.success
                 }
                 SwitchRow {
                     visible: page.viewModel.accessRows === CalendarSettingsViewModel.ConnectionToggle
@@ -176,8 +176,8 @@ Rectangle {
                     text: qsTr("No calendars found. Add an account in your calendar program and they'll appear here.")
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textSecondary
                 }
                 Repeater {
                     model: page.viewModel.calendars
@@ -191,15 +191,15 @@ Rectangle {
 
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: Theme.spacingHairline
+                            spacing: ThemeMetrics.spacingHairline
 
                             Text {
                                 Layout.fillWidth: true
                                 text: calendarRow.modelData.title
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: Theme.fontBody
-                                color: Theme.textPrimary
+                                font.pixelSize: ThemeType.fontBody
+                                color: ThemeColours.textPrimary
                             }
                             Text {
                                 Layout.fillWidth: true
@@ -207,8 +207,8 @@ Rectangle {
                                 text: calendarRow.modelData.source
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: Theme.fontCaption
-                                color: Theme.textSecondary
+                                font.pixelSize: ThemeType.fontCaption
+                                color: ThemeColours.textSecondary
                             }
                         }
                         Switch {
@@ -286,7 +286,7 @@ Rectangle {
                         ColumnLayout {
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignVCenter
-                            spacing: Theme.spacingHairline
+                            spacing: ThemeMetrics.spacingHairline
 
                             Text {
                                 Layout.fillWidth: true
@@ -294,16 +294,16 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 maximumLineCount: 1
                                 elide: Text.ElideRight
-                                font.pixelSize: Theme.fontBody
-                                color: Theme.textPrimary
+                                font.pixelSize: ThemeType.fontBody
+                                color: ThemeColours.textPrimary
                             }
                             Text {
                                 Layout.fillWidth: true
                                 text: seriesRow.modelData.status
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: Theme.fontCaption
-                                color: Theme.textSecondary
+                                font.pixelSize: ThemeType.fontCaption
+                                color: ThemeColours.textSecondary
                             }
                         }
                         ComboBox {
@@ -312,7 +312,7 @@ Rectangle {
                             implicitContentWidthPolicy: ComboBox.WidestText
                             model: page.viewModel.seriesModeLabels
                             currentIndex: seriesRow.modelData.modeIndex
-                            font.pixelSize: Theme.fontBody
+                            font.pixelSize: ThemeType.fontBody
                             onActivated: index => page.viewModel.chooseSeriesMode(
                                              seriesRow.modelData.key, index)
                         }
@@ -351,7 +351,7 @@ Rectangle {
             }
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
         }
     }
@@ -364,18 +364,18 @@ Rectangle {
         parent: Overlay.overlay
         anchors.centerIn: parent
         // As wide as the explainer, not as its unwrapped texts (which fill the window).
-        width: Theme.calendarExplainerWidth
+        width: ThemeMetrics.calendarExplainerWidth
         modal: true
         // Takes the keys while it shows: Escape closes it, Return presses Continue.
         focus: true
         visible: page.viewModel.showingExplainer
-        padding: Theme.spacingXxxl
+        padding: ThemeMetrics.spacingXxxl
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onClosed: page.viewModel.closeExplainer()
 
         ColumnLayout {
             width: explainer.availableWidth
-            spacing: Theme.calendarExplainerSpacing
+            spacing: SettingsWindowTheme.calendarExplainerSpacing
             focus: true
 
             // Return presses the default button.
@@ -385,25 +385,25 @@ Rectangle {
             Text {
                 text: qsTr("Connect your calendar")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.calendarExplainerTitleFont
+                font.pixelSize: SettingsWindowTheme.calendarExplainerTitleFont
                 font.weight: Font.DemiBold
-                color: Theme.textPrimary
+                color: ThemeColours.textPrimary
             }
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Korvane reads your meetings so a recording knows which one it belongs to, and so the notes can say who took part. It never writes to your calendar, and the names of the people in a meeting only reach models running on this computer unless you allow remote engines to have them.")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Before a meeting starts, Korvane asks whether to record it. If you don't answer, nothing is recorded. You can change this here at any time.")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             RowLayout {
                 Layout.fillWidth: true

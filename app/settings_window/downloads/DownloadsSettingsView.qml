@@ -26,27 +26,27 @@ Rectangle {
         signal flipped(bool on)
 
         Layout.fillWidth: true
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingHairline
+            spacing: ThemeMetrics.spacingHairline
 
             Text {
                 Layout.fillWidth: true
                 text: switchRow.title
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             Text {
                 Layout.fillWidth: true
                 text: switchRow.caption
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
             }
         }
         Switch {
@@ -64,7 +64,7 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 520
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ScrollView {
         id: scroll
@@ -73,12 +73,12 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * Theme.spacingXxxl
-            x: Theme.spacingXxxl
-            spacing: Theme.spacingXxxl
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
 
             SettingsSection {
@@ -101,16 +101,16 @@ Rectangle {
                         required property var modelData
 
                         Layout.fillWidth: true
-                        spacing: Theme.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         SymbolIcon {
                             symbol: "folder"
                             size: 18
-                            color: Theme.textSecondary
+                            color: ThemeColours.textSecondary
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: Theme.spacingHairline
+                            spacing: ThemeMetrics.spacingHairline
 
                             Text {
                                 Layout.fillWidth: true
@@ -119,8 +119,8 @@ Rectangle {
                                 Accessible.name: text
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: Theme.fontBody
-                                color: Theme.textPrimary
+                                font.pixelSize: ThemeType.fontBody
+                                color: ThemeColours.textPrimary
                             }
                             Text {
                                 Layout.fillWidth: true
@@ -130,8 +130,8 @@ Rectangle {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
                                 maximumLineCount: 1
-                                font.pixelSize: Theme.fontCaption
-                                color: Theme.textSecondary
+                                font.pixelSize: ThemeType.fontCaption
+                                color: ThemeColours.textSecondary
                             }
                         }
                         Text {
@@ -140,8 +140,8 @@ Rectangle {
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.textSecondary
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textSecondary
                         }
                         PushButton {
                             text: qsTr("Remove")

@@ -16,7 +16,7 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 720
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     Component.onCompleted: page.viewModel.refresh()
 
@@ -27,12 +27,12 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * Theme.spacingXxxl
-            x: Theme.spacingXxxl
-            spacing: Theme.spacingXxxl
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
 
             SettingsSection {
@@ -46,8 +46,8 @@ Rectangle {
                         Layout.fillWidth: true
                         text: qsTr("Launch at Login")
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
                         // The switch beside it carries the name.
                         Accessible.ignored: true
                     }
@@ -68,19 +68,19 @@ Rectangle {
 
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.leftMargin: Theme.spacingM
+                    Layout.leftMargin: ThemeMetrics.spacingM
 
                     Text {
                         Layout.fillWidth: true
                         text: qsTr("Permissions")
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontBody
+                        font.pixelSize: ThemeType.fontBody
                         font.weight: Font.DemiBold
-                        color: Theme.textPrimary
+                        color: ThemeColours.textPrimary
                     }
                     ToolButton {
                         id: refreshButton
@@ -94,8 +94,8 @@ Rectangle {
 
                         contentItem: SymbolIcon {
                             symbol: "arrow.clockwise"
-                            size: Theme.fontBody
-                            color: Theme.textSecondary
+                            size: ThemeType.fontBody
+                            color: ThemeColours.textSecondary
                         }
                     }
                 }
@@ -111,32 +111,32 @@ Rectangle {
                             required property var modelData
 
                             Layout.fillWidth: true
-                            Layout.topMargin: Theme.spacingXxs
-                            Layout.bottomMargin: Theme.spacingXxs
-                            spacing: Theme.spacingXl
+                            Layout.topMargin: ThemeMetrics.spacingXxs
+                            Layout.bottomMargin: ThemeMetrics.spacingXxs
+                            spacing: ThemeMetrics.spacingXl
 
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                spacing: Theme.spacingXxs
+                                spacing: ThemeMetrics.spacingXxs
 
                                 Text {
                                     Layout.fillWidth: true
                                     text: permissionRow.modelData.title
                                     textFormat: Text.PlainText
-                                    font.pixelSize: Theme.fontBody
-                                    color: Theme.textPrimary
+                                    font.pixelSize: ThemeType.fontBody
+                                    color: ThemeColours.textPrimary
                                 }
                                 Text {
                                     Layout.fillWidth: true
                                     text: permissionRow.modelData.detail
                                     textFormat: Text.PlainText
                                     wrapMode: Text.WordWrap
-                                    font.pixelSize: Theme.fontCaption
-                                    color: Theme.textSecondary
+                                    font.pixelSize: ThemeType.fontCaption
+                                    color: ThemeColours.textSecondary
                                 }
                             }
                             RowLayout {
-                                spacing: Theme.spacingXs
+                                spacing: ThemeMetrics.spacingXs
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: permissionRow.modelData.title + ": "
                                                  + permissionRow.modelData.statusLabel
@@ -146,16 +146,16 @@ Rectangle {
                                     implicitHeight: 7
                                     radius: height / 2
                                     color: permissionRow.modelData.statusLook
-                                           === GeneralSettingsViewModel.Granted ? Theme.success
+                                           === GeneralSettingsViewModel.Granted ? ThemeColours.success
                                            : permissionRow.modelData.statusLook
-                                             === GeneralSettingsViewModel.Denied ? Theme.failure
-                                           : Theme.warning
+                                             === GeneralSettingsViewModel.Denied ? ThemeColours.failure
+                                           : ThemeColours.warning
                                 }
                                 Text {
                                     text: permissionRow.modelData.statusLabel
                                     textFormat: Text.PlainText
-                                    font.pixelSize: Theme.fontCaption
-                                    color: Theme.textSecondary
+                                    font.pixelSize: ThemeType.fontCaption
+                                    color: ThemeColours.textSecondary
                                 }
                             }
                             PushButton {

@@ -34,7 +34,7 @@ SettingsSection {
         contentItem: SymbolIcon {
             symbol: symbolButton.symbol
             size: 12
-            color: Theme.textSecondary
+            color: ThemeColours.textSecondary
         }
     }
 
@@ -56,14 +56,14 @@ SettingsSection {
             required property var modelData
 
             Layout.fillWidth: true
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Text {
                 text: modeBlock.modelData.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: ThemeType.fontCaption
                 font.weight: Font.DemiBold
-                color: Theme.textSecondary
+                color: ThemeColours.textSecondary
             }
             Repeater {
                 model: modeBlock.modelData.series
@@ -74,13 +74,13 @@ SettingsSection {
                     required property var modelData
 
                     Layout.fillWidth: true
-                    Layout.topMargin: Theme.spacingXxs
-                    Layout.bottomMargin: Theme.spacingXxs
-                    spacing: Theme.spacingS
+                    Layout.topMargin: ThemeMetrics.spacingXxs
+                    Layout.bottomMargin: ThemeMetrics.spacingXxs
+                    spacing: ThemeMetrics.spacingS
 
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.spacingL
+                        spacing: ThemeMetrics.spacingL
 
                         // The colour dot; its ring shows while the swatches are open.
                         Item {
@@ -106,7 +106,7 @@ SettingsSection {
                                 radius: width / 2
                                 color: "transparent"
                                 border.width: 1.5
-                                border.color: Theme.withAlpha(Theme.textPrimary, 0.8)
+                                border.color: ThemeColours.withAlpha(ThemeColours.textPrimary, 0.8)
                                 opacity: seriesBlock.modelData.recoloring ? 1 : 0
                             }
                             MouseArea {
@@ -129,7 +129,7 @@ SettingsSection {
                             placeholderText: qsTr("Label")
                             Accessible.name: qsTr("Label")
                             text: section.model.renameText
-                            font.pixelSize: Theme.fontBody
+                            font.pixelSize: ThemeType.fontBody
                             onVisibleChanged: if (visible) forceActiveFocus()
                             onTextEdited: section.model.renameText = text
                             onAccepted: section.model.commitRename()
@@ -138,13 +138,13 @@ SettingsSection {
                         PushButton {
                             visible: seriesBlock.modelData.renaming
                             text: qsTr("Save")
-                            font.pixelSize: Theme.fontCallout
+                            font.pixelSize: ThemeType.fontCallout
                             onClicked: section.model.commitRename()
                         }
                         PushButton {
                             visible: seriesBlock.modelData.renaming
                             text: qsTr("Cancel")
-                            font.pixelSize: Theme.fontCallout
+                            font.pixelSize: ThemeType.fontCallout
                             onClicked: section.model.cancelRename()
                         }
                         // Otherwise: the name, the count and the buttons.
@@ -155,15 +155,15 @@ SettingsSection {
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.textPrimary
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textPrimary
                         }
                         Text {
                             visible: !seriesBlock.modelData.renaming
                             text: seriesBlock.modelData.countText
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.textTertiary
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textTertiary
                         }
                         SymbolButton {
                             visible: !seriesBlock.modelData.renaming
@@ -190,17 +190,17 @@ SettingsSection {
                     }
                     Text {
                         Layout.fillWidth: true
-                        Layout.leftMargin: Theme.historyDigestIndent
+                        Layout.leftMargin: SettingsWindowTheme.historyDigestIndent
                         visible: seriesBlock.modelData.renaming && section.model.renameError !== ""
                         text: section.model.renameError
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.warning
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.warning
                     }
                     RowLayout {
                         Layout.fillWidth: true
-                        Layout.leftMargin: Theme.historyDigestIndent
+                        Layout.leftMargin: SettingsWindowTheme.historyDigestIndent
                         visible: seriesBlock.modelData.recoloring
 
                         AssistantLabelSwatches {
@@ -217,9 +217,9 @@ SettingsSection {
                     // What a meeting series still owes.
                     ColumnLayout {
                         Layout.fillWidth: true
-                        Layout.leftMargin: Theme.historyDigestIndent
+                        Layout.leftMargin: SettingsWindowTheme.historyDigestIndent
                         visible: seriesBlock.modelData.expanded
-                        spacing: Theme.spacingS
+                        spacing: ThemeMetrics.spacingS
 
                         Repeater {
                             model: seriesBlock.modelData.expanded
@@ -231,7 +231,7 @@ SettingsSection {
                                 required property var modelData
 
                                 Layout.fillWidth: true
-                                spacing: Theme.spacingXxs
+                                spacing: ThemeMetrics.spacingXxs
 
                                 Text {
                                     Layout.fillWidth: true
@@ -239,9 +239,9 @@ SettingsSection {
                                     textFormat: Text.PlainText
                                     maximumLineCount: 1
                                     elide: Text.ElideRight
-                                    font.pixelSize: Theme.fontCaption2
+                                    font.pixelSize: ThemeType.fontCaption2
                                     font.weight: Font.DemiBold
-                                    color: Theme.textTertiary
+                                    color: ThemeColours.textTertiary
                                 }
                                 Repeater {
                                     model: entry.modelData.items
@@ -255,8 +255,8 @@ SettingsSection {
                                         readOnly: true
                                         selectByMouse: true
                                         wrapMode: TextEdit.Wrap
-                                        font.pixelSize: Theme.fontCaption
-                                        color: Theme.textPrimary
+                                        font.pixelSize: ThemeType.fontCaption
+                                        color: ThemeColours.textPrimary
                                     }
                                 }
                             }
@@ -269,8 +269,8 @@ SettingsSection {
                                   ? seriesBlock.modelData.digest.emptyText : ""
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.textSecondary
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textSecondary
                         }
                         Text {
                             Layout.fillWidth: true
@@ -280,8 +280,8 @@ SettingsSection {
                                   ? seriesBlock.modelData.digest.readText : ""
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
-                            font.pixelSize: Theme.fontCaption2
-                            color: Theme.textTertiary
+                            font.pixelSize: ThemeType.fontCaption2
+                            color: ThemeColours.textTertiary
                         }
                     }
                 }
@@ -301,7 +301,7 @@ SettingsSection {
         onClosed: section.model.dismissDelete()
 
         Label {
-            width: Theme.questionTextWidth
+            width: ThemeMetrics.questionTextWidth
             text: qsTr("The sessions themselves are kept — they just stop belonging to this series.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

@@ -17,18 +17,18 @@ ColumnLayout {
 
     required property SavedSessionListModel model
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: Theme.spacingM
+        Layout.leftMargin: ThemeMetrics.spacingM
 
         Text {
             text: qsTr("Sessions")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             font.weight: Font.DemiBold
-            color: Theme.textPrimary
+            color: ThemeColours.textPrimary
         }
         Item {
             Layout.fillWidth: true
@@ -37,27 +37,27 @@ ColumnLayout {
             visible: section.model.hasSessions
             flat: true
             text: qsTr("Export…")
-            font.pixelSize: Theme.fontCaption
+            font.pixelSize: ThemeType.fontCaption
             onClicked: section.model.exportSessions()
         }
         PushButton {
             visible: section.model.hasSessions
             flat: true
             text: qsTr("Clear All")
-            font.pixelSize: Theme.fontCaption
-            palette.buttonText: Theme.failure
+            font.pixelSize: ThemeType.fontCaption
+            palette.buttonText: ThemeColours.failure
             onClicked: section.model.askClear()
         }
     }
     Text {
         Layout.fillWidth: true
-        Layout.leftMargin: Theme.spacingM
+        Layout.leftMargin: ThemeMetrics.spacingM
         visible: section.model.exportNotice !== ""
         text: section.model.exportNotice
         textFormat: Text.PlainText
         wrapMode: Text.WrapAnywhere
-        font.pixelSize: Theme.fontCaption
-        color: Theme.textSecondary
+        font.pixelSize: ThemeType.fontCaption
+        color: ThemeColours.textSecondary
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -119,7 +119,7 @@ ColumnLayout {
         onClosed: section.model.dismissClear()
 
         Label {
-            width: Theme.questionTextWidth
+            width: ThemeMetrics.questionTextWidth
             text: qsTr("This permanently deletes all saved assistant sessions from this computer.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -149,7 +149,7 @@ ColumnLayout {
         onClosed: section.model.dismissExportError()
 
         Label {
-            width: Theme.questionTextWidth
+            width: ThemeMetrics.questionTextWidth
             text: section.model.exportError
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

@@ -22,22 +22,22 @@ SettingsSection {
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Save Assistant Sessions")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Transcripts, answers, and captured screenshots are stored only on this computer, and are deleted with the session.")
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
             }
         }
         Switch {
@@ -59,8 +59,8 @@ SettingsSection {
             Layout.fillWidth: true
             text: qsTr("Keep Sessions For")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontBody
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
         }
         ComboBox {
             id: retentionPicker
@@ -69,7 +69,7 @@ SettingsSection {
             model: section.model.choices
             currentIndex: section.model.currentIndex
             implicitContentWidthPolicy: ComboBox.WidestText
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             onActivated: index => {
                 section.model.choose(index)
                 // A choice that waits for the question shows the stored value meanwhile.
@@ -90,7 +90,7 @@ SettingsSection {
         onClosed: section.model.dismiss()
 
         Label {
-            width: Theme.questionTextWidth
+            width: ThemeMetrics.questionTextWidth
             text: qsTr("Saved sessions not used within the time you chose are deleted now, with their screenshots. This can't be undone.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap

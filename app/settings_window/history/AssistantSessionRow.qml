@@ -39,27 +39,27 @@ ColumnLayout {
         contentItem: SymbolIcon {
             symbol: symbolButton.symbol
             size: 12
-            color: symbolButton.enabled ? Theme.textSecondary : Theme.textQuaternary
+            color: symbolButton.enabled ? ThemeColours.textSecondary : ThemeColours.textQuaternary
         }
     }
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.topMargin: Theme.historyRowInset
-        Layout.bottomMargin: row.item.expanded ? 0 : Theme.historyRowInset
-        spacing: Theme.spacingL
+        Layout.topMargin: ThemeMetrics.historyRowInset
+        Layout.bottomMargin: row.item.expanded ? 0 : ThemeMetrics.historyRowInset
+        spacing: ThemeMetrics.spacingL
 
         SymbolIcon {
             Layout.preferredWidth: 20
             symbol: row.item.symbol
-            color: Theme.textSecondary
-            size: Theme.fontBody
+            color: ThemeColours.textSecondary
+            size: ThemeType.fontBody
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 Layout.fillWidth: true
@@ -67,40 +67,40 @@ ColumnLayout {
                 textFormat: Text.RichText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 Text {
                     text: row.item.dateText
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textTertiary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textTertiary
                 }
                 SymbolIcon {
                     symbol: "text.bubble"
-                    size: Theme.fontCaption
-                    color: Theme.textTertiary
+                    size: ThemeType.fontCaption
+                    color: ThemeColours.textTertiary
                 }
                 Text {
                     text: row.item.lineCount
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textTertiary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textTertiary
                 }
                 SymbolIcon {
                     symbol: "wand.and.stars"
-                    size: Theme.fontCaption
-                    color: Theme.textTertiary
+                    size: ThemeType.fontCaption
+                    color: ThemeColours.textTertiary
                 }
                 Text {
                     text: row.item.answerCount
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textTertiary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textTertiary
                 }
                 Repeater {
                     model: row.item.labels
@@ -110,7 +110,7 @@ ColumnLayout {
 
                         required property var modelData
 
-                        spacing: Theme.historyRowInset
+                        spacing: ThemeMetrics.historyRowInset
 
                         Rectangle {
                             implicitWidth: 5
@@ -121,8 +121,8 @@ ColumnLayout {
                         Text {
                             text: chip.modelData.text
                             textFormat: Text.RichText
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.textTertiary
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textTertiary
                         }
                     }
                 }
@@ -132,18 +132,18 @@ ColumnLayout {
             }
             Text {
                 Layout.fillWidth: true
-                Layout.topMargin: Theme.spacingHairline
+                Layout.topMargin: ThemeMetrics.spacingHairline
                 visible: row.item.excerpt !== ""
                 text: row.item.excerpt
                 textFormat: Text.RichText
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
             }
         }
         Item {
-            Layout.minimumWidth: Theme.spacingM
+            Layout.minimumWidth: ThemeMetrics.spacingM
         }
         SymbolButton {
             symbol: row.item.expandSymbol
@@ -161,10 +161,10 @@ ColumnLayout {
     // The conversation, built only while the row is expanded.
     ColumnLayout {
         Layout.fillWidth: true
-        Layout.topMargin: Theme.spacingXxs
-        Layout.bottomMargin: Theme.historyRowInset
+        Layout.topMargin: ThemeMetrics.spacingXxs
+        Layout.bottomMargin: ThemeMetrics.historyRowInset
         visible: row.item.expanded
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         Repeater {
             model: row.item.lines
@@ -175,24 +175,24 @@ ColumnLayout {
                 required property var modelData
 
                 Layout.fillWidth: true
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 RowLayout {
                     Layout.alignment: Qt.AlignTop
-                    spacing: Theme.spacingXxs
+                    spacing: ThemeMetrics.spacingXxs
 
                     SymbolIcon {
                         visible: lineRow.modelData.symbol !== ""
                         symbol: lineRow.modelData.symbol
-                        size: Theme.fontCaption2
-                        color: Theme.link
+                        size: ThemeType.fontCaption2
+                        color: ThemeColours.link
                     }
                     Text {
                         text: lineRow.modelData.tag
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCaption2
+                        font.pixelSize: ThemeType.fontCaption2
                         font.weight: Font.DemiBold
-                        color: lineRow.modelData.accent ? Theme.link : Theme.textSecondary
+                        color: lineRow.modelData.accent ? ThemeColours.link : ThemeColours.textSecondary
                     }
                 }
                 TextEdit {
@@ -203,19 +203,19 @@ ColumnLayout {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    font.pixelSize: Theme.fontCallout
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontCallout
+                    color: ThemeColours.textSecondary
                 }
             }
         }
         Text {
-            Layout.topMargin: Theme.spacingXs
+            Layout.topMargin: ThemeMetrics.spacingXs
             visible: row.item.answers.length > 0
             text: qsTr("Answers")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontCaption2
+            font.pixelSize: ThemeType.fontCaption2
             font.weight: Font.DemiBold
-            color: Theme.textTertiary
+            color: ThemeColours.textTertiary
         }
         Repeater {
             model: row.item.answers
@@ -226,27 +226,27 @@ ColumnLayout {
                 required property var modelData
 
                 Layout.fillWidth: true
-                implicitHeight: cardColumn.implicitHeight + 2 * Theme.spacingM
-                radius: Theme.radiusSmall
-                color: Theme.withAlpha(Theme.textQuaternary, Theme.textQuaternary.a * 0.35)
+                implicitHeight: cardColumn.implicitHeight + 2 * ThemeMetrics.spacingM
+                radius: ThemeMetrics.radiusSmall
+                color: ThemeColours.withAlpha(ThemeColours.textQuaternary, ThemeColours.textQuaternary.a * 0.35)
 
                 ColumnLayout {
                     id: cardColumn
 
                     anchors.fill: parent
-                    anchors.margins: Theme.spacingM
-                    spacing: Theme.historyRowInset
+                    anchors.margins: ThemeMetrics.spacingM
+                    spacing: ThemeMetrics.historyRowInset
 
                     RowLayout {
                         Layout.fillWidth: true
                         visible: card.modelData.question !== ""
-                        spacing: Theme.spacingXs
+                        spacing: ThemeMetrics.spacingXs
 
                         SymbolIcon {
                             Layout.alignment: Qt.AlignTop
                             symbol: "questionmark.bubble"
-                            size: Theme.fontCaption2
-                            color: Theme.textSecondary
+                            size: ThemeType.fontCaption2
+                            color: ThemeColours.textSecondary
                         }
                         Text {
                             Layout.fillWidth: true
@@ -255,20 +255,20 @@ ColumnLayout {
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            font.pixelSize: Theme.fontCaption2
+                            font.pixelSize: ThemeType.fontCaption2
                             font.weight: Font.DemiBold
-                            color: Theme.textSecondary
+                            color: ThemeColours.textSecondary
                         }
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         visible: card.modelData.origin !== ""
-                        spacing: Theme.spacingXs
+                        spacing: ThemeMetrics.spacingXs
 
                         SymbolIcon {
                             symbol: "arrow.turn.down.right"
-                            size: Theme.fontCaption2
-                            color: Theme.textSecondary
+                            size: ThemeType.fontCaption2
+                            color: ThemeColours.textSecondary
                         }
                         Text {
                             Layout.fillWidth: true
@@ -277,9 +277,9 @@ ColumnLayout {
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
-                            font.pixelSize: Theme.fontCaption2
+                            font.pixelSize: ThemeType.fontCaption2
                             font.weight: Font.DemiBold
-                            color: Theme.textSecondary
+                            color: ThemeColours.textSecondary
                         }
                     }
                     AssistantAnswerView {
@@ -292,8 +292,8 @@ ColumnLayout {
                     Text {
                         text: card.modelData.caption
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCaption2
-                        color: Theme.textTertiary
+                        font.pixelSize: ThemeType.fontCaption2
+                        color: ThemeColours.textTertiary
                     }
                 }
             }

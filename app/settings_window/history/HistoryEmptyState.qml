@@ -11,25 +11,25 @@ ColumnLayout {
     property string detail
 
     Layout.fillWidth: true
-    Layout.topMargin: Theme.historyEmptyStateMargin
-    Layout.bottomMargin: Theme.historyEmptyStateMargin
-    spacing: Theme.spacingS
+    Layout.topMargin: SettingsWindowTheme.historyEmptyStateMargin
+    Layout.bottomMargin: SettingsWindowTheme.historyEmptyStateMargin
+    spacing: ThemeMetrics.spacingS
 
     SymbolIcon {
         Layout.alignment: Qt.AlignHCenter
         symbol: state.symbol
         size: 26
         weight: Font.Light
-        color: Theme.textSecondary
+        color: ThemeColours.textSecondary
     }
     Text {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: state.title
         textFormat: Text.PlainText
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: ThemeType.fontBody
         font.weight: Font.DemiBold
-        color: Theme.textPrimary
+        color: ThemeColours.textPrimary
     }
     Text {
         Layout.fillWidth: true
@@ -37,7 +37,7 @@ ColumnLayout {
         text: state.detail
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.pixelSize: Theme.fontCaption
-        color: Theme.textSecondary
+        font.pixelSize: ThemeType.fontCaption
+        color: ThemeColours.textSecondary
     }
 }

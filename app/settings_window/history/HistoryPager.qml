@@ -15,8 +15,8 @@ RowLayout {
     signal forward()
 
     Layout.fillWidth: true
-    Layout.topMargin: Theme.spacingXxs
-    Layout.bottomMargin: Theme.spacingXxs
+    Layout.topMargin: ThemeMetrics.spacingXxs
+    Layout.bottomMargin: ThemeMetrics.spacingXxs
 
     ToolButton {
         flat: true
@@ -29,7 +29,7 @@ RowLayout {
             symbol: "chevron.left"
             size: 11
             weight: Font.DemiBold
-            color: parent.enabled ? Theme.textPrimary : Theme.textQuaternary
+            color: parent.enabled ? ThemeColours.textPrimary : ThemeColours.textQuaternary
         }
     }
     Item {
@@ -38,8 +38,8 @@ RowLayout {
     Text {
         text: pager.text
         textFormat: Text.PlainText
-        font.pixelSize: Theme.fontCaption
-        color: Theme.textSecondary
+        font.pixelSize: ThemeType.fontCaption
+        color: ThemeColours.textSecondary
     }
     Item {
         Layout.fillWidth: true
@@ -55,7 +55,7 @@ RowLayout {
             symbol: "chevron.right"
             size: 11
             weight: Font.DemiBold
-            color: parent.enabled ? Theme.textPrimary : Theme.textQuaternary
+            color: parent.enabled ? ThemeColours.textPrimary : ThemeColours.textQuaternary
         }
     }
 }

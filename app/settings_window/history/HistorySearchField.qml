@@ -14,14 +14,14 @@ RowLayout {
     signal edited(string query)
 
     Layout.fillWidth: true
-    Layout.topMargin: Theme.spacingXxs
-    Layout.bottomMargin: Theme.spacingXxs
-    spacing: Theme.spacingS
+    Layout.topMargin: ThemeMetrics.spacingXxs
+    Layout.bottomMargin: ThemeMetrics.spacingXxs
+    spacing: ThemeMetrics.spacingS
 
     SymbolIcon {
         symbol: "magnifyingglass"
-        size: Theme.fontBody
-        color: Theme.textSecondary
+        size: ThemeType.fontBody
+        color: ThemeColours.textSecondary
     }
     TextField {
         id: field
@@ -30,7 +30,7 @@ RowLayout {
         placeholderText: search.prompt
         Accessible.name: search.prompt
         text: search.query
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: ThemeType.fontBody
         onTextEdited: search.edited(text)
     }
     ToolButton {
@@ -43,7 +43,7 @@ RowLayout {
         contentItem: SymbolIcon {
             symbol: "xmark.circle.fill"
             size: 12
-            color: Theme.textSecondary
+            color: ThemeColours.textSecondary
         }
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 720
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ScrollView {
         id: scroll
@@ -23,12 +23,12 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * Theme.spacingXxxl
-            x: Theme.spacingXxxl
-            spacing: Theme.spacingXxxl
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
             AssistantSessionRetentionSection {
                 Layout.fillWidth: true
@@ -43,7 +43,7 @@ Rectangle {
                 model: page.viewModel.labels
             }
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
         }
     }

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: 1024
     implicitHeight: 640
-    color: Theme.cleaningFill
+    color: ScreenCleaningTheme.fill
 
     MouseArea {
         anchors.fill: parent
@@ -41,7 +41,7 @@ Rectangle {
             implicitWidth: 76
             implicitHeight: 76
             radius: height / 2
-            color: Theme.cleaningSymbolCircle
+            color: ScreenCleaningTheme.symbolCircle
             Accessible.ignored: true
 
             SymbolIcon {
@@ -49,37 +49,37 @@ Rectangle {
                 symbol: "sparkles"
                 size: 30
                 weight: Font.Medium
-                color: Theme.keyboardLockBlue
+                color: ThemeColours.keyboardLockBlue
             }
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.cleaningSymbolGap
+            Layout.topMargin: ScreenCleaningTheme.symbolGap
             text: qsTr("Screen Cleaning")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.cleaningTitleSize
+            font.pixelSize: ScreenCleaningTheme.titleSize
             font.weight: Font.DemiBold
-            color: Theme.cleaningText
+            color: ScreenCleaningTheme.text
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacingXl
+            Layout.topMargin: ThemeMetrics.spacingXl
             Layout.maximumWidth: 460
             text: qsTr("The keyboard is locked and the screen is dark, so you can wipe both clean. Smudges show up best on black.")
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             lineHeight: 1.2
-            font.pixelSize: Theme.cleaningDescriptionSize
+            font.pixelSize: ScreenCleaningTheme.descriptionSize
             font.weight: Font.Medium
-            color: Theme.cleaningDescription
+            color: ScreenCleaningTheme.description
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.cleaningHintGap
-            spacing: Theme.spacingXl
+            Layout.topMargin: ScreenCleaningTheme.hintGap
+            spacing: ThemeMetrics.spacingXl
             Accessible.role: Accessible.StaticText
             Accessible.name: hintText.text
 
@@ -91,18 +91,18 @@ Rectangle {
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
-                    color: Theme.cleaningKeyCircle
+                    color: ScreenCleaningTheme.keyCircle
                     border.width: panel.viewModel.escapeHeld ? 2.5 : 1
-                    border.color: panel.viewModel.escapeHeld ? Theme.keyboardLockBlue
-                                                              : Theme.cleaningKeyRing
+                    border.color: panel.viewModel.escapeHeld ? ThemeColours.keyboardLockBlue
+                                                              : ScreenCleaningTheme.keyRing
                 }
                 Text {
                     anchors.centerIn: parent
                     text: qsTr("esc")
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.DemiBold
-                    color: Theme.cleaningText
+                    color: ScreenCleaningTheme.text
                 }
             }
             Text {
@@ -112,21 +112,21 @@ Rectangle {
                 text: panel.viewModel.hint
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                font.pixelSize: Theme.cleaningHintSize
+                font.pixelSize: ScreenCleaningTheme.hintSize
                 font.weight: Font.DemiBold
                 color: panel.viewModel.letGoEarly && !panel.viewModel.escapeHeld
-                       ? Theme.keyboardLockBlue : Theme.cleaningHint
+                       ? ThemeColours.keyboardLockBlue : ScreenCleaningTheme.hint
             }
         }
         Rectangle {
             id: doneButton
 
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacingXxxl
+            Layout.topMargin: ThemeMetrics.spacingXxxl
             implicitWidth: Math.max(120, doneLabel.implicitWidth + 60)
             implicitHeight: 36
             radius: height / 2
-            color: doneArea.pressed ? Theme.cleaningTextSecondary : Theme.cleaningText
+            color: doneArea.pressed ? ScreenCleaningTheme.textSecondary : ScreenCleaningTheme.text
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Done")
             Accessible.onPressAction: panel.viewModel.finish()
@@ -137,9 +137,9 @@ Rectangle {
                 anchors.centerIn: parent
                 text: qsTr("Done")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.cleaningHintSize
+                font.pixelSize: ScreenCleaningTheme.hintSize
                 font.weight: Font.DemiBold
-                color: Theme.cleaningFill
+                color: ScreenCleaningTheme.fill
             }
             MouseArea {
                 id: doneArea

@@ -21,7 +21,7 @@ Item {
         visible: control.viewModel.showsStop
         title: qsTr("Stop")
         symbol: "stop.circle"
-        tint: Theme.stopRed
+        tint: ThemeColours.stopRed
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Stop generating — nothing is kept")
         onClicked: control.viewModel.stop()
@@ -35,7 +35,7 @@ Item {
         opacity: enabled ? 1 : AssistantAnswersLook.dimmed
         title: qsTr("Answer")
         symbol: "wand.and.stars"
-        tint: Theme.assistantAccent
+        tint: ThemeColours.assistantAccent
         ToolTip.visible: hovered
         ToolTip.text: control.viewModel.answerHelp
         onClicked: control.viewModel.answer()

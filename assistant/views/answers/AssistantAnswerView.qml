@@ -15,7 +15,7 @@ Item {
     // The answer's text as the model wrote it.
     property string text
     // The point size of body text.
-    property real textSize: Theme.fontBody
+    property real textSize: ThemeType.fontBody
     // The search term marked in every text; empty marks nothing.
     property string highlightTerm
     // The panel's colour scheme.
@@ -23,8 +23,8 @@ Item {
     // What the diagram cards draw and code blocks copy with; the program's own when not set.
     property AssistantDiagrams diagrams: null
 
-    readonly property color primary: dark ? Theme.islandText : Theme.textPrimary
-    readonly property color secondary: Theme.withAlpha(primary, 0.6)
+    readonly property color primary: dark ? ThemeColours.islandText : ThemeColours.textPrimary
+    readonly property color secondary: ThemeColours.withAlpha(primary, 0.6)
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
@@ -37,7 +37,7 @@ Item {
         highlightTerm: root.highlightTerm
         dark: root.dark
         diagrams: root.diagrams
-        monospaceFamily: Theme.monospaceFamily
+        monospaceFamily: ThemeType.monospaceFamily
     }
 
     component AnswerText: TextEdit {
@@ -47,7 +47,7 @@ Item {
         wrapMode: TextEdit.Wrap
         font.pixelSize: root.textSize
         color: root.primary
-        selectionColor: Theme.withAlpha(root.primary, 0.3)
+        selectionColor: ThemeColours.withAlpha(root.primary, 0.3)
         selectedTextColor: root.primary
     }
 
@@ -74,7 +74,7 @@ Item {
             readonly property var block: (parent as AssistantAnswerBlockLoader).modelData
 
             width: column.width
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             Repeater {
                 model: list.block.items
@@ -84,7 +84,7 @@ Item {
 
                     x: modelData.indent
                     width: column.width - modelData.indent
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     Text {
                         id: marker
@@ -145,7 +145,7 @@ Item {
         id: column
 
         width: root.width
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Repeater {
             model: answer.blocks

@@ -23,15 +23,15 @@ Rectangle {
         + "  S --> A\n```"
 
     implicitWidth: 460
-    implicitHeight: answer.implicitHeight + 2 * Theme.spacingXxl
-    color: Theme.islandCard
+    implicitHeight: answer.implicitHeight + 2 * ThemeMetrics.spacingXxl
+    color: ThemeColours.islandCard
 
     AssistantAnswerView {
         id: answer
 
-        x: Theme.spacingXxl
-        y: Theme.spacingXxl
-        width: parent.width - 2 * Theme.spacingXxl
+        x: ThemeMetrics.spacingXxl
+        y: ThemeMetrics.spacingXxl
+        width: parent.width - 2 * ThemeMetrics.spacingXxl
         diagrams: root.viewModel
         text: root.sampleAnswer
         highlightTerm: "orders"

@@ -36,7 +36,7 @@ Item {
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignTop
         font.pixelSize: AssistantAnswersLook.bodyFont
-        color: Theme.withAlpha(Theme.islandText, 0.45)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
     }
 
     // A first answer being written: its progress, at the top once it reports any.
@@ -107,7 +107,7 @@ Item {
                     symbol: "questionmark.bubble"
                     size: AssistantAnswersLook.bodyFont
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.55)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 }
                 TextEdit {
                     width: rows.width - questionMark.width - parent.spacing
@@ -118,8 +118,8 @@ Item {
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: AssistantAnswersLook.bodyFont
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.55)
-                    selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                    selectionColor: ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.5)
                 }
             }
             IslandDivider {
@@ -165,7 +165,7 @@ Item {
                             symbol: answerRow.modelData.badgeSymbol
                             size: AssistantAnswersLook.badgeFont
                             weight: Font.DemiBold
-                            color: Theme.assistantAccent
+                            color: ThemeColours.assistantAccent
                         }
                         Text {
                             width: parent.width - badgeSymbol.width - parent.spacing
@@ -176,7 +176,7 @@ Item {
                             elide: Text.ElideRight
                             font.pixelSize: AssistantAnswersLook.badgeFont
                             font.weight: Font.DemiBold
-                            color: Theme.assistantAccent
+                            color: ThemeColours.assistantAccent
                         }
                     }
                     AssistantAnswerView {

@@ -52,7 +52,7 @@ ColumnLayout {
                     text: qsTr("Suggested answer")
                     font.pixelSize: AssistantAnswersLook.titleFont
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -62,7 +62,7 @@ ColumnLayout {
                     text: pane.viewModel.answeredBy
                     textFormat: Text.PlainText
                     font.pixelSize: AssistantAnswersLook.smallFont
-                    color: Theme.withAlpha(Theme.islandText, 0.4)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                 }
@@ -70,9 +70,9 @@ ColumnLayout {
             ProgressSpinner {
                 visible: pane.viewModel.showsFreshProgress
                 running: visible
-                color: Theme.withAlpha(Theme.islandText, 0.55)
-                Layout.preferredWidth: Theme.fontBody
-                Layout.preferredHeight: Theme.fontBody
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                Layout.preferredWidth: ThemeType.fontBody
+                Layout.preferredHeight: ThemeType.fontBody
             }
             Item {
                 Layout.minimumWidth: AssistantAnswersLook.headerMinimumGap
@@ -109,7 +109,7 @@ ColumnLayout {
                     text: pane.viewModel.counterText
                     font.pixelSize: AssistantAnswersLook.smallFont
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.6)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
                 }
                 AssistantThreadStepButton {
                     symbol: "chevron.right"
@@ -198,7 +198,7 @@ ColumnLayout {
                     GradientStop { position: 0; color: "transparent" }
                     GradientStop {
                         position: 1
-                        color: Theme.over(IslandChromeLook.cardFill, Theme.islandFill)
+                        color: ThemeColours.over(IslandChromeLook.cardFill, ThemeColours.islandFill)
                     }
                 }
             }
@@ -219,9 +219,9 @@ ColumnLayout {
                 bottomPadding: 0
                 placeholderText: qsTr("Ask a follow-up…")
                 Accessible.name: qsTr("Follow-up question")
-                placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
-                color: Theme.islandText
-                selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.5)
+                placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                color: ThemeColours.islandText
+                selectionColor: ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.5)
                 font.pixelSize: AssistantAnswersLook.fieldFont
                 verticalAlignment: TextInput.AlignVCenter
                 text: pane.viewModel.followUpText
@@ -241,16 +241,16 @@ ColumnLayout {
                     implicitWidth: AssistantAnswersLook.sendSize
                     implicitHeight: AssistantAnswersLook.sendSize
                     radius: width / 2
-                    color: pane.viewModel.canSendFollowUp ? Theme.assistantAccent
-                                                          : Theme.withAlpha(Theme.islandText, 0.1)
+                    color: pane.viewModel.canSendFollowUp ? ThemeColours.assistantAccent
+                                                          : ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
                     SymbolIcon {
                         anchors.centerIn: parent
                         symbol: "arrow.up"
                         size: AssistantAnswersLook.sendSymbol
                         weight: Font.Bold
-                        color: pane.viewModel.canSendFollowUp ? Theme.islandFill
-                                                              : Theme.withAlpha(Theme.islandText, 0.35)
+                        color: pane.viewModel.canSendFollowUp ? ThemeColours.islandFill
+                                                              : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                     }
                 }
             }

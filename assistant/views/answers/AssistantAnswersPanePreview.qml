@@ -11,12 +11,12 @@ Rectangle {
 
     implicitWidth: 520
     implicitHeight: 560
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandCardBackground {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
-        cornerRadius: Theme.islandCardRadius
+        anchors.margins: ThemeMetrics.spacingXl
+        cornerRadius: ThemeMetrics.islandCardRadius
         clip: true
 
         AssistantAnswersPane {

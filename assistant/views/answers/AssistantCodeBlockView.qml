@@ -16,18 +16,18 @@ Rectangle {
     id: root
 
     property AssistantCodeBlockModel viewModel: null
-    property real textSize: Theme.fontBody
+    property real textSize: ThemeType.fontBody
     property bool dark: true
 
-    readonly property color primary: dark ? Theme.islandText : Theme.textPrimary
-    readonly property color secondary: Theme.withAlpha(primary, 0.6)
-    readonly property real inset: Theme.spacingM
+    readonly property color primary: dark ? ThemeColours.islandText : ThemeColours.textPrimary
+    readonly property color secondary: ThemeColours.withAlpha(primary, 0.6)
+    readonly property real inset: ThemeMetrics.spacingM
     readonly property real codeSize: Math.max(textSize - 2, 10)
 
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 2 * inset
-    radius: Theme.assistantDiagramRadius
-    color: Theme.withAlpha(primary, 0.28 * 0.35)
+    radius: ThemeMetrics.assistantDiagramRadius
+    color: ThemeColours.withAlpha(primary, 0.28 * 0.35)
 
     component CopyButton: IslandButton {
         visible: root.viewModel && root.viewModel.canCopy
@@ -37,18 +37,18 @@ Rectangle {
         Accessible.name: qsTr("Copy code")
         onClicked: root.viewModel.copyCode()
         contentItem: Row {
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: root.viewModel && root.viewModel.copied ? "checkmark" : "doc.on.doc"
-                size: Theme.assistantNoteFont
+                size: ThemeType.assistantNoteFont
                 color: tint.color
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.viewModel && root.viewModel.copied ? qsTr("Copied") : qsTr("Copy")
-                font.pixelSize: Theme.assistantNoteFont
+                font.pixelSize: ThemeType.assistantNoteFont
                 font.weight: Font.Medium
                 color: tint.color
                 maximumLineCount: 1
@@ -68,14 +68,14 @@ Rectangle {
         x: root.inset
         y: root.inset
         width: root.width - 2 * root.inset
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         Row {
             id: header
 
             visible: root.viewModel && root.viewModel.hasLanguage
             width: parent.width
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             Text {
                 id: language
@@ -84,15 +84,15 @@ Rectangle {
                 width: Math.min(implicitWidth, header.width - headerCopy.width - 2 * header.spacing)
                 text: root.viewModel ? root.viewModel.language : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.assistantNoteFont
+                font.pixelSize: ThemeType.assistantNoteFont
                 font.weight: Font.Medium
-                font.family: Theme.monospaceFamily
+                font.family: ThemeType.monospaceFamily
                 color: root.secondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
             Item {
-                width: Math.max(header.width - language.width - headerCopy.width - 2 * header.spacing, Theme.spacingM)
+                width: Math.max(header.width - language.width - headerCopy.width - 2 * header.spacing, ThemeMetrics.spacingM)
                 height: 1
             }
             CopyButton {
@@ -108,16 +108,16 @@ Rectangle {
             TextEdit {
                 id: code
 
-                width: parent.width - (lineCopy.visible ? lineCopy.width + Theme.spacingM : 0)
+                width: parent.width - (lineCopy.visible ? lineCopy.width + ThemeMetrics.spacingM : 0)
                 readOnly: true
                 selectByMouse: true
                 text: root.viewModel ? root.viewModel.richCode : ""
                 textFormat: TextEdit.RichText
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: root.codeSize
-                font.family: Theme.monospaceFamily
+                font.family: ThemeType.monospaceFamily
                 color: root.primary
-                selectionColor: Theme.withAlpha(root.primary, 0.3)
+                selectionColor: ThemeColours.withAlpha(root.primary, 0.3)
                 selectedTextColor: root.primary
             }
             CopyButton {

@@ -19,11 +19,11 @@ Item {
     property real availableWidth: 320
     property bool dark: true
 
-    readonly property color primary: dark ? Theme.islandText : Theme.textPrimary
+    readonly property color primary: dark ? ThemeColours.islandText : ThemeColours.textPrimary
     readonly property real hairline: viewModel ? viewModel.hairline(Screen.devicePixelRatio) : 1
     // The cells' insets: 5 points at top and bottom, 8 at the sides.
     readonly property real cellInsetVertical: 5
-    readonly property real cellInsetSide: Theme.spacingM
+    readonly property real cellInsetSide: ThemeMetrics.spacingM
     property var widths: []
     readonly property real gridWidth: widths.reduce((sum, w) => sum + w, 0)
 
@@ -77,14 +77,14 @@ Item {
 
                 Rectangle {
                     anchors.fill: parent
-                    color: Theme.withAlpha(root.primary, row.modelData.fill)
+                    color: ThemeColours.withAlpha(root.primary, row.modelData.fill)
                 }
                 Rectangle {
                     visible: row.modelData.rule > 0
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: root.hairline
-                    color: Theme.withAlpha(root.primary, row.modelData.rule)
+                    color: ThemeColours.withAlpha(root.primary, row.modelData.rule)
                 }
                 Row {
                     id: cellRow
@@ -135,14 +135,14 @@ Item {
             x: root.widths.slice(0, index + 1).reduce((sum, w) => sum + w, 0) - root.hairline / 2
             width: root.hairline
             height: grid.height
-            color: Theme.withAlpha(root.primary, 0.08)
+            color: ThemeColours.withAlpha(root.primary, 0.08)
         }
     }
     Rectangle {
         anchors.fill: grid
         color: "transparent"
-        radius: Theme.assistantDiagramRadius
+        radius: ThemeMetrics.assistantDiagramRadius
         border.width: root.hairline
-        border.color: Theme.withAlpha(root.primary, 0.14)
+        border.color: ThemeColours.withAlpha(root.primary, 0.14)
     }
 }

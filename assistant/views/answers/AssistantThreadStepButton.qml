@@ -35,7 +35,7 @@ IslandButton {
             symbol: button.symbol
             size: AssistantAnswersLook.chevronSize
             weight: Font.DemiBold
-            color: Theme.withAlpha(Theme.islandText, button.active ? 0.92 : 0.3)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, button.active ? 0.92 : 0.3)
         }
     }
 }

@@ -18,7 +18,7 @@
 
 namespace korvane {
 
-// `monospaceFamily` is the family code is drawn in (Theme.monospaceFamily).
+// `monospaceFamily` is the family code is drawn in (ThemeType.monospaceFamily).
 std::string answerRichText(std::string_view text, std::string_view monospaceFamily);
 // The same with the matches of `highlightTerm` in the shown characters (markup marks not
 // counted, at most 48) wrapped in `markOpening` and "</span>"; an empty term marks nothing.

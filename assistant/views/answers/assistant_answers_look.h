@@ -2,7 +2,7 @@
 
 // AssistantAnswersLook: the fixed measures of the assistant panel's answers pane, for QML: its
 // header row, content and thread paddings, the thread stepper, the origin badges, the follow-up
-// block with its chips, fade and field, and the send button. Colours come from Theme. One
+// block with its chips, fade and field, and the send button. Colours come from ThemeColours. One
 // instance per engine; constants only. Main thread.
 
 #include <QtQml/qqmlregistration.h>

@@ -26,20 +26,20 @@ Item {
     PictureThumbnailItem {
         anchors.fill: parent
         image: chip.image
-        cornerRadius: Theme.assistantSessionRowRadius
+        cornerRadius: AssistantAskBarTheme.sessionRowRadius
     }
     Rectangle {
         anchors.fill: parent
-        radius: Theme.assistantSessionRowRadius
+        radius: AssistantAskBarTheme.sessionRowRadius
         color: "transparent"
         border.width: 1
-        border.color: Theme.withAlpha(Theme.islandText, hover.hovered ? 0.35 : 0.14)
+        border.color: ThemeColours.withAlpha(ThemeColours.islandText, hover.hovered ? 0.35 : 0.14)
     }
     IslandButton {
         anchors.top: parent.top
         anchors.right: parent.right
         kind: IslandButtonStyle.Text
-        padding: Theme.spacingXxs
+        padding: ThemeMetrics.spacingXxs
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Remove")
         Accessible.name: qsTr("Remove")
@@ -47,8 +47,8 @@ Item {
 
         contentItem: SymbolIcon {
             symbol: "xmark.circle.fill"
-            size: Theme.fontCallout
-            color: Theme.islandText
+            size: ThemeType.fontCallout
+            color: ThemeColours.islandText
         }
     }
 }

@@ -15,10 +15,10 @@ ColumnLayout {
     property string text
     property string meta
     property bool copied
-    property real textSize: Theme.fontBody
+    property real textSize: ThemeType.fontBody
     signal copyRequested
 
-    spacing: Theme.chatAnswerSpacing
+    spacing: ThemeMetrics.chatAnswerSpacing
 
     AssistantAnswerView {
         Layout.fillWidth: true
@@ -27,13 +27,13 @@ ColumnLayout {
         dark: true
     }
     RowLayout {
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Text {
             text: row.meta
             textFormat: Text.PlainText
-            color: Theme.withAlpha(Theme.islandText, 0.35)
-            font.pixelSize: Theme.chatMetaFont
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+            font.pixelSize: AssistantAskBarTheme.metaFont
             elide: Text.ElideRight
         }
         IslandButton {
@@ -50,15 +50,15 @@ ColumnLayout {
                 SymbolIcon {
                     anchors.centerIn: parent
                     symbol: row.copied ? "checkmark" : "doc.on.doc"
-                    size: Theme.chatKeyCapFont
+                    size: AssistantAskBarTheme.keyCapFont
                     weight: Font.DemiBold
                     color: tint.color
 
                     IslandHoverColor {
                         id: tint
 
-                        resting: Theme.withAlpha(Theme.islandText, 0.45)
-                        hovered: Theme.islandText
+                        resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+                        hovered: ThemeColours.islandText
                     }
                 }
             }

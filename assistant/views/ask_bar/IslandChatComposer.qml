@@ -16,15 +16,15 @@ IslandCardBackground {
 
     required property AskBarViewModel viewModel
 
-    cornerRadius: Theme.islandCardRadius
-    implicitHeight: Math.max(46, column.implicitHeight + 2 * Theme.spacingM)
+    cornerRadius: ThemeMetrics.islandCardRadius
+    implicitHeight: Math.max(46, column.implicitHeight + 2 * ThemeMetrics.spacingM)
 
     // A button that adds a picture: the symbol in its tint on a faint circle.
     component PictureButton: IslandButton {
         id: button
 
         property string symbol
-        property color tint: Theme.assistantAccent
+        property color tint: ThemeColours.assistantAccent
         property string help
 
         enabled: !composer.viewModel.isAttaching
@@ -36,12 +36,12 @@ IslandCardBackground {
             implicitWidth: 30
             implicitHeight: 30
             radius: width / 2
-            color: Theme.withAlpha(Theme.islandText, 0.1)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: button.symbol
-                size: Theme.fontBody
+                size: ThemeType.fontBody
                 weight: Font.DemiBold
                 color: button.tint
             }
@@ -52,15 +52,15 @@ IslandCardBackground {
         id: column
 
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacingXl
-        anchors.rightMargin: Theme.spacingXl
-        anchors.topMargin: Theme.spacingM
-        anchors.bottomMargin: Theme.spacingM
-        spacing: Theme.spacingM
+        anchors.leftMargin: ThemeMetrics.spacingXl
+        anchors.rightMargin: ThemeMetrics.spacingXl
+        anchors.topMargin: ThemeMetrics.spacingM
+        anchors.bottomMargin: ThemeMetrics.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Row {
             visible: composer.viewModel.attachments.length > 0
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             Repeater {
                 model: composer.viewModel.attachments
@@ -78,19 +78,19 @@ IslandCardBackground {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             Item {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
-                implicitHeight: field.implicitHeight + 2 * Theme.spacingS
+                implicitHeight: field.implicitHeight + 2 * ThemeMetrics.spacingS
 
                 IslandChatField {
                     id: field
 
                     anchors.fill: parent
-                    anchors.topMargin: Theme.spacingS
-                    anchors.bottomMargin: Theme.spacingS
+                    anchors.topMargin: ThemeMetrics.spacingS
+                    anchors.bottomMargin: ThemeMetrics.spacingS
                     text: composer.viewModel.draft
                     focusRequest: composer.viewModel.focusRequest
                     onEdited: typed => composer.viewModel.draft = typed
@@ -103,7 +103,7 @@ IslandCardBackground {
                     visible: composer.viewModel.draft === ""
                     text: qsTr("Ask Korvane\u2026")
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, 0.3)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
                     font.pixelSize: field.measuring.fontSize
                     Accessible.ignored: true
                 }
@@ -111,7 +111,7 @@ IslandCardBackground {
 
             Row {
                 Layout.alignment: Qt.AlignBottom
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 PictureButton {
                     symbol: "camera.viewfinder"
@@ -131,7 +131,7 @@ IslandCardBackground {
                 Layout.alignment: Qt.AlignBottom
                 visible: composer.viewModel.clipboardHasImage
                 symbol: "photo.on.rectangle"
-                tint: Theme.assistantAccent
+                tint: ThemeColours.assistantAccent
                 help: qsTr("Add the image on the clipboard (Ctrl+V)")
                 Accessible.name: qsTr("Add the image on the clipboard")
                 onClicked: composer.viewModel.pasteImage()
@@ -150,16 +150,16 @@ IslandCardBackground {
                     implicitWidth: 30
                     implicitHeight: 30
                     radius: width / 2
-                    color: composer.viewModel.canSubmit ? Theme.assistantAccent
-                                                        : Theme.withAlpha(Theme.islandText, 0.1)
+                    color: composer.viewModel.canSubmit ? ThemeColours.assistantAccent
+                                                        : ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
                     SymbolIcon {
                         anchors.centerIn: parent
                         symbol: "arrow.up"
-                        size: Theme.fontBody
+                        size: ThemeType.fontBody
                         weight: Font.Bold
-                        color: composer.viewModel.canSubmit ? Theme.islandFill
-                                                            : Theme.withAlpha(Theme.islandText, 0.35)
+                        color: composer.viewModel.canSubmit ? ThemeColours.islandFill
+                                                            : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                     }
                 }
             }

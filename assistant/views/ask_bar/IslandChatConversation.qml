@@ -19,7 +19,7 @@ IslandCardBackground {
     // The desktop asks for less motion: scrolls jump.
     property bool reduceMotion: IslandAccessibility.reduceMotion
 
-    cornerRadius: Theme.islandCardRadius
+    cornerRadius: ThemeMetrics.islandCardRadius
     clip: true
 
     function endOf() {
@@ -54,7 +54,7 @@ IslandCardBackground {
 
         onContentYChanged: {
             if (!scroll.running)
-                flick.keepsToBottom = flick.contentY >= card.endOf() - Theme.spacingXl
+                flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
             card.report()
         }
         onHeightChanged: card.report()
@@ -74,8 +74,8 @@ IslandCardBackground {
 
             target: flick
             property: "contentY"
-            duration: Theme.chatScrollDuration
-            onFinished: flick.keepsToBottom = flick.contentY >= card.endOf() - Theme.spacingXl
+            duration: AssistantAskBarTheme.scrollDuration
+            onFinished: flick.keepsToBottom = flick.contentY >= card.endOf() - ThemeMetrics.spacingXl
         }
 
         ColumnLayout {
@@ -88,19 +88,19 @@ IslandCardBackground {
                 id: column
 
                 Layout.fillWidth: true
-                Layout.leftMargin: Theme.chatFooterSpacing
-                Layout.rightMargin: Theme.chatFooterSpacing
-                Layout.topMargin: Theme.spacingXl
-                Layout.bottomMargin: Theme.spacingXl
-                spacing: Theme.spacingXl
+                Layout.leftMargin: AssistantAskBarTheme.footerSpacing
+                Layout.rightMargin: AssistantAskBarTheme.footerSpacing
+                Layout.topMargin: ThemeMetrics.spacingXl
+                Layout.bottomMargin: ThemeMetrics.spacingXl
+                spacing: ThemeMetrics.spacingXl
 
                 Text {
                     Layout.fillWidth: true
-                    Layout.topMargin: Theme.spacingXs
+                    Layout.topMargin: ThemeMetrics.spacingXs
                     visible: card.viewModel.showsPlaceholder
                     text: qsTr("Ask anything \u2014 the conversation appears here.")
-                    color: Theme.withAlpha(Theme.islandText, 0.4)
-                    font.pixelSize: Theme.chatRowFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                    font.pixelSize: AssistantAskBarTheme.rowFont
                     wrapMode: Text.Wrap
                 }
 
@@ -126,7 +126,7 @@ IslandCardBackground {
                         implicitHeight: loader.implicitHeight
 
                         function measure() {
-                            card.viewModel.rowMeasured(rowItem.rowId, column.y + rowItem.y - Theme.spacingXl)
+                            card.viewModel.rowMeasured(rowItem.rowId, column.y + rowItem.y - ThemeMetrics.spacingXl)
                         }
                         onYChanged: measure()
                         Component.onCompleted: measure()
@@ -175,24 +175,24 @@ IslandCardBackground {
                                 Rectangle {
                                     visible: rowItem.kind === IslandChatRowsModel.Message
                                     Layout.maximumWidth: rowItem.width - 80
-                                    implicitWidth: bubble.implicitWidth + 2 * Theme.spacingXl
-                                    implicitHeight: bubble.implicitHeight + 2 * Theme.spacingM
-                                    radius: Theme.islandCardRadius
-                                    color: Theme.withAlpha(Theme.assistantAccent, 0.22)
+                                    implicitWidth: bubble.implicitWidth + 2 * ThemeMetrics.spacingXl
+                                    implicitHeight: bubble.implicitHeight + 2 * ThemeMetrics.spacingM
+                                    radius: ThemeMetrics.islandCardRadius
+                                    color: ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.22)
 
                                     TextEdit {
                                         id: bubble
 
-                                        x: Theme.spacingXl
-                                        y: Theme.spacingM
-                                        width: Math.min(implicitWidth, parent.Layout.maximumWidth - 2 * Theme.spacingXl)
+                                        x: ThemeMetrics.spacingXl
+                                        y: ThemeMetrics.spacingM
+                                        width: Math.min(implicitWidth, parent.Layout.maximumWidth - 2 * ThemeMetrics.spacingXl)
                                         text: rowItem.text
                                         textFormat: TextEdit.PlainText
                                         readOnly: true
                                         selectByMouse: true
                                         wrapMode: TextEdit.Wrap
-                                        color: Theme.islandText
-                                        font.pixelSize: Theme.chatBubbleFont
+                                        color: ThemeColours.islandText
+                                        font.pixelSize: AssistantAskBarTheme.bubbleFont
                                     }
                                 }
                             }
@@ -203,23 +203,23 @@ IslandCardBackground {
                 ColumnLayout {
                     Layout.fillWidth: true
                     visible: card.viewModel.answeringHere
-                    spacing: Theme.spacingM
+                    spacing: ThemeMetrics.spacingM
 
                     RowLayout {
-                        spacing: Theme.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         ProgressSpinner {
                             implicitWidth: 12
                             implicitHeight: 12
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                         }
                         Text {
                             Layout.fillWidth: true
                             text: card.viewModel.progressLabel
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
-                            color: Theme.withAlpha(Theme.islandText, 0.55)
-                            font.pixelSize: Theme.chatProgressFont
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                            font.pixelSize: AssistantAskBarTheme.progressFont
                         }
                     }
                     TextEdit {
@@ -230,24 +230,24 @@ IslandCardBackground {
                         readOnly: true
                         selectByMouse: true
                         wrapMode: TextEdit.Wrap
-                        color: Theme.withAlpha(Theme.islandText, 0.7)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                         font.pixelSize: card.viewModel.textSize
                     }
                 }
 
                 RowLayout {
                     visible: card.viewModel.answeringElsewhere
-                    spacing: Theme.spacingM
+                    spacing: ThemeMetrics.spacingM
 
                     ProgressSpinner {
                         implicitWidth: 12
                         implicitHeight: 12
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                     }
                     Text {
                         text: qsTr("Finishing an answer in another session\u2026")
-                        color: Theme.withAlpha(Theme.islandText, 0.4)
-                        font.pixelSize: Theme.chatProgressFont
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                        font.pixelSize: AssistantAskBarTheme.progressFont
                     }
                 }
 
@@ -275,7 +275,7 @@ IslandCardBackground {
             for (let i = 0; i < rows.count; ++i) {
                 const item = rows.itemAt(i)
                 if (item && item.rowId === rowId) {
-                    const top = column.y + item.y - Theme.spacingXl
+                    const top = column.y + item.y - ThemeMetrics.spacingXl
                     card.scrollTo(Math.min(card.endOf(), Math.max(0, top)), motion)
                     return
                 }
@@ -286,7 +286,7 @@ IslandCardBackground {
     IslandChatLatestButton {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.spacingL
+        anchors.bottomMargin: ThemeMetrics.spacingL
         visible: opacity > 0
         opacity: card.viewModel.showsLatest ? 1 : 0
         scale: card.viewModel.showsLatest ? 1 : 0.8
@@ -295,15 +295,15 @@ IslandCardBackground {
         Behavior on opacity {
             enabled: !card.reduceMotion
             NumberAnimation {
-                duration: Theme.chatSpring.duration
-                easing: Theme.chatSpring.easing
+                duration: ThemeMotion.chatSpring.duration
+                easing: ThemeMotion.chatSpring.easing
             }
         }
         Behavior on scale {
             enabled: !card.reduceMotion
             NumberAnimation {
-                duration: Theme.chatSpring.duration
-                easing: Theme.chatSpring.easing
+                duration: ThemeMotion.chatSpring.duration
+                easing: ThemeMotion.chatSpring.easing
             }
         }
     }

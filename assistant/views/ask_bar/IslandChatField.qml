@@ -109,8 +109,8 @@ ScrollView {
         textFormat: TextEdit.PlainText
         persistentSelection: true
         selectByMouse: true
-        color: Theme.islandText
-        selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.4)
+        color: ThemeColours.islandText
+        selectionColor: ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.4)
         font.pixelSize: measuring.fontSize
         Accessible.name: qsTr("Ask Korvane")
         Accessible.description: qsTr("Ask Korvane\u2026")

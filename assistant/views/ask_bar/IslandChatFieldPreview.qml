@@ -17,15 +17,15 @@ Rectangle {
         return lines.join("\n")
     }
 
-    implicitWidth: row.implicitWidth + 2 * Theme.spacingXxxl
-    implicitHeight: row.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.islandFill
+    implicitWidth: row.implicitWidth + 2 * ThemeMetrics.spacingXxxl
+    implicitHeight: row.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.islandFill
 
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: Theme.spacingXxl
+        spacing: ThemeMetrics.spacingXxl
 
         Repeater {
             model: [1, 6, 20]
@@ -35,16 +35,16 @@ Rectangle {
 
                 required property int modelData
 
-                cornerRadius: Theme.islandCardRadius
+                cornerRadius: ThemeMetrics.islandCardRadius
                 width: 280
-                height: field.implicitHeight + 2 * Theme.spacingXl
+                height: field.implicitHeight + 2 * ThemeMetrics.spacingXl
 
                 IslandChatField {
                     id: field
 
-                    x: Theme.spacingXl
-                    y: Theme.spacingXl
-                    width: card.width - 2 * Theme.spacingXl
+                    x: ThemeMetrics.spacingXl
+                    y: ThemeMetrics.spacingXl
+                    width: card.width - 2 * ThemeMetrics.spacingXl
                     height: implicitHeight
                     text: card.modelData === 1 ? qsTr("What did we decide about the launch?")
                                                : root.numbered(card.modelData)

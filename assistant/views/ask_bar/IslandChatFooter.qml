@@ -11,7 +11,7 @@ RowLayout {
 
     required property IslandChatPageModel viewModel
 
-    spacing: Theme.chatFooterSpacing
+    spacing: AssistantAskBarTheme.footerSpacing
     implicitHeight: Math.max(18, implicitContentHeight)
     readonly property real implicitContentHeight: status.visible ? status.implicitHeight
                                                                  : warning.visible ? warning.implicitHeight
@@ -20,21 +20,21 @@ RowLayout {
     RowLayout {
         id: status
 
-        Layout.leftMargin: Theme.spacingXs
+        Layout.leftMargin: ThemeMetrics.spacingXs
         visible: footer.viewModel.footerKind === IslandChatPageModel.Busy
                  || footer.viewModel.footerKind === IslandChatPageModel.Attaching
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         ProgressSpinner {
             implicitWidth: 12
             implicitHeight: 12
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
         Text {
             text: footer.viewModel.footerText
             textFormat: Text.PlainText
-            color: Theme.withAlpha(Theme.islandText, 0.55)
-            font.pixelSize: Theme.chatStatusFont
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+            font.pixelSize: AssistantAskBarTheme.statusFont
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -43,10 +43,10 @@ RowLayout {
     RowLayout {
         id: warning
 
-        Layout.leftMargin: Theme.spacingXs
+        Layout.leftMargin: ThemeMetrics.spacingXs
         Layout.fillWidth: true
         visible: footer.viewModel.footerKind === IslandChatPageModel.Warning
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         IslandChatWarning {
             Layout.fillWidth: true
@@ -56,15 +56,15 @@ RowLayout {
         LinkText {
             visible: footer.viewModel.composer.offersModelDownload
             text: qsTr("Download It")
-            color: Theme.assistantAccent
-            font.pixelSize: Theme.chatWarningFont
+            color: ThemeColours.assistantAccent
+            font.pixelSize: AssistantAskBarTheme.warningFont
             onActivated: footer.viewModel.composer.downloadOnDeviceModel()
         }
         LinkText {
             visible: footer.viewModel.composer.offersModelSettings
             text: qsTr("Open Settings")
-            color: Theme.assistantAccent
-            font.pixelSize: Theme.chatWarningFont
+            color: ThemeColours.assistantAccent
+            font.pixelSize: AssistantAskBarTheme.warningFont
             onActivated: footer.viewModel.composer.openChatModelSettings()
         }
     }
@@ -72,9 +72,9 @@ RowLayout {
     Row {
         id: hints
 
-        Layout.leftMargin: Theme.spacingXs
+        Layout.leftMargin: ThemeMetrics.spacingXs
         visible: footer.viewModel.footerKind === IslandChatPageModel.Hints
-        spacing: Theme.chatFooterSpacing
+        spacing: AssistantAskBarTheme.footerSpacing
 
         Repeater {
             model: footer.viewModel.footerHints
@@ -84,14 +84,14 @@ RowLayout {
 
                 required property var modelData
 
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: cap.implicitWidth + 2 * Theme.chatAnswerSpacing
-                    implicitHeight: cap.implicitHeight + 2 * Theme.spacingXxs
-                    radius: Theme.chatKeyCapRadius
-                    color: Theme.withAlpha(Theme.islandText, 0.1)
+                    implicitWidth: cap.implicitWidth + 2 * ThemeMetrics.chatAnswerSpacing
+                    implicitHeight: cap.implicitHeight + 2 * ThemeMetrics.spacingXxs
+                    radius: AssistantAskBarTheme.keyCapRadius
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
                     Text {
                         id: cap
@@ -99,8 +99,8 @@ RowLayout {
                         anchors.centerIn: parent
                         text: hint.modelData.key
                         textFormat: Text.PlainText
-                        color: Theme.withAlpha(Theme.islandText, 0.7)
-                        font.pixelSize: Theme.chatKeyCapFont
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
+                        font.pixelSize: AssistantAskBarTheme.keyCapFont
                         font.weight: Font.DemiBold
                     }
                 }
@@ -108,8 +108,8 @@ RowLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     text: hint.modelData.label
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
-                    font.pixelSize: Theme.chatStatusFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                    font.pixelSize: AssistantAskBarTheme.statusFont
                 }
             }
         }

@@ -13,7 +13,7 @@ RowLayout {
 
     required property IslandChatPageModel viewModel
 
-    spacing: Theme.spacingM
+    spacing: ThemeMetrics.spacingM
 
     component RoundButton: IslandButton {
         id: button
@@ -31,14 +31,14 @@ RowLayout {
             implicitWidth: 26
             implicitHeight: 26
             radius: width / 2
-            color: Theme.withAlpha(Theme.islandText, button.isOn ? 0.22 : 0.1)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, button.isOn ? 0.22 : 0.1)
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: button.symbol
-                size: Theme.fontCallout
+                size: ThemeType.fontCallout
                 weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
         }
     }
@@ -51,13 +51,13 @@ RowLayout {
         objectName: "islandChatTitle"
         Layout.maximumWidth: Math.ceil(implicitWidth)
         Layout.preferredWidth: Math.ceil(implicitWidth)
-        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), Theme.chatTitleFloor)
+        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), AssistantAskBarTheme.titleFloor)
         Layout.fillWidth: true
         text: header.viewModel.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: Theme.islandText
-        font.pixelSize: Theme.chatTitleFont
+        color: ThemeColours.islandText
+        font.pixelSize: ThemeType.chatTitleFont
         font.weight: Font.DemiBold
     }
     Text {
@@ -68,12 +68,12 @@ RowLayout {
         text: header.viewModel.engineName
         textFormat: Text.PlainText
         elide: Text.ElideMiddle
-        color: Theme.withAlpha(Theme.islandText, 0.45)
-        font.pixelSize: Theme.chatEngineFont
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+        font.pixelSize: AssistantAskBarTheme.engineFont
     }
     Item {
         Layout.fillWidth: true
-        Layout.minimumWidth: Theme.spacingM
+        Layout.minimumWidth: ThemeMetrics.spacingM
     }
     // Its place in the row is as wide as the buttons while they show, and nothing otherwise;
     // they fade in and out.
@@ -92,8 +92,8 @@ RowLayout {
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: Theme.chatSpring.duration
-                    easing: Theme.chatSpring.easing
+                    duration: ThemeMotion.chatSpring.duration
+                    easing: ThemeMotion.chatSpring.easing
                 }
             }
         }

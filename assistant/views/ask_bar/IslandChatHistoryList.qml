@@ -17,7 +17,7 @@ IslandCardBackground {
 
     required property IslandChatHistoryModel viewModel
 
-    cornerRadius: Theme.islandCardRadius
+    cornerRadius: ThemeMetrics.islandCardRadius
     clip: true
 
     ColumnLayout {
@@ -27,15 +27,15 @@ IslandCardBackground {
         RowLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 34
-            Layout.leftMargin: Theme.spacingXl
-            Layout.rightMargin: Theme.spacingXl
-            spacing: Theme.chatSearchSpacing
+            Layout.leftMargin: ThemeMetrics.spacingXl
+            Layout.rightMargin: ThemeMetrics.spacingXl
+            spacing: AssistantAskBarTheme.searchSpacing
 
             SymbolIcon {
                 symbol: "magnifyingglass"
-                size: Theme.fontSubheadline
+                size: ThemeType.fontSubheadline
                 weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.45)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                 Accessible.ignored: true
             }
             TextField {
@@ -44,10 +44,10 @@ IslandCardBackground {
                 Layout.fillWidth: true
                 text: list.viewModel.query
                 placeholderText: qsTr("Search chats")
-                placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.4)
+                placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 Accessible.name: qsTr("Search chats")
-                color: Theme.islandText
-                font.pixelSize: Theme.chatRowFont
+                color: ThemeColours.islandText
+                font.pixelSize: AssistantAskBarTheme.rowFont
                 background: null
                 leftPadding: 0
                 rightPadding: 0
@@ -65,14 +65,14 @@ IslandCardBackground {
 
                 contentItem: SymbolIcon {
                     symbol: "xmark.circle.fill"
-                    size: Theme.fontCallout
+                    size: ThemeType.fontCallout
                     color: clearTint.color
 
                     IslandHoverColor {
                         id: clearTint
 
-                        resting: Theme.withAlpha(Theme.islandText, 0.4)
-                        hovered: Theme.withAlpha(Theme.islandText, 0.8)
+                        resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                        hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
                     }
                 }
             }
@@ -81,20 +81,20 @@ IslandCardBackground {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: Theme.assistantDivider
+            color: ThemeColours.assistantDivider
         }
 
         Text {
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.chatFooterSpacing
-            Layout.rightMargin: Theme.chatFooterSpacing
-            Layout.topMargin: Theme.spacingXl
+            Layout.leftMargin: AssistantAskBarTheme.footerSpacing
+            Layout.rightMargin: AssistantAskBarTheme.footerSpacing
+            Layout.topMargin: ThemeMetrics.spacingXl
             visible: list.viewModel.emptyText.length > 0
             text: list.viewModel.emptyText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: Theme.withAlpha(Theme.islandText, 0.4)
-            font.pixelSize: Theme.chatRowFont
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+            font.pixelSize: AssistantAskBarTheme.rowFont
         }
 
         ListView {
@@ -102,12 +102,12 @@ IslandCardBackground {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.leftMargin: Theme.spacingS
-            Layout.rightMargin: Theme.spacingS
+            Layout.leftMargin: ThemeMetrics.spacingS
+            Layout.rightMargin: ThemeMetrics.spacingS
             visible: list.viewModel.emptyText.length === 0
             clip: true
-            spacing: Theme.spacingXxs
-            bottomMargin: Theme.spacingM
+            spacing: ThemeMetrics.spacingXxs
+            bottomMargin: ThemeMetrics.spacingM
             model: list.viewModel.rows
             ScrollBar.vertical: ScrollBar {
                 policy: ScrollBar.AsNeeded
@@ -125,10 +125,10 @@ IslandCardBackground {
                     id: dayLabel
 
                     IslandPanelTitle {
-                        leftPadding: Theme.spacingL
-                        rightPadding: Theme.spacingL
-                        topPadding: Theme.spacingL
-                        bottomPadding: Theme.spacingXxs
+                        leftPadding: ThemeMetrics.spacingL
+                        rightPadding: ThemeMetrics.spacingL
+                        topPadding: ThemeMetrics.spacingL
+                        bottomPadding: ThemeMetrics.spacingXxs
                         text: historyRow.modelData.label
                     }
                 }
@@ -137,24 +137,24 @@ IslandCardBackground {
 
                     IslandButton {
                         kind: IslandButtonStyle.Rounded
-                        cornerRadius: Theme.assistantSessionRowRadius
+                        cornerRadius: AssistantAskBarTheme.sessionRowRadius
                         Accessible.name: titleText.text
                         Accessible.selected: historyRow.modelData.current
                         onClicked: list.viewModel.open(historyRow.modelData.id)
 
                         background: Rectangle {
-                            radius: Theme.assistantSessionRowRadius
-                            color: historyRow.modelData.current ? Theme.withAlpha(Theme.islandText, 0.1) : "transparent"
+                            radius: AssistantAskBarTheme.sessionRowRadius
+                            color: historyRow.modelData.current ? ThemeColours.withAlpha(ThemeColours.islandText, 0.1) : "transparent"
                         }
                         contentItem: RowLayout {
-                            spacing: Theme.spacingL
+                            spacing: ThemeMetrics.spacingL
 
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                Layout.leftMargin: Theme.spacingL
-                                Layout.topMargin: Theme.chatSearchSpacing
-                                Layout.bottomMargin: Theme.chatSearchSpacing
-                                spacing: Theme.spacingXxs
+                                Layout.leftMargin: ThemeMetrics.spacingL
+                                Layout.topMargin: AssistantAskBarTheme.searchSpacing
+                                Layout.bottomMargin: AssistantAskBarTheme.searchSpacing
+                                spacing: ThemeMetrics.spacingXxs
 
                                 Text {
                                     id: titleText
@@ -164,8 +164,8 @@ IslandCardBackground {
                                     textFormat: Text.RichText
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
-                                    color: historyRow.modelData.current ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.88)
-                                    font.pixelSize: Theme.chatRowFont
+                                    color: historyRow.modelData.current ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
+                                    font.pixelSize: AssistantAskBarTheme.rowFont
                                     font.weight: historyRow.modelData.current ? Font.DemiBold : Font.Medium
                                 }
                                 Text {
@@ -175,18 +175,18 @@ IslandCardBackground {
                                     textFormat: Text.RichText
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
-                                    color: Theme.withAlpha(Theme.islandText, 0.5)
-                                    font.pixelSize: Theme.chatDetailFont
+                                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                                    font.pixelSize: AssistantAskBarTheme.detailFont
                                 }
                             }
                             Text {
                                 Layout.alignment: Qt.AlignTop
-                                Layout.topMargin: Theme.chatSearchSpacing
-                                Layout.rightMargin: Theme.spacingL
+                                Layout.topMargin: AssistantAskBarTheme.searchSpacing
+                                Layout.rightMargin: ThemeMetrics.spacingL
                                 text: historyRow.modelData.time
                                 textFormat: Text.PlainText
-                                color: Theme.withAlpha(Theme.islandText, 0.4)
-                                font.pixelSize: Theme.chatTimeFont
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                                font.pixelSize: AssistantAskBarTheme.timeFont
                             }
                         }
                     }

@@ -8,7 +8,7 @@ IslandButton {
     id: button
 
     kind: IslandButtonStyle.Rounded
-    cornerRadius: Theme.islandCardRadius
+    cornerRadius: ThemeMetrics.islandCardRadius
     ToolTip.visible: hovered
     ToolTip.text: qsTr("Jump to the latest message")
     Accessible.name: qsTr("Jump to the latest message")
@@ -17,16 +17,16 @@ IslandButton {
         implicitWidth: 28
         implicitHeight: 28
         radius: width / 2
-        color: Theme.islandBackdrop
+        color: ThemeColours.islandBackdrop
         border.width: 1
-        border.color: Theme.withAlpha(Theme.islandText, 0.12)
+        border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
 
         SymbolIcon {
             anchors.centerIn: parent
             symbol: "arrow.down"
-            size: Theme.fontCallout
+            size: ThemeType.fontCallout
             weight: Font.Bold
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
     }
 }

@@ -10,36 +10,36 @@ Item {
     property string label
     signal removed
 
-    implicitWidth: row.implicitWidth + 2 * Theme.spacingL
+    implicitWidth: row.implicitWidth + 2 * ThemeMetrics.spacingL
     implicitHeight: 30
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radiusMedium
-        color: Theme.withAlpha(Theme.islandText, 0.08)
+        radius: ThemeMetrics.radiusMedium
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
     }
     RowLayout {
         id: row
 
         anchors.centerIn: parent
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         SymbolIcon {
             symbol: "camera.viewfinder"
-            size: Theme.chatWarningFont
-            color: Theme.withAlpha(Theme.islandText, 0.5)
+            size: AssistantAskBarTheme.warningFont
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
         }
         Text {
             text: missing.label
             textFormat: Text.PlainText
-            color: Theme.withAlpha(Theme.islandText, 0.5)
-            font.pixelSize: Theme.chatWarningFont
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+            font.pixelSize: AssistantAskBarTheme.warningFont
             font.weight: Font.DemiBold
         }
     }
     IslandChatRemoveButton {
-        x: parent.width - width + Theme.spacingM
-        y: -Theme.spacingM
+        x: parent.width - width + ThemeMetrics.spacingM
+        y: -ThemeMetrics.spacingM
         onClicked: missing.removed()
     }
 }

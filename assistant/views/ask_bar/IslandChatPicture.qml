@@ -24,14 +24,14 @@ Item {
     PictureThumbnailItem {
         anchors.fill: parent
         image: picture.image
-        cornerRadius: Theme.radiusMedium
+        cornerRadius: ThemeMetrics.radiusMedium
     }
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radiusMedium
+        radius: ThemeMetrics.radiusMedium
         color: "transparent"
         border.width: 1
-        border.color: Theme.withAlpha(Theme.islandText, 0.14)
+        border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.14)
     }
     HoverHandler {
         id: hover

@@ -8,14 +8,14 @@ IslandButton {
     id: button
 
     kind: IslandButtonStyle.Text
-    padding: Theme.chatRemoveInset
+    padding: AssistantAskBarTheme.removeInset
     ToolTip.visible: hovered
     ToolTip.text: qsTr("Remove Image")
     Accessible.name: qsTr("Remove Image")
 
     contentItem: SymbolIcon {
         symbol: "xmark.circle.fill"
-        size: Theme.fontBody
-        color: Theme.islandText
+        size: ThemeType.fontBody
+        color: ThemeColours.islandText
     }
 }

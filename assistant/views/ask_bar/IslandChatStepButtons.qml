@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
     radius: height / 2
-    color: Theme.withAlpha(Theme.islandText, 0.12)
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
 
     component StepButton: IslandButton {
         id: button
@@ -33,9 +33,9 @@ Rectangle {
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: button.symbol
-                size: Theme.fontSubheadline
+                size: ThemeType.fontSubheadline
                 weight: Font.Bold
-                color: Theme.withAlpha(Theme.islandText, button.enabled ? 0.85 : 0.3)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, button.enabled ? 0.85 : 0.3)
             }
         }
     }

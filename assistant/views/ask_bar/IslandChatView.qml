@@ -15,12 +15,12 @@ Rectangle {
     implicitHeight: 560
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Ask Korvane")
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     // The page fills the frame the island gives the bar, its own edges the island's.
     ColumnLayout {
         anchors.fill: parent
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         IslandChatHeader {
             Layout.fillWidth: true

@@ -7,13 +7,13 @@ import Korvane.Ui
 RowLayout {
     property string message
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     SymbolIcon {
         Layout.alignment: Qt.AlignTop
         symbol: "exclamationmark.triangle.fill"
-        size: Theme.fontCaption
-        color: Theme.islandOrange
+        size: ThemeType.fontCaption
+        color: ThemeColours.islandOrange
         Accessible.ignored: true
     }
     Text {
@@ -23,8 +23,8 @@ RowLayout {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.chatWarningFont
+        color: ThemeColours.islandTextSecondary
+        font.pixelSize: AssistantAskBarTheme.warningFont
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

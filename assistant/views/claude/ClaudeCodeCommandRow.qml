@@ -15,30 +15,30 @@ Item {
 
     signal copyRequested(string command)
 
-    implicitHeight: line.implicitHeight + 2 * Theme.spacingXs
-    implicitWidth: line.implicitWidth + 2 * Theme.spacingM
+    implicitHeight: line.implicitHeight + 2 * ThemeMetrics.spacingXs
+    implicitWidth: line.implicitWidth + 2 * ThemeMetrics.spacingM
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radiusSmall
-        color: Theme.textQuaternary
+        radius: ThemeMetrics.radiusSmall
+        color: ThemeColours.textQuaternary
         opacity: 0.3
     }
     RowLayout {
         id: line
 
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacingM
-        anchors.rightMargin: Theme.spacingM
-        spacing: Theme.spacingM
+        anchors.leftMargin: ThemeMetrics.spacingM
+        anchors.rightMargin: ThemeMetrics.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Text {
-            Layout.preferredWidth: Theme.spacingXxxl * 3 + Theme.spacingXs
+            Layout.preferredWidth: ThemeMetrics.spacingXxxl * 3 + ThemeMetrics.spacingXs
             text: row.label
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontCaption
+            font.pixelSize: ThemeType.fontCaption
             font.weight: Font.Medium
-            color: Theme.textSecondary
+            color: ThemeColours.textSecondary
         }
         TextEdit {
             id: commandText
@@ -49,19 +49,19 @@ Item {
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
-            font.family: Theme.monospaceFamily
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textPrimary
+            font.family: ThemeType.monospaceFamily
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textPrimary
             clip: true
 
             TextMetrics {
                 id: metrics
 
-                font.family: Theme.monospaceFamily
-                font.pixelSize: Theme.fontCaption
+                font.family: ThemeType.monospaceFamily
+                font.pixelSize: ThemeType.fontCaption
                 text: row.command
                 elide: Text.ElideMiddle
-                elideWidth: Math.max(0, commandText.width - Theme.spacingXs)
+                elideWidth: Math.max(0, commandText.width - ThemeMetrics.spacingXs)
             }
         }
         ToolButton {
@@ -74,8 +74,8 @@ Item {
             ToolTip.visible: hovered
             contentItem: SymbolIcon {
                 symbol: row.copied ? "checkmark" : "doc.on.doc"
-                size: Theme.fontBody
-                color: Theme.textSecondary
+                size: ThemeType.fontBody
+                color: ThemeColours.textSecondary
             }
             onClicked: {
                 row.copyRequested(row.command)

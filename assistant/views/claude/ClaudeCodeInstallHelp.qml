@@ -18,59 +18,59 @@ SettingsSection {
 
     RowLayout {
         visible: help.installed === RemoteModelEditViewModel.Unknown
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         ProgressSpinner {
-            implicitWidth: Theme.fontBody
-            implicitHeight: Theme.fontBody
-            color: Theme.textSecondary
+            implicitWidth: ThemeType.fontBody
+            implicitHeight: ThemeType.fontBody
+            color: ThemeColours.textSecondary
         }
         Text {
             text: qsTr("Looking for Claude Code…")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
     }
     RowLayout {
         Layout.fillWidth: true
         visible: help.installed === RemoteModelEditViewModel.Yes
-        spacing: Theme.spacingXs
+        spacing: ThemeMetrics.spacingXs
 
         SymbolIcon {
             Layout.alignment: Qt.AlignTop
             symbol: "checkmark.circle.fill"
-            size: Theme.fontCaption + Theme.spacingXxs
-            color: Theme.textSecondary
+            size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
+            color: ThemeColours.textSecondary
         }
         Text {
             Layout.fillWidth: true
             text: qsTr("Claude Code is installed. If a check fails with a sign-in error, run “claude” in a terminal once and sign in.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
     }
     ColumnLayout {
         Layout.fillWidth: true
         visible: help.installed === RemoteModelEditViewModel.No
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         RowLayout {
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             SymbolIcon {
                 symbol: "exclamationmark.triangle.fill"
-                size: Theme.fontCaption + Theme.spacingXxs
-                color: Theme.warning
+                size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
+                color: ThemeColours.warning
             }
             Text {
                 text: qsTr("Claude Code isn't installed on this computer.")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: ThemeType.fontCaption
                 font.weight: Font.Medium
-                color: Theme.warning
+                color: ThemeColours.warning
             }
         }
         Text {
@@ -78,8 +78,8 @@ SettingsSection {
             text: qsTr("Install it in a terminal with this, then run “claude” once and sign in:")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
         ClaudeCodeCommandRow {
             Layout.fillWidth: true
@@ -90,8 +90,8 @@ SettingsSection {
         Text {
             text: qsTr("Reopen this window after installing.")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
     }
 }

@@ -12,7 +12,7 @@ ColumnLayout {
 
     required property ClaudeCodeSetupModel model
 
-    spacing: Theme.spacingXxxl
+    spacing: ThemeMetrics.spacingXxxl
 
     SettingsSection {
         Layout.fillWidth: true
@@ -25,15 +25,15 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: qsTr("Claude Model")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             ComboBox {
                 Layout.preferredWidth: 220
                 Accessible.name: qsTr("Claude Model")
                 model: setup.model.modelOptions
                 currentIndex: setup.model.modelIndex
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
                 onActivated: index => setup.model.modelIndex = index
             }
         }
@@ -44,15 +44,15 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: qsTr("Effort")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             ComboBox {
                 Layout.preferredWidth: 220
                 Accessible.name: qsTr("Effort")
                 model: setup.model.effortOptions
                 currentIndex: setup.model.effortIndex
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
                 onActivated: index => setup.model.effortIndex = index
             }
         }
@@ -63,13 +63,13 @@ ColumnLayout {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             Text {
                 text: qsTr("Project Folder")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             Text {
                 Layout.fillWidth: true
@@ -77,10 +77,10 @@ ColumnLayout {
                 text: setup.model.folderText
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
-                font.pixelSize: Theme.fontBody
-                color: !setup.model.folderChosen ? Theme.textSecondary
-                                                 : setup.model.folderValid ? Theme.textPrimary
-                                                                           : Theme.failure
+                font.pixelSize: ThemeType.fontBody
+                color: !setup.model.folderChosen ? ThemeColours.textSecondary
+                                                 : setup.model.folderValid ? ThemeColours.textPrimary
+                                                                           : ThemeColours.failure
                 ToolTip.text: setup.model.folderPath
                 ToolTip.visible: setup.model.folderChosen && folderHover.hovered
 

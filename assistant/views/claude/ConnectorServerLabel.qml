@@ -8,18 +8,18 @@ RowLayout {
 
     property string name
 
-    spacing: Theme.spacingXs
+    spacing: ThemeMetrics.spacingXs
 
     SymbolIcon {
         symbol: "exclamationmark.triangle.fill"
-        size: Theme.fontCaption + Theme.spacingXxs
-        color: Theme.warning
+        size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
+        color: ThemeColours.warning
     }
     Text {
         text: label.name
         textFormat: Text.PlainText
-        font.pixelSize: Theme.fontCaption
+        font.pixelSize: ThemeType.fontCaption
         font.weight: Font.Medium
-        color: Theme.warning
+        color: ThemeColours.warning
     }
 }

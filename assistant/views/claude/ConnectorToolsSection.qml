@@ -25,15 +25,15 @@ SettingsSection {
             Layout.fillWidth: true
             text: qsTr("How connectors are allowed")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontBody
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
         }
         ComboBox {
             Layout.preferredWidth: 220
             Accessible.name: qsTr("How connectors are allowed")
             model: section.model.accessOptions
             currentIndex: section.model.accessIndex
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             onActivated: index => section.model.accessIndex = index
         }
     }
@@ -47,11 +47,11 @@ SettingsSection {
             property bool expanded: false
 
             Layout.fillWidth: true
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 CheckBox {
                     id: serverSwitch
@@ -74,32 +74,32 @@ SettingsSection {
                     Accessible.onPressAction: disclosure.clicked()
                     contentItem: SymbolIcon {
                         symbol: server.expanded ? "chevron.down" : "chevron.right"
-                        size: Theme.fontCaption
-                        color: Theme.textSecondary
+                        size: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
                     }
                     onClicked: server.expanded = !server.expanded
                 }
                 Text {
                     text: server.modelData.name
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontBody
+                    font.pixelSize: ThemeType.fontBody
                     font.weight: Font.Medium
-                    color: Theme.textPrimary
+                    color: ThemeColours.textPrimary
                 }
                 Text {
                     Layout.fillWidth: true
                     visible: text !== ""
                     text: server.modelData.countText
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacingXxxl
+                Layout.leftMargin: ThemeMetrics.spacingXxxl
                 visible: !section.model.readOnlyAccess && server.expanded
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
 
                 Repeater {
                     model: server.modelData.tools
@@ -109,7 +109,7 @@ SettingsSection {
 
                         required property var modelData
 
-                        spacing: Theme.spacingXs
+                        spacing: ThemeMetrics.spacingXs
 
                         CheckBox {
                             id: toolSwitch
@@ -125,8 +125,8 @@ SettingsSection {
                         SymbolIcon {
                             visible: tool.modelData.mayWrite
                             symbol: "pencil.circle.fill"
-                            size: Theme.fontBody
-                            color: Theme.warning
+                            size: ThemeType.fontBody
+                            color: ThemeColours.warning
                             ToolTip.text: qsTr("This tool can change things, not just read them.")
                             ToolTip.visible: pencilHover.hovered
 
@@ -137,14 +137,14 @@ SettingsSection {
                         Text {
                             text: tool.modelData.action
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.textPrimary
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textPrimary
                         }
                     }
                 }
                 LinkText {
                     text: qsTr("Allow all read-only")
-                    font.pixelSize: Theme.fontCaption
+                    font.pixelSize: ThemeType.fontCaption
                     onActivated: section.model.allowAllReadOnly(server.modelData.name)
                 }
             }
@@ -153,15 +153,15 @@ SettingsSection {
     ColumnLayout {
         Layout.fillWidth: true
         visible: section.model.connectors === ClaudeCodeSetupModel.WaitingForSignIn
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Text {
             Layout.fillWidth: true
             text: qsTr("Registered on this computer, but not signed in yet — adding a connector doesn't authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
         Repeater {
             model: section.model.waitingServers
@@ -176,15 +176,15 @@ SettingsSection {
     ColumnLayout {
         Layout.fillWidth: true
         visible: section.model.connectors === ClaudeCodeSetupModel.ConnectedWithoutTools
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Text {
             Layout.fillWidth: true
             text: qsTr("Connected, but its tools don't reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
         Repeater {
             model: section.model.connectedServers
@@ -195,7 +195,7 @@ SettingsSection {
                 required property var modelData
 
                 Layout.fillWidth: true
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 ConnectorServerLabel {
                     name: connected.modelData.name
@@ -214,8 +214,8 @@ SettingsSection {
             text: qsTr("Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
     }
     Text {
@@ -224,7 +224,7 @@ SettingsSection {
         text: qsTr("No connectors found yet. Run a Health Check to see what this folder can reach.")
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.pixelSize: Theme.fontCaption
-        color: Theme.textSecondary
+        font.pixelSize: ThemeType.fontCaption
+        color: ThemeColours.textSecondary
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 760
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ColumnLayout {
         anchors.fill: parent
@@ -28,19 +28,19 @@ Rectangle {
             contentWidth: availableWidth
 
             ColumnLayout {
-                width: scroll.availableWidth - 2 * Theme.spacingXxxl
-                x: Theme.spacingXxxl
-                spacing: Theme.spacingXxxl
+                width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+                x: ThemeMetrics.spacingXxxl
+                spacing: ThemeMetrics.spacingXxxl
 
                 Item {
-                    implicitHeight: Theme.spacingXs
+                    implicitHeight: ThemeMetrics.spacingXs
                 }
                 Text {
                     text: sheet.viewModel.title
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontTitle3
+                    font.pixelSize: ThemeType.fontTitle3
                     font.weight: Font.DemiBold
-                    color: Theme.textPrimary
+                    color: ThemeColours.textPrimary
                 }
                 ClaudeCodeInstallHelp {
                     Layout.fillWidth: true
@@ -52,19 +52,19 @@ Rectangle {
                     model: sheet.viewModel.setup
                 }
                 Item {
-                    implicitHeight: Theme.spacingXs
+                    implicitHeight: ThemeMetrics.spacingXs
                 }
             }
         }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Theme.separator
+            color: ThemeColours.separator
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Theme.spacingXl
-            spacing: Theme.spacingM
+            Layout.margins: ThemeMetrics.spacingXl
+            spacing: ThemeMetrics.spacingM
 
             PushButton {
                 text: qsTr("Health Check")
@@ -74,19 +74,19 @@ Rectangle {
             }
             ProgressSpinner {
                 visible: sheet.viewModel.check === RemoteModelEditViewModel.Running
-                implicitWidth: Theme.fontBody
-                implicitHeight: Theme.fontBody
-                color: Theme.textSecondary
+                implicitWidth: ThemeType.fontBody
+                implicitHeight: ThemeType.fontBody
+                color: ThemeColours.textSecondary
             }
             Text {
                 Layout.fillWidth: true
                 text: sheet.viewModel.checkText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: Theme.fontCaption
-                color: sheet.viewModel.check === RemoteModelEditViewModel.Failed ? Theme.failure
-                       : sheet.viewModel.check === RemoteModelEditViewModel.Passed ? Theme.success
-                                                                                   : Theme.textSecondary
+                font.pixelSize: ThemeType.fontCaption
+                color: sheet.viewModel.check === RemoteModelEditViewModel.Failed ? ThemeColours.failure
+                       : sheet.viewModel.check === RemoteModelEditViewModel.Passed ? ThemeColours.success
+                                                                                   : ThemeColours.textSecondary
             }
             PushButton {
                 text: qsTr("Cancel")

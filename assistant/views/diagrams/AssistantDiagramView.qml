@@ -16,18 +16,18 @@ Rectangle {
 
     required property AssistantDiagramViewModel viewModel
 
-    readonly property color primary: viewModel.dark ? Theme.islandText : Theme.textPrimary
-    readonly property color secondary: Theme.withAlpha(primary, 0.6)
+    readonly property color primary: viewModel.dark ? ThemeColours.islandText : ThemeColours.textPrimary
+    readonly property color secondary: ThemeColours.withAlpha(primary, 0.6)
     // Text sizes in whole points (10.5 and 11.5, rounded up).
     readonly property int headerFont: 11
     readonly property int placeholderFont: 12
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 16
-    radius: Theme.assistantDiagramRadius
-    color: viewModel.dark ? Theme.assistantDiagramDarkFill : Theme.assistantDiagramLightFill
+    radius: ThemeMetrics.assistantDiagramRadius
+    color: viewModel.dark ? ThemeColours.assistantDiagramDarkFill : ThemeColours.assistantDiagramLightFill
     border.width: 1
-    border.color: Theme.withAlpha(primary, 0.08)
+    border.color: ThemeColours.withAlpha(primary, 0.08)
 
     onWidthChanged: if (viewModel) viewModel.availableWidth = Math.max(width - 16, 0)
     Component.onCompleted: {
@@ -50,7 +50,7 @@ Rectangle {
         Accessible.name: help
         Accessible.selected: selected
         contentItem: Row {
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -82,7 +82,7 @@ Rectangle {
         x: 8
         y: 8
         width: root.width - 16
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         Item {
             width: parent.width
@@ -92,11 +92,11 @@ Rectangle {
                 id: leading
 
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingL
+                spacing: ThemeMetrics.spacingL
 
                 Row {
                     visible: root.viewModel.failed
-                    spacing: Theme.spacingXs
+                    spacing: ThemeMetrics.spacingXs
 
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -135,7 +135,7 @@ Rectangle {
             Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingL
+                spacing: ThemeMetrics.spacingL
 
                 HeaderButton {
                     id: copyButton
@@ -180,7 +180,7 @@ Rectangle {
             text: root.viewModel.code
             textFormat: Text.RichText
             wrapMode: Text.WrapAnywhere
-            font.family: Theme.monospaceFamily
+            font.family: ThemeType.monospaceFamily
             font.pixelSize: root.viewModel.codeFontSize
             color: root.primary
         }
@@ -211,10 +211,10 @@ Rectangle {
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 Rectangle {
                     anchors.fill: parent
-                    radius: Theme.assistantDiagramBadgeRadius
+                    radius: ThemeMetrics.assistantDiagramBadgeRadius
                     color: "transparent"
                     border.width: 1
-                    border.color: Theme.withAlpha(root.primary, pictureButton.hovered ? 0.25 : 0)
+                    border.color: ThemeColours.withAlpha(root.primary, pictureButton.hovered ? 0.25 : 0)
                 }
             }
         }
@@ -228,7 +228,7 @@ Rectangle {
                 id: placeholder
 
                 anchors.centerIn: parent
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
 
                 ProgressSpinner {
                     anchors.verticalCenter: parent.verticalCenter

@@ -9,15 +9,15 @@ Rectangle {
     required property AssistantDiagramViewModel viewModel
 
     implicitWidth: 460
-    implicitHeight: card.implicitHeight + 2 * Theme.spacingXxl
-    color: Theme.islandCard
+    implicitHeight: card.implicitHeight + 2 * ThemeMetrics.spacingXxl
+    color: ThemeColours.islandCard
 
     AssistantDiagramView {
         id: card
 
-        x: Theme.spacingXxl
-        y: Theme.spacingXxl
-        width: parent.width - 2 * Theme.spacingXxl
+        x: ThemeMetrics.spacingXxl
+        y: ThemeMetrics.spacingXxl
+        width: parent.width - 2 * ThemeMetrics.spacingXxl
         height: implicitHeight
         viewModel: root.viewModel
     }

@@ -9,7 +9,7 @@ Rectangle {
     id: root
 
     required property DiagramViewerViewModel viewModel
-    readonly property color tint: viewModel.dark ? Theme.islandText : Theme.textPrimary
+    readonly property color tint: viewModel.dark ? ThemeColours.islandText : ThemeColours.textPrimary
 
     color: viewModel.background
 
@@ -35,7 +35,7 @@ Rectangle {
     ImageViewerToolbar {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.viewerBarBottom
+        anchors.bottomMargin: ThemeMetrics.viewerBarBottom
         dark: root.viewModel.dark
 
         ImageZoomControls {

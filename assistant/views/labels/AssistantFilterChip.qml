@@ -17,8 +17,8 @@ IslandButton {
     property real maximumWidth: 10000
 
     readonly property bool selected: chip.selected
-    readonly property color foreground: selected ? Theme.assistantAccent
-                                                 : Theme.withAlpha(Theme.islandText, 0.7)
+    readonly property color foreground: selected ? ThemeColours.assistantAccent
+                                                 : ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
 
     kind: IslandButtonStyle.Capsule
     ToolTip.visible: hovered && help.length > 0
@@ -34,8 +34,8 @@ IslandButton {
         implicitWidth: Math.min(button.chip.width, button.maximumWidth)
         implicitHeight: AssistantLabelLook.chipHeight
         radius: height / 2
-        color: button.selected ? Theme.withAlpha(Theme.assistantAccent, 0.2)
-                               : Theme.withAlpha(Theme.islandText, 0.08)
+        color: button.selected ? ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.2)
+                               : ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 
         Row {
             id: face
@@ -52,8 +52,8 @@ IslandButton {
                 radius: width / 2
                 color: button.chip.kind === AssistantLabelFilterRowModel.Series ? button.chip.color : "transparent"
                 border.width: button.chip.kind === AssistantLabelFilterRowModel.Unlabeled ? 1 : 0
-                border.color: button.selected ? Theme.assistantAccent
-                                              : Theme.withAlpha(Theme.islandText, 0.55)
+                border.color: button.selected ? ThemeColours.assistantAccent
+                                              : ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
             }
             Text {
                 visible: button.chip.kind === AssistantLabelFilterRowModel.Series
@@ -78,8 +78,8 @@ IslandButton {
                 text: button.chip.countText
                 font.pixelSize: AssistantLabelLook.chipFont
                 font.weight: Font.DemiBold
-                color: button.selected ? Theme.withAlpha(Theme.assistantAccent, 0.7)
-                                       : Theme.withAlpha(Theme.islandText, 0.35)
+                color: button.selected ? ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.7)
+                                       : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
             }
             SymbolIcon {
                 visible: button.chip.kind === AssistantLabelFilterRowModel.Clear

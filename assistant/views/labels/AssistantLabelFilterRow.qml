@@ -77,7 +77,7 @@ Item {
                             implicitWidth: expandFace.implicitWidth + 2 * AssistantLabelLook.chipPadding
                             implicitHeight: AssistantLabelLook.chipHeight
                             radius: height / 2
-                            color: Theme.withAlpha(Theme.islandText, 0.08)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 
                             Item {
                                 id: expandFace
@@ -94,14 +94,14 @@ Item {
                                     text: root.viewModel.expandText
                                     font.pixelSize: AssistantLabelLook.chipFont
                                     font.weight: Font.DemiBold
-                                    color: Theme.withAlpha(Theme.islandText, 0.7)
+                                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                                 }
                                 SymbolIcon {
                                     anchors.centerIn: parent
                                     visible: root.viewModel.expanded
                                     symbol: "chevron.up"
                                     size: 8
-                                    color: Theme.withAlpha(Theme.islandText, 0.7)
+                                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                                 }
                             }
                         }

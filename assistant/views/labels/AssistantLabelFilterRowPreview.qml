@@ -8,15 +8,15 @@ Rectangle {
 
     required property AssistantLabelFilterRowModel viewModel
 
-    implicitWidth: 228 + 2 * Theme.spacingL
-    implicitHeight: Math.max(row.implicitHeight, 20) + 2 * Theme.spacingL
-    color: Theme.islandCard
+    implicitWidth: 228 + 2 * ThemeMetrics.spacingL
+    implicitHeight: Math.max(row.implicitHeight, 20) + 2 * ThemeMetrics.spacingL
+    color: ThemeColours.islandCard
 
     AssistantLabelFilterRow {
         id: row
 
-        x: Theme.spacingL
-        y: Theme.spacingL
+        x: ThemeMetrics.spacingL
+        y: ThemeMetrics.spacingL
         width: 228
         height: implicitHeight
         viewModel: root.viewModel

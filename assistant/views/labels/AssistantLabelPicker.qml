@@ -27,7 +27,7 @@ Item {
         shapeHeight: card.height
         cornerRadius: card.radius
         radius: AssistantLabelLook.pickerShadowRadius
-        color: Theme.assistantPickerShadow
+        color: ThemeColours.assistantPickerShadow
     }
 
     Rectangle {
@@ -35,7 +35,7 @@ Item {
 
         anchors.fill: parent
         radius: AssistantLabelLook.pickerRadius
-        color: Theme.assistantPickerFill
+        color: ThemeColours.assistantPickerFill
         clip: true
 
         Column {
@@ -56,7 +56,7 @@ Item {
                     y: AssistantLabelLook.titleSpacing * 2
                     symbol: "tag"
                     size: 10
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
                 Column {
                     width: parent.width - 2 * AssistantLabelLook.sectionPadding
@@ -70,14 +70,14 @@ Item {
                         textFormat: Text.PlainText
                         font.pixelSize: AssistantLabelLook.titleFont
                         font.weight: Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                     }
                     Text {
                         width: parent.width
                         text: root.viewModel.subtitle
                         textFormat: Text.PlainText
                         font.pixelSize: AssistantLabelLook.smallFont
-                        color: Theme.withAlpha(Theme.islandText, 0.5)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -105,8 +105,8 @@ Item {
                             IslandHoverColor {
                                 id: closeTint
 
-                                resting: Theme.withAlpha(Theme.islandText, 0.5)
-                                hovered: Theme.islandText
+                                resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                                hovered: ThemeColours.islandText
                             }
                         }
                     }
@@ -125,9 +125,9 @@ Item {
                 bottomPadding: AssistantLabelLook.headerPadding
                 background: null
                 font.pixelSize: AssistantLabelLook.fieldFont
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 placeholderText: root.viewModel.placeholder
-                placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                 Accessible.name: qsTr("Series name")
                 text: root.viewModel.query
                 onTextEdited: root.viewModel.query = text
@@ -151,7 +151,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Color")
                     font.pixelSize: AssistantLabelLook.smallFont
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
                 AssistantLabelSwatches {
                     id: colourRow
@@ -209,7 +209,7 @@ Item {
                                 text: root.viewModel.createText
                                 textFormat: Text.PlainText
                                 font.pixelSize: AssistantLabelLook.fieldFont
-                                color: Theme.withAlpha(Theme.islandText,
+                                color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                        root.viewModel.atCap ? 0.4 : 0.9)
                             }
                         }
@@ -239,7 +239,7 @@ Item {
                             background: Rectangle {
                                 radius: AssistantLabelLook.rowRadius
                                 color: seriesRow.modelData.state === AssistantLabelPickerModel.On
-                                       ? Theme.withAlpha(Theme.islandText, 0.1) : "transparent"
+                                       ? ThemeColours.withAlpha(ThemeColours.islandText, 0.1) : "transparent"
                             }
                             contentItem: Item {
                                 Rectangle {
@@ -261,7 +261,7 @@ Item {
                                     text: seriesRow.modelData.name
                                     textFormat: Text.PlainText
                                     font.pixelSize: AssistantLabelLook.fieldFont
-                                    color: Theme.withAlpha(Theme.islandText, 0.9)
+                                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
                                 }
@@ -273,7 +273,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: seriesRow.modelData.countText
                                     font.pixelSize: AssistantLabelLook.smallFont
-                                    color: Theme.withAlpha(Theme.islandText, 0.4)
+                                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                                 }
                                 SymbolIcon {
                                     id: mark
@@ -283,7 +283,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     symbol: seriesRow.modelData.state === AssistantLabelPickerModel.Mixed ? "minus" : "checkmark"
                                     size: 10
-                                    color: Theme.assistantAccent
+                                    color: ThemeColours.assistantAccent
                                     opacity: seriesRow.modelData.state === AssistantLabelPickerModel.Off ? 0 : 1
                                 }
                             }
@@ -302,7 +302,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: AssistantLabelLook.hintFont
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
             }
 
             // Why the typed name makes no label.
@@ -317,7 +317,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: AssistantLabelLook.hintFont
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
             }
 
             // The limit note.
@@ -335,7 +335,7 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: AssistantLabelLook.smallFont
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             }
         }
     }
@@ -346,6 +346,6 @@ Item {
         radius: card.radius
         color: "transparent"
         border.width: 1
-        border.color: Theme.assistantPickerEdge
+        border.color: ThemeColours.assistantPickerEdge
     }
 }

@@ -8,15 +8,15 @@ Rectangle {
 
     required property AssistantLabelPickerModel viewModel
 
-    implicitWidth: picker.implicitWidth + 2 * Theme.spacingXxxl
-    implicitHeight: picker.implicitHeight + 2 * Theme.spacingXxxl + 6
-    color: Theme.islandFill
+    implicitWidth: picker.implicitWidth + 2 * ThemeMetrics.spacingXxxl
+    implicitHeight: picker.implicitHeight + 2 * ThemeMetrics.spacingXxxl + 6
+    color: ThemeColours.islandFill
 
     AssistantLabelPicker {
         id: picker
 
-        x: Theme.spacingXxxl
-        y: Theme.spacingXxxl
+        x: ThemeMetrics.spacingXxxl
+        y: ThemeMetrics.spacingXxxl
         width: implicitWidth
         height: implicitHeight
         viewModel: root.viewModel

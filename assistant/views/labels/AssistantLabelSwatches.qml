@@ -50,7 +50,7 @@ Row {
                 radius: width / 2
                 color: "transparent"
                 border.width: 2
-                border.color: Theme.withAlpha(Theme.islandText, 0.9)
+                border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                 opacity: root.selection === swatch.index ? 1 : 0
             }
 

@@ -5,5 +5,5 @@ import Korvane.Ui
 Rectangle {
     width: parent ? parent.width : 0
     height: visible ? 1 : 0
-    color: Theme.assistantDivider
+    color: ThemeColours.assistantDivider
 }

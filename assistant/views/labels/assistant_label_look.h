@@ -2,7 +2,7 @@
 
 // AssistantLabelLook: the fixed measures of the label views, for QML: the label picker card (its
 // width, corner, shadow, paddings, rows and fonts), the colour swatch row and the filter row's
-// chips. Colours come from Theme. One instance per engine; constants only. Main thread.
+// chips. Colours come from ThemeColours. One instance per engine; constants only. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

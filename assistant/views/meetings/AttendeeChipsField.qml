@@ -16,13 +16,13 @@ Item {
 
     required property AttendeeNames names
     property string prompt
-    property real maxHeight: Theme.attendeeSettingsMaxHeight
-    property color textColour: Theme.textPrimary
-    property color accent: Theme.link
+    property real maxHeight: ThemeMetrics.attendeeSettingsMaxHeight
+    property color textColour: ThemeColours.textPrimary
+    property color accent: ThemeColours.link
 
-    readonly property real contentHeight: flow.implicitHeight + 2 * Theme.attendeeFieldPadding
+    readonly property real contentHeight: flow.implicitHeight + 2 * AssistantMeetingsTheme.attendeeFieldPadding
 
-    implicitHeight: Math.min(maxHeight, Math.max(contentHeight, Theme.attendeeFieldMinHeight))
+    implicitHeight: Math.min(maxHeight, Math.max(contentHeight, AssistantMeetingsTheme.attendeeFieldMinHeight))
     Accessible.role: Accessible.Grouping
     Accessible.name: editor.inputLabel
     Accessible.onPressAction: input.forceActiveFocus()
@@ -39,12 +39,12 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.attendeeFieldRadius
-        color: Theme.withAlpha(field.textColour, Theme.attendeeFieldFillOpacity)
+        radius: AssistantMeetingsTheme.attendeeFieldRadius
+        color: ThemeColours.withAlpha(field.textColour, AssistantMeetingsTheme.attendeeFieldFillOpacity)
         border.width: 1
         border.color: input.activeFocus
-                      ? Theme.withAlpha(field.accent, Theme.attendeeFieldFocusEdgeOpacity)
-                      : Theme.withAlpha(field.textColour, Theme.attendeeFieldEdgeOpacity)
+                      ? ThemeColours.withAlpha(field.accent, AssistantMeetingsTheme.attendeeFieldFocusEdgeOpacity)
+                      : ThemeColours.withAlpha(field.textColour, AssistantMeetingsTheme.attendeeFieldEdgeOpacity)
     }
 
     // A click on the field outside the chips' buttons focuses the input.
@@ -73,12 +73,12 @@ Item {
         ChipFlowLayout {
             id: flow
 
-            x: Theme.attendeeFieldPadding
-            y: Theme.attendeeFieldPadding
-            width: field.width - 2 * Theme.attendeeFieldPadding
-            spacing: Theme.attendeeFlowSpacing
+            x: AssistantMeetingsTheme.attendeeFieldPadding
+            y: AssistantMeetingsTheme.attendeeFieldPadding
+            width: field.width - 2 * AssistantMeetingsTheme.attendeeFieldPadding
+            spacing: AssistantMeetingsTheme.attendeeFlowSpacing
             stretchesLastChild: true
-            lastChildMinWidth: Theme.attendeeInputMinWidth
+            lastChildMinWidth: AssistantMeetingsTheme.attendeeInputMinWidth
 
             Repeater {
                 model: field.names ? field.names.names : []
@@ -89,16 +89,16 @@ Item {
                     required property string modelData
                     required property int index
 
-                    implicitWidth: chipRow.implicitWidth + 2 * Theme.attendeeChipInset
-                    implicitHeight: Theme.attendeeChipHeight
+                    implicitWidth: chipRow.implicitWidth + 2 * AssistantMeetingsTheme.attendeeChipInset
+                    implicitHeight: AssistantMeetingsTheme.attendeeChipHeight
                     radius: height / 2
-                    color: Theme.withAlpha(field.textColour, Theme.attendeeChipFillOpacity)
+                    color: ThemeColours.withAlpha(field.textColour, AssistantMeetingsTheme.attendeeChipFillOpacity)
 
                     Row {
                         id: chipRow
 
                         anchors.centerIn: parent
-                        spacing: Theme.attendeeChipGap
+                        spacing: AssistantMeetingsTheme.attendeeChipGap
 
                         AbstractButton {
                             id: nameButton
@@ -115,15 +115,15 @@ Item {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                font.pixelSize: Theme.attendeeChipFont
+                                font.pixelSize: AssistantMeetingsTheme.attendeeChipFont
                                 font.weight: Font.Medium
                                 color: field.textColour
                             }
                         }
                         AbstractButton {
                             anchors.verticalCenter: parent.verticalCenter
-                            implicitWidth: Theme.attendeeRemoveBox
-                            implicitHeight: Theme.attendeeRemoveBox
+                            implicitWidth: AssistantMeetingsTheme.attendeeRemoveBox
+                            implicitHeight: AssistantMeetingsTheme.attendeeRemoveBox
                             Accessible.role: Accessible.Button
                             Accessible.name: editor.removeLabel(chip.modelData)
                             Accessible.onPressAction: editor.removeChip(chip.index)
@@ -132,9 +132,9 @@ Item {
                             onClicked: editor.removeChip(chip.index)
                             contentItem: SymbolIcon {
                                 symbol: "xmark"
-                                size: Theme.attendeeRemoveGlyph
+                                size: AssistantMeetingsTheme.attendeeRemoveGlyph
                                 weight: Font.Bold
-                                color: Theme.withAlpha(field.textColour, 0.55)
+                                color: ThemeColours.withAlpha(field.textColour, 0.55)
                             }
                         }
                     }
@@ -145,13 +145,13 @@ Item {
                 id: input
 
                 objectName: "attendee-input"
-                implicitHeight: Theme.attendeeChipHeight
+                implicitHeight: AssistantMeetingsTheme.attendeeChipHeight
                 padding: 0
                 text: editor.draft
                 placeholderText: editor.placeholder
-                placeholderTextColor: Theme.withAlpha(field.textColour, 0.35)
+                placeholderTextColor: ThemeColours.withAlpha(field.textColour, 0.35)
                 color: field.textColour
-                font.pixelSize: Theme.attendeeChipFont
+                font.pixelSize: AssistantMeetingsTheme.attendeeChipFont
                 background: null
                 Accessible.name: editor.inputLabel
                 onTextEdited: {

@@ -9,12 +9,12 @@ Rectangle {
 
     required property AttendeeNames viewModel
 
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     AttendeeChipsField {
-        x: Theme.spacingL
-        y: Theme.spacingL
-        width: preview.width - 2 * Theme.spacingL
+        x: ThemeMetrics.spacingL
+        y: ThemeMetrics.spacingL
+        width: preview.width - 2 * ThemeMetrics.spacingL
         names: preview.viewModel
         prompt: qsTr("e.g. Maya (design lead), Tom (backend), Priya (PM)")
     }

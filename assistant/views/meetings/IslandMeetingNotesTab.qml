@@ -35,11 +35,11 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: editorBar.top
-            anchors.bottomMargin: Theme.spacingM
+            anchors.bottomMargin: ThemeMetrics.spacingM
         }
         ScrollView {
             anchors.fill: field
-            anchors.margins: Theme.spacingS
+            anchors.margins: ThemeMetrics.spacingS
 
             TextArea {
                 objectName: "notesEditor"
@@ -48,9 +48,9 @@ Item {
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 selectByMouse: true
-                color: Theme.islandText
-                font.family: Theme.monospaceFamily
-                font.pixelSize: tab.model ? tab.model.editorFontSize : Theme.fontCallout
+                color: ThemeColours.islandText
+                font.family: ThemeType.monospaceFamily
+                font.pixelSize: tab.model ? tab.model.editorFontSize : ThemeType.fontCallout
                 text: tab.model ? tab.model.editorText : ""
                 onTextChanged: if (tab.model && text !== tab.model.editorText)
                                    tab.model.editorText = text
@@ -62,7 +62,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -71,8 +71,8 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: Theme.meetingNotesBylineFont
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                font.pixelSize: AssistantMeetingsTheme.meetingNotesBylineFont
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             }
             IslandCapsuleButton {
                 id: revert
@@ -91,7 +91,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 title: tab.model ? tab.model.doneTitle : ""
                 symbol: "checkmark"
-                tint: Theme.islandAccent
+                tint: ThemeColours.islandAccent
                 onClicked: tab.model.finishEditing()
             }
         }
@@ -103,45 +103,45 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         visible: tab.content === IslandMeetingNotesTabModel.Empty
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         TextEdit {
             visible: text !== ""
             width: parent.width
-            bottomPadding: Theme.spacingXs
+            bottomPadding: ThemeMetrics.spacingXs
             readOnly: true
             selectByMouse: true
             text: tab.model ? tab.model.summary : ""
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
-            font.pixelSize: Theme.meetingNotesSummaryFont
-            color: Theme.withAlpha(Theme.islandText, 0.85)
+            font.pixelSize: AssistantMeetingsTheme.meetingNotesSummaryFont
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
         }
         Text {
             width: parent.width
             text: tab.model ? tab.model.emptyCaption : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: Theme.meetingNotesEmptyFont
-            color: Theme.withAlpha(Theme.islandText, 0.45)
+            font.pixelSize: AssistantMeetingsTheme.meetingNotesEmptyFont
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
         }
         Row {
             visible: tab.model ? tab.model.answeringElsewhere : false
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             ProgressSpinner {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Theme.meetingNotesElsewhereFont
-                height: Theme.meetingNotesElsewhereFont
+                width: AssistantMeetingsTheme.meetingNotesElsewhereFont
+                height: AssistantMeetingsTheme.meetingNotesElsewhereFont
                 running: parent.visible
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: tab.model ? tab.model.elsewhereText : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.meetingNotesElsewhereFont
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                font.pixelSize: AssistantMeetingsTheme.meetingNotesElsewhereFont
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             }
         }
     }
@@ -160,7 +160,7 @@ Item {
             width: parent.width
             line: tab.model ? tab.model.progressLine : ""
             text: tab.model ? tab.model.progressText : ""
-            textSize: tab.model ? tab.model.textSize : Theme.fontBody
+            textSize: tab.model ? tab.model.textSize : ThemeType.fontBody
         }
     }
 
@@ -173,8 +173,8 @@ Item {
             id: header
 
             width: parent.width
-            height: Theme.meetingNotesHeaderHeight
-            spacing: Theme.spacingXs
+            height: AssistantMeetingsTheme.meetingNotesHeaderHeight
+            spacing: ThemeMetrics.spacingXs
 
             Text {
                 id: byline
@@ -185,8 +185,8 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
-                font.pixelSize: Theme.meetingNotesBylineFont
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                font.pixelSize: AssistantMeetingsTheme.meetingNotesBylineFont
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             }
             Row {
                 id: pager
@@ -194,11 +194,11 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: tab.model ? tab.model.showsPager : false
                 width: visible ? implicitWidth : 0
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 IslandIconButton {
                     symbol: "chevron.left"
-                    size: Theme.meetingNotesPagerSymbol
+                    size: AssistantMeetingsTheme.meetingNotesPagerSymbol
                     help: tab.model ? tab.model.previousHelp : ""
                     enabled: tab.model ? tab.model.canShowPrevious : false
                     onClicked: tab.model.showPrevious()
@@ -207,13 +207,13 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.model ? tab.model.counterText : ""
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.meetingNotesBylineFont
+                    font.pixelSize: AssistantMeetingsTheme.meetingNotesBylineFont
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.6)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
                 }
                 IslandIconButton {
                     symbol: "chevron.right"
-                    size: Theme.meetingNotesPagerSymbol
+                    size: AssistantMeetingsTheme.meetingNotesPagerSymbol
                     help: tab.model ? tab.model.nextHelp : ""
                     enabled: tab.model ? tab.model.canShowNext : false
                     onClicked: tab.model.showNext()
@@ -227,7 +227,7 @@ Item {
 
                 IslandIconButton {
                     symbol: "square.and.pencil"
-                    size: Theme.meetingNotesToolSymbol
+                    size: AssistantMeetingsTheme.meetingNotesToolSymbol
                     help: tab.model ? tab.model.editHelp : ""
                     onClicked: tab.model.beginEditing()
                 }
@@ -242,7 +242,7 @@ Item {
                 }
                 IslandIconButton {
                     symbol: "square.and.arrow.down"
-                    size: Theme.meetingNotesToolSymbol
+                    size: AssistantMeetingsTheme.meetingNotesToolSymbol
                     help: tab.model ? tab.model.saveHelp : ""
                     onClicked: tab.model.saveShownAnswer()
                 }
@@ -255,9 +255,9 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: header.bottom
-            anchors.topMargin: Theme.spacingM
+            anchors.topMargin: ThemeMetrics.spacingM
             anchors.bottom: followUp.top
-            anchors.bottomMargin: Theme.spacingM
+            anchors.bottomMargin: ThemeMetrics.spacingM
             contentWidth: width
             contentHeight: threadColumn.implicitHeight
             clip: true
@@ -270,32 +270,32 @@ Item {
             Column {
                 id: threadColumn
 
-                width: thread.width - Theme.spacingXs
-                spacing: Theme.spacingS
+                width: thread.width - ThemeMetrics.spacingXs
+                spacing: ThemeMetrics.spacingS
 
                 Row {
                     visible: question.text !== ""
                     width: parent.width
-                    spacing: Theme.chatAnswerSpacing
+                    spacing: ThemeMetrics.chatAnswerSpacing
 
                     SymbolIcon {
                         symbol: "list.clipboard"
-                        size: Theme.meetingNotesQuestionFont
+                        size: AssistantMeetingsTheme.meetingNotesQuestionFont
                         weight: Font.DemiBold
-                        color: Theme.withAlpha(Theme.islandText, 0.55)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                     }
                     TextEdit {
                         id: question
 
-                        width: parent.width - Theme.meetingNotesQuestionFont - parent.spacing
+                        width: parent.width - AssistantMeetingsTheme.meetingNotesQuestionFont - parent.spacing
                         readOnly: true
                         selectByMouse: true
                         text: tab.model ? tab.model.question : ""
                         textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.Wrap
-                        font.pixelSize: Theme.meetingNotesQuestionFont
+                        font.pixelSize: AssistantMeetingsTheme.meetingNotesQuestionFont
                         font.weight: Font.DemiBold
-                        color: Theme.withAlpha(Theme.islandText, 0.55)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                     }
                 }
                 IslandDivider {
@@ -312,12 +312,12 @@ Item {
                         required property int index
 
                         width: threadColumn.width
-                        spacing: Theme.spacingS
+                        spacing: ThemeMetrics.spacingS
 
                         Item {
                             visible: answer.index > 0
                             width: 1
-                            height: Theme.spacingXs - answer.spacing
+                            height: ThemeMetrics.spacingXs - answer.spacing
                         }
                         IslandDivider {
                             visible: answer.index > 0
@@ -325,14 +325,14 @@ Item {
                         }
                         Row {
                             visible: answer.modelData.originText !== ""
-                            spacing: Theme.spacingXs
+                            spacing: ThemeMetrics.spacingXs
 
                             SymbolIcon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: answer.modelData.originSymbol
-                                size: Theme.meetingNotesOriginFont
+                                size: AssistantMeetingsTheme.meetingNotesOriginFont
                                 weight: Font.DemiBold
-                                color: Theme.islandAccent
+                                color: ThemeColours.islandAccent
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -342,25 +342,25 @@ Item {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                font.pixelSize: Theme.meetingNotesOriginFont
+                                font.pixelSize: AssistantMeetingsTheme.meetingNotesOriginFont
                                 font.weight: Font.DemiBold
-                                color: Theme.islandAccent
+                                color: ThemeColours.islandAccent
                             }
                         }
                         AssistantAnswerView {
                             width: parent.width
                             text: answer.modelData.text
-                            textSize: tab.model ? tab.model.textSize : Theme.fontBody
+                            textSize: tab.model ? tab.model.textSize : ThemeType.fontBody
                         }
                     }
                 }
                 IslandAnswerProgress {
                     visible: tab.model ? tab.model.showsProgress : false
                     width: parent.width
-                    topPadding: Theme.spacingXs
+                    topPadding: ThemeMetrics.spacingXs
                     line: tab.model ? tab.model.progressLine : ""
                     text: tab.model ? tab.model.progressText : ""
-                    textSize: tab.model ? tab.model.textSize : Theme.fontBody
+                    textSize: tab.model ? tab.model.textSize : ThemeType.fontBody
                 }
             }
 

@@ -9,11 +9,11 @@ Rectangle {
 
     required property IslandMeetingNotesTabModel viewModel
 
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandMeetingNotesTab {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXxl
+        anchors.margins: ThemeMetrics.spacingXxl
         model: root.viewModel
     }
 }

@@ -12,7 +12,7 @@ Rectangle {
 
     implicitWidth: 460
     implicitHeight: 520
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandMeetingSessionPanel {
         anchors.fill: parent

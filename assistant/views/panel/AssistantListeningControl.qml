@@ -40,7 +40,7 @@ Row {
             since: control.viewModel.elapsedSince
             font.pixelSize: AssistantTranscriptLook.listeningFont
             font.bold: true
-            color: Theme.islandText
+            color: ThemeColours.islandText
             Accessible.ignored: true
         }
     }
@@ -65,7 +65,7 @@ Row {
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
-                color: Theme.panelColour(button.look.capsuleFill)
+                color: ThemeColourRoles.panelColour(button.look.capsuleFill)
             }
 
             Row {
@@ -79,7 +79,7 @@ Row {
                     symbol: button.look.symbol
                     size: 10.5
                     weight: Font.Bold
-                    color: Theme.panelColour(button.look.symbolColour)
+                    color: ThemeColourRoles.panelColour(button.look.symbolColour)
                 }
 
                 Text {
@@ -92,7 +92,7 @@ Row {
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 9
                     maximumLineCount: 1
-                    color: Theme.panelColour(button.look.titleColour)
+                    color: ThemeColourRoles.panelColour(button.look.titleColour)
                 }
             }
         }

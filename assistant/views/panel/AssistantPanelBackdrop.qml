@@ -4,7 +4,7 @@ import QtQuick
 import Korvane.Ui
 
 Rectangle {
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     AssistantWindowDragArea {
         anchors.fill: parent

@@ -17,8 +17,8 @@ Item {
     required property AssistantPanelViewModel viewModel
 
     readonly property real panelRadius: 22
-    readonly property real padding: Theme.spacingXl
-    readonly property real spacing: Theme.spacingM
+    readonly property real padding: ThemeMetrics.spacingXl
+    readonly property real spacing: ThemeMetrics.spacingM
     readonly property real headerHeight: 28
     readonly property real paneRadius: 14
 
@@ -238,7 +238,7 @@ Item {
         anchors.fill: parent
         radius: root.panelRadius
         color: "transparent"
-        border.color: Theme.withAlpha(Theme.islandText, 0.10)
+        border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.10)
         border.width: 1
     }
 }

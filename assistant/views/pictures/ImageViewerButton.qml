@@ -11,11 +11,11 @@ AbstractButton {
     property string label
     property bool disabled: false
     // The toolbar's text colour, which follows the diagram's appearance.
-    property color tint: Theme.textPrimary
+    property color tint: ThemeColours.textPrimary
 
     enabled: !disabled
-    implicitWidth: Theme.viewerButtonSize
-    implicitHeight: Theme.viewerButtonSize
+    implicitWidth: AssistantPicturesTheme.buttonSize
+    implicitHeight: AssistantPicturesTheme.buttonSize
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
     ToolTip.visible: hovered
@@ -27,13 +27,13 @@ AbstractButton {
     background: Rectangle {
         radius: height / 2
         color: button.down || button.hovered
-               ? Theme.withAlpha(button.tint, button.down ? 0.16 : 0.08)
+               ? ThemeColours.withAlpha(button.tint, button.down ? 0.16 : 0.08)
                : "transparent"
     }
     contentItem: SymbolIcon {
         symbol: button.symbol
-        size: Theme.viewerSymbolSize
+        size: AssistantPicturesTheme.symbolSize
         color: button.enabled ? button.tint
-                              : Theme.withAlpha(button.tint, 0.3)
+                              : ThemeColours.withAlpha(button.tint, 0.3)
     }
 }

@@ -3,10 +3,10 @@ import QtQuick
 import Korvane.Ui
 
 Rectangle {
-    property color tint: Theme.textPrimary
+    property color tint: ThemeColours.textPrimary
 
     width: 1
-    height: Theme.viewerDividerHeight
+    height: AssistantPicturesTheme.dividerHeight
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-    color: Theme.withAlpha(tint, 0.15)
+    color: ThemeColours.withAlpha(tint, 0.15)
 }

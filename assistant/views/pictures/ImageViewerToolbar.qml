@@ -10,10 +10,10 @@ Item {
 
     default property alias content: row.data
     property bool dark: false
-    readonly property color tint: dark ? Theme.islandText : Theme.textPrimary
+    readonly property color tint: dark ? ThemeColours.islandText : ThemeColours.textPrimary
 
-    implicitWidth: row.implicitWidth + 2 * Theme.viewerBarSideInset
-    implicitHeight: row.implicitHeight + 2 * Theme.viewerBarInset
+    implicitWidth: row.implicitWidth + 2 * AssistantPicturesTheme.barSideInset
+    implicitHeight: row.implicitHeight + 2 * AssistantPicturesTheme.barInset
 
     // A shadow of a few soft layers below the capsule.
     Repeater {
@@ -25,20 +25,20 @@ Item {
             width: bar.width + 2 * index
             height: bar.height + 2 * index
             radius: height / 2
-            color: Theme.withAlpha(Theme.viewerBarShadow, Theme.viewerBarShadow.a / (index + 2))
+            color: ThemeColours.withAlpha(AssistantPicturesTheme.barShadow, AssistantPicturesTheme.barShadow.a / (index + 2))
         }
     }
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: bar.dark ? Theme.viewerBarFillDark : Theme.viewerBarFillLight
+        color: bar.dark ? AssistantPicturesTheme.barFillDark : AssistantPicturesTheme.barFillLight
         border.width: 1
-        border.color: Theme.withAlpha(bar.tint, 0.08)
+        border.color: ThemeColours.withAlpha(bar.tint, 0.08)
     }
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: Theme.viewerBarSpacing
+        spacing: AssistantPicturesTheme.barSpacing
     }
 }

@@ -9,9 +9,9 @@ Row {
     id: controls
 
     required property ImageZoomModel zoom
-    property color tint: Theme.textPrimary
+    property color tint: ThemeColours.textPrimary
 
-    spacing: Theme.viewerBarSpacing
+    spacing: AssistantPicturesTheme.barSpacing
 
     ImageViewerButton {
         symbol: "minus.magnifyingglass"
@@ -22,13 +22,13 @@ Row {
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(Theme.viewerPercentWidth, implicitWidth)
+        width: Math.max(AssistantPicturesTheme.percentWidth, implicitWidth)
         horizontalAlignment: Text.AlignHCenter
         text: qsTr("%1%").arg(Math.round(controls.zoom.magnification * 100).toLocaleString(
                                   Qt.locale(), "f", 0))
-        font.pixelSize: Theme.fontCaption
+        font.pixelSize: ThemeType.fontCaption
         font.weight: Font.DemiBold
-        color: Theme.withAlpha(controls.tint, 0.6)
+        color: ThemeColours.withAlpha(controls.tint, 0.6)
     }
     ImageViewerButton {
         symbol: "plus.magnifyingglass"

@@ -11,7 +11,7 @@ Rectangle {
 
     required property ScreenshotViewerViewModel viewModel
 
-    color: Theme.viewerUnderPage
+    color: AssistantPicturesTheme.underPage
 
     ZoomableImageView {
         id: view
@@ -33,7 +33,7 @@ Rectangle {
     ImageViewerToolbar {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.viewerBarBottom
+        anchors.bottomMargin: ThemeMetrics.viewerBarBottom
 
         ImageZoomControls {
             zoom: root.viewModel.zoom
@@ -45,8 +45,8 @@ Rectangle {
             visible: root.viewModel.showsPixelSize
             anchors.verticalCenter: parent.verticalCenter
             text: root.viewModel.pixelSizeText
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
             Accessible.name: qsTr("Capture size in pixels")
         }
         ImageViewerDivider {

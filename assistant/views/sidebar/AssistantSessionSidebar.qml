@@ -57,8 +57,8 @@ Item {
                 AssistantSidebarTextButton {
                     text: root.viewModel.selecting ? qsTr("Done") : qsTr("Select")
                     semibold: true
-                    tint: root.viewModel.selecting ? Theme.assistantAccent
-                                                   : Theme.withAlpha(Theme.islandText, 0.5)
+                    tint: root.viewModel.selecting ? ThemeColours.assistantAccent
+                                                   : ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                     help: root.viewModel.selecting
                           ? qsTr("Stop selecting sessions")
                           : qsTr("Pick out several sessions to label or delete — or press and hold one in the list")
@@ -80,7 +80,7 @@ Item {
                 contentItem: Rectangle {
                     implicitHeight: AssistantSidebarLook.newSessionHeight
                     radius: AssistantSidebarLook.newSessionRadius
-                    color: Theme.withAlpha(Theme.islandText, 0.1)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
                     Row {
                         anchors.centerIn: parent
@@ -91,12 +91,12 @@ Item {
                             symbol: "plus"
                             size: AssistantSidebarLook.newSessionFont
                             weight: Font.DemiBold
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("New session")
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                             font.pixelSize: AssistantSidebarLook.newSessionFont
                             font.weight: Font.DemiBold
                         }
@@ -119,7 +119,7 @@ Item {
                         symbol: "magnifyingglass"
                         size: AssistantSidebarLook.searchSymbol
                         weight: Font.DemiBold
-                        color: Theme.withAlpha(Theme.islandText, 0.45)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                         Accessible.ignored: true
                     }
                     TextField {
@@ -128,10 +128,10 @@ Item {
                         Layout.fillWidth: true
                         background: null
                         padding: 0
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         font.pixelSize: AssistantSidebarLook.searchFont
                         placeholderText: qsTr("Search sessions")
-                        placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                        placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                         Accessible.name: qsTr("Search sessions")
                         text: root.viewModel.query
                         onTextEdited: root.viewModel.query = text
@@ -151,8 +151,8 @@ Item {
                             IslandHoverColor {
                                 id: clearTint
 
-                                resting: Theme.withAlpha(Theme.islandText, 0.4)
-                                hovered: Theme.withAlpha(Theme.islandText, 0.8)
+                                resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                                hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
                             }
                         }
                     }
@@ -185,7 +185,7 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 wrapMode: Text.Wrap
-                color: Theme.withAlpha(Theme.islandText, 0.45)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                 font.pixelSize: AssistantSidebarLook.messageFont
             }
 
@@ -239,7 +239,7 @@ Item {
             text: root.viewModel.savingOffText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: Theme.withAlpha(Theme.islandText, 0.4)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             font.pixelSize: AssistantSidebarLook.barFont
         }
     }

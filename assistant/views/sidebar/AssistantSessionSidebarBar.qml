@@ -33,8 +33,8 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 textFormat: Text.PlainText
-                color: bar.sidebar.hasTicks ? Theme.assistantAccent
-                                            : Theme.withAlpha(Theme.islandText, 0.35)
+                color: bar.sidebar.hasTicks ? ThemeColours.assistantAccent
+                                            : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                 font.pixelSize: AssistantSidebarLook.barFont
                 font.weight: Font.DemiBold
             }
@@ -46,7 +46,7 @@ Item {
             }
             Text {
                 text: "·"
-                color: Theme.withAlpha(Theme.islandText, 0.25)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.25)
                 font.pixelSize: AssistantSidebarLook.barFont
             }
             AssistantSidebarTextButton {
@@ -71,7 +71,7 @@ Item {
                 Layout.fillWidth: true
                 text: qsTr("Delete")
                 symbol: "trash"
-                tint: Theme.stopRed
+                tint: ThemeColours.stopRed
                 enabled: bar.sidebar.canDeleteSelected
                 onClicked: bar.sidebar.askToDeleteSelected()
             }
@@ -85,7 +85,7 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             wrapMode: Text.Wrap
-            color: Theme.stopRed
+            color: ThemeColours.stopRed
             font.pixelSize: AssistantSidebarLook.barFont
             font.weight: Font.DemiBold
         }
@@ -96,7 +96,7 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             wrapMode: Text.Wrap
-            color: Theme.withAlpha(Theme.islandText, 0.4)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             font.pixelSize: AssistantSidebarLook.barFont
         }
         RowLayout {
@@ -107,7 +107,7 @@ Item {
                 Layout.fillWidth: true
                 text: qsTr("Delete")
                 symbol: "trash"
-                tint: Theme.stopRed
+                tint: ThemeColours.stopRed
                 onClicked: bar.sidebar.deleteSelected()
             }
             AssistantSidebarActionButton {
@@ -126,7 +126,7 @@ Item {
             SymbolIcon {
                 symbol: "trash"
                 size: AssistantSidebarLook.barSymbol
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             }
             Text {
                 text: bar.sidebar.deletedText
@@ -134,7 +134,7 @@ Item {
                 Accessible.name: text
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                color: Theme.withAlpha(Theme.islandText, 0.55)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 font.pixelSize: AssistantSidebarLook.barFont
             }
             Item { Layout.fillWidth: true }
@@ -142,7 +142,7 @@ Item {
                 text: qsTr("Undo")
                 help: qsTr("Put these sessions back")
                 semibold: true
-                tint: Theme.assistantAccent
+                tint: ThemeColours.assistantAccent
                 onClicked: bar.sidebar.undoDeletion()
             }
         }

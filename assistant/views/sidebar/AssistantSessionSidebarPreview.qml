@@ -11,7 +11,7 @@ Rectangle {
 
     implicitWidth: 250
     implicitHeight: 560
-    color: Theme.islandCard
+    color: ThemeColours.islandCard
 
     AssistantSessionSidebar {
         anchors.fill: parent

@@ -18,7 +18,7 @@ Item {
     signal accepted()
     signal dismissed()
 
-    readonly property color tint: Theme.withAlpha(Theme.islandText, 0.55)
+    readonly property color tint: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
 
     implicitWidth: Math.min(content.implicitWidth + 2 * AssistantSidebarLook.suggestionPadding,
                             chip.maximumWidth)
@@ -42,7 +42,7 @@ Item {
             readonly property real r: (chip.height - AssistantSidebarLook.suggestionStroke) / 2
 
             strokeWidth: AssistantSidebarLook.suggestionStroke
-            strokeColor: Theme.withAlpha(Theme.islandText, 0.3)
+            strokeColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
             fillColor: "transparent"
             strokeStyle: ShapePath.DashLine
             dashPattern: [AssistantSidebarLook.suggestionDash, AssistantSidebarLook.suggestionGap]
@@ -106,7 +106,7 @@ Item {
                 symbol: "checkmark"
                 size: AssistantSidebarLook.suggestionSymbol
                 weight: Font.Bold
-                color: Theme.islandAccent
+                color: ThemeColours.islandAccent
             }
         }
         IslandButton {
@@ -123,7 +123,7 @@ Item {
                 symbol: "xmark"
                 size: AssistantSidebarLook.suggestionSymbol
                 weight: Font.Bold
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
             }
         }
     }

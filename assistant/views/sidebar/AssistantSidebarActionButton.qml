@@ -23,8 +23,8 @@ IslandButton {
     contentItem: Rectangle {
         implicitHeight: AssistantSidebarLook.actionHeight
         radius: AssistantSidebarLook.actionRadius
-        color: button.tinted ? Theme.withAlpha(button.tint, 0.18)
-                             : Theme.withAlpha(Theme.islandText, 0.1)
+        color: button.tinted ? ThemeColours.withAlpha(button.tint, 0.18)
+                             : ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
         Row {
             anchors.centerIn: parent
@@ -44,7 +44,7 @@ IslandButton {
                 text: button.text
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                color: button.tinted ? button.tint : Theme.withAlpha(Theme.islandText, 0.9)
+                color: button.tinted ? button.tint : ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                 font.pixelSize: AssistantSidebarLook.actionFont
                 font.weight: Font.DemiBold
             }

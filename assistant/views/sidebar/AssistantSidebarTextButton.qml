@@ -11,7 +11,7 @@ IslandButton {
 
     property string help
     property bool semibold: false
-    property color tint: Theme.withAlpha(Theme.islandText, 0.5)
+    property color tint: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
 
     kind: IslandButtonStyle.Text
     opacity: enabled ? 1 : 0.45

@@ -62,8 +62,8 @@ Item {
                                           || entry.labelChips.length > 0
     readonly property bool offersActions: !entry.isDay && !entry.renaming
                                           && !entry.sidebar.selecting
-    readonly property color labelColor: Theme.withAlpha(Theme.islandText, 0.5)
-    readonly property color quietColor: Theme.withAlpha(Theme.islandText, 0.35)
+    readonly property color labelColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+    readonly property color quietColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
 
     // A screen reader reads a session as an item of the list (its series, or where the search
     // found it, as its description); pressing it clicks it.
@@ -122,11 +122,11 @@ Item {
         contentItem: Rectangle {
             implicitHeight: content.implicitHeight + 2 * AssistantSidebarLook.rowVerticalPadding
             radius: AssistantSidebarLook.rowRadius
-            color: entry.active ? Theme.withAlpha(Theme.islandText, 0.13)
-                 : entry.selected ? Theme.withAlpha(Theme.islandAccent, 0.10)
-                 : entry.hovered ? Theme.withAlpha(Theme.islandText, 0.06) : "transparent"
+            color: entry.active ? ThemeColours.withAlpha(ThemeColours.islandText, 0.13)
+                 : entry.selected ? ThemeColours.withAlpha(ThemeColours.islandAccent, 0.10)
+                 : entry.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.06) : "transparent"
             border.width: AssistantSidebarLook.rowRing
-            border.color: entry.selected ? Theme.withAlpha(Theme.islandAccent, 0.85)
+            border.color: entry.selected ? ThemeColours.withAlpha(ThemeColours.islandAccent, 0.85)
                                          : "transparent"
 
             Row {
@@ -148,8 +148,8 @@ Item {
                         y: AssistantSidebarLook.tickTop
                         symbol: entry.selected ? "checkmark.circle.fill" : "circle"
                         size: AssistantSidebarLook.tickSize
-                        color: entry.selected ? Theme.islandAccent
-                                              : Theme.withAlpha(Theme.islandText, 0.3)
+                        color: entry.selected ? ThemeColours.islandAccent
+                                              : ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: entry.selected ? qsTr("Selected") : qsTr("Not selected")
                     }
@@ -175,7 +175,7 @@ Item {
                             symbol: "record.circle"
                             size: AssistantSidebarLook.recordSymbol
                             weight: Font.DemiBold
-                            color: Theme.islandRecordingRed
+                            color: ThemeColours.islandRecordingRed
                             Accessible.role: Accessible.StaticText
                             Accessible.name: qsTr("Recording")
                         }
@@ -193,7 +193,7 @@ Item {
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             maximumLineCount: 2
-                            color: Theme.withAlpha(Theme.islandText, entry.untitled ? 0.55 : 0.95)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, entry.untitled ? 0.55 : 0.95)
                             font.pixelSize: AssistantSidebarLook.rowTitleFont
                             font.weight: entry.active ? Font.DemiBold : Font.Medium
                         }
@@ -204,7 +204,7 @@ Item {
                             anchors.baseline: titleText.baseline
                             text: entry.time
                             textFormat: Text.PlainText
-                            color: Theme.withAlpha(Theme.islandText, 0.4)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                             font.pixelSize: AssistantSidebarLook.timeFont
                         }
                     }
@@ -218,9 +218,9 @@ Item {
                         implicitHeight: renameField.implicitHeight
                                         + 2 * AssistantSidebarLook.renameVerticalPadding
                         radius: AssistantSidebarLook.renameRadius
-                        color: Theme.withAlpha(Theme.islandText, 0.10)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.10)
                         border.width: 1
-                        border.color: Theme.withAlpha(Theme.islandAccent, 0.6)
+                        border.color: ThemeColours.withAlpha(ThemeColours.islandAccent, 0.6)
 
                         TextField {
                             id: renameField
@@ -231,10 +231,10 @@ Item {
                                    - returnMark.width - AssistantSidebarLook.titleSpacing
                             padding: 0
                             background: null
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                             font.pixelSize: AssistantSidebarLook.rowTitleFont
                             placeholderText: qsTr("Session name")
-                            placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
+                            placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                             Accessible.name: qsTr("Session name")
                             text: entry.sidebar.renameText
                             onTextEdited: entry.sidebar.renameText = text
@@ -372,24 +372,24 @@ Item {
                     Row {
                         visible: entry.detailKind === AssistantSessionSidebarRows.Snippet
                         width: parent.width
-                        spacing: Theme.spacingXs
+                        spacing: ThemeMetrics.spacingXs
 
                         SymbolIcon {
                             symbol: entry.snippetSymbol
-                            size: Theme.fontCaption2
-                            color: Theme.islandTextSecondary
+                            size: ThemeType.fontCaption2
+                            color: ThemeColours.islandTextSecondary
                             Accessible.ignored: true
                         }
                         Text {
-                            width: parent.width - Theme.fontCaption2 - parent.spacing
+                            width: parent.width - ThemeType.fontCaption2 - parent.spacing
                             text: entry.snippetMarkup
                             // Rich text built from the escaped excerpt.
                             textFormat: Text.RichText
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             maximumLineCount: 2
-                            color: Theme.islandTextSecondary
-                            font.pixelSize: Theme.fontCaption
+                            color: ThemeColours.islandTextSecondary
+                            font.pixelSize: ThemeType.fontCaption
                         }
                     }
                     Text {
@@ -402,7 +402,7 @@ Item {
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         maximumLineCount: 2
-                        color: Theme.withAlpha(Theme.islandText,
+                        color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                entry.detailKind === AssistantSessionSidebarRows.Summary ? 0.5 : 0.4)
                         font.pixelSize: AssistantSidebarLook.rowDetailFont
                     }
@@ -453,9 +453,9 @@ Item {
                 width: hoverButtons.implicitWidth + 2 * AssistantSidebarLook.hoverPadding
                 height: hoverButtons.implicitHeight + 2 * AssistantSidebarLook.hoverVerticalPadding
                 radius: AssistantSidebarLook.hoverRadius
-                color: Theme.sidebarHoverBar
+                color: ThemeColours.sidebarHoverBar
                 border.width: 1
-                border.color: Theme.withAlpha(Theme.islandText, 0.12)
+                border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
 
                 Row {
                     id: hoverButtons
@@ -486,7 +486,7 @@ Item {
                         enabled: entry.canDelete
                         symbol: "trash"
                         help: qsTr("Delete")
-                        tint: Theme.islandRecordingRed
+                        tint: ThemeColours.islandRecordingRed
                         Accessible.name: qsTr("Delete")
                         onClicked: entry.sidebar.deleteSession(entry.sessionID)
                     }

@@ -12,7 +12,7 @@ IslandButton {
 
     property string symbol
     property string help
-    property color tint: Theme.withAlpha(Theme.islandText, 0.75)
+    property color tint: ThemeColours.withAlpha(ThemeColours.islandText, 0.75)
 
     kind: IslandButtonStyle.Tab
     cornerRadius: AssistantSidebarLook.hoverButtonRadius

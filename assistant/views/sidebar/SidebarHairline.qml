@@ -3,6 +3,6 @@ import QtQuick
 import Korvane.Ui
 
 Rectangle {
-    implicitHeight: Theme.spacingHairline
-    color: Theme.withAlpha(Theme.islandText, 0.08)
+    implicitHeight: ThemeMetrics.spacingHairline
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 }

@@ -2,7 +2,7 @@
 
 // AssistantSidebarLook: the fixed measures of the sessions sidebar, for QML: its header, the
 // "New session" button, the search field, the rows, the bottom bars and the notices. Colours come
-// from Theme. One instance per engine; constants only. Main thread.
+// from ThemeColours. One instance per engine; constants only. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

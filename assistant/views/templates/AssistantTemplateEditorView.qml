@@ -19,7 +19,7 @@ Rectangle {
 
     implicitWidth: 480
     implicitHeight: 560
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     Shortcut {
         sequence: "Escape"
@@ -39,9 +39,9 @@ Rectangle {
                                          maximumLines * lineHeight) + topPadding + bottomPadding
         wrapMode: maximumLines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
         textFormat: TextEdit.PlainText
-        font.pixelSize: Theme.fontBody
-        color: Theme.textPrimary
-        placeholderTextColor: Theme.textSecondary
+        font.pixelSize: ThemeType.fontBody
+        color: ThemeColours.textPrimary
+        placeholderTextColor: ThemeColours.textSecondary
         // One-line fields save on Return, as the sheet's default button does.
         Keys.onReturnPressed: (event) => {
             if (field.maximumLines > 1) {
@@ -69,8 +69,8 @@ Rectangle {
     component FieldLabel: Text {
         Accessible.ignored: true
         textFormat: Text.PlainText
-        font.pixelSize: Theme.fontBody
-        color: Theme.textPrimary
+        font.pixelSize: ThemeType.fontBody
+        color: ThemeColours.textPrimary
     }
 
     ColumnLayout {
@@ -85,20 +85,20 @@ Rectangle {
             contentWidth: availableWidth
 
             ColumnLayout {
-                x: Theme.spacingXl
-                width: scroll.availableWidth - 2 * Theme.spacingXl
-                spacing: Theme.spacingXl
+                x: ThemeMetrics.spacingXl
+                width: scroll.availableWidth - 2 * ThemeMetrics.spacingXl
+                spacing: ThemeMetrics.spacingXl
 
                 Item {
-                    implicitHeight: Theme.spacingXs
+                    implicitHeight: ThemeMetrics.spacingXs
                 }
                 Text {
-                    Layout.leftMargin: Theme.spacingM
+                    Layout.leftMargin: ThemeMetrics.spacingM
                     text: sheet.viewModel.heading
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontTitle3
+                    font.pixelSize: ThemeType.fontTitle3
                     font.weight: Font.DemiBold
-                    color: Theme.textPrimary
+                    color: ThemeColours.textPrimary
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
@@ -107,7 +107,7 @@ Rectangle {
 
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         FieldLabel {
                             text: qsTr("Name")
@@ -121,7 +121,7 @@ Rectangle {
                     }
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         FieldLabel {
                             text: qsTr("Scenario")
@@ -132,31 +132,31 @@ Rectangle {
                         ComboBox {
                             id: scenario
 
-                            Layout.preferredWidth: Theme.templateScenarioWidth
+                            Layout.preferredWidth: ThemeMetrics.templateScenarioWidth
                             model: sheet.viewModel.scenarios
                             textRole: "title"
                             currentIndex: sheet.viewModel.scenarioIndex
                             Accessible.name: qsTr("Scenario")
                             onActivated: (index) => sheet.viewModel.scenarioIndex = index
                             contentItem: Row {
-                                leftPadding: Theme.spacingM
-                                spacing: Theme.spacingS
+                                leftPadding: ThemeMetrics.spacingM
+                                spacing: ThemeMetrics.spacingS
 
                                 SymbolIcon {
                                     anchors.verticalCenter: parent.verticalCenter
                                     symbol: scenario.currentIndex >= 0
                                             ? sheet.viewModel.scenarios[scenario.currentIndex].symbol
                                             : ""
-                                    size: Theme.fontBody
-                                    color: Theme.textSecondary
+                                    size: ThemeType.fontBody
+                                    color: ThemeColours.textSecondary
                                     Accessible.ignored: true
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: scenario.displayText
                                     textFormat: Text.PlainText
-                                    font.pixelSize: Theme.fontBody
-                                    color: Theme.textPrimary
+                                    font.pixelSize: ThemeType.fontBody
+                                    color: ThemeColours.textPrimary
                                 }
                             }
                             delegate: ItemDelegate {
@@ -173,21 +173,21 @@ Rectangle {
                                     scenario.popup.close()
                                 }
                                 contentItem: Row {
-                                    spacing: Theme.spacingS
+                                    spacing: ThemeMetrics.spacingS
 
                                     SymbolIcon {
                                         anchors.verticalCenter: parent.verticalCenter
                                         symbol: choice.modelData.symbol
-                                        size: Theme.fontBody
-                                        color: Theme.textSecondary
+                                        size: ThemeType.fontBody
+                                        color: ThemeColours.textSecondary
                                         Accessible.ignored: true
                                     }
                                     Text {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: choice.modelData.title
                                         textFormat: Text.PlainText
-                                        font.pixelSize: Theme.fontBody
-                                        color: Theme.textPrimary
+                                        font.pixelSize: ThemeType.fontBody
+                                        color: ThemeColours.textPrimary
                                     }
                                 }
                             }
@@ -201,7 +201,7 @@ Rectangle {
 
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         FieldLabel {
                             text: qsTr("Label")
@@ -249,32 +249,32 @@ Rectangle {
 
                     TextArea {
                         Layout.fillWidth: true
-                        Layout.minimumHeight: Theme.templateContextHeight
-                        Layout.preferredHeight: Math.max(Theme.templateContextHeight,
+                        Layout.minimumHeight: ThemeMetrics.templateContextHeight
+                        Layout.preferredHeight: Math.max(ThemeMetrics.templateContextHeight,
                                                          contentHeight + topPadding + bottomPadding)
                         wrapMode: TextEdit.Wrap
                         textFormat: TextEdit.PlainText
-                        font.pixelSize: Theme.fontCallout
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.textPrimary
                         Accessible.name: qsTr("Extra context")
                         text: sheet.viewModel.context
                         onTextChanged: if (text !== sheet.viewModel.context) sheet.viewModel.context = text
                     }
                 }
                 Item {
-                    implicitHeight: Theme.spacingXs
+                    implicitHeight: ThemeMetrics.spacingXs
                 }
             }
         }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Theme.separator
+            color: ThemeColours.separator
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: Theme.spacingXl
-            spacing: Theme.spacingM
+            Layout.margins: ThemeMetrics.spacingXl
+            spacing: ThemeMetrics.spacingM
 
             Item {
                 Layout.fillWidth: true

@@ -21,7 +21,7 @@ Item {
         width: Math.min(label.implicitWidth + 2 * AssistantTranscriptLook.placeholderInsetH, Math.max(0, row.width - AssistantTranscriptLook.placeholderFarSide))
         height: 28
         radius: AssistantTranscriptLook.thumbnailCorner
-        color: Theme.withAlpha(Theme.islandText, 0.08)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 
         Row {
             id: label
@@ -34,7 +34,7 @@ Item {
                 symbol: "camera.viewfinder"
                 size: 11
                 weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
             }
 
             Text {
@@ -43,7 +43,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: AssistantTranscriptLook.placeholderFont
                 font.weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
             }
         }
     }

@@ -100,7 +100,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: AssistantTranscriptLook.emptyFont
-                    color: Theme.withAlpha(Theme.islandText, 0.45)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                 }
             }
 
@@ -247,7 +247,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: AssistantTranscriptLook.statusFont
-            color: Theme.withAlpha(Theme.islandText, 0.55)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
         }
 
         // The bottom row, over a surface that drags the panel where the row is free.
@@ -304,7 +304,7 @@ Item {
                                 Rectangle {
                                     anchors.fill: parent
                                     radius: width / 2
-                                    color: Theme.withAlpha(Theme.islandText, 0.1)
+                                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
                                 }
 
                                 IslandSymbol {
@@ -312,7 +312,7 @@ Item {
                                     symbol: captureButton.modelData.symbol
                                     size: 12
                                     weight: Font.DemiBold
-                                    color: Theme.assistantAccent
+                                    color: ThemeColours.assistantAccent
                                 }
                             }
                         }

@@ -12,12 +12,12 @@ Rectangle {
 
     implicitWidth: 320
     implicitHeight: 560
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandCardBackground {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
-        cornerRadius: Theme.islandCardRadius
+        anchors.margins: ThemeMetrics.spacingXl
+        cornerRadius: ThemeMetrics.islandCardRadius
         clip: true
 
         AssistantTranscriptPane {

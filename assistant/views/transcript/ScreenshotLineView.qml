@@ -71,7 +71,7 @@ Item {
                 symbol: row.captionSymbol
                 size: 10.5
                 weight: Font.DemiBold
-                color: Theme.assistantAccent
+                color: ThemeColours.assistantAccent
             }
 
             Text {
@@ -79,7 +79,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: AssistantTranscriptLook.captionFont
                 font.weight: Font.DemiBold
-                color: Theme.assistantAccent
+                color: ThemeColours.assistantAccent
             }
         }
 
@@ -115,7 +115,7 @@ Item {
                     radius: row.thumbnailRadius
                     color: "transparent"
                     border.width: 1
-                    border.color: Theme.withAlpha(Theme.islandText, hover.hovered ? 0.35 : 0.14)
+                    border.color: ThemeColours.withAlpha(ThemeColours.islandText, hover.hovered ? 0.35 : 0.14)
                 }
 
                 // The full-size badge, which lets clicks through.
@@ -126,14 +126,14 @@ Item {
                     width: 9 + 2 * 5
                     height: width
                     radius: width / 2
-                    color: Theme.withAlpha(Theme.islandFill, hover.hovered ? 0.8 : 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandFill, hover.hovered ? 0.8 : 0.5)
 
                     SymbolIcon {
                         anchors.centerIn: parent
                         symbol: "arrow.up.left.and.arrow.down.right"
                         size: 9
                         weight: Font.Bold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                     }
                 }
             }

@@ -36,7 +36,7 @@ IslandButton {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: Theme.withAlpha(Theme.islandText, 0.1)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
         }
 
         IslandSymbol {
@@ -44,7 +44,7 @@ IslandButton {
             symbol: "wand.and.stars"
             size: 11
             weight: Font.DemiBold
-            color: Theme.panelColour(button.symbolColour)
+            color: ThemeColourRoles.panelColour(button.symbolColour)
         }
     }
 }

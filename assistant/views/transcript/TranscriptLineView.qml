@@ -59,7 +59,7 @@ Item {
         width: Math.min(label.implicitWidth + 2 * padH, maxWidth)
         height: label.implicitHeight + 2 * padV
         radius: AssistantTranscriptLook.bubbleCorner
-        color: Theme.panelColour(row.bubbleFill)
+        color: ThemeColourRoles.panelColour(row.bubbleFill)
         opacity: row.live ? 0.55 : 1
         Accessible.role: Accessible.StaticText
         Accessible.name: row.accessibilityLabel
@@ -77,7 +77,7 @@ Item {
             horizontalAlignment: row.ownSide ? Text.AlignRight : Text.AlignLeft
             font.pixelSize: AssistantTranscriptLook.bubbleFont
             font.italic: row.live
-            color: Theme.panelColour(row.textColour)
+            color: ThemeColourRoles.panelColour(row.textColour)
         }
     }
 }

@@ -2,8 +2,8 @@
 
 // AssistantTranscriptLook: the fixed measures of the assistant panel's transcript pane and its
 // rows, for QML: list padding and row spacing, the bubble, the picture row, the placeholder, the
-// status line, the bottom row and the listening control. Colours come from Theme. One instance per
-// engine; constants only. Main thread.
+// status line, the bottom row and the listening control. Colours come from ThemeColours. One
+// instance per engine; constants only. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

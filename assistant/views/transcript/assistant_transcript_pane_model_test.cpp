@@ -191,7 +191,7 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListeningControlFollowsTheCoordinato
     EXPECT_EQ(title(), "Stop");
     EXPECT_EQ(model.listening().capsuleFill.base, PanelColourBase::StopRed);
     {
-        // The Theme reads the base as QML hands it on from the row.
+        // ThemeColours reads the base as QML hands it on from the row.
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
@@ -202,7 +202,8 @@ TEST_F(AssistantTranscriptPaneModelTest, TheListeningControlFollowsTheCoordinato
             QtObject {
                 required property var pane
                 readonly property bool stopRed:
-                    Qt.colorEqual(Theme.panelColour(pane.listening.capsuleFill), Theme.stopRed)
+                    Qt.colorEqual(ThemeColourRoles.panelColour(pane.listening.capsuleFill),
+                                  ThemeColours.stopRed)
             }
         )",
                           QUrl());

@@ -39,7 +39,7 @@ public:
         RowIdRole,
         OwnSideRole,
         TextRole,
-        TextColourRole,  // a PanelColour, as Theme.panelColour takes it
+        TextColourRole,  // a PanelColour, as ThemeColourRoles.panelColour takes it
         BubbleFillRole,
         MinimumSpacerRole,
         AccessibilityLabelRole,

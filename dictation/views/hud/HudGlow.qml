@@ -22,7 +22,7 @@ Item {
             width: glow.width + 2 * modelData.spread
             height: glow.height + 2 * modelData.spread
             radius: glow.cornerRadius + modelData.spread
-            color: Theme.withAlpha(glow.tint, modelData.alpha)
+            color: ThemeColours.withAlpha(glow.tint, modelData.alpha)
         }
     }
 }

@@ -40,8 +40,8 @@ Item {
                 focalX: 95
                 focalY: 95
 
-                GradientStop { position: 0; color: Theme.hudShade }
-                GradientStop { position: 1; color: Theme.hudShadeClear }
+                GradientStop { position: 0; color: DictationTheme.hudShade }
+                GradientStop { position: 1; color: DictationTheme.hudShadeClear }
             }
             startX: 0
             startY: 95
@@ -62,7 +62,7 @@ Item {
             visible: root.viewModel.mode === RecordingHUDViewModel.Recording
             anchors.centerIn: parent
             height: 40
-            spacing: Theme.hudBarGap
+            spacing: DictationTheme.hudBarGap
 
             Repeater {
                 model: 16
@@ -88,8 +88,8 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: width / 2
-                        color: Theme.withAlpha(root.tint, 0.94)
-                        border.color: Theme.hudOutline
+                        color: ThemeColours.withAlpha(root.tint, 0.94)
+                        border.color: DictationTheme.hudOutline
                         border.width: 0.5
                     }
                 }
@@ -99,7 +99,7 @@ Item {
         Row {
             visible: root.viewModel.mode === RecordingHUDViewModel.Processing
             anchors.centerIn: parent
-            spacing: Theme.hudDotGap
+            spacing: DictationTheme.hudDotGap
 
             Repeater {
                 model: 3
@@ -119,8 +119,8 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: width / 2
-                        color: Theme.withAlpha(root.tint, root.viewModel.dotOpacities[index])
-                        border.color: Theme.hudOutline
+                        color: ThemeColours.withAlpha(root.tint, root.viewModel.dotOpacities[index])
+                        border.color: DictationTheme.hudOutline
                         border.width: 0.5
                     }
                 }
@@ -132,8 +132,8 @@ Item {
             id: capsule
 
             visible: root.viewModel.mode === RecordingHUDViewModel.Message
-            width: message.implicitWidth + 2 * Theme.hudMessageInsetH
-            height: message.implicitHeight + 2 * Theme.spacingS
+            width: message.implicitWidth + 2 * DictationTheme.hudMessageInsetH
+            height: message.implicitHeight + 2 * ThemeMetrics.spacingS
             anchors.centerIn: parent
 
             HudGlow {
@@ -144,8 +144,8 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
-                color: Theme.hudMessageBacking
-                border.color: Theme.withAlpha(root.tint, 0.7)
+                color: DictationTheme.hudMessageBacking
+                border.color: ThemeColours.withAlpha(root.tint, 0.7)
                 border.width: 1
             }
             Text {
@@ -157,8 +157,8 @@ Item {
                 // A screen reader reads the message as the HUD shows it.
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                color: Theme.hudText
-                font.pixelSize: Theme.fontBody
+                color: DictationTheme.hudText
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -168,11 +168,11 @@ Item {
     // The header: a glyph or a chip above the indicator.
     Item {
         visible: root.viewModel.header === RecordingHUDViewModel.Glyph
-        width: Theme.hudGlyphSize
-        height: Theme.hudGlyphSize
+        width: DictationTheme.hudGlyphSize
+        height: DictationTheme.hudGlyphSize
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: indicator.top
-        anchors.bottomMargin: Theme.spacingS
+        anchors.bottomMargin: ThemeMetrics.spacingS
 
         HudGlow {
             anchors.fill: parent
@@ -182,19 +182,19 @@ Item {
         SymbolIcon {
             anchors.fill: parent
             symbol: root.viewModel.header === RecordingHUDViewModel.Glyph ? root.viewModel.symbol : ""
-            size: Theme.hudGlyphSize
-            color: Theme.hudText
+            size: DictationTheme.hudGlyphSize
+            color: DictationTheme.hudText
             weight: Font.Bold
         }
     }
 
     Item {
         visible: root.viewModel.header === RecordingHUDViewModel.Chip
-        width: chipRow.width + 2 * Theme.hudChipInsetH
-        height: chipRow.height + 2 * Theme.hudChipInsetV
+        width: chipRow.width + 2 * DictationTheme.hudChipInsetH
+        height: chipRow.height + 2 * DictationTheme.hudChipInsetV
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: indicator.top
-        anchors.bottomMargin: Theme.spacingS
+        anchors.bottomMargin: ThemeMetrics.spacingS
 
         HudGlow {
             anchors.fill: parent
@@ -204,27 +204,27 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: Theme.hudChipBacking
+            color: DictationTheme.hudChipBacking
         }
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: Theme.withAlpha(root.tint, 0.3)
-            border.color: Theme.withAlpha(root.tint, 0.85)
+            color: ThemeColours.withAlpha(root.tint, 0.3)
+            border.color: ThemeColours.withAlpha(root.tint, 0.85)
             border.width: 1
         }
         Row {
             id: chipRow
 
             anchors.centerIn: parent
-            spacing: Theme.hudChipGap
+            spacing: DictationTheme.hudChipGap
 
             SymbolIcon {
                 visible: root.viewModel.symbol !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: root.viewModel.header === RecordingHUDViewModel.Chip ? root.viewModel.symbol : ""
-                size: Theme.hudChipSymbolSize
-                color: Theme.hudText
+                size: DictationTheme.hudChipSymbolSize
+                color: DictationTheme.hudText
                 weight: Font.Bold
             }
             Text {
@@ -232,24 +232,24 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.viewModel.chipSource
                 textFormat: Text.PlainText
-                color: Theme.hudTextSecondary
-                font.pixelSize: Theme.fontSubheadline
+                color: DictationTheme.hudTextSecondary
+                font.pixelSize: ThemeType.fontSubheadline
                 font.weight: Font.Bold
             }
             SymbolIcon {
                 visible: root.viewModel.chipSource !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "arrow.right"
-                size: Theme.hudArrowSymbolSize
-                color: Theme.hudTextTertiary
+                size: DictationTheme.hudArrowSymbolSize
+                color: DictationTheme.hudTextTertiary
                 weight: Font.Bold
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.viewModel.chipText
                 textFormat: Text.PlainText
-                color: Theme.hudText
-                font.pixelSize: Theme.fontSubheadline
+                color: DictationTheme.hudText
+                font.pixelSize: ThemeType.fontSubheadline
                 font.weight: Font.Bold
             }
         }
@@ -258,11 +258,11 @@ Item {
     // A voice edit's spoken instruction, in quotes, below the indicator.
     Item {
         visible: root.viewModel.instruction !== ""
-        width: instruction.width + 2 * Theme.hudInstructionInsetH
-        height: instruction.height + 2 * Theme.spacingXs
+        width: instruction.width + 2 * DictationTheme.hudInstructionInsetH
+        height: instruction.height + 2 * ThemeMetrics.spacingXs
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: indicator.bottom
-        anchors.topMargin: Theme.spacingS
+        anchors.topMargin: ThemeMetrics.spacingS
 
         HudGlow {
             anchors.fill: parent
@@ -272,19 +272,19 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: Theme.withAlpha(root.tint, 0.28)
-            border.color: Theme.withAlpha(root.tint, 0.85)
+            color: ThemeColours.withAlpha(root.tint, 0.28)
+            border.color: ThemeColours.withAlpha(root.tint, 0.85)
             border.width: 1
         }
         Text {
             id: instruction
 
-            width: Math.min(implicitWidth, 440 - 2 * Theme.hudInstructionInsetH)
+            width: Math.min(implicitWidth, 440 - 2 * DictationTheme.hudInstructionInsetH)
             anchors.centerIn: parent
             text: root.viewModel.instruction
             textFormat: Text.PlainText
-            color: Theme.hudText
-            font.pixelSize: Theme.fontCallout
+            color: DictationTheme.hudText
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.DemiBold
             maximumLineCount: 1
             elide: Text.ElideRight

@@ -7,7 +7,7 @@ namespace korvane {
 
 namespace {
 
-// The message's font in the view: Theme.fontBody (13), semibold.
+// The message's font in the view: ThemeType.fontBody (13), semibold.
 const FontTextMeasurer& messageFont() {
     static const FontTextMeasurer font = FontTextMeasurer::systemFont(13, 600);
     return font;

@@ -15,40 +15,40 @@ Popup {
     required property ModelSettingsViewModel viewModel
 
     width: 300
-    padding: Theme.spacingXxl
+    padding: ThemeMetrics.spacingXxl
 
     contentItem: ColumnLayout {
-        spacing: Theme.spacingL
+        spacing: ThemeMetrics.spacingL
 
         RowLayout {
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 symbol: "globe"
                 size: 12
-                color: Theme.textSecondary
+                color: ThemeColours.textSecondary
             }
             Text {
                 text: qsTr("Supported Languages")
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
-                color: Theme.textPrimary
+                color: ThemeColours.textPrimary
             }
             Rectangle {
                 visible: popover.viewModel.popoverHasNames
-                implicitWidth: count.implicitWidth + 2 * Theme.spacingS
-                implicitHeight: count.implicitHeight + 2 * Theme.spacingHairline
+                implicitWidth: count.implicitWidth + 2 * ThemeMetrics.spacingS
+                implicitHeight: count.implicitHeight + 2 * ThemeMetrics.spacingHairline
                 radius: height / 2
-                color: Theme.quietFill
+                color: ThemeColours.quietFill
 
                 Text {
                     id: count
 
                     anchors.centerIn: parent
                     text: popover.viewModel.popoverCount
-                    font.pixelSize: Theme.fontCaption
+                    font.pixelSize: ThemeType.fontCaption
                     font.weight: Font.DemiBold
-                    color: Theme.textSecondary
+                    color: ThemeColours.textSecondary
                 }
             }
         }
@@ -56,8 +56,8 @@ Popup {
             Layout.fillWidth: true
             visible: popover.viewModel.popoverHasNames
             columns: 2
-            rowSpacing: Theme.spacingXs
-            columnSpacing: Theme.spacingL
+            rowSpacing: ThemeMetrics.spacingXs
+            columnSpacing: ThemeMetrics.spacingL
 
             Repeater {
                 model: popover.viewModel.popoverNames
@@ -70,15 +70,15 @@ Popup {
                     text: modelData
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: Theme.fontCallout
-                    color: Theme.textPrimary
+                    font.pixelSize: ThemeType.fontCallout
+                    color: ThemeColours.textPrimary
                 }
             }
         }
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacingM
-            Layout.bottomMargin: Theme.spacingM
+            Layout.topMargin: ThemeMetrics.spacingM
+            Layout.bottomMargin: ThemeMetrics.spacingM
             visible: popover.viewModel.popoverLoading
             running: visible
         }
@@ -87,15 +87,15 @@ Popup {
             visible: !popover.viewModel.popoverHasNames && !popover.viewModel.popoverLoading
             text: popover.viewModel.popoverText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCallout
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontCallout
+            color: ThemeColours.textPrimary
         }
         Text {
             Layout.fillWidth: true
             text: popover.viewModel.popoverFootnote
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textTertiary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textTertiary
         }
     }
 }

@@ -7,14 +7,14 @@ RowLayout {
     id: label
 
     property string message
-    property color tint: Theme.failure
+    property color tint: ThemeColours.failure
 
-    spacing: Theme.spacingXs
+    spacing: ThemeMetrics.spacingXs
 
     SymbolIcon {
         Layout.alignment: Qt.AlignTop
         symbol: "exclamationmark.triangle.fill"
-        size: Theme.fontCaption + Theme.spacingXxs
+        size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
         color: label.tint
     }
     Text {
@@ -22,7 +22,7 @@ RowLayout {
         text: label.message
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.pixelSize: Theme.fontCaption
+        font.pixelSize: ThemeType.fontCaption
         color: label.tint
     }
 }

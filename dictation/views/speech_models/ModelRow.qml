@@ -18,20 +18,20 @@ Rectangle {
     required property var row
     required property ModelSettingsViewModel viewModel
 
-    implicitHeight: content.implicitHeight + 2 * Theme.spacingXs
-    radius: Theme.radiusSmall
-    color: modelRow.row.active ? Theme.activeRowFill : "transparent"
+    implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingXs
+    radius: ThemeMetrics.radiusSmall
+    color: modelRow.row.active ? ThemeColours.activeRowFill : "transparent"
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: Theme.spacingXs
-        spacing: Theme.spacingL
+        anchors.margins: ThemeMetrics.spacingXs
+        spacing: ThemeMetrics.spacingL
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingXl
+            spacing: ThemeMetrics.spacingXl
 
             // The tile: filled with the accent while the model is active.
             Rectangle {
@@ -40,9 +40,9 @@ Rectangle {
                 Layout.alignment: Qt.AlignVCenter
                 implicitWidth: 36
                 implicitHeight: 36
-                radius: Theme.radiusSmall
-                color: modelRow.row.active ? Theme.activeFill : Theme.quietFill
-                border.color: modelRow.row.active ? Theme.activeEdge : "transparent"
+                radius: ThemeMetrics.radiusSmall
+                color: modelRow.row.active ? ThemeColours.activeFill : ThemeColours.quietFill
+                border.color: modelRow.row.active ? DictationTheme.activeEdge : "transparent"
                 border.width: 1
 
                 SymbolIcon {
@@ -50,47 +50,47 @@ Rectangle {
                     symbol: modelRow.row.symbol
                     size: 17
                     weight: Font.Medium
-                    color: modelRow.row.active ? Theme.onAccent : Theme.textSecondary
+                    color: modelRow.row.active ? ThemeColours.onAccent : ThemeColours.textSecondary
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
 
                 RowLayout {
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     Text {
                         text: modelRow.row.name
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontBody
+                        font.pixelSize: ThemeType.fontBody
                         font.weight: Font.Medium
-                        color: Theme.textPrimary
+                        color: ThemeColours.textPrimary
                     }
                     Rectangle {
                         visible: modelRow.row.active
-                        implicitWidth: badge.implicitWidth + 2 * Theme.spacingS
-                        implicitHeight: badge.implicitHeight + 2 * Theme.spacingXxs
+                        implicitWidth: badge.implicitWidth + 2 * ThemeMetrics.spacingS
+                        implicitHeight: badge.implicitHeight + 2 * ThemeMetrics.spacingXxs
                         radius: height / 2
-                        color: Theme.activeFill
+                        color: ThemeColours.activeFill
 
                         RowLayout {
                             id: badge
 
                             anchors.centerIn: parent
-                            spacing: Theme.spacingXxs
+                            spacing: ThemeMetrics.spacingXxs
 
                             SymbolIcon {
                                 symbol: "checkmark"
                                 size: 8
                                 weight: Font.Bold
-                                color: Theme.onAccent
+                                color: ThemeColours.onAccent
                             }
                             Text {
                                 text: qsTr("Active")
-                                font.pixelSize: Theme.fontCaption
+                                font.pixelSize: ThemeType.fontCaption
                                 font.weight: Font.DemiBold
-                                color: Theme.onAccent
+                                color: ThemeColours.onAccent
                             }
                         }
                     }
@@ -100,25 +100,25 @@ Rectangle {
                     text: modelRow.row.detail
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
                 }
                 RowLayout {
-                    Layout.topMargin: Theme.spacingHairline
-                    spacing: Theme.spacingM
+                    Layout.topMargin: ThemeMetrics.spacingHairline
+                    spacing: ThemeMetrics.spacingM
 
                     Text {
                         text: modelRow.row.vendorLine
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.textTertiary
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textTertiary
                     }
                     // The languages chip: opens the popover of the model's languages.
                     AbstractButton {
                         id: chip
 
-                        implicitWidth: chipContent.implicitWidth + 2 * Theme.spacingS
-                        implicitHeight: chipContent.implicitHeight + 2 * Theme.spacingXxs
+                        implicitWidth: chipContent.implicitWidth + 2 * ThemeMetrics.spacingS
+                        implicitHeight: chipContent.implicitHeight + 2 * ThemeMetrics.spacingXxs
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Supported languages")
                         Accessible.role: Accessible.Button
@@ -136,7 +136,7 @@ Rectangle {
 
                         background: Rectangle {
                             radius: height / 2
-                            color: Theme.quietFill
+                            color: ThemeColours.quietFill
                         }
                         contentItem: Item {
                             implicitWidth: chipContent.implicitWidth
@@ -146,20 +146,20 @@ Rectangle {
                                 id: chipContent
 
                                 anchors.centerIn: parent
-                                spacing: Theme.spacingXs
+                                spacing: ThemeMetrics.spacingXs
 
                                 SymbolIcon {
                                     symbol: "globe"
                                     size: 9
                                     weight: Font.Medium
-                                    color: Theme.textSecondary
+                                    color: ThemeColours.textSecondary
                                 }
                                 Text {
                                     text: modelRow.row.chip
                                     textFormat: Text.PlainText
-                                    font.pixelSize: Theme.fontCaption
+                                    font.pixelSize: ThemeType.fontCaption
                                     font.weight: Font.Medium
-                                    color: Theme.textSecondary
+                                    color: ThemeColours.textSecondary
                                 }
                             }
                         }
@@ -167,7 +167,7 @@ Rectangle {
                         LanguagesPopover {
                             id: languages
 
-                            y: chip.height + Theme.spacingXs
+                            y: chip.height + ThemeMetrics.spacingXs
                             viewModel: modelRow.viewModel
                         }
                     }
@@ -176,36 +176,36 @@ Rectangle {
             // The controls of the model's state.
             RowLayout {
                 Layout.alignment: Qt.AlignVCenter
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 PushButton {
                     visible: modelRow.row.showDownload
                     text: qsTr("Download")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
                 PushButton {
                     visible: modelRow.row.showCancel
                     text: qsTr("Cancel")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.cancelDownload(modelRow.row.id)
                 }
                 PushButton {
                     visible: modelRow.row.showRetry
                     text: qsTr("Retry")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.download(modelRow.row.id)
                 }
                 PushButton {
                     visible: modelRow.row.showSelect
                     text: qsTr("Select")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: modelRow.viewModel.select(modelRow.row.id)
                 }
                 PushButton {
                     visible: modelRow.row.showReinstall
                     text: qsTr("Reinstall")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Download this model's files again")
                     onClicked: reinstallConfirmation.open()
@@ -221,8 +221,8 @@ Rectangle {
 
                     contentItem: SymbolIcon {
                         symbol: "trash"
-                        size: Theme.fontCaption + Theme.spacingXxs
-                        color: Theme.failure
+                        size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
+                        color: ThemeColours.failure
                     }
                 }
             }
@@ -230,9 +230,9 @@ Rectangle {
         // The download's progress, under the text column.
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: tile.width + Theme.spacingXl
+            Layout.leftMargin: tile.width + ThemeMetrics.spacingXl
             visible: modelRow.row.downloading
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             RowLayout {
                 Layout.fillWidth: true
@@ -240,19 +240,19 @@ Rectangle {
                 Text {
                     Layout.fillWidth: true
                     text: qsTr("Downloading…")
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textPrimary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textPrimary
                 }
                 Text {
                     text: modelRow.row.percent
-                    font.pixelSize: Theme.fontCaption
-                    font.family: Theme.monospaceFamily
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontCaption
+                    font.family: ThemeType.monospaceFamily
+                    color: ThemeColours.textSecondary
                 }
             }
             ProgressBar {
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.spacingS
+                Layout.preferredHeight: ThemeMetrics.spacingS
                 from: 0
                 to: 1
                 value: modelRow.row.progress
@@ -262,13 +262,13 @@ Rectangle {
             Layout.fillWidth: true
             visible: modelRow.row.failure !== ""
             message: modelRow.row.failure
-            tint: Theme.failure
+            tint: ThemeColours.failure
         }
         MessageLabel {
             Layout.fillWidth: true
             visible: modelRow.row.reinstallError !== ""
             message: modelRow.row.reinstallError
-            tint: Theme.warning
+            tint: ThemeColours.warning
         }
     }
 

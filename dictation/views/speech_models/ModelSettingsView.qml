@@ -15,7 +15,7 @@ Rectangle {
 
     implicitWidth: 560
     implicitHeight: 760
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ScrollView {
         id: scroll
@@ -24,12 +24,12 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * Theme.spacingXxxl
-            x: Theme.spacingXxxl
-            spacing: Theme.spacingXxxl
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
             SettingsSection {
                 Layout.fillWidth: true
@@ -74,23 +74,23 @@ Rectangle {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.spacingXl
+                    spacing: ThemeMetrics.spacingXl
 
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.spacingXxs
+                        spacing: ThemeMetrics.spacingXxs
 
                         Text {
                             text: qsTr("Keep Model Ready")
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.textPrimary
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textPrimary
                         }
                         Text {
                             Layout.fillWidth: true
                             text: qsTr("Loads the active model at launch and keeps it in memory, so your first dictation starts instantly. Uses more RAM while Korvane is running.")
                             wrapMode: Text.WordWrap
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.textSecondary
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textSecondary
                         }
                     }
                     Switch {
@@ -106,7 +106,7 @@ Rectangle {
                 }
             }
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
         }
     }

@@ -17,19 +17,19 @@ Item {
     required property var row
     required property PolishModelRowsViewModel viewModel
 
-    implicitHeight: content.implicitHeight + 2 * Theme.spacingXs
+    implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingXs
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.topMargin: Theme.spacingXs
-        anchors.bottomMargin: Theme.spacingXs
-        spacing: Theme.spacingL
+        anchors.topMargin: ThemeMetrics.spacingXs
+        anchors.bottomMargin: ThemeMetrics.spacingXs
+        spacing: ThemeMetrics.spacingL
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingXl
+            spacing: ThemeMetrics.spacingXl
 
             Rectangle {
                 id: tile
@@ -37,47 +37,47 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
                 implicitWidth: 36
                 implicitHeight: 36
-                radius: Theme.radiusTile
-                color: Theme.withAlpha(Theme.textQuaternary, 0.4 * Theme.textQuaternary.a)
+                radius: ThemeMetrics.radiusTile
+                color: ThemeColours.withAlpha(ThemeColours.textQuaternary, 0.4 * ThemeColours.textQuaternary.a)
 
                 SymbolIcon {
                     anchors.centerIn: parent
                     symbol: polishRow.row.symbol
                     size: 17
                     weight: Font.Medium
-                    color: polishRow.row.iconAccent ? Theme.activeFill : Theme.textSecondary
+                    color: polishRow.row.iconAccent ? ThemeColours.activeFill : ThemeColours.textSecondary
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
 
                 RowLayout {
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     Text {
                         text: polishRow.row.name
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontBody
+                        font.pixelSize: ThemeType.fontBody
                         font.weight: Font.Medium
-                        color: Theme.textPrimary
+                        color: ThemeColours.textPrimary
                     }
                     Rectangle {
                         visible: polishRow.row.inUse
-                        implicitWidth: inUse.implicitWidth + 2 * Theme.spacingS
-                        implicitHeight: inUse.implicitHeight + 2 * Theme.spacingHairline
+                        implicitWidth: inUse.implicitWidth + 2 * ThemeMetrics.spacingS
+                        implicitHeight: inUse.implicitHeight + 2 * ThemeMetrics.spacingHairline
                         radius: height / 2
-                        color: Theme.withAlpha(Theme.activeFill, 0.15)
+                        color: ThemeColours.withAlpha(ThemeColours.activeFill, 0.15)
 
                         Text {
                             id: inUse
 
                             anchors.centerIn: parent
                             text: qsTr("In Use")
-                            font.pixelSize: Theme.fontCaption2
+                            font.pixelSize: ThemeType.fontCaption2
                             font.weight: Font.DemiBold
                             font.capitalization: Font.AllUppercase
-                            color: Theme.activeFill
+                            color: ThemeColours.activeFill
                         }
                     }
                     UpdateBadge {
@@ -89,62 +89,62 @@ Item {
                     text: polishRow.row.detail
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
                 }
                 Text {
                     Layout.fillWidth: true
-                    Layout.topMargin: Theme.spacingHairline
+                    Layout.topMargin: ThemeMetrics.spacingHairline
                     text: polishRow.row.metaLine
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textTertiary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textTertiary
                 }
                 Text {
                     visible: polishRow.row.versionText !== ""
                     text: polishRow.row.versionText
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textTertiary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textTertiary
                 }
             }
             Item {
-                implicitWidth: Theme.spacingM
+                implicitWidth: ThemeMetrics.spacingM
             }
             // The controls of the model's state.
             RowLayout {
                 Layout.alignment: Qt.AlignVCenter
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
 
                 PushButton {
                     visible: polishRow.row.showCancel
                     text: qsTr("Cancel")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.cancelDownload(polishRow.row.id)
                 }
                 PushButton {
                     visible: polishRow.row.showRetry
                     text: qsTr("Retry")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.download(polishRow.row.id)
                 }
                 PushButton {
                     visible: polishRow.row.showDownload
                     text: qsTr("Download")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.download(polishRow.row.id)
                 }
                 PushButton {
                     visible: polishRow.row.showUpdate
                     text: qsTr("Update")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: updateConfirmation.open()
                 }
                 PushButton {
                     visible: polishRow.row.showUse
                     text: qsTr("Use")
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     onClicked: polishRow.viewModel.use(polishRow.row.id)
                 }
                 ToolButton {
@@ -158,8 +158,8 @@ Item {
 
                     contentItem: SymbolIcon {
                         symbol: "trash"
-                        size: Theme.fontCaption + Theme.spacingXxs
-                        color: Theme.failure
+                        size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
+                        color: ThemeColours.failure
                     }
                 }
             }
@@ -167,9 +167,9 @@ Item {
         // The download's progress, under the name block.
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: tile.width + Theme.spacingXl
+            Layout.leftMargin: tile.width + ThemeMetrics.spacingXl
             visible: polishRow.row.downloading
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             RowLayout {
                 Layout.fillWidth: true
@@ -177,19 +177,19 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: qsTr("Downloading…")
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textPrimary
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textPrimary
                 }
                 Text {
                     text: polishRow.row.percent
-                    font.pixelSize: Theme.fontCaption
-                    font.family: Theme.monospaceFamily
-                    color: Theme.textSecondary
+                    font.pixelSize: ThemeType.fontCaption
+                    font.family: ThemeType.monospaceFamily
+                    color: ThemeColours.textSecondary
                 }
             }
             ProgressBar {
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.spacingS
+                Layout.preferredHeight: ThemeMetrics.spacingS
                 from: 0
                 to: 1
                 value: polishRow.row.progress
@@ -199,32 +199,32 @@ Item {
             Layout.fillWidth: true
             visible: polishRow.row.failure !== ""
             message: polishRow.row.failure
-            tint: Theme.failure
+            tint: ThemeColours.failure
         }
         MessageLabel {
             Layout.fillWidth: true
             visible: polishRow.row.updateError !== ""
             message: polishRow.row.updateError
-            tint: Theme.warning
+            tint: ThemeColours.warning
         }
         RowLayout {
             Layout.fillWidth: true
             visible: polishRow.row.releaseNote !== ""
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             SymbolIcon {
                 Layout.alignment: Qt.AlignTop
                 symbol: "arrow.triangle.2.circlepath"
-                size: Theme.fontCaption + Theme.spacingXxs
-                color: Theme.textSecondary
+                size: ThemeType.fontCaption + ThemeMetrics.spacingXxs
+                color: ThemeColours.textSecondary
             }
             Text {
                 Layout.fillWidth: true
                 text: polishRow.row.releaseNote
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
             }
         }
     }
@@ -267,7 +267,7 @@ Item {
         title: polishRow.row.updateTitle
 
         ColumnLayout {
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Label {
                 text: polishRow.row.updateMessage

@@ -12,15 +12,15 @@ Rectangle {
     required property PolishModelRowsViewModel viewModel
 
     implicitWidth: 560
-    implicitHeight: rows.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.windowBackground
+    implicitHeight: rows.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.windowBackground
 
     SettingsSection {
         id: rows
 
-        x: Theme.spacingXxxl
-        y: Theme.spacingXxxl
-        width: page.width - 2 * Theme.spacingXxxl
+        x: ThemeMetrics.spacingXxxl
+        y: ThemeMetrics.spacingXxxl
+        width: page.width - 2 * ThemeMetrics.spacingXxxl
 
         Repeater {
             model: page.viewModel.rows

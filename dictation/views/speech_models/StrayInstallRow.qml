@@ -17,43 +17,43 @@ RowLayout {
 
     signal deleteRequested()
 
-    spacing: Theme.spacingXl
+    spacing: ThemeMetrics.spacingXl
 
     Rectangle {
         implicitWidth: 30
         implicitHeight: 30
-        radius: Theme.radiusSmall
-        color: Theme.quietFill
+        radius: ThemeMetrics.radiusSmall
+        color: ThemeColours.quietFill
 
         SymbolIcon {
             anchors.centerIn: parent
             symbol: "archivebox"
             size: 15
             weight: Font.Medium
-            color: Theme.textSecondary
+            color: ThemeColours.textSecondary
         }
     }
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: Theme.spacingXxs
+        spacing: ThemeMetrics.spacingXxs
 
         Text {
             text: qsTr("Older model files")
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
-            color: Theme.textPrimary
+            color: ThemeColours.textPrimary
         }
         Text {
             Layout.fillWidth: true
             text: row.detail
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
     }
     PushButton {
         text: row.reclaimTitle
-        font.pixelSize: Theme.fontCallout
+        font.pixelSize: ThemeType.fontCallout
         onClicked: confirmation.open()
     }
     Dialog {

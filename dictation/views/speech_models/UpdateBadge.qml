@@ -3,19 +3,19 @@ import QtQuick
 import Korvane.Ui
 
 Rectangle {
-    implicitWidth: label.implicitWidth + 2 * Theme.spacingS
-    implicitHeight: label.implicitHeight + 2 * Theme.spacingHairline
+    implicitWidth: label.implicitWidth + 2 * ThemeMetrics.spacingS
+    implicitHeight: label.implicitHeight + 2 * ThemeMetrics.spacingHairline
     radius: height / 2
-    color: Theme.withAlpha(Theme.warning, 0.15)
+    color: ThemeColours.withAlpha(ThemeColours.warning, 0.15)
 
     Text {
         id: label
 
         anchors.centerIn: parent
         text: qsTr("Update available")
-        font.pixelSize: Theme.fontCaption2
+        font.pixelSize: ThemeType.fontCaption2
         font.weight: Font.DemiBold
         font.capitalization: Font.AllUppercase
-        color: Theme.warning
+        color: ThemeColours.warning
     }
 }

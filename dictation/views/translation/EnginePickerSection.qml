@@ -17,8 +17,8 @@ SettingsSection {
         Text {
             Layout.fillWidth: true
             text: qsTr("Engine")
-            font.pixelSize: Theme.fontBody
-            color: Theme.textPrimary
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
         }
         ComboBox {
             Layout.preferredWidth: 220
@@ -26,7 +26,7 @@ SettingsSection {
             model: section.picker.options
             textRole: "label"
             currentIndex: section.picker.selectedIndex
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             onActivated: index => section.picker.choose(index)
         }
     }

@@ -10,26 +10,26 @@ ColumnLayout {
 
     required property TranslateDictationRowModel model
 
-    spacing: Theme.spacingXs
+    spacing: ThemeMetrics.spacingXs
 
     RowLayout {
         Layout.fillWidth: true
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 text: qsTr("Translate Dictation")
-                font.pixelSize: Theme.fontBody
-                color: Theme.textPrimary
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
             }
             Text {
                 Layout.fillWidth: true
                 text: qsTr("A separate hotkey that records and translates into your target language, instead of transcribing.")
                 wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontCaption
-                color: Theme.textSecondary
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
             }
         }
         Switch {
@@ -45,7 +45,7 @@ ColumnLayout {
     }
     RowLayout {
         visible: row.model.enabled
-        spacing: Theme.spacingXs
+        spacing: ThemeMetrics.spacingXs
 
         Repeater {
             model: row.model.keycaps
@@ -55,11 +55,11 @@ ColumnLayout {
 
                 required property string modelData
 
-                implicitWidth: capText.implicitWidth + 2 * Theme.spacingS
-                implicitHeight: capText.implicitHeight + Theme.spacingXs
-                radius: Theme.spacingXs
-                color: Theme.groupFill
-                border.color: Theme.groupEdge
+                implicitWidth: capText.implicitWidth + 2 * ThemeMetrics.spacingS
+                implicitHeight: capText.implicitHeight + ThemeMetrics.spacingXs
+                radius: ThemeMetrics.spacingXs
+                color: ThemeColours.groupFill
+                border.color: ThemeColours.groupEdge
                 border.width: 1
 
                 Text {
@@ -68,17 +68,17 @@ ColumnLayout {
                     anchors.centerIn: parent
                     text: keycap.modelData
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCallout
-                    color: Theme.textPrimary
+                    font.pixelSize: ThemeType.fontCallout
+                    color: ThemeColours.textPrimary
                 }
             }
         }
         Text {
-            Layout.leftMargin: Theme.spacingXs
+            Layout.leftMargin: ThemeMetrics.spacingXs
             text: row.model.editorCaption
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
         }
     }
 }

@@ -14,7 +14,7 @@ Item {
     required property TranslationResultViewModel viewModel
 
     // Room around the card for its shadow.
-    readonly property int shadowRoom: Theme.spacingXxxl
+    readonly property int shadowRoom: ThemeMetrics.spacingXxxl
 
     implicitWidth: 380 + 2 * shadowRoom
     implicitHeight: card.implicitHeight + 2 * shadowRoom
@@ -26,14 +26,14 @@ Item {
         Rectangle {
             required property int index
 
-            x: root.shadowRoom - index * Theme.spacingXxs
-            y: root.shadowRoom + Theme.spacingM - index * Theme.spacingXxs
-            width: card.width + 2 * index * Theme.spacingXxs
-            height: card.height + 2 * index * Theme.spacingXxs
-            radius: Theme.radiusLarge + index * Theme.spacingXxs
+            x: root.shadowRoom - index * ThemeMetrics.spacingXxs
+            y: root.shadowRoom + ThemeMetrics.spacingM - index * ThemeMetrics.spacingXxs
+            width: card.width + 2 * index * ThemeMetrics.spacingXxs
+            height: card.height + 2 * index * ThemeMetrics.spacingXxs
+            radius: ThemeMetrics.radiusLarge + index * ThemeMetrics.spacingXxs
             color: "transparent"
-            border.width: Theme.spacingXxs
-            border.color: Theme.cardShadow
+            border.width: ThemeMetrics.spacingXxs
+            border.color: DictationTheme.cardShadow
             opacity: 0.3 - index * 0.07
         }
     }
@@ -43,42 +43,42 @@ Item {
         x: root.shadowRoom
         y: root.shadowRoom
         width: 380
-        implicitHeight: content.implicitHeight + 2 * Theme.spacingXxl
-        radius: Theme.radiusLarge
-        color: Theme.windowBackground
-        border.color: Theme.groupEdge
+        implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingXxl
+        radius: ThemeMetrics.radiusLarge
+        color: ThemeColours.windowBackground
+        border.color: ThemeColours.groupEdge
         border.width: 1
 
         ColumnLayout {
             id: content
 
             anchors.fill: parent
-            anchors.margins: Theme.spacingXxl
-            spacing: Theme.spacingXl
+            anchors.margins: ThemeMetrics.spacingXxl
+            spacing: ThemeMetrics.spacingXl
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
 
                 SymbolIcon {
                     symbol: "globe"
-                    size: Theme.fontCallout
+                    size: ThemeType.fontCallout
                     weight: Font.DemiBold
-                    color: Theme.translationAccent
+                    color: DictationTheme.translationAccent
                 }
                 Text {
                     Layout.fillWidth: true
                     text: root.viewModel.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.DemiBold
-                    color: Theme.textSecondary
+                    color: ThemeColours.textSecondary
                 }
                 SymbolIcon {
                     symbol: "xmark.circle.fill"
-                    size: Theme.fontTitle3
-                    color: Theme.textTertiary
+                    size: ThemeType.fontTitle3
+                    color: ThemeColours.textTertiary
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Close")
                     Accessible.onPressAction: root.viewModel.close()
@@ -97,7 +97,7 @@ Item {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: Theme.separator
+                color: ThemeColours.separator
             }
             ScrollView {
                 id: scroll
@@ -112,7 +112,7 @@ Item {
                     id: texts
 
                     width: scroll.availableWidth
-                    spacing: Theme.spacingXl
+                    spacing: ThemeMetrics.spacingXl
 
                     TextEdit {
                         Layout.fillWidth: true
@@ -121,18 +121,18 @@ Item {
                         readOnly: true
                         selectByMouse: true
                         wrapMode: TextEdit.Wrap
-                        font.pixelSize: Theme.fontTitle3
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontTitle3
+                        color: ThemeColours.textPrimary
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.spacingXs
+                        spacing: ThemeMetrics.spacingXs
 
                         Text {
                             text: qsTr("Original").toUpperCase()
-                            font.pixelSize: Theme.fontCaption
+                            font.pixelSize: ThemeType.fontCaption
                             font.weight: Font.DemiBold
-                            color: Theme.textTertiary
+                            color: ThemeColours.textTertiary
                         }
                         TextEdit {
                             Layout.fillWidth: true
@@ -141,8 +141,8 @@ Item {
                             readOnly: true
                             selectByMouse: true
                             wrapMode: TextEdit.Wrap
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.textSecondary
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textSecondary
                         }
                     }
                 }
@@ -151,30 +151,30 @@ Item {
                 id: copyButton
 
                 Layout.fillWidth: true
-                implicitHeight: Theme.spacingXxl * 2
+                implicitHeight: ThemeMetrics.spacingXxl * 2
                 text: root.viewModel.copyTitle
                 onClicked: root.viewModel.copy()
                 background: Rectangle {
-                    radius: Theme.radiusSmall
-                    color: copyButton.down ? Theme.buttonFillPressed : Theme.buttonFill
+                    radius: ThemeMetrics.radiusSmall
+                    color: copyButton.down ? DictationTheme.buttonFillPressed : DictationTheme.buttonFill
                 }
                 contentItem: RowLayout {
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     Item {
                         Layout.fillWidth: true
                     }
                     SymbolIcon {
                         symbol: root.viewModel.copySymbol
-                        size: Theme.fontBody
-                        color: Theme.onAccent
+                        size: ThemeType.fontBody
+                        color: ThemeColours.onAccent
                     }
                     Text {
                         text: copyButton.text
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontBody
+                        font.pixelSize: ThemeType.fontBody
                         font.weight: Font.Medium
-                        color: Theme.onAccent
+                        color: ThemeColours.onAccent
                     }
                     Item {
                         Layout.fillWidth: true

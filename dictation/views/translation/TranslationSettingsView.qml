@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: 520
     implicitHeight: 520
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ScrollView {
         id: scroll
@@ -23,12 +23,12 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * Theme.spacingXxxl
-            x: Theme.spacingXxxl
-            spacing: Theme.spacingXxxl
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
             SettingsSection {
                 Layout.fillWidth: true
@@ -41,7 +41,7 @@ Rectangle {
                 Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 1
-                    color: Theme.separator
+                    color: ThemeColours.separator
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -49,8 +49,8 @@ Rectangle {
                     Text {
                         Layout.fillWidth: true
                         text: qsTr("Translate dictation into")
-                        font.pixelSize: Theme.fontBody
-                        color: Theme.textPrimary
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
                     }
                     ComboBox {
                         Layout.preferredWidth: 220
@@ -58,7 +58,7 @@ Rectangle {
                         model: page.viewModel.languages
                         textRole: "label"
                         currentIndex: page.viewModel.targetLanguageIndex
-                        font.pixelSize: Theme.fontBody
+                        font.pixelSize: ThemeType.fontBody
                         onActivated: index => page.viewModel.chooseTargetLanguage(index)
                     }
                 }
@@ -77,7 +77,7 @@ Rectangle {
                 onOpenRequested: page.viewModel.openEngineModels()
             }
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
         }
     }

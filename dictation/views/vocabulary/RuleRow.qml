@@ -15,29 +15,29 @@ RowLayout {
     signal replacementEdited(string text)
     signal deleteRequested
 
-    spacing: Theme.spacingM
+    spacing: ThemeMetrics.spacingM
 
     TextField {
         Layout.fillWidth: true
-        Layout.topMargin: Theme.spacingHairline
-        Layout.bottomMargin: Theme.spacingHairline
+        Layout.topMargin: ThemeMetrics.spacingHairline
+        Layout.bottomMargin: ThemeMetrics.spacingHairline
         placeholderText: qsTr("Spoken phrase")
         Accessible.name: qsTr("Spoken phrase")
         text: row.phrase
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: ThemeType.fontBody
         onTextEdited: row.phraseEdited(text)
     }
     SymbolIcon {
         symbol: "arrow.right"
-        size: Theme.fontCaption
-        color: Theme.textTertiary
+        size: ThemeType.fontCaption
+        color: ThemeColours.textTertiary
     }
     TextField {
         Layout.fillWidth: true
         placeholderText: qsTr("Replace with")
         Accessible.name: qsTr("Replace with")
         text: row.replacement
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: ThemeType.fontBody
         onTextEdited: row.replacementEdited(text)
     }
     ToolButton {
@@ -49,8 +49,8 @@ RowLayout {
         ToolTip.delay: 500
         contentItem: SymbolIcon {
             symbol: "trash"
-            size: Theme.fontCallout
-            color: Theme.textSecondary
+            size: ThemeType.fontCallout
+            color: ThemeColours.textSecondary
         }
         onClicked: row.deleteRequested()
     }

@@ -15,7 +15,7 @@ Rectangle {
 
     implicitWidth: 520
     implicitHeight: 640
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ScrollView {
         id: scroll
@@ -24,12 +24,12 @@ Rectangle {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroll.availableWidth - 2 * Theme.spacingXxxl
-            x: Theme.spacingXxxl
-            spacing: Theme.spacingXxxl
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
 
             // Spoken commands.
@@ -41,19 +41,19 @@ Rectangle {
 
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: Theme.spacingXxs
+                        spacing: ThemeMetrics.spacingXxs
 
                         Text {
                             text: qsTr("Voice Commands")
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.textPrimary
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textPrimary
                         }
                         Text {
                             Layout.fillWidth: true
                             text: qsTr("Say these English phrases while dictating to control the text.")
                             wrapMode: Text.WordWrap
-                            font.pixelSize: Theme.fontCaption
-                            color: Theme.textSecondary
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textSecondary
                         }
                     }
                     Switch {
@@ -69,12 +69,12 @@ Rectangle {
                 }
                 GridLayout {
                     Layout.fillWidth: true
-                    Layout.topMargin: Theme.spacingXs
-                    Layout.bottomMargin: Theme.spacingXs
+                    Layout.topMargin: ThemeMetrics.spacingXs
+                    Layout.bottomMargin: ThemeMetrics.spacingXs
                     visible: page.viewModel.voiceCommandsEnabled
                     columns: 2
-                    rowSpacing: Theme.spacingS
-                    columnSpacing: Theme.spacingM
+                    rowSpacing: ThemeMetrics.spacingS
+                    columnSpacing: ThemeMetrics.spacingM
 
                     Repeater {
                         model: page.viewModel.commands
@@ -86,27 +86,27 @@ Rectangle {
 
                             Layout.fillWidth: true
                             Layout.minimumWidth: 10
-                            spacing: Theme.spacingS
+                            spacing: ThemeMetrics.spacingS
 
                             Text {
                                 text: command.modelData.phrase
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.fontCaption
-                                color: Theme.textSecondary
+                                font.pixelSize: ThemeType.fontCaption
+                                color: ThemeColours.textSecondary
                             }
                             SymbolIcon {
                                 symbol: "arrow.right"
-                                size: Theme.spacingM
-                                color: Theme.textQuaternary
+                                size: ThemeMetrics.spacingM
+                                color: ThemeColours.textQuaternary
                             }
                             Text {
                                 Layout.fillWidth: true
                                 text: command.modelData.result
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: Theme.fontCaption
+                                font.pixelSize: ThemeType.fontCaption
                                 font.weight: Font.Medium
-                                color: Theme.textPrimary
+                                color: ThemeColours.textPrimary
                             }
                         }
                     }
@@ -122,30 +122,30 @@ Rectangle {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: Theme.spacingXxxl + Theme.spacingM
-                    Layout.bottomMargin: Theme.spacingXxxl + Theme.spacingM
+                    Layout.topMargin: ThemeMetrics.spacingXxxl + ThemeMetrics.spacingM
+                    Layout.bottomMargin: ThemeMetrics.spacingXxxl + ThemeMetrics.spacingM
                     visible: page.viewModel.showsEmptyState
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     SymbolIcon {
                         Layout.alignment: Qt.AlignHCenter
                         symbol: "character.book.closed"
                         size: 26
                         weight: Font.Light
-                        color: Theme.textTertiary
+                        color: ThemeColours.textTertiary
                     }
                     Text {
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTr("No Replacements Yet")
-                        font.pixelSize: Theme.fontBody
+                        font.pixelSize: ThemeType.fontBody
                         font.weight: Font.DemiBold
-                        color: Theme.textSecondary
+                        color: ThemeColours.textSecondary
                     }
                     Text {
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTr("Teach Korvane how to spell the words it mishears.")
-                        font.pixelSize: Theme.fontCaption
-                        color: Theme.textTertiary
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textTertiary
                     }
                 }
                 Repeater {
@@ -167,17 +167,17 @@ Rectangle {
                     text: qsTr("Add Replacement")
                     onClicked: page.viewModel.addRule()
                     contentItem: RowLayout {
-                        spacing: Theme.spacingXs
+                        spacing: ThemeMetrics.spacingXs
 
                         SymbolIcon {
                             symbol: "plus"
-                            size: Theme.fontBody
-                            color: Theme.link
+                            size: ThemeType.fontBody
+                            color: ThemeColours.link
                         }
                         Text {
                             text: addButton.text
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.link
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.link
                         }
                     }
                 }
@@ -197,25 +197,25 @@ Rectangle {
                         required property var modelData
 
                         Layout.fillWidth: true
-                        spacing: Theme.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         Text {
                             text: example.modelData.spoken
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontCallout
-                            color: Theme.textSecondary
+                            font.pixelSize: ThemeType.fontCallout
+                            color: ThemeColours.textSecondary
                         }
                         SymbolIcon {
                             symbol: "arrow.right"
-                            size: Theme.fontCaption
-                            color: Theme.textTertiary
+                            size: ThemeType.fontCaption
+                            color: ThemeColours.textTertiary
                         }
                         Text {
                             text: example.modelData.written
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontCallout
+                            font.pixelSize: ThemeType.fontCallout
                             font.weight: Font.Medium
-                            color: Theme.textPrimary
+                            color: ThemeColours.textPrimary
                         }
                         Item {
                             Layout.fillWidth: true
@@ -225,7 +225,7 @@ Rectangle {
             }
 
             Item {
-                implicitHeight: Theme.spacingXs
+                implicitHeight: ThemeMetrics.spacingXs
             }
         }
     }

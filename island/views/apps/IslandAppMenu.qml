@@ -30,28 +30,28 @@ Item {
         id: panel
 
         readonly property real beside: menu.tileOrigin.x + (menu.apps ? menu.apps.tileWidth : 0)
-                                       + Theme.spacingXs
+                                       + ThemeMetrics.spacingXs
 
         x: beside + width <= menu.width ? beside
-                                        : Math.max(0, menu.tileOrigin.x - width - Theme.spacingXs)
+                                        : Math.max(0, menu.tileOrigin.x - width - ThemeMetrics.spacingXs)
         y: Math.max(0, Math.min(menu.tileOrigin.y, menu.height - height))
         // As wide as the menu's own measure, or wider where a row's title needs it
         // ("Show in File Manager").
-        width: Math.max(Theme.islandDownloadsMenuWidth - Theme.islandAppsTile,
-                        widest.advanceWidth + Theme.fontTitle3 + 3 * Theme.islandDownloadsMenuRowInset
-                        + 2 * Theme.islandDownloadsMenuInset)
-        height: rows.implicitHeight + 2 * Theme.islandDownloadsMenuInset
-        radius: Theme.islandDownloadsMenuRadius
-        color: Theme.islandDownloadsMenuFill
+        width: Math.max(ThemeMetrics.islandDownloadsMenuWidth - IslandAppsTheme.tile,
+                        widest.advanceWidth + ThemeType.fontTitle3 + 3 * ThemeMetrics.islandDownloadsMenuRowInset
+                        + 2 * ThemeMetrics.islandDownloadsMenuInset)
+        height: rows.implicitHeight + 2 * ThemeMetrics.islandDownloadsMenuInset
+        radius: ThemeMetrics.islandDownloadsMenuRadius
+        color: ThemeColours.islandDownloadsMenuFill
         border.width: 1
-        border.color: Theme.islandDownloadsMenuEdge
+        border.color: ThemeColours.islandDownloadsMenuEdge
         Accessible.role: Accessible.PopupMenu
         Accessible.name: qsTr("App Menu")
 
         TextMetrics {
             id: widest
 
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
             text: (menu.apps ? menu.apps.menuRows : []).reduce(
                       (longest, row) => row.title.length > longest.length ? row.title : longest, "")
@@ -61,8 +61,8 @@ Item {
             id: rows
 
             anchors.fill: parent
-            anchors.margins: Theme.islandDownloadsMenuInset
-            spacing: Theme.spacingXxs
+            anchors.margins: ThemeMetrics.islandDownloadsMenuInset
+            spacing: ThemeMetrics.spacingXxs
 
             Repeater {
                 model: menu.apps ? menu.apps.menuRows : []
@@ -84,43 +84,43 @@ Item {
                             anchors.centerIn: parent
                             width: parent.width
                             height: 1
-                            color: Theme.islandDownloadsMenuEdge
+                            color: ThemeColours.islandDownloadsMenuEdge
                         }
                     }
                     IslandButton {
                         width: parent.width
                         kind: IslandButtonStyle.Rounded
-                        cornerRadius: Theme.islandDownloadsChipRadius
+                        cornerRadius: ThemeMetrics.islandDownloadsChipRadius
                         Accessible.role: Accessible.MenuItem
                         Accessible.name: entry.modelData.title
                         onClicked: menu.apps.chooseMenu(entry.modelData.kind)
 
                         contentItem: Item {
                             implicitWidth: rows.width
-                            implicitHeight: Theme.islandDownloadsMenuRow
+                            implicitHeight: ThemeMetrics.islandDownloadsMenuRow
 
                             Row {
                                 anchors.left: parent.left
-                                anchors.leftMargin: Theme.islandDownloadsMenuRowInset
+                                anchors.leftMargin: ThemeMetrics.islandDownloadsMenuRowInset
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: Theme.islandDownloadsMenuRowInset
+                                spacing: ThemeMetrics.islandDownloadsMenuRowInset
 
                                 IslandSymbol {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: Theme.fontTitle3
+                                    width: ThemeType.fontTitle3
                                     symbol: entry.modelData.symbol
-                                    size: Theme.fontSubheadline
+                                    size: ThemeType.fontSubheadline
                                     weight: Font.DemiBold
-                                    color: entry.modelData.destructive ? Theme.islandDownloadsRed
-                                                                       : Theme.islandTextSecondary
+                                    color: entry.modelData.destructive ? ThemeColours.islandDownloadsRed
+                                                                       : ThemeColours.islandTextSecondary
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: entry.modelData.title
                                     textFormat: Text.PlainText
-                                    color: entry.modelData.destructive ? Theme.islandDownloadsRed
-                                                                       : Theme.islandText
-                                    font.pixelSize: Theme.fontBody
+                                    color: entry.modelData.destructive ? ThemeColours.islandDownloadsRed
+                                                                       : ThemeColours.islandText
+                                    font.pixelSize: ThemeType.fontBody
                                     font.weight: Font.Medium
                                 }
                             }

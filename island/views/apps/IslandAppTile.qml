@@ -15,12 +15,12 @@ Item {
     property IslandAppsPageModel apps
 
     width: apps ? apps.tileWidth : 0
-    height: Theme.islandAppsTile
+    height: IslandAppsTheme.tile
     scale: tileData.lifted ? 1.08 : 1
     Behavior on scale {
         NumberAnimation {
-            duration: Theme.spring015.duration
-            easing: Theme.spring015.easing
+            duration: ThemeMotion.spring015.duration
+            easing: ThemeMotion.spring015.easing
         }
     }
 
@@ -31,44 +31,44 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.topMargin: Theme.spacingS
-        radius: Theme.islandAppsTileRadius
-        color: Theme.islandAppsShadow
+        anchors.topMargin: ThemeMetrics.spacingS
+        radius: IslandAppsTheme.tileRadius
+        color: IslandAppsTheme.shadow
         visible: tile.tileData.lifted
         opacity: 0.6
     }
 
     IslandSurface {
         anchors.fill: parent
-        cornerRadius: Theme.islandAppsTileRadius
+        cornerRadius: IslandAppsTheme.tileRadius
         isLit: tile.tileData.lit
         isPressed: tile.tileData.pressed
 
         Rectangle {
             width: tile.width
             height: tile.height
-            radius: Theme.islandAppsTileRadius
-            color: tile.tileData.lifted || tile.tileData.marked ? Theme.islandAppsLifted
-                                                                : Theme.islandFill
+            radius: IslandAppsTheme.tileRadius
+            color: tile.tileData.lifted || tile.tileData.marked ? IslandAppsTheme.lifted
+                                                                : ThemeColours.islandFill
             opacity: tile.tileData.lifted || tile.tileData.marked ? 1 : 0
         }
 
         Column {
             width: tile.width
-            topPadding: Theme.spacingS
+            topPadding: ThemeMetrics.spacingS
             spacing: 0
 
             Item {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Theme.islandAppsIcon
-                height: Theme.islandAppsIcon
+                width: IslandAppsTheme.icon
+                height: IslandAppsTheme.icon
 
                 Image {
                     anchors.fill: parent
                     visible: tile.tileData.icon !== ""
                     source: tile.tileData.icon
-                    sourceSize.width: 2 * Theme.islandAppsIcon
-                    sourceSize.height: 2 * Theme.islandAppsIcon
+                    sourceSize.width: 2 * IslandAppsTheme.icon
+                    sourceSize.height: 2 * IslandAppsTheme.icon
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     asynchronous: false
@@ -77,38 +77,38 @@ Item {
                     anchors.centerIn: parent
                     visible: tile.tileData.icon === ""
                     symbol: "app.dashed"
-                    size: Theme.islandAppsGlyph
+                    size: IslandAppsTheme.glyph
                     weight: Font.Light
-                    color: Theme.islandAppsGlyphMissing
+                    color: ThemeColours.islandAppsGlyphMissing
                 }
             }
             Text {
                 width: parent.width
-                topPadding: Theme.spacingXs
-                leftPadding: Theme.spacingXs
-                rightPadding: Theme.spacingXs
+                topPadding: ThemeMetrics.spacingXs
+                leftPadding: ThemeMetrics.spacingXs
+                rightPadding: ThemeMetrics.spacingXs
                 height: 18
                 horizontalAlignment: Text.AlignHCenter
                 text: tile.tileData.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: tile.tileData.icon !== "" ? Theme.islandAppsName
-                                                 : Theme.islandAppsNameMissing
-                font.pixelSize: Theme.fontSubheadline
+                color: tile.tileData.icon !== "" ? IslandAppsTheme.name
+                                                 : IslandAppsTheme.nameMissing
+                font.pixelSize: ThemeType.fontSubheadline
                 font.weight: Font.Medium
             }
             Item {
                 width: parent.width
-                height: Theme.spacingS + Theme.spacingXxs
+                height: ThemeMetrics.spacingS + ThemeMetrics.spacingXxs
 
                 Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Theme.spacingXs
-                    height: Theme.spacingXs
-                    radius: Theme.spacingXxs
-                    color: Theme.islandAppsDot
+                    width: ThemeMetrics.spacingXs
+                    height: ThemeMetrics.spacingXs
+                    radius: ThemeMetrics.spacingXxs
+                    color: ThemeColours.islandAppsDot
                     opacity: tile.tileData.running ? 1 : 0
                 }
             }

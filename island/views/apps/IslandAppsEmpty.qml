@@ -11,15 +11,15 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.spacingXxl, Theme.islandAppsEmptyWidth)
-        spacing: Theme.spacingS
+        width: Math.min(parent.width - 2 * ThemeMetrics.spacingXxl, IslandAppsTheme.emptyWidth)
+        spacing: ThemeMetrics.spacingS
 
         IslandSymbol {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "square.grid.3x3.fill"
-            size: Theme.islandAppsEmptySymbol
+            size: IslandAppsTheme.emptySymbol
             weight: Font.Medium
-            color: Theme.islandAppsEmptyGlyph
+            color: IslandAppsTheme.emptyGlyph
         }
         Text {
             width: parent.width
@@ -27,8 +27,8 @@ Item {
             text: qsTr("Your apps, a click away")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            color: Theme.islandText
-            font.pixelSize: Theme.fontTitle3
+            color: ThemeColours.islandText
+            font.pixelSize: ThemeType.fontTitle3
             font.weight: Font.DemiBold
         }
         Text {
@@ -37,20 +37,20 @@ Item {
             text: qsTr("Add the apps you use most. A click opens one — or brings it to the front when it's open already.")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            color: Theme.islandAppsEmptyText
-            font.pixelSize: Theme.fontCallout
+            color: IslandAppsTheme.emptyText
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.Medium
             wrapMode: Text.Wrap
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            topPadding: Theme.spacingXxs
-            spacing: Theme.spacingM
+            topPadding: ThemeMetrics.spacingXxs
+            spacing: ThemeMetrics.spacingM
 
             IslandProminentCapsule {
                 title: qsTr("Add Apps")
-                tint: Theme.islandAppsAccent
-                contentColor: Theme.islandOnAccent
+                tint: IslandAppsTheme.accent
+                contentColor: ThemeColours.islandOnAccent
                 onClicked: empty.apps.openPicker()
             }
             IslandCapsuleButton {

@@ -9,7 +9,7 @@ Item {
 
     property IslandAppsPageModel apps
 
-    implicitHeight: Theme.islandAppsFooter
+    implicitHeight: IslandAppsTheme.footer
 
     Text {
         Accessible.role: Accessible.StaticText
@@ -17,31 +17,31 @@ Item {
         id: hint
 
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingXs
+        anchors.rightMargin: ThemeMetrics.spacingXs
         anchors.verticalCenter: parent.verticalCenter
         text: footer.apps ? footer.apps.footerHint : ""
         textFormat: Text.PlainText
-        color: Theme.islandAppsHint
-        font.pixelSize: Theme.fontSubheadline
+        color: IslandAppsTheme.hint
+        font.pixelSize: ThemeType.fontSubheadline
         font.weight: Font.Medium
     }
     Row {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.spacingXs
+        anchors.leftMargin: ThemeMetrics.spacingXs
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Text {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(0, hint.x - Theme.spacingXl
-                                                    - detail.implicitWidth - 2 * Theme.spacingM))
+            width: Math.min(implicitWidth, Math.max(0, hint.x - ThemeMetrics.spacingXl
+                                                    - detail.implicitWidth - 2 * ThemeMetrics.spacingM))
             text: footer.apps ? footer.apps.footerName : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: Theme.islandAppsName
-            font.pixelSize: Theme.fontCallout
+            color: IslandAppsTheme.name
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.DemiBold
         }
         Text {
@@ -53,8 +53,8 @@ Item {
             visible: footer.apps !== null && footer.apps.footerName !== ""
             text: footer.apps ? footer.apps.footerDetail : ""
             textFormat: Text.PlainText
-            color: Theme.islandAppsDetail
-            font.pixelSize: Theme.fontSubheadline
+            color: IslandAppsTheme.detail
+            font.pixelSize: ThemeType.fontSubheadline
             font.weight: Font.Medium
         }
     }

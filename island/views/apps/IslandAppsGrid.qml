@@ -144,32 +144,32 @@ Item {
     Rectangle {
         anchors.top: parent.top
         width: parent.width
-        height: Theme.islandAppsFade
+        height: IslandAppsTheme.fade
         visible: flick.contentY > 4
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: Theme.islandAppsFadeEdge
+                color: ThemeColours.islandAppsFadeEdge
             }
             GradientStop {
                 position: 1
-                color: Theme.islandAppsFadeClear
+                color: ThemeColours.islandAppsFadeClear
             }
         }
     }
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.islandAppsFade
+        height: IslandAppsTheme.fade
         visible: flick.contentY < flick.contentHeight - flick.height - 4
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: Theme.islandAppsFadeClear
+                color: ThemeColours.islandAppsFadeClear
             }
             GradientStop {
                 position: 1
-                color: Theme.islandAppsFadeEdge
+                color: ThemeColours.islandAppsFadeEdge
             }
         }
     }

@@ -15,7 +15,7 @@ Item {
     property IslandAppsPageModel held: null
 
     implicitWidth: 784
-    implicitHeight: Theme.islandAppsGrid + Theme.spacingS + Theme.islandAppsFooter
+    implicitHeight: IslandAppsTheme.grid + ThemeMetrics.spacingS + IslandAppsTheme.footer
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Apps")
 
@@ -48,7 +48,7 @@ Item {
             id: grid
 
             width: parent.width
-            height: Theme.islandAppsGrid
+            height: IslandAppsTheme.grid
             apps: page.apps
         }
         IslandAppsFooter {

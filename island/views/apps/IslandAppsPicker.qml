@@ -45,8 +45,8 @@ Item {
         id: header
 
         width: parent.width
-        height: Theme.islandAppsHeader
-        spacing: Theme.spacingM
+        height: IslandAppsTheme.header
+        spacing: ThemeMetrics.spacingM
 
         IslandAppsSearchField {
             width: Math.max(200, header.width - done.width - header.spacing)
@@ -58,8 +58,8 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             title: qsTr("Done")
-            tint: Theme.islandAppsAccent
-            contentColor: Theme.islandOnAccent
+            tint: IslandAppsTheme.accent
+            contentColor: ThemeColours.islandOnAccent
             onClicked: picker.apps.closePicker()
         }
     }
@@ -68,7 +68,7 @@ Item {
         id: flick
 
         anchors.top: header.bottom
-        anchors.topMargin: Theme.spacingM
+        anchors.topMargin: ThemeMetrics.spacingM
         anchors.bottom: footer.top
         width: parent.width
         clip: true
@@ -80,16 +80,16 @@ Item {
             id: body
 
             width: flick.width
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             Text {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 visible: picker.apps !== null && picker.apps.noAppsFound
-                leftPadding: Theme.spacingXs
+                leftPadding: ThemeMetrics.spacingXs
                 text: qsTr("No Apps Found")
-                color: Theme.islandAppsSectionText
-                font.pixelSize: Theme.fontBody
+                color: IslandAppsTheme.sectionText
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.Medium
             }
 
@@ -119,23 +119,23 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         visible: section.modelData.title !== ""
-                        height: Theme.islandAppsSectionTitle
-                        leftPadding: Theme.spacingXs
+                        height: IslandAppsTheme.sectionTitle
+                        leftPadding: ThemeMetrics.spacingXs
                         verticalAlignment: Text.AlignVCenter
                         text: section.modelData.title
                         textFormat: Text.PlainText
-                        color: Theme.islandAppsSectionText
-                        font.pixelSize: Theme.fontSubheadline
+                        color: IslandAppsTheme.sectionText
+                        font.pixelSize: ThemeType.fontSubheadline
                         font.weight: Font.DemiBold
                     }
                     Flow {
                         id: flow
 
                         width: parent.width
-                        spacing: Theme.spacingXs
+                        spacing: ThemeMetrics.spacingXs
                         onWidthChanged: picker.apps.setPickerColumns(
                                             Math.max(1, Math.floor((width + spacing)
-                                                                   / (Theme.islandAppsPickerTileWidth
+                                                                   / (IslandAppsTheme.pickerTileWidth
                                                                       + spacing))))
 
                         Repeater {
@@ -149,35 +149,35 @@ Item {
                                 required property var modelData
                                 readonly property var item: modelData
 
-                                width: Theme.islandAppsPickerTileWidth
+                                width: IslandAppsTheme.pickerTileWidth
                                 kind: IslandButtonStyle.Rounded
-                                cornerRadius: Theme.islandAppsTileRadius
+                                cornerRadius: IslandAppsTheme.tileRadius
                                 Accessible.name: modelData.name
                                 Accessible.description: modelData.added ? qsTr("Added") : ""
                                 onClicked: picker.apps.toggleItem(modelData.index)
 
                                 contentItem: Item {
-                                    implicitWidth: Theme.islandAppsPickerTileWidth
-                                    implicitHeight: Theme.islandAppsPickerTile
+                                    implicitWidth: IslandAppsTheme.pickerTileWidth
+                                    implicitHeight: IslandAppsTheme.pickerTile
 
                                     Rectangle {
                                         anchors.fill: parent
-                                        radius: Theme.islandAppsTileRadius
-                                        color: Theme.islandFill
+                                        radius: IslandAppsTheme.tileRadius
+                                        color: ThemeColours.islandFill
                                         border.width: pick.modelData.selected ? 2 : 0
-                                        border.color: Theme.islandAppsAccent
+                                        border.color: IslandAppsTheme.accent
                                         opacity: pick.modelData.selected ? 1 : 0
                                     }
                                     Image {
                                         id: icon
 
                                         anchors.horizontalCenter: parent.horizontalCenter
-                                        y: Theme.spacingS
-                                        width: Theme.islandAppsPickerIconSize
-                                        height: Theme.islandAppsPickerIconSize
+                                        y: ThemeMetrics.spacingS
+                                        width: IslandAppsTheme.pickerIconSize
+                                        height: IslandAppsTheme.pickerIconSize
                                         source: pick.modelData.icon
-                                        sourceSize.width: 2 * Theme.islandAppsPickerIconSize
-                                        sourceSize.height: 2 * Theme.islandAppsPickerIconSize
+                                        sourceSize.width: 2 * IslandAppsTheme.pickerIconSize
+                                        sourceSize.height: 2 * IslandAppsTheme.pickerIconSize
                                         fillMode: Image.PreserveAspectFit
                                         smooth: true
                                         asynchronous: false
@@ -186,34 +186,34 @@ Item {
                                         anchors.centerIn: icon
                                         visible: pick.modelData.icon === ""
                                         symbol: "app.dashed"
-                                        size: Theme.islandAppsPickerIconSize - Theme.spacingS
+                                        size: IslandAppsTheme.pickerIconSize - ThemeMetrics.spacingS
                                         weight: Font.Light
-                                        color: Theme.islandAppsGlyphMissing
+                                        color: ThemeColours.islandAppsGlyphMissing
                                     }
                                     IslandSymbol {
                                         x: icon.x + icon.width - width / 2 - 1
-                                        y: icon.y - Theme.spacingXs
+                                        y: icon.y - ThemeMetrics.spacingXs
                                         visible: pick.modelData.added
                                         symbol: "checkmark.circle.fill"
-                                        size: Theme.fontBody
+                                        size: ThemeType.fontBody
                                         weight: Font.Bold
-                                        color: Theme.islandAppsAccent
+                                        color: IslandAppsTheme.accent
                                     }
                                     Text {
                                         Accessible.role: Accessible.StaticText
                                         Accessible.name: text
                                         anchors.top: icon.bottom
-                                        anchors.topMargin: Theme.spacingXs
+                                        anchors.topMargin: ThemeMetrics.spacingXs
                                         width: parent.width
-                                        leftPadding: Theme.spacingXxs
-                                        rightPadding: Theme.spacingXxs
+                                        leftPadding: ThemeMetrics.spacingXxs
+                                        rightPadding: ThemeMetrics.spacingXxs
                                         horizontalAlignment: Text.AlignHCenter
                                         text: pick.modelData.name
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
-                                        color: Theme.islandAppsName
-                                        font.pixelSize: Theme.fontCaption
+                                        color: IslandAppsTheme.name
+                                        font.pixelSize: ThemeType.fontCaption
                                         font.weight: Font.Medium
                                     }
                                 }
@@ -226,22 +226,22 @@ Item {
             Row {
                 visible: picker.apps !== null && picker.apps.looking
                 height: 56
-                leftPadding: Theme.spacingXs
-                spacing: Theme.spacingM
+                leftPadding: ThemeMetrics.spacingXs
+                spacing: ThemeMetrics.spacingM
 
                 ProgressSpinner {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.fontTitle3
-                    height: Theme.fontTitle3
-                    color: Theme.islandText
+                    width: ThemeType.fontTitle3
+                    height: ThemeType.fontTitle3
+                    color: ThemeColours.islandText
                 }
                 Text {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Looking for apps…")
-                    color: Theme.islandAppsSectionText
-                    font.pixelSize: Theme.fontSubheadline
+                    color: IslandAppsTheme.sectionText
+                    font.pixelSize: ThemeType.fontSubheadline
                     font.weight: Font.Medium
                 }
             }
@@ -253,30 +253,30 @@ Item {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.islandAppsFooter
+        height: IslandAppsTheme.footer
 
         Text {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             anchors.left: parent.left
-            anchors.leftMargin: Theme.spacingXs
+            anchors.leftMargin: ThemeMetrics.spacingXs
             anchors.verticalCenter: parent.verticalCenter
             text: picker.apps ? picker.apps.selectedName : ""
             textFormat: Text.PlainText
-            color: Theme.islandAppsName
-            font.pixelSize: Theme.fontCallout
+            color: IslandAppsTheme.name
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.DemiBold
         }
         Text {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             anchors.right: parent.right
-            anchors.rightMargin: Theme.spacingXs
+            anchors.rightMargin: ThemeMetrics.spacingXs
             anchors.verticalCenter: parent.verticalCenter
             text: picker.apps ? picker.apps.pickerHint : ""
             textFormat: Text.PlainText
-            color: Theme.islandAppsHint
-            font.pixelSize: Theme.fontSubheadline
+            color: IslandAppsTheme.hint
+            font.pixelSize: ThemeType.fontSubheadline
             font.weight: Font.Medium
         }
     }

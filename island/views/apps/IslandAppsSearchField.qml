@@ -13,7 +13,7 @@ Item {
     readonly property bool typing: apps !== null && apps.typing
     readonly property bool refused: apps !== null && apps.typingRefused
 
-    implicitHeight: Theme.islandAppsHeader
+    implicitHeight: IslandAppsTheme.header
     Accessible.role: Accessible.EditableText
     Accessible.name: qsTr("Search Apps")
     Accessible.description: apps ? apps.query : ""
@@ -21,9 +21,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Theme.islandAppsSearchFill
+        color: IslandAppsTheme.searchFill
         border.width: field.typing ? 1 : 0
-        border.color: Theme.islandAppsSearchRing
+        border.color: IslandAppsTheme.searchRing
     }
 
     MouseArea {
@@ -34,17 +34,17 @@ Item {
 
     Row {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.spacingL
+        anchors.leftMargin: ThemeMetrics.spacingL
         anchors.right: trailing.left
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         IslandSymbol {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "magnifyingglass"
-            size: Theme.fontSubheadline
+            size: ThemeType.fontSubheadline
             weight: Font.Bold
-            color: field.typing ? Theme.islandAppsSearchText : Theme.islandAppsSearchIdle
+            color: field.typing ? IslandAppsTheme.searchText : IslandAppsTheme.searchIdle
         }
         Text {
             Accessible.role: Accessible.StaticText
@@ -53,8 +53,8 @@ Item {
             visible: field.apps !== null && field.apps.query !== ""
             text: field.apps ? field.apps.query : ""
             textFormat: Text.PlainText
-            color: Theme.islandText
-            font.pixelSize: Theme.fontBody
+            color: ThemeColours.islandText
+            font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
         }
         Rectangle {
@@ -63,8 +63,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: field.typing
             width: 1.5
-            height: Theme.fontBody + Theme.spacingXxs
-            color: Theme.islandAppsAccent
+            height: ThemeType.fontBody + ThemeMetrics.spacingXxs
+            color: IslandAppsTheme.accent
 
             SequentialAnimation on opacity {
                 running: caret.visible
@@ -87,8 +87,8 @@ Item {
             visible: field.apps !== null && field.apps.query === ""
             text: field.apps ? field.apps.searchPlaceholder : ""
             textFormat: Text.PlainText
-            color: Theme.islandAppsHint
-            font.pixelSize: Theme.fontBody
+            color: IslandAppsTheme.hint
+            font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
         }
     }
@@ -97,7 +97,7 @@ Item {
         id: trailing
 
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingXs
+        anchors.rightMargin: ThemeMetrics.spacingXs
         anchors.verticalCenter: parent.verticalCenter
         width: field.refused ? allow.implicitWidth : clear.visible ? clear.implicitWidth : 0
         height: parent.height

@@ -48,8 +48,8 @@ IslandButton {
             height: button.size
             radius: width / 2
             color: button.assistant.listening
-                   ? Theme.assistantAccent
-                   : Theme.withAlpha(Theme.islandHighlight, button.assistant.menuOpen ? 0.2 : 0)
+                   ? ThemeColours.assistantAccent
+                   : ThemeColours.withAlpha(ThemeColours.islandHighlight, button.assistant.menuOpen ? 0.2 : 0)
 
             Component.onCompleted: publish()
 
@@ -71,24 +71,24 @@ IslandButton {
                 symbol: button.assistant.buttonSymbol
                 size: IslandChromeLook.bandFontSize
                 weight: Font.DemiBold
-                color: button.assistant.listening ? Theme.islandFill
-                                                  : button.assistant.menuOpen ? Theme.islandText
+                color: button.assistant.listening ? ThemeColours.islandFill
+                                                  : button.assistant.menuOpen ? ThemeColours.islandText
                                                                               : tint.color
 
                 IslandHoverColor {
                     id: tint
 
-                    resting: Theme.islandSymbolResting
-                    hovered: Theme.islandSymbolHovered
+                    resting: ThemeColours.islandSymbolResting
+                    hovered: ThemeColours.islandSymbolHovered
                 }
             }
 
             IslandRecordingDot {
                 visible: button.assistant.listening
                 blink: button.assistant
-                diameter: Theme.assistantButtonDot
-                x: face.width - width + Theme.assistantButtonDotShift
-                y: -Theme.assistantButtonDotShift
+                diameter: IslandAssistantTheme.buttonDot
+                x: face.width - width + IslandAssistantTheme.buttonDotShift
+                y: -IslandAssistantTheme.buttonDotShift
             }
         }
     }

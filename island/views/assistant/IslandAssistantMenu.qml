@@ -60,18 +60,18 @@ Item {
 
         IslandPanelCard {
             castsShadow: !menu.ownWindow
-            width: Theme.assistantMenuWidth
+            width: IslandAssistantTheme.menuWidth
             pointsUp: menu.placement.pointsUp
             pointerX: menu.placement.pointerX
             showsPointer: menu.placement.showsPointer
 
             Column {
                 width: parent.width
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
 
                 Item {
                     width: parent.width
-                    height: Theme.assistantMenuHeaderHeight
+                    height: IslandAssistantTheme.menuHeaderHeight
 
                     IslandPanelTitle {
                         anchors.left: parent.left
@@ -80,7 +80,7 @@ Item {
                     }
                     IslandMenuSettingsButton {
                         anchors.right: parent.right
-                        anchors.rightMargin: -Theme.spacingXs
+                        anchors.rightMargin: -ThemeMetrics.spacingXs
                         anchors.verticalCenter: parent.verticalCenter
                         title: menu.assistant.settingsTitle
                         onClicked: menu.assistant.openAssistantSettings()
@@ -91,7 +91,7 @@ Item {
                     id: modes
 
                     width: parent.width
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     Repeater {
                         model: menu.assistant.modeButtons
@@ -103,27 +103,27 @@ Item {
                             required property int index
 
                             kind: IslandButtonStyle.Rounded
-                            cornerRadius: Theme.assistantModeButtonRadius
+                            cornerRadius: IslandAssistantTheme.modeButtonRadius
                             width: (modes.width - modes.spacing) / 2
                             Accessible.name: modelData.title
                             onClicked: menu.assistant.chooseMode(index)
 
                             contentItem: Rectangle {
-                                implicitHeight: Theme.assistantModeButtonHeight
-                                radius: Theme.assistantModeButtonRadius
+                                implicitHeight: IslandAssistantTheme.modeButtonHeight
+                                radius: IslandAssistantTheme.modeButtonRadius
                                 color: mode.modelData.active
-                                       ? Theme.assistantAccent
-                                       : Theme.withAlpha(Theme.islandHighlight, 0.09)
+                                       ? ThemeColours.assistantAccent
+                                       : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.09)
 
                                 Row {
                                     anchors.fill: parent
-                                    anchors.leftMargin: Theme.spacingL
-                                    anchors.rightMargin: Theme.spacingL
-                                    spacing: Theme.spacingM
+                                    anchors.leftMargin: ThemeMetrics.spacingL
+                                    anchors.rightMargin: ThemeMetrics.spacingL
+                                    spacing: ThemeMetrics.spacingM
 
                                     Item {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: Theme.assistantModeSymbolWidth
+                                        width: IslandAssistantTheme.modeSymbolWidth
                                         height: symbol.implicitHeight
 
                                         IslandSymbol {
@@ -133,23 +133,23 @@ Item {
                                             symbol: mode.modelData.symbol
                                             size: IslandChromeLook.bandFontSize
                                             weight: Font.DemiBold
-                                            color: mode.modelData.active ? Theme.islandFill
-                                                                         : Theme.islandText
+                                            color: mode.modelData.active ? ThemeColours.islandFill
+                                                                         : ThemeColours.islandText
                                         }
                                     }
                                     Text {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: parent.width - Theme.assistantModeSymbolWidth
+                                        width: parent.width - IslandAssistantTheme.modeSymbolWidth
                                                - parent.spacing
                                         text: mode.modelData.title
                                         textFormat: Text.PlainText
-                                        font.pixelSize: Theme.assistantMenuFont
+                                        font.pixelSize: ThemeType.assistantMenuFont
                                         font.weight: Font.DemiBold
-                                        color: mode.modelData.active ? Theme.islandFill
-                                                                     : Theme.islandText
+                                        color: mode.modelData.active ? ThemeColours.islandFill
+                                                                     : ThemeColours.islandText
                                         maximumLineCount: 1
                                         fontSizeMode: Text.HorizontalFit
-                                        minimumPixelSize: Math.floor(Theme.assistantMenuFont * 0.75)
+                                        minimumPixelSize: Math.floor(ThemeType.assistantMenuFont * 0.75)
                                         elide: Text.ElideRight
                                     }
                                 }
@@ -192,7 +192,7 @@ Item {
             color: "transparent"
             x: (menu.Window.window ? menu.Window.window.x : 0) + origin.x + menu.placement.x
             y: (menu.Window.window ? menu.Window.window.y : 0) + origin.y + menu.placement.y
-            width: Theme.assistantMenuWidth
+            width: IslandAssistantTheme.menuWidth
             height: Math.max(1, windowCard.item ? (windowCard.item as Item).implicitHeight : 1)
             visible: true
             opacity: menu.opacity

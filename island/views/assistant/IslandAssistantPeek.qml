@@ -24,10 +24,10 @@ Item {
             readonly property var assistant: peek.viewModel.assistant
 
             anchors.fill: parent
-            anchors.leftMargin: Theme.assistantPeekInset
-            anchors.rightMargin: Theme.assistantPeekInset
+            anchors.leftMargin: IslandAssistantTheme.peekInset
+            anchors.rightMargin: IslandAssistantTheme.peekInset
             atBottom: !peek.viewModel.attachedAtTop
-            gap: Theme.assistantPeekGap
+            gap: IslandAssistantTheme.peekGap
             strip: IslandAssistantStripRow {
                 width: stack.width
                 height: peek.viewModel.peekStripHeight
@@ -50,39 +50,39 @@ Item {
                     id: card
 
                     width: parent.width
-                    spacing: Theme.assistantPeekRowGap
+                    spacing: IslandAssistantTheme.peekRowGap
 
                     Row {
                         width: parent.width
-                        spacing: Theme.assistantPeekRowGap
+                        spacing: IslandAssistantTheme.peekRowGap
 
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Theme.assistantPeekBadge
-                            height: Theme.assistantPeekBadge
+                            width: IslandAssistantTheme.peekBadge
+                            height: IslandAssistantTheme.peekBadge
                             radius: width / 2
-                            color: Theme.assistantAccent
+                            color: ThemeColours.assistantAccent
 
                             SymbolIcon {
                                 anchors.centerIn: parent
                                 symbol: stack.assistant.modeSymbol
-                                size: Theme.assistantPeekSymbol
+                                size: IslandAssistantTheme.peekSymbol
                                 weight: Font.DemiBold
-                                color: Theme.islandFill
+                                color: ThemeColours.islandFill
                             }
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - Theme.assistantPeekBadge - parent.spacing
-                            spacing: Theme.spacingXxs
+                            width: parent.width - IslandAssistantTheme.peekBadge - parent.spacing
+                            spacing: ThemeMetrics.spacingXxs
 
                             Text {
                                 width: parent.width
                                 text: stack.assistant.title
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.assistantPeekTitleFont
+                                font.pixelSize: IslandAssistantTheme.peekTitleFont
                                 font.weight: Font.DemiBold
-                                color: Theme.islandText
+                                color: ThemeColours.islandText
                                 maximumLineCount: 1
                                 elide: Text.ElideRight
                             }
@@ -90,8 +90,8 @@ Item {
                                 width: parent.width
                                 text: stack.assistant.subtitle
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.assistantPeekSubtitleFont
-                                color: Theme.assistantSubtitle
+                                font.pixelSize: IslandAssistantTheme.peekSubtitleFont
+                                color: IslandAssistantTheme.subtitle
                                 maximumLineCount: 1
                                 elide: Text.ElideRight
                             }
@@ -114,14 +114,14 @@ Item {
                         Row {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: Theme.assistantPeekControlGap
+                            spacing: IslandAssistantTheme.peekControlGap
 
                             IslandRoundButton {
                                 id: open
 
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: stack.assistant.openSymbol
-                                diameter: Theme.assistantRoundButton
+                                diameter: ThemeMetrics.assistantRoundButton
                                 help: qsTr("Open")
                                 onClicked: stack.assistant.open()
                             }
@@ -131,7 +131,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 title: qsTr("Stop")
                                 symbol: "stop.fill"
-                                tint: Theme.assistantAccent
+                                tint: ThemeColours.assistantAccent
                                 onClicked: stack.assistant.stop()
                             }
                         }

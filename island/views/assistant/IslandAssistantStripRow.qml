@@ -18,7 +18,7 @@ Item {
     Item {
         id: mode
 
-        x: Theme.assistantStripInset
+        x: IslandAssistantTheme.stripInset
         anchors.verticalCenter: parent.verticalCenter
         width: symbol.implicitWidth
         height: symbol.implicitHeight
@@ -29,31 +29,31 @@ Item {
             symbol: row.assistant.modeSymbol
             size: row.assistant.stripSymbolSize(row.height)
             weight: Font.DemiBold
-            color: Theme.assistantAccent
+            color: ThemeColours.assistantAccent
         }
         IslandRecordingDot {
             blink: row.assistant
-            diameter: Theme.assistantStripDot
-            x: mode.width - width / 2 + Theme.assistantStripDotShiftX
-            y: -height / 2 - Theme.assistantStripDotShiftY
+            diameter: IslandAssistantTheme.stripDot
+            x: mode.width - width / 2 + IslandAssistantTheme.stripDotShiftX
+            y: -height / 2 - IslandAssistantTheme.stripDotShiftY
         }
     }
 
     Text {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.assistantStripInset
+        anchors.rightMargin: IslandAssistantTheme.stripInset
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.assistantElapsedWidth
+        width: IslandAssistantTheme.elapsedWidth
         visible: row.assistant.hasStart
         text: row.assistant.elapsed
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignRight
-        font.pixelSize: Theme.assistantElapsedFont
+        font.pixelSize: IslandAssistantTheme.elapsedFont
         font.bold: true
-        color: Theme.assistantAccent
+        color: ThemeColours.assistantAccent
         maximumLineCount: 1
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.floor(Theme.assistantElapsedFont * 0.7)
+        minimumPixelSize: Math.floor(IslandAssistantTheme.elapsedFont * 0.7)
         elide: Text.ElideRight
     }
 }

@@ -84,15 +84,15 @@ Item {
             // The hairline between the status tabs and the chrome.
             Item {
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: Theme.islandBandDividerWidth + 2 * root.viewModel.dividerPadding
-                implicitHeight: Theme.islandBandDividerHeight
+                implicitWidth: ThemeMetrics.islandBandDividerWidth + 2 * root.viewModel.dividerPadding
+                implicitHeight: ThemeMetrics.islandBandDividerHeight
 
                 Rectangle {
                     anchors.centerIn: parent
-                    width: Theme.islandBandDividerWidth
-                    height: Theme.islandBandDividerHeight
+                    width: ThemeMetrics.islandBandDividerWidth
+                    height: ThemeMetrics.islandBandDividerHeight
                     radius: width / 2
-                    color: Theme.islandBandDivider
+                    color: ThemeColours.islandBandDivider
                 }
             }
 

@@ -23,14 +23,14 @@ IslandButton {
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.item.symbol
-            size: Math.round(button.size * Theme.islandBandSymbolScale)
-            color: button.item.selected ? Theme.islandText : tint.color
+            size: Math.round(button.size * ThemeMetrics.islandBandSymbolScale)
+            color: button.item.selected ? ThemeColours.islandText : tint.color
 
             IslandHoverColor {
                 id: tint
 
-                resting: Theme.islandSymbolResting
-                hovered: Theme.islandSymbolHovered
+                resting: ThemeColours.islandSymbolResting
+                hovered: ThemeColours.islandSymbolHovered
             }
         }
     }

@@ -64,15 +64,15 @@ IslandButton {
             readonly property real squareTop: (parent.height - button.size) / 2
 
             visible: button.viewModel.badge !== ""
-            x: (parent.width + button.size) / 2 - width + Theme.spacingXs + 1
-            y: squareTop - Theme.spacingXxs
+            x: (parent.width + button.size) / 2 - width + ThemeMetrics.spacingXs + 1
+            y: squareTop - ThemeMetrics.spacingXxs
             width: Math.max(IslandNotificationsLook.badgeMinimumSize,
-                            badgeText.implicitWidth + 2 * Theme.spacingXs)
+                            badgeText.implicitWidth + 2 * ThemeMetrics.spacingXs)
             height: IslandNotificationsLook.badgeMinimumSize
             radius: height / 2
             color: IslandNotificationsLook.badgeRed
             border.width: IslandNotificationsLook.badgeRing
-            border.color: Theme.islandFill
+            border.color: ThemeColours.islandFill
             Accessible.ignored: true
 
             Text {
@@ -80,7 +80,7 @@ IslandButton {
 
                 anchors.centerIn: parent
                 text: button.viewModel.badge
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 font.pixelSize: IslandNotificationsLook.badgeFontSize
                 font.weight: Font.Bold
             }

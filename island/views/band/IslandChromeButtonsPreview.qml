@@ -10,13 +10,13 @@ Rectangle {
 
     required property var viewModel
 
-    implicitWidth: grid.implicitWidth + 2 * Theme.spacingXxxl
-    implicitHeight: grid.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.islandFill
+    implicitWidth: grid.implicitWidth + 2 * ThemeMetrics.spacingXxxl
+    implicitHeight: grid.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.islandFill
 
     component Caption: Text {
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.fontCaption
+        color: ThemeColours.islandTextSecondary
+        font.pixelSize: ThemeType.fontCaption
         horizontalAlignment: Text.AlignHCenter
         Layout.alignment: Qt.AlignCenter
     }
@@ -26,8 +26,8 @@ Rectangle {
 
         anchors.centerIn: parent
         columns: root.viewModel.buttons.length + 1
-        columnSpacing: Theme.spacingXl
-        rowSpacing: Theme.spacingM
+        columnSpacing: ThemeMetrics.spacingXl
+        rowSpacing: ThemeMetrics.spacingM
 
         Caption {}
         Repeater {

@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 2 * IslandBatteryLook.tagPaddingX
     implicitHeight: IslandBatteryLook.tagHeight
     radius: height / 2
-    color: Theme.withAlpha(tint, 0.16)
+    color: ThemeColours.withAlpha(tint, 0.16)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 

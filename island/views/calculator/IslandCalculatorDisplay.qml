@@ -50,7 +50,7 @@ Item {
             height: IslandCalculatorLook.entryHeight
             text: display.calculator.entryStyled
             textFormat: Text.StyledText
-            color: display.calculator.entryDim ? Theme.withAlpha(Theme.islandText, 0.3) : Theme.islandText
+            color: display.calculator.entryDim ? ThemeColours.withAlpha(ThemeColours.islandText, 0.3) : ThemeColours.islandText
             font.pixelSize: IslandCalculatorLook.entryFont
             font.weight: Font.Medium
             fontSizeMode: Text.HorizontalFit
@@ -80,7 +80,7 @@ Item {
                 radius: height / 2
                 color: "transparent"
                 border.width: 1
-                border.color: Theme.withAlpha(Theme.islandText, 0.25)
+                border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.25)
 
                 Text {
                     id: badgeText
@@ -91,7 +91,7 @@ Item {
                     font.pixelSize: IslandCalculatorLook.badgeFont
                     font.weight: Font.Bold
                     font.letterSpacing: 0.5
-                    color: Theme.withAlpha(Theme.islandText, 0.45)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                 }
 
                 HoverHandler {
@@ -110,7 +110,7 @@ Item {
                 text: display.calculator.previewText
                 textFormat: Text.PlainText
                 color: display.calculator.previewIsError ? IslandCalculatorLook.accent
-                                                         : Theme.withAlpha(Theme.islandText, 0.45)
+                                                         : ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                 font.pixelSize: IslandCalculatorLook.previewFont
                 font.weight: Font.Medium
                 fontSizeMode: Text.HorizontalFit

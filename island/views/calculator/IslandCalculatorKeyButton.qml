@@ -87,8 +87,8 @@ IslandButton {
 
         Text {
             anchors.fill: parent
-            anchors.leftMargin: Theme.spacingXxs
-            anchors.rightMargin: Theme.spacingXxs
+            anchors.leftMargin: ThemeMetrics.spacingXxs
+            anchors.rightMargin: ThemeMetrics.spacingXxs
             visible: button.key.face === "text"
             text: button.key.text
             textFormat: Text.PlainText
@@ -122,7 +122,7 @@ IslandButton {
                 textFormat: Text.PlainText
                 font.pixelSize: IslandCalculatorLook.unitsFont
                 font.weight: button.key.degrees ? Font.Bold : Font.Medium
-                color: button.key.degrees ? button.key.accent : Theme.withAlpha(Theme.islandText, 0.35)
+                color: button.key.degrees ? button.key.accent : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -130,7 +130,7 @@ IslandButton {
                 textFormat: Text.PlainText
                 font.pixelSize: IslandCalculatorLook.unitsFont
                 font.weight: button.key.degrees ? Font.Medium : Font.Bold
-                color: button.key.degrees ? Theme.withAlpha(Theme.islandText, 0.35) : button.key.accent
+                color: button.key.degrees ? ThemeColours.withAlpha(ThemeColours.islandText, 0.35) : button.key.accent
             }
         }
 
@@ -140,7 +140,7 @@ IslandButton {
 
             anchors.fill: parent
             radius: IslandCalculatorLook.keyRadius
-            color: Theme.islandHighlight
+            color: ThemeColours.islandHighlight
             opacity: 0
         }
     }

@@ -23,7 +23,7 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: IslandCalculatorLook.emptyFont
         font.weight: Font.Medium
-        color: Theme.withAlpha(Theme.islandText, 0.25)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.25)
     }
 
     ListView {

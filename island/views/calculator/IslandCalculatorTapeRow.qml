@@ -47,7 +47,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: IslandCalculatorLook.tapeFont
                 font.weight: Font.Medium
-                color: Theme.withAlpha(Theme.islandText, 0.85)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 maximumLineCount: 1
             }
             Text {
@@ -60,7 +60,7 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: IslandCalculatorLook.tapeFont
                 font.weight: Font.Medium
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 elide: Text.ElideLeft
                 horizontalAlignment: Text.AlignRight
                 maximumLineCount: 1
@@ -104,7 +104,7 @@ Item {
                     symbol: "doc.on.doc"
                     size: IslandCalculatorLook.tapeCopySymbol
                     weight: Font.DemiBold
-                    color: copyButton.hovered ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.5)
+                    color: copyButton.hovered ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
             }
         }

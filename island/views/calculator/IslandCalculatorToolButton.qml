@@ -20,14 +20,14 @@ IslandButton {
         implicitWidth: IslandCalculatorLook.toolbarHeight
         implicitHeight: IslandCalculatorLook.toolbarHeight
         radius: width / 2
-        color: Theme.withAlpha(Theme.islandHighlight, 0.1)
+        color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1)
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.symbol
             size: IslandCalculatorLook.toolSymbol
             weight: Font.DemiBold
-            color: Theme.withAlpha(Theme.islandText, 0.85)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
         }
     }
 }

@@ -55,12 +55,12 @@ Item {
                                     chipFace.implicitWidth + (toolbar.chipTitled ? 2 * IslandCalculatorLook.chipPadding : 0))
             implicitHeight: IslandCalculatorLook.toolbarHeight
             radius: height / 2
-            color: toolbar.calculator.typing ? IslandCalculatorLook.accent : Theme.withAlpha(Theme.islandHighlight, 0.08)
+            color: toolbar.calculator.typing ? IslandCalculatorLook.accent : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.08)
 
             Row {
                 id: chipFace
 
-                readonly property color ink: toolbar.calculator.typing ? Theme.islandFill : Theme.withAlpha(Theme.islandText, 0.6)
+                readonly property color ink: toolbar.calculator.typing ? ThemeColours.islandFill : ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
 
                 anchors.centerIn: parent
                 spacing: IslandCalculatorLook.chipSpacing
@@ -124,7 +124,7 @@ Item {
                                + 2 * (toolbar.insertTitled ? IslandCalculatorLook.chipPadding : IslandCalculatorLook.insertPadding)
                 implicitHeight: IslandCalculatorLook.toolbarHeight
                 radius: height / 2
-                color: Theme.withAlpha(Theme.islandHighlight, 0.1)
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1)
                 opacity: insert.enabled ? 1 : 0.4
 
                 Row {
@@ -138,7 +138,7 @@ Item {
                         symbol: "text.insert"
                         size: IslandCalculatorLook.chipSymbol
                         weight: Font.Bold
-                        color: Theme.withAlpha(Theme.islandText, 0.85)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -147,7 +147,7 @@ Item {
                         textFormat: Text.PlainText
                         font.pixelSize: IslandCalculatorLook.chipFont
                         font.weight: Font.DemiBold
-                        color: Theme.withAlpha(Theme.islandText, 0.85)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                         maximumLineCount: 1
                     }
                 }
@@ -189,7 +189,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: IslandCalculatorLook.chipFont
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     maximumLineCount: 1
                 }
             }

@@ -14,13 +14,13 @@ Rectangle {
 
     required property CameraMirrorOptionsViewModel viewModel
 
-    implicitWidth: Theme.cameraMirrorOptionsWidth
-    implicitHeight: content.implicitHeight + 2 * Theme.spacingXl
+    implicitWidth: IslandCameraMirrorTheme.optionsWidth
+    implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingXl
     onImplicitHeightChanged: viewModel.contentResized()
-    radius: Theme.cameraMirrorOptionsRadius
-    color: Theme.cameraMirrorOptionsFill
+    radius: IslandCameraMirrorTheme.optionsRadius
+    color: IslandCameraMirrorTheme.optionsFill
     border.width: 1
-    border.color: Theme.cameraMirrorOptionsEdge
+    border.color: IslandCameraMirrorTheme.optionsEdge
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Camera Mirror")
 
@@ -35,7 +35,7 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         kind: IslandButtonStyle.Rounded
-        cornerRadius: Theme.cameraMirrorChipRadius
+        cornerRadius: IslandCameraMirrorTheme.chipRadius
         ToolTip.text: help
         ToolTip.visible: hovered
         ToolTip.delay: 500
@@ -43,51 +43,51 @@ Rectangle {
         Accessible.selected: isOn
 
         contentItem: Rectangle {
-            implicitHeight: Theme.cameraMirrorChipHeight
-            radius: Theme.cameraMirrorChipRadius
-            color: chip.isOn ? Theme.islandText : Theme.cameraMirrorChipFill
+            implicitHeight: IslandCameraMirrorTheme.chipHeight
+            radius: IslandCameraMirrorTheme.chipRadius
+            color: chip.isOn ? ThemeColours.islandText : IslandCameraMirrorTheme.chipFill
 
             IslandSymbol {
                 anchors.centerIn: parent
                 visible: chip.symbol !== ""
                 symbol: chip.symbol
-                size: Theme.cameraMirrorOptionsText
-                color: chip.isOn ? Theme.islandFill : Theme.withAlpha(Theme.islandText, 0.85)
+                size: IslandCameraMirrorTheme.optionsText
+                color: chip.isOn ? ThemeColours.islandFill : ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
             }
             Text {
                 anchors.fill: parent
-                anchors.leftMargin: Theme.spacingXs
-                anchors.rightMargin: Theme.spacingXs
+                anchors.leftMargin: ThemeMetrics.spacingXs
+                anchors.rightMargin: ThemeMetrics.spacingXs
                 visible: chip.symbol === ""
                 text: chip.title
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: Theme.cameraMirrorOptionsSmallText
+                font.pixelSize: IslandCameraMirrorTheme.optionsSmallText
                 font.weight: Font.DemiBold
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.cameraMirrorOptionsSmallText * 0.75
-                color: chip.isOn ? Theme.islandFill : Theme.withAlpha(Theme.islandText, 0.85)
+                minimumPixelSize: IslandCameraMirrorTheme.optionsSmallText * 0.75
+                color: chip.isOn ? ThemeColours.islandFill : ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
             }
         }
     }
 
     component RowLabel: Text {
-        Layout.preferredWidth: Theme.cameraMirrorRowLabelWidth
+        Layout.preferredWidth: IslandCameraMirrorTheme.rowLabelWidth
         textFormat: Text.PlainText
-        font.pixelSize: Theme.cameraMirrorOptionsSmallText
+        font.pixelSize: IslandCameraMirrorTheme.optionsSmallText
         font.weight: Font.DemiBold
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.cameraMirrorOptionsSmallText * 0.8
-        color: Theme.withAlpha(Theme.islandText, 0.55)
+        minimumPixelSize: IslandCameraMirrorTheme.optionsSmallText * 0.8
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
     }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
-        spacing: Theme.spacingL
+        anchors.margins: ThemeMetrics.spacingXl
+        spacing: ThemeMetrics.spacingL
 
         IslandPanelTitle {
             Layout.fillWidth: true
@@ -96,21 +96,21 @@ Rectangle {
 
         Text {
             Layout.fillWidth: true
-            Layout.minimumHeight: Theme.cameraMirrorRowHeight
-            Layout.leftMargin: Theme.spacingS
+            Layout.minimumHeight: IslandCameraMirrorTheme.rowHeight
+            Layout.leftMargin: ThemeMetrics.spacingS
             visible: card.viewModel.cameras.length === 0
             text: qsTr("No camera connected")
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
-            font.pixelSize: Theme.cameraMirrorOptionsText
+            font.pixelSize: IslandCameraMirrorTheme.optionsText
             font.weight: Font.Medium
-            color: Theme.withAlpha(Theme.islandText, 0.5)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
         }
 
         ColumnLayout {
             Layout.fillWidth: true
             visible: card.viewModel.cameras.length > 0
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Repeater {
                 model: card.viewModel.cameras
@@ -123,7 +123,7 @@ Rectangle {
                     objectName: "cameraMirrorCamera"
                     Layout.fillWidth: true
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.cameraMirrorChipRadius
+                    cornerRadius: IslandCameraMirrorTheme.chipRadius
                     ToolTip.text: modelData.name
                     ToolTip.visible: hovered
                     ToolTip.delay: 500
@@ -132,15 +132,15 @@ Rectangle {
                     onClicked: card.viewModel.selectCamera(modelData.id)
 
                     contentItem: RowLayout {
-                        implicitHeight: Theme.cameraMirrorRowHeight
-                        spacing: Theme.spacingS
+                        implicitHeight: IslandCameraMirrorTheme.rowHeight
+                        spacing: ThemeMetrics.spacingS
 
                         IslandSymbol {
-                            Layout.leftMargin: Theme.spacingS
-                            Layout.preferredWidth: Theme.cameraMirrorRowSymbolWidth
+                            Layout.leftMargin: ThemeMetrics.spacingS
+                            Layout.preferredWidth: IslandCameraMirrorTheme.rowSymbolWidth
                             symbol: cameraRow.modelData.symbol
-                            size: Theme.cameraMirrorOptionsText
-                            color: Theme.withAlpha(Theme.islandText, 0.75)
+                            size: IslandCameraMirrorTheme.optionsText
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.75)
                         }
                         Text {
                             Layout.fillWidth: true
@@ -148,15 +148,15 @@ Rectangle {
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
-                            font.pixelSize: Theme.cameraMirrorOptionsText
+                            font.pixelSize: IslandCameraMirrorTheme.optionsText
                             font.weight: Font.Medium
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                         }
                         IslandSymbol {
-                            Layout.rightMargin: Theme.spacingS
+                            Layout.rightMargin: ThemeMetrics.spacingS
                             symbol: "checkmark"
-                            size: Theme.cameraMirrorOptionsSmallText
-                            color: Theme.cameraMirrorGreen
+                            size: IslandCameraMirrorTheme.optionsSmallText
+                            color: IslandCameraMirrorTheme.green
                             opacity: cameraRow.modelData.selected ? 1 : 0
                         }
                     }
@@ -167,19 +167,19 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: Theme.cameraMirrorOptionsDivider
+            color: IslandCameraMirrorTheme.optionsDivider
         }
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             RowLabel {
                 text: qsTr("Shape")
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 Repeater {
                     model: card.viewModel.shapes
@@ -199,14 +199,14 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             RowLabel {
                 text: qsTr("Size")
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 Repeater {
                     model: card.viewModel.sizes
@@ -226,7 +226,7 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Chip {
                 objectName: "cameraMirrorFlips"
@@ -246,20 +246,20 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.spacingS
-            Layout.rightMargin: Theme.spacingS
-            spacing: Theme.spacingS
+            Layout.leftMargin: ThemeMetrics.spacingS
+            Layout.rightMargin: ThemeMetrics.spacingS
+            spacing: ThemeMetrics.spacingS
             Accessible.role: Accessible.StaticText
             Accessible.name: note.text
 
             readonly property color tint: card.viewModel.hiddenFromSharing
-                                          ? Theme.withAlpha(Theme.islandText, 0.5)
-                                          : Theme.cameraMirrorSharedRed
+                                          ? ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                                          : IslandCameraMirrorTheme.sharedRed
 
             IslandSymbol {
-                Layout.preferredWidth: Theme.cameraMirrorRowSymbolWidth
+                Layout.preferredWidth: IslandCameraMirrorTheme.rowSymbolWidth
                 symbol: card.viewModel.hiddenFromSharing ? "eye.slash" : "eye"
-                size: Theme.cameraMirrorOptionsSmallText - 1
+                size: IslandCameraMirrorTheme.optionsSmallText - 1
                 color: parent.tint
             }
             Text {
@@ -271,7 +271,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
-                font.pixelSize: Theme.cameraMirrorOptionsSmallText
+                font.pixelSize: IslandCameraMirrorTheme.optionsSmallText
                 font.weight: Font.Medium
                 color: parent.tint
             }

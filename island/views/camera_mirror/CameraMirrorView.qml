@@ -40,7 +40,7 @@ Item {
 
         Behavior on pictureOpacity {
             NumberAnimation {
-                duration: Theme.cameraMirrorFadeMs
+                duration: IslandCameraMirrorTheme.fadeMs
                 easing.type: Easing.OutQuad
             }
         }
@@ -68,8 +68,8 @@ Item {
         onPositionChanged: mouse => {
             if (!pressed || pressedButtons !== Qt.LeftButton)
                 return
-            if (!dragging && Math.abs(mouse.x - pressedAt.x) < Theme.spacingXxs
-                    && Math.abs(mouse.y - pressedAt.y) < Theme.spacingXxs)
+            if (!dragging && Math.abs(mouse.x - pressedAt.x) < ThemeMetrics.spacingXxs
+                    && Math.abs(mouse.y - pressedAt.y) < ThemeMetrics.spacingXxs)
                 return
             dragging = true
             const global = mapToGlobal(mouse.x, mouse.y)
@@ -108,7 +108,7 @@ Item {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: Theme.cameraMirrorFadeMs
+                duration: IslandCameraMirrorTheme.fadeMs
                 easing.type: Easing.OutQuad
             }
         }
@@ -116,25 +116,25 @@ Item {
         ProgressSpinner {
             anchors.centerIn: parent
             visible: view.viewModel.spinner
-            color: Theme.cameraMirrorMessage
+            color: IslandCameraMirrorTheme.message
         }
 
         Column {
             anchors.centerIn: parent
             width: parent.width
-            spacing: Theme.cameraMirrorStatusSpacing
+            spacing: IslandCameraMirrorTheme.statusSpacing
             visible: !view.viewModel.spinner && view.viewModel.statusLayout !== "symbolOnly"
 
             Item {
                 width: parent.width
-                height: Theme.cameraMirrorSymbolFrame
+                height: IslandCameraMirrorTheme.symbolFrame
 
                 IslandSymbol {
                     anchors.centerIn: parent
                     symbol: view.viewModel.statusSymbol
-                    size: Theme.cameraMirrorSymbolSize
+                    size: IslandCameraMirrorTheme.symbolSize
                     weight: Font.Medium
-                    color: Theme.cameraMirrorSymbol
+                    color: IslandCameraMirrorTheme.symbol
                 }
             }
             Text {
@@ -145,9 +145,9 @@ Item {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 3
                 horizontalAlignment: Text.AlignHCenter
-                font.pointSize: Theme.cameraMirrorMessageSize
+                font.pointSize: IslandCameraMirrorTheme.messageSize
                 font.weight: Font.DemiBold
-                color: Theme.cameraMirrorMessage
+                color: IslandCameraMirrorTheme.message
             }
             IslandCapsuleButton {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -159,7 +159,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.viewModel.statusButtonTitle !== "" && view.viewModel.statusLayout === "iconButton"
                 symbol: "arrow.clockwise"
-                diameter: Theme.cameraMirrorIconButtonSize
+                diameter: IslandCameraMirrorTheme.iconButtonSize
                 help: view.viewModel.statusButtonTitle
                 onClicked: view.viewModel.performStatusAction()
             }
@@ -167,23 +167,23 @@ Item {
 
         Item {
             anchors.centerIn: parent
-            width: Theme.cameraMirrorSymbolButtonSize
-            height: Theme.cameraMirrorSymbolButtonSize
+            width: IslandCameraMirrorTheme.symbolButtonSize
+            height: IslandCameraMirrorTheme.symbolButtonSize
             visible: !view.viewModel.spinner && view.viewModel.statusLayout === "symbolOnly"
 
             IslandSymbol {
                 anchors.centerIn: parent
                 visible: view.viewModel.statusButtonTitle === ""
                 symbol: view.viewModel.statusSymbol
-                size: Theme.cameraMirrorSymbolSize
+                size: IslandCameraMirrorTheme.symbolSize
                 weight: Font.Medium
-                color: Theme.cameraMirrorSymbol
+                color: IslandCameraMirrorTheme.symbol
             }
             IslandRoundButton {
                 anchors.centerIn: parent
                 visible: view.viewModel.statusButtonTitle !== ""
                 symbol: view.viewModel.statusSymbol
-                diameter: Theme.cameraMirrorSymbolButtonSize
+                diameter: IslandCameraMirrorTheme.symbolButtonSize
                 help: view.viewModel.statusButtonTitle
                 onClicked: view.viewModel.performStatusAction()
             }
@@ -227,18 +227,18 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: view.viewModel.controlsPadding
-        width: controls.implicitWidth + 2 * Theme.cameraMirrorBarPadding
-        height: controls.implicitHeight + 2 * Theme.cameraMirrorBarPadding
+        width: controls.implicitWidth + 2 * IslandCameraMirrorTheme.barPadding
+        height: controls.implicitHeight + 2 * IslandCameraMirrorTheme.barPadding
         radius: height / 2
-        color: Theme.cameraMirrorBarFill
+        color: IslandCameraMirrorTheme.barFill
         border.width: 1
-        border.color: Theme.cameraMirrorBarEdge
+        border.color: IslandCameraMirrorTheme.barEdge
         visible: opacity > 0
         opacity: view.controlsShown ? 1 : 0
 
         Behavior on opacity {
             NumberAnimation {
-                duration: Theme.cameraMirrorHoverMs
+                duration: IslandCameraMirrorTheme.hoverMs
                 easing.type: Easing.OutQuad
             }
         }
@@ -247,13 +247,13 @@ Item {
             id: controls
 
             anchors.centerIn: parent
-            spacing: Theme.cameraMirrorBarSpacing
+            spacing: IslandCameraMirrorTheme.barSpacing
 
             IslandRoundButton {
                 objectName: "cameraMirrorClose"
                 symbol: "xmark"
-                diameter: Theme.cameraMirrorButtonSize
-                tint: Theme.cameraMirrorBarFill
+                diameter: IslandCameraMirrorTheme.buttonSize
+                tint: IslandCameraMirrorTheme.barFill
                 help: qsTr("Close")
                 onClicked: view.viewModel.close()
             }
@@ -261,9 +261,9 @@ Item {
                 objectName: "cameraMirrorOptions"
                 symbol: "slider.horizontal.3"
                 isOn: view.viewModel.optionsOpen
-                diameter: Theme.cameraMirrorButtonSize
-                tint: view.viewModel.optionsOpen ? Theme.islandText : Theme.cameraMirrorBarFill
-                symbolColor: view.viewModel.optionsOpen ? Theme.islandFill : Theme.islandText
+                diameter: IslandCameraMirrorTheme.buttonSize
+                tint: view.viewModel.optionsOpen ? ThemeColours.islandText : IslandCameraMirrorTheme.barFill
+                symbolColor: view.viewModel.optionsOpen ? ThemeColours.islandFill : ThemeColours.islandText
                 help: qsTr("Options")
                 onClicked: view.viewModel.toggleOptions()
             }

@@ -27,18 +27,18 @@ IslandButton {
     onClicked: cameraMirror.clicked()
 
     contentItem: Rectangle {
-        implicitWidth: Theme.islandToolButtonSize
-        implicitHeight: Theme.islandToolButtonSize
+        implicitWidth: ThemeMetrics.islandToolButtonSize
+        implicitHeight: ThemeMetrics.islandToolButtonSize
         radius: height / 2
-        color: button.cameraMirror.showing ? Theme.cameraMirrorGreen : "transparent"
+        color: button.cameraMirror.showing ? IslandCameraMirrorTheme.green : "transparent"
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.cameraMirror.symbol
-            size: Theme.fontBody
+            size: ThemeType.fontBody
             weight: Font.Medium
-            color: button.cameraMirror.showing ? Theme.islandFill
-                                               : Theme.withAlpha(Theme.islandText, 0.88)
+            color: button.cameraMirror.showing ? ThemeColours.islandFill
+                                               : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
         }
     }
 }

@@ -9,9 +9,9 @@ Rectangle {
     // An IslandCameraMirrorButtonModel.
     property var viewModel
 
-    implicitWidth: Theme.islandToolButtonSize + 2 * Theme.spacingL
-    implicitHeight: Theme.islandToolButtonSize + 2 * Theme.spacingL
-    color: Theme.islandFill
+    implicitWidth: ThemeMetrics.islandToolButtonSize + 2 * ThemeMetrics.spacingL
+    implicitHeight: ThemeMetrics.islandToolButtonSize + 2 * ThemeMetrics.spacingL
+    color: ThemeColours.islandFill
 
     IslandCameraMirrorButton {
         anchors.centerIn: parent

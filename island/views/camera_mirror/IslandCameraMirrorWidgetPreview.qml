@@ -9,13 +9,13 @@ Rectangle {
     // An IslandCameraMirrorWidgetModel.
     property var viewModel
 
-    implicitWidth: 128 + 2 * Theme.spacingL
-    implicitHeight: 128 + 2 * Theme.spacingL
-    color: Theme.islandFill
+    implicitWidth: 128 + 2 * ThemeMetrics.spacingL
+    implicitHeight: 128 + 2 * ThemeMetrics.spacingL
+    color: ThemeColours.islandFill
 
     IslandWidgetCell {
-        x: Theme.spacingL
-        y: Theme.spacingL
+        x: ThemeMetrics.spacingL
+        y: ThemeMetrics.spacingL
         width: 128
         height: 128
         tile: ({

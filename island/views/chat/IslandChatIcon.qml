@@ -5,15 +5,15 @@ import Korvane.Ui
 Rectangle {
     implicitWidth: 22
     implicitHeight: 22
-    radius: Theme.radiusSmall
-    color: Theme.assistantAccent
+    radius: ThemeMetrics.radiusSmall
+    color: ThemeColours.assistantAccent
     Accessible.ignored: true
 
     SymbolIcon {
         anchors.centerIn: parent
         symbol: "text.bubble.fill"
-        size: Theme.fontSubheadline
+        size: ThemeType.fontSubheadline
         weight: Font.DemiBold
-        color: Theme.islandFill
+        color: ThemeColours.islandFill
     }
 }

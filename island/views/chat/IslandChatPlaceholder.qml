@@ -20,17 +20,17 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         RowLayout {
             Layout.preferredHeight: 26
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             IslandChatIcon {}
             Text {
                 text: qsTr("Chat")
-                color: Theme.islandText
-                font.pixelSize: Theme.chatTitleFont
+                color: ThemeColours.islandText
+                font.pixelSize: ThemeType.chatTitleFont
                 font.weight: Font.DemiBold
             }
             Item {
@@ -41,15 +41,15 @@ Item {
         IslandCardBackground {
             Layout.fillWidth: true
             Layout.preferredHeight: 46
-            cornerRadius: Theme.islandCardRadius
+            cornerRadius: ThemeMetrics.islandCardRadius
 
             Text {
                 anchors.left: parent.left
-                anchors.leftMargin: Theme.spacingXl
+                anchors.leftMargin: ThemeMetrics.spacingXl
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Ask Korvane\u2026")
-                color: Theme.withAlpha(Theme.islandText, 0.3)
-                font.pixelSize: Theme.chatTitleFont
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
+                font.pixelSize: ThemeType.chatTitleFont
             }
         }
 

@@ -6,10 +6,10 @@ import Korvane.Ui
 Rectangle {
     implicitWidth: 520
     implicitHeight: 110
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandChatPlaceholder {
         anchors.fill: parent
-        anchors.margins: Theme.spacingL
+        anchors.margins: ThemeMetrics.spacingL
     }
 }

@@ -26,7 +26,7 @@ Item {
         maximumLineCount: body.compact ? 3 : 7
         elide: Text.ElideRight
         font.pixelSize: body.compact ? IslandClipboardLook.compactBodyFont : IslandClipboardLook.bodyFont
-        color: Theme.withAlpha(Theme.islandText, 0.9)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
     }
 
     Column {
@@ -44,7 +44,7 @@ Item {
                 symbol: "globe"
                 size: body.compact ? IslandClipboardLook.smallSymbol : IslandClipboardLook.bodyFont
                 weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.6)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
             }
             Text {
                 width: parent.width - globe.width - parent.spacing
@@ -55,7 +55,7 @@ Item {
                 elide: Text.ElideRight
                 font.pixelSize: body.compact ? IslandClipboardLook.labelFont : IslandClipboardLook.titleFont
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
         }
         Text {
@@ -67,7 +67,7 @@ Item {
             maximumLineCount: body.compact ? 2 : 4
             elide: Text.ElideRight
             font.pixelSize: body.compact ? IslandClipboardLook.smallSymbol : IslandClipboardLook.captionFont
-            color: Theme.withAlpha(Theme.islandText, 0.5)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
         }
     }
 
@@ -126,7 +126,7 @@ Item {
                         visible: fanned.modelData === ""
                         symbol: "doc"
                         size: fanned.width
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                     }
                 }
             }
@@ -144,7 +144,7 @@ Item {
                 elide: Text.ElideMiddle
                 font.pixelSize: body.compact ? IslandClipboardLook.compactBodyFont : IslandClipboardLook.bodyFont
                 font.weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, body.entry.filesMissing ? 0.45 : 0.92)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, body.entry.filesMissing ? 0.45 : 0.92)
             }
             Text {
                 visible: text !== ""
@@ -152,8 +152,8 @@ Item {
                 textFormat: Text.PlainText
                 font.pixelSize: body.compact ? IslandClipboardLook.smallCaptionFont : IslandClipboardLook.captionFont
                 font.weight: body.entry.filesMissing ? Font.Medium : Font.DemiBold
-                color: body.entry.filesMissing ? Theme.withAlpha(IslandClipboardLook.amber, 0.9)
-                                              : Theme.withAlpha(Theme.islandText, 0.5)
+                color: body.entry.filesMissing ? ThemeColours.withAlpha(IslandClipboardLook.amber, 0.9)
+                                              : ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
             }
         }
     }
@@ -171,7 +171,7 @@ Item {
             radius: body.compact ? IslandClipboardLook.segmentRadius : IslandClipboardLook.swatchRadius
             color: body.entry.swatch || "transparent"
             border.width: 1
-            border.color: Theme.withAlpha(Theme.islandHighlight, 0.18)
+            border.color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.18)
         }
         Column {
             spacing: IslandClipboardLook.tinyGap
@@ -179,10 +179,10 @@ Item {
             Text {
                 text: body.entry.colorHex || ""
                 textFormat: Text.PlainText
-                font.family: Theme.monospaceFamily
+                font.family: ThemeType.monospaceFamily
                 font.pixelSize: body.compact ? IslandClipboardLook.labelFont : IslandClipboardLook.titleFont
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
             Text {
                 visible: text !== ""
@@ -191,9 +191,9 @@ Item {
                 textFormat: Text.PlainText
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 7
-                font.family: Theme.monospaceFamily
+                font.family: ThemeType.monospaceFamily
                 font.pixelSize: body.compact ? IslandClipboardLook.smallCaptionFont : IslandClipboardLook.captionFont
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
             }
         }
     }

@@ -61,8 +61,8 @@ IslandButton {
                 anchors.bottom: parent.bottom
                 height: 30
                 gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.withAlpha(Theme.islandFill, 0) }
-                    GradientStop { position: 1; color: Theme.withAlpha(Theme.islandFill, 0.75) }
+                    GradientStop { position: 0; color: ThemeColours.withAlpha(ThemeColours.islandFill, 0) }
+                    GradientStop { position: 1; color: ThemeColours.withAlpha(ThemeColours.islandFill, 0.75) }
                 }
             }
         }
@@ -83,7 +83,7 @@ IslandButton {
                     symbol: card.entry.kindSymbol
                     size: IslandClipboardLook.smallSymbol
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -91,7 +91,7 @@ IslandButton {
                     textFormat: Text.PlainText
                     font.pixelSize: IslandClipboardLook.captionFont
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -145,7 +145,7 @@ IslandButton {
                     elide: Text.ElideRight
                     font.pixelSize: card.compact ? IslandClipboardLook.smallCaptionFont : IslandClipboardLook.captionFont
                     font.weight: Font.Medium
-                    color: Theme.withAlpha(Theme.islandText, card.compact && card.isImage ? 0.85 : 0.45)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, card.compact && card.isImage ? 0.85 : 0.45)
                 }
                 SymbolIcon {
                     id: pinMark
@@ -167,7 +167,7 @@ IslandButton {
                     symbol: card.entry.kindSymbol
                     size: IslandClipboardLook.smallSymbol - 1
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, card.isImage ? 0.85 : 0.4)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, card.isImage ? 0.85 : 0.4)
                 }
             }
         }
@@ -193,7 +193,7 @@ IslandButton {
             radius: card.cardRadius
             color: "transparent"
             border.width: 1
-            border.color: Theme.withAlpha(Theme.islandHighlight, 0.35)
+            border.color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.35)
         }
 
         Row {

@@ -23,14 +23,14 @@ IslandButton {
         implicitWidth: button.diameter
         implicitHeight: button.diameter
         radius: width / 2
-        color: button.active ? Theme.islandHighlight : IslandClipboardLook.hoverButtonFill
+        color: button.active ? ThemeColours.islandHighlight : IslandClipboardLook.hoverButtonFill
 
         SymbolIcon {
             anchors.centerIn: parent
             symbol: button.symbol
             size: IslandClipboardLook.smallSymbol
             weight: Font.Bold
-            color: button.active ? Theme.islandCapsuleContent : Theme.islandText
+            color: button.active ? ThemeColours.islandCapsuleContent : ThemeColours.islandText
         }
     }
 }

@@ -33,7 +33,7 @@ Item {
         radius: IslandClipboardLook.menuRadius
         color: IslandClipboardLook.menuFill
         border.width: 1
-        border.color: Theme.withAlpha(Theme.islandHighlight, 0.12)
+        border.color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.12)
 
         Column {
             anchors.fill: parent
@@ -55,7 +55,7 @@ Item {
                         visible: row.modelData.destructive
                         width: parent.width
                         height: 1
-                        color: Theme.withAlpha(Theme.islandHighlight, 0.12)
+                        color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.12)
                     }
                     IslandButton {
                         width: parent.width
@@ -81,7 +81,7 @@ Item {
                                     size: IslandClipboardLook.smallSymbol + 1
                                     weight: Font.DemiBold
                                     color: row.modelData.destructive ? IslandClipboardLook.deleteRed
-                                                                     : Theme.withAlpha(Theme.islandText, 0.6)
+                                                                     : ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
@@ -89,7 +89,7 @@ Item {
                                     textFormat: Text.PlainText
                                     font.pixelSize: IslandClipboardLook.menuFont
                                     font.weight: Font.Medium
-                                    color: row.modelData.destructive ? IslandClipboardLook.deleteRed : Theme.islandText
+                                    color: row.modelData.destructive ? IslandClipboardLook.deleteRed : ThemeColours.islandText
                                     opacity: row.modelData.enabled ? 1 : 0.4
                                 }
                             }

@@ -16,7 +16,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: picture.fills ? 0 : IslandClipboardLook.pictureRadius
-        color: picture.fills ? "transparent" : Theme.withAlpha(Theme.islandHighlight, 0.04)
+        color: picture.fills ? "transparent" : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.04)
         clip: true
 
         Image {
@@ -33,13 +33,13 @@ Item {
             symbol: "photo"
             size: picture.fills ? 20 : 26
             weight: Font.Light
-            color: Theme.withAlpha(Theme.islandText, 0.3)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
         }
         Rectangle {
             anchors.fill: parent
             opacity: picture.entry.readingText ? 1 : 0
             visible: opacity > 0
-            color: Theme.withAlpha(Theme.islandFill, 0.6)
+            color: ThemeColours.withAlpha(ThemeColours.islandFill, 0.6)
 
             Behavior on opacity {
                 NumberAnimation {
@@ -61,7 +61,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: IslandClipboardLook.captionFont
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                 }
             }
         }

@@ -18,7 +18,7 @@ IslandButton {
         implicitWidth: label.implicitWidth + 2 * IslandClipboardLook.capsulePadding
         implicitHeight: IslandClipboardLook.controlHeight
         radius: height / 2
-        color: capsule.prominent ? Theme.islandHighlight : Theme.withAlpha(Theme.islandHighlight, 0.14)
+        color: capsule.prominent ? ThemeColours.islandHighlight : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.14)
 
         Text {
             id: label
@@ -28,7 +28,7 @@ IslandButton {
             textFormat: Text.PlainText
             font.pixelSize: IslandClipboardLook.labelFont
             font.weight: Font.DemiBold
-            color: capsule.prominent ? Theme.islandCapsuleContent : Theme.islandText
+            color: capsule.prominent ? ThemeColours.islandCapsuleContent : ThemeColours.islandText
             maximumLineCount: 1
         }
     }

@@ -25,7 +25,7 @@ Item {
             symbol: message.symbol
             size: IslandClipboardLook.messageSymbol
             weight: Font.Medium
-            color: Theme.withAlpha(Theme.islandText, 0.4)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             Accessible.ignored: true
         }
         Text {
@@ -35,7 +35,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: IslandClipboardLook.messageTitleFont
             font.weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
             wrapMode: Text.WordWrap
         }
         Text {
@@ -45,7 +45,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: IslandClipboardLook.labelFont
             font.weight: Font.Medium
-            color: Theme.withAlpha(Theme.islandText, 0.55)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
             wrapMode: Text.WordWrap
         }
         Row {

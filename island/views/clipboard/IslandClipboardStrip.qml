@@ -88,8 +88,8 @@ Item {
 
             NumberAnimation {
                 objectName: "stripGlide"
-                duration: Theme.spring035.duration
-                easing: Theme.spring035.easing
+                duration: ThemeMotion.spring035.duration
+                easing: ThemeMotion.spring035.easing
             }
         }
 
@@ -129,8 +129,8 @@ Item {
                 anchors.fill: parent
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Theme.withAlpha(Theme.islandFill, edge.older ? 0 : 1) }
-                    GradientStop { position: 1; color: Theme.withAlpha(Theme.islandFill, edge.older ? 1 : 0) }
+                    GradientStop { position: 0; color: ThemeColours.withAlpha(ThemeColours.islandFill, edge.older ? 0 : 1) }
+                    GradientStop { position: 1; color: ThemeColours.withAlpha(ThemeColours.islandFill, edge.older ? 1 : 0) }
                 }
             }
             IslandButton {
@@ -165,7 +165,7 @@ Item {
                         symbol: edge.older ? "chevron.right" : "chevron.left"
                         size: IslandClipboardLook.smallSymbol
                         weight: Font.Bold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                     }
                 }
             }

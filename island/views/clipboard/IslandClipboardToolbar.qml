@@ -28,7 +28,7 @@ Item {
         implicitWidth: segments.implicitWidth + 2 * IslandClipboardLook.trackPadding
         implicitHeight: segments.implicitHeight + 2 * IslandClipboardLook.trackPadding
         radius: IslandClipboardLook.trackRadius
-        color: Theme.withAlpha(Theme.islandHighlight, 0.06)
+        color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.06)
 
         Row {
             id: segments
@@ -54,7 +54,7 @@ Item {
                         implicitWidth: segmentFace.implicitWidth + 2 * IslandClipboardLook.segmentPadding
                         implicitHeight: IslandClipboardLook.segmentHeight
                         radius: IslandClipboardLook.segmentRadius
-                        color: segment.modelData.selected ? Theme.withAlpha(Theme.islandHighlight, 0.18) : "transparent"
+                        color: segment.modelData.selected ? ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.18) : "transparent"
 
                         Row {
                             id: segmentFace
@@ -78,7 +78,7 @@ Item {
                                 textFormat: Text.PlainText
                                 font.pixelSize: IslandClipboardLook.labelFont
                                 font.weight: Font.DemiBold
-                                color: segment.modelData.selected ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.55)
+                                color: segment.modelData.selected ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                             }
                         }
                     }
@@ -128,7 +128,7 @@ Item {
             implicitWidth: densities.implicitWidth + 2 * IslandClipboardLook.trackPadding
             implicitHeight: densities.implicitHeight + 2 * IslandClipboardLook.trackPadding
             radius: IslandClipboardLook.trackRadius
-            color: Theme.withAlpha(Theme.islandHighlight, 0.06)
+            color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.06)
 
             Row {
                 id: densities
@@ -160,14 +160,14 @@ Item {
                             implicitWidth: IslandClipboardLook.controlHeight
                             implicitHeight: IslandClipboardLook.segmentHeight
                             radius: IslandClipboardLook.segmentRadius
-                            color: density.selected ? Theme.withAlpha(Theme.islandHighlight, 0.18) : "transparent"
+                            color: density.selected ? ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.18) : "transparent"
 
                             SymbolIcon {
                                 anchors.centerIn: parent
                                 symbol: density.modelData.symbol
                                 size: IslandClipboardLook.smallSymbol + 1
                                 weight: Font.DemiBold
-                                color: density.selected ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.55)
+                                color: density.selected ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                             }
                         }
                     }
@@ -202,7 +202,7 @@ Item {
                 implicitWidth: status.recording ? IslandClipboardLook.controlHeight : statusFace.implicitWidth + 2 * IslandClipboardLook.segmentPadding + 1
                 implicitHeight: IslandClipboardLook.controlHeight
                 radius: height / 2
-                color: status.recording ? Theme.withAlpha(Theme.islandHighlight, 0.1) : IslandClipboardLook.amber
+                color: status.recording ? ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1) : IslandClipboardLook.amber
 
                 SymbolIcon {
                     anchors.centerIn: parent
@@ -210,7 +210,7 @@ Item {
                     symbol: "pause.fill"
                     size: IslandClipboardLook.smallSymbol + 1
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.85)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 }
                 Row {
                     id: statusFace
@@ -224,7 +224,7 @@ Item {
                         symbol: toolbar.clipboard.status === "paused" ? "play.fill" : "exclamationmark.triangle.fill"
                         size: IslandClipboardLook.smallSymbol
                         weight: Font.Bold
-                        color: Theme.islandCapsuleContent
+                        color: ThemeColours.islandCapsuleContent
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -232,7 +232,7 @@ Item {
                         textFormat: Text.PlainText
                         font.pixelSize: IslandClipboardLook.labelFont
                         font.weight: Font.DemiBold
-                        color: Theme.islandCapsuleContent
+                        color: ThemeColours.islandCapsuleContent
                     }
                 }
             }
@@ -253,14 +253,14 @@ Item {
                 implicitWidth: IslandClipboardLook.controlHeight
                 implicitHeight: IslandClipboardLook.controlHeight
                 radius: height / 2
-                color: Theme.withAlpha(Theme.islandHighlight, 0.1)
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1)
 
                 SymbolIcon {
                     anchors.centerIn: parent
                     symbol: "trash"
                     size: IslandClipboardLook.smallSymbol + 1
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.85)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 }
             }
         }
@@ -287,7 +287,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: IslandClipboardLook.labelFont
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                 }
             }
         }

@@ -55,14 +55,14 @@ Item {
 
                 x: shownCard.placement.x
                 y: shownCard.placement.y
-                width: Theme.islandColorsResultWidth + 2 * padding
+                width: IslandColorsTheme.resultWidth + 2 * padding
                 pointsUp: shownCard.placement.pointsUp
                 pointerX: shownCard.placement.pointerX
                 showsPointer: shownCard.placement.showsPointer
 
                 Item {
-                    width: Theme.islandColorsResultWidth
-                    height: Theme.islandColorsResultHeight
+                    width: IslandColorsTheme.resultWidth
+                    height: IslandColorsTheme.resultHeight
 
                     IslandColorResult {
                         anchors.fill: parent

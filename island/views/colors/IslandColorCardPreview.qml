@@ -12,23 +12,23 @@ Rectangle {
 
     implicitWidth: 640
     implicitHeight: 240
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     Rectangle {
         id: button
 
         x: 96
-        y: Theme.spacingL
-        width: Theme.islandToolButtonSize
-        height: Theme.islandToolButtonSize
+        y: ThemeMetrics.spacingL
+        width: ThemeMetrics.islandToolButtonSize
+        height: ThemeMetrics.islandToolButtonSize
         radius: width / 2
-        color: Theme.islandToolRowFill
+        color: ThemeColours.islandToolRowFill
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: "eyedropper"
-            size: Theme.fontBody
-            color: Theme.islandText
+            size: ThemeType.fontBody
+            color: ThemeColours.islandText
         }
     }
 

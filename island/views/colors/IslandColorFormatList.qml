@@ -15,7 +15,7 @@ Column {
 
     required property IslandColorsPageModel colors
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     IslandPanelTitle {
         text: qsTr("Copy As")
@@ -24,13 +24,13 @@ Column {
         id: widest
 
         text: list.colors ? list.colors.widestTitle : ""
-        font.pixelSize: Theme.islandColorsRowTitleFont
+        font.pixelSize: IslandColorsTheme.rowTitleFont
         font.weight: Font.DemiBold
     }
 
     Column {
         width: parent.width
-        spacing: Theme.spacingHairline
+        spacing: ThemeMetrics.spacingHairline
 
         Repeater {
             model: list.colors ? list.colors.formats : []
@@ -54,25 +54,25 @@ Column {
                     onClicked: list.colors.chooseFormat(line.index)
 
                     contentItem: Item {
-                        implicitWidth: Theme.islandColorsRadioWidth
-                        implicitHeight: Theme.islandColorsRowHeight
+                        implicitWidth: IslandColorsTheme.radioWidth
+                        implicitHeight: IslandColorsTheme.rowHeight
 
                         IslandSymbol {
                             anchors.centerIn: parent
                             symbol: line.modelData.isDefault ? "largecircle.fill.circle" : "circle"
-                            size: Theme.fontSubheadline
+                            size: ThemeType.fontSubheadline
                             weight: Font.Medium
-                            color: line.modelData.isDefault ? Theme.islandText
-                                                            : Theme.withAlpha(Theme.islandText, radio.hovered ? 0.75 : 0.25)
+                            color: line.modelData.isDefault ? ThemeColours.islandText
+                                                            : ThemeColours.withAlpha(ThemeColours.islandText, radio.hovered ? 0.75 : 0.25)
                         }
                     }
                 }
                 IslandButton {
                     id: row
 
-                    width: line.width - Theme.islandColorsRadioWidth
+                    width: line.width - IslandColorsTheme.radioWidth
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.islandColorsRowRadius
+                    cornerRadius: IslandColorsTheme.rowRadius
                     Accessible.name: line.modelData.title
                     Accessible.description: line.modelData.value
                     Accessible.checked: line.modelData.copied
@@ -81,33 +81,33 @@ Column {
                     onClicked: list.colors.copyFormat(line.index)
 
                     contentItem: Item {
-                        implicitHeight: Theme.islandColorsRowHeight
+                        implicitHeight: IslandColorsTheme.rowHeight
 
                         Text {
                             id: title
 
                             anchors.left: parent.left
-                            anchors.leftMargin: Theme.spacingM
+                            anchors.leftMargin: ThemeMetrics.spacingM
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.ceil(widest.advanceWidth) + Theme.spacingXxs
+                            width: Math.ceil(widest.advanceWidth) + ThemeMetrics.spacingXxs
                             text: line.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.islandColorsRowTitleFont
+                            font.pixelSize: IslandColorsTheme.rowTitleFont
                             font.weight: Font.DemiBold
-                            color: Theme.withAlpha(Theme.islandText, 0.5)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                             maximumLineCount: 1
                         }
                         Text {
                             anchors.left: title.right
-                            anchors.leftMargin: Theme.spacingS
+                            anchors.leftMargin: ThemeMetrics.spacingS
                             anchors.right: mark.left
-                            anchors.rightMargin: Theme.spacingS
+                            anchors.rightMargin: ThemeMetrics.spacingS
                             anchors.verticalCenter: parent.verticalCenter
                             text: line.modelData.value
                             textFormat: Text.PlainText
-                            font.family: Theme.monospaceFamily
-                            font.pixelSize: Theme.islandColorsRowValueFont
-                            color: Theme.withAlpha(Theme.islandText, 0.92)
+                            font.family: ThemeType.monospaceFamily
+                            font.pixelSize: IslandColorsTheme.rowValueFont
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.92)
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
@@ -115,14 +115,14 @@ Column {
                             id: mark
 
                             anchors.right: parent.right
-                            anchors.rightMargin: Theme.spacingM
+                            anchors.rightMargin: ThemeMetrics.spacingM
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Theme.islandColorsRowMark
+                            width: IslandColorsTheme.rowMark
                             symbol: line.modelData.copied ? "checkmark" : "doc.on.doc"
-                            size: Theme.fontCaption
+                            size: ThemeType.fontCaption
                             weight: Font.Bold
-                            color: line.modelData.copied ? Theme.islandColorsGreen
-                                                         : (row.hovered ? Theme.withAlpha(Theme.islandText, 0.6) : "transparent")
+                            color: line.modelData.copied ? IslandColorsTheme.green
+                                                         : (row.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.6) : "transparent")
                         }
                     }
                 }

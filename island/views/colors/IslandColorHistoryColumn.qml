@@ -15,15 +15,15 @@ Column {
 
     required property IslandColorsPageModel colors
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     Item {
         width: parent.width
-        height: Theme.fontSubheadline + Theme.spacingXs
+        height: ThemeType.fontSubheadline + ThemeMetrics.spacingXs
 
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
             visible: column.colors !== null && !column.colors.confirmingClear
 
             IslandPanelTitle {
@@ -36,9 +36,9 @@ Column {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: Theme.fontSubheadline
+                font.pixelSize: ThemeType.fontSubheadline
                 font.bold: true
-                color: Theme.withAlpha(Theme.islandText, 0.35)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
             }
         }
         IslandButton {
@@ -58,10 +58,10 @@ Column {
             contentItem: Rectangle {
                 readonly property bool confirming: column.colors !== null && column.colors.confirmingClear
 
-                implicitWidth: label.implicitWidth + (confirming ? 2 * Theme.spacingM + Theme.spacingHairline : 0)
-                implicitHeight: confirming ? Theme.spacingXxxl : label.implicitHeight
+                implicitWidth: label.implicitWidth + (confirming ? 2 * ThemeMetrics.spacingM + ThemeMetrics.spacingHairline : 0)
+                implicitHeight: confirming ? ThemeMetrics.spacingXxxl : label.implicitHeight
                 radius: height / 2
-                color: confirming ? Theme.islandColorsClearRed : "transparent"
+                color: confirming ? IslandColorsTheme.clearRed : "transparent"
 
                 Text {
                     id: label
@@ -69,10 +69,10 @@ Column {
                     anchors.centerIn: parent
                     text: parent.confirming ? qsTr("Clear History") : qsTr("Clear")
                     textFormat: Text.PlainText
-                    font.pixelSize: parent.confirming ? Theme.fontSubheadline : Theme.fontCallout
+                    font.pixelSize: parent.confirming ? ThemeType.fontSubheadline : ThemeType.fontCallout
                     font.weight: Font.DemiBold
-                    color: parent.confirming ? Theme.islandText
-                                             : Theme.withAlpha(Theme.islandText, clear.hovered ? 0.9 : 0.55)
+                    color: parent.confirming ? ThemeColours.islandText
+                                             : ThemeColours.withAlpha(ThemeColours.islandText, clear.hovered ? 0.9 : 0.55)
                     maximumLineCount: 1
                 }
             }
@@ -91,7 +91,7 @@ Column {
             id: grid
 
             width: parent.width
-            spacing: Theme.islandColorsTileGap
+            spacing: IslandColorsTheme.tileGap
 
             Repeater {
                 model: column.colors ? column.colors.tiles : []
@@ -102,7 +102,7 @@ Column {
                     required property var modelData
 
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.islandColorsTileRadius
+                    cornerRadius: IslandColorsTheme.tileRadius
                     Accessible.name: modelData.name
                     Accessible.checked: modelData.selected
                     ToolTip.visible: hovered
@@ -110,32 +110,32 @@ Column {
                     onClicked: column.colors.select(modelData.id)
 
                     contentItem: Item {
-                        implicitWidth: Theme.islandColorsTile
-                        implicitHeight: Theme.islandColorsTile
+                        implicitWidth: IslandColorsTheme.tile
+                        implicitHeight: IslandColorsTheme.tile
 
                         Rectangle {
                             anchors.fill: parent
                             visible: tile.modelData.selected
-                            radius: Theme.islandColorsSelectedRadius
+                            radius: IslandColorsTheme.selectedRadius
                             color: "transparent"
-                            border.width: Theme.spacingXxs
-                            border.color: Theme.islandText
+                            border.width: ThemeMetrics.spacingXxs
+                            border.color: ThemeColours.islandText
                         }
                         Rectangle {
                             anchors.fill: parent
-                            anchors.margins: tile.modelData.selected ? Theme.spacingXs - Theme.spacingHairline : 0
-                            radius: Theme.islandColorsTileRadius
+                            anchors.margins: tile.modelData.selected ? ThemeMetrics.spacingXs - ThemeMetrics.spacingHairline : 0
+                            radius: IslandColorsTheme.tileRadius
                             color: tile.modelData.swatch
-                            border.width: Theme.islandColorsSwatchEdge
-                            border.color: Theme.islandColorsSwatchOutline
+                            border.width: IslandColorsTheme.swatchEdge
+                            border.color: IslandColorsTheme.swatchOutline
 
                             IslandSymbol {
                                 anchors.top: parent.top
                                 anchors.right: parent.right
-                                anchors.margins: Theme.spacingXxs + Theme.spacingHairline
+                                anchors.margins: ThemeMetrics.spacingXxs + ThemeMetrics.spacingHairline
                                 visible: tile.modelData.pinned
                                 symbol: "pin.fill"
-                                size: Theme.fontCaption2 - Theme.spacingXxs
+                                size: ThemeType.fontCaption2 - ThemeMetrics.spacingXxs
                                 weight: Font.Bold
                                 color: tile.modelData.ink
                             }

@@ -15,16 +15,16 @@ Column {
 
     required property IslandColorsPageModel colors
 
-    spacing: Theme.spacingM
+    spacing: ThemeMetrics.spacingM
 
     Item {
         width: parent.width
-        height: Theme.islandColorsSwatchHeight
+        height: IslandColorsTheme.swatchHeight
 
         IslandButton {
             anchors.fill: parent
             kind: IslandButtonStyle.Rounded
-            cornerRadius: Theme.islandColorsSwatchRadius
+            cornerRadius: IslandColorsTheme.swatchRadius
             Accessible.name: qsTr("Color")
             Accessible.description: column.colors ? column.colors.code : ""
             ToolTip.visible: hovered
@@ -32,39 +32,39 @@ Column {
             onClicked: column.colors.copyInHand()
 
             contentItem: Rectangle {
-                radius: Theme.islandColorsSwatchRadius
-                color: column.colors ? column.colors.swatch : Theme.islandFill
-                border.width: Theme.islandColorsSwatchEdge
-                border.color: Theme.islandColorsSwatchOutline
+                radius: IslandColorsTheme.swatchRadius
+                color: column.colors ? column.colors.swatch : ThemeColours.islandFill
+                border.width: IslandColorsTheme.swatchEdge
+                border.color: IslandColorsTheme.swatchOutline
 
                 Text {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.leftMargin: Theme.islandColorsSwatchFont * 0.75
-                    anchors.rightMargin: Theme.islandColorsSwatchFont * 0.75
-                    anchors.bottomMargin: Theme.islandColorsSwatchFont * 0.6
+                    anchors.leftMargin: IslandColorsTheme.swatchFont * 0.75
+                    anchors.rightMargin: IslandColorsTheme.swatchFont * 0.75
+                    anchors.bottomMargin: IslandColorsTheme.swatchFont * 0.6
                     text: column.colors ? column.colors.code : ""
                     textFormat: Text.PlainText
-                    font.family: Theme.monospaceFamily
-                    font.pixelSize: Theme.islandColorsSwatchFont
+                    font.family: ThemeType.monospaceFamily
+                    font.pixelSize: IslandColorsTheme.swatchFont
                     font.weight: Font.DemiBold
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.islandColorsSwatchFont * 0.7
+                    minimumPixelSize: IslandColorsTheme.swatchFont * 0.7
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: column.colors ? column.colors.ink : Theme.islandText
+                    color: column.colors ? column.colors.ink : ThemeColours.islandText
                 }
                 Rectangle {
-                    x: Theme.islandColorsSwatchFont * 0.6
-                    y: Theme.islandColorsSwatchFont * 0.6
+                    x: IslandColorsTheme.swatchFont * 0.6
+                    y: IslandColorsTheme.swatchFont * 0.6
                     visible: column.colors !== null && column.colors.outsideSRGB
-                    width: badge.implicitWidth + 2 * Theme.spacingXs + Theme.spacingHairline
-                    height: Theme.islandColorsBadgeHeight
+                    width: badge.implicitWidth + 2 * ThemeMetrics.spacingXs + ThemeMetrics.spacingHairline
+                    height: IslandColorsTheme.badgeHeight
                     radius: height / 2
                     color: "transparent"
-                    border.width: Theme.islandColorsSwatchEdge
-                    border.color: column.colors ? Theme.withAlpha(column.colors.ink, 0.6) : "transparent"
+                    border.width: IslandColorsTheme.swatchEdge
+                    border.color: column.colors ? ThemeColours.withAlpha(column.colors.ink, 0.6) : "transparent"
                     ToolTip.visible: badgeHover.hovered
                     ToolTip.text: qsTr("Outside sRGB: HEX, RGB, HSL and HSB give the nearest sRGB color. Display P3, OKLCH and the Swift formats keep it exactly.")
 
@@ -77,9 +77,9 @@ Column {
                         anchors.centerIn: parent
                         text: column.colors ? column.colors.wideBadge : ""
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.islandColorsBadgeFont
+                        font.pixelSize: IslandColorsTheme.badgeFont
                         font.weight: Font.Black
-                        color: column.colors ? column.colors.ink : Theme.islandText
+                        color: column.colors ? column.colors.ink : ThemeColours.islandText
                     }
                 }
             }
@@ -87,8 +87,8 @@ Column {
         Row {
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.margins: Theme.spacingM
-            spacing: Theme.spacingS
+            anchors.margins: ThemeMetrics.spacingM
+            spacing: ThemeMetrics.spacingS
 
             IslandSwatchAction {
                 symbol: column.colors && column.colors.pinned ? "pin.fill" : "pin"
@@ -107,7 +107,7 @@ Column {
 
     Row {
         width: parent.width
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Repeater {
             model: column.colors ? column.colors.contrasts : []
@@ -115,7 +115,7 @@ Column {
             IslandContrastChip {
                 required property var modelData
 
-                width: (column.width - Theme.spacingM) / 2
+                width: (column.width - ThemeMetrics.spacingM) / 2
                 reading: modelData
             }
         }

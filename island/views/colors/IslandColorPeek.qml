@@ -26,7 +26,7 @@ Item {
             IslandPeekStack {
                 anchors.fill: parent
                 atBottom: !peek.viewModel.attachedAtTop
-                gap: Theme.spacingXs
+                gap: ThemeMetrics.spacingXs
                 strip: Item {
                     width: peek.width
                     height: shown.stripHeight
@@ -35,7 +35,7 @@ Item {
 
                     Item {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: peek.viewModel.strip.width - 2 * Theme.spacingXl
+                        width: peek.viewModel.strip.width - 2 * ThemeMetrics.spacingXl
                         height: parent.height
 
                         SymbolIcon {
@@ -44,7 +44,7 @@ Item {
                             symbol: "eyedropper"
                             size: Math.max(1, Math.min(shown.stripHeight - 15, 13))
                             weight: Font.DemiBold
-                            color: Theme.withAlpha(Theme.islandText, 0.9)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                         }
                         Rectangle {
                             anchors.right: parent.right
@@ -54,14 +54,14 @@ Item {
                             height: width
                             radius: width / 2
                             color: shown.result.swatch
-                            border.width: Theme.islandColorsSwatchEdge
-                            border.color: Theme.withAlpha(Theme.islandText, 0.35)
+                            border.width: IslandColorsTheme.swatchEdge
+                            border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                         }
                     }
                 }
                 content: Item {
-                    width: Theme.islandColorsResultWidth
-                    height: shown.result.shown ? Theme.islandColorsResultHeight : 0
+                    width: IslandColorsTheme.resultWidth
+                    height: shown.result.shown ? IslandColorsTheme.resultHeight : 0
 
                     IslandColorResult {
                         anchors.fill: parent

@@ -18,31 +18,31 @@ IslandButton {
     ToolTip.text: qsTr("Pick a color from anywhere on the screen")
 
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * Theme.spacingXl + Theme.spacingXxs
-        implicitHeight: Theme.islandColorsPickHeight
+        implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingXl + ThemeMetrics.spacingXxs
+        implicitHeight: IslandColorsTheme.pickHeight
         radius: height / 2
-        color: Theme.islandText
+        color: ThemeColours.islandText
 
         Row {
             id: face
 
             anchors.centerIn: parent
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "eyedropper"
-                size: Theme.fontSubheadline
+                size: ThemeType.fontSubheadline
                 weight: Font.Bold
-                color: Theme.islandFill
+                color: ThemeColours.islandFill
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Pick Color")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandColorsPickFont
+                font.pixelSize: IslandColorsTheme.pickFont
                 font.weight: Font.DemiBold
-                color: Theme.islandFill
+                color: ThemeColours.islandFill
                 maximumLineCount: 1
             }
         }

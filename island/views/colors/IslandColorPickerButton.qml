@@ -44,38 +44,38 @@ IslandButton {
     }
 
     contentItem: Rectangle {
-        implicitWidth: Theme.islandToolButtonSize
-        implicitHeight: Theme.islandToolButtonSize
+        implicitWidth: ThemeMetrics.islandToolButtonSize
+        implicitHeight: ThemeMetrics.islandToolButtonSize
         radius: height / 2
-        color: button.colorPicker.selected ? Theme.islandText : "transparent"
+        color: button.colorPicker.selected ? ThemeColours.islandText : "transparent"
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: "eyedropper"
-            size: Theme.fontBody
+            size: ThemeType.fontBody
             weight: Font.Medium
-            color: button.colorPicker.selected ? Theme.islandFill
-                                               : Theme.withAlpha(Theme.islandText, 0.88)
+            color: button.colorPicker.selected ? ThemeColours.islandFill
+                                               : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
         }
         Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.rightMargin: -Theme.spacingHairline
-            anchors.bottomMargin: -Theme.spacingHairline
+            anchors.rightMargin: -ThemeMetrics.spacingHairline
+            anchors.bottomMargin: -ThemeMetrics.spacingHairline
             visible: button.colorPicker.hasDot
-            width: Theme.islandColorsButtonDot + 2 * Theme.islandColorsButtonDotRing
+            width: IslandColorsTheme.buttonDot + 2 * IslandColorsTheme.buttonDotRing
             height: width
             radius: width / 2
-            color: Theme.islandFill
+            color: ThemeColours.islandFill
 
             Rectangle {
                 anchors.centerIn: parent
-                width: Theme.islandColorsButtonDot
+                width: IslandColorsTheme.buttonDot
                 height: width
                 radius: width / 2
                 color: button.colorPicker.dot
-                border.width: Theme.islandColorsSwatchEdge / 2
-                border.color: Theme.withAlpha(Theme.islandText, 0.35)
+                border.width: IslandColorsTheme.swatchEdge / 2
+                border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
             }
         }
     }

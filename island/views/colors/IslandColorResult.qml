@@ -21,9 +21,9 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: Theme.islandColorsResultSwatchWidth
+        width: IslandColorsTheme.resultSwatchWidth
         kind: IslandButtonStyle.Rounded
-        cornerRadius: Theme.islandColorsResultSwatchRadius
+        cornerRadius: IslandColorsTheme.resultSwatchRadius
         Accessible.name: qsTr("Color")
         Accessible.description: card.result.code
         ToolTip.visible: hovered
@@ -31,25 +31,25 @@ Item {
         onClicked: card.result.copyCode()
 
         contentItem: Rectangle {
-            radius: Theme.islandColorsResultSwatchRadius
+            radius: IslandColorsTheme.resultSwatchRadius
             color: card.result.swatch
-            border.width: Theme.islandColorsSwatchEdge
-            border.color: Theme.islandColorsSwatchOutline
+            border.width: IslandColorsTheme.swatchEdge
+            border.color: IslandColorsTheme.swatchOutline
 
             Text {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.leftMargin: Theme.spacingM + Theme.spacingHairline
-                anchors.rightMargin: Theme.spacingM + Theme.spacingHairline
-                anchors.bottomMargin: Theme.spacingS + Theme.spacingHairline
+                anchors.leftMargin: ThemeMetrics.spacingM + ThemeMetrics.spacingHairline
+                anchors.rightMargin: ThemeMetrics.spacingM + ThemeMetrics.spacingHairline
+                anchors.bottomMargin: ThemeMetrics.spacingS + ThemeMetrics.spacingHairline
                 text: card.result.code
                 textFormat: Text.PlainText
-                font.family: Theme.monospaceFamily
-                font.pixelSize: Theme.fontCallout
+                font.family: ThemeType.monospaceFamily
+                font.pixelSize: ThemeType.fontCallout
                 font.weight: Font.DemiBold
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.fontCaption2
+                minimumPixelSize: ThemeType.fontCaption2
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: card.result.ink
@@ -59,28 +59,28 @@ Item {
 
     Column {
         anchors.left: swatch.right
-        anchors.leftMargin: Theme.spacingXl
+        anchors.leftMargin: ThemeMetrics.spacingXl
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        spacing: Theme.spacingXxs
+        spacing: ThemeMetrics.spacingXxs
 
         Item {
             width: parent.width
-            height: Theme.islandColorsResultHeader
+            height: IslandColorsTheme.resultHeader
 
             Row {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 IslandSymbol {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: card.result.statusCopied
                     symbol: "checkmark.circle.fill"
-                    size: Theme.fontSubheadline
+                    size: ThemeType.fontSubheadline
                     weight: Font.DemiBold
-                    color: Theme.islandColorsGreen
+                    color: IslandColorsTheme.green
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -88,9 +88,9 @@ Item {
                     textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
-                    font.pixelSize: Theme.islandColorsRowValueFont
+                    font.pixelSize: IslandColorsTheme.rowValueFont
                     font.weight: Font.Medium
-                    color: Theme.withAlpha(Theme.islandText, card.result.statusCopied ? 0.85 : 0.55)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, card.result.statusCopied ? 0.85 : 0.55)
                     maximumLineCount: 1
                 }
             }
@@ -98,7 +98,7 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "xmark"
-                size: Theme.fontCaption
+                size: ThemeType.fontCaption
                 help: qsTr("Close")
                 onClicked: card.result.dismiss()
             }
@@ -108,14 +108,14 @@ Item {
             id: widest
 
             text: card.result.widestTitle
-            font.pixelSize: Theme.islandColorsRowTitleFont
+            font.pixelSize: IslandColorsTheme.rowTitleFont
             font.weight: Font.DemiBold
         }
 
         Column {
-            width: parent.width + 2 * Theme.spacingM
-            x: -Theme.spacingM
-            spacing: Theme.spacingHairline
+            width: parent.width + 2 * ThemeMetrics.spacingM
+            x: -ThemeMetrics.spacingM
+            spacing: ThemeMetrics.spacingHairline
 
             Repeater {
                 model: card.result.formats
@@ -128,7 +128,7 @@ Item {
 
                     width: parent.width
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.islandColorsRowRadius
+                    cornerRadius: IslandColorsTheme.rowRadius
                     Accessible.name: modelData.title
                     Accessible.description: modelData.value
                     Accessible.checked: modelData.copied
@@ -137,33 +137,33 @@ Item {
                     onClicked: card.result.copyFormat(index)
 
                     contentItem: Item {
-                        implicitHeight: Theme.islandColorsRowHeight + Theme.spacingHairline
+                        implicitHeight: IslandColorsTheme.rowHeight + ThemeMetrics.spacingHairline
 
                         Text {
                             id: title
 
                             anchors.left: parent.left
-                            anchors.leftMargin: Theme.spacingM
+                            anchors.leftMargin: ThemeMetrics.spacingM
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.ceil(widest.advanceWidth) + Theme.spacingXxs
+                            width: Math.ceil(widest.advanceWidth) + ThemeMetrics.spacingXxs
                             text: row.modelData.title
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.islandColorsRowTitleFont
+                            font.pixelSize: IslandColorsTheme.rowTitleFont
                             font.weight: Font.DemiBold
-                            color: Theme.withAlpha(Theme.islandText, 0.5)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                             maximumLineCount: 1
                         }
                         Text {
                             anchors.left: title.right
-                            anchors.leftMargin: Theme.spacingS
+                            anchors.leftMargin: ThemeMetrics.spacingS
                             anchors.right: mark.left
-                            anchors.rightMargin: Theme.spacingS
+                            anchors.rightMargin: ThemeMetrics.spacingS
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.value
                             textFormat: Text.PlainText
-                            font.family: Theme.monospaceFamily
-                            font.pixelSize: Theme.islandColorsRowValueFont
-                            color: Theme.withAlpha(Theme.islandText, 0.92)
+                            font.family: ThemeType.monospaceFamily
+                            font.pixelSize: IslandColorsTheme.rowValueFont
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.92)
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
@@ -171,14 +171,14 @@ Item {
                             id: mark
 
                             anchors.right: parent.right
-                            anchors.rightMargin: Theme.spacingM
+                            anchors.rightMargin: ThemeMetrics.spacingM
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Theme.islandColorsRowMark
+                            width: IslandColorsTheme.rowMark
                             symbol: row.modelData.copied ? "checkmark" : "doc.on.doc"
-                            size: Theme.fontCaption
+                            size: ThemeType.fontCaption
                             weight: Font.Bold
-                            color: row.modelData.copied ? Theme.islandColorsGreen
-                                                        : (row.hovered ? Theme.withAlpha(Theme.islandText, 0.6) : "transparent")
+                            color: row.modelData.copied ? IslandColorsTheme.green
+                                                        : (row.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.6) : "transparent")
                         }
                     }
                 }
@@ -186,8 +186,8 @@ Item {
         }
 
         Row {
-            spacing: Theme.spacingS
-            topPadding: Theme.spacingXs
+            spacing: ThemeMetrics.spacingS
+            topPadding: ThemeMetrics.spacingXs
 
             IslandCapsuleButton {
                 title: qsTr("Pick Again")

@@ -9,13 +9,13 @@ Rectangle {
     // The preview's view model, which hands the result its model.
     property var viewModel
 
-    implicitWidth: Theme.islandColorsResultWidth + 2 * Theme.spacingL
-    implicitHeight: Theme.islandColorsResultHeight + 2 * Theme.spacingL
-    color: Theme.islandFill
+    implicitWidth: IslandColorsTheme.resultWidth + 2 * ThemeMetrics.spacingL
+    implicitHeight: IslandColorsTheme.resultHeight + 2 * ThemeMetrics.spacingL
+    color: ThemeColours.islandFill
 
     IslandColorResult {
         anchors.fill: parent
-        anchors.margins: Theme.spacingL
+        anchors.margins: ThemeMetrics.spacingL
         result: preview.viewModel.colorResult
     }
 }

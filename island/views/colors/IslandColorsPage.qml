@@ -11,25 +11,25 @@ Item {
     property var viewModel
     readonly property IslandColorsPageModel colors: viewModel ? viewModel.colors : null
 
-    implicitWidth: Theme.islandColorsInHandWidth + Theme.islandColorsListWidth
-                   + 2 * Theme.islandColorsColumnGap + 6 * Theme.islandColorsTile
-                   + 5 * Theme.islandColorsTileGap
-    implicitHeight: Theme.islandColorsPageHeight
+    implicitWidth: IslandColorsTheme.inHandWidth + IslandColorsTheme.listWidth
+                   + 2 * IslandColorsTheme.columnGap + 6 * IslandColorsTheme.tile
+                   + 5 * IslandColorsTheme.tileGap
+    implicitHeight: IslandColorsTheme.pageHeight
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Colors")
 
     Column {
         anchors.centerIn: parent
-        width: Math.min(parent.width, Theme.islandColorsEmptyTextWidth + 2 * Theme.spacingXxxl)
-        spacing: Theme.spacingS
+        width: Math.min(parent.width, IslandColorsTheme.emptyTextWidth + 2 * ThemeMetrics.spacingXxxl)
+        spacing: ThemeMetrics.spacingS
         visible: page.colors !== null && !page.colors.hasColors
 
         IslandSymbol {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "eyedropper.halffull"
-            size: Theme.islandColorsEmptySymbol
+            size: IslandColorsTheme.emptySymbol
             weight: Font.Medium
-            color: Theme.withAlpha(Theme.islandText, 0.35)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -37,12 +37,12 @@ Item {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            font.pixelSize: Theme.fontTitle3
+            font.pixelSize: ThemeType.fontTitle3
             font.weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
         Text {
-            width: parent.width - 2 * Theme.spacingXxxl
+            width: parent.width - 2 * ThemeMetrics.spacingXxxl
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Pick a color from anywhere on the screen. Every color you pick is kept here, ready to copy in any format.")
             textFormat: Text.PlainText
@@ -50,12 +50,12 @@ Item {
             Accessible.name: text
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: Theme.fontCallout
-            color: Theme.withAlpha(Theme.islandText, 0.5)
+            font.pixelSize: ThemeType.fontCallout
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
         }
         Item {
             width: 1
-            height: Theme.spacingXxs
+            height: ThemeMetrics.spacingXxs
         }
         IslandColorPickButton {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -65,20 +65,20 @@ Item {
 
     Row {
         anchors.fill: parent
-        spacing: Theme.islandColorsColumnGap
+        spacing: IslandColorsTheme.columnGap
         visible: page.colors !== null && page.colors.hasColors
 
         IslandColorInHand {
-            width: Theme.islandColorsInHandWidth
+            width: IslandColorsTheme.inHandWidth
             colors: page.colors
         }
         IslandColorFormatList {
-            width: Theme.islandColorsListWidth
+            width: IslandColorsTheme.listWidth
             colors: page.colors
         }
         IslandColorHistoryColumn {
-            width: parent.width - Theme.islandColorsInHandWidth - Theme.islandColorsListWidth
-                   - 2 * Theme.islandColorsColumnGap
+            width: parent.width - IslandColorsTheme.inHandWidth - IslandColorsTheme.listWidth
+                   - 2 * IslandColorsTheme.columnGap
             height: parent.height
             colors: page.colors
         }

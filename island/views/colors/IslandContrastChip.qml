@@ -11,9 +11,9 @@ Rectangle {
 
     property var reading: ({})
 
-    height: Theme.islandColorsChipHeight
-    radius: Theme.islandColorsChipRadius
-    color: Theme.islandColorsChipFill
+    height: IslandColorsTheme.chipHeight
+    radius: IslandColorsTheme.chipRadius
+    color: IslandColorsTheme.chipFill
     Accessible.role: Accessible.StaticText
     Accessible.name: chip.reading.title || ""
     Accessible.description: chip.reading.verdict || ""
@@ -28,56 +28,56 @@ Rectangle {
         id: sample
 
         anchors.left: parent.left
-        anchors.leftMargin: Theme.spacingXs + Theme.spacingHairline
+        anchors.leftMargin: ThemeMetrics.spacingXs + ThemeMetrics.spacingHairline
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.islandColorsSampleWidth
-        height: Theme.islandColorsSampleHeight
-        radius: Theme.islandColorsSampleRadius
-        color: chip.reading.swatch || Theme.islandFill
-        border.width: Theme.islandColorsSwatchEdge
-        border.color: Theme.islandColorsSwatchOutline
+        width: IslandColorsTheme.sampleWidth
+        height: IslandColorsTheme.sampleHeight
+        radius: IslandColorsTheme.sampleRadius
+        color: chip.reading.swatch || ThemeColours.islandFill
+        border.width: IslandColorsTheme.swatchEdge
+        border.color: IslandColorsTheme.swatchOutline
         Accessible.ignored: true
 
         Text {
             anchors.centerIn: parent
             text: chip.reading.sample || ""
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandColorsChipFont
+            font.pixelSize: IslandColorsTheme.chipFont
             font.bold: true
-            color: chip.reading.sampleInk || Theme.islandText
+            color: chip.reading.sampleInk || ThemeColours.islandText
         }
     }
     Text {
         anchors.left: sample.right
-        anchors.leftMargin: Theme.spacingXs
+        anchors.leftMargin: ThemeMetrics.spacingXs
         anchors.verticalCenter: parent.verticalCenter
         text: chip.reading.ratio || ""
         textFormat: Text.PlainText
         Accessible.ignored: true
-        font.pixelSize: Theme.islandColorsChipFont
+        font.pixelSize: IslandColorsTheme.chipFont
         font.weight: Font.DemiBold
-        color: Theme.withAlpha(Theme.islandText, 0.9)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
     }
     Text {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingXs + Theme.spacingHairline
+        anchors.rightMargin: ThemeMetrics.spacingXs + ThemeMetrics.spacingHairline
         anchors.verticalCenter: parent.verticalCenter
         visible: (chip.reading.mark || "") !== ""
         text: chip.reading.mark || ""
         textFormat: Text.PlainText
         Accessible.ignored: true
-        font.pixelSize: Theme.islandColorsMarkFont
+        font.pixelSize: IslandColorsTheme.markFont
         font.weight: Font.Black
-        color: chip.reading.markWarns ? Theme.islandOrange : Theme.islandColorsGreen
+        color: chip.reading.markWarns ? ThemeColours.islandOrange : IslandColorsTheme.green
     }
     IslandSymbol {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingXs + Theme.spacingHairline
+        anchors.rightMargin: ThemeMetrics.spacingXs + ThemeMetrics.spacingHairline
         anchors.verticalCenter: parent.verticalCenter
         visible: (chip.reading.mark || "") === ""
         symbol: "xmark"
-        size: Theme.fontCaption2
+        size: ThemeType.fontCaption2
         weight: Font.Bold
-        color: Theme.withAlpha(Theme.islandText, 0.35)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
     }
 }

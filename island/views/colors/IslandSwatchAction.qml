@@ -21,19 +21,19 @@ IslandButton {
     ToolTip.text: help
 
     contentItem: Rectangle {
-        implicitWidth: Theme.islandColorsActionSize
-        implicitHeight: Theme.islandColorsActionSize
+        implicitWidth: IslandColorsTheme.actionSize
+        implicitHeight: IslandColorsTheme.actionSize
         radius: width / 2
-        color: action.isOn ? Theme.islandText : Theme.islandColorsActionFill
-        border.width: action.isOn ? 0 : Theme.islandColorsSwatchEdge / 2
-        border.color: Theme.islandColorsActionEdge
+        color: action.isOn ? ThemeColours.islandText : IslandColorsTheme.actionFill
+        border.width: action.isOn ? 0 : IslandColorsTheme.swatchEdge / 2
+        border.color: IslandColorsTheme.actionEdge
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: action.symbol
-            size: Theme.islandColorsActionSymbol
+            size: IslandColorsTheme.actionSymbol
             weight: Font.DemiBold
-            color: action.isOn ? Theme.islandFill : Theme.islandText
+            color: action.isOn ? ThemeColours.islandFill : ThemeColours.islandText
         }
     }
 }

@@ -12,22 +12,22 @@ Column {
     // The line and the streamed text, as the view model words them.
     property string line
     property string text
-    property real textSize: Theme.fontBody
+    property real textSize: ThemeType.fontBody
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     Row {
         width: block.width
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         ProgressSpinner {
             id: spinner
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.fontBody
-            height: Theme.fontBody
+            width: ThemeType.fontBody
+            height: ThemeType.fontBody
             running: block.visible
-            color: Theme.withAlpha(Theme.islandText, 0.55)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -36,8 +36,8 @@ Column {
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             maximumLineCount: 1
-            font.pixelSize: Theme.fontCallout
-            color: Theme.withAlpha(Theme.islandText, 0.55)
+            font.pixelSize: ThemeType.fontCallout
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
         }
     }
     TextEdit {
@@ -49,7 +49,7 @@ Column {
         selectByMouse: true
         wrapMode: TextEdit.Wrap
         font.pixelSize: block.textSize
-        color: Theme.withAlpha(Theme.islandText, 0.7)
-        selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.5)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
+        selectionColor: ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.5)
     }
 }

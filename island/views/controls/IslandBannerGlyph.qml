@@ -20,7 +20,7 @@ Rectangle {
     IslandSymbol {
         anchors.centerIn: parent
         symbol: glyph.symbol
-        size: Theme.fontTitle3
+        size: ThemeType.fontTitle3
         weight: Font.DemiBold
         color: glyph.foreground
     }

@@ -26,7 +26,7 @@ Item {
 
     signal changeRequested(real level)
 
-    implicitHeight: Theme.islandDisplaySlider
+    implicitHeight: ThemeMetrics.islandDisplaySlider
     Accessible.role: Accessible.Slider
     Accessible.name: label
     Accessible.description: valueText
@@ -41,7 +41,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Theme.withAlpha(Theme.islandHighlight, 0.12)
+        color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.12)
     }
 
     Rectangle {
@@ -49,17 +49,17 @@ Item {
         height: slider.height
         width: IslandBrightnessSliderLook.fillWidth(slider.shown, slider.width, slider.height)
         radius: height / 2
-        color: Theme.withAlpha(Theme.islandHighlight, slider.isEnabled ? 0.92 : 0.3)
+        color: ThemeColours.withAlpha(ThemeColours.islandHighlight, slider.isEnabled ? 0.92 : 0.3)
     }
 
     SymbolIcon {
         x: (slider.height - width) / 2
         anchors.verticalCenter: parent.verticalCenter
         symbol: slider.shown < 0.5 ? "sun.min.fill" : "sun.max.fill"
-        size: slider.height * Theme.islandBrightnessIconScale
+        size: slider.height * IslandControlsTheme.brightnessIconScale
         weight: Font.DemiBold
-        color: slider.hasValue ? Theme.withAlpha(Theme.islandFill, 0.65)
-                               : Theme.withAlpha(Theme.islandText, 0.4)
+        color: slider.hasValue ? ThemeColours.withAlpha(ThemeColours.islandFill, 0.65)
+                               : ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
         Accessible.ignored: true
     }
 

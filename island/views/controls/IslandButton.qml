@@ -61,7 +61,7 @@ T.AbstractButton {
     // Tools and tabs: a capsule behind the label.
     background: Rectangle {
         radius: height / 2
-        color: Theme.islandHighlight
+        color: ThemeColours.islandHighlight
         opacity: look.behindOpacity
 
         Behavior on opacity {
@@ -79,7 +79,7 @@ T.AbstractButton {
         width: button.width
         height: button.height
         radius: look.capsuleAbove ? height / 2 : button.cornerRadius
-        color: Theme.islandHighlight
+        color: ThemeColours.islandHighlight
         opacity: look.aboveOpacity
 
         Behavior on opacity {

@@ -21,9 +21,9 @@ Rectangle {
         {title: qsTr("Less motion"), over: true, down: false, enabled: true, contrast: false, still: true}
     ]
 
-    implicitWidth: grid.implicitWidth + 2 * Theme.spacingXxxl
-    implicitHeight: grid.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.islandFill
+    implicitWidth: grid.implicitWidth + 2 * ThemeMetrics.spacingXxxl
+    implicitHeight: grid.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.islandFill
 
     component Cell: Item {
         implicitWidth: 104
@@ -31,8 +31,8 @@ Rectangle {
     }
 
     component Caption: Text {
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.fontCaption
+        color: ThemeColours.islandTextSecondary
+        font.pixelSize: ThemeType.fontCaption
         Layout.alignment: Qt.AlignVCenter
     }
 
@@ -52,13 +52,13 @@ Rectangle {
     // A label in the hover colours of the island: grey at rest, white when lit.
     component HoverLabel: Text {
         color: tint.color
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: ThemeType.fontBody
 
         IslandHoverColor {
             id: tint
 
-            resting: Theme.islandTextSecondary
-            hovered: Theme.islandText
+            resting: ThemeColours.islandTextSecondary
+            hovered: ThemeColours.islandText
         }
     }
 
@@ -90,13 +90,13 @@ Rectangle {
                 Sample {
                     look: roundedCell.modelData
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.radiusMedium
+                    cornerRadius: ThemeMetrics.radiusMedium
                     contentItem: HoverLabel {
                         text: qsTr("Open")
-                        leftPadding: Theme.spacingXl
-                        rightPadding: Theme.spacingXl
-                        topPadding: Theme.spacingS
-                        bottomPadding: Theme.spacingS
+                        leftPadding: ThemeMetrics.spacingXl
+                        rightPadding: ThemeMetrics.spacingXl
+                        topPadding: ThemeMetrics.spacingS
+                        bottomPadding: ThemeMetrics.spacingS
                     }
                 }
             }
@@ -122,8 +122,8 @@ Rectangle {
                             color: tint.color
                             IslandHoverColor {
                                 id: tint
-                                resting: Theme.islandTextSecondary
-                                hovered: Theme.islandText
+                                resting: ThemeColours.islandTextSecondary
+                                hovered: ThemeColours.islandText
                             }
                         }
                     }
@@ -142,19 +142,19 @@ Rectangle {
                     look: tabCell.modelData
                     kind: IslandButtonStyle.Tab
                     contentItem: RowLayout {
-                        spacing: Theme.spacingXs
-                        Item { implicitWidth: Theme.spacingS }
+                        spacing: ThemeMetrics.spacingXs
+                        Item { implicitWidth: ThemeMetrics.spacingS }
                         IslandSymbol {
                             symbol: "music.note"
                             size: 13
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                         }
                         HoverLabel {
                             text: qsTr("Music")
-                            topPadding: Theme.spacingS
-                            bottomPadding: Theme.spacingS
+                            topPadding: ThemeMetrics.spacingS
+                            bottomPadding: ThemeMetrics.spacingS
                         }
-                        Item { implicitWidth: Theme.spacingS }
+                        Item { implicitWidth: ThemeMetrics.spacingS }
                     }
                 }
             }
@@ -172,14 +172,14 @@ Rectangle {
                     kind: IslandButtonStyle.Capsule
                     background: Rectangle {
                         radius: height / 2
-                        color: Theme.islandCard
+                        color: ThemeColours.islandCard
                     }
                     contentItem: HoverLabel {
                         text: qsTr("Copy")
-                        leftPadding: Theme.spacingXl
-                        rightPadding: Theme.spacingXl
-                        topPadding: Theme.spacingS
-                        bottomPadding: Theme.spacingS
+                        leftPadding: ThemeMetrics.spacingXl
+                        rightPadding: ThemeMetrics.spacingXl
+                        topPadding: ThemeMetrics.spacingS
+                        bottomPadding: ThemeMetrics.spacingS
                     }
                 }
             }
@@ -213,15 +213,15 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 92
                     height: 40
-                    cornerRadius: Theme.radiusSmall
+                    cornerRadius: ThemeMetrics.radiusSmall
                     isLit: surfaceCell.modelData.over && surfaceCell.modelData.enabled
                     isPressed: surfaceCell.modelData.down
                     increasedContrast: surfaceCell.modelData.contrast
 
                     Rectangle {
                         anchors.fill: parent
-                        radius: Theme.radiusSmall
-                        color: Theme.islandCard
+                        radius: ThemeMetrics.radiusSmall
+                        color: ThemeColours.islandCard
                         HoverLabel {
                             anchors.centerIn: parent
                             text: qsTr("clip.png")

@@ -16,32 +16,32 @@ IslandButton {
     Accessible.name: title
 
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * Theme.spacingL
-        implicitHeight: face.implicitHeight + 2 * Theme.spacingXs
+        implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingL
+        implicitHeight: face.implicitHeight + 2 * ThemeMetrics.spacingXs
         radius: height / 2
-        color: Theme.assistantCapsuleFill
+        color: IslandControlsTheme.assistantCapsuleFill
 
         Row {
             id: face
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: capsule.symbol !== ""
                 symbol: capsule.symbol
-                size: Theme.fontCallout
+                size: ThemeType.fontCallout
                 weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: capsule.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
+                font.pixelSize: ThemeType.fontCallout
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 maximumLineCount: 1
             }
         }

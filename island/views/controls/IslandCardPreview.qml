@@ -5,15 +5,15 @@ import Korvane.Island
 import Korvane.Ui
 
 Rectangle {
-    implicitWidth: row.implicitWidth + 2 * Theme.spacingXxxl
-    implicitHeight: row.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.islandFill
+    implicitWidth: row.implicitWidth + 2 * ThemeMetrics.spacingXxxl
+    implicitHeight: row.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.islandFill
 
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: Theme.spacingXxxl
+        spacing: ThemeMetrics.spacingXxxl
 
         IslandCard {
             width: 240
@@ -21,19 +21,19 @@ Rectangle {
 
             Column {
                 anchors.fill: parent
-                anchors.margins: Theme.spacingXl
-                spacing: Theme.spacingXs
+                anchors.margins: ThemeMetrics.spacingXl
+                spacing: ThemeMetrics.spacingXs
 
                 Text {
                     text: qsTr("Up Next")
-                    color: Theme.islandTextSecondary
-                    font.pixelSize: Theme.fontCaption
+                    color: ThemeColours.islandTextSecondary
+                    font.pixelSize: ThemeType.fontCaption
                     font.weight: Font.DemiBold
                 }
                 Text {
                     text: qsTr("Design review")
-                    color: Theme.islandText
-                    font.pixelSize: Theme.fontBody
+                    color: ThemeColours.islandText
+                    font.pixelSize: ThemeType.fontBody
                     font.weight: Font.DemiBold
                 }
             }
@@ -42,7 +42,7 @@ Rectangle {
         IslandCardBackground {
             width: 120
             height: 120
-            cornerRadius: Theme.radiusMedium
+            cornerRadius: ThemeMetrics.radiusMedium
         }
     }
 }

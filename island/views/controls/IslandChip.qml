@@ -14,8 +14,8 @@ IslandButton {
     property string symbol
     property bool selected: false
 
-    readonly property color tint: selected ? Theme.islandCapsuleContent
-                                           : Theme.withAlpha(Theme.islandText, 0.85)
+    readonly property color tint: selected ? ThemeColours.islandCapsuleContent
+                                           : ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
@@ -23,22 +23,22 @@ IslandButton {
     Accessible.checked: selected
 
     contentItem: Rectangle {
-        implicitWidth: row.implicitWidth + 2 * Theme.islandChipInset
-        implicitHeight: Theme.islandChipHeight
+        implicitWidth: row.implicitWidth + 2 * IslandControlsTheme.chipInset
+        implicitHeight: ThemeMetrics.islandChipHeight
         radius: height / 2
-        color: chip.selected ? Theme.assistantAccent : Theme.withAlpha(Theme.islandText, 0.1)
+        color: chip.selected ? ThemeColours.assistantAccent : ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
         Row {
             id: row
 
             anchors.centerIn: parent
-            spacing: Theme.islandChipGap
+            spacing: IslandControlsTheme.chipGap
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: chip.symbol !== ""
                 symbol: chip.symbol
-                size: Theme.islandChipSymbol
+                size: ThemeMetrics.islandChipSymbol
                 weight: Font.DemiBold
                 color: chip.tint
             }
@@ -46,7 +46,7 @@ IslandButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: chip.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandChipFont
+                font.pixelSize: ThemeType.islandChipFont
                 font.weight: Font.DemiBold
                 color: chip.tint
                 maximumLineCount: 1

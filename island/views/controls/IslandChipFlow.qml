@@ -5,5 +5,5 @@ import Korvane.Island
 import Korvane.Ui
 
 IslandFlowLayout {
-    spacing: Theme.islandChipFlowGap
+    spacing: IslandControlsTheme.chipFlowGap
 }

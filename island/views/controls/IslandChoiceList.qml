@@ -11,8 +11,8 @@ Rectangle {
     default property alias content: column.data
 
     implicitHeight: Math.min(column.implicitHeight, maxHeight)
-    radius: Theme.islandChoiceListRadius
-    color: Theme.withAlpha(Theme.islandText, 0.05)
+    radius: IslandControlsTheme.choiceListRadius
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.05)
 
     Flickable {
         anchors.fill: parent
@@ -26,8 +26,8 @@ Rectangle {
             id: column
 
             width: list.width
-            padding: Theme.islandChoiceListInset
-            spacing: Theme.islandChoiceListGap
+            padding: IslandControlsTheme.choiceListInset
+            spacing: ThemeMetrics.islandChoiceListGap
         }
     }
 }

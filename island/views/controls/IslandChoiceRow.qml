@@ -15,41 +15,41 @@ IslandButton {
     property bool selected: false
 
     kind: IslandButtonStyle.Rounded
-    cornerRadius: Theme.islandChoiceRadius
-    width: parent ? parent.width - 2 * Theme.islandChoiceListInset : implicitWidth
+    cornerRadius: IslandControlsTheme.choiceRadius
+    width: parent ? parent.width - 2 * IslandControlsTheme.choiceListInset : implicitWidth
     Accessible.name: title
     Accessible.checkable: true
     Accessible.checked: selected
 
     contentItem: Rectangle {
-        implicitWidth: label.x + label.implicitWidth + Theme.islandChoiceInset
-        implicitHeight: Theme.islandChoiceHeight
-        radius: Theme.islandChoiceRadius
-        color: row.selected ? Theme.withAlpha(Theme.islandText, 0.1) : "transparent"
+        implicitWidth: label.x + label.implicitWidth + IslandControlsTheme.choiceInset
+        implicitHeight: IslandControlsTheme.choiceHeight
+        radius: IslandControlsTheme.choiceRadius
+        color: row.selected ? ThemeColours.withAlpha(ThemeColours.islandText, 0.1) : "transparent"
 
         SymbolIcon {
             id: check
 
-            x: Theme.islandChoiceInset
+            x: IslandControlsTheme.choiceInset
             anchors.verticalCenter: parent.verticalCenter
             opacity: row.selected ? 1 : 0
             symbol: "checkmark"
-            size: Theme.islandChoiceCheckSymbol
+            size: IslandControlsTheme.choiceCheckSymbol
             weight: Font.Bold
-            color: Theme.assistantAccent
+            color: ThemeColours.assistantAccent
         }
         Text {
             id: label
 
-            x: check.x + check.width + Theme.islandChoiceCheckGap
-            width: Math.max(0, parent.width - x - Theme.islandChoiceInset)
+            x: check.x + check.width + IslandControlsTheme.choiceCheckGap
+            width: Math.max(0, parent.width - x - IslandControlsTheme.choiceInset)
             anchors.verticalCenter: parent.verticalCenter
             text: row.title
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandChoiceFont
+            font.pixelSize: IslandControlsTheme.choiceFont
             elide: Text.ElideMiddle
             maximumLineCount: 1
-            color: Theme.withAlpha(Theme.islandText, row.selected ? 1 : 0.8)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, row.selected ? 1 : 0.8)
         }
     }
 }

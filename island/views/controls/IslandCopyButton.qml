@@ -47,20 +47,20 @@ IslandButton {
     }
 
     contentItem: Item {
-        implicitWidth: Theme.islandCopyButtonSize
-        implicitHeight: Theme.islandCopyButtonSize
+        implicitWidth: IslandControlsTheme.copyButtonSize
+        implicitHeight: IslandControlsTheme.copyButtonSize
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.model.symbol
-            size: Theme.islandCopyButtonSymbol
+            size: IslandControlsTheme.copyButtonSymbol
             weight: Font.DemiBold
-            color: button.copied ? Theme.islandDoneGreen : Theme.withAlpha(Theme.islandText, 0.92)
+            color: button.copied ? ThemeColours.islandDoneGreen : ThemeColours.withAlpha(ThemeColours.islandText, 0.92)
 
             Behavior on color {
                 ColorAnimation {
-                    duration: Theme.islandControlSpring.duration
-                    easing: Theme.islandControlSpring.easing
+                    duration: ThemeMotion.islandControlSpring.duration
+                    easing: ThemeMotion.islandControlSpring.easing
                 }
             }
         }

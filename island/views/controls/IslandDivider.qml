@@ -4,5 +4,5 @@ import Korvane.Ui
 
 Rectangle {
     implicitHeight: 1
-    color: Theme.withAlpha(Theme.islandText, 0.1)
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 }

@@ -4,8 +4,8 @@ import QtQuick
 import Korvane.Ui
 
 Rectangle {
-    radius: Theme.islandFieldRadius
-    color: Theme.withAlpha(Theme.islandText, 0.07)
+    radius: IslandControlsTheme.fieldRadius
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.07)
     border.width: 1
-    border.color: Theme.withAlpha(Theme.islandText, 0.1)
+    border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 }

@@ -4,5 +4,5 @@ import Korvane.Ui
 
 Rectangle {
     implicitHeight: 1
-    color: Theme.withAlpha(Theme.islandText, 0.08)
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 }

@@ -28,7 +28,7 @@ IslandButton {
             symbol: button.symbol
             size: button.size
             weight: Font.DemiBold
-            color: Theme.withAlpha(Theme.islandText, button.isOn === false ? 0.45 : 0.92)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, button.isOn === false ? 0.45 : 0.92)
         }
     }
 }

@@ -13,9 +13,9 @@ Item {
     id: marquee
 
     property string text
-    property real size: Theme.fontBody
+    property real size: ThemeType.fontBody
     property int weight: Font.Normal
-    property color color: Theme.islandText
+    property color color: ThemeColours.islandText
     property color fadeColor: "transparent"
 
     readonly property real textWidth: Math.ceil(measure.advanceWidth)
@@ -100,7 +100,7 @@ Item {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: marquee.fadeColor }
-            GradientStop { position: 1; color: Theme.withAlpha(marquee.fadeColor, 0) }
+            GradientStop { position: 1; color: ThemeColours.withAlpha(marquee.fadeColor, 0) }
         }
     }
     Rectangle {
@@ -110,7 +110,7 @@ Item {
         visible: marquee.scrolling
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.withAlpha(marquee.fadeColor, 0) }
+            GradientStop { position: 0; color: ThemeColours.withAlpha(marquee.fadeColor, 0) }
             GradientStop { position: 1; color: marquee.fadeColor }
         }
     }

@@ -17,15 +17,15 @@ IslandButton {
     contentItem: Text {
         text: button.title
         textFormat: Text.PlainText
-        font.pixelSize: Theme.islandPopoutTitleFont
+        font.pixelSize: IslandControlsTheme.popoutTitleFont
         color: tint.color
         maximumLineCount: 1
 
         IslandHoverColor {
             id: tint
 
-            resting: Theme.islandSymbolResting
-            hovered: Theme.islandSymbolHovered
+            resting: ThemeColours.islandSymbolResting
+            hovered: ThemeColours.islandSymbolHovered
         }
     }
 }

@@ -16,7 +16,7 @@ Item {
     property bool castsShadow: true
     default property alias content: holder.data
 
-    readonly property real padding: Theme.islandPopoutPadding
+    readonly property real padding: ThemeMetrics.islandPopoutPadding
     readonly property real pointerHeight: showsPointer ? 7 : 0
 
     implicitHeight: holder.childrenRect.height + 2 * padding + pointerHeight
@@ -28,8 +28,8 @@ Item {
         shapeWidth: body.width
         shapeHeight: body.height
         cornerRadius: body.radius
-        radius: Theme.islandPopoutShadowRadius
-        color: Theme.assistantPickerShadow
+        radius: IslandControlsTheme.popoutShadowRadius
+        color: ThemeColours.assistantPickerShadow
     }
 
     Rectangle {
@@ -38,9 +38,9 @@ Item {
         y: card.pointsUp ? card.pointerHeight : 0
         width: card.width
         height: card.height - card.pointerHeight
-        radius: Theme.islandPopoutRadius
-        color: Theme.assistantPickerFill
-        border.color: Theme.assistantPickerEdge
+        radius: IslandControlsTheme.popoutRadius
+        color: ThemeColours.assistantPickerFill
+        border.color: ThemeColours.assistantPickerEdge
         border.width: 1
     }
 
@@ -59,8 +59,8 @@ Item {
             width: 11
             height: 11
             rotation: 45
-            color: Theme.assistantPickerFill
-            border.color: Theme.assistantPickerEdge
+            color: ThemeColours.assistantPickerFill
+            border.color: ThemeColours.assistantPickerEdge
             border.width: 1
         }
     }

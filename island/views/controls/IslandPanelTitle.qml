@@ -5,11 +5,11 @@ import Korvane.Ui
 
 Text {
     textFormat: Text.PlainText
-    font.pixelSize: Theme.islandPopoutTitleFont
+    font.pixelSize: IslandControlsTheme.popoutTitleFont
     font.bold: true
-    font.letterSpacing: Theme.islandPopoutTitleTracking
+    font.letterSpacing: IslandControlsTheme.popoutTitleTracking
     font.capitalization: Font.AllUppercase
-    color: Theme.withAlpha(Theme.islandText, 0.5)
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
     elide: Text.ElideRight
     maximumLineCount: 1
 }

@@ -13,16 +13,16 @@ IslandButton {
 
     property string title
     property string symbol
-    property color tint: Theme.assistantAccent
+    property color tint: ThemeColours.assistantAccent
     // The symbol's and the title's colour.
-    property color contentColor: Theme.islandCapsuleContent
+    property color contentColor: ThemeColours.islandCapsuleContent
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
 
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * Theme.islandCapsulePadding
-        implicitHeight: Theme.islandCapsuleHeight
+        implicitWidth: face.implicitWidth + 2 * IslandControlsTheme.capsulePadding
+        implicitHeight: IslandControlsTheme.capsuleHeight
         radius: height / 2
         color: capsule.tint
 
@@ -30,13 +30,13 @@ IslandButton {
             id: face
 
             anchors.centerIn: parent
-            spacing: Theme.islandCapsuleSpacing
+            spacing: IslandControlsTheme.capsuleSpacing
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: capsule.symbol !== ""
                 symbol: capsule.symbol
-                size: Theme.islandCapsuleSymbol
+                size: IslandControlsTheme.capsuleSymbol
                 weight: Font.Bold
                 color: capsule.contentColor
             }
@@ -44,7 +44,7 @@ IslandButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: capsule.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandCapsuleTitle
+                font.pixelSize: IslandControlsTheme.capsuleTitle
                 font.weight: Font.DemiBold
                 color: capsule.contentColor
                 maximumLineCount: 1

@@ -10,11 +10,11 @@ IslandButton {
 
     property string symbol
     property bool isOn: false
-    property real diameter: Theme.assistantRoundButton
+    property real diameter: ThemeMetrics.assistantRoundButton
     // Transparent: no tint.
     property color tint: "transparent"
     property string help
-    property color symbolColor: Theme.islandText
+    property color symbolColor: ThemeColours.islandText
 
     kind: IslandButtonStyle.Tool
     ToolTip.visible: hovered && help !== ""
@@ -26,12 +26,12 @@ IslandButton {
         implicitHeight: button.diameter
         radius: width / 2
         color: button.tint.a > 0 ? button.tint
-                                 : Theme.withAlpha(Theme.islandHighlight, button.isOn ? 0.3 : 0.12)
+                                 : ThemeColours.withAlpha(ThemeColours.islandHighlight, button.isOn ? 0.3 : 0.12)
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.symbol
-            size: Theme.fontCallout
+            size: ThemeType.fontCallout
             weight: Font.DemiBold
             color: button.symbolColor
         }

@@ -4,7 +4,7 @@ import Korvane.Ui
 
 Text {
     textFormat: Text.PlainText
-    font.pixelSize: Theme.islandPopoutTitleFont
+    font.pixelSize: IslandControlsTheme.popoutTitleFont
     font.weight: Font.DemiBold
-    color: Theme.withAlpha(Theme.islandText, 0.6)
+    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
 }

@@ -15,16 +15,16 @@ Rectangle {
     required property var viewModel
 
     implicitWidth: 360
-    implicitHeight: column.implicitHeight + 2 * Theme.spacingXl
-    color: Theme.islandFill
+    implicitHeight: column.implicitHeight + 2 * ThemeMetrics.spacingXl
+    color: ThemeColours.islandFill
 
     Column {
         id: column
 
-        x: Theme.spacingXl
-        y: Theme.spacingXl
+        x: ThemeMetrics.spacingXl
+        y: ThemeMetrics.spacingXl
         width: parent.width - 2 * x
-        spacing: Theme.spacingL
+        spacing: ThemeMetrics.spacingL
 
         IslandSectionTitle { text: qsTr("Conversation language") }
         IslandChoiceList {
@@ -67,13 +67,13 @@ Rectangle {
             message: qsTr("The notes could not be written: the engine did not answer in time. Try again, or choose another engine in Setup; the transcript is kept.")
         }
         Row {
-            spacing: Theme.spacingL
+            spacing: ThemeMetrics.spacingL
 
             Rectangle {
                 width: 64
                 height: 40
-                radius: Theme.islandChoiceRadius
-                color: Theme.islandCard
+                radius: IslandControlsTheme.choiceRadius
+                color: ThemeColours.islandCard
 
                 IslandRemoveButton {
                     anchors.right: parent.right

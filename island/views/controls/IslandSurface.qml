@@ -37,7 +37,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: surface.cornerRadius
-        color: Theme.islandHighlight
+        color: ThemeColours.islandHighlight
         opacity: look.aboveOpacity
     }
 }

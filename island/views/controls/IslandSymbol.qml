@@ -19,15 +19,15 @@ SymbolIcon {
         NumberAnimation {
             target: lift
             property: "y"
-            to: -Theme.islandSymbolBounce
-            duration: Theme.islandSymbolBounceRise
+            to: -IslandControlsTheme.symbolBounce
+            duration: IslandControlsTheme.symbolBounceRise
             easing.type: Easing.OutQuad
         }
         NumberAnimation {
             target: lift
             property: "y"
             to: 0
-            duration: Theme.islandSymbolBounceFall
+            duration: IslandControlsTheme.symbolBounceFall
             easing.type: Easing.OutBounce
         }
     }

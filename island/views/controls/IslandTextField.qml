@@ -15,15 +15,15 @@ TextField {
     Accessible.description: prompt
 
     placeholderText: prompt
-    placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.3)
-    color: Theme.islandText
-    selectionColor: Theme.withAlpha(Theme.assistantAccent, 0.5)
-    font.pixelSize: Theme.islandFieldFont
-    leftPadding: Theme.islandFieldInset
-    rightPadding: Theme.islandFieldInset
+    placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
+    color: ThemeColours.islandText
+    selectionColor: ThemeColours.withAlpha(ThemeColours.assistantAccent, 0.5)
+    font.pixelSize: ThemeType.islandFieldFont
+    leftPadding: IslandControlsTheme.fieldInset
+    rightPadding: IslandControlsTheme.fieldInset
     topPadding: 0
     bottomPadding: 0
-    implicitHeight: Theme.islandFieldHeight
+    implicitHeight: IslandControlsTheme.fieldHeight
     verticalAlignment: TextInput.AlignVCenter
     background: IslandFieldBackground {}
 }

@@ -10,7 +10,7 @@ Item {
 
     property string message
 
-    implicitWidth: triangle.width + Theme.islandWarningGap + words.implicitWidth
+    implicitWidth: triangle.width + IslandControlsTheme.warningGap + words.implicitWidth
     implicitHeight: Math.max(triangle.height, words.height)
 
     SymbolIcon {
@@ -19,8 +19,8 @@ Item {
         // Level with the first line of the message.
         y: words.y + words.topPadding + (words.lineHeightPx - height) / 2
         symbol: "exclamationmark.triangle.fill"
-        size: Theme.islandWarningSymbol
-        color: Theme.islandOrange
+        size: IslandControlsTheme.warningSymbol
+        color: ThemeColours.islandOrange
         Accessible.ignored: true
     }
 
@@ -30,14 +30,14 @@ Item {
         // The height of one line of the message, for levelling the triangle with it.
         readonly property real lineHeightPx: fontInfo.pixelSize * 1.2
 
-        x: triangle.width + Theme.islandWarningGap
+        x: triangle.width + IslandControlsTheme.warningGap
         width: Math.max(0, warning.width - x)
         text: warning.message
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.pixelSize: Theme.islandWarningFont
-        color: Theme.withAlpha(Theme.islandText, 0.6)
+        font.pixelSize: IslandControlsTheme.warningFont
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
     }
 }

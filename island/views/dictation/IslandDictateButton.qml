@@ -17,8 +17,8 @@ IslandButton {
     property int holdDuration: 400
     property real holdSlop: 10
 
-    readonly property color markColor: dictation.buttonBlack ? Theme.islandCapsuleContent
-                                                             : Theme.dictateButtonIdleSymbol
+    readonly property color markColor: dictation.buttonBlack ? ThemeColours.islandCapsuleContent
+                                                             : IslandDictationTheme.buttonIdleSymbol
 
     kind: IslandButtonStyle.Tab
     ToolTip.visible: hovered
@@ -55,14 +55,14 @@ IslandButton {
     }
 
     contentItem: Item {
-        implicitWidth: Theme.dictateButton
-        implicitHeight: Theme.dictateButton
+        implicitWidth: IslandDictationTheme.button
+        implicitHeight: IslandDictationTheme.button
 
         Rectangle {
             anchors.fill: parent
             radius: width / 2
             color: button.dictation.buttonFill === IslandDictationViewModel.White
-                   ? Theme.islandText
+                   ? ThemeColours.islandText
                    : button.dictation.buttonFill === IslandDictationViewModel.Tint
                      ? button.dictation.tint
                      : "transparent"
@@ -71,8 +71,8 @@ IslandButton {
                 enabled: !button.reduceMotion
 
                 ColorAnimation {
-                    duration: Theme.dictationSpring.duration
-                    easing: Theme.dictationSpring.easing
+                    duration: ThemeMotion.dictationSpring.duration
+                    easing: ThemeMotion.dictationSpring.easing
                 }
             }
         }
@@ -81,20 +81,20 @@ IslandButton {
             visible: button.dictation.buttonMark === IslandDictationViewModel.Bars
             tint: button.markColor
             count: 4
-            tallest: Theme.dictateButtonBarsTallest
+            tallest: IslandDictationTheme.buttonBarsTallest
             recorder: button.dictation.recorder
         }
         IslandThinkingDots {
             anchors.centerIn: parent
             visible: button.dictation.buttonMark === IslandDictationViewModel.Dots
             tint: button.markColor
-            diameter: Theme.dictateButtonDot
+            diameter: IslandDictationTheme.buttonDot
         }
         SymbolIcon {
             anchors.centerIn: parent
             visible: button.dictation.buttonMark === IslandDictationViewModel.Checkmark
             symbol: "checkmark"
-            size: Theme.dictateButtonTick
+            size: IslandDictationTheme.buttonTick
             weight: Font.Bold
             color: button.markColor
         }
@@ -102,7 +102,7 @@ IslandButton {
             anchors.centerIn: parent
             visible: button.dictation.buttonMark === IslandDictationViewModel.Waveform
             symbol: "waveform"
-            size: Theme.dictateButtonWaveform
+            size: IslandDictationTheme.buttonWaveform
             weight: Font.DemiBold
             color: button.markColor
         }

@@ -10,19 +10,19 @@ Item {
     id: badge
 
     required property var dictation
-    property real fontSize: Theme.dictationPeekBadgeFont
+    property real fontSize: IslandDictationTheme.peekBadgeFont
     // The width it may take; it shrinks down to 80% and then cuts its text.
     property real availableWidth: implicitWidth
 
     readonly property bool muted: dictation.badgeKind === IslandDictationViewModel.Muted
-    readonly property color tone: muted ? Theme.stopRed : Theme.withAlpha(dictation.tint, 0.9)
+    readonly property color tone: muted ? ThemeColours.stopRed : ThemeColours.withAlpha(dictation.tint, 0.9)
     // The parts before the text, with their spacing, and everything at full size.
     readonly property real leadWidth: (symbol.visible ? symbol.width + row.spacing : 0)
                                       + (source.visible ? source.implicitWidth + row.spacing : 0)
                                       + (arrow.visible ? arrow.width + row.spacing : 0)
     readonly property real fullWidth: leadWidth + (label.visible ? label.implicitWidth : 0)
     readonly property real fit: fullWidth > 0
-                                ? Math.max(Theme.dictationBadgeShrink,
+                                ? Math.max(IslandDictationTheme.badgeShrink,
                                            Math.min(1, availableWidth / fullWidth))
                                 : 1
 
@@ -35,7 +35,7 @@ Item {
         id: row
 
         anchors.centerIn: parent
-        spacing: Theme.dictationBadgeSpacing
+        spacing: IslandDictationTheme.badgeSpacing
         scale: badge.fit
 
         SymbolIcon {
@@ -57,7 +57,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: badge.fontSize
             font.weight: Font.Medium
-            color: Theme.dictationBadgeSource
+            color: IslandDictationTheme.badgeSource
         }
         SymbolIcon {
             id: arrow
@@ -65,9 +65,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: badge.dictation.badgeSource !== ""
             symbol: "arrow.right"
-            size: Theme.dictationBadgeArrow
+            size: IslandDictationTheme.badgeArrow
             weight: Font.Bold
-            color: Theme.dictationBadgeArrowTone
+            color: IslandDictationTheme.badgeArrowTone
         }
         Text {
             id: label

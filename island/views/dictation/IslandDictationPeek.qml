@@ -23,8 +23,8 @@ Item {
             readonly property var dictation: peek.viewModel.dictation
 
             anchors.fill: parent
-            anchors.leftMargin: Theme.dictationPeekInset
-            anchors.rightMargin: Theme.dictationPeekInset
+            anchors.leftMargin: IslandDictationTheme.peekInset
+            anchors.rightMargin: IslandDictationTheme.peekInset
             atBottom: !peek.viewModel.attachedAtTop
             gap: 0
             strip: IslandDictationStrip {
@@ -37,27 +37,27 @@ Item {
             }
             content: Item {
                 width: stack.width
-                height: Theme.dictationPeekRow
+                height: IslandDictationTheme.peekRow
 
                 Column {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(0, parent.width - controls.width - Theme.dictationPeekMinimumGap)
-                    spacing: Theme.dictationPeekTitleGap
+                    width: Math.max(0, parent.width - controls.width - IslandDictationTheme.peekMinimumGap)
+                    spacing: IslandDictationTheme.peekTitleGap
 
                     Text {
                         width: parent.width
                         text: stack.dictation.title
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.dictationPeekTitleFont
+                        font.pixelSize: IslandDictationTheme.peekTitleFont
                         font.weight: Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         maximumLineCount: 1
                         elide: Text.ElideRight
                     }
                     IslandDictationBadge {
                         dictation: stack.dictation
-                        fontSize: Theme.dictationPeekBadgeFont
+                        fontSize: IslandDictationTheme.peekBadgeFont
                         availableWidth: parent.width
                     }
                 }
@@ -67,14 +67,14 @@ Item {
 
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.dictationPeekSpacing
+                    spacing: IslandDictationTheme.peekSpacing
                     visible: stack.dictation.phase === IslandDictationViewModel.Recording
                     width: visible ? implicitWidth : 0
 
                     IslandRoundButton {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "xmark"
-                        diameter: Theme.dictateButton
+                        diameter: IslandDictationTheme.button
                         help: qsTr("Cancel")
                         onClicked: stack.dictation.cancel()
                     }

@@ -43,8 +43,8 @@ Item {
             enabled: !mark.still
 
             NumberAnimation {
-                duration: Theme.dictationStripSpring.duration
-                easing: Theme.dictationStripSpring.easing
+                duration: ThemeMotion.dictationStripSpring.duration
+                easing: ThemeMotion.dictationStripSpring.easing
             }
         }
     }
@@ -59,8 +59,8 @@ Item {
         Item {
             id: leading
 
-            x: Theme.dictationStripInset
-            width: Theme.dictationStripLeading
+            x: IslandDictationTheme.stripInset
+            width: IslandDictationTheme.stripLeading
             height: parent.height
 
             Mark {
@@ -76,7 +76,7 @@ Item {
                     size: strip.face.leading === IslandDictationViewModel.LeadingMutedMicrophone
                           ? strip.face.leadingSize : 0
                     weight: Font.DemiBold
-                    color: Theme.stopRed
+                    color: ThemeColours.stopRed
                 }
             }
             Mark {
@@ -90,7 +90,7 @@ Item {
 
                     visible: parent.shown
                     tint: strip.dictation.tint
-                    count: Theme.dictationStripBars
+                    count: IslandDictationTheme.stripBars
                     tallest: strip.face.leading === IslandDictationViewModel.LeadingBars
                              ? strip.face.leadingSize : 0
                     recorder: strip.dictation.recorder
@@ -108,7 +108,7 @@ Item {
 
                     visible: parent.shown
                     tint: strip.dictation.tint
-                    diameter: Theme.dictationStripDot
+                    diameter: IslandDictationTheme.stripDot
                     reduceMotion: strip.reduceMotion
                 }
             }
@@ -124,8 +124,8 @@ Item {
                     enabled: !strip.reduceMotion
 
                     NumberAnimation {
-                        duration: Theme.dictationStripSpring.duration
-                        easing: Theme.dictationStripSpring.easing
+                        duration: ThemeMotion.dictationStripSpring.duration
+                        easing: ThemeMotion.dictationStripSpring.easing
                     }
                 }
 
@@ -142,12 +142,12 @@ Item {
         }
 
         IslandDictationBadge {
-            readonly property real fromX: leading.x + leading.width + Theme.dictationStripSpacing
-            readonly property real toX: trailing.x - Theme.dictationStripSpacing
+            readonly property real fromX: leading.x + leading.width + IslandDictationTheme.stripSpacing
+            readonly property real toX: trailing.x - IslandDictationTheme.stripSpacing
 
             visible: strip.badgeInRow
             dictation: strip.dictation
-            fontSize: Theme.dictationStripBadgeFont
+            fontSize: IslandDictationTheme.stripBadgeFont
             availableWidth: Math.max(0, toX - fromX)
             x: fromX + (toX - fromX - width) / 2
             anchors.verticalCenter: parent.verticalCenter
@@ -156,8 +156,8 @@ Item {
         Item {
             id: trailing
 
-            x: row.width - Theme.dictationStripInset - width
-            width: Theme.dictationStripTrailing
+            x: row.width - IslandDictationTheme.stripInset - width
+            width: IslandDictationTheme.stripTrailing
             height: parent.height
 
             IslandElapsed {
@@ -167,12 +167,12 @@ Item {
                 visible: strip.face.trailing === IslandDictationViewModel.TrailingElapsed
                 since: strip.dictation.since
                 horizontalAlignment: Text.AlignRight
-                font.pixelSize: Theme.dictationStripClockFont
+                font.pixelSize: IslandDictationTheme.stripClockFont
                 font.bold: true
                 color: strip.dictation.tint
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.floor(Theme.dictationStripClockFont
-                                             * Theme.dictationStripClockShrink)
+                minimumPixelSize: Math.floor(IslandDictationTheme.stripClockFont
+                                             * IslandDictationTheme.stripClockShrink)
             }
             SymbolIcon {
                 anchors.right: parent.right
@@ -199,8 +199,8 @@ Item {
         IslandDictationBadge {
             anchors.centerIn: parent
             dictation: strip.dictation
-            fontSize: Theme.dictationBadgeRowFont
-            availableWidth: Math.max(0, parent.width - 2 * Theme.dictationBadgeRowInset)
+            fontSize: IslandDictationTheme.badgeRowFont
+            availableWidth: Math.max(0, parent.width - 2 * IslandDictationTheme.badgeRowInset)
         }
     }
 }

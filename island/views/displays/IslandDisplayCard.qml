@@ -36,7 +36,7 @@ IslandCard {
     TextMetrics {
         id: longSubtitle
 
-        font.pixelSize: Theme.islandDisplaySubtitleFont
+        font.pixelSize: IslandDisplaysTheme.subtitleFont
         text: card.display.subtitles ? card.display.subtitles[0] : ""
     }
 
@@ -45,42 +45,42 @@ IslandCard {
         id: body
 
         anchors.fill: parent
-        anchors.margins: Theme.islandDisplayCardPadding
+        anchors.margins: IslandDisplaysTheme.cardPadding
 
         // Wide: glyph, name block, power button in one row. Narrow: glyph and power above the
         // name block.
         Item {
             width: body.width
             height: card.wide ? Math.max(glyph.height, nameBlock.height)
-                              : glyph.height + Theme.spacingS + nameBlock.height
+                              : glyph.height + ThemeMetrics.spacingS + nameBlock.height
 
             Rectangle {
                 id: glyph
 
-                width: Theme.islandDisplayGlyphTile
+                width: IslandDisplaysTheme.glyphTile
                 height: width
                 y: card.wide ? (parent.height - height) / 2 : 0
-                radius: Theme.islandDisplayGlyphRadius
-                color: Theme.withAlpha(Theme.islandHighlight, 0.1)
+                radius: IslandDisplaysTheme.glyphRadius
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1)
                 Accessible.ignored: true
 
                 SymbolIcon {
                     anchors.centerIn: parent
                     symbol: card.display.symbol || ""
-                    size: Theme.islandDisplayGlyphFont
+                    size: IslandDisplaysTheme.glyphFont
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, card.display.isOn ? 0.9 : 0.4)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, card.display.isOn ? 0.9 : 0.4)
                 }
             }
 
             Column {
                 id: nameBlock
 
-                x: card.wide ? glyph.width + Theme.spacingL : 0
-                y: card.wide ? (parent.height - height) / 2 : glyph.height + Theme.spacingS
+                x: card.wide ? glyph.width + ThemeMetrics.spacingL : 0
+                y: card.wide ? (parent.height - height) / 2 : glyph.height + ThemeMetrics.spacingS
                 width: parent.width - x - (card.wide && power.visible ? power.width
-                                                                        + Theme.spacingXs : 0)
-                spacing: Theme.spacingHairline
+                                                                        + ThemeMetrics.spacingXs : 0)
+                spacing: ThemeMetrics.spacingHairline
                 Accessible.role: Accessible.StaticText
                 Accessible.name: card.display.name + ", " + subtitle.text
                 ToolTip.visible: nameHover.hovered
@@ -96,8 +96,8 @@ IslandCard {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: Theme.withAlpha(Theme.islandText, card.textOpacity)
-                    font.pixelSize: Theme.islandDisplayNameFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, card.textOpacity)
+                    font.pixelSize: IslandDisplaysTheme.nameFont
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -113,8 +113,8 @@ IslandCard {
                     }
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
-                    font.pixelSize: Theme.islandDisplaySubtitleFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                    font.pixelSize: IslandDisplaysTheme.subtitleFont
                 }
             }
 
@@ -132,19 +132,19 @@ IslandCard {
                 onClicked: card.page.turnOff(card.row)
 
                 contentItem: Rectangle {
-                    implicitWidth: Theme.islandDisplayPowerButton
-                    implicitHeight: Theme.islandDisplayPowerButton
+                    implicitWidth: IslandDisplaysTheme.powerButton
+                    implicitHeight: IslandDisplaysTheme.powerButton
                     radius: width / 2
-                    color: Theme.withAlpha(Theme.islandHighlight, 0.1)
+                    color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1)
 
                     IslandSymbol {
                         anchors.centerIn: parent
                         symbol: "power"
-                        size: Theme.islandDisplayPowerFont
+                        size: IslandDisplaysTheme.powerFont
                         weight: Font.Bold
                         color: power.hovered && power.enabled
-                               ? Theme.islandText
-                               : Theme.withAlpha(Theme.islandText,
+                               ? ThemeColours.islandText
+                               : ThemeColours.withAlpha(ThemeColours.islandText,
                                                  card.display.refused ? 0.3 : 0.8)
                     }
                 }
@@ -156,11 +156,11 @@ IslandCard {
             visible: card.display.isOn === true
             anchors.bottom: parent.bottom
             width: body.width
-            spacing: card.wide ? Theme.spacingM : Theme.spacingXs
+            spacing: card.wide ? ThemeMetrics.spacingM : ThemeMetrics.spacingXs
 
             Row {
                 visible: card.wide || card.display.dimmed === true
-                spacing: Theme.spacingL
+                spacing: ThemeMetrics.spacingL
 
                 Text {
                     id: widePercent
@@ -168,8 +168,8 @@ IslandCard {
                     visible: card.wide
                     text: card.display.percent || ""
                     textFormat: Text.PlainText
-                    color: Theme.islandText
-                    font.pixelSize: Theme.islandDisplayWidePercentFont
+                    color: ThemeColours.islandText
+                    font.pixelSize: IslandDisplaysTheme.widePercentFont
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
                 }
@@ -180,8 +180,8 @@ IslandCard {
                     visible: card.display.dimmed === true
                     text: qsTr("Dimmed by Korvane")
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, 0.45)
-                    font.pixelSize: Theme.islandDisplayTagFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+                    font.pixelSize: IslandDisplaysTheme.tagFont
                     font.weight: Font.Medium
                     ToolTip.visible: tagHover.hovered
                     ToolTip.text: qsTr("This display doesn't let its own brightness be set, so "
@@ -195,7 +195,7 @@ IslandCard {
 
             Row {
                 width: parent.width
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
                 ToolTip.visible: !card.display.settable && rowHover.hovered
                 ToolTip.text: qsTr("Brightness can't be changed on this display.")
 
@@ -206,7 +206,7 @@ IslandCard {
                 IslandBrightnessSlider {
                     width: parent.width - (narrowPercent.visible ? narrowPercent.width
                                                                    + parent.spacing : 0)
-                    height: Theme.islandDisplaySlider
+                    height: ThemeMetrics.islandDisplaySlider
                     value: card.display.level || 0
                     hasValue: card.display.hasLevel === true
                     isEnabled: card.display.adjustable === true
@@ -219,12 +219,12 @@ IslandCard {
 
                     visible: !card.wide
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.islandDisplayNarrowPercentWidth
+                    width: IslandDisplaysTheme.narrowPercentWidth
                     horizontalAlignment: Text.AlignRight
                     text: card.display.percent || ""
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, 0.6)
-                    font.pixelSize: Theme.islandDisplayNarrowPercentFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
+                    font.pixelSize: IslandDisplaysTheme.narrowPercentFont
                     font.weight: Font.Medium
                     Accessible.ignored: true
                 }
@@ -235,23 +235,23 @@ IslandCard {
         Column {
             visible: card.display.isOn === false && card.asked
             anchors.bottom: parent.bottom
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Text {
                 text: qsTr("Back on in %1 s").arg(
                           IslandDisplaysLook.secondsLeft(card.display.askedUntil, card.now))
                 textFormat: Text.PlainText
-                color: Theme.withAlpha(Theme.islandText, 0.6)
-                font.pixelSize: Theme.islandDisplaySubtitleFont
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
+                font.pixelSize: IslandDisplaysTheme.subtitleFont
                 font.weight: Font.Medium
             }
             Row {
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 IslandRoundButton {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "power"
-                    diameter: Theme.islandDisplayRoundButton
+                    diameter: ThemeMetrics.islandDisplayRoundButton
                     help: qsTr("Turn On")
                     onClicked: card.page.turnOn(card.row)
                 }

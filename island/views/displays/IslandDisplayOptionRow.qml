@@ -19,7 +19,7 @@ IslandButton {
     property string help
 
     kind: IslandButtonStyle.Rounded
-    cornerRadius: Theme.islandDisplayOptionRadius
+    cornerRadius: IslandDisplaysTheme.optionRadius
     Accessible.name: title
     Accessible.description: caption
     Accessible.selected: isOn === true
@@ -27,31 +27,31 @@ IslandButton {
     ToolTip.text: help
 
     contentItem: Item {
-        implicitWidth: face.implicitWidth + 2 * Theme.spacingS
-        implicitHeight: Theme.islandDisplayOptionRow
+        implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingS
+        implicitHeight: IslandDisplaysTheme.optionRow
 
         Row {
             id: face
 
             anchors.verticalCenter: parent.verticalCenter
-            x: Theme.spacingS
-            spacing: Theme.spacingM
+            x: ThemeMetrics.spacingS
+            spacing: ThemeMetrics.spacingM
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Theme.islandDisplayPowerButton
+                width: IslandDisplaysTheme.powerButton
                 height: width
                 radius: width / 2
-                color: row.isOn === true ? Theme.islandHighlight
-                                         : Theme.withAlpha(Theme.islandHighlight, 0.12)
+                color: row.isOn === true ? ThemeColours.islandHighlight
+                                         : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.12)
 
                 IslandSymbol {
                     anchors.centerIn: parent
                     symbol: row.symbol
-                    size: Theme.islandDisplayPowerFont
+                    size: IslandDisplaysTheme.powerFont
                     weight: Font.DemiBold
-                    color: row.isOn === true ? Theme.islandFill
-                                             : Theme.withAlpha(Theme.islandText, 0.9)
+                    color: row.isOn === true ? ThemeColours.islandFill
+                                             : ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                 }
             }
             Column {
@@ -61,8 +61,8 @@ IslandButton {
                     text: row.title
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    color: Theme.islandText
-                    font.pixelSize: Theme.islandDisplayOptionTitleFont
+                    color: ThemeColours.islandText
+                    font.pixelSize: IslandDisplaysTheme.optionTitleFont
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -70,8 +70,8 @@ IslandButton {
                     text: row.caption
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
-                    font.pixelSize: Theme.islandDisplayOptionCaptionFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                    font.pixelSize: IslandDisplaysTheme.optionCaptionFont
                 }
             }
         }

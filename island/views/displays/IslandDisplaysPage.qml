@@ -18,7 +18,7 @@ Item {
     readonly property real cardWidth: IslandDisplaysLook.cardWidth(content.width, displaysPage.count)
 
     implicitWidth: 784
-    implicitHeight: IslandDisplaysLook.pageHeight + 2 * Theme.spacingXxxl
+    implicitHeight: IslandDisplaysLook.pageHeight + 2 * ThemeMetrics.spacingXxxl
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Displays")
 
@@ -37,8 +37,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: Theme.spacingXl
-        anchors.rightMargin: Theme.spacingXl
+        anchors.leftMargin: ThemeMetrics.spacingXl
+        anchors.rightMargin: ThemeMetrics.spacingXl
         height: IslandDisplaysLook.pageHeight
 
         Flickable {

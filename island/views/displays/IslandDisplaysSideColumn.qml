@@ -16,8 +16,8 @@ IslandCard {
 
     Column {
         anchors.fill: parent
-        anchors.margins: Theme.spacingM
-        spacing: Theme.spacingXxs
+        anchors.margins: ThemeMetrics.spacingM
+        spacing: ThemeMetrics.spacingXxs
 
         IslandDisplayOptionRow {
             width: parent.width
@@ -33,7 +33,7 @@ IslandCard {
 
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.spacingM
+        anchors.margins: ThemeMetrics.spacingM
         kind: IslandButtonStyle.Text
         Accessible.name: label.text
         ToolTip.visible: hovered
@@ -41,23 +41,23 @@ IslandCard {
         onClicked: column.page.openDisplaySettings()
 
         contentItem: Item {
-            implicitWidth: label.implicitWidth + 2 * Theme.spacingS
-            implicitHeight: Theme.islandDisplaySettingsLink
+            implicitWidth: label.implicitWidth + 2 * ThemeMetrics.spacingS
+            implicitHeight: IslandDisplaysTheme.settingsLink
 
             Text {
                 id: label
 
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, column.width - 2 * Theme.spacingM)
+                width: Math.min(implicitWidth, column.width - 2 * ThemeMetrics.spacingM)
                 text: qsTr("Display Settings…")
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.floor(Theme.islandDisplaySettingsFont * 0.85)
-                color: settingsLink.hovered ? Theme.withAlpha(Theme.islandText, 0.9)
-                                            : Theme.withAlpha(Theme.islandText, 0.55)
-                font.pixelSize: Theme.islandDisplaySettingsFont
+                minimumPixelSize: Math.floor(IslandDisplaysTheme.settingsFont * 0.85)
+                color: settingsLink.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
+                                            : ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                font.pixelSize: IslandDisplaysTheme.settingsFont
                 font.weight: Font.Medium
             }
         }

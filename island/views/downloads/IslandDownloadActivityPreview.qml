@@ -10,15 +10,15 @@ Rectangle {
     // The preview's view model: `activity`, an IslandDownloadActivityModel.
     property var viewModel
 
-    implicitWidth: row.implicitWidth + 2 * Theme.spacingL
-    implicitHeight: row.implicitHeight + 2 * Theme.spacingL
-    color: Theme.islandFill
+    implicitWidth: row.implicitWidth + 2 * ThemeMetrics.spacingL
+    implicitHeight: row.implicitHeight + 2 * ThemeMetrics.spacingL
+    color: ThemeColours.islandFill
 
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: Theme.spacingL
+        spacing: ThemeMetrics.spacingL
 
         IslandDownloadsTabButton {
             anchors.verticalCenter: parent.verticalCenter

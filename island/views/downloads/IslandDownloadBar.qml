@@ -14,7 +14,7 @@ Rectangle {
     readonly property bool sweeps: fraction < 0 && moving && !IslandAccessibility.reduceMotion
 
     radius: height / 2
-    color: Theme.islandDownloadsTrack
+    color: IslandDownloadsTheme.track
     clip: true
     Accessible.ignored: true
 
@@ -25,7 +25,7 @@ Rectangle {
         radius: height / 2
         width: bar.fraction >= 0 ? Math.max(bar.height, bar.width * bar.fraction)
                                  : bar.width * 0.25
-        color: bar.moving ? Theme.islandDownloadsAccent : Theme.islandDownloadsHeldBar
+        color: bar.moving ? IslandDownloadsTheme.accent : IslandDownloadsTheme.heldBar
 
         Behavior on width {
             enabled: bar.fraction >= 0

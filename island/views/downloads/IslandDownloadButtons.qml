@@ -13,13 +13,13 @@ Row {
     id: buttons
 
     property var kinds: []
-    property real diameter: Theme.islandDownloadsRowButton
+    property real diameter: IslandDownloadsTheme.rowButton
     property bool menuOpen: false
 
     // `opensMenu`: the More button, which opens or closes the cell's menu.
     signal pressed(int kind, bool opensMenu)
 
-    spacing: Theme.spacingXs
+    spacing: ThemeMetrics.spacingXs
 
     Repeater {
         model: buttons.kinds
@@ -40,14 +40,14 @@ Row {
                 implicitWidth: buttons.diameter
                 implicitHeight: buttons.diameter
                 radius: width / 2
-                color: button.lit ? Theme.islandText : Theme.islandDownloadsButtonFill
+                color: button.lit ? ThemeColours.islandText : IslandDownloadsTheme.buttonFill
 
                 IslandSymbol {
                     anchors.centerIn: parent
                     symbol: button.modelData.symbol
                     size: buttons.diameter * 0.43
                     weight: Font.Bold
-                    color: button.lit ? Theme.islandOnAccent : Theme.islandText
+                    color: button.lit ? ThemeColours.islandOnAccent : ThemeColours.islandText
                 }
             }
         }

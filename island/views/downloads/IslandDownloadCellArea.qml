@@ -15,7 +15,7 @@ Item {
     property var cell
     property IslandDownloadsPageModel downloads
     property Item page
-    property real cornerRadius: Theme.islandDownloadsRowRadius
+    property real cornerRadius: IslandDownloadsTheme.rowRadius
     readonly property bool hovered: hover.hovered
     readonly property bool menuOpen: downloads !== null && cell !== undefined
                                      && downloads.menuId === cell.id
@@ -44,7 +44,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: area.cornerRadius
-        color: area.hovered ? Theme.islandDownloadsPickerFill : "transparent"
+        color: area.hovered ? IslandDownloadsTheme.pickerFill : "transparent"
     }
 
     Item {
@@ -80,7 +80,7 @@ Item {
         radius: area.cornerRadius
         color: "transparent"
         border.width: 1
-        border.color: Theme.islandDownloadsEmptyGlyph
+        border.color: IslandDownloadsTheme.emptyGlyph
     }
 
     ToolTip.visible: area.hovered && !area.menuOpen

@@ -38,12 +38,12 @@ Item {
 
         x: menu.frame.x
         y: menu.frame.y
-        width: Theme.islandDownloadsMenuWidth
-        height: rows.implicitHeight + 2 * Theme.islandDownloadsMenuInset
-        radius: Theme.islandDownloadsMenuRadius
-        color: Theme.islandDownloadsMenuFill
+        width: ThemeMetrics.islandDownloadsMenuWidth
+        height: rows.implicitHeight + 2 * ThemeMetrics.islandDownloadsMenuInset
+        radius: ThemeMetrics.islandDownloadsMenuRadius
+        color: ThemeColours.islandDownloadsMenuFill
         border.width: 1
-        border.color: Theme.islandDownloadsMenuEdge
+        border.color: ThemeColours.islandDownloadsMenuEdge
         Accessible.role: Accessible.PopupMenu
         Accessible.name: qsTr("Download Menu")
 
@@ -51,8 +51,8 @@ Item {
             id: rows
 
             anchors.fill: parent
-            anchors.margins: Theme.islandDownloadsMenuInset
-            spacing: Theme.spacingXxs
+            anchors.margins: ThemeMetrics.islandDownloadsMenuInset
+            spacing: ThemeMetrics.spacingXxs
 
             Repeater {
                 model: menu.downloads ? menu.downloads.menuRows : []
@@ -74,43 +74,43 @@ Item {
                             anchors.centerIn: parent
                             width: parent.width
                             height: 1
-                            color: Theme.islandDownloadsMenuEdge
+                            color: ThemeColours.islandDownloadsMenuEdge
                         }
                     }
                     IslandButton {
                         width: parent.width
                         kind: IslandButtonStyle.Rounded
-                        cornerRadius: Theme.islandDownloadsChipRadius
+                        cornerRadius: ThemeMetrics.islandDownloadsChipRadius
                         Accessible.role: Accessible.MenuItem
                         Accessible.name: entry.modelData.title
                         onClicked: menu.downloads.choose(entry.modelData.kind)
 
                         contentItem: Item {
                             implicitWidth: rows.width
-                            implicitHeight: Theme.islandDownloadsMenuRow
+                            implicitHeight: ThemeMetrics.islandDownloadsMenuRow
 
                             Row {
                                 anchors.left: parent.left
-                                anchors.leftMargin: Theme.islandDownloadsMenuRowInset
+                                anchors.leftMargin: ThemeMetrics.islandDownloadsMenuRowInset
                                 anchors.verticalCenter: parent.verticalCenter
-                                spacing: Theme.islandDownloadsMenuRowInset
+                                spacing: ThemeMetrics.islandDownloadsMenuRowInset
 
                                 IslandSymbol {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: Theme.fontTitle3
+                                    width: ThemeType.fontTitle3
                                     symbol: entry.modelData.symbol
-                                    size: Theme.fontSubheadline
+                                    size: ThemeType.fontSubheadline
                                     weight: Font.DemiBold
-                                    color: entry.modelData.destructive ? Theme.islandDownloadsRed
-                                                                       : Theme.islandTextSecondary
+                                    color: entry.modelData.destructive ? ThemeColours.islandDownloadsRed
+                                                                       : ThemeColours.islandTextSecondary
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: entry.modelData.title
                                     textFormat: Text.PlainText
-                                    color: entry.modelData.destructive ? Theme.islandDownloadsRed
-                                                                       : Theme.islandText
-                                    font.pixelSize: Theme.fontBody
+                                    color: entry.modelData.destructive ? ThemeColours.islandDownloadsRed
+                                                                       : ThemeColours.islandText
+                                    font.pixelSize: ThemeType.fontBody
                                     font.weight: Font.Medium
                                 }
                             }

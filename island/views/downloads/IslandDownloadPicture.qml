@@ -19,7 +19,7 @@ Item {
         visible: !picture.cell.hasPicture
         symbol: picture.cell.symbol
         size: picture.symbolSize
-        color: Theme.islandText
+        color: ThemeColours.islandText
         opacity: picture.cell.finished ? 1 : 0.55
     }
 
@@ -29,6 +29,6 @@ Item {
         width: picture.aspect >= 1 ? parent.width : parent.width * picture.aspect
         height: picture.aspect >= 1 ? parent.height / picture.aspect : parent.height
         image: picture.cell.picture
-        radius: Theme.islandDownloadsPictureRadius
+        radius: IslandDownloadsTheme.pictureRadius
     }
 }

@@ -58,12 +58,12 @@ Item {
                 return
             context.lineWidth = line
             context.lineCap = "butt"
-            context.strokeStyle = Theme.islandDownloadsRingTrack
+            context.strokeStyle = IslandDownloadsTheme.ringTrack
             context.beginPath()
             context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
             context.stroke()
             context.lineCap = "round"
-            context.strokeStyle = Theme.islandDownloadsAccent
+            context.strokeStyle = IslandDownloadsTheme.accent
             context.beginPath()
             context.arc(width / 2, height / 2, radius, -Math.PI / 2,
                         -Math.PI / 2 + 2 * Math.PI * arc)
@@ -76,6 +76,6 @@ Item {
         symbol: "arrow.down"
         size: ring.activity.arrowSize(ring.diameter)
         weight: Font.Bold
-        color: Theme.islandDownloadsAccent
+        color: IslandDownloadsTheme.accent
     }
 }

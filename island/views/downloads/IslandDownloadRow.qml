@@ -11,26 +11,26 @@ IslandDownloadCellArea {
 
     property bool shaded: false
 
-    height: Theme.islandDownloadsRow
-    cornerRadius: Theme.islandDownloadsRowRadius
+    height: IslandDownloadsTheme.row
+    cornerRadius: IslandDownloadsTheme.rowRadius
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.islandDownloadsRowRadius
-        color: row.shaded ? Theme.islandDownloadsRowShade : "transparent"
+        radius: IslandDownloadsTheme.rowRadius
+        color: row.shaded ? IslandDownloadsTheme.rowShade : "transparent"
     }
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacingM
-        anchors.rightMargin: Theme.spacingM
-        spacing: Theme.spacingXl
+        anchors.leftMargin: ThemeMetrics.spacingM
+        anchors.rightMargin: ThemeMetrics.spacingM
+        spacing: ThemeMetrics.spacingXl
 
         IslandDownloadPicture {
-            Layout.preferredWidth: Theme.islandDownloadsRowPicture
-            Layout.preferredHeight: Theme.islandDownloadsRowPicture
+            Layout.preferredWidth: IslandDownloadsTheme.rowPicture
+            Layout.preferredHeight: IslandDownloadsTheme.rowPicture
             cell: row.cell
-            symbolSize: Theme.fontTitle3
+            symbolSize: ThemeType.fontTitle3
         }
         Text {
             Layout.fillWidth: true
@@ -40,8 +40,8 @@ IslandDownloadCellArea {
             Accessible.name: text
             elide: Text.ElideMiddle
             maximumLineCount: 1
-            color: row.cell.held ? Theme.islandDownloadsHeldText : Theme.islandText
-            font.pixelSize: Theme.fontCallout
+            color: row.cell.held ? IslandDownloadsTheme.heldText : ThemeColours.islandText
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.DemiBold
         }
         Text {
@@ -52,8 +52,8 @@ IslandDownloadCellArea {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             elide: Text.ElideRight
-            color: Theme.islandDownloadsDim
-            font.pixelSize: Theme.fontSubheadline
+            color: IslandDownloadsTheme.dim
+            font.pixelSize: ThemeType.fontSubheadline
             font.weight: Font.Medium
         }
         Text {
@@ -64,13 +64,13 @@ IslandDownloadCellArea {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            color: Theme.islandDownloadsDim
-            font.pixelSize: Theme.fontSubheadline
+            color: IslandDownloadsTheme.dim
+            font.pixelSize: ThemeType.fontSubheadline
             font.weight: Font.Medium
         }
         IslandDownloadBar {
-            Layout.preferredWidth: Theme.islandDownloadsRowBarWidth
-            Layout.preferredHeight: Theme.islandDownloadsRowBar
+            Layout.preferredWidth: IslandDownloadsTheme.rowBarWidth
+            Layout.preferredHeight: IslandDownloadsTheme.rowBar
             visible: !row.cell.finished
             fraction: row.cell.fraction
             moving: row.cell.active
@@ -91,14 +91,14 @@ IslandDownloadCellArea {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             elide: Text.ElideRight
-            color: Theme.islandDownloadsDim
-            font.pixelSize: Theme.fontSubheadline
+            color: IslandDownloadsTheme.dim
+            font.pixelSize: ThemeType.fontSubheadline
             font.weight: Font.Medium
 
             FontMetrics {
                 id: metrics
 
-                font.pixelSize: Theme.fontSubheadline
+                font.pixelSize: ThemeType.fontSubheadline
                 font.weight: Font.Medium
             }
         }
@@ -115,8 +115,8 @@ IslandDownloadCellArea {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                color: row.cell.active ? Theme.islandDownloadsAccent : Theme.islandDownloadsFaint
-                font.pixelSize: Theme.fontSubheadline
+                color: row.cell.active ? IslandDownloadsTheme.accent : IslandDownloadsTheme.faint
+                font.pixelSize: ThemeType.fontSubheadline
                 font.weight: Font.Medium
             }
         }
@@ -124,11 +124,11 @@ IslandDownloadCellArea {
 
     buttons: IslandDownloadButtons {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingM
+        anchors.rightMargin: ThemeMetrics.spacingM
         anchors.verticalCenter: parent.verticalCenter
         visible: row.hovered || row.menuOpen
         kinds: row.cell.rowButtons
-        diameter: Theme.islandDownloadsRowButton
+        diameter: IslandDownloadsTheme.rowButton
         menuOpen: row.menuOpen
         onPressed: (kind, opensMenu) => {
             if (opensMenu)

@@ -18,8 +18,8 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacingL
-        anchors.rightMargin: Theme.spacingL
+        anchors.leftMargin: ThemeMetrics.spacingL
+        anchors.rightMargin: ThemeMetrics.spacingL
 
         IslandDownloadRing {
             activity: strip.activity
@@ -36,9 +36,9 @@ Item {
             text: strip.activity.amountText
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight
-            font.pixelSize: Theme.fontSubheadline
+            font.pixelSize: ThemeType.fontSubheadline
             font.weight: Font.Bold
-            color: Theme.islandDownloadsAccent
+            color: IslandDownloadsTheme.accent
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.floor(11 * 0.55)
             elide: Text.ElideRight

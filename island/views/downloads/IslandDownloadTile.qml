@@ -10,32 +10,32 @@ import Korvane.Ui
 IslandDownloadCellArea {
     id: tile
 
-    height: Theme.islandDownloadsTile
-    cornerRadius: Theme.islandDownloadsTileRadius
+    height: IslandDownloadsTheme.tile
+    cornerRadius: IslandDownloadsTheme.tileRadius
 
     Column {
         anchors.fill: parent
-        anchors.topMargin: Theme.spacingS
-        spacing: Theme.spacingXs
+        anchors.topMargin: ThemeMetrics.spacingS
+        spacing: ThemeMetrics.spacingXs
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Theme.islandDownloadsTilePicture
-            height: Theme.islandDownloadsTilePicture
+            width: IslandDownloadsTheme.tilePicture
+            height: IslandDownloadsTheme.tilePicture
 
             IslandDownloadPicture {
                 anchors.fill: parent
                 cell: tile.cell
-                symbolSize: Theme.islandDownloadsTilePicture * 0.7
+                symbolSize: IslandDownloadsTheme.tilePicture * 0.7
             }
             IslandDownloadBar {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.leftMargin: Theme.spacingS
-                anchors.rightMargin: Theme.spacingS
-                anchors.bottomMargin: Theme.spacingXxs
-                height: Theme.islandDownloadsTileBar
+                anchors.leftMargin: ThemeMetrics.spacingS
+                anchors.rightMargin: ThemeMetrics.spacingS
+                anchors.bottomMargin: ThemeMetrics.spacingXxs
+                height: IslandDownloadsTheme.tileBar
                 visible: !tile.cell.finished
                 fraction: tile.cell.fraction
                 moving: tile.cell.active
@@ -43,7 +43,7 @@ IslandDownloadCellArea {
         }
         Column {
             width: parent.width
-            spacing: Theme.spacingHairline
+            spacing: ThemeMetrics.spacingHairline
 
             Repeater {
                 // A finished file's name on up to two lines, one in progress on one.
@@ -53,7 +53,7 @@ IslandDownloadCellArea {
                 Text {
                     required property string modelData
 
-                    width: tile.width - 2 * Theme.spacingXs
+                    width: tile.width - 2 * ThemeMetrics.spacingXs
                     anchors.horizontalCenter: parent.horizontalCenter
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
@@ -62,14 +62,14 @@ IslandDownloadCellArea {
                     Accessible.name: text
                     maximumLineCount: 1
                     elide: Text.ElideMiddle
-                    color: tile.cell.held ? Theme.islandDownloadsHeldText : Theme.islandText
-                    font.pixelSize: Theme.fontSubheadline
+                    color: tile.cell.held ? IslandDownloadsTheme.heldText : ThemeColours.islandText
+                    font.pixelSize: ThemeType.fontSubheadline
                     font.weight: Font.Medium
                 }
             }
         }
         Text {
-            width: parent.width - 2 * Theme.spacingXs
+            width: parent.width - 2 * ThemeMetrics.spacingXs
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             visible: !tile.cell.finished
@@ -78,8 +78,8 @@ IslandDownloadCellArea {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             elide: Text.ElideRight
-            color: tile.cell.held ? Theme.islandDownloadsMessageText : Theme.islandDownloadsAccent
-            font.pixelSize: Theme.fontCaption
+            color: tile.cell.held ? IslandDownloadsTheme.messageText : IslandDownloadsTheme.accent
+            font.pixelSize: ThemeType.fontCaption
             font.weight: Font.DemiBold
         }
     }
@@ -87,11 +87,11 @@ IslandDownloadCellArea {
     buttons: IslandDownloadButtons {
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: Theme.spacingXs
-        anchors.rightMargin: Theme.spacingXs
+        anchors.topMargin: ThemeMetrics.spacingXs
+        anchors.rightMargin: ThemeMetrics.spacingXs
         visible: tile.hovered || tile.menuOpen
         kinds: tile.cell.tileButtons
-        diameter: Theme.islandDownloadsTileButton
+        diameter: IslandDownloadsTheme.tileButton
         menuOpen: tile.menuOpen
         onPressed: (kind, opensMenu) => {
             if (opensMenu)

@@ -11,14 +11,14 @@ GridView {
 
     property IslandDownloadsPageModel downloads
     property Item page
-    readonly property int columns: Math.max(1, Math.floor((width + Theme.spacingS)
-                                                          / (Theme.islandDownloadsTileWidth + Theme.spacingS)))
-    readonly property real tileWidth: (width - Theme.spacingS * (columns - 1)) / columns
+    readonly property int columns: Math.max(1, Math.floor((width + ThemeMetrics.spacingS)
+                                                          / (IslandDownloadsTheme.tileWidth + ThemeMetrics.spacingS)))
+    readonly property real tileWidth: (width - ThemeMetrics.spacingS * (columns - 1)) / columns
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    cellWidth: tileWidth + Theme.spacingS
-    cellHeight: Theme.islandDownloadsTile + Theme.spacingS
+    cellWidth: tileWidth + ThemeMetrics.spacingS
+    cellHeight: IslandDownloadsTheme.tile + ThemeMetrics.spacingS
     // Only the shown arrangement holds cells, so that one cell alone stands for a download.
     model: visible && downloads ? downloads.cells : []
 

@@ -15,14 +15,14 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.spacingXxl, Theme.islandDownloadsMessageWidth)
-        spacing: Theme.spacingS
+        width: Math.min(parent.width - 2 * ThemeMetrics.spacingXxl, IslandDownloadsTheme.messageWidth)
+        spacing: ThemeMetrics.spacingS
 
         IslandSymbol {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: message.downloads ? message.downloads.cardSymbol : ""
-            size: Theme.islandDownloadsGlyph
-            color: message.empty ? Theme.islandDownloadsEmptyGlyph : Theme.islandDownloadsAccent
+            size: IslandDownloadsTheme.glyph
+            color: message.empty ? IslandDownloadsTheme.emptyGlyph : IslandDownloadsTheme.accent
         }
         Text {
             width: parent.width
@@ -31,8 +31,8 @@ Item {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            color: Theme.islandText
-            font.pixelSize: Theme.islandMusicTitleFont
+            color: ThemeColours.islandText
+            font.pixelSize: ThemeType.islandMusicTitleFont
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -45,13 +45,13 @@ Item {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            color: Theme.islandDownloadsMessageText
-            font.pixelSize: Theme.fontCallout
+            color: IslandDownloadsTheme.messageText
+            font.pixelSize: ThemeType.fontCallout
             wrapMode: Text.Wrap
         }
         Item {
             width: parent.width
-            height: button.visible ? button.implicitHeight + Theme.spacingXs : 0
+            height: button.visible ? button.implicitHeight + ThemeMetrics.spacingXs : 0
 
             IslandProminentCapsule {
                 id: button
@@ -62,9 +62,9 @@ Item {
                          && message.downloads.cardButton !== ""
                 title: message.downloads ? message.downloads.cardButton : ""
                 tint: message.downloads && message.downloads.cardButtonProminent
-                      ? Theme.islandDownloadsAccent : Theme.islandDownloadsCapsuleFill
+                      ? IslandDownloadsTheme.accent : IslandDownloadsTheme.capsuleFill
                 contentColor: message.downloads && message.downloads.cardButtonProminent
-                              ? Theme.islandOnAccent : Theme.islandText
+                              ? ThemeColours.islandOnAccent : ThemeColours.islandText
                 onClicked: message.downloads.pressCardButton()
             }
         }

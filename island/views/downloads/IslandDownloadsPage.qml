@@ -18,7 +18,7 @@ Item {
     property IslandDownloadsPageModel held: null
 
     implicitWidth: 784
-    implicitHeight: Theme.islandDownloadsToolbar + Theme.spacingM + Theme.islandDownloadsArea
+    implicitHeight: IslandDownloadsTheme.toolbar + ThemeMetrics.spacingM + IslandDownloadsTheme.area
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Downloads")
 
@@ -54,24 +54,24 @@ Item {
 
         Row {
             anchors.centerIn: parent
-            spacing: Theme.spacingL
+            spacing: ThemeMetrics.spacingL
 
             ProgressSpinner {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Theme.fontTitle3
-                height: Theme.fontTitle3
-                color: Theme.islandText
+                width: ThemeType.fontTitle3
+                height: ThemeType.fontTitle3
+                color: ThemeColours.islandText
                 running: parent.visible
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, page.width - 2 * Theme.spacingXxl * 3)
+                width: Math.min(implicitWidth, page.width - 2 * ThemeMetrics.spacingXxl * 3)
                 text: page.downloads ? page.downloads.lookingText : ""
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                color: Theme.islandMusicIdleText
-                font.pixelSize: Theme.fontBody
+                color: ThemeColours.islandMusicIdleText
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -81,13 +81,13 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
         visible: page.downloads !== null
                  && page.downloads.screen === IslandDownloadsPageModel.DownloadsScreen
 
         IslandDownloadsToolbar {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.islandDownloadsToolbar
+            Layout.preferredHeight: IslandDownloadsTheme.toolbar
             downloads: page.downloads
         }
 
@@ -95,7 +95,7 @@ Item {
             id: area
 
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.islandDownloadsArea
+            Layout.preferredHeight: IslandDownloadsTheme.area
             readonly property bool showsItems: page.downloads !== null
                                                && page.downloads.area === IslandDownloadsPageModel.ItemsArea
 

@@ -9,15 +9,15 @@ Rectangle {
     // The preview's view model, which hands the page its model.
     property var viewModel
 
-    implicitWidth: page.implicitWidth + 2 * Theme.spacingL
-    implicitHeight: page.implicitHeight + 2 * Theme.spacingL
-    color: Theme.islandFill
+    implicitWidth: page.implicitWidth + 2 * ThemeMetrics.spacingL
+    implicitHeight: page.implicitHeight + 2 * ThemeMetrics.spacingL
+    color: ThemeColours.islandFill
 
     IslandDownloadsPage {
         id: page
 
         anchors.fill: parent
-        anchors.margins: Theme.spacingL
+        anchors.margins: ThemeMetrics.spacingL
         viewModel: preview.viewModel
     }
 }

@@ -33,7 +33,7 @@ IslandButton {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: button.item.selected ? Theme.islandDownloadsButtonSelected : "transparent"
+            color: button.item.selected ? IslandDownloadsTheme.buttonSelected : "transparent"
         }
 
         IslandDownloadRing {
@@ -50,13 +50,13 @@ IslandButton {
             symbol: "arrow.down.circle"
             size: 13
             weight: Font.DemiBold
-            color: button.item.selected ? Theme.islandText : tint.color
+            color: button.item.selected ? ThemeColours.islandText : tint.color
 
             IslandHoverColor {
                 id: tint
 
-                resting: Theme.islandSymbolResting
-                hovered: Theme.islandSymbolHovered
+                resting: ThemeColours.islandSymbolResting
+                hovered: ThemeColours.islandSymbolHovered
             }
         }
 
@@ -64,11 +64,11 @@ IslandButton {
             visible: button.activity.hasNew && !button.item.selected
             x: parent.width - width + 1
             y: 2
-            width: Theme.islandDownloadsNewDot
-            height: Theme.islandDownloadsNewDot
+            width: IslandDownloadsTheme.newDot
+            height: IslandDownloadsTheme.newDot
             radius: width / 2
-            color: Theme.islandDownloadsAccent
-            border.color: Theme.islandDownloadsDotEdge
+            color: IslandDownloadsTheme.accent
+            border.color: IslandDownloadsTheme.dotEdge
             border.width: 1.5
         }
     }

@@ -18,31 +18,31 @@ Item {
     Row {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
         visible: toolbar.downloads !== null && !toolbar.downloads.showsFolderPicker
                  && toolbar.downloads.folderLabel !== ""
-        leftPadding: Theme.spacingXs
+        leftPadding: ThemeMetrics.spacingXs
 
         IslandSymbol {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "folder.fill"
-            size: Theme.fontSubheadline
-            color: Theme.islandDownloadsAccent
+            size: ThemeType.fontSubheadline
+            color: IslandDownloadsTheme.accent
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: toolbar.downloads ? toolbar.downloads.folderLabel : ""
             textFormat: Text.PlainText
-            color: Theme.islandText
-            font.pixelSize: Theme.fontBody
+            color: ThemeColours.islandText
+            font.pixelSize: ThemeType.fontBody
             font.weight: Font.DemiBold
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: toolbar.downloads ? toolbar.downloads.folderCount : ""
             textFormat: Text.PlainText
-            color: Theme.islandDownloadsFaint
-            font.pixelSize: Theme.fontCallout
+            color: IslandDownloadsTheme.faint
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.DemiBold
         }
     }
@@ -51,16 +51,16 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         visible: toolbar.downloads !== null && toolbar.downloads.showsFolderPicker
-        width: chips.implicitWidth + 2 * Theme.spacingXxs
-        height: chips.implicitHeight + 2 * Theme.spacingXxs
-        radius: Theme.islandDownloadsPickerRadius
-        color: Theme.islandDownloadsPickerFill
+        width: chips.implicitWidth + 2 * ThemeMetrics.spacingXxs
+        height: chips.implicitHeight + 2 * ThemeMetrics.spacingXxs
+        radius: IslandDownloadsTheme.pickerRadius
+        color: IslandDownloadsTheme.pickerFill
 
         Row {
             id: chips
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Repeater {
                 model: toolbar.downloads ? toolbar.downloads.folderChips : []
@@ -71,41 +71,41 @@ Item {
                     required property var modelData
 
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.islandDownloadsChipRadius
+                    cornerRadius: ThemeMetrics.islandDownloadsChipRadius
                     Accessible.name: chip.modelData.name
                     Accessible.description: chip.modelData.accessibleValue
                     Accessible.checked: chip.modelData.selected
                     onClicked: toolbar.downloads.selectFolder(chip.modelData.path)
 
                     contentItem: Rectangle {
-                        implicitWidth: Math.min(face.implicitWidth + 2 * Theme.spacingM + 2,
-                                                Theme.islandDownloadsChipWidth)
-                        implicitHeight: Theme.islandDownloadsChipHeight
-                        radius: Theme.islandDownloadsChipRadius
-                        color: chip.modelData.selected ? Theme.islandDownloadsChosen : "transparent"
+                        implicitWidth: Math.min(face.implicitWidth + 2 * ThemeMetrics.spacingM + 2,
+                                                IslandDownloadsTheme.chipWidth)
+                        implicitHeight: IslandDownloadsTheme.chipHeight
+                        radius: ThemeMetrics.islandDownloadsChipRadius
+                        color: chip.modelData.selected ? IslandDownloadsTheme.chosen : "transparent"
 
                         Row {
                             id: face
 
                             anchors.centerIn: parent
-                            spacing: Theme.spacingXs
+                            spacing: ThemeMetrics.spacingXs
 
                             IslandSymbol {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: !chip.modelData.allowed
                                 symbol: "exclamationmark.triangle.fill"
-                                size: Theme.fontCaption2
-                                color: Theme.islandDownloadsAmber
+                                size: ThemeType.fontCaption2
+                                color: IslandDownloadsTheme.amber
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.min(implicitWidth, Theme.islandDownloadsChipWidth - 60)
+                                width: Math.min(implicitWidth, IslandDownloadsTheme.chipWidth - 60)
                                 text: chip.modelData.name
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
-                                color: chip.modelData.selected ? Theme.islandText
-                                                               : Theme.islandDownloadsMessageText
-                                font.pixelSize: Theme.fontCallout
+                                color: chip.modelData.selected ? ThemeColours.islandText
+                                                               : IslandDownloadsTheme.messageText
+                                font.pixelSize: ThemeType.fontCallout
                                 font.weight: Font.DemiBold
                             }
                             Text {
@@ -113,9 +113,9 @@ Item {
                                 visible: chip.modelData.allowed
                                 text: chip.modelData.count
                                 textFormat: Text.PlainText
-                                color: chip.modelData.selected ? Theme.islandTextSecondary
-                                                               : Theme.islandDownloadsEmptyGlyph
-                                font.pixelSize: Theme.fontSubheadline
+                                color: chip.modelData.selected ? ThemeColours.islandTextSecondary
+                                                               : IslandDownloadsTheme.emptyGlyph
+                                font.pixelSize: ThemeType.fontSubheadline
                                 font.weight: Font.DemiBold
                             }
                         }
@@ -128,20 +128,20 @@ Item {
     Row {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
-            width: styles.implicitWidth + 2 * Theme.spacingXxs
-            height: styles.implicitHeight + 2 * Theme.spacingXxs
-            radius: Theme.islandDownloadsPickerRadius
-            color: Theme.islandDownloadsPickerFill
+            width: styles.implicitWidth + 2 * ThemeMetrics.spacingXxs
+            height: styles.implicitHeight + 2 * ThemeMetrics.spacingXxs
+            radius: IslandDownloadsTheme.pickerRadius
+            color: IslandDownloadsTheme.pickerFill
 
             Row {
                 id: styles
 
                 anchors.centerIn: parent
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
 
                 Repeater {
                     model: [{"list": false, "symbol": "square.grid.2x2", "title": qsTr("View as Icons")},
@@ -155,7 +155,7 @@ Item {
                                                        && toolbar.downloads.listStyle === style.modelData.list
 
                         kind: IslandButtonStyle.Rounded
-                        cornerRadius: Theme.islandDownloadsChipRadius
+                        cornerRadius: ThemeMetrics.islandDownloadsChipRadius
                         Accessible.name: style.modelData.title
                         Accessible.checked: style.chosen
                         ToolTip.visible: style.hovered
@@ -163,17 +163,17 @@ Item {
                         onClicked: toolbar.downloads.setListStyle(style.modelData.list)
 
                         contentItem: Rectangle {
-                            implicitWidth: Theme.islandDownloadsToolbar
-                            implicitHeight: Theme.islandDownloadsChipHeight
-                            radius: Theme.islandDownloadsChipRadius
-                            color: style.chosen ? Theme.islandDownloadsChosen : "transparent"
+                            implicitWidth: IslandDownloadsTheme.toolbar
+                            implicitHeight: IslandDownloadsTheme.chipHeight
+                            radius: ThemeMetrics.islandDownloadsChipRadius
+                            color: style.chosen ? IslandDownloadsTheme.chosen : "transparent"
 
                             IslandSymbol {
                                 anchors.centerIn: parent
                                 symbol: style.modelData.symbol
-                                size: Theme.fontSubheadline
-                                color: style.chosen ? Theme.islandText
-                                                    : Theme.islandDownloadsMessageText
+                                size: ThemeType.fontSubheadline
+                                color: style.chosen ? ThemeColours.islandText
+                                                    : IslandDownloadsTheme.messageText
                             }
                         }
                     }
@@ -184,7 +184,7 @@ Item {
         IslandRoundButton {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "folder"
-            diameter: Theme.islandDownloadsToolbar
+            diameter: IslandDownloadsTheme.toolbar
             help: qsTr("Open in File Manager")
             onClicked: toolbar.downloads.openFolder()
         }

@@ -12,28 +12,28 @@ Rectangle {
 
     implicitWidth: 620
     implicitHeight: 260
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     component Caption: Text {
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.fontCaption
+        color: ThemeColours.islandTextSecondary
+        font.pixelSize: ThemeType.fontCaption
     }
 
     // Where the pointer holds a drag picture.
     component Pointer: Rectangle {
-        width: Theme.spacingM
-        height: Theme.spacingM
+        width: ThemeMetrics.spacingM
+        height: ThemeMetrics.spacingM
         radius: width / 2
-        color: Theme.islandAccent
-        border.color: Theme.islandFill
+        color: ThemeColours.islandAccent
+        border.color: ThemeColours.islandFill
     }
 
     Row {
         anchors.centerIn: parent
-        spacing: Theme.spacingXxxl
+        spacing: ThemeMetrics.spacingXxxl
 
         Column {
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Caption {
                 text: qsTr("Screenshot card")
@@ -41,12 +41,12 @@ Rectangle {
             Rectangle {
                 width: 176
                 height: 120
-                radius: Theme.radiusMedium
-                color: Theme.islandCard
+                radius: ThemeMetrics.radiusMedium
+                color: ThemeColours.islandCard
 
                 Image {
                     anchors.fill: parent
-                    anchors.margins: Theme.spacingM
+                    anchors.margins: ThemeMetrics.spacingM
                     source: root.viewModel.screenshot
                     fillMode: Image.PreserveAspectFit
                 }
@@ -58,7 +58,7 @@ Rectangle {
         }
 
         Column {
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Caption {
                 text: qsTr("Dragging one item")
@@ -81,7 +81,7 @@ Rectangle {
         }
 
         Column {
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Caption {
                 text: qsTr("Dragging three items")

@@ -13,7 +13,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: IslandEmojiLook.footerPadding
         anchors.right: hint.left
-        anchors.rightMargin: Theme.spacingM
+        anchors.rightMargin: ThemeMetrics.spacingM
         anchors.verticalCenter: parent.verticalCenter
         spacing: IslandEmojiLook.footerSpacing
         clip: true
@@ -23,7 +23,7 @@ Item {
             text: footer.emoji ? footer.emoji.footerEmoji : ""
             textFormat: Text.PlainText
             font: IslandEmojiLook.footerFont
-            color: Theme.islandText
+            color: ThemeColours.islandText
             Accessible.ignored: true
         }
         Text {
@@ -33,7 +33,7 @@ Item {
             text: footer.emoji ? footer.emoji.footerName : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: Theme.withAlpha(Theme.islandText, 0.85)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
             font.pixelSize: IslandEmojiLook.footerNameFont
             font.weight: Font.DemiBold
         }
@@ -49,7 +49,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: footer.emoji ? footer.emoji.footerHint : ""
         textFormat: Text.PlainText
-        color: Theme.withAlpha(Theme.islandText, 0.4)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
         font.pixelSize: IslandEmojiLook.footerHintFont
         font.weight: Font.Medium
     }

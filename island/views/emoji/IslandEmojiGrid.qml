@@ -40,8 +40,8 @@ Item {
             Accessible.name: text
             anchors.centerIn: parent
             text: qsTr("No Emoji Found")
-            color: Theme.withAlpha(Theme.islandText, 0.5)
-            font.pixelSize: Theme.fontBody
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+            font.pixelSize: ThemeType.fontBody
             font.weight: Font.Medium
         }
     }
@@ -98,17 +98,17 @@ Item {
                             implicitWidth: IslandEmojiLook.cell
                             implicitHeight: IslandEmojiLook.cell
                             radius: IslandEmojiLook.cellRadius
-                            color: cell.selected ? Theme.withAlpha(Theme.islandHighlight, 0.2)
+                            color: cell.selected ? ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.2)
                                                  : "transparent"
                             border.width: cell.selected ? 1 : 0
-                            border.color: Theme.withAlpha(IslandEmojiLook.accent, 0.6)
+                            border.color: ThemeColours.withAlpha(IslandEmojiLook.accent, 0.6)
 
                             Text {
                                 anchors.centerIn: parent
                                 text: cell.modelData.text
                                 textFormat: Text.PlainText
                                 font: IslandEmojiLook.cellFont
-                                color: Theme.islandText
+                                color: ThemeColours.islandText
                                 Accessible.ignored: true
                             }
                         }

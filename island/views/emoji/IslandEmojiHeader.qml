@@ -14,7 +14,7 @@ Rectangle {
     property bool clearable: false
     property IslandEmojiPageModel emoji
 
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     Text {
         Accessible.role: Accessible.Heading
@@ -24,7 +24,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: header.title
         textFormat: Text.PlainText
-        color: Theme.withAlpha(Theme.islandText, 0.5)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
         font.pixelSize: IslandEmojiLook.headerFont
         font.weight: Font.DemiBold
     }
@@ -50,8 +50,8 @@ Rectangle {
             IslandHoverColor {
                 id: clearInk
 
-                resting: Theme.withAlpha(Theme.islandText, 0.4)
-                hovered: Theme.withAlpha(Theme.islandText, 0.8)
+                resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
             }
         }
     }

@@ -26,14 +26,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: Theme.withAlpha(Theme.islandHighlight, 0.08)
+        color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.08)
     }
     Rectangle {
         anchors.fill: parent
         radius: height / 2
         color: "transparent"
         border.width: IslandEmojiLook.ringWidth
-        border.color: Theme.withAlpha(IslandEmojiLook.accent, field.typing ? 0.75 : 0)
+        border.color: ThemeColours.withAlpha(IslandEmojiLook.accent, field.typing ? 0.75 : 0)
 
         Behavior on border.color {
             ColorAnimation {
@@ -64,9 +64,9 @@ Item {
         IslandSymbol {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "magnifyingglass"
-            size: Theme.fontSubheadline
+            size: ThemeType.fontSubheadline
             weight: Font.Bold
-            color: Theme.withAlpha(Theme.islandText, field.typing ? 0.85 : 0.5)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, field.typing ? 0.85 : 0.5)
         }
         Row {
             anchors.verticalCenter: parent.verticalCenter
@@ -92,7 +92,7 @@ Item {
                 text: field.query !== "" ? field.query : (field.emoji ? field.emoji.placeholder : "")
                 textFormat: Text.PlainText
                 elide: Text.ElideLeft
-                color: field.query !== "" ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.4)
+                color: field.query !== "" ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 font.pixelSize: IslandEmojiLook.queryFont
                 font.weight: Font.Medium
             }
@@ -140,8 +140,8 @@ Item {
                     IslandHoverColor {
                         id: clearInk
 
-                        resting: Theme.withAlpha(Theme.islandText, 0.45)
-                        hovered: Theme.withAlpha(Theme.islandText, 0.8)
+                        resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+                        hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
                     }
                 }
             }
@@ -159,27 +159,27 @@ Item {
                 implicitWidth: chip.implicitWidth + 2 * IslandEmojiLook.chipPadding
                 implicitHeight: IslandEmojiLook.chipHeight
                 radius: height / 2
-                color: Theme.withAlpha(Theme.islandHighlight, 0.1)
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1)
 
                 Row {
                     id: chip
 
                     anchors.centerIn: parent
-                    spacing: Theme.spacingXs
+                    spacing: ThemeMetrics.spacingXs
 
                     IslandSymbol {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "exclamationmark.triangle.fill"
-                        size: Theme.fontCaption2
+                        size: ThemeType.fontCaption2
                         weight: Font.Bold
-                        color: Theme.withAlpha(Theme.islandText, 0.75)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.75)
                     }
                     Text {
                         Accessible.ignored: true
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Allow Typing")
-                        color: Theme.withAlpha(Theme.islandText, 0.75)
-                        font.pixelSize: Theme.fontSubheadline
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.75)
+                        font.pixelSize: ThemeType.fontSubheadline
                         font.weight: Font.DemiBold
                     }
                 }

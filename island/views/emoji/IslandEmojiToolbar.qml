@@ -57,7 +57,7 @@ Item {
                     implicitHeight: IslandEmojiLook.button
                     radius: width / 2
                     color: button.modelData.selected
-                           ? Theme.withAlpha(Theme.islandHighlight, button.tone ? 0.2 : 0.16)
+                           ? ThemeColours.withAlpha(ThemeColours.islandHighlight, button.tone ? 0.2 : 0.16)
                            : "transparent"
 
                     IslandSymbol {
@@ -66,13 +66,13 @@ Item {
                         symbol: button.tone ? "" : button.modelData.symbol
                         size: IslandEmojiLook.categorySymbol
                         weight: Font.DemiBold
-                        color: button.modelData.selected ? Theme.islandText : ink.color
+                        color: button.modelData.selected ? ThemeColours.islandText : ink.color
 
                         IslandHoverColor {
                             id: ink
 
-                            resting: Theme.withAlpha(Theme.islandText, 0.5)
-                            hovered: Theme.withAlpha(Theme.islandText, 0.85)
+                            resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+                            hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                         }
                     }
                     Text {
@@ -81,7 +81,7 @@ Item {
                         text: button.tone ? button.modelData.sample : ""
                         textFormat: Text.PlainText
                         font: IslandEmojiLook.toneFont
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         Accessible.ignored: true
                     }
                 }
@@ -98,7 +98,7 @@ Item {
                 width: 1
                 height: parent.height
                 radius: width / 2
-                color: Theme.withAlpha(Theme.islandHighlight, 0.14)
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.14)
             }
         }
 
@@ -117,7 +117,7 @@ Item {
                 implicitWidth: IslandEmojiLook.button
                 implicitHeight: IslandEmojiLook.button
                 radius: width / 2
-                color: Theme.withAlpha(Theme.islandHighlight,
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight,
                                        toolbar.emoji && toolbar.emoji.pickingTone ? 0.2 : 0.08)
 
                 Text {
@@ -125,7 +125,7 @@ Item {
                     text: toolbar.emoji ? toolbar.emoji.toneSample : ""
                     textFormat: Text.PlainText
                     font: IslandEmojiLook.toneFont
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     Accessible.ignored: true
                 }
             }

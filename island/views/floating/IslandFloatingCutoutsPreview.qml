@@ -13,7 +13,7 @@ Rectangle {
 
     implicitWidth: 580
     implicitHeight: 340
-    color: Theme.islandBackdrop
+    color: ThemeColours.islandBackdrop
 
     IslandFloatingCollector {
         floatingLayer: root.viewModel
@@ -22,20 +22,20 @@ Rectangle {
     Rectangle {
         id: island
 
-        x: Theme.spacingXxxl
-        y: Theme.spacingXxxl
+        x: ThemeMetrics.spacingXxxl
+        y: ThemeMetrics.spacingXxxl
         width: 500
         height: 300
-        radius: Theme.radiusLarge
-        color: Theme.islandFill
+        radius: ThemeMetrics.radiusLarge
+        color: ThemeColours.islandFill
 
         Item {
             id: page
 
-            x: Theme.spacingXxl
+            x: ThemeMetrics.spacingXxl
             y: 48
-            width: island.width - 2 * Theme.spacingXxl
-            height: island.height - y - Theme.spacingXxl
+            width: island.width - 2 * ThemeMetrics.spacingXxl
+            height: island.height - y - ThemeMetrics.spacingXxl
 
             IslandFloatingPage {
                 anchors.fill: parent
@@ -51,7 +51,7 @@ Rectangle {
             width: 220
             height: 32
             radius: height / 2
-            color: Theme.islandCard
+            color: ThemeColours.islandCard
 
             IslandFloatingOutline {
                 anchors.fill: parent
@@ -60,7 +60,7 @@ Rectangle {
 
             Row {
                 anchors.centerIn: parent
-                spacing: Theme.spacingXxxl
+                spacing: ThemeMetrics.spacingXxxl
 
                 Repeater {
                     model: [qsTr("Home"), qsTr("Chat"), qsTr("Tools")]
@@ -69,8 +69,8 @@ Rectangle {
                         required property string modelData
 
                         text: modelData
-                        color: Theme.islandText
-                        font.pixelSize: Theme.fontCallout
+                        color: ThemeColours.islandText
+                        font.pixelSize: ThemeType.fontCallout
                     }
                 }
             }
@@ -84,18 +84,18 @@ Rectangle {
             y: page.y + 110
             width: 200
             height: 80
-            radius: Theme.islandCardRadius
-            color: Theme.islandAccent
+            radius: ThemeMetrics.islandCardRadius
+            color: ThemeColours.islandAccent
 
             IslandFloatingOutline {
                 anchors.fill: parent
-                cornerRadius: Theme.islandCardRadius
+                cornerRadius: ThemeMetrics.islandCardRadius
             }
 
             Text {
                 anchors.centerIn: parent
                 text: qsTr("Floating card")
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
             }
         }
 
@@ -109,13 +109,13 @@ Rectangle {
 
             Rectangle {
                 anchors.fill: parent
-                color: Theme.islandSurfaceFill
+                color: ThemeColours.islandSurfaceFill
 
                 Column {
                     anchors.fill: parent
-                    anchors.margins: Theme.spacingXxl
-                    anchors.topMargin: Theme.spacingXxxl + Theme.spacingXxl
-                    spacing: Theme.spacingM
+                    anchors.margins: ThemeMetrics.spacingXxl
+                    anchors.topMargin: ThemeMetrics.spacingXxxl + ThemeMetrics.spacingXxl
+                    spacing: ThemeMetrics.spacingM
 
                     Repeater {
                         model: [qsTr("What is on my calendar this afternoon?"),
@@ -129,8 +129,8 @@ Rectangle {
 
                             width: parent.width
                             text: modelData
-                            color: Theme.islandText
-                            font.pixelSize: Theme.fontBody
+                            color: ThemeColours.islandText
+                            font.pixelSize: ThemeType.fontBody
                             wrapMode: Text.Wrap
                         }
                     }

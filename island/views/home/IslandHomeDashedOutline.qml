@@ -7,8 +7,8 @@ import Korvane.Ui
 Shape {
     id: outline
 
-    property color edge: Theme.islandHomeDashedEdge
-    property real cornerRadius: Theme.islandHomeTileRadius
+    property color edge: IslandHomeTheme.dashedEdge
+    property real cornerRadius: ThemeMetrics.islandHomeTileRadius
     readonly property real inset: 0.75
 
     Accessible.ignored: true

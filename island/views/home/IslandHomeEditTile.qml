@@ -8,38 +8,38 @@ IslandButton {
     id: tile
 
     kind: IslandButtonStyle.Rounded
-    cornerRadius: Theme.islandHomeTileRadius
+    cornerRadius: ThemeMetrics.islandHomeTileRadius
     Accessible.name: qsTr("Edit Widgets")
     Accessible.description: qsTr("Choose the widgets on Home, their order and their sizes.")
 
     contentItem: Item {
         IslandHomeDashedOutline {
             anchors.fill: parent
-            edge: Theme.islandHomeDashedEdge
-            cornerRadius: Theme.islandHomeTileRadius
+            edge: IslandHomeTheme.dashedEdge
+            cornerRadius: ThemeMetrics.islandHomeTileRadius
         }
 
         Column {
             anchors.centerIn: parent
-            width: parent.width - 2 * Theme.spacingL
-            spacing: Theme.spacingM
+            width: parent.width - 2 * ThemeMetrics.spacingL
+            spacing: ThemeMetrics.spacingM
 
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 symbol: "square.grid.2x2"
-                size: Theme.islandHomeEditSymbol
+                size: IslandHomeTheme.editSymbol
                 weight: Font.DemiBold
-                color: tile.hovered ? Theme.islandHomeEditHover : Theme.islandHomeEditRest
+                color: tile.hovered ? IslandHomeTheme.editHover : IslandHomeTheme.editRest
             }
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Edit Widgets")
-                font.pixelSize: Theme.islandHomeEditLabel
+                font.pixelSize: IslandHomeTheme.editLabel
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                color: tile.hovered ? Theme.islandHomeEditHover : Theme.islandHomeEditRest
+                color: tile.hovered ? IslandHomeTheme.editHover : IslandHomeTheme.editRest
             }
         }
     }

@@ -10,37 +10,37 @@ Item {
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
-        x: Theme.spacingXxxl
-        width: parent.width - 2 * Theme.spacingXxxl
-        spacing: Theme.spacingXxl
+        x: ThemeMetrics.spacingXxxl
+        width: parent.width - 2 * ThemeMetrics.spacingXxxl
+        spacing: ThemeMetrics.spacingXxl
 
         SymbolIcon {
             id: symbol
 
             anchors.verticalCenter: parent.verticalCenter
             symbol: "square.grid.2x2"
-            size: Theme.islandHomeEmptySymbol
+            size: IslandHomeTheme.emptySymbol
             weight: Font.Medium
-            color: Theme.islandHomeEmptySymbolColor
+            color: IslandHomeTheme.emptySymbolColor
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - symbol.width - button.width - 2 * Theme.spacingXxl
-            spacing: Theme.historyRowInset
+            width: parent.width - symbol.width - button.width - 2 * ThemeMetrics.spacingXxl
+            spacing: ThemeMetrics.historyRowInset
 
             Text {
                 width: parent.width
                 text: qsTr("No widgets on Home")
-                font.pixelSize: Theme.islandHomeEmptyTitle
+                font.pixelSize: IslandHomeTheme.emptyTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
             Text {
                 width: parent.width
                 text: qsTr("Add the ones you use most, for a glance at them every time the Island opens.")
-                font.pixelSize: Theme.islandHomeEmptyText
+                font.pixelSize: IslandHomeTheme.emptyText
                 font.weight: Font.Medium
-                color: Theme.islandHomeEmptyTextColor
+                color: IslandHomeTheme.emptyTextColor
                 wrapMode: Text.Wrap
             }
         }

@@ -31,7 +31,7 @@ Item {
 
     IslandHomeEmpty {
         width: parent.width
-        height: Theme.islandHomeEmptyHeight
+        height: IslandHomeTheme.emptyHeight
         visible: grid.home !== null && grid.home.empty
         onEdit: grid.home.startEditing()
     }
@@ -71,7 +71,7 @@ Item {
             x: grid.home ? grid.home.editX : 0
             y: grid.home ? grid.home.editY : 0
             width: grid.home ? grid.home.tileWidth : 0
-            height: Theme.islandHomeTileHeight
+            height: IslandHomeTheme.tileHeight
             onClicked: grid.home.startEditing()
         }
     }

@@ -27,8 +27,8 @@ Item {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: Theme.spring020.duration
-                easing: Theme.spring020.easing
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
             }
         }
     }
@@ -41,8 +41,8 @@ Item {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: Theme.spring020.duration
-                easing: Theme.spring020.easing
+                duration: ThemeMotion.spring020.duration
+                easing: ThemeMotion.spring020.easing
             }
         }
     }

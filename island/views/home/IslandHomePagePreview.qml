@@ -9,11 +9,11 @@ Rectangle {
     // The preview's view model, which hands the page its model.
     property var viewModel
 
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandHomePage {
         anchors.fill: parent
-        anchors.margins: Theme.spacingL
+        anchors.margins: ThemeMetrics.spacingL
         viewModel: preview.viewModel
     }
 }

@@ -9,16 +9,16 @@ Rectangle {
 
     property bool atTop: true
 
-    height: Theme.islandHomeFade
+    height: IslandHomeTheme.fade
     Accessible.ignored: true
     gradient: Gradient {
         GradientStop {
             position: 0
-            color: fade.atTop ? Theme.islandAppsFadeEdge : Theme.islandAppsFadeClear
+            color: fade.atTop ? ThemeColours.islandAppsFadeEdge : ThemeColours.islandAppsFadeClear
         }
         GradientStop {
             position: 1
-            color: fade.atTop ? Theme.islandAppsFadeClear : Theme.islandAppsFadeEdge
+            color: fade.atTop ? ThemeColours.islandAppsFadeClear : ThemeColours.islandAppsFadeEdge
         }
     }
 }

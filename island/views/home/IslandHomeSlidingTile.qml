@@ -177,16 +177,16 @@ Item {
             property: "opacity"
             from: 0
             to: 1
-            duration: Theme.spring025.duration
-            easing: Theme.spring025.easing
+            duration: ThemeMotion.spring025.duration
+            easing: ThemeMotion.spring025.easing
         }
         NumberAnimation {
             target: slot
             property: "scale"
             from: 0.9
             to: 1
-            duration: Theme.spring025.duration
-            easing: Theme.spring025.easing
+            duration: ThemeMotion.spring025.duration
+            easing: ThemeMotion.spring025.easing
         }
     }
 }

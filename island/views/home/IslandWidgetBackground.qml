@@ -6,10 +6,10 @@ import Korvane.Ui
 Rectangle {
     property bool lit: false
 
-    radius: Theme.islandHomeTileRadius
-    color: lit ? Theme.islandHomeTileFillLit : Theme.islandHomeTileFill
+    radius: ThemeMetrics.islandHomeTileRadius
+    color: lit ? IslandHomeTheme.tileFillLit : IslandHomeTheme.tileFill
     border.width: 1
-    border.color: lit ? Theme.islandHomeTileEdgeLit : Theme.islandHomeTileEdge
+    border.color: lit ? IslandHomeTheme.tileEdgeLit : IslandHomeTheme.tileEdge
     Accessible.ignored: true
 
     Behavior on color {

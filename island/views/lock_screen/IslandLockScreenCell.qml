@@ -23,16 +23,16 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.islandHomeTileRadius
-        color: Theme.islandLockScreenGlass
+        radius: ThemeMetrics.islandHomeTileRadius
+        color: IslandLockScreenTheme.glass
         border.width: 1
-        border.color: Theme.islandLockScreenEdge
+        border.color: IslandLockScreenTheme.edge
         Accessible.ignored: true
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Theme.islandLockScreenHover
+            color: IslandLockScreenTheme.hover
             opacity: pointer.containsMouse ? 1 : 0
 
             Behavior on opacity {
@@ -72,30 +72,30 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
         visible: cell.nothingPlaying
         opacity: cell.tile.hinted ? 0 : 1
 
         SymbolIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "music.note"
-            size: Theme.islandLockScreenSongSymbol
+            size: IslandLockScreenTheme.songSymbol
             weight: Font.Medium
-            color: Theme.islandLockScreenSongSymbolColor
+            color: IslandLockScreenTheme.songSymbolColor
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Nothing playing")
-            color: Theme.islandLockScreenSongTextColor
-            font.pixelSize: Theme.islandLockScreenSongText
+            color: IslandLockScreenTheme.songTextColor
+            font.pixelSize: IslandLockScreenTheme.songText
             font.weight: Font.DemiBold
         }
     }
 
     Column {
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.spacingL
-        spacing: Theme.spacingS
+        width: parent.width - 2 * ThemeMetrics.spacingL
+        spacing: ThemeMetrics.spacingS
         opacity: cell.tile.hinted ? 1 : 0
         visible: opacity > 0
 
@@ -109,21 +109,21 @@ Item {
         SymbolIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "lock.fill"
-            size: Theme.islandLockScreenHintSymbol
+            size: IslandLockScreenTheme.hintSymbol
             weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Unlock to continue")
-            color: Theme.islandText
-            font.pixelSize: Theme.islandLockScreenHintText
+            color: ThemeColours.islandText
+            font.pixelSize: IslandLockScreenTheme.hintText
             font.weight: Font.DemiBold
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.islandLockScreenHintText * 0.8
+            minimumPixelSize: IslandLockScreenTheme.hintText * 0.8
         }
     }
 }

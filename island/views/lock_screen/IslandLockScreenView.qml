@@ -22,7 +22,7 @@ Item {
         readonly property bool shown: view.viewModel !== null && view.viewModel.shown
 
         anchors.fill: parent
-        anchors.margins: Theme.islandLockScreenMargin
+        anchors.margins: IslandLockScreenTheme.margin
         visible: view.viewModel !== null && view.viewModel.drawn
         opacity: shown ? 1 : 0
         scale: shown || (view.viewModel !== null && view.viewModel.reduceMotion) ? 1 : 0.97
@@ -31,14 +31,14 @@ Item {
         // Both move on the panel's spring (0.35 s, no overshoot).
         Behavior on opacity {
             NumberAnimation {
-                duration: Theme.spring035.duration
-                easing: Theme.spring035.easing
+                duration: ThemeMotion.spring035.duration
+                easing: ThemeMotion.spring035.easing
             }
         }
         Behavior on scale {
             NumberAnimation {
-                duration: Theme.spring035.duration
-                easing: Theme.spring035.easing
+                duration: ThemeMotion.spring035.duration
+                easing: ThemeMotion.spring035.easing
             }
         }
 

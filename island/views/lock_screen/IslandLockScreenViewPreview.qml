@@ -10,7 +10,7 @@ Rectangle {
     // The preview's view model, which hands the view its grid.
     property var viewModel
 
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandLockScreenView {
         anchors.fill: parent

@@ -11,12 +11,12 @@ Item {
 
     required property AssistantSearchSnippetViewModel viewModel
     // The surface's secondary and tertiary foregrounds: the excerpt's colour and the symbol's.
-    property color textColor: Theme.textSecondary
-    property color symbolColor: Theme.textTertiary
+    property color textColor: ThemeColours.textSecondary
+    property color symbolColor: ThemeColours.textTertiary
     // The symbol's side: a 9-point glyph beside the caption text.
     readonly property real symbolSize: 9
 
-    implicitWidth: symbol.width + Theme.spacingXs + excerpt.implicitWidth
+    implicitWidth: symbol.width + ThemeMetrics.spacingXs + excerpt.implicitWidth
     implicitHeight: excerptFrame.height
 
     Accessible.role: Accessible.StaticText
@@ -37,7 +37,7 @@ Item {
     Item {
         id: excerptFrame
 
-        x: symbol.width + Theme.spacingXs
+        x: symbol.width + ThemeMetrics.spacingXs
         width: Math.max(0, row.width - x)
         height: Math.min(excerpt.implicitHeight, row.viewModel.lineLimit * lineProbe.implicitHeight)
         clip: true
@@ -51,7 +51,7 @@ Item {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignLeft
             color: row.textColor
-            font.pixelSize: Theme.fontCaption
+            font.pixelSize: ThemeType.fontCaption
             Accessible.ignored: true
         }
     }

@@ -14,15 +14,15 @@ Rectangle {
     required property var viewModel
     readonly property real rowWidth: 300
 
-    implicitWidth: panels.implicitWidth + 2 * Theme.spacingXxxl
-    implicitHeight: panels.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.islandBackdrop
+    implicitWidth: panels.implicitWidth + 2 * ThemeMetrics.spacingXxxl
+    implicitHeight: panels.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.islandBackdrop
 
     Row {
         id: panels
 
         anchors.centerIn: parent
-        spacing: Theme.spacingXxxl
+        spacing: ThemeMetrics.spacingXxxl
 
         Repeater {
             model: [false, true]
@@ -32,17 +32,17 @@ Rectangle {
 
                 required property bool modelData
 
-                width: root.rowWidth + 2 * Theme.spacingXl
-                height: rows.implicitHeight + 2 * Theme.spacingXl
-                radius: Theme.radiusMedium
-                color: modelData ? Theme.islandFill : Theme.windowBackground
+                width: root.rowWidth + 2 * ThemeMetrics.spacingXl
+                height: rows.implicitHeight + 2 * ThemeMetrics.spacingXl
+                radius: ThemeMetrics.radiusMedium
+                color: modelData ? ThemeColours.islandFill : ThemeColours.windowBackground
 
                 Column {
                     id: rows
 
-                    x: Theme.spacingXl
-                    y: Theme.spacingXl
-                    spacing: Theme.spacingL
+                    x: ThemeMetrics.spacingXl
+                    y: ThemeMetrics.spacingXl
+                    spacing: ThemeMetrics.spacingL
 
                     Repeater {
                         model: root.viewModel.rows
@@ -50,24 +50,24 @@ Rectangle {
                         Column {
                             required property var modelData
 
-                            spacing: Theme.spacingXxs
+                            spacing: ThemeMetrics.spacingXxs
 
                             Text {
                                 width: root.rowWidth
                                 text: parent.modelData.title
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                color: panel.modelData ? Theme.islandText : Theme.textPrimary
-                                font.pixelSize: Theme.fontBody
+                                color: panel.modelData ? ThemeColours.islandText : ThemeColours.textPrimary
+                                font.pixelSize: ThemeType.fontBody
                                 font.weight: Font.DemiBold
                             }
                             AssistantSearchSnippetView {
                                 width: root.rowWidth
                                 viewModel: parent.modelData.snippet
-                                textColor: panel.modelData ? Theme.islandTextSecondary
-                                                           : Theme.textSecondary
-                                symbolColor: panel.modelData ? Theme.islandSymbolResting
-                                                             : Theme.textTertiary
+                                textColor: panel.modelData ? ThemeColours.islandTextSecondary
+                                                           : ThemeColours.textSecondary
+                                symbolColor: panel.modelData ? ThemeColours.islandSymbolResting
+                                                             : ThemeColours.textTertiary
                             }
                         }
                     }

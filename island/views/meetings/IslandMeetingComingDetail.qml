@@ -10,7 +10,7 @@ ColumnLayout {
 
     required property IslandMeetingComingDetailModel viewModel
 
-    spacing: Theme.spacingXl
+    spacing: ThemeMetrics.spacingXl
 
     IslandMeetingEventHeader {
         Layout.fillWidth: true
@@ -22,7 +22,7 @@ ColumnLayout {
     RowLayout {
         visible: detail.viewModel.showsJoin || detail.viewModel.showsRecord
         Layout.preferredHeight: 28
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         IslandProminentCapsule {
             visible: detail.viewModel.showsJoin
@@ -41,20 +41,20 @@ ColumnLayout {
     RowLayout {
         visible: detail.viewModel.attendees !== ""
         Layout.fillWidth: true
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         IslandSymbol {
             Layout.alignment: Qt.AlignTop
             symbol: "person.2.fill"
-            size: Theme.fontSubheadline
-            color: Theme.islandTextSecondary
+            size: ThemeType.fontSubheadline
+            color: ThemeColours.islandTextSecondary
         }
         Text {
             Layout.fillWidth: true
             text: detail.viewModel.attendees
             textFormat: Text.PlainText
-            color: Theme.islandTextSecondary
-            font.pixelSize: Theme.fontCallout
+            color: ThemeColours.islandTextSecondary
+            font.pixelSize: ThemeType.fontCallout
             wrapMode: Text.Wrap
             maximumLineCount: 4
             elide: Text.ElideRight
@@ -63,19 +63,19 @@ ColumnLayout {
     RowLayout {
         visible: detail.viewModel.plan !== ""
         Layout.fillWidth: true
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         IslandSymbol {
             Layout.alignment: Qt.AlignTop
             symbol: "record.circle"
-            size: Theme.fontSubheadline
-            color: Theme.islandTextSecondary
+            size: ThemeType.fontSubheadline
+            color: ThemeColours.islandTextSecondary
         }
         Text {
             Layout.fillWidth: true
             text: detail.viewModel.plan
-            color: Theme.islandTextSecondary
-            font.pixelSize: Theme.fontCallout
+            color: ThemeColours.islandTextSecondary
+            font.pixelSize: ThemeType.fontCallout
             wrapMode: Text.Wrap
         }
     }

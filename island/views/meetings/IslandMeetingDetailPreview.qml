@@ -13,16 +13,16 @@ Rectangle {
 
     implicitWidth: 540
     implicitHeight: 400
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandCardBackground {
         anchors.fill: parent
-        anchors.margins: Theme.spacingL
+        anchors.margins: ThemeMetrics.spacingL
         cornerRadius: IslandChromeLook.cardCornerRadius
 
         Loader {
             anchors.fill: parent
-            anchors.margins: Theme.spacingXl
+            anchors.margins: ThemeMetrics.spacingXl
             sourceComponent: preview.viewModel instanceof IslandMeetingComingDetailModel ? coming
                            : preview.viewModel instanceof IslandMeetingMissedDetailModel ? missed
                                                                                           : empty

@@ -42,7 +42,7 @@ IslandCardBackground {
         id: loader
 
         anchors.fill: parent
-        anchors.margins: column.kind === IslandMeetingDetailModel.Session ? 0 : Theme.spacingXl
+        anchors.margins: column.kind === IslandMeetingDetailModel.Session ? 0 : ThemeMetrics.spacingXl
     }
 
     Component {
@@ -78,8 +78,8 @@ IslandCardBackground {
 
         Text {
             text: qsTr("Not available")
-            color: Theme.islandTextSecondary
-            font.pixelSize: Theme.fontCallout
+            color: ThemeColours.islandTextSecondary
+            font.pixelSize: ThemeType.fontCallout
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }

@@ -13,23 +13,23 @@ RowLayout {
     property string title
     property string detail
 
-    spacing: Theme.spacingL
+    spacing: ThemeMetrics.spacingL
 
     IslandBannerGlyph {
         symbol: header.symbol
         tint: header.tint
-        foreground: Theme.islandFill
+        foreground: ThemeColours.islandFill
     }
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: Theme.spacingXxs
+        spacing: ThemeMetrics.spacingXxs
 
         Text {
             Layout.fillWidth: true
             text: header.title
             textFormat: Text.PlainText
-            color: Theme.islandText
-            font.pixelSize: Theme.fontTitle3
+            color: ThemeColours.islandText
+            font.pixelSize: ThemeType.fontTitle3
             font.weight: Font.DemiBold
             elide: Text.ElideRight
         }
@@ -37,8 +37,8 @@ RowLayout {
             Layout.fillWidth: true
             text: header.detail
             textFormat: Text.PlainText
-            color: Theme.withAlpha(Theme.islandText, 0.55)
-            font.pixelSize: Theme.fontSubheadline
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+            font.pixelSize: ThemeType.fontSubheadline
             elide: Text.ElideRight
         }
     }

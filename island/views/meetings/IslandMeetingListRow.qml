@@ -17,44 +17,44 @@ IslandButton {
 
     // The status words' colours by tone: quiet grey, live blue, ready green, missed orange.
     function toneColor(tone: int): color {
-        return tone === IslandMeetingsListColumnModel.Live ? Theme.islandMeetingBlue
-             : tone === IslandMeetingsListColumnModel.Ready ? Theme.withAlpha(Theme.islandDoneGreen, 0.9)
-             : tone === IslandMeetingsListColumnModel.Missed ? Theme.withAlpha(Theme.islandOrange, 0.85)
-             : Theme.withAlpha(Theme.islandText, 0.5)
+        return tone === IslandMeetingsListColumnModel.Live ? ThemeColours.islandMeetingBlue
+             : tone === IslandMeetingsListColumnModel.Ready ? ThemeColours.withAlpha(ThemeColours.islandDoneGreen, 0.9)
+             : tone === IslandMeetingsListColumnModel.Missed ? ThemeColours.withAlpha(ThemeColours.islandOrange, 0.85)
+             : ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
     }
     required property real timeWidth
 
     kind: IslandButtonStyle.Rounded
-    cornerRadius: Theme.islandMeetingsListRowRadius
-    implicitHeight: Theme.islandMeetingsListRowHeight
+    cornerRadius: IslandMeetingsTheme.listRowRadius
+    implicitHeight: IslandMeetingsTheme.listRowHeight
     Accessible.name: row.entry.time + ", " + row.entry.title + ", "
                      + (row.entry.recording ? qsTr("Recording") : row.entry.statusText)
     Accessible.selected: row.entry.selected
 
     contentItem: Item {
-        implicitHeight: Theme.islandMeetingsListRowHeight
+        implicitHeight: IslandMeetingsTheme.listRowHeight
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: Theme.islandMeetingsListInset
-            anchors.rightMargin: Theme.islandMeetingsListInset
-            spacing: Theme.spacingM
+            anchors.leftMargin: IslandMeetingsTheme.listInset
+            anchors.rightMargin: IslandMeetingsTheme.listInset
+            spacing: ThemeMetrics.spacingM
 
             Text {
                 Layout.preferredWidth: row.timeWidth
                 horizontalAlignment: Text.AlignRight
                 text: row.entry.time
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandMeetingsListDetailFont
+                font.pixelSize: IslandMeetingsTheme.listDetailFont
                 font.weight: Font.DemiBold
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.islandMeetingsListDetailFont * 0.8
-                color: Theme.withAlpha(Theme.islandText, row.entry.timeOpacity)
+                minimumPixelSize: IslandMeetingsTheme.listDetailFont * 0.8
+                color: ThemeColours.withAlpha(ThemeColours.islandText, row.entry.timeOpacity)
             }
 
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingHairline
+                spacing: ThemeMetrics.spacingHairline
 
                 Text {
                     Layout.fillWidth: true
@@ -62,9 +62,9 @@ IslandButton {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: Theme.islandMeetingsListTitleFont
+                    font.pixelSize: IslandMeetingsTheme.listTitleFont
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, row.entry.titleOpacity)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, row.entry.titleOpacity)
                 }
 
                 Text {
@@ -74,35 +74,35 @@ IslandButton {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: Theme.islandMeetingsListDetailFont
+                    font.pixelSize: IslandMeetingsTheme.listDetailFont
                     font.weight: row.entry.tone === IslandMeetingsListColumnModel.Live ? Font.DemiBold : Font.Normal
                     color: row.toneColor(row.entry.tone)
                 }
 
                 Row {
                     visible: row.entry.recording
-                    spacing: Theme.spacingXs
+                    spacing: ThemeMetrics.spacingXs
 
                     Text {
                         text: qsTr("Recording")
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.islandMeetingsListDetailFont
+                        font.pixelSize: IslandMeetingsTheme.listDetailFont
                         font.weight: Font.DemiBold
-                        color: Theme.islandRecordingRed
+                        color: ThemeColours.islandRecordingRed
                     }
 
                     IslandElapsed {
                         visible: row.entry.recording
                         since: new Date(row.entry.recordingSince)
-                        font.pixelSize: Theme.islandMeetingsListDetailFont
+                        font.pixelSize: IslandMeetingsTheme.listDetailFont
                         font.weight: Font.DemiBold
-                        color: Theme.islandRecordingRed
+                        color: ThemeColours.islandRecordingRed
                     }
                 }
             }
 
             Item {
-                Layout.preferredWidth: Math.max(Theme.spacingXs, mark.width)
+                Layout.preferredWidth: Math.max(ThemeMetrics.spacingXs, mark.width)
                 implicitHeight: mark.height
 
                 Item {
@@ -115,22 +115,22 @@ IslandButton {
 
                     IslandRecordingDot {
                         visible: row.entry.mark === IslandMeetingsListColumnModel.RecordingDot
-                        diameter: Theme.islandMeetingsListRecordingDot
+                        diameter: IslandMeetingsTheme.listRecordingDot
                     }
 
                     Rectangle {
                         visible: row.entry.mark === IslandMeetingsListColumnModel.LiveDot
-                        width: Theme.islandMeetingsListLiveDot
+                        width: IslandMeetingsTheme.listLiveDot
                         height: width
                         radius: width / 2
-                        color: Theme.islandMeetingBlue
+                        color: ThemeColours.islandMeetingBlue
                     }
 
                     SymbolIcon {
                         visible: row.entry.mark === IslandMeetingsListColumnModel.Checkmark
                         symbol: "checkmark.circle.fill"
-                        size: Theme.islandMeetingsListCheckmark
-                        color: Theme.islandDoneGreen
+                        size: IslandMeetingsTheme.listCheckmark
+                        color: ThemeColours.islandDoneGreen
                     }
                 }
             }

@@ -15,23 +15,23 @@ Rectangle {
     onIndexChanged: if (index >= 0) shownIndex = index
     Component.onCompleted: shownIndex = Math.max(index, 0)
 
-    y: shownIndex * (Theme.islandMeetingsListRowHeight + rowSpacing)
-    height: Theme.islandMeetingsListRowHeight
-    radius: Theme.islandMeetingsListRowRadius
-    color: Theme.withAlpha(Theme.islandHighlight, Theme.islandMeetingsListRowFill)
+    y: shownIndex * (IslandMeetingsTheme.listRowHeight + rowSpacing)
+    height: IslandMeetingsTheme.listRowHeight
+    radius: IslandMeetingsTheme.listRowRadius
+    color: ThemeColours.withAlpha(ThemeColours.islandHighlight, IslandMeetingsTheme.listRowFill)
     opacity: index >= 0 ? 1 : 0
     visible: opacity > 0
 
     Behavior on y {
         NumberAnimation {
-            duration: Theme.islandMeetingsListClickSpring.duration
-            easing: Theme.islandMeetingsListClickSpring.easing
+            duration: ThemeMotion.islandMeetingsListClickSpring.duration
+            easing: ThemeMotion.islandMeetingsListClickSpring.easing
         }
     }
     Behavior on opacity {
         NumberAnimation {
-            duration: Theme.islandMeetingsListClickSpring.duration
-            easing: Theme.islandMeetingsListClickSpring.easing
+            duration: ThemeMotion.islandMeetingsListClickSpring.duration
+            easing: ThemeMotion.islandMeetingsListClickSpring.easing
         }
     }
 }

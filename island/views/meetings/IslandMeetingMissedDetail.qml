@@ -12,7 +12,7 @@ ColumnLayout {
 
     required property IslandMeetingMissedDetailModel viewModel
 
-    spacing: Theme.spacingL
+    spacing: ThemeMetrics.spacingL
 
     IslandMeetingEventHeader {
         Layout.fillWidth: true
@@ -24,8 +24,8 @@ ColumnLayout {
     Text {
         Layout.fillWidth: true
         text: detail.viewModel.message
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.fontCallout
+        color: ThemeColours.islandTextSecondary
+        font.pixelSize: ThemeType.fontCallout
         wrapMode: Text.Wrap
     }
     Repeater {
@@ -38,31 +38,31 @@ ColumnLayout {
             required property int index
 
             Layout.fillWidth: true
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             IslandSymbol {
                 symbol: "waveform"
-                size: Theme.fontCallout
-                color: Theme.islandText
+                size: ThemeType.fontCallout
+                color: ThemeColours.islandText
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: Theme.spacingHairline
+                spacing: ThemeMetrics.spacingHairline
 
                 Text {
                     Layout.fillWidth: true
                     text: recording.modelData.title
                     textFormat: Text.PlainText
-                    color: Theme.islandText
-                    font.pixelSize: Theme.fontCallout
+                    color: ThemeColours.islandText
+                    font.pixelSize: ThemeType.fontCallout
                     elide: Text.ElideRight
                 }
                 Text {
                     Layout.fillWidth: true
                     text: recording.modelData.detail
                     textFormat: Text.PlainText
-                    color: Theme.islandTextSecondary
-                    font.pixelSize: Theme.fontCaption
+                    color: ThemeColours.islandTextSecondary
+                    font.pixelSize: ThemeType.fontCaption
                 }
             }
             IslandCapsuleButton {

@@ -10,7 +10,7 @@ ColumnLayout {
 
     required property IslandMeetingsEmptyDetailModel viewModel
 
-    spacing: Theme.spacingL
+    spacing: ThemeMetrics.spacingL
 
     Item {
         Layout.fillHeight: true
@@ -19,13 +19,13 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         symbol: "list.clipboard"
         size: 26
-        color: Theme.islandTextSecondary
+        color: ThemeColours.islandTextSecondary
     }
     Text {
         Layout.fillWidth: true
         text: qsTr("Meeting notes you record show up here.")
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.fontCallout
+        color: ThemeColours.islandTextSecondary
+        font.pixelSize: ThemeType.fontCallout
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
     }

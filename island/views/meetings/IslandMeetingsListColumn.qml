@@ -20,40 +20,40 @@ Item {
 
     required property IslandMeetingsListColumnModel viewModel
 
-    implicitWidth: Theme.islandMeetingsListWidth
+    implicitWidth: IslandMeetingsTheme.listWidth
     implicitHeight: 360
     clip: true
 
     IslandCardBackground {
         anchors.fill: parent
-        cornerRadius: Theme.islandMeetingsListRadius
+        cornerRadius: IslandMeetingsTheme.listRadius
     }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.islandMeetingsListHeaderHeight
-            Layout.topMargin: Theme.islandMeetingsListInset
-            Layout.leftMargin: Theme.islandMeetingsListInset
-            Layout.rightMargin: Theme.islandMeetingsListInset
-            spacing: Theme.spacingXs
+            Layout.preferredHeight: IslandMeetingsTheme.listHeaderHeight
+            Layout.topMargin: IslandMeetingsTheme.listInset
+            Layout.leftMargin: IslandMeetingsTheme.listInset
+            Layout.rightMargin: IslandMeetingsTheme.listInset
+            spacing: ThemeMetrics.spacingXs
 
             Text {
                 visible: column.viewModel.showsHistory
                 Layout.fillWidth: true
-                Layout.leftMargin: Theme.islandMeetingsListTitleInset
+                Layout.leftMargin: IslandMeetingsTheme.listTitleInset
                 text: qsTr("Meeting History")
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.islandMeetingsListHeaderFont * 0.8
-                font.pixelSize: Theme.islandMeetingsListHeaderFont
+                minimumPixelSize: IslandMeetingsTheme.listHeaderFont * 0.8
+                font.pixelSize: IslandMeetingsTheme.listHeaderFont
                 font.weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.85)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
             }
 
             IslandButton {
@@ -61,7 +61,7 @@ Item {
 
                 visible: !column.viewModel.showsHistory
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.islandMeetingsListHeaderHeight
+                Layout.preferredHeight: IslandMeetingsTheme.listHeaderHeight
                 kind: IslandButtonStyle.Text
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Today")
@@ -69,24 +69,24 @@ Item {
                 onClicked: column.viewModel.showToday()
 
                 contentItem: Text {
-                    leftPadding: Theme.islandMeetingsListTitleInset
-                    rightPadding: Theme.islandMeetingsListTitleInset
+                    leftPadding: IslandMeetingsTheme.listTitleInset
+                    rightPadding: IslandMeetingsTheme.listTitleInset
                     verticalAlignment: Text.AlignVCenter
                     text: column.viewModel.dayTitle
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.islandMeetingsListHeaderFont * 0.8
-                    font.pixelSize: Theme.islandMeetingsListHeaderFont
+                    minimumPixelSize: IslandMeetingsTheme.listHeaderFont * 0.8
+                    font.pixelSize: IslandMeetingsTheme.listHeaderFont
                     font.weight: Font.DemiBold
                     color: titleTint.color
 
                     IslandHoverColor {
                         id: titleTint
 
-                        resting: Theme.withAlpha(Theme.islandText, 0.85)
-                        hovered: Theme.islandText
+                        resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
+                        hovered: ThemeColours.islandText
                     }
                 }
             }
@@ -139,33 +139,33 @@ Item {
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: Theme.islandMeetingsListHistorySpring.duration
-                        easing: Theme.islandMeetingsListHistorySpring.easing
+                        duration: ThemeMotion.islandMeetingsListHistorySpring.duration
+                        easing: ThemeMotion.islandMeetingsListHistorySpring.easing
                     }
                 }
             }
 
             Item {
                 anchors.fill: parent
-                anchors.leftMargin: Theme.islandMeetingsListInset
-                anchors.rightMargin: Theme.islandMeetingsListInset
-                anchors.bottomMargin: Theme.islandMeetingsListInset
+                anchors.leftMargin: IslandMeetingsTheme.listInset
+                anchors.rightMargin: IslandMeetingsTheme.listInset
+                anchors.bottomMargin: IslandMeetingsTheme.listInset
                 opacity: column.viewModel.showsHistory ? 0 : 1
                 visible: opacity > 0
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: Theme.islandMeetingsListHistorySpring.duration
-                        easing: Theme.islandMeetingsListHistorySpring.easing
+                        duration: ThemeMotion.islandMeetingsListHistorySpring.duration
+                        easing: ThemeMotion.islandMeetingsListHistorySpring.easing
                     }
                 }
 
                 ColumnLayout {
                     visible: column.viewModel.rows.length === 0
                     anchors.fill: parent
-                    anchors.leftMargin: Theme.islandMeetingSpacing
-                    anchors.rightMargin: Theme.islandMeetingSpacing
-                    spacing: Theme.spacingM
+                    anchors.leftMargin: IslandMeetingsTheme.spacing
+                    anchors.rightMargin: IslandMeetingsTheme.spacing
+                    spacing: ThemeMetrics.spacingM
 
                     Item { Layout.fillHeight: true }
 
@@ -173,8 +173,8 @@ Item {
                         Layout.alignment: Qt.AlignHCenter
                         symbol: column.viewModel.isCalendarConnected
                                 ? "calendar.badge.checkmark" : "calendar.badge.exclamationmark"
-                        size: Theme.islandMeetingsListEmptySymbol
-                        color: Theme.withAlpha(Theme.islandText, 0.3)
+                        size: IslandMeetingsTheme.listEmptySymbol
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
                     }
 
                     Text {
@@ -185,9 +185,9 @@ Item {
                               ? qsTr("No meetings.")
                               : qsTr("Connect your calendar to see your meetings here.")
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.islandMeetingsListEmptyFont
+                        font.pixelSize: IslandMeetingsTheme.listEmptyFont
                         font.weight: Font.Medium
-                        color: Theme.withAlpha(Theme.islandText, 0.45)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                     }
 
                     IslandCapsuleButton {
@@ -209,7 +209,7 @@ Item {
                     // The choice the list last scrolled for: a rebuild that keeps it (the
                     // minute's refresh) leaves the scroll where the user put it.
                     property string scrolledFor: ""
-                    readonly property real rowStep: Theme.islandMeetingsListRowHeight + rows.spacing
+                    readonly property real rowStep: IslandMeetingsTheme.listRowHeight + rows.spacing
 
                     visible: column.viewModel.rows.length > 0
                     anchors.fill: parent
@@ -231,7 +231,7 @@ Item {
                         id: rows
 
                         width: list.width
-                        spacing: Theme.spacingXxs
+                        spacing: ThemeMetrics.spacingXxs
 
                         Repeater {
                             model: column.viewModel.rows
@@ -252,8 +252,8 @@ Item {
 
                         target: list
                         property: "contentY"
-                        duration: Theme.islandMeetingsListScrollSpring.duration
-                        easing: Theme.islandMeetingsListScrollSpring.easing
+                        duration: ThemeMotion.islandMeetingsListScrollSpring.duration
+                        easing: ThemeMotion.islandMeetingsListScrollSpring.easing
                     }
 
                     function indexOfRow(rowList, id) {
@@ -274,7 +274,7 @@ Item {
                         if (!moved || index < 0)
                             return
                         const top = index * rowStep
-                        const bottom = top + Theme.islandMeetingsListRowHeight
+                        const bottom = top + IslandMeetingsTheme.listRowHeight
                         const rowsHeight = column.viewModel.rows.length * rowStep - rows.spacing
                         const lowest = Math.max(0, rowsHeight - height)
                         let to = contentY

@@ -9,13 +9,13 @@ Rectangle {
 
     required property IslandMeetingsListColumnModel viewModel
 
-    implicitWidth: Theme.islandMeetingsListWidth + 2 * Theme.spacingXl
+    implicitWidth: IslandMeetingsTheme.listWidth + 2 * ThemeMetrics.spacingXl
     implicitHeight: 420
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandMeetingsListColumn {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
+        anchors.margins: ThemeMetrics.spacingXl
         viewModel: root.viewModel
     }
 }

@@ -20,7 +20,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         height: IslandChromeLook.meetingsColumnsHeight
-        spacing: Theme.spacingL
+        spacing: ThemeMetrics.spacingL
 
         IslandCardBackground {
             Layout.preferredWidth: IslandChromeLook.meetingsListWidth

@@ -6,10 +6,10 @@ import Korvane.Ui
 Rectangle {
     implicitWidth: 820
     implicitHeight: 400
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandMeetingsPlaceholder {
         anchors.fill: parent
-        anchors.margins: Theme.spacingL
+        anchors.margins: ThemeMetrics.spacingL
     }
 }

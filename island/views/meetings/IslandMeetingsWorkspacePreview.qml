@@ -11,7 +11,7 @@ Rectangle {
 
     implicitWidth: workspace.implicitWidth
     implicitHeight: workspace.implicitHeight
-    color: preview.viewModel.standalone ? "transparent" : Theme.islandFill
+    color: preview.viewModel.standalone ? "transparent" : ThemeColours.islandFill
 
     IslandMeetingsWorkspaceView {
         id: workspace

@@ -46,7 +46,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: page.viewModel.headerHeight
             visible: page.viewModel.standalone
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             IslandRoundButton {
                 symbol: "xmark"
@@ -56,14 +56,14 @@ Item {
             }
             IslandSymbol {
                 symbol: "list.clipboard"
-                size: Theme.fontSubheadline
+                size: ThemeType.fontSubheadline
                 weight: Font.DemiBold
                 color: page.viewModel.accent
             }
             Text {
                 text: qsTr("Meetings")
-                color: Theme.islandText
-                font.pixelSize: Theme.fontBody
+                color: ThemeColours.islandText
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
             }
             Item {
@@ -78,7 +78,7 @@ Item {
 
             RowLayout {
                 anchors.fill: parent
-                spacing: Theme.spacingL
+                spacing: ThemeMetrics.spacingL
 
                 Loader {
                     Layout.preferredWidth: IslandChromeLook.meetingsListWidth
@@ -108,13 +108,13 @@ Item {
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: Theme.islandMeetingsPickerFade
+                        duration: IslandMeetingsTheme.pickerFade
                     }
                 }
 
                 Rectangle {
                     anchors.fill: parent
-                    color: Theme.islandMeetingsPickerBackdrop
+                    color: IslandMeetingsTheme.pickerBackdrop
 
                     // A tap beside the picker closes it; assistive tools use its close button.
                     MouseArea {
@@ -133,7 +133,7 @@ Item {
                         required property AssistantLabelPickerModel modelData
 
                         x: (pickerLayer.width - width) / 2
-                        y: Theme.islandMeetingsPickerTopInset
+                        y: IslandMeetingsTheme.pickerTopInset
                         viewModel: modelData
                     }
                 }

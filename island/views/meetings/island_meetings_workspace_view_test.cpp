@@ -1,7 +1,7 @@
 // The Meetings page as QML draws it over a real meetings coordinator and session store: the
 // label picker laid over the columns and closed by a tap beside it, and the list column's
 // motion: the chosen row's fill sliding with a click's spring, the scroll to a newly chosen row
-// and the cross-fade into the history, each over its Theme time.
+// and the cross-fade into the history, each over its theme time.
 
 #include <gtest/gtest.h>
 

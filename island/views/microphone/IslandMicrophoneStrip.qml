@@ -22,17 +22,17 @@ Item {
 
     SymbolIcon {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.spacingL
+        anchors.leftMargin: ThemeMetrics.spacingL
         anchors.verticalCenter: parent.verticalCenter
         symbol: "mic.slash.fill"
         size: strip.microphone.symbolSize(strip.height)
         weight: Font.DemiBold
-        color: Theme.microphoneMutedRed
+        color: ThemeColours.microphoneMutedRed
         Accessible.ignored: true
     }
     Image {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingL
+        anchors.rightMargin: ThemeMetrics.spacingL
         anchors.verticalCenter: parent.verticalCenter
         visible: strip.microphone.hasAppIcon
         width: strip.microphone.iconSize(strip.height)

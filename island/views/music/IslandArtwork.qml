@@ -10,15 +10,15 @@ Item {
     property picture image
     property bool hasImage: false
     property real radius: 0
-    property real glyphSize: Theme.islandSongGlyph
-    property color tint: Theme.islandText
+    property real glyphSize: IslandMusicTheme.songGlyph
+    property color tint: ThemeColours.islandText
 
     Accessible.ignored: true
 
     Rectangle {
         anchors.fill: parent
         radius: artwork.radius
-        color: Theme.islandSongArtworkFill
+        color: IslandMusicTheme.songArtworkFill
         visible: !artwork.hasImage
 
         SymbolIcon {

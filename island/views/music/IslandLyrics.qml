@@ -24,21 +24,21 @@ Item {
         textFormat: Text.PlainText
         Accessible.role: Accessible.StaticText
         Accessible.name: text
-        font.pixelSize: Theme.islandLyricsStatusFont
+        font.pixelSize: IslandMusicTheme.lyricsStatusFont
         font.weight: Font.DemiBold
-        color: Theme.islandLyricsStatusText
+        color: IslandMusicTheme.lyricsStatusText
     }
 
     Column {
         visible: area.lyrics.state === IslandLyricsModel.Failed
-        spacing: Theme.islandLyricsStackGap
+        spacing: IslandMusicTheme.lyricsStackGap
 
         Text {
             text: qsTr("Couldn't load the lyrics.")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandLyricsStatusFont
+            font.pixelSize: IslandMusicTheme.lyricsStatusFont
             font.weight: Font.DemiBold
-            color: Theme.islandLyricsStatusText
+            color: IslandMusicTheme.lyricsStatusText
         }
         IslandCapsuleButton {
             title: qsTr("Try Again")
@@ -48,8 +48,8 @@ Item {
 
     Column {
         visible: area.lyrics.state === IslandLyricsModel.Consent
-        width: Math.min(parent.width, Theme.islandLyricsNoticeWidth)
-        spacing: Theme.islandLyricsStackGap
+        width: Math.min(parent.width, IslandMusicTheme.lyricsNoticeWidth)
+        spacing: IslandMusicTheme.lyricsStackGap
 
         IslandCapsuleButton {
             title: qsTr("Show Lyrics")
@@ -61,8 +61,8 @@ Item {
             text: area.lyrics.consentNotice
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.islandLyricsNoticeFont
-            color: Theme.islandLyricsNoticeText
+            font.pixelSize: IslandMusicTheme.lyricsNoticeFont
+            color: IslandMusicTheme.lyricsNoticeText
         }
     }
 
@@ -78,7 +78,7 @@ Item {
             y: area.lyrics.columnOffset(area.lyrics.current)
 
             Behavior on y {
-                NumberAnimation { duration: Theme.islandLyricsGlide; easing.type: Easing.InOutQuad }
+                NumberAnimation { duration: IslandMusicTheme.lyricsGlide; easing.type: Easing.InOutQuad }
             }
 
             Repeater {
@@ -92,7 +92,7 @@ Item {
                     readonly property bool lit: index === area.lyrics.current
 
                     width: lines.width
-                    height: Theme.islandLyricsRow
+                    height: IslandMusicTheme.lyricsRow
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -104,19 +104,19 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.round(Theme.islandLyricsFont * 0.6)
-                        font.pixelSize: Theme.islandLyricsFont
+                        minimumPixelSize: Math.round(IslandMusicTheme.lyricsFont * 0.6)
+                        font.pixelSize: IslandMusicTheme.lyricsFont
                         font.weight: row.lit ? Font.Bold : Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         // A screen reader reads the lit line alone, as it changes.
                         Accessible.role: Accessible.StaticText
                         Accessible.name: row.lit ? row.modelData : ""
 
                         Behavior on scale {
-                            NumberAnimation { duration: Theme.islandLyricsGlide; easing.type: Easing.InOutQuad }
+                            NumberAnimation { duration: IslandMusicTheme.lyricsGlide; easing.type: Easing.InOutQuad }
                         }
                         Behavior on opacity {
-                            NumberAnimation { duration: Theme.islandLyricsGlide; easing.type: Easing.InOutQuad }
+                            NumberAnimation { duration: IslandMusicTheme.lyricsGlide; easing.type: Easing.InOutQuad }
                         }
                     }
                 }
@@ -126,10 +126,10 @@ Item {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0; color: Theme.islandLyricsFadeEdge }
-                GradientStop { position: 0.16; color: Theme.islandLyricsFadeClear }
-                GradientStop { position: 0.82; color: Theme.islandLyricsFadeClear }
-                GradientStop { position: 1; color: Theme.islandLyricsFadeEdge }
+                GradientStop { position: 0; color: IslandMusicTheme.lyricsFadeEdge }
+                GradientStop { position: 0.16; color: IslandMusicTheme.lyricsFadeClear }
+                GradientStop { position: 0.82; color: IslandMusicTheme.lyricsFadeClear }
+                GradientStop { position: 1; color: IslandMusicTheme.lyricsFadeEdge }
             }
         }
     }
@@ -139,7 +139,7 @@ Item {
         anchors.right: parent.right
         visible: area.lyrics.enabled
         symbol: "arrow.clockwise"
-        diameter: Theme.islandLyricsReload
+        diameter: IslandMusicTheme.lyricsReload
         help: qsTr("Reload Lyrics")
         onClicked: area.lyrics.reload()
     }

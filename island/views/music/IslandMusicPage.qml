@@ -21,69 +21,69 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
         visible: page.music !== null && !page.music.playing
 
         SymbolIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "music.note"
-            size: Theme.islandMusicIdleGlyph
-            color: Theme.islandMusicIdleGlyphColour
+            size: IslandMusicTheme.idleGlyph
+            color: IslandMusicTheme.idleGlyphColour
             Accessible.ignored: true
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Nothing playing")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandMusicIdleFont
+            font.pixelSize: IslandMusicTheme.idleFont
             font.weight: Font.DemiBold
-            color: Theme.islandMusicIdleText
+            color: ThemeColours.islandMusicIdleText
         }
     }
 
     Column {
-        x: Theme.islandMusicInset
-        y: Theme.islandMusicTop
-        width: Theme.islandMusicColumn
-        spacing: Theme.islandMusicGap
+        x: IslandMusicTheme.inset
+        y: IslandMusicTheme.top
+        width: IslandMusicTheme.column
+        spacing: IslandMusicTheme.gap
         visible: page.music !== null && page.music.playing
 
         Row {
             width: parent.width
-            height: Theme.islandMusicArtwork
-            spacing: Theme.spacingL
+            height: IslandMusicTheme.artwork
+            spacing: ThemeMetrics.spacingL
 
             Loader {
-                width: Theme.islandMusicArtwork
-                height: Theme.islandMusicArtwork
+                width: IslandMusicTheme.artwork
+                height: IslandMusicTheme.artwork
                 active: page.music !== null
 
                 sourceComponent: IslandArtwork {
-                    radius: Theme.islandMusicArtworkRadius
-                    glyphSize: Theme.islandMusicArtworkGlyph
+                    radius: IslandMusicTheme.artworkRadius
+                    glyphSize: IslandMusicTheme.artworkGlyph
                     image: page.music.artwork
                     hasImage: page.music.hasArtwork
                 }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - Theme.islandMusicArtwork - mixerButton.width -
-                       2 * Theme.spacingL
-                spacing: Theme.spacingXxs
+                width: parent.width - IslandMusicTheme.artwork - mixerButton.width -
+                       2 * ThemeMetrics.spacingL
+                spacing: ThemeMetrics.spacingXxs
 
                 IslandMarqueeText {
                     width: parent.width
                     text: page.music !== null ? page.music.title : ""
-                    size: Theme.islandMusicTitleFont
+                    size: ThemeType.islandMusicTitleFont
                     weight: Font.DemiBold
-                    fadeColor: Theme.islandFill
+                    fadeColor: ThemeColours.islandFill
                 }
                 IslandMarqueeText {
                     width: parent.width
                     text: page.music !== null ? page.music.artist : ""
-                    size: Theme.islandMusicArtistFont
-                    color: Theme.islandTextSecondary
-                    fadeColor: Theme.islandFill
+                    size: IslandMusicTheme.artistFont
+                    color: ThemeColours.islandTextSecondary
+                    fadeColor: ThemeColours.islandFill
                 }
             }
             IslandRoundButton {
@@ -91,7 +91,7 @@ Item {
 
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "slider.horizontal.3"
-                diameter: Theme.islandMusicPeekButton
+                diameter: IslandMusicTheme.peekButton
                 isOn: page.music !== null && page.music.mixerOpen
                 help: qsTr("Sound Mixer")
                 onClicked: page.music.toggleMixer()
@@ -120,15 +120,15 @@ Item {
 
                 text: page.music !== null ? page.music.elapsed : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandMusicTimeFont
-                color: Theme.islandTextSecondary
+                font.pixelSize: IslandMusicTheme.timeFont
+                color: ThemeColours.islandTextSecondary
             }
             Text {
                 anchors.right: parent.right
                 text: page.music !== null ? page.music.remaining : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandMusicTimeFont
-                color: Theme.islandTextSecondary
+                font.pixelSize: IslandMusicTheme.timeFont
+                color: ThemeColours.islandTextSecondary
             }
         }
 
@@ -143,7 +143,7 @@ Item {
 
         Row {
             width: parent.width
-            spacing: Theme.spacingL
+            spacing: ThemeMetrics.spacingL
 
             IslandIconButton {
                 id: revealButton
@@ -157,13 +157,13 @@ Item {
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "speaker.wave.1.fill"
-                size: Theme.islandMusicTimeFont
-                color: Theme.islandTextSecondary
+                size: IslandMusicTheme.timeFont
+                color: ThemeColours.islandTextSecondary
                 Accessible.ignored: true
             }
             Slider {
-                width: parent.width - Theme.islandMusicTimeFont - revealButton.width -
-                       2 * Theme.spacingL
+                width: parent.width - IslandMusicTheme.timeFont - revealButton.width -
+                       2 * ThemeMetrics.spacingL
                 from: 0
                 to: 1
                 value: page.music !== null ? page.music.volume : 0
@@ -174,10 +174,10 @@ Item {
     }
 
     Loader {
-        x: Theme.islandMusicInset * 2 + Theme.islandMusicColumn
-        y: Theme.islandMusicTop
-        width: Math.max(0, page.width - x - Theme.islandMusicInset)
-        height: Math.max(0, page.height - 2 * Theme.islandMusicTop)
+        x: IslandMusicTheme.inset * 2 + IslandMusicTheme.column
+        y: IslandMusicTheme.top
+        width: Math.max(0, page.width - x - IslandMusicTheme.inset)
+        height: Math.max(0, page.height - 2 * IslandMusicTheme.top)
         active: page.music !== null && page.music.playing
 
         sourceComponent: IslandLyrics {
@@ -206,12 +206,12 @@ Item {
                                                              mixerButton.height, page.width,
                                                              page.height, width,
                                                              mixerLoader.height +
-                                                             2 * Theme.islandPopoutPadding)
+                                                             2 * ThemeMetrics.islandPopoutPadding)
                                      : null
 
         x: place !== null ? place.x : 0
         y: place !== null ? place.y : 0
-        width: Theme.islandMixerCard
+        width: IslandMusicTheme.mixerCard
         pointsUp: place !== null && place.pointsUp
         pointerX: place !== null ? place.pointerX : width / 2
         showsPointer: place !== null && place.showsPointer

@@ -27,13 +27,13 @@ Item {
         property bool below: true
 
         width: parent.width
-        height: shown ? mixer.height + Theme.islandMusicPeekGap : 0
+        height: shown ? mixer.height + IslandMusicTheme.peekGap : 0
         visible: shown
 
         Loader {
             id: mixer
 
-            y: section.below ? Theme.islandMusicPeekGap : 0
+            y: section.below ? IslandMusicTheme.peekGap : 0
             width: parent.width
             active: section.shown
 
@@ -57,7 +57,7 @@ Item {
             atBottom: !peek.viewModel.attachedAtTop
             Component.onCompleted: music.setPeeking(true)
             Component.onDestruction: music.setPeeking(false)
-            gap: Theme.islandMusicPeekGap
+            gap: IslandMusicTheme.peekGap
             strip: IslandSongStrip {
                 width: stack.width
                 height: peek.viewModel.peekStripHeight
@@ -78,7 +78,7 @@ Item {
                 Column {
                     id: card
 
-                    x: Theme.islandMusicPeekInset
+                    x: IslandMusicTheme.peekInset
                     width: parent.width - 2 * x
 
                     MixerSection {
@@ -89,36 +89,36 @@ Item {
 
                     Row {
                         width: parent.width
-                        height: Theme.islandMusicArtwork
-                        spacing: Theme.spacingL
+                        height: IslandMusicTheme.artwork
+                        spacing: ThemeMetrics.spacingL
 
                         IslandArtwork {
-                            width: Theme.islandMusicArtwork
-                            height: Theme.islandMusicArtwork
-                            radius: Theme.islandMusicArtworkRadius
-                            glyphSize: Theme.islandMusicPeekGlyph
+                            width: IslandMusicTheme.artwork
+                            height: IslandMusicTheme.artwork
+                            radius: IslandMusicTheme.artworkRadius
+                            glyphSize: IslandMusicTheme.peekGlyph
                             image: stack.music.artwork
                             hasImage: stack.music.hasArtwork
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - Theme.islandMusicArtwork - mixerButton.width -
+                            width: parent.width - IslandMusicTheme.artwork - mixerButton.width -
                                    2 * parent.spacing
-                            spacing: Theme.spacingXxs
+                            spacing: ThemeMetrics.spacingXxs
 
                             IslandMarqueeText {
                                 width: parent.width
                                 text: stack.music.title
-                                size: Theme.islandMusicPeekTitleFont
+                                size: IslandMusicTheme.peekTitleFont
                                 weight: Font.DemiBold
-                                fadeColor: Theme.islandFill
+                                fadeColor: ThemeColours.islandFill
                             }
                             IslandMarqueeText {
                                 width: parent.width
                                 text: stack.music.artist
-                                size: Theme.islandMusicArtistFont
-                                color: Theme.islandMusicPeekArtist
-                                fadeColor: Theme.islandFill
+                                size: IslandMusicTheme.artistFont
+                                color: IslandMusicTheme.peekArtist
+                                fadeColor: ThemeColours.islandFill
                             }
                         }
                         IslandRoundButton {
@@ -126,7 +126,7 @@ Item {
 
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "slider.horizontal.3"
-                            diameter: Theme.islandMusicPeekButton
+                            diameter: IslandMusicTheme.peekButton
                             isOn: stack.music.mixerOpen
                             help: qsTr("Sound Mixer")
                             onClicked: stack.music.toggleMixer()
@@ -135,11 +135,11 @@ Item {
 
                     Item {
                         width: parent.width
-                        height: Theme.islandMusicPeekBarTop
+                        height: IslandMusicTheme.peekBarTop
                     }
                     Slider {
                         width: parent.width
-                        height: Theme.islandMusicPeekBar
+                        height: IslandMusicTheme.peekBar
                         from: 0
                         to: 1
                         enabled: stack.music.seekable
@@ -156,20 +156,20 @@ Item {
 
                             text: stack.music.elapsed
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.islandMusicTimeFont
-                            color: Theme.islandTextSecondary
+                            font.pixelSize: IslandMusicTheme.timeFont
+                            color: ThemeColours.islandTextSecondary
                         }
                         Text {
                             anchors.right: parent.right
                             text: stack.music.remaining
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.islandMusicTimeFont
-                            color: Theme.islandTextSecondary
+                            font.pixelSize: IslandMusicTheme.timeFont
+                            color: ThemeColours.islandTextSecondary
                         }
                     }
                     Item {
                         width: parent.width
-                        height: Theme.islandMusicPeekRowTop
+                        height: IslandMusicTheme.peekRowTop
                     }
                     IslandTransportRow {
                         anchors.horizontalCenter: parent.horizontalCenter

@@ -9,7 +9,7 @@ Rectangle {
 
     property var viewModel: null
 
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandPeekCard {
         anchors.fill: parent

@@ -15,7 +15,7 @@ Item {
 
     required property IslandSongStripModel song
     readonly property real diameter: song.ringDiameter(height)
-    readonly property color tint: song.hasAccent ? song.accent : Theme.islandSongTint
+    readonly property color tint: song.hasAccent ? song.accent : IslandMusicTheme.songTint
 
     Accessible.role: Accessible.StaticText
     Accessible.name: song.name
@@ -26,7 +26,7 @@ Item {
     Item {
         id: artwork
 
-        x: Theme.islandSongInset
+        x: IslandMusicTheme.songInset
         anchors.verticalCenter: parent.verticalCenter
         width: strip.diameter
         height: strip.diameter
@@ -43,19 +43,19 @@ Item {
             onWidthChanged: requestPaint()
 
             Behavior on fraction {
-                NumberAnimation { duration: Theme.islandSongRingAnimation; easing.type: Easing.Linear }
+                NumberAnimation { duration: IslandMusicTheme.songRingAnimation; easing.type: Easing.Linear }
             }
 
             onPaint: {
                 const context = getContext("2d")
-                const line = Theme.islandSongRingLine
+                const line = IslandMusicTheme.songRingLine
                 const radius = (Math.min(width, height) - line) / 2
                 context.reset()
                 if (radius <= 0)
                     return
                 context.lineWidth = line
                 context.lineCap = "butt"
-                context.strokeStyle = Theme.islandSongRingTrack
+                context.strokeStyle = IslandMusicTheme.songRingTrack
                 context.beginPath()
                 context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
                 context.stroke()
@@ -72,7 +72,7 @@ Item {
 
         IslandArtwork {
             anchors.centerIn: parent
-            width: Math.max(0, strip.diameter - 2 * Theme.islandSongRingGap)
+            width: Math.max(0, strip.diameter - 2 * IslandMusicTheme.songRingGap)
             height: width
             radius: width / 2
             tint: strip.tint
@@ -82,15 +82,15 @@ Item {
     }
 
     Item {
-        x: strip.width - Theme.islandSongInset - Theme.islandSongBarsWidth
+        x: strip.width - IslandMusicTheme.songInset - IslandMusicTheme.songBarsWidth
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.islandSongBarsWidth
-        height: Theme.islandSongBarsHeight
+        width: IslandMusicTheme.songBarsWidth
+        height: ThemeMetrics.islandSongBarsHeight
         Accessible.ignored: true
 
         Row {
             anchors.centerIn: parent
-            spacing: Theme.islandSongBarGap
+            spacing: ThemeMetrics.islandSongBarGap
 
             Repeater {
                 model: 4
@@ -99,14 +99,14 @@ Item {
                     required property int index
 
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Theme.islandSongBarWidth
+                    width: ThemeMetrics.islandSongBarWidth
                     height: strip.song.bars[index]
                     radius: width / 2
                     color: strip.tint
 
                     Behavior on height {
                         NumberAnimation {
-                            duration: Theme.islandSongBarAnimation
+                            duration: IslandMusicTheme.songBarAnimation
                             easing.type: Easing.InOutQuad
                         }
                     }

@@ -11,9 +11,9 @@ Column {
     id: soundMixer
 
     required property IslandSoundMixerModel mixer
-    property color accent: Theme.islandText
+    property color accent: ThemeColours.islandText
 
-    spacing: Theme.islandMixerGap
+    spacing: IslandMusicTheme.mixerGap
 
     Component.onCompleted: soundMixer.mixer.setShown(true)
     Component.onDestruction: soundMixer.mixer.setShown(false)
@@ -32,31 +32,31 @@ Column {
         property color tint
         signal moved(real value)
 
-        height: Theme.islandMixerRow
-        spacing: Theme.islandMixerRowGap
+        height: IslandMusicTheme.mixerRow
+        spacing: IslandMusicTheme.mixerRowGap
         opacity: rowEnabled ? 1 : 0.4
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.islandMixerLabelWidth
+            width: IslandMusicTheme.mixerLabelWidth
             text: row.label
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandMixerLabelFont
+            font.pixelSize: IslandMusicTheme.mixerLabelFont
             font.weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
             Accessible.ignored: true
         }
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "speaker.wave.2.fill"
-            size: Theme.islandMixerSpeaker
-            color: Theme.islandTextSecondary
+            size: IslandMusicTheme.mixerSpeaker
+            color: ThemeColours.islandTextSecondary
             Accessible.ignored: true
         }
         Slider {
             anchors.verticalCenter: parent.verticalCenter
-            width: row.width - Theme.islandMixerLabelWidth - Theme.islandMixerSpeaker -
-                   Theme.islandMixerPercentWidth - 3 * row.spacing
+            width: row.width - IslandMusicTheme.mixerLabelWidth - IslandMusicTheme.mixerSpeaker -
+                   IslandMusicTheme.mixerPercentWidth - 3 * row.spacing
             from: 0
             to: 1
             enabled: row.rowEnabled
@@ -67,13 +67,13 @@ Column {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.islandMixerPercentWidth
+            width: IslandMusicTheme.mixerPercentWidth
             horizontalAlignment: Text.AlignRight
             text: row.percent
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandMixerPercentFont
+            font.pixelSize: IslandMusicTheme.mixerPercentFont
             font.weight: Font.Medium
-            color: Theme.islandTextSecondary
+            color: ThemeColours.islandTextSecondary
         }
     }
 
@@ -89,7 +89,7 @@ Column {
     Rectangle {
         width: soundMixer.width
         height: 1
-        color: Theme.islandMixerHairline
+        color: IslandMusicTheme.mixerHairline
     }
     MixerRow {
         width: soundMixer.width

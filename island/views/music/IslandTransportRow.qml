@@ -10,10 +10,10 @@ Row {
     id: row
 
     required property IslandMusicPageModel music
-    property real playDiameter: Theme.islandMusicPlay
+    property real playDiameter: IslandMusicTheme.play
 
     height: playDiameter
-    spacing: Theme.spacingL
+    spacing: ThemeMetrics.spacingL
     enabled: music.playing
 
     IslandIconButton {
@@ -40,13 +40,13 @@ Row {
             implicitWidth: row.playDiameter
             implicitHeight: row.playDiameter
             radius: width / 2
-            color: Theme.islandMusicPlayDisc
+            color: IslandMusicTheme.playDisc
 
             IslandSymbol {
                 anchors.centerIn: parent
                 symbol: row.music.playSymbol
                 size: row.playDiameter * 0.45
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
         }
     }

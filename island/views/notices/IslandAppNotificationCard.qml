@@ -45,7 +45,7 @@ Item {
                 property: "opacity"
                 from: 0.3
                 to: 1
-                duration: Theme.islandLeaveFade
+                duration: ThemeMotion.islandLeaveFade
             }
         }
 
@@ -72,7 +72,7 @@ Item {
                     visible: String(card.notice.appIcon) === ""
                     symbol: "app.badge.fill"
                     tint: card.notice.circleColor
-                    foreground: Theme.islandText
+                    foreground: ThemeColours.islandText
                 }
             }
 
@@ -85,7 +85,7 @@ Item {
                     height: IslandNoticeViewLook.senderHeight
                     text: card.notice.appName
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.senderOpacity)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.senderOpacity)
                     font.pixelSize: IslandNoticeViewLook.senderFontSize
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -96,7 +96,7 @@ Item {
                     visible: text !== ""
                     text: card.notice.title
                     textFormat: Text.PlainText
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     font.pixelSize: IslandNoticeViewLook.titleFontSize
                     font.weight: Font.DemiBold
                     horizontalAlignment: card.notice.titleRightToLeft ? Text.AlignRight
@@ -110,7 +110,7 @@ Item {
                     visible: text !== ""
                     text: card.notice.subtitle
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.subtitleOpacity)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.subtitleOpacity)
                     font.pixelSize: IslandNoticeViewLook.cardLineFontSize
                     font.weight: Font.DemiBold
                     horizontalAlignment: card.notice.subtitleRightToLeft ? Text.AlignRight
@@ -123,7 +123,7 @@ Item {
                     visible: card.notice.bodyLines > 0
                     text: card.notice.body
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.bodyOpacity)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.bodyOpacity)
                     font.pixelSize: IslandNoticeViewLook.cardLineFontSize
                     horizontalAlignment: card.notice.bodyRightToLeft ? Text.AlignRight
                                                                      : Text.AlignLeft
@@ -169,7 +169,7 @@ Item {
                 symbol: "xmark"
                 size: IslandNoticeViewLook.closeFontSize
                 weight: Font.Bold
-                color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.closeSymbolOpacity)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.closeSymbolOpacity)
             }
         }
     }

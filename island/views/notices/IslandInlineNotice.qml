@@ -25,7 +25,7 @@ IslandNoticeCapsule {
             symbol: notice.viewModel.isLevel ? notice.viewModel.symbol : ""
             size: IslandChromeLook.noticeFontSize
             weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
     }
 
@@ -45,7 +45,7 @@ IslandNoticeCapsule {
         symbol: notice.viewModel.isLevel ? "" : notice.viewModel.symbol
         size: IslandChromeLook.noticeFontSize
         weight: Font.DemiBold
-        color: Theme.islandText
+        color: ThemeColours.islandText
     }
 
     Text {
@@ -54,7 +54,7 @@ IslandNoticeCapsule {
         width: Math.min(implicitWidth, notice.maximumTextWidth)
         text: notice.viewModel.text
         textFormat: Text.PlainText
-        color: Theme.islandText
+        color: ThemeColours.islandText
         font.pixelSize: IslandChromeLook.noticeFontSize
         font.weight: Font.DemiBold
         elide: Text.ElideRight

@@ -8,9 +8,9 @@ Rectangle {
 
     required property IslandInlineNoticeViewModel viewModel
 
-    implicitWidth: Math.max(notice.implicitWidth, 200) + 2 * Theme.spacingXxxl
-    implicitHeight: notice.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.islandFill
+    implicitWidth: Math.max(notice.implicitWidth, 200) + 2 * ThemeMetrics.spacingXxxl
+    implicitHeight: notice.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.islandFill
 
     IslandInlineNotice {
         id: notice

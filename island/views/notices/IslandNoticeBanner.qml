@@ -32,7 +32,7 @@ Item {
             height: IslandNoticeViewLook.glyphSize
             symbol: banner.notice.symbol
             tint: banner.notice.circleColor
-            foreground: Theme.islandFill
+            foreground: ThemeColours.islandFill
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -44,7 +44,7 @@ Item {
                 width: parent.width
                 text: banner.notice.title
                 textFormat: Text.PlainText
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 font.pixelSize: IslandNoticeViewLook.titleFontSize
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -58,7 +58,7 @@ Item {
                                                         banner.notice.countdownUntil, banner.now))
                       : banner.notice.detail
                 textFormat: Text.PlainText
-                color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.detailOpacity)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.detailOpacity)
                 font.pixelSize: IslandNoticeViewLook.detailFontSize
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
@@ -78,13 +78,13 @@ Item {
             id: buttons
 
             visible: banner.notice.hasButton
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             IslandRoundButton {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: banner.notice.hasRoundButton
                 symbol: banner.notice.roundButtonSymbol
-                diameter: Theme.islandDisplayRoundButton
+                diameter: ThemeMetrics.islandDisplayRoundButton
                 help: banner.notice.roundButtonHelp
                 onClicked: banner.notice.pressRoundButton()
             }
@@ -103,7 +103,7 @@ Item {
             visible: !banner.notice.hasButton && text !== ""
             text: banner.notice.percentText
             textFormat: Text.PlainText
-            color: banner.notice.percentWarning ? IslandNoticeViewLook.warningRed : Theme.islandText
+            color: banner.notice.percentWarning ? IslandNoticeViewLook.warningRed : ThemeColours.islandText
             font.pixelSize: IslandNoticeViewLook.percentFontSize
             font.weight: Font.Bold
         }

@@ -28,7 +28,7 @@ Item {
                 symbol: level.notice.symbol
                 size: IslandNoticeViewLook.rowFontSize
                 weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
         }
         IslandSegmentedBar {
@@ -46,7 +46,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: level.notice.levelNumber
             textFormat: Text.PlainText
-            color: Theme.withAlpha(Theme.islandText,
+            color: ThemeColours.withAlpha(ThemeColours.islandText,
                                    level.notice.dimmed ? IslandNoticeViewLook.levelNumberMutedOpacity
                                                        : IslandNoticeViewLook.levelNumberOpacity)
             font.pixelSize: IslandNoticeViewLook.levelNumberFontSize

@@ -45,7 +45,7 @@ Item {
                     width: parent.width - globe.width - IslandNoticeViewLook.translationSpacing
                     text: card.notice.languageText
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.languageOpacity)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.languageOpacity)
                     font.pixelSize: IslandNoticeViewLook.translationHeaderFontSize
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -91,7 +91,7 @@ Item {
                 width: parent.width
                 text: card.notice.translation
                 textFormat: Text.PlainText
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 font.pixelSize: IslandNoticeViewLook.translationFontSize
                 wrapMode: Text.Wrap
                 horizontalAlignment: card.notice.translationRightToLeft ? Text.AlignRight
@@ -105,7 +105,7 @@ Item {
             visible: card.notice.originalHeight > 0
             text: card.notice.original
             textFormat: Text.PlainText
-            color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.originalOpacity)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.originalOpacity)
             font.pixelSize: IslandNoticeViewLook.originalFontSize
             wrapMode: Text.Wrap
             elide: Text.ElideRight

@@ -123,7 +123,7 @@ Item {
                                     - IslandNoticeViewLook.rowSpacing)
                     text: view.notice.title
                     textFormat: Text.PlainText
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     font.pixelSize: IslandNoticeViewLook.rowFontSize
                     font.weight: Font.DemiBold
                     fontSizeMode: Text.HorizontalFit
@@ -160,7 +160,7 @@ Item {
                     width: parent.width - messageSymbol.width - IslandNoticeViewLook.messageSpacing
                     text: view.notice.title
                     textFormat: Text.PlainText
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     font.pixelSize: IslandNoticeViewLook.rowFontSize
                     font.weight: Font.Medium
                     wrapMode: Text.Wrap

@@ -25,7 +25,7 @@ Item {
         id: segments
 
         height: parent.height
-        spacing: Theme.spacingXxs
+        spacing: ThemeMetrics.spacingXxs
 
         Repeater {
             model: Math.max(bar.count, 0)
@@ -42,15 +42,15 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: IslandNoticeViewLook.segmentRadius
-                    color: Theme.withAlpha(Theme.islandText, IslandNoticeViewLook.trackOpacity)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.trackOpacity)
                 }
                 Rectangle {
                     width: parent.width * segment.share
                     height: parent.height
                     radius: IslandNoticeViewLook.segmentRadius
-                    color: bar.dimmed ? Theme.withAlpha(Theme.islandText,
+                    color: bar.dimmed ? ThemeColours.withAlpha(ThemeColours.islandText,
                                                         IslandNoticeViewLook.dimmedFillOpacity)
-                                      : Theme.islandText
+                                      : ThemeColours.islandText
 
                     Behavior on width {
                         NumberAnimation {

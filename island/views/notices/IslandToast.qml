@@ -26,7 +26,7 @@ Item {
                             toast.maximumWidth - 2 * IslandChromeLook.capsulePadding)
             text: toast.text
             textFormat: Text.PlainText
-            color: Theme.islandText
+            color: ThemeColours.islandText
             font.pixelSize: IslandChromeLook.noticeFontSize
             font.weight: Font.DemiBold
             elide: Text.ElideRight

@@ -6,14 +6,14 @@ import Korvane.Ui
 
 Rectangle {
     implicitWidth: 360
-    implicitHeight: column.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.islandFill
+    implicitHeight: column.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.islandFill
 
     Column {
         id: column
 
         anchors.centerIn: parent
-        spacing: Theme.spacingXl
+        spacing: ThemeMetrics.spacingXl
 
         IslandToast {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -26,7 +26,7 @@ IslandButton {
             anchors.fill: parent
             anchors.leftMargin: IslandNotificationsLook.appRowPadding
             anchors.rightMargin: IslandNotificationsLook.appRowPadding
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             Item {
                 anchors.verticalCenter: parent.verticalCenter
@@ -45,18 +45,18 @@ IslandButton {
                     anchors.centerIn: parent
                     visible: row.entry.icon === ""
                     symbol: row.entry.symbol
-                    size: Theme.fontCallout
+                    size: ThemeType.fontCallout
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.7)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                 }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - IslandNotificationsLook.appIconSize - count.width
-                       - 2 * Theme.spacingM
+                       - 2 * ThemeMetrics.spacingM
                 text: row.entry.name
                 textFormat: Text.PlainText
-                color: Theme.withAlpha(Theme.islandText, row.entry.selected ? 1 : 0.85)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, row.entry.selected ? 1 : 0.85)
                 font.pixelSize: IslandNotificationsLook.appNameFontSize
                 font.weight: row.entry.selected ? Font.DemiBold : Font.Medium
                 elide: Text.ElideRight
@@ -66,7 +66,7 @@ IslandButton {
 
                 anchors.verticalCenter: parent.verticalCenter
                 width: row.entry.unread ? Math.max(IslandNotificationsLook.countCapsuleWidth,
-                                                   countText.implicitWidth + 2 * Theme.spacingXs)
+                                                   countText.implicitWidth + 2 * ThemeMetrics.spacingXs)
                                         : countText.implicitWidth
                 height: IslandNotificationsLook.countCapsuleHeight
                 radius: height / 2
@@ -77,7 +77,7 @@ IslandButton {
 
                     anchors.centerIn: parent
                     text: row.entry.count
-                    color: row.entry.unread ? Theme.islandText : Theme.withAlpha(Theme.islandText, 0.35)
+                    color: row.entry.unread ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                     font.pixelSize: row.entry.unread ? IslandNotificationsLook.unreadCountFontSize
                                                      : IslandNotificationsLook.countFontSize
                     font.weight: row.entry.unread ? Font.Bold : Font.DemiBold

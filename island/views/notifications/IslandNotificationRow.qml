@@ -43,9 +43,9 @@ Item {
 
     Row {
         anchors.fill: parent
-        anchors.leftMargin: Theme.spacingS
-        anchors.rightMargin: Theme.spacingS
-        spacing: Theme.spacingM
+        anchors.leftMargin: ThemeMetrics.spacingS
+        anchors.rightMargin: ThemeMetrics.spacingS
+        spacing: ThemeMetrics.spacingM
 
         IslandButton {
             id: dot
@@ -68,7 +68,7 @@ Item {
                     radius: width / 2
                     color: row.row.unread ? IslandNotificationsLook.unreadBlue : "transparent"
                     border.width: row.row.unread ? 0 : 1
-                    border.color: row.hovered ? Theme.withAlpha(Theme.islandText, 0.45)
+                    border.color: row.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                                               : "transparent"
                 }
             }
@@ -92,8 +92,8 @@ Item {
                 visible: row.row.icon === ""
                 scale: IslandNotificationsLook.rowIconSize / implicitWidth
                 symbol: "app.badge.fill"
-                tint: Theme.withAlpha(Theme.islandText, 0.16)
-                foreground: Theme.islandText
+                tint: ThemeColours.withAlpha(ThemeColours.islandText, 0.16)
+                foreground: ThemeColours.islandText
             }
         }
 
@@ -102,18 +102,18 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - IslandNotificationsLook.dotColumnWidth
-                   - IslandNotificationsLook.rowIconSize - 2 * Theme.spacingM
+                   - IslandNotificationsLook.rowIconSize - 2 * ThemeMetrics.spacingM
             spacing: IslandNoticeViewLook.cardLineSpacing
 
             Row {
                 width: parent.width
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
 
                 Text {
-                    width: parent.width - trailing.width - Theme.spacingM
+                    width: parent.width - trailing.width - ThemeMetrics.spacingM
                     text: row.row.headline
                     textFormat: Text.PlainText
-                    color: Theme.withAlpha(Theme.islandText, row.row.unread ? 1 : 0.75)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, row.row.unread ? 1 : 0.75)
                     font.pixelSize: IslandNotificationsLook.headlineFontSize
                     font.weight: row.row.unread ? Font.DemiBold : Font.Medium
                     horizontalAlignment: row.row.headlineRightToLeft ? Text.AlignRight
@@ -135,7 +135,7 @@ Item {
                         visible: !row.hovered
                         text: row.row.time
                         textFormat: Text.PlainText
-                        color: Theme.withAlpha(Theme.islandText, 0.4)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                         font.pixelSize: IslandNotificationsLook.timeFontSize
                         font.weight: Font.Medium
                     }
@@ -162,7 +162,7 @@ Item {
                                 symbol: "xmark"
                                 size: IslandNoticeViewLook.closeFontSize
                                 weight: Font.Bold
-                                color: Theme.withAlpha(Theme.islandText, 0.85)
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                             }
                         }
                     }
@@ -173,7 +173,7 @@ Item {
                 visible: text !== ""
                 text: row.row.detail
                 textFormat: Text.PlainText
-                color: Theme.withAlpha(Theme.islandText, row.row.unread ? 0.6 : 0.45)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, row.row.unread ? 0.6 : 0.45)
                 font.pixelSize: IslandNotificationsLook.detailFontSize
                 horizontalAlignment: row.row.detailRightToLeft ? Text.AlignRight : Text.AlignLeft
                 elide: row.row.detailRightToLeft ? Text.ElideLeft : Text.ElideRight

@@ -45,30 +45,30 @@ Item {
 
         Column {
             anchors.centerIn: parent
-            width: parent.width - 2 * Theme.spacingXxl
-            spacing: Theme.spacingS
+            width: parent.width - 2 * ThemeMetrics.spacingXxl
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 symbol: "bell.slash"
                 size: IslandNotificationsLook.emptySymbolSize
                 weight: Font.Medium
-                color: Theme.withAlpha(Theme.islandText, 0.35)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
             }
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("No Notifications")
-                color: Theme.islandText
-                font.pixelSize: Theme.fontBody
+                color: ThemeColours.islandText
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
             }
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Notifications that come to the top of the screen are listed here until Korvane quits.")
-                color: Theme.withAlpha(Theme.islandText, 0.55)
-                font.pixelSize: Theme.fontCallout
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                font.pixelSize: ThemeType.fontCallout
                 wrapMode: Text.Wrap
             }
         }
@@ -85,9 +85,9 @@ Item {
 
             ListView {
                 anchors.fill: parent
-                anchors.margins: Theme.spacingS
+                anchors.margins: ThemeMetrics.spacingS
                 clip: true
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
                 model: page.notifications ? page.notifications.apps : []
                 ScrollBar.vertical: ScrollBar {}
 
@@ -109,24 +109,24 @@ Item {
 
             Column {
                 anchors.fill: parent
-                anchors.margins: Theme.spacingM
-                spacing: Theme.spacingXs
+                anchors.margins: ThemeMetrics.spacingM
+                spacing: ThemeMetrics.spacingXs
 
                 Row {
                     id: header
 
-                    x: Theme.spacingS
-                    width: parent.width - 2 * Theme.spacingS
+                    x: ThemeMetrics.spacingS
+                    width: parent.width - 2 * ThemeMetrics.spacingS
                     height: IslandNotificationsLook.headerHeight
-                    spacing: Theme.spacingM
+                    spacing: ThemeMetrics.spacingM
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, header.width - unread.width - actions.width
-                                        - 3 * Theme.spacingM)
+                                        - 3 * ThemeMetrics.spacingM)
                         text: page.notifications ? page.notifications.title : ""
                         textFormat: Text.PlainText
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         font.pixelSize: IslandNotificationsLook.headerTitleFontSize
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
@@ -150,7 +150,7 @@ Item {
                         id: actions
 
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         IslandNotificationsTextButton {
                             visible: page.notifications !== null
@@ -174,7 +174,7 @@ Item {
                             onClicked: page.notifications.clearAll()
 
                             contentItem: Rectangle {
-                                implicitWidth: clearAllText.implicitWidth + 2 * Theme.spacingM
+                                implicitWidth: clearAllText.implicitWidth + 2 * ThemeMetrics.spacingM
                                 implicitHeight: IslandNotificationsLook.clearAllHeight
                                 radius: height / 2
                                 color: IslandNotificationsLook.clearAllRed
@@ -184,7 +184,7 @@ Item {
 
                                     anchors.centerIn: parent
                                     text: qsTr("Clear All")
-                                    color: Theme.islandText
+                                    color: ThemeColours.islandText
                                     font.pixelSize: IslandNotificationsLook.countFontSize
                                     font.weight: Font.DemiBold
                                 }
@@ -197,7 +197,7 @@ Item {
                     width: parent.width
                     height: parent.height - header.height - parent.spacing
                     clip: true
-                    spacing: Theme.spacingXxs
+                    spacing: ThemeMetrics.spacingXxs
                     model: page.notifications ? page.notifications.rows : []
                     ScrollBar.vertical: ScrollBar {}
 

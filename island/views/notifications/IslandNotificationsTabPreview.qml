@@ -10,15 +10,15 @@ Rectangle {
     // The preview's view model: `tabs`, the bells to show.
     property var viewModel
 
-    implicitWidth: row.implicitWidth + 2 * Theme.spacingXxl
-    implicitHeight: row.implicitHeight + 2 * Theme.spacingXxl
-    color: Theme.islandFill
+    implicitWidth: row.implicitWidth + 2 * ThemeMetrics.spacingXxl
+    implicitHeight: row.implicitHeight + 2 * ThemeMetrics.spacingXxl
+    color: ThemeColours.islandFill
 
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: Theme.spacingXxl
+        spacing: ThemeMetrics.spacingXxl
 
         Repeater {
             model: preview.viewModel.tabs

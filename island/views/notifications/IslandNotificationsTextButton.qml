@@ -14,7 +14,7 @@ IslandButton {
 
     contentItem: Text {
         text: button.title
-        color: Theme.withAlpha(Theme.islandText, button.hovered ? 0.9 : 0.55)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, button.hovered ? 0.9 : 0.55)
         font.pixelSize: IslandNotificationsLook.textButtonFontSize
         font.weight: Font.DemiBold
     }

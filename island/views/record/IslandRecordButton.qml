@@ -18,7 +18,7 @@ IslandButton {
     required property var record
 
     // The looks' sizes: the idle symbol in its 28-point circle, the capsule's label.
-    readonly property real faceSize: Theme.islandToolButtonSize
+    readonly property real faceSize: ThemeMetrics.islandToolButtonSize
     readonly property real idleSymbolSize: 13
     readonly property real capsuleFont: 12
     readonly property bool hasCapsule: record.capsule !== IslandRecordViewModel.NoCapsule
@@ -66,7 +66,7 @@ IslandButton {
 
     contentItem: Item {
         implicitWidth: button.hasCapsule ? Math.max(button.faceSize,
-                                                    label.implicitWidth + 2 * Theme.islandRecordCapsuleMargin)
+                                                    label.implicitWidth + 2 * ThemeMetrics.islandRecordCapsuleMargin)
                                          : button.faceSize
         implicitHeight: button.faceSize
 
@@ -76,7 +76,7 @@ IslandButton {
             symbol: button.record.buttonSymbol
             size: button.idleSymbolSize
             weight: Font.Medium
-            color: Theme.withAlpha(Theme.islandText, 0.88)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
         }
 
         Rectangle {
@@ -84,21 +84,21 @@ IslandButton {
             visible: button.hasCapsule
             radius: height / 2
             color: button.record.capsule === IslandRecordViewModel.Orange
-                   ? Theme.islandOrange
-                   : Theme.islandRecordingRed
+                   ? ThemeColours.islandOrange
+                   : ThemeColours.islandRecordingRed
 
             Row {
                 id: label
 
                 anchors.centerIn: parent
-                spacing: Theme.islandRecordCapsuleSpacing
+                spacing: ThemeMetrics.islandRecordCapsuleSpacing
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: button.record.buttonSymbol
                     size: button.capsuleFont
                     weight: Font.Bold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     opacity: button.record.symbolOpacity
 
                     Behavior on opacity {
@@ -117,7 +117,7 @@ IslandButton {
                     textFormat: Text.PlainText
                     font.pixelSize: button.capsuleFont
                     font.bold: true
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                 }
             }
         }

@@ -68,7 +68,7 @@ Item {
 
             Column {
                 width: parent.width
-                spacing: Theme.spacingL
+                spacing: ThemeMetrics.spacingL
 
                 Item {
                     width: parent.width
@@ -81,7 +81,7 @@ Item {
                     }
                     IslandMenuSettingsButton {
                         anchors.right: parent.right
-                        anchors.rightMargin: -Theme.spacingXs
+                        anchors.rightMargin: -ThemeMetrics.spacingXs
                         anchors.verticalCenter: parent.verticalCenter
                         title: menu.record.settingsTitle
                         onClicked: menu.record.openRecordingSettings()
@@ -92,7 +92,7 @@ Item {
                     id: modes
 
                     width: parent.width
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     Repeater {
                         model: menu.record.modeTiles
@@ -114,13 +114,13 @@ Item {
 
                             contentItem: Rectangle {
                                 implicitHeight: 58
-                                radius: Theme.islandRecordTileRadius
-                                color: Theme.withAlpha(Theme.islandHighlight, 0.09)
+                                radius: ThemeMetrics.islandRecordTileRadius
+                                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.09)
 
                                 Column {
                                     anchors.centerIn: parent
-                                    width: parent.width - 2 * Theme.spacingS
-                                    spacing: Theme.spacingS
+                                    width: parent.width - 2 * ThemeMetrics.spacingS
+                                    spacing: ThemeMetrics.spacingS
 
                                     Item {
                                         width: parent.width
@@ -131,7 +131,7 @@ Item {
                                             symbol: tile.modelData.symbol
                                             size: 17
                                             weight: Font.Medium
-                                            color: Theme.islandText
+                                            color: ThemeColours.islandText
                                         }
                                     }
                                     Text {
@@ -139,9 +139,9 @@ Item {
                                         horizontalAlignment: Text.AlignHCenter
                                         text: tile.modelData.title
                                         textFormat: Text.PlainText
-                                        font.pixelSize: Theme.fontCallout
+                                        font.pixelSize: ThemeType.fontCallout
                                         font.weight: Font.DemiBold
-                                        color: Theme.islandText
+                                        color: ThemeColours.islandText
                                         maximumLineCount: 1
                                         fontSizeMode: Text.HorizontalFit
                                         minimumPixelSize: Math.floor(12 * 0.8)
@@ -157,7 +157,7 @@ Item {
                     id: options
 
                     width: parent.width
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     Repeater {
                         model: menu.record.toggles

@@ -16,7 +16,7 @@ Item {
 
     required property IslandRecordingCardViewModel card
     property bool confirmingDiscard: false
-    readonly property color tint: card.paused ? Theme.islandOrange : Theme.islandRecordingRed
+    readonly property color tint: card.paused ? ThemeColours.islandOrange : ThemeColours.islandRecordingRed
 
     // The red capsule stands 4 seconds, then the trash and Pause come back.
     Timer {
@@ -41,7 +41,7 @@ Item {
 
         size: 11
         weight: Font.DemiBold
-        color: Theme.withAlpha(Theme.islandText, 0.55)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
         Accessible.name: help
         ToolTip.text: help
         ToolTip.visible: audioHover.hovered
@@ -56,18 +56,18 @@ Item {
     Column {
         anchors.fill: parent
         visible: content.card.content === IslandRecordingCardViewModel.Controls
-        spacing: Theme.spacingL
+        spacing: ThemeMetrics.spacingL
 
         Row {
             width: parent.width
             height: Math.max(clock.implicitHeight, side.implicitHeight)
-            spacing: Theme.spacingL
+            spacing: ThemeMetrics.spacingL
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 12
                 height: 12
-                radius: Theme.islandRecordingBadgeRadius
+                radius: ThemeMetrics.islandRecordingBadgeRadius
                 color: content.tint
                 opacity: content.card.paused ? 1 : 0.95
             }
@@ -77,9 +77,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: content.card.clock
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandRecordingClockFont
+                font.pixelSize: ThemeType.islandRecordingClockFont
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
             Item {
                 width: Math.max(0, parent.width - 12 - clock.width - side.width - 3 * parent.spacing)
@@ -89,19 +89,19 @@ Item {
                 id: side
 
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.islandRecordingTightSpacing
+                spacing: ThemeMetrics.islandRecordingTightSpacing
 
                 Text {
                     anchors.right: parent.right
                     text: content.card.statusWord
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.DemiBold
                     color: content.tint
                 }
                 Row {
                     anchors.right: parent.right
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     AudioSymbol {
                         symbol: content.card.microphoneSymbol
@@ -117,23 +117,23 @@ Item {
 
         Row {
             width: parent.width
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: content.card.targetSymbol
                 size: 12
                 weight: Font.Medium
-                color: Theme.withAlpha(Theme.islandText, 0.6)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 18
                 text: content.card.caption
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
+                font.pixelSize: ThemeType.fontCallout
                 font.weight: Font.Medium
-                color: Theme.withAlpha(Theme.islandText, 0.6)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
                 maximumLineCount: 1
                 elide: Text.ElideMiddle
             }
@@ -154,7 +154,7 @@ Item {
             Row {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
 
                 IslandCapsuleButton {
                     visible: !content.confirmingDiscard
@@ -199,14 +199,14 @@ Item {
 
                 Behavior on opacity {
                     NumberAnimation {
-                        duration: Theme.spring020.duration
-                        easing: Theme.spring020.easing
+                        duration: ThemeMotion.spring020.duration
+                        easing: ThemeMotion.spring020.easing
                     }
                 }
                 Behavior on scale {
                     NumberAnimation {
-                        duration: Theme.spring020.duration
-                        easing: Theme.spring020.easing
+                        duration: ThemeMotion.spring020.duration
+                        easing: ThemeMotion.spring020.easing
                     }
                 }
 
@@ -214,7 +214,7 @@ Item {
                     implicitWidth: discardText.implicitWidth + 24
                     implicitHeight: 28
                     radius: height / 2
-                    color: Theme.withAlpha(Theme.islandRecordingRed, 0.85)
+                    color: ThemeColours.withAlpha(ThemeColours.islandRecordingRed, 0.85)
 
                     Text {
                         id: discardText
@@ -222,9 +222,9 @@ Item {
                         anchors.centerIn: parent
                         text: qsTr("Stop and Discard")
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCallout
+                        font.pixelSize: ThemeType.fontCallout
                         font.weight: Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         maximumLineCount: 1
                     }
                 }
@@ -236,7 +236,7 @@ Item {
     Row {
         anchors.fill: parent
         visible: content.card.content === IslandRecordingCardViewModel.Saving
-        spacing: Theme.spacingL
+        spacing: ThemeMetrics.spacingL
 
         BusyIndicator {
             anchors.verticalCenter: parent.verticalCenter
@@ -248,9 +248,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Saving the recording…")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandRecordingTitleFont
+            font.pixelSize: ThemeType.islandRecordingTitleFont
             font.weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
     }
 
@@ -270,27 +270,27 @@ Item {
     Row {
         anchors.fill: parent
         visible: content.card.content === IslandRecordingCardViewModel.Failure
-        spacing: Theme.spacingXl
+        spacing: ThemeMetrics.spacingXl
 
         Rectangle {
             width: 40
             height: 40
-            radius: Theme.islandRecordingCapsuleRadius
-            color: Theme.withAlpha(Theme.islandText, 0.08)
+            radius: ThemeMetrics.islandRecordingCapsuleRadius
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: content.card.failureSymbol
                 size: 20
                 weight: Font.Medium
-                color: Theme.islandRecordingRed
+                color: ThemeColours.islandRecordingRed
             }
         }
 
         Column {
             width: parent.width - 40 - parent.spacing
             height: parent.height
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             Item {
                 width: parent.width
@@ -303,16 +303,16 @@ Item {
                     anchors.right: failureClose.left
                     text: content.card.failureTitle
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandRecordingTitleFont
+                    font.pixelSize: ThemeType.islandRecordingTitleFont
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     wrapMode: Text.WordWrap
                 }
                 IslandIconButton {
                     id: failureClose
 
                     anchors.right: parent.right
-                    anchors.rightMargin: -Theme.spacingXs
+                    anchors.rightMargin: -ThemeMetrics.spacingXs
                     y: -4
                     symbol: "xmark"
                     size: 10
@@ -324,8 +324,8 @@ Item {
                 width: parent.width
                 text: content.card.failureMessage
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
-                color: Theme.withAlpha(Theme.islandText, 0.55)
+                font.pixelSize: ThemeType.fontCallout
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 wrapMode: Text.WordWrap
             }
             Item {

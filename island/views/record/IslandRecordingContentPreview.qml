@@ -12,11 +12,11 @@ Rectangle {
 
     implicitWidth: 420
     implicitHeight: 220
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     Column {
         anchors.centerIn: parent
-        spacing: Theme.spacingL
+        spacing: ThemeMetrics.spacingL
 
         IslandRecordingStrip {
             width: 200

@@ -51,10 +51,10 @@ Item {
                 y: parent.atBottom ? 6 : parent.height - height - 6
                 width: toastText.implicitWidth + 24
                 height: 24
-                radius: Theme.islandRecordingPeekRadius
-                color: Theme.islandRecordingPeekFill
+                radius: ThemeMetrics.islandRecordingPeekRadius
+                color: ThemeColours.islandRecordingPeekFill
                 border.width: 1
-                border.color: Theme.withAlpha(Theme.islandText, 0.1)
+                border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
                 visible: opacity > 0
                 opacity: shown.card.toast !== "" ? 1 : 0
 
@@ -64,10 +64,10 @@ Item {
                     id: toastFade
 
                     NumberAnimation {
-                        duration: toastFade.targetValue > 0 ? Theme.islandToastIn.duration
-                                                            : Theme.islandToastOut.duration
-                        easing: toastFade.targetValue > 0 ? Theme.islandToastIn.easing
-                                                          : Theme.islandToastOut.easing
+                        duration: toastFade.targetValue > 0 ? ThemeMotion.islandToastIn.duration
+                                                            : ThemeMotion.islandToastOut.duration
+                        easing: toastFade.targetValue > 0 ? ThemeMotion.islandToastIn.easing
+                                                          : ThemeMotion.islandToastOut.easing
                     }
                 }
 
@@ -77,9 +77,9 @@ Item {
                     anchors.centerIn: parent
                     text: shown.card.toast
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                 }
             }
         }

@@ -33,7 +33,7 @@ Item {
         anchors.centerIn: parent
         symbol: "play.circle.fill"
         size: 28
-        color: Theme.islandText
+        color: ThemeColours.islandText
         opacity: poster.isHovered ? 1 : 0.8
         Accessible.ignored: true
 

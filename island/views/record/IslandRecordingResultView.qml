@@ -15,7 +15,7 @@ Row {
     required property var card
     property bool gif: false
 
-    spacing: Theme.spacingXl
+    spacing: ThemeMetrics.spacingXl
 
     IslandRecordingPoster {
         width: 188
@@ -30,7 +30,7 @@ Row {
     Column {
         width: Math.max(0, view.width - 188 - view.spacing)
         height: 124
-        spacing: view.gif ? Theme.spacingXs : 0
+        spacing: view.gif ? ThemeMetrics.spacingXs : 0
 
         Item {
             width: parent.width
@@ -42,9 +42,9 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.gif ? qsTr("GIF Ready") : view.card.summary
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandRecordingTitleFont
+                font.pixelSize: ThemeType.islandRecordingTitleFont
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 maximumLineCount: 1
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.floor(14 * 0.8)
@@ -64,7 +64,7 @@ Row {
 
         Row {
             visible: !view.gif
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
             width: parent.width
             ToolTip.text: view.card.folderHelp
             ToolTip.visible: folderHover.hovered
@@ -78,16 +78,16 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "folder.fill"
                 size: 12
-                color: Theme.withAlpha(Theme.islandText, 0.55)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 20
                 text: view.card.folderName
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
+                font.pixelSize: ThemeType.fontCallout
                 font.weight: Font.Medium
-                color: Theme.withAlpha(Theme.islandText, 0.6)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -98,9 +98,9 @@ Row {
             width: parent.width
             text: view.card.gifName
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontCallout
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.Medium
-            color: Theme.withAlpha(Theme.islandText, 0.6)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
             wrapMode: Text.WrapAnywhere
             maximumLineCount: 2
             elide: Text.ElideMiddle
@@ -115,10 +115,10 @@ Row {
         Column {
             id: buttons
 
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             Row {
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
 
                 IslandRoundButton {
                     visible: !view.gif
@@ -142,7 +142,7 @@ Row {
             }
             Row {
                 visible: !view.gif
-                spacing: Theme.spacingM
+                spacing: ThemeMetrics.spacingM
 
                 IslandRoundButton {
                     visible: view.card.offersGif

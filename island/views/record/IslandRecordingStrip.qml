@@ -11,7 +11,7 @@ Item {
 
     // An IslandRecordingCardViewModel.
     required property var card
-    readonly property color tint: card.stripPaused ? Theme.islandOrange : Theme.islandRecordingRed
+    readonly property color tint: card.stripPaused ? ThemeColours.islandOrange : ThemeColours.islandRecordingRed
 
     implicitHeight: card.stripHeight
     Accessible.role: Accessible.StaticText
@@ -21,7 +21,7 @@ Item {
         id: indicator
 
         anchors.left: parent.left
-        anchors.leftMargin: Theme.spacingL
+        anchors.leftMargin: ThemeMetrics.spacingL
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(9, symbol.implicitWidth)
         height: Math.max(9, symbol.implicitHeight)
@@ -42,8 +42,8 @@ Item {
             visible: strip.card.stripSymbol === ""
             width: 9
             height: 9
-            radius: Theme.islandRecordingDotRadius
-            color: Theme.islandRecordingRed
+            radius: ThemeMetrics.islandRecordingDotRadius
+            color: ThemeColours.islandRecordingRed
             opacity: strip.card.dotLit ? 1 : 0.35
 
             Behavior on opacity {
@@ -57,13 +57,13 @@ Item {
 
     Text {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingL
+        anchors.rightMargin: ThemeMetrics.spacingL
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         horizontalAlignment: Text.AlignRight
         text: strip.card.stripText
         textFormat: Text.PlainText
-        font.pixelSize: Theme.fontSubheadline
+        font.pixelSize: ThemeType.fontSubheadline
         font.weight: Font.Bold
         color: strip.tint
         maximumLineCount: 1

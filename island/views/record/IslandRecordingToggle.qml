@@ -15,8 +15,8 @@ IslandButton {
     required property var option
 
     readonly property real radiusSize: 10
-    readonly property color content: option.isOn ? Theme.islandFill
-                                                 : Theme.withAlpha(Theme.islandText, 0.85)
+    readonly property color content: option.isOn ? ThemeColours.islandFill
+                                                 : ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
 
     kind: IslandButtonStyle.Rounded
     cornerRadius: radiusSize
@@ -30,14 +30,14 @@ IslandButton {
     contentItem: Rectangle {
         implicitHeight: Math.max(36, row.implicitHeight + 8)
         radius: toggle.radiusSize
-        color: toggle.option.isOn ? Theme.islandText : Theme.withAlpha(Theme.islandHighlight, 0.09)
+        color: toggle.option.isOn ? ThemeColours.islandText : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.09)
 
         Row {
             id: row
 
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 14)
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             Item {
                 anchors.verticalCenter: parent.verticalCenter
@@ -59,7 +59,7 @@ IslandButton {
                 width: Math.min(implicitWidth, row.parent.width - 14 - 16 - row.spacing)
                 text: toggle.option.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontSubheadline
+                font.pixelSize: ThemeType.fontSubheadline
                 font.weight: Font.DemiBold
                 color: toggle.content
                 wrapMode: Text.WordWrap

@@ -18,8 +18,8 @@ IslandButton {
     // An IslandScreenshotViewModel.
     required property var screenshot
     readonly property bool dark: screenshot.fill !== IslandScreenshotViewModel.Clear
-    readonly property color content: dark ? Theme.islandOnAccent
-                                          : Theme.withAlpha(Theme.islandText, 0.88)
+    readonly property color content: dark ? ThemeColours.islandOnAccent
+                                          : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
 
     kind: IslandButtonStyle.Tab
     ToolTip.text: screenshot.buttonHelp
@@ -64,19 +64,19 @@ IslandButton {
     }
 
     contentItem: Rectangle {
-        implicitWidth: Theme.islandToolButtonSize
-        implicitHeight: Theme.islandToolButtonSize
+        implicitWidth: ThemeMetrics.islandToolButtonSize
+        implicitHeight: ThemeMetrics.islandToolButtonSize
         radius: height / 2
         color: button.screenshot.fill === IslandScreenshotViewModel.Accent
-               ? Theme.screenshotAccent
-               : button.screenshot.fill === IslandScreenshotViewModel.White ? Theme.islandText
+               ? IslandScreenshotsTheme.accent
+               : button.screenshot.fill === IslandScreenshotViewModel.White ? ThemeColours.islandText
                                                                             : "transparent"
 
         IslandSymbol {
             anchors.centerIn: parent
             visible: button.screenshot.buttonText === ""
             symbol: button.screenshot.buttonSymbol
-            size: Theme.islandScreenshotSymbolFont
+            size: IslandScreenshotsTheme.symbolFont
             weight: Font.Medium
             color: button.content
         }
@@ -88,7 +88,7 @@ IslandButton {
             visible: button.screenshot.buttonText !== ""
             text: button.screenshot.buttonText
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandScreenshotSecondsFont
+            font.pixelSize: IslandScreenshotsTheme.secondsFont
             font.bold: true
             color: button.content
 

@@ -14,7 +14,7 @@ Row {
     // An IslandScreenshotViewModel.
     required property var screenshot
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     Repeater {
         model: modes.screenshot.modeTiles
@@ -27,7 +27,7 @@ Row {
 
             anchors.verticalCenter: parent.verticalCenter
             kind: IslandButtonStyle.Rounded
-            cornerRadius: Theme.islandScreenshotTileRadius
+            cornerRadius: IslandScreenshotsTheme.tileRadius
             ToolTip.text: modelData.help
             ToolTip.visible: tile.hovered
             ToolTip.delay: 500
@@ -37,24 +37,24 @@ Row {
             contentItem: Rectangle {
                 implicitWidth: 76
                 implicitHeight: 58
-                radius: Theme.islandScreenshotTileRadius
-                color: Theme.withAlpha(Theme.islandHighlight, 0.09)
+                radius: IslandScreenshotsTheme.tileRadius
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.09)
 
                 Column {
                     anchors.centerIn: parent
-                    width: parent.width - 2 * Theme.spacingS
-                    spacing: Theme.spacingS
+                    width: parent.width - 2 * ThemeMetrics.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     Item {
                         width: parent.width
-                        height: Theme.islandScreenshotModeSymbolBox
+                        height: IslandScreenshotsTheme.modeSymbolBox
 
                         IslandSymbol {
                             anchors.centerIn: parent
                             symbol: tile.modelData.symbol
-                            size: Theme.islandScreenshotModeSymbolFont
+                            size: IslandScreenshotsTheme.modeSymbolFont
                             weight: Font.Medium
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                         }
                     }
                     Text {
@@ -62,12 +62,12 @@ Row {
                         horizontalAlignment: Text.AlignHCenter
                         text: tile.modelData.title
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCallout
+                        font.pixelSize: ThemeType.fontCallout
                         font.weight: Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         maximumLineCount: 1
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.floor(Theme.fontCallout * 0.8)
+                        minimumPixelSize: Math.floor(ThemeType.fontCallout * 0.8)
                         elide: Text.ElideRight
                     }
                 }

@@ -28,7 +28,7 @@ Item {
             IslandPeekStack {
                 anchors.fill: parent
                 atBottom: shown.atBottom
-                gap: Theme.spacingXs
+                gap: ThemeMetrics.spacingXs
                 strip: Item {
                     width: peek.width
                     height: shown.stripHeight
@@ -37,7 +37,7 @@ Item {
 
                     Item {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: peek.viewModel.strip.width - 2 * Theme.spacingXl
+                        width: peek.viewModel.strip.width - 2 * ThemeMetrics.spacingXl
                         height: parent.height
 
                         SymbolIcon {
@@ -46,7 +46,7 @@ Item {
                             symbol: "camera.viewfinder"
                             size: Math.max(1, shown.card.stripSymbolSize(shown.stripHeight))
                             weight: Font.DemiBold
-                            color: Theme.screenshotAccent
+                            color: IslandScreenshotsTheme.accent
                         }
                         SymbolIcon {
                             anchors.right: parent.right
@@ -54,7 +54,7 @@ Item {
                             symbol: "checkmark"
                             size: Math.max(1, shown.card.checkmarkSize(shown.stripHeight))
                             weight: Font.Bold
-                            color: Theme.withAlpha(Theme.islandText, 0.7)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                             opacity: shown.card.checkmarkShown ? 1 : 0
                         }
                     }
@@ -73,13 +73,13 @@ Item {
 
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: shown.atBottom ? Theme.spacingS : parent.height - height - Theme.spacingS
-                width: toastText.implicitWidth + 2 * Theme.spacingXl
+                y: shown.atBottom ? ThemeMetrics.spacingS : parent.height - height - ThemeMetrics.spacingS
+                width: toastText.implicitWidth + 2 * ThemeMetrics.spacingXl
                 height: 24
                 radius: height / 2
-                color: Theme.islandRecordingPeekFill
+                color: ThemeColours.islandRecordingPeekFill
                 border.width: 1
-                border.color: Theme.withAlpha(Theme.islandText, 0.1)
+                border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
                 visible: opacity > 0
                 opacity: shown.card.toast !== "" ? 1 : 0
 
@@ -89,10 +89,10 @@ Item {
                     id: toastFade
 
                     NumberAnimation {
-                        duration: toastFade.targetValue > 0 ? Theme.islandToastIn.duration
-                                                            : Theme.islandToastOut.duration
-                        easing: toastFade.targetValue > 0 ? Theme.islandToastIn.easing
-                                                          : Theme.islandToastOut.easing
+                        duration: toastFade.targetValue > 0 ? ThemeMotion.islandToastIn.duration
+                                                            : ThemeMotion.islandToastOut.duration
+                        easing: toastFade.targetValue > 0 ? ThemeMotion.islandToastIn.easing
+                                                          : ThemeMotion.islandToastOut.easing
                     }
                 }
 
@@ -102,9 +102,9 @@ Item {
                     anchors.centerIn: parent
                     text: shown.card.toast
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                 }
             }
         }

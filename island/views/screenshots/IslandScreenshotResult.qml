@@ -67,7 +67,7 @@ Item {
                 id: side
 
                 anchors.left: thumbnail.right
-                anchors.leftMargin: Theme.spacingXl
+                anchors.leftMargin: ThemeMetrics.spacingXl
                 anchors.right: parent.right
                 height: parent.height
 
@@ -78,9 +78,9 @@ Item {
                     anchors.right: close.left
                     text: result.card.sizeText
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandScreenshotTitleFont
+                    font.pixelSize: IslandScreenshotsTheme.titleFont
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     elide: Text.ElideRight
                 }
 
@@ -88,25 +88,25 @@ Item {
                     id: close
 
                     symbol: "xmark"
-                    size: Theme.fontCaption
+                    size: ThemeType.fontCaption
                     help: qsTr("Close")
                     onClicked: result.close()
 
                     anchors.right: parent.right
-                    anchors.rightMargin: -Theme.islandScreenshotCloseShift
+                    anchors.rightMargin: -IslandScreenshotsTheme.closeShift
                     anchors.verticalCenter: size.verticalCenter
-                    anchors.verticalCenterOffset: -Theme.islandScreenshotCloseShift
+                    anchors.verticalCenterOffset: -IslandScreenshotsTheme.closeShift
                 }
 
                 Column {
                     anchors.top: size.bottom
-                    anchors.topMargin: Theme.spacingHairline
-                    spacing: Theme.spacingHairline
+                    anchors.topMargin: ThemeMetrics.spacingHairline
+                    spacing: ThemeMetrics.spacingHairline
 
                     IslandScreenshotStatusLabel {
                         visible: result.card.copied
                         symbol: "checkmark.circle.fill"
-                        symbolColor: Theme.islandDoneGreen
+                        symbolColor: ThemeColours.islandDoneGreen
                         title: qsTr("Copied")
                         maximumWidth: side.width
                     }
@@ -115,7 +115,7 @@ Item {
 
                         visible: result.card.folderName !== ""
                         symbol: "folder.fill"
-                        symbolColor: Theme.withAlpha(Theme.islandText, 0.55)
+                        symbolColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                         title: result.card.folderName
                         maximumWidth: side.width
 
@@ -130,7 +130,7 @@ Item {
 
                 Column {
                     anchors.bottom: parent.bottom
-                    spacing: Theme.spacingM
+                    spacing: ThemeMetrics.spacingM
 
                     Repeater {
                         model: [result.card.firstRow, result.card.secondRow]
@@ -141,7 +141,7 @@ Item {
                             required property var modelData
                             required property int index
 
-                            spacing: Theme.spacingM
+                            spacing: ThemeMetrics.spacingM
 
                             Repeater {
                                 model: buttons.modelData
@@ -172,31 +172,31 @@ Item {
                 id: header
 
                 width: parent.width
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "checkmark.circle.fill"
-                    size: Theme.islandScreenshotTitleFont
+                    size: IslandScreenshotsTheme.titleFont
                     weight: Font.DemiBold
-                    color: Theme.islandDoneGreen
+                    color: ThemeColours.islandDoneGreen
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: header.width - Theme.islandScreenshotTitleFont - textClose.width
+                    width: header.width - IslandScreenshotsTheme.titleFont - textClose.width
                            - 2 * header.spacing
                     text: qsTr("Text copied")
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandScreenshotTitleFont
+                    font.pixelSize: IslandScreenshotsTheme.titleFont
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                     elide: Text.ElideRight
                 }
                 IslandIconButton {
                     id: textClose
 
                     symbol: "xmark"
-                    size: Theme.fontCaption
+                    size: ThemeType.fontCaption
                     help: qsTr("Close")
                     onClicked: result.close()
 
@@ -206,17 +206,17 @@ Item {
 
             Rectangle {
                 anchors.top: header.bottom
-                anchors.topMargin: Theme.spacingM
+                anchors.topMargin: ThemeMetrics.spacingM
                 anchors.bottom: parent.bottom
                 width: parent.width
-                radius: Theme.islandScreenshotTextBoxRadius
-                color: Theme.withAlpha(Theme.islandHighlight, 0.06)
+                radius: IslandScreenshotsTheme.textBoxRadius
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.06)
 
                 Flickable {
                     id: scroller
 
                     anchors.fill: parent
-                    anchors.margins: Theme.spacingM
+                    anchors.margins: ThemeMetrics.spacingM
                     clip: true
                     contentWidth: width
                     contentHeight: copied.implicitHeight
@@ -229,8 +229,8 @@ Item {
                         text: result.card.copiedText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        font.pixelSize: Theme.fontCallout
-                        color: Theme.withAlpha(Theme.islandText, 0.8)
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
                     }
                 }
             }
@@ -244,23 +244,23 @@ Item {
             Rectangle {
                 id: badge
 
-                width: Theme.islandScreenshotMessageCircle
-                height: Theme.islandScreenshotMessageCircle
+                width: IslandScreenshotsTheme.messageCircle
+                height: IslandScreenshotsTheme.messageCircle
                 radius: width / 2
-                color: Theme.withAlpha(Theme.islandHighlight, 0.08)
+                color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.08)
 
                 SymbolIcon {
                     anchors.centerIn: parent
                     symbol: result.card.messageSymbol
-                    size: Theme.islandScreenshotMessageSymbolFont
+                    size: IslandScreenshotsTheme.messageSymbolFont
                     weight: Font.Medium
-                    color: Theme.screenshotAccent
+                    color: IslandScreenshotsTheme.accent
                 }
             }
 
             Item {
                 anchors.left: badge.right
-                anchors.leftMargin: Theme.spacingXl
+                anchors.leftMargin: ThemeMetrics.spacingXl
                 anchors.right: parent.right
                 height: parent.height
 
@@ -269,38 +269,38 @@ Item {
 
                     anchors.left: parent.left
                     anchors.right: messageClose.left
-                    anchors.rightMargin: Theme.spacingM
+                    anchors.rightMargin: ThemeMetrics.spacingM
                     text: result.card.messageTitle
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.pixelSize: Theme.islandScreenshotTitleFont
+                    font.pixelSize: IslandScreenshotsTheme.titleFont
                     font.weight: Font.DemiBold
-                    color: Theme.islandText
+                    color: ThemeColours.islandText
                 }
 
                 IslandIconButton {
                     id: messageClose
 
                     symbol: "xmark"
-                    size: Theme.fontCaption
+                    size: ThemeType.fontCaption
                     help: qsTr("Close")
                     onClicked: result.close()
 
                     anchors.right: parent.right
-                    anchors.rightMargin: -Theme.islandScreenshotCloseShift
+                    anchors.rightMargin: -IslandScreenshotsTheme.closeShift
                     anchors.top: parent.top
-                    anchors.topMargin: -Theme.islandScreenshotCloseShift - Theme.spacingXs
+                    anchors.topMargin: -IslandScreenshotsTheme.closeShift - ThemeMetrics.spacingXs
                 }
 
                 Text {
                     anchors.top: title.bottom
-                    anchors.topMargin: Theme.spacingXs
+                    anchors.topMargin: ThemeMetrics.spacingXs
                     width: parent.width
                     text: result.card.messageText
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font.pixelSize: Theme.fontCallout
-                    color: Theme.withAlpha(Theme.islandText, 0.55)
+                    font.pixelSize: ThemeType.fontCallout
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 }
 
                 IslandCapsuleButton {

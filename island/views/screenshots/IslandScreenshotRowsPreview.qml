@@ -11,12 +11,12 @@ Rectangle {
 
     implicitWidth: 360
     implicitHeight: 140
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     Column {
         anchors.centerIn: parent
         width: modes.implicitWidth
-        spacing: Theme.spacingXl
+        spacing: ThemeMetrics.spacingXl
 
         IslandScreenshotModes {
             id: modes

@@ -41,11 +41,11 @@ Item {
     Rectangle {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.islandScreenshotCardInset
+        anchors.margins: IslandScreenshotsTheme.cardInset
         width: time.implicitWidth + 12
         height: 16
         radius: height / 2
-        color: Theme.withAlpha("black", 0.6)
+        color: ThemeColours.withAlpha("black", 0.6)
         opacity: card.marked ? 1 : 0
         visible: opacity > 0
 
@@ -62,9 +62,9 @@ Item {
             anchors.centerIn: parent
             text: card.entry.time
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontCaption
+            font.pixelSize: ThemeType.fontCaption
             font.weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
     }
 
@@ -73,7 +73,7 @@ Item {
 
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: Theme.islandScreenshotCardInset
+        anchors.margins: IslandScreenshotsTheme.cardInset
         kind: IslandButtonStyle.Tool
         opacity: card.marked ? 1 : 0
         visible: opacity > 0
@@ -93,14 +93,14 @@ Item {
             implicitWidth: 22
             implicitHeight: 22
             radius: width / 2
-            color: Theme.withAlpha("black", 0.65)
+            color: ThemeColours.withAlpha("black", 0.65)
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: "ellipsis"
                 size: 10
                 weight: Font.Bold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
         }
     }

@@ -18,7 +18,7 @@ Item {
     required property IslandScreenshotsPageModel shots
 
     // The spring of the glide under way: a page step, or the way back to the newest screenshot.
-    property Spring glideSpring: Theme.spring035
+    property Spring glideSpring: ThemeMotion.spring035
 
     function scrollTo(x) {
         grid.contentX = grid.originX + x
@@ -66,8 +66,8 @@ Item {
         displaced: Transition {
             NumberAnimation {
                 properties: "x,y"
-                duration: Theme.spring030.duration
-                easing: Theme.spring030.easing
+                duration: ThemeMotion.spring030.duration
+                easing: ThemeMotion.spring030.easing
             }
         }
         onContentXChanged: strip.report()
@@ -126,8 +126,8 @@ Item {
                 anchors.fill: parent
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Theme.withAlpha(Theme.islandFill, edge.older ? 0 : 1) }
-                    GradientStop { position: 1; color: Theme.withAlpha(Theme.islandFill, edge.older ? 1 : 0) }
+                    GradientStop { position: 0; color: ThemeColours.withAlpha(ThemeColours.islandFill, edge.older ? 0 : 1) }
+                    GradientStop { position: 1; color: ThemeColours.withAlpha(ThemeColours.islandFill, edge.older ? 1 : 0) }
                 }
             }
             IslandButton {
@@ -139,7 +139,7 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.text: Accessible.name
                 onClicked: {
-                    strip.glideTo(strip.shots.pageTarget(edge.older), Theme.spring035)
+                    strip.glideTo(strip.shots.pageTarget(edge.older), ThemeMotion.spring035)
                 }
 
                 Behavior on opacity {
@@ -153,14 +153,14 @@ Item {
                     implicitWidth: 22
                     implicitHeight: 22
                     radius: width / 2
-                    color: Theme.islandScreenshotsPageButtonFill
+                    color: IslandScreenshotsTheme.pageButtonFill
 
                     SymbolIcon {
                         anchors.centerIn: parent
                         symbol: edge.older ? "chevron.right" : "chevron.left"
                         size: 10
                         weight: Font.Bold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                     }
                 }
             }
@@ -170,7 +170,7 @@ Item {
     Connections {
         target: strip.shots
         function onNewestChanged() {
-            strip.glideTo(0, Theme.spring030)
+            strip.glideTo(0, ThemeMotion.spring030)
         }
     }
 }

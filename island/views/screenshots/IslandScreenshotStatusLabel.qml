@@ -7,28 +7,28 @@ Row {
     id: label
 
     property string symbol
-    property color symbolColor: Theme.islandText
+    property color symbolColor: ThemeColours.islandText
     property string title
     property real maximumWidth: 200
 
-    spacing: Theme.spacingXs
+    spacing: ThemeMetrics.spacingXs
 
     SymbolIcon {
         anchors.verticalCenter: parent.verticalCenter
         symbol: label.symbol
-        size: Theme.islandScreenshotStatusIconFont
+        size: IslandScreenshotsTheme.statusIconFont
         weight: Font.DemiBold
         color: label.symbolColor
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, label.maximumWidth - Theme.islandScreenshotStatusIconFont
+        width: Math.min(implicitWidth, label.maximumWidth - IslandScreenshotsTheme.statusIconFont
                                         - label.spacing)
         text: label.title
         textFormat: Text.PlainText
-        font.pixelSize: Theme.islandScreenshotStatusFont
+        font.pixelSize: IslandScreenshotsTheme.statusFont
         font.weight: Font.Medium
-        color: Theme.withAlpha(Theme.islandText, 0.6)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
         maximumLineCount: 1
         elide: Text.ElideMiddle
     }

@@ -17,12 +17,12 @@ Item {
 
     SymbolIcon {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.spacingL
+        anchors.leftMargin: ThemeMetrics.spacingL
         anchors.verticalCenter: parent.verticalCenter
         symbol: "camera.viewfinder"
         size: Math.max(1, strip.card.stripSymbolSize(strip.height))
         weight: Font.DemiBold
-        color: Theme.screenshotAccent
+        color: IslandScreenshotsTheme.accent
         Accessible.ignored: true
     }
 
@@ -30,15 +30,15 @@ Item {
         id: seconds
 
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingL
+        anchors.rightMargin: ThemeMetrics.spacingL
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.islandToolButtonSize
+        width: ThemeMetrics.islandToolButtonSize
         horizontalAlignment: Text.AlignRight
         text: strip.card.stripText
         textFormat: Text.PlainText
-        font.pixelSize: Theme.islandScreenshotSecondsFont
+        font.pixelSize: IslandScreenshotsTheme.secondsFont
         font.weight: Font.Bold
-        color: Theme.screenshotAccent
+        color: IslandScreenshotsTheme.accent
         Accessible.ignored: true
 
         Behavior on text {

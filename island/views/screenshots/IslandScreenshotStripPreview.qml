@@ -11,14 +11,14 @@ Rectangle {
 
     implicitWidth: 260
     implicitHeight: 80
-    color: Theme.islandRecordingPeekFill
+    color: ThemeColours.islandRecordingPeekFill
 
     Rectangle {
         anchors.centerIn: parent
         width: 200
         height: 32
         radius: height / 2
-        color: Theme.islandFill
+        color: ThemeColours.islandFill
 
         IslandScreenshotStrip {
             anchors.fill: parent

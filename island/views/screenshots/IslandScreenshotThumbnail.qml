@@ -15,7 +15,7 @@ Item {
     // An IslandScreenshotCardViewModel, and the shelf record's id.
     required property var card
     required property string recordId
-    property real cornerRadius: Theme.islandScreenshotThumbnailRadius
+    property real cornerRadius: IslandScreenshotsTheme.thumbnailRadius
     property bool fills: false
     property string help
     property string sizeText
@@ -62,8 +62,8 @@ Item {
         anchors.centerIn: parent
         visible: !picture.hasPicture
         symbol: "photo"
-        size: Theme.islandScreenshotPlaceholderFont
-        color: Theme.withAlpha(Theme.islandText, 0.3)
+        size: IslandScreenshotsTheme.placeholderFont
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
         Accessible.ignored: true
     }
 

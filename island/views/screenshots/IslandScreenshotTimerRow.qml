@@ -14,7 +14,7 @@ Item {
     // An IslandScreenshotViewModel.
     required property var screenshot
 
-    implicitWidth: label.implicitWidth + Theme.spacingXs + delays.implicitWidth
+    implicitWidth: label.implicitWidth + ThemeMetrics.spacingXs + delays.implicitWidth
     implicitHeight: Math.max(label.implicitHeight, delays.implicitHeight)
 
     Row {
@@ -22,22 +22,22 @@ Item {
 
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.islandRecordCapsuleSpacing
+        spacing: ThemeMetrics.islandRecordCapsuleSpacing
 
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "timer"
-            size: Theme.fontSubheadline
+            size: ThemeType.fontSubheadline
             weight: Font.Bold
-            color: Theme.withAlpha(Theme.islandText, 0.55)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Timer")
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontCallout
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.DemiBold
-            color: Theme.withAlpha(Theme.islandText, 0.55)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
             maximumLineCount: 1
         }
     }
@@ -47,7 +47,7 @@ Item {
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         Repeater {
             model: row.screenshot.delayButtons
@@ -60,7 +60,7 @@ Item {
 
                 anchors.verticalCenter: parent.verticalCenter
                 kind: IslandButtonStyle.Rounded
-                cornerRadius: Theme.islandScreenshotDelayRadius
+                cornerRadius: IslandScreenshotsTheme.delayRadius
                 ToolTip.text: modelData.help
                 ToolTip.visible: delay.hovered
                 ToolTip.delay: 500
@@ -69,19 +69,19 @@ Item {
 
                 contentItem: Rectangle {
                     implicitWidth: 58
-                    implicitHeight: Theme.islandToolButtonSize
-                    radius: Theme.islandScreenshotDelayRadius
-                    color: Theme.withAlpha(Theme.islandHighlight, 0.09)
+                    implicitHeight: ThemeMetrics.islandToolButtonSize
+                    radius: IslandScreenshotsTheme.delayRadius
+                    color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.09)
 
                     Text {
                         anchors.centerIn: parent
-                        width: parent.width - Theme.spacingXs
+                        width: parent.width - ThemeMetrics.spacingXs
                         horizontalAlignment: Text.AlignHCenter
                         text: delay.modelData.title
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.fontCallout
+                        font.pixelSize: ThemeType.fontCallout
                         font.weight: Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         maximumLineCount: 1
                         elide: Text.ElideRight
                     }

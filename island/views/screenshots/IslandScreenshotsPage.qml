@@ -32,13 +32,13 @@ Item {
         sourceComponent: Item {
             Row {
                 anchors.fill: parent
-                spacing: Theme.spacingXxl
+                spacing: ThemeMetrics.spacingXxl
 
                 Column {
                     id: captureColumn
 
                     width: 322
-                    spacing: Theme.spacingL
+                    spacing: ThemeMetrics.spacingL
 
                     IslandPanelTitle {
                         height: 14
@@ -52,7 +52,7 @@ Item {
                         screenshot: page.shots.tools
                     }
                     Row {
-                        spacing: Theme.spacingS
+                        spacing: ThemeMetrics.spacingS
 
                         Repeater {
                             model: page.shots.capsules
@@ -79,15 +79,15 @@ Item {
                                     implicitWidth: Math.min(label.implicitWidth + 20, 156)
                                     implicitHeight: 28
                                     radius: height / 2
-                                    color: capsule.modelData.on ? Theme.screenshotAccent
-                                                                : Theme.withAlpha(Theme.islandHighlight, 0.09)
+                                    color: capsule.modelData.on ? IslandScreenshotsTheme.accent
+                                                                : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.09)
 
                                     Row {
                                         id: label
 
                                         anchors.centerIn: parent
                                         width: Math.min(implicitWidth, parent.width - 20)
-                                        spacing: Theme.islandScreenshotsRowSpacing
+                                        spacing: IslandScreenshotsTheme.rowSpacing
 
                                         SymbolIcon {
                                             id: mark
@@ -97,7 +97,7 @@ Item {
                                             size: 10
                                             weight: Font.Bold
                                             color: capsule.modelData.on ? "black"
-                                                                        : Theme.withAlpha(Theme.islandText, 0.85)
+                                                                        : ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                                         }
                                         Text {
                                             anchors.verticalCenter: parent.verticalCenter
@@ -106,10 +106,10 @@ Item {
                                             textFormat: Text.PlainText
                                             elide: Text.ElideMiddle
                                             maximumLineCount: 1
-                                            font.pixelSize: Theme.fontCallout
+                                            font.pixelSize: ThemeType.fontCallout
                                             font.weight: Font.DemiBold
                                             color: capsule.modelData.on ? "black"
-                                                                        : Theme.withAlpha(Theme.islandText, 0.85)
+                                                                        : ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                                         }
                                     }
                                 }
@@ -123,7 +123,7 @@ Item {
 
                     width: parent.width - captureColumn.width - parent.spacing
                     height: parent.height
-                    spacing: Theme.spacingL
+                    spacing: ThemeMetrics.spacingL
 
                     Item {
                         width: parent.width
@@ -131,7 +131,7 @@ Item {
 
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: Theme.spacingS
+                            spacing: ThemeMetrics.spacingS
 
                             IslandPanelTitle {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -142,9 +142,9 @@ Item {
                                 visible: page.shots.count > 0
                                 text: page.shots.count.toString()
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.fontSubheadline
+                                font.pixelSize: ThemeType.fontSubheadline
                                 font.bold: true
-                                color: Theme.withAlpha(Theme.islandText, 0.35)
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                             }
                         }
 
@@ -161,15 +161,15 @@ Item {
                             contentItem: Text {
                                 text: qsTr("Clear")
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.fontCallout
+                                font.pixelSize: ThemeType.fontCallout
                                 font.weight: Font.DemiBold
                                 color: clearTint.color
 
                                 IslandHoverColor {
                                     id: clearTint
 
-                                    resting: Theme.withAlpha(Theme.islandText, 0.55)
-                                    hovered: Theme.withAlpha(Theme.islandText, 0.9)
+                                    resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                                    hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                                 }
                             }
                         }
@@ -190,14 +190,14 @@ Item {
 
                             Behavior on opacity {
                                 NumberAnimation {
-                                    duration: Theme.spring020.duration
-                                    easing: Theme.spring020.easing
+                                    duration: ThemeMotion.spring020.duration
+                                    easing: ThemeMotion.spring020.easing
                                 }
                             }
                             Behavior on scale {
                                 NumberAnimation {
-                                    duration: Theme.spring020.duration
-                                    easing: Theme.spring020.easing
+                                    duration: ThemeMotion.spring020.duration
+                                    easing: ThemeMotion.spring020.easing
                                 }
                             }
 
@@ -214,7 +214,7 @@ Item {
                                     implicitWidth: confirmLabel.implicitWidth + 18
                                     implicitHeight: 20
                                     radius: height / 2
-                                    color: Theme.withAlpha(Theme.stopRed, 0.85)
+                                    color: ThemeColours.withAlpha(ThemeColours.stopRed, 0.85)
 
                                     Text {
                                         id: confirmLabel
@@ -223,9 +223,9 @@ Item {
                                         text: qsTr("Clear Recent Screenshots")
                                         textFormat: Text.PlainText
                                         maximumLineCount: 1
-                                        font.pixelSize: Theme.fontSubheadline
+                                        font.pixelSize: ThemeType.fontSubheadline
                                         font.weight: Font.DemiBold
-                                        color: Theme.islandText
+                                        color: ThemeColours.islandText
                                     }
                                 }
                             }
@@ -240,14 +240,14 @@ Item {
                         Column {
                             anchors.centerIn: parent
                             width: parent.width - 40
-                            spacing: Theme.spacingS
+                            spacing: ThemeMetrics.spacingS
 
                             SymbolIcon {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 symbol: "photo.on.rectangle.angled"
                                 size: 22
                                 weight: Font.Medium
-                                color: Theme.withAlpha(Theme.islandText, 0.35)
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                             }
                             Text {
                                 width: parent.width
@@ -257,9 +257,9 @@ Item {
                             Accessible.name: text
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: Theme.islandScreenshotsMessageFont
+                                font.pixelSize: IslandScreenshotsTheme.messageFont
                                 font.weight: Font.DemiBold
-                                color: Theme.islandText
+                                color: ThemeColours.islandText
                             }
                             Text {
                                 visible: text !== ""
@@ -270,8 +270,8 @@ Item {
                             Accessible.name: text
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: Theme.fontCallout
-                                color: Theme.withAlpha(Theme.islandText, 0.5)
+                                font.pixelSize: ThemeType.fontCallout
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                             }
                             IslandCapsuleButton {
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -329,8 +329,8 @@ Item {
                     property: "opacity"
                     from: 0
                     to: 1
-                    duration: Theme.spring018.duration
-                    easing: Theme.spring018.easing
+                    duration: ThemeMotion.spring018.duration
+                    easing: ThemeMotion.spring018.easing
                 }
                 Connections {
                     target: page.shots

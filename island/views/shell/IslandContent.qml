@@ -63,7 +63,7 @@ Item {
     Row {
         x: content.viewModel.tools.x + (content.viewModel.tools.width - implicitWidth) / 2
         y: content.viewModel.tools.y + (content.viewModel.tools.height - implicitHeight) / 2
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Repeater {
             model: content.viewModel.toolGroups
@@ -136,8 +136,8 @@ Item {
                     enabled: !content.still
 
                     NumberAnimation {
-                        duration: Theme.islandSpring.duration
-                        easing: Theme.islandSpring.easing
+                        duration: ThemeMotion.islandSpring.duration
+                        easing: ThemeMotion.islandSpring.easing
                     }
                 }
             }
@@ -173,10 +173,10 @@ Item {
                 enabled: !content.still
 
                 NumberAnimation {
-                    duration: content.viewModel.toastShown ? Theme.islandToastIn.duration
-                                                           : Theme.islandToastOut.duration
-                    easing: content.viewModel.toastShown ? Theme.islandToastIn.easing
-                                                         : Theme.islandToastOut.easing
+                    duration: content.viewModel.toastShown ? ThemeMotion.islandToastIn.duration
+                                                           : ThemeMotion.islandToastOut.duration
+                    easing: content.viewModel.toastShown ? ThemeMotion.islandToastIn.easing
+                                                         : ThemeMotion.islandToastOut.easing
                 }
             }
         }
@@ -185,10 +185,10 @@ Item {
             enabled: !content.still
 
             NumberAnimation {
-                duration: content.viewModel.toastShown ? Theme.islandToastIn.duration
-                                                       : Theme.islandToastOut.duration
-                easing: content.viewModel.toastShown ? Theme.islandToastIn.easing
-                                                     : Theme.islandToastOut.easing
+                duration: content.viewModel.toastShown ? ThemeMotion.islandToastIn.duration
+                                                       : ThemeMotion.islandToastOut.duration
+                easing: content.viewModel.toastShown ? ThemeMotion.islandToastIn.easing
+                                                     : ThemeMotion.islandToastOut.easing
             }
         }
     }
@@ -200,7 +200,7 @@ Item {
         height: content.viewModel.grabber.height
         visible: content.viewModel.movable
         radius: height / 2
-        color: Theme.islandGrabber
+        color: ThemeColours.islandGrabber
         Accessible.ignored: true
     }
 

@@ -14,7 +14,7 @@ Rectangle {
 
     implicitWidth: content.width
     implicitHeight: content.height
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandContent {
         id: content

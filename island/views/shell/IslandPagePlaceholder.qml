@@ -11,21 +11,21 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
         visible: placeholder.viewModel !== null
 
         IslandSymbol {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: placeholder.viewModel ? placeholder.viewModel.pageSymbol : ""
-            size: Theme.islandPagePlaceholderSymbol
-            color: Theme.islandSymbolResting
+            size: ThemeMetrics.islandPagePlaceholderSymbol
+            color: ThemeColours.islandSymbolResting
         }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: placeholder.viewModel ? placeholder.viewModel.pageTitle : ""
-            color: Theme.islandTextSecondary
-            font.pixelSize: Theme.fontCallout
+            color: ThemeColours.islandTextSecondary
+            font.pixelSize: ThemeType.fontCallout
             font.weight: Font.DemiBold
         }
     }

@@ -30,7 +30,7 @@ Shape {
     }
 
     ShapePath {
-        fillColor: Theme.islandFill
+        fillColor: ThemeColours.islandFill
         strokeWidth: -1
         // The attached edge, flaring into the sides when the outline has ears.
         startX: island.flared ? 0 : island.topRadius

@@ -20,10 +20,10 @@ Item {
     }
 
     Row {
-        x: standIn.leading ? Theme.spacingXl : (standIn.width - width) / 2
+        x: standIn.leading ? ThemeMetrics.spacingXl : (standIn.width - width) / 2
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, standIn.width - 2 * Theme.spacingXl)
-        spacing: Theme.spacingM
+        width: Math.min(implicitWidth, standIn.width - 2 * ThemeMetrics.spacingXl)
+        spacing: ThemeMetrics.spacingM
 
         SymbolIcon {
             id: glyph
@@ -32,20 +32,20 @@ Item {
             symbol: standIn.symbol
             size: IslandChromeLook.bandFontSize
             weight: Font.DemiBold
-            color: Theme.islandSymbolResting
+            color: ThemeColours.islandSymbolResting
         }
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, standIn.width - 2 * Theme.spacingXl - glyph.width
-                            - Theme.spacingM)
+            width: Math.min(implicitWidth, standIn.width - 2 * ThemeMetrics.spacingXl - glyph.width
+                            - ThemeMetrics.spacingM)
             visible: standIn.text !== ""
             text: standIn.text
             textFormat: Text.PlainText
             // A notice's text, read by a screen reader as the island shows it.
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            color: Theme.islandTextSecondary
+            color: ThemeColours.islandTextSecondary
             font.pixelSize: IslandChromeLook.noticeFontSize
             font.weight: Font.DemiBold
             elide: Text.ElideRight

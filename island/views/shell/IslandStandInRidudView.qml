@@ -88,7 +88,7 @@ Item {
                 enabled: !root.still
 
                 NumberAnimation {
-                    duration: Theme.islandStripFade
+                    duration: ThemeMotion.islandStripFade
                     easing.type: Easing.InOutQuad
                 }
             }

@@ -16,20 +16,20 @@ IslandButton {
     Accessible.name: tool.title
 
     contentItem: Item {
-        implicitWidth: Theme.islandToolButtonSize
-        implicitHeight: Theme.islandToolButtonSize
+        implicitWidth: ThemeMetrics.islandToolButtonSize
+        implicitHeight: ThemeMetrics.islandToolButtonSize
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.tool.symbol
-            size: Theme.islandToolSymbolSize
+            size: ThemeMetrics.islandToolSymbolSize
             color: tint.color
 
             IslandHoverColor {
                 id: tint
 
-                resting: Theme.islandSymbolResting
-                hovered: Theme.islandSymbolHovered
+                resting: ThemeColours.islandSymbolResting
+                hovered: ThemeColours.islandSymbolHovered
             }
         }
     }

@@ -37,16 +37,16 @@ Rectangle {
     // The colour picker's button has come, for the colour card to hang from.
     signal colorPickerShown(Item button)
 
-    implicitWidth: buttons.implicitWidth + 2 * Theme.islandToolRowInset
-    implicitHeight: buttons.implicitHeight + 2 * Theme.islandToolRowInset
+    implicitWidth: buttons.implicitWidth + 2 * ThemeMetrics.islandToolRowInset
+    implicitHeight: buttons.implicitHeight + 2 * ThemeMetrics.islandToolRowInset
     radius: height / 2
-    color: Theme.islandToolRowFill
+    color: ThemeColours.islandToolRowFill
 
     Row {
         id: buttons
 
         anchors.centerIn: parent
-        spacing: Theme.spacingXxs
+        spacing: ThemeMetrics.spacingXxs
 
         Repeater {
             model: row.group.tools

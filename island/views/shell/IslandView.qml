@@ -68,7 +68,7 @@ Item {
 
                 SequentialAnimation {
                     PauseAnimation {
-                        duration: Theme.islandComeInDelay
+                        duration: ThemeMotion.islandComeInDelay
                     }
                     NumberAnimation {
                         properties: "opacity,scale"
@@ -84,7 +84,7 @@ Item {
                 SequentialAnimation {
                     NumberAnimation {
                         property: "opacity"
-                        duration: Theme.islandLeaveFade
+                        duration: ThemeMotion.islandLeaveFade
                         easing.type: Easing.InQuad
                     }
                     PropertyAction {
@@ -181,12 +181,12 @@ Item {
 
         IslandShadow {
             x: frame.ear - margin
-            y: -margin + Theme.islandShadowY
+            y: -margin + ThemeMetrics.islandShadowY
             shapeWidth: frame.bodyWidth
             shapeHeight: frame.bodyHeight
             cornerRadius: frame.freeRadius
-            radius: Theme.islandShadowRadius
-            color: Theme.islandFill
+            radius: ThemeMetrics.islandShadowRadius
+            color: ThemeColours.islandFill
             visible: opacity > 0
             opacity: root.viewModel.shadowOpacity
 
@@ -234,7 +234,7 @@ Item {
                     enabled: root.moving && !root.still
 
                     NumberAnimation {
-                        duration: Theme.islandStripFade
+                        duration: ThemeMotion.islandStripFade
                         easing.type: Easing.InOutQuad
                     }
                 }
@@ -267,7 +267,7 @@ Item {
                             anchors.fill: parent
                             visible: !parent.built
                             atBottom: !root.atTop
-                            gap: Theme.spacingXs
+                            gap: ThemeMetrics.spacingXs
                             strip: IslandStandIn {
                                 width: body.width
                                 height: root.viewModel.peekStripHeight
@@ -275,9 +275,9 @@ Item {
                                 leading: root.viewModel.ridudAtTop
                             }
                             content: IslandStandIn {
-                                width: body.width - 2 * Theme.spacingXl
+                                width: body.width - 2 * ThemeMetrics.spacingXl
                                 height: Math.max(0, root.viewModel.peek.cardHeight
-                                                    - Theme.spacingXs - Theme.spacingXl)
+                                                    - ThemeMetrics.spacingXs - ThemeMetrics.spacingXl)
                                 symbol: peek.symbol
                                 card: true
                             }
@@ -457,7 +457,7 @@ Item {
                 y: root.atTop ? body.height - root.viewModel.inlineNoticeInset - height
                               : root.viewModel.inlineNoticeInset
                 viewModel: root.viewModel.inlineNotice
-                maximumTextWidth: body.width - 2 * (Theme.spacingXxxl + IslandChromeLook.capsulePadding)
+                maximumTextWidth: body.width - 2 * (ThemeMetrics.spacingXxxl + IslandChromeLook.capsulePadding)
                                   - IslandChromeLook.noticeSpacing - IslandChromeLook.levelSymbolWidth
                 visible: opacity > 0
                 opacity: root.viewModel.inlineNoticeShown ? 1 : 0
@@ -469,10 +469,10 @@ Item {
 
                         NumberAnimation {
                             duration: root.viewModel.inlineNoticeShown
-                                      ? Theme.islandToastIn.duration
-                                      : Theme.islandToastOut.duration
-                            easing: root.viewModel.inlineNoticeShown ? Theme.islandToastIn.easing
-                                                                     : Theme.islandToastOut.easing
+                                      ? ThemeMotion.islandToastIn.duration
+                                      : ThemeMotion.islandToastOut.duration
+                            easing: root.viewModel.inlineNoticeShown ? ThemeMotion.islandToastIn.easing
+                                                                     : ThemeMotion.islandToastOut.easing
                         }
                     }
                 }
@@ -482,10 +482,10 @@ Item {
 
                     NumberAnimation {
                         duration: root.viewModel.inlineNoticeShown
-                                  ? Theme.islandToastIn.duration
-                                  : Theme.islandToastOut.duration
-                        easing: root.viewModel.inlineNoticeShown ? Theme.islandToastIn.easing
-                                                                 : Theme.islandToastOut.easing
+                                  ? ThemeMotion.islandToastIn.duration
+                                  : ThemeMotion.islandToastOut.duration
+                        easing: root.viewModel.inlineNoticeShown ? ThemeMotion.islandToastIn.easing
+                                                                 : ThemeMotion.islandToastOut.easing
                     }
                 }
             }

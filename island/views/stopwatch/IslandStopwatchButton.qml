@@ -17,9 +17,9 @@ IslandButton {
     required property var stopwatch
     readonly property bool off: stopwatch.standing === IslandStopwatchViewModel.Off
     readonly property color content: stopwatch.standing === IslandStopwatchViewModel.Running
-                                     ? Theme.islandOnAccent
-                                     : off ? Theme.withAlpha(Theme.islandText, 0.88)
-                                           : Theme.stopwatchTint
+                                     ? ThemeColours.islandOnAccent
+                                     : off ? ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
+                                           : ThemeColours.stopwatchTint
 
     kind: IslandButtonStyle.Tab
     ToolTip.text: stopwatch.help
@@ -47,25 +47,25 @@ IslandButton {
     }
 
     contentItem: Rectangle {
-        implicitWidth: Math.max(Theme.islandToolButtonSize, label.implicitWidth
-                                + (button.off ? 0 : 2 * Theme.islandStopwatchButtonPadding))
-        implicitHeight: Theme.islandToolButtonSize
+        implicitWidth: Math.max(ThemeMetrics.islandToolButtonSize, label.implicitWidth
+                                + (button.off ? 0 : 2 * ThemeMetrics.islandStopwatchButtonPadding))
+        implicitHeight: ThemeMetrics.islandToolButtonSize
         radius: height / 2
         color: button.stopwatch.standing === IslandStopwatchViewModel.Running
-               ? Theme.stopwatchTint
+               ? ThemeColours.stopwatchTint
                : button.stopwatch.standing === IslandStopwatchViewModel.Paused
-                 ? Theme.withAlpha(Theme.stopwatchTint, 0.22) : "transparent"
+                 ? ThemeColours.withAlpha(ThemeColours.stopwatchTint, 0.22) : "transparent"
 
         Row {
             id: label
 
             anchors.centerIn: parent
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: button.stopwatch.symbol
-                size: Theme.islandStopwatchSymbolFont
+                size: ThemeType.islandStopwatchSymbolFont
                 weight: Font.Medium
                 color: button.content
             }
@@ -75,7 +75,7 @@ IslandButton {
                 visible: !button.off
                 text: button.stopwatch.timeText
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandStopwatchTimeFont
+                font.pixelSize: ThemeType.islandStopwatchTimeFont
                 font.bold: true
                 color: button.content
             }

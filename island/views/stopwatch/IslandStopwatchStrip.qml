@@ -10,8 +10,8 @@ Item {
 
     // An IslandStopwatchViewModel.
     required property var stopwatch
-    readonly property color tint: Theme.withAlpha(
-        Theme.stopwatchTint, stopwatch.standing === IslandStopwatchViewModel.Running ? 1 : 0.55)
+    readonly property color tint: ThemeColours.withAlpha(
+        ThemeColours.stopwatchTint, stopwatch.standing === IslandStopwatchViewModel.Running ? 1 : 0.55)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Stopwatch")
@@ -19,7 +19,7 @@ Item {
 
     IslandSymbol {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.islandStopwatchStripPadding
+        anchors.leftMargin: ThemeMetrics.islandStopwatchStripPadding
         anchors.verticalCenter: parent.verticalCenter
         symbol: "stopwatch.fill"
         size: strip.stopwatch.stripSymbolSize(strip.height)
@@ -30,16 +30,16 @@ Item {
 
     Text {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.islandStopwatchStripPadding
+        anchors.rightMargin: ThemeMetrics.islandStopwatchStripPadding
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.islandStopwatchStripTimeWidth
+        width: ThemeMetrics.islandStopwatchStripTimeWidth
         horizontalAlignment: Text.AlignRight
         text: strip.stopwatch.timeText
         textFormat: Text.PlainText
-        font.pixelSize: Theme.islandStopwatchStripTimeFont
+        font.pixelSize: ThemeType.islandStopwatchStripTimeFont
         font.bold: true
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(Theme.islandStopwatchStripTimeFont * 0.55)
+        minimumPixelSize: Math.round(ThemeType.islandStopwatchStripTimeFont * 0.55)
         maximumLineCount: 1
         color: strip.tint
         Accessible.ignored: true

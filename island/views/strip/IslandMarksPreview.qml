@@ -12,16 +12,16 @@ Rectangle {
     // A frame at which the bars and the dots show their wave.
     readonly property real frame: 805000000.35
 
-    implicitWidth: grid.implicitWidth + 2 * Theme.spacingXxxl
-    implicitHeight: grid.implicitHeight + 2 * Theme.spacingXxxl
-    color: Theme.islandFill
+    implicitWidth: grid.implicitWidth + 2 * ThemeMetrics.spacingXxxl
+    implicitHeight: grid.implicitHeight + 2 * ThemeMetrics.spacingXxxl
+    color: ThemeColours.islandFill
 
     component Level: QtObject {
         property real level
     }
     component Caption: Text {
-        color: Theme.islandTextSecondary
-        font.pixelSize: Theme.fontCallout
+        color: ThemeColours.islandTextSecondary
+        font.pixelSize: ThemeType.fontCallout
         textFormat: Text.PlainText
     }
 
@@ -30,32 +30,32 @@ Rectangle {
 
         anchors.centerIn: parent
         columns: 5
-        rowSpacing: Theme.spacingXl
-        columnSpacing: Theme.spacingXxl
+        rowSpacing: ThemeMetrics.spacingXl
+        columnSpacing: ThemeMetrics.spacingXxl
         verticalItemAlignment: Grid.AlignVCenter
 
         Caption { text: qsTr("Bars") }
-        IslandVoiceBars { tint: Theme.islandText; tallest: 14; paused: true; frameTime: root.frame; recorder: Level { level: 0 } }
-        IslandVoiceBars { tint: Theme.assistantAccent; tallest: 14; paused: true; frameTime: root.frame; recorder: Level { level: 0.25 } }
-        IslandVoiceBars { tint: Theme.islandAccent; tallest: 14; paused: true; frameTime: root.frame; recorder: Level { level: 0.9 } }
-        IslandVoiceBars { tint: Theme.islandText; tallest: 14; reduceMotion: true; recorder: Level { level: 0.4 } }
+        IslandVoiceBars { tint: ThemeColours.islandText; tallest: 14; paused: true; frameTime: root.frame; recorder: Level { level: 0 } }
+        IslandVoiceBars { tint: ThemeColours.assistantAccent; tallest: 14; paused: true; frameTime: root.frame; recorder: Level { level: 0.25 } }
+        IslandVoiceBars { tint: ThemeColours.islandAccent; tallest: 14; paused: true; frameTime: root.frame; recorder: Level { level: 0.9 } }
+        IslandVoiceBars { tint: ThemeColours.islandText; tallest: 14; reduceMotion: true; recorder: Level { level: 0.4 } }
 
         Caption { text: qsTr("Dots") }
-        IslandThinkingDots { tint: Theme.islandText; diameter: 5; paused: true; frameTime: root.frame }
-        IslandThinkingDots { tint: Theme.assistantAccent; diameter: 4; paused: true; frameTime: root.frame + 0.3 }
-        IslandThinkingDots { tint: Theme.islandAccent; diameter: 6; paused: true; frameTime: root.frame + 0.6 }
-        IslandThinkingDots { tint: Theme.islandText; diameter: 5; reduceMotion: true }
+        IslandThinkingDots { tint: ThemeColours.islandText; diameter: 5; paused: true; frameTime: root.frame }
+        IslandThinkingDots { tint: ThemeColours.assistantAccent; diameter: 4; paused: true; frameTime: root.frame + 0.3 }
+        IslandThinkingDots { tint: ThemeColours.islandAccent; diameter: 6; paused: true; frameTime: root.frame + 0.6 }
+        IslandThinkingDots { tint: ThemeColours.islandText; diameter: 5; reduceMotion: true }
 
         Caption { text: qsTr("Clock") }
-        IslandElapsed { since: new Date(Date.now() - 5000); font.pixelSize: Theme.fontSubheadline; font.bold: true; color: Theme.islandText }
-        IslandElapsed { since: new Date(Date.now() - 754000); font.pixelSize: Theme.fontSubheadline; font.bold: true; color: Theme.assistantAccent }
-        IslandElapsed { since: new Date(Date.now() - 3723000); font.pixelSize: Theme.fontSubheadline; font.bold: true; color: Theme.islandAccent }
-        IslandElapsed { since: new Date(Date.now() + 60000); font.pixelSize: Theme.fontSubheadline; font.bold: true; color: Theme.islandText }
+        IslandElapsed { since: new Date(Date.now() - 5000); font.pixelSize: ThemeType.fontSubheadline; font.bold: true; color: ThemeColours.islandText }
+        IslandElapsed { since: new Date(Date.now() - 754000); font.pixelSize: ThemeType.fontSubheadline; font.bold: true; color: ThemeColours.assistantAccent }
+        IslandElapsed { since: new Date(Date.now() - 3723000); font.pixelSize: ThemeType.fontSubheadline; font.bold: true; color: ThemeColours.islandAccent }
+        IslandElapsed { since: new Date(Date.now() + 60000); font.pixelSize: ThemeType.fontSubheadline; font.bold: true; color: ThemeColours.islandText }
 
         Caption { text: qsTr("Capsule") }
-        IslandProminentCapsule { title: qsTr("Stop"); symbol: "stop.fill"; tint: Theme.assistantAccent }
-        IslandProminentCapsule { title: qsTr("Stop"); symbol: "stop.fill"; tint: Theme.islandText }
-        IslandProminentCapsule { title: qsTr("Answer"); tint: Theme.islandAccent }
-        IslandProminentCapsule { title: qsTr("A long title stays on one line"); symbol: "wand.and.stars"; tint: Theme.stopRed }
+        IslandProminentCapsule { title: qsTr("Stop"); symbol: "stop.fill"; tint: ThemeColours.assistantAccent }
+        IslandProminentCapsule { title: qsTr("Stop"); symbol: "stop.fill"; tint: ThemeColours.islandText }
+        IslandProminentCapsule { title: qsTr("Answer"); tint: ThemeColours.islandAccent }
+        IslandProminentCapsule { title: qsTr("A long title stays on one line"); symbol: "wand.and.stars"; tint: ThemeColours.stopRed }
     }
 }

@@ -12,10 +12,10 @@ Rectangle {
 
     required property var viewModel
 
-    implicitWidth: 2 * root.viewModel.stripWidth + 3 * Theme.spacingXxxl
+    implicitWidth: 2 * root.viewModel.stripWidth + 3 * ThemeMetrics.spacingXxxl
     implicitHeight: root.viewModel.stripHeight + root.viewModel.gap + root.viewModel.cardHeight
-                    + 2 * Theme.spacingXxxl + Theme.spacingXl
-    color: Theme.islandBackdrop
+                    + 2 * ThemeMetrics.spacingXxxl + ThemeMetrics.spacingXl
+    color: ThemeColours.islandBackdrop
 
     component Island: Rectangle {
         id: island
@@ -23,16 +23,16 @@ Rectangle {
         property bool atBottom: false
 
         width: root.viewModel.stripWidth
-        height: stack.implicitHeight + Theme.spacingXl
-        radius: Theme.radiusLarge
-        color: Theme.islandFill
+        height: stack.implicitHeight + ThemeMetrics.spacingXl
+        radius: ThemeMetrics.radiusLarge
+        color: ThemeColours.islandFill
 
         IslandPeekStack {
             id: stack
 
             anchors.fill: parent
-            anchors.topMargin: island.atBottom ? Theme.spacingXl : 0
-            anchors.bottomMargin: island.atBottom ? 0 : Theme.spacingXl
+            anchors.topMargin: island.atBottom ? ThemeMetrics.spacingXl : 0
+            anchors.bottomMargin: island.atBottom ? 0 : ThemeMetrics.spacingXl
             atBottom: island.atBottom
             gap: root.viewModel.gap
             strip: Item {
@@ -40,19 +40,19 @@ Rectangle {
                 height: root.viewModel.stripHeight
 
                 SymbolIcon {
-                    x: Theme.spacingXl
+                    x: ThemeMetrics.spacingXl
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: root.viewModel.symbol
-                    size: Theme.fontBody
-                    color: Theme.islandText
+                    size: ThemeType.fontBody
+                    color: ThemeColours.islandText
                 }
                 Text {
                     anchors.right: parent.right
-                    anchors.rightMargin: Theme.spacingXl
+                    anchors.rightMargin: ThemeMetrics.spacingXl
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.viewModel.title
-                    color: Theme.islandTextSecondary
-                    font.pixelSize: Theme.fontCallout
+                    color: ThemeColours.islandTextSecondary
+                    font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.DemiBold
                 }
             }
@@ -63,21 +63,21 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: root.viewModel.cardCaption
-                    color: Theme.islandTextSecondary
-                    font.pixelSize: Theme.fontCallout
+                    color: ThemeColours.islandTextSecondary
+                    font.pixelSize: ThemeType.fontCallout
                 }
             }
         }
     }
 
     Island {
-        x: Theme.spacingXxxl
-        y: Theme.spacingXxxl
+        x: ThemeMetrics.spacingXxxl
+        y: ThemeMetrics.spacingXxxl
     }
 
     Island {
-        x: 2 * Theme.spacingXxxl + root.viewModel.stripWidth
-        y: root.height - Theme.spacingXxxl - height
+        x: 2 * ThemeMetrics.spacingXxxl + root.viewModel.stripWidth
+        y: root.height - ThemeMetrics.spacingXxxl - height
         atBottom: true
     }
 }

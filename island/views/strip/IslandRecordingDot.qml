@@ -16,7 +16,7 @@ Rectangle {
     width: diameter
     height: diameter
     radius: diameter / 2
-    color: Theme.stopRed
+    color: ThemeColours.stopRed
     // A hidden dot neither follows the blink nor animates: each change of a shown or hidden item
     // makes the window draw a frame.
     opacity: dot.blink && dot.visible ? dot.blink.dotOpacity : 1
@@ -26,7 +26,7 @@ Rectangle {
         enabled: dot.blink !== null && dot.visible
 
         NumberAnimation {
-            duration: Theme.assistantDotFade
+            duration: ThemeMotion.assistantDotFade
             easing.type: Easing.InOutQuad
         }
     }

@@ -53,7 +53,7 @@ Item {
             Accessible.ignored: true
             font.pixelSize: IslandMonitorLook.bodyFont
             font.weight: Font.Medium
-            color: line.row.dimmed ? IslandMonitorLook.value : Theme.islandText
+            color: line.row.dimmed ? IslandMonitorLook.value : ThemeColours.islandText
             opacity: line.row.dimmed ? 0.75 : 1
             maximumLineCount: 1
             elide: Text.ElideRight
@@ -73,7 +73,7 @@ Item {
             Accessible.ignored: true
             font.pixelSize: IslandMonitorLook.bodyFont
             font.weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
     }
 }

@@ -58,7 +58,7 @@ Item {
                 Layout.preferredHeight: 30
                 monitor: card.monitor
                 chart: IslandSparkline.Cpu
-                colours: [Theme.islandText]
+                colours: [ThemeColours.islandText]
                 trackColour: IslandMonitorLook.track
             }
         }

@@ -49,7 +49,7 @@ Item {
                 Accessible.ignored: true
                 font.pixelSize: IslandMonitorLook.bodyFont
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }

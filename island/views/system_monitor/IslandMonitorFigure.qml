@@ -9,7 +9,7 @@ Text {
     textFormat: Text.PlainText
     font.pixelSize: IslandMonitorLook.figureFont
     font.weight: Font.DemiBold
-    color: shown ? Theme.islandText : IslandMonitorLook.faint
+    color: shown ? ThemeColours.islandText : IslandMonitorLook.faint
     maximumLineCount: 1
     fontSizeMode: Text.HorizontalFit
     minimumPixelSize: Math.round(IslandMonitorLook.figureFont * 0.7)

@@ -38,7 +38,7 @@ Item {
                 Accessible.ignored: true
                 font.pixelSize: IslandMonitorLook.bodyFont
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 maximumLineCount: 1
             }
             Item {
@@ -87,7 +87,7 @@ Item {
             Layout.preferredHeight: 14
             monitor: tile.monitor
             chart: IslandSparkline.Power
-            colours: [Theme.islandText]
+            colours: [ThemeColours.islandText]
             trackColour: IslandMonitorLook.track
         }
     }

@@ -26,7 +26,7 @@ Row {
         textFormat: Text.PlainText
         font.pixelSize: IslandMonitorLook.titleFont
         font.weight: Font.DemiBold
-        color: Theme.islandText
+        color: ThemeColours.islandText
         maximumLineCount: 1
     }
 }

@@ -57,7 +57,7 @@ Item {
                             textFormat: Text.PlainText
                             font.pixelSize: IslandMonitorLook.bodyFont
                             font.weight: Font.DemiBold
-                            color: segment.modelData.selected ? Theme.islandText
+                            color: segment.modelData.selected ? ThemeColours.islandText
                                                               : IslandMonitorLook.label
                         }
 
@@ -137,7 +137,7 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: IslandMonitorLook.titleFont
                     font.weight: Font.DemiBold
-                    color: openMonitor.hovered ? Theme.islandText : IslandMonitorLook.label
+                    color: openMonitor.hovered ? ThemeColours.islandText : IslandMonitorLook.label
                     maximumLineCount: 1
                 }
             }

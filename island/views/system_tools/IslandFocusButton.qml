@@ -59,8 +59,8 @@ IslandButton {
     }
 
     contentItem: Item {
-        implicitWidth: Theme.islandToolButtonSize
-        implicitHeight: Theme.islandToolButtonSize
+        implicitWidth: ThemeMetrics.islandToolButtonSize
+        implicitHeight: ThemeMetrics.islandToolButtonSize
         opacity: button.focusTool.working ? 0.55 : 1
 
         Behavior on opacity {
@@ -74,7 +74,7 @@ IslandButton {
             anchors.fill: parent
             colors: button.focusTool.fill === IslandFocusViewModel.ModeFill
                     ? button.focusTool.fillColors
-                    : button.focusTool.fill === IslandFocusViewModel.WhiteFill ? [Theme.islandText]
+                    : button.focusTool.fill === IslandFocusViewModel.WhiteFill ? [ThemeColours.islandText]
                                                                                : []
         }
         IslandSymbol {
@@ -82,7 +82,7 @@ IslandButton {
             symbol: button.focusTool.symbol
             size: 13
             weight: Font.Medium
-            color: button.on ? Theme.islandFill : Theme.withAlpha(Theme.islandText, 0.88)
+            color: button.on ? ThemeColours.islandFill : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
         }
     }
 }

@@ -19,7 +19,7 @@ IslandToolPopOut {
     tool: menu.focusTool
 
     card: Column {
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Item {
             width: parent.width
@@ -37,7 +37,7 @@ IslandToolPopOut {
                 running: visible
                 width: 14
                 height: 14
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
             Text {
                 anchors.right: parent.right
@@ -45,7 +45,7 @@ IslandToolPopOut {
                 visible: !menu.focusTool.working && text !== ""
                 text: menu.focusTool.headerName
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
+                font.pixelSize: ThemeType.fontCallout
                 font.weight: Font.DemiBold
                 color: menu.focusTool.headerTint
                 maximumLineCount: 1
@@ -54,7 +54,7 @@ IslandToolPopOut {
 
         Flow {
             width: parent.width
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Repeater {
                 model: menu.focusTool.entries
@@ -66,7 +66,7 @@ IslandToolPopOut {
                     required property int index
 
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.radiusMedium
+                    cornerRadius: ThemeMetrics.radiusMedium
                     ToolTip.text: modelData.help
                     ToolTip.visible: entry.hovered
                     ToolTip.delay: 500
@@ -79,15 +79,15 @@ IslandToolPopOut {
                     contentItem: Rectangle {
                         implicitWidth: menu.focusTool.entryWidth
                         implicitHeight: 46
-                        radius: Theme.radiusMedium
+                        radius: ThemeMetrics.radiusMedium
                         color: entry.modelData.current
-                               ? Theme.withAlpha(entry.modelData.tint, 0.22)
-                               : Theme.withAlpha(Theme.islandText, 0.06)
+                               ? ThemeColours.withAlpha(entry.modelData.tint, 0.22)
+                               : ThemeColours.withAlpha(ThemeColours.islandText, 0.06)
 
                         Column {
                             anchors.centerIn: parent
                             width: parent.width - 8
-                            spacing: Theme.spacingXs
+                            spacing: ThemeMetrics.spacingXs
 
                             Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -98,7 +98,7 @@ IslandToolPopOut {
                                     anchors.fill: parent
                                     radius: width / 2
                                     visible: !entry.modelData.current
-                                    color: Theme.withAlpha(Theme.islandText, 0.12)
+                                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
                                 }
                                 IslandFocusFill {
                                     anchors.fill: parent
@@ -110,7 +110,7 @@ IslandToolPopOut {
                                     symbol: entry.modelData.symbol
                                     size: 11
                                     weight: Font.DemiBold
-                                    color: entry.modelData.current ? Theme.islandFill
+                                    color: entry.modelData.current ? ThemeColours.islandFill
                                                                    : entry.modelData.tint
                                 }
                                 // Not set up: a plus at the icon's lower right corner.
@@ -121,14 +121,14 @@ IslandToolPopOut {
                                     width: 10
                                     height: 10
                                     radius: width / 2
-                                    color: Theme.focusBadgeFill
+                                    color: ThemeColours.focusBadgeFill
 
                                     SymbolIcon {
                                         anchors.centerIn: parent
                                         symbol: "plus"
                                         size: 7
                                         weight: Font.Bold
-                                        color: Theme.islandText
+                                        color: ThemeColours.islandText
                                     }
                                 }
                             }
@@ -137,13 +137,13 @@ IslandToolPopOut {
                                 horizontalAlignment: Text.AlignHCenter
                                 text: entry.modelData.title
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.fontSubheadline
+                                font.pixelSize: ThemeType.fontSubheadline
                                 font.weight: Font.DemiBold
-                                color: Theme.withAlpha(Theme.islandText,
+                                color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                        entry.modelData.notSetUp ? 0.5 : 0.92)
                                 maximumLineCount: 1
                                 fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: Math.floor(Theme.fontSubheadline * 0.7)
+                                minimumPixelSize: Math.floor(ThemeType.fontSubheadline * 0.7)
                                 elide: Text.ElideRight
                             }
                         }

@@ -16,8 +16,8 @@ IslandButton {
 
     // An IslandKeepAwakeViewModel.
     required property var keepAwake
-    readonly property color content: keepAwake.on ? Theme.islandFill
-                                                  : Theme.withAlpha(Theme.islandText, 0.88)
+    readonly property color content: keepAwake.on ? ThemeColours.islandFill
+                                                  : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
 
     kind: IslandButtonStyle.Tab
     ToolTip.text: keepAwake.help
@@ -60,17 +60,17 @@ IslandButton {
     }
 
     contentItem: Rectangle {
-        implicitWidth: Math.max(Theme.islandToolButtonSize,
+        implicitWidth: Math.max(ThemeMetrics.islandToolButtonSize,
                                 row.implicitWidth + (button.keepAwake.on ? 18 : 0))
-        implicitHeight: Theme.islandToolButtonSize
+        implicitHeight: ThemeMetrics.islandToolButtonSize
         radius: height / 2
-        color: button.keepAwake.on ? Theme.keepAwakeAmber : "transparent"
+        color: button.keepAwake.on ? ThemeColours.keepAwakeAmber : "transparent"
 
         Row {
             id: row
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -82,7 +82,7 @@ IslandButton {
                 IslandPresenceDot {
                     visible: button.keepAwake.showsPresence
                     diameter: 6
-                    ring: Theme.keepAwakeAmber
+                    ring: ThemeColours.keepAwakeAmber
                     ringWidth: button.keepAwake.presenceRing(6)
                     // Centred on the cup's top-trailing corner, 3 points right and 2 up.
                     x: parent.width + 3 - width / 2
@@ -102,7 +102,7 @@ IslandButton {
                 visible: text !== ""
                 text: button.keepAwake.timeText
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
+                font.pixelSize: ThemeType.fontCallout
                 font.bold: true
                 color: button.content
             }

@@ -20,7 +20,7 @@ IslandToolPopOut {
     tool: menu.keepAwake
 
     card: Column {
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Item {
             width: parent.width
@@ -33,18 +33,18 @@ IslandToolPopOut {
             }
             Row {
                 anchors.right: parent.right
-                anchors.rightMargin: -Theme.spacingXs
+                anchors.rightMargin: -ThemeMetrics.spacingXs
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: text !== ""
                     text: menu.keepAwake.menuTimeText
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontCallout
+                    font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.DemiBold
-                    color: Theme.keepAwakeAmber
+                    color: ThemeColours.keepAwakeAmber
                 }
                 IslandMenuSettingsButton {
                     anchors.verticalCenter: parent.verticalCenter
@@ -58,7 +58,7 @@ IslandToolPopOut {
             id: lengths
 
             width: parent.width
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Repeater {
                 // The five timed lengths; "Until Stopped" stands on the row below.
@@ -71,7 +71,7 @@ IslandToolPopOut {
                     width: (lengths.width - 4 * lengths.spacing) / 5
                     title: choice.title
                     selected: choice.active
-                    tint: Theme.keepAwakeAmber
+                    tint: ThemeColours.keepAwakeAmber
                     onClicked: menu.keepAwake.choose(index)
                 }
             }
@@ -81,7 +81,7 @@ IslandToolPopOut {
             id: last
 
             width: parent.width
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             IslandMenuChoice {
                 readonly property var choice: menu.keepAwake.choices[5]
@@ -90,7 +90,7 @@ IslandToolPopOut {
                 title: choice.title
                 symbol: choice.symbol
                 selected: choice.active
-                tint: Theme.keepAwakeAmber
+                tint: ThemeColours.keepAwakeAmber
                 onClicked: menu.keepAwake.choose(5)
             }
 
@@ -98,7 +98,7 @@ IslandToolPopOut {
                 id: stayActive
 
                 kind: IslandButtonStyle.Rounded
-                cornerRadius: Theme.radiusTile
+                cornerRadius: ThemeMetrics.radiusTile
                 ToolTip.text: menu.keepAwake.stayActiveHelp
                 ToolTip.visible: stayActive.hovered
                 ToolTip.delay: 500
@@ -111,33 +111,33 @@ IslandToolPopOut {
                 contentItem: Rectangle {
                     implicitWidth: switchLabel.implicitWidth + 20
                     implicitHeight: 32
-                    radius: Theme.radiusTile
-                    color: menu.keepAwake.staysActive ? Theme.islandText
-                                                      : Theme.withAlpha(Theme.islandText, 0.09)
+                    radius: ThemeMetrics.radiusTile
+                    color: menu.keepAwake.staysActive ? ThemeColours.islandText
+                                                      : ThemeColours.withAlpha(ThemeColours.islandText, 0.09)
 
                     Row {
                         id: switchLabel
 
                         anchors.centerIn: parent
-                        spacing: Theme.islandToolMenuLabelGap
+                        spacing: ThemeMetrics.islandToolMenuLabelGap
 
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8
                             height: 8
                             radius: width / 2
-                            color: menu.keepAwake.staysActive ? Theme.presenceGreen : "transparent"
+                            color: menu.keepAwake.staysActive ? ThemeColours.presenceGreen : "transparent"
                             border.width: 1.5
-                            border.color: Theme.withAlpha(Theme.islandText,
+                            border.color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                           menu.keepAwake.staysActive ? 0 : 0.7)
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Stay Active")
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.fontBody
+                            font.pixelSize: ThemeType.fontBody
                             font.weight: Font.DemiBold
-                            color: menu.keepAwake.staysActive ? Theme.islandFill : Theme.islandText
+                            color: menu.keepAwake.staysActive ? ThemeColours.islandFill : ThemeColours.islandText
                             maximumLineCount: 1
                         }
                     }

@@ -17,8 +17,8 @@ IslandButton {
     // An IslandKeyboardLockViewModel.
     required property var keyboardLock
     readonly property bool locked: keyboardLock.locked
-    readonly property color content: locked ? Theme.islandFill
-                                            : Theme.withAlpha(Theme.islandText, 0.88)
+    readonly property color content: locked ? ThemeColours.islandFill
+                                            : ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
 
     kind: IslandButtonStyle.Tab
     ToolTip.text: keyboardLock.help
@@ -61,24 +61,24 @@ IslandButton {
     }
 
     contentItem: Rectangle {
-        implicitWidth: Math.max(Theme.islandToolButtonSize,
+        implicitWidth: Math.max(ThemeMetrics.islandToolButtonSize,
                                 row.implicitWidth + (button.locked ? 18 : 0))
-        implicitHeight: Theme.islandToolButtonSize
+        implicitHeight: ThemeMetrics.islandToolButtonSize
         radius: height / 2
-        color: button.locked ? Theme.keyboardLockBlue : "transparent"
+        color: button.locked ? ThemeColours.keyboardLockBlue : "transparent"
 
         Row {
             id: row
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             IslandKeyboardLockGlyph {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 13
                 weight: Font.Medium
                 color: button.content
-                behind: button.locked ? Theme.keyboardLockBlue : Theme.islandFill
+                behind: button.locked ? ThemeColours.keyboardLockBlue : ThemeColours.islandFill
             }
             IslandKeyboardLockEscapeRing {
                 anchors.verticalCenter: parent.verticalCenter
@@ -93,7 +93,7 @@ IslandButton {
                 visible: button.keyboardLock.status === IslandKeyboardLockViewModel.TimeLeft
                 text: button.keyboardLock.timeText
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
+                font.pixelSize: ThemeType.fontCallout
                 font.bold: true
                 color: button.content
             }

@@ -11,7 +11,7 @@ Item {
 
     property real diameter: 11
     property real lineWidth: 2
-    property color color: Theme.islandFill
+    property color color: ThemeColours.islandFill
     // The view model the fill is read from; null: empty.
     property var source: null
     property real progress: 0

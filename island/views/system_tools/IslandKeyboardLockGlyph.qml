@@ -10,8 +10,8 @@ Item {
 
     property real size: 13
     property int weight: Font.Medium
-    property color color: Theme.islandText
-    property color behind: Theme.islandFill
+    property color color: ThemeColours.islandText
+    property color behind: ThemeColours.islandFill
 
     // The badge's shift to the right and down, and the padding around its lock.
     readonly property real shiftX: 0.38 * size

@@ -18,7 +18,7 @@ IslandToolPopOut {
     tool: menu.keyboardLock
 
     card: Column {
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         Item {
             width: parent.width
@@ -35,9 +35,9 @@ IslandToolPopOut {
                 visible: text !== ""
                 text: menu.keyboardLock.menuTimeText
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontCallout
+                font.pixelSize: ThemeType.fontCallout
                 font.weight: Font.DemiBold
-                color: Theme.keyboardLockBlue
+                color: ThemeColours.keyboardLockBlue
             }
         }
 
@@ -45,7 +45,7 @@ IslandToolPopOut {
             id: lengths
 
             width: parent.width
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Repeater {
                 // The four timed lengths; "Until Unlocked" stands on the row below.
@@ -58,7 +58,7 @@ IslandToolPopOut {
                     width: (lengths.width - 3 * lengths.spacing) / 4
                     title: choice.title
                     selected: choice.active
-                    tint: Theme.keyboardLockBlue
+                    tint: ThemeColours.keyboardLockBlue
                     onClicked: menu.keyboardLock.choose(index)
                 }
             }
@@ -68,7 +68,7 @@ IslandToolPopOut {
             id: last
 
             width: parent.width
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             IslandMenuChoice {
                 readonly property var choice: menu.keyboardLock.choices[4]
@@ -77,7 +77,7 @@ IslandToolPopOut {
                 title: choice.title
                 symbol: choice.symbol
                 selected: choice.active
-                tint: Theme.keyboardLockBlue
+                tint: ThemeColours.keyboardLockBlue
                 onClicked: menu.keyboardLock.choose(4)
             }
             IslandMenuChoice {
@@ -87,7 +87,7 @@ IslandToolPopOut {
                 title: qsTr("Clean Screen")
                 symbol: "sparkles"
                 selected: menu.keyboardLock.cleansScreen
-                tint: Theme.keyboardLockBlue
+                tint: ThemeColours.keyboardLockBlue
                 ToolTip.text: qsTr(
                     "Black out every screen and lock the keyboard while you wipe them")
                 ToolTip.visible: cleanScreen.hovered
@@ -101,9 +101,9 @@ IslandToolPopOut {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            font.pixelSize: Theme.fontSubheadline
+            font.pixelSize: ThemeType.fontSubheadline
             font.weight: Font.Medium
-            color: Theme.withAlpha(Theme.islandText, 0.45)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
         }
     }
 }

@@ -19,19 +19,19 @@ Item {
 
     IslandKeyboardLockGlyph {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.spacingL
+        anchors.leftMargin: ThemeMetrics.spacingL
         anchors.verticalCenter: parent.verticalCenter
         size: strip.keyboardLock.glyphSize(strip.height)
         weight: Font.DemiBold
-        color: Theme.keyboardLockBlue
-        behind: Theme.islandFill
+        color: ThemeColours.keyboardLockBlue
+        behind: ThemeColours.islandFill
     }
 
     Item {
         id: trailing
 
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingL
+        anchors.rightMargin: ThemeMetrics.spacingL
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: strip.height
@@ -43,7 +43,7 @@ Item {
             visible: strip.keyboardLock.status === IslandKeyboardLockStripModel.EscapeRing
             diameter: strip.keyboardLock.ringDiameter(strip.height)
             lineWidth: 2
-            color: Theme.keyboardLockBlue
+            color: ThemeColours.keyboardLockBlue
             source: strip.keyboardLock
         }
         SymbolIcon {
@@ -53,7 +53,7 @@ Item {
             symbol: "infinity"
             size: 11
             weight: Font.Bold
-            color: Theme.keyboardLockBlue
+            color: ThemeColours.keyboardLockBlue
         }
         Text {
             anchors.right: parent.right
@@ -63,12 +63,12 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: strip.keyboardLock.timeText
             textFormat: Text.PlainText
-            font.pixelSize: Theme.fontSubheadline
+            font.pixelSize: ThemeType.fontSubheadline
             font.bold: true
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(Theme.fontSubheadline * 0.6)
+            minimumPixelSize: Math.round(ThemeType.fontSubheadline * 0.6)
             maximumLineCount: 1
-            color: Theme.keyboardLockBlue
+            color: ThemeColours.keyboardLockBlue
         }
     }
 }

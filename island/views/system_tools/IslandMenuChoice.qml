@@ -17,8 +17,8 @@ IslandButton {
     property string symbol
     property bool selected: false
     // The fill while selected, and the text colours.
-    property color tint: Theme.islandText
-    property color selectedText: Theme.islandFill
+    property color tint: ThemeColours.islandText
+    property color selectedText: ThemeColours.islandFill
     // The smallest the title may shrink to, as a share of its size.
     property real shrink: symbol === "" ? 0.7 : 0.8
     // A stretched choice fits its title in the width it is given; one that is not keeps the
@@ -28,7 +28,7 @@ IslandButton {
     readonly property real titleRoom: width - (symbol === "" ? 4 : 20 + 12 + 7)
 
     kind: IslandButtonStyle.Rounded
-    cornerRadius: Theme.radiusTile
+    cornerRadius: ThemeMetrics.radiusTile
     Accessible.name: title
     Accessible.checkable: true
     Accessible.checked: selected
@@ -36,14 +36,14 @@ IslandButton {
     contentItem: Rectangle {
         implicitWidth: label.implicitWidth + (choice.symbol === "" ? 0 : 20)
         implicitHeight: 32
-        radius: Theme.radiusTile
-        color: choice.selected ? choice.tint : Theme.withAlpha(Theme.islandText, 0.09)
+        radius: ThemeMetrics.radiusTile
+        color: choice.selected ? choice.tint : ThemeColours.withAlpha(ThemeColours.islandText, 0.09)
 
         Row {
             id: label
 
             anchors.centerIn: parent
-            spacing: choice.symbol === "" ? 0 : Theme.islandToolMenuLabelGap
+            spacing: choice.symbol === "" ? 0 : ThemeMetrics.islandToolMenuLabelGap
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -61,12 +61,12 @@ IslandButton {
                                         : implicitWidth
                 text: choice.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.fontBody
+                font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
-                color: choice.selected ? choice.selectedText : Theme.islandText
+                color: choice.selected ? choice.selectedText : ThemeColours.islandText
                 maximumLineCount: 1
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.floor(Theme.fontBody * choice.shrink)
+                minimumPixelSize: Math.floor(ThemeType.fontBody * choice.shrink)
                 elide: Text.ElideRight
             }
         }

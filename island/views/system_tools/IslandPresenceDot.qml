@@ -7,7 +7,7 @@ Item {
     id: dot
 
     property real diameter: 6
-    property color ring: Theme.keepAwakeAmber
+    property color ring: ThemeColours.keepAwakeAmber
     property real ringWidth: 1
 
     width: diameter + 2 * ringWidth
@@ -24,6 +24,6 @@ Item {
         width: dot.diameter
         height: dot.diameter
         radius: width / 2
-        color: Theme.presenceGreen
+        color: ThemeColours.presenceGreen
     }
 }

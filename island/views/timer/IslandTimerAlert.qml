@@ -11,44 +11,44 @@ Column {
     // An IslandTimerViewModel.
     required property var timer
 
-    height: Theme.islandTimerAlertHeight
-    spacing: Theme.spacingXl
+    height: IslandTimerTheme.alertHeight
+    spacing: ThemeMetrics.spacingXl
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Time's up")
 
     Row {
         width: parent.width
-        spacing: Theme.spacingXl
+        spacing: ThemeMetrics.spacingXl
 
         Rectangle {
             id: disc
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.islandTimerAlertDisc
+            width: IslandTimerTheme.alertDisc
             height: width
             radius: width / 2
-            color: Theme.timerAccent
+            color: IslandTimerTheme.accent
 
             IslandTimerBellGlyph {
                 anchors.centerIn: parent
                 ringing: alert.timer.ringing
-                size: Theme.islandTimerAlertBell
-                color: Theme.islandOnAccent
+                size: IslandTimerTheme.alertBell
+                color: ThemeColours.islandOnAccent
             }
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - disc.width - parent.spacing
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 text: qsTr("Time's up")
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: Theme.islandTimerAlertTitleFont
+                font.pixelSize: IslandTimerTheme.alertTitleFont
                 font.bold: true
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
             Text {
                 width: parent.width
@@ -58,13 +58,13 @@ Column {
                 Accessible.name: text
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                font.pixelSize: Theme.islandTimerAlertLineFont
-                color: Theme.withAlpha(Theme.islandText, 0.55)
+                font.pixelSize: IslandTimerTheme.alertLineFont
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
             }
         }
     }
     Row {
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
 
         IslandTimerCapsule {
             title: qsTr("Stop")

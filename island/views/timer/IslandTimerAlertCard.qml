@@ -25,8 +25,8 @@ Item {
             IslandPanelCard {
                 x: cardSpace.place ? cardSpace.place.x : 0
                 y: cardSpace.place ? cardSpace.place.y : 0
-                width: Theme.islandTimerAlertCardWidth
-                height: Theme.islandTimerAlertCardHeight
+                width: IslandTimerTheme.alertCardWidth
+                height: IslandTimerTheme.alertCardHeight
                 visible: opacity > 0
                 opacity: cardSpace.shown ? 1 : 0
                 pointsUp: cardSpace.place ? cardSpace.place.pointsUp : true

@@ -21,7 +21,7 @@ Item {
             id: stack
 
             atBottom: !peek.viewModel.attachedAtTop
-            gap: Theme.islandTimerAlertPeekGap
+            gap: IslandTimerTheme.alertPeekGap
             strip: IslandTimerStrip {
                 width: stack.width
                 height: peek.viewModel.peekStripHeight
@@ -29,10 +29,10 @@ Item {
             }
             content: Item {
                 width: stack.width
-                height: Theme.islandTimerAlertHeight
+                height: IslandTimerTheme.alertHeight
 
                 IslandTimerAlert {
-                    x: Theme.spacingXxl
+                    x: ThemeMetrics.spacingXxl
                     width: parent.width - 2 * x
                     timer: peek.viewModel.timer
                 }

@@ -9,7 +9,7 @@ Canvas {
     id: arc
 
     property real fraction: 0
-    property color color: Theme.timerAccent
+    property color color: IslandTimerTheme.accent
     property real trackOpacity: 0.1
     property real lineWidth: 2
     property bool still: false
@@ -38,7 +38,7 @@ Canvas {
             return
         context.lineWidth = lineWidth
         context.lineCap = "butt"
-        context.strokeStyle = Theme.withAlpha(Theme.islandText, trackOpacity)
+        context.strokeStyle = ThemeColours.withAlpha(ThemeColours.islandText, trackOpacity)
         context.beginPath()
         context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
         context.stroke()

@@ -21,9 +21,9 @@ IslandButton {
     property Item space: null
     readonly property bool off: timer.standing === IslandTimerViewModel.Off
     readonly property bool paused: timer.standing === IslandTimerViewModel.Paused
-    readonly property color content: off ? (timer.selected ? Theme.islandOnAccent
-                                                           : Theme.withAlpha(Theme.islandText, 0.88))
-                                         : paused ? Theme.timerAccent : Theme.islandOnAccent
+    readonly property color content: off ? (timer.selected ? ThemeColours.islandOnAccent
+                                                           : ThemeColours.withAlpha(ThemeColours.islandText, 0.88))
+                                         : paused ? IslandTimerTheme.accent : ThemeColours.islandOnAccent
 
     function report() {
         if (space)
@@ -66,32 +66,32 @@ IslandButton {
     }
 
     contentItem: Rectangle {
-        implicitWidth: Math.max(Theme.islandToolButtonSize, label.implicitWidth
-                                + (button.off ? 0 : 2 * Theme.islandTimerButtonPadding))
-        implicitHeight: Theme.islandToolButtonSize
+        implicitWidth: Math.max(ThemeMetrics.islandToolButtonSize, label.implicitWidth
+                                + (button.off ? 0 : 2 * IslandTimerTheme.buttonPadding))
+        implicitHeight: ThemeMetrics.islandToolButtonSize
         radius: height / 2
-        color: button.off ? (button.timer.selected ? Theme.islandText : "transparent")
-                          : button.paused ? Theme.withAlpha(Theme.timerAccent, 0.22)
-                                          : Theme.timerAccent
+        color: button.off ? (button.timer.selected ? ThemeColours.islandText : "transparent")
+                          : button.paused ? ThemeColours.withAlpha(IslandTimerTheme.accent, 0.22)
+                                          : IslandTimerTheme.accent
 
         Row {
             id: label
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             IslandTimerBellGlyph {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.timer.standing === IslandTimerViewModel.Finished
                 ringing: button.timer.ringing
-                size: Theme.islandTimerSymbolFont
+                size: IslandTimerTheme.symbolFont
                 color: button.content
             }
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.timer.standing !== IslandTimerViewModel.Finished
                 symbol: "timer"
-                size: Theme.islandTimerSymbolFont
+                size: IslandTimerTheme.symbolFont
                 weight: Font.Medium
                 color: button.content
             }
@@ -100,7 +100,7 @@ IslandButton {
                 visible: !button.off
                 text: button.timer.timeText
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandTimerTimeFont
+                font.pixelSize: IslandTimerTheme.timeFont
                 font.bold: true
                 color: button.content
             }

@@ -13,29 +13,29 @@ IslandButton {
     property string title
     property string symbol
     property bool prominent: false
-    readonly property color ink: prominent ? Theme.islandOnAccent : Theme.islandText
+    readonly property color ink: prominent ? ThemeColours.islandOnAccent : ThemeColours.islandText
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title
 
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * Theme.islandTimerCapsulePadding
-        implicitHeight: Theme.islandTimerCapsuleHeight
+        implicitWidth: face.implicitWidth + 2 * IslandTimerTheme.capsulePadding
+        implicitHeight: IslandTimerTheme.capsuleHeight
         radius: height / 2
         opacity: capsule.enabled ? 1 : 0.4
-        color: capsule.prominent ? Theme.timerAccent : Theme.withAlpha(Theme.islandText, 0.16)
+        color: capsule.prominent ? IslandTimerTheme.accent : ThemeColours.withAlpha(ThemeColours.islandText, 0.16)
 
         Row {
             id: face
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: capsule.symbol !== ""
                 symbol: capsule.symbol
-                size: Theme.islandTimerCapsuleSymbolFont
+                size: IslandTimerTheme.capsuleSymbolFont
                 weight: Font.Bold
                 color: capsule.ink
             }
@@ -43,7 +43,7 @@ IslandButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: capsule.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandTimerCapsuleTitleFont
+                font.pixelSize: IslandTimerTheme.capsuleTitleFont
                 font.weight: Font.DemiBold
                 color: capsule.ink
                 maximumLineCount: 1

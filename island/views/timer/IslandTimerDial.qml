@@ -21,16 +21,16 @@ Row {
 
             Text {
                 visible: index > 0
-                width: Theme.islandTimerSeparatorWidth
-                height: Theme.islandTimerWheelValueHeight + Theme.islandTimerWheelChevronHeight
-                topPadding: Theme.islandTimerWheelChevronHeight
+                width: IslandTimerTheme.separatorWidth
+                height: IslandTimerTheme.wheelValueHeight + IslandTimerTheme.wheelChevronHeight
+                topPadding: IslandTimerTheme.wheelChevronHeight
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: ":"
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandTimerSeparatorFont
+                font.pixelSize: IslandTimerTheme.separatorFont
                 font.weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.35)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                 Accessible.ignored: true
             }
             IslandTimerWheel {

@@ -12,7 +12,7 @@ Item {
 
     // An IslandTimerViewModel.
     required property var timer
-    property real diameter: Theme.islandTimerFaceDiameter
+    property real diameter: IslandTimerTheme.faceDiameter
     readonly property bool finished: timer.standing === IslandTimerViewModel.Finished
     readonly property bool paused: timer.standing === IslandTimerViewModel.Paused
 
@@ -25,27 +25,27 @@ Item {
     IslandTimerArc {
         anchors.fill: parent
         fraction: face.timer.faceFraction
-        color: Theme.withAlpha(Theme.timerAccent, face.paused ? 0.5 : 1)
+        color: ThemeColours.withAlpha(IslandTimerTheme.accent, face.paused ? 0.5 : 1)
         trackOpacity: 0.1
-        lineWidth: Theme.islandTimerFaceLine
+        lineWidth: IslandTimerTheme.faceLine
         still: IslandAccessibility.reduceMotion
     }
 
     Column {
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.islandTimerFaceInset
-        spacing: Theme.spacingXxs
+        width: parent.width - 2 * IslandTimerTheme.faceInset
+        spacing: ThemeMetrics.spacingXxs
 
         Item {
             width: parent.width
-            height: Theme.islandTimerFaceRowHeight
+            height: IslandTimerTheme.faceRowHeight
 
             IslandTimerBellGlyph {
                 anchors.centerIn: parent
                 visible: face.finished
                 ringing: face.timer.ringing
-                size: Theme.islandTimerFaceBell
-                color: Theme.timerAccent
+                size: IslandTimerTheme.faceBell
+                color: IslandTimerTheme.accent
             }
             Text {
                 anchors.fill: parent
@@ -54,36 +54,36 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: face.timer.timeText
                 textFormat: Text.PlainText
-                font.pixelSize: face.timer.faceTimeLong ? Theme.islandTimerFaceTimeLongFont
-                                                        : Theme.islandTimerFaceTimeFont
+                font.pixelSize: face.timer.faceTimeLong ? IslandTimerTheme.faceTimeLongFont
+                                                        : IslandTimerTheme.faceTimeFont
                 font.weight: Font.DemiBold
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.round(font.pixelSize * 0.7)
                 maximumLineCount: 1
-                color: Theme.withAlpha(Theme.islandText, face.paused ? 0.6 : 1)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, face.paused ? 0.6 : 1)
                 Accessible.ignored: true
             }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: face.timer.endTime !== ""
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "bell.fill"
-                size: Theme.islandTimerFaceEndSymbolFont
+                size: IslandTimerTheme.faceEndSymbolFont
                 weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 Accessible.ignored: true
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: face.timer.endTime
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandTimerFaceEndFont
+                font.pixelSize: IslandTimerTheme.faceEndFont
                 font.weight: Font.Medium
-                color: Theme.withAlpha(Theme.islandText, 0.5)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 Accessible.ignored: true
             }
         }

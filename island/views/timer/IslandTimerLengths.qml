@@ -15,9 +15,9 @@ Column {
 
     // An IslandTimerPageModel.
     required property var page
-    property real chipHeight: Theme.islandTimerChipHeight
+    property real chipHeight: IslandTimerTheme.chipHeight
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     Repeater {
         model: lengths.page.chipRows
@@ -27,7 +27,7 @@ Column {
 
             required property var modelData
 
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Repeater {
                 model: row.modelData
@@ -38,10 +38,10 @@ Column {
                     required property var modelData
 
                     // Four to a row, like the preset rows.
-                    width: (lengths.width - 3 * Theme.spacingS) / 4
+                    width: (lengths.width - 3 * ThemeMetrics.spacingS) / 4
                     height: lengths.chipHeight
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.islandTimerChipRadius
+                    cornerRadius: IslandTimerTheme.chipRadius
                     ToolTip.text: modelData.help
                     ToolTip.visible: hovered
                     ToolTip.delay: 500
@@ -53,30 +53,30 @@ Column {
                     contentItem: Rectangle {
                         implicitWidth: label.implicitWidth
                         implicitHeight: lengths.chipHeight
-                        radius: Theme.islandTimerChipRadius
+                        radius: IslandTimerTheme.chipRadius
                         color: chip.modelData.current
-                               ? Theme.timerAccent
-                               : Theme.withAlpha(Theme.islandText,
+                               ? IslandTimerTheme.accent
+                               : ThemeColours.withAlpha(ThemeColours.islandText,
                                                  chip.modelData.recent ? 0.03 : 0.09)
                         border.width: chip.modelData.recent && !chip.modelData.current ? 1 : 0
-                        border.color: Theme.withAlpha(Theme.islandText, 0.16)
+                        border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.16)
 
                         Text {
                             id: label
 
                             anchors.fill: parent
-                            leftPadding: Theme.spacingXs
-                            rightPadding: Theme.spacingXs
+                            leftPadding: ThemeMetrics.spacingXs
+                            rightPadding: ThemeMetrics.spacingXs
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             text: chip.modelData.label
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.islandTimerChipFont
+                            font.pixelSize: IslandTimerTheme.chipFont
                             font.weight: Font.DemiBold
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: Math.round(Theme.islandTimerChipFont * 0.7)
+                            minimumPixelSize: Math.round(IslandTimerTheme.chipFont * 0.7)
                             maximumLineCount: 1
-                            color: chip.modelData.current ? Theme.islandOnAccent : Theme.islandText
+                            color: chip.modelData.current ? ThemeColours.islandOnAccent : ThemeColours.islandText
                         }
                     }
                 }

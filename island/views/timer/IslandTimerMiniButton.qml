@@ -13,7 +13,7 @@ IslandButton {
 
     property string symbol
     property string help
-    property real diameter: Theme.islandTimerMiniDiameter
+    property real diameter: IslandTimerTheme.miniDiameter
 
     kind: IslandButtonStyle.Tool
     ToolTip.visible: hovered && help !== ""
@@ -25,14 +25,14 @@ IslandButton {
         implicitWidth: button.diameter
         implicitHeight: button.diameter
         radius: width / 2
-        color: Theme.withAlpha(Theme.islandHighlight, 0.12)
+        color: ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.12)
 
         IslandSymbol {
             anchors.centerIn: parent
             symbol: button.symbol
             size: button.diameter * 0.45
             weight: Font.Bold
-            color: Theme.withAlpha(Theme.islandText, button.enabled ? 0.9 : 0.3)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, button.enabled ? 0.9 : 0.3)
         }
     }
 }

@@ -34,7 +34,7 @@ Item {
         id: cards
 
         Row {
-            spacing: Theme.spacingL
+            spacing: ThemeMetrics.spacingL
 
             IslandCard {
                 width: parent.width - quick.width - parent.spacing
@@ -42,9 +42,9 @@ Item {
 
                 // No countdown: the dial and Start.
                 Row {
-                    x: Theme.islandTimerCardPadding
+                    x: IslandTimerTheme.cardPadding
                     height: parent.height
-                    spacing: Theme.islandTimerDialGap
+                    spacing: IslandTimerTheme.dialGap
                     visible: timerPage.idle
 
                     IslandTimerDial {
@@ -53,28 +53,28 @@ Item {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.islandTimerLineGap
+                        spacing: IslandTimerTheme.lineGap
 
                         Text {
                             text: qsTr("Timer")
                             textFormat: Text.PlainText
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
-                            font.pixelSize: Theme.islandTimerTitleFont
+                            font.pixelSize: IslandTimerTheme.titleFont
                             font.weight: Font.DemiBold
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                         }
                         Text {
                             text: qsTr("Scroll over a number to change it")
                             textFormat: Text.PlainText
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
-                            font.pixelSize: Theme.islandTimerHintFont
-                            color: Theme.withAlpha(Theme.islandText, 0.5)
+                            font.pixelSize: IslandTimerTheme.hintFont
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                         }
                         Item {
                             width: 1
-                            height: Theme.spacingXl
+                            height: ThemeMetrics.spacingXl
                         }
                         IslandTimerCapsule {
                             title: qsTr("Start")
@@ -88,9 +88,9 @@ Item {
 
                 // A countdown: the face, its texts and controls.
                 Row {
-                    x: Theme.islandTimerCardPadding
+                    x: IslandTimerTheme.cardPadding
                     height: parent.height
-                    spacing: Theme.islandTimerFaceGap
+                    spacing: IslandTimerTheme.faceGap
                     visible: timerPage.timer !== null && !timerPage.idle
 
                     IslandTimerFace {
@@ -99,16 +99,16 @@ Item {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.islandTimerLineGap
+                        spacing: IslandTimerTheme.lineGap
 
                         Text {
                             text: timerPage.timer ? timerPage.timer.title : ""
                             textFormat: Text.PlainText
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
-                            font.pixelSize: Theme.islandTimerTitleFont
+                            font.pixelSize: IslandTimerTheme.titleFont
                             font.weight: Font.DemiBold
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                             maximumLineCount: 1
                         }
                         Text {
@@ -116,16 +116,16 @@ Item {
                             textFormat: Text.PlainText
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
-                            font.pixelSize: Theme.islandTimerHintFont
-                            color: Theme.withAlpha(Theme.islandText, 0.55)
+                            font.pixelSize: IslandTimerTheme.hintFont
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                             maximumLineCount: 2
                         }
                         Item {
                             width: 1
-                            height: Theme.spacingXl
+                            height: ThemeMetrics.spacingXl
                         }
                         Row {
-                            spacing: Theme.spacingM
+                            spacing: ThemeMetrics.spacingM
 
                             IslandTimerCapsule {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -158,17 +158,17 @@ Item {
             IslandCard {
                 id: quick
 
-                width: Theme.islandTimerQuickWidth
+                width: IslandTimerTheme.quickWidth
                 height: parent.height
 
                 Column {
-                    x: Theme.spacingXl
-                    y: Theme.spacingXl
-                    width: parent.width - 2 * Theme.spacingXl
-                    spacing: Theme.spacingM
+                    x: ThemeMetrics.spacingXl
+                    y: ThemeMetrics.spacingXl
+                    width: parent.width - 2 * ThemeMetrics.spacingXl
+                    spacing: ThemeMetrics.spacingM
 
                     IslandPanelTitle {
-                        height: Theme.islandTimerQuickTitleHeight
+                        height: IslandTimerTheme.quickTitleHeight
                         text: qsTr("Quick Start")
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text

@@ -11,8 +11,8 @@ Item {
     // An IslandTimerViewModel.
     required property var timer
     property real diameter: 24
-    readonly property color tint: Theme.withAlpha(
-        Theme.timerAccent, timer.standing === IslandTimerViewModel.Paused ? 0.55 : 1)
+    readonly property color tint: ThemeColours.withAlpha(
+        IslandTimerTheme.accent, timer.standing === IslandTimerViewModel.Paused ? 0.55 : 1)
 
     width: diameter
     height: diameter

@@ -19,7 +19,7 @@ Item {
 
     IslandTimerRing {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.islandTimerStripPadding
+        anchors.leftMargin: IslandTimerTheme.stripPadding
         anchors.verticalCenter: parent.verticalCenter
         visible: !strip.finished
         timer: strip.timer
@@ -28,27 +28,27 @@ Item {
     }
     IslandTimerBellGlyph {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.islandTimerStripPadding
+        anchors.leftMargin: IslandTimerTheme.stripPadding
         anchors.verticalCenter: parent.verticalCenter
         visible: strip.finished
         ringing: strip.timer.ringing
         size: strip.timer.stripBellSize(strip.height)
-        color: Theme.timerAccent
+        color: IslandTimerTheme.accent
     }
     Text {
         anchors.right: parent.right
-        anchors.rightMargin: Theme.islandTimerStripPadding
+        anchors.rightMargin: IslandTimerTheme.stripPadding
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.islandTimerStripTimeWidth
+        width: IslandTimerTheme.stripTimeWidth
         horizontalAlignment: Text.AlignRight
         text: strip.timer.timeText
         textFormat: Text.PlainText
-        font.pixelSize: Theme.islandTimerStripTimeFont
+        font.pixelSize: IslandTimerTheme.stripTimeFont
         font.bold: true
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(Theme.islandTimerStripTimeFont * 0.55)
+        minimumPixelSize: Math.round(IslandTimerTheme.stripTimeFont * 0.55)
         maximumLineCount: 1
-        color: Theme.withAlpha(Theme.timerAccent,
+        color: ThemeColours.withAlpha(IslandTimerTheme.accent,
                                strip.timer.standing === IslandTimerViewModel.Paused ? 0.55 : 1)
         Accessible.ignored: true
     }

@@ -17,7 +17,7 @@ Item {
     required property var page
     required property var wheelData
 
-    implicitWidth: Theme.islandTimerWheelWidth
+    implicitWidth: IslandTimerTheme.wheelWidth
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.SpinBox
     Accessible.name: wheelData.label
@@ -49,29 +49,29 @@ Item {
             property string symbol
             property int steps
 
-            width: Theme.islandTimerWheelWidth
-            height: Theme.islandTimerWheelChevronHeight
+            width: IslandTimerTheme.wheelWidth
+            height: IslandTimerTheme.wheelChevronHeight
             kind: IslandButtonStyle.Rounded
-            cornerRadius: Theme.islandTimerWheelChevronRadius
+            cornerRadius: IslandTimerTheme.wheelChevronRadius
             Accessible.ignored: true
             onClicked: wheel.page.step(wheel.wheelData.unit, steps)
 
             contentItem: Item {
-                implicitWidth: Theme.islandTimerWheelWidth
-                implicitHeight: Theme.islandTimerWheelChevronHeight
+                implicitWidth: IslandTimerTheme.wheelWidth
+                implicitHeight: IslandTimerTheme.wheelChevronHeight
 
                 IslandSymbol {
                     anchors.centerIn: parent
                     symbol: chevron.symbol
-                    size: Theme.islandTimerWheelChevronFont
+                    size: IslandTimerTheme.wheelChevronFont
                     weight: Font.Bold
                     color: tint.color
 
                     IslandHoverColor {
                         id: tint
 
-                        resting: Theme.withAlpha(Theme.islandText, 0.35)
-                        hovered: Theme.withAlpha(Theme.islandText, 0.9)
+                        resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                        hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                     }
                 }
             }
@@ -82,10 +82,10 @@ Item {
             steps: 1
         }
         Rectangle {
-            width: Theme.islandTimerWheelWidth
-            height: Theme.islandTimerWheelValueHeight
-            radius: Theme.islandTimerWheelRadius
-            color: Theme.withAlpha(Theme.islandText, hover.hovered ? 0.1 : 0.04)
+            width: IslandTimerTheme.wheelWidth
+            height: IslandTimerTheme.wheelValueHeight
+            radius: IslandTimerTheme.wheelRadius
+            color: ThemeColours.withAlpha(ThemeColours.islandText, hover.hovered ? 0.1 : 0.04)
 
             Behavior on color {
                 ColorAnimation {
@@ -98,9 +98,9 @@ Item {
                 anchors.centerIn: parent
                 text: wheel.wheelData.text
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandTimerWheelValueFont
+                font.pixelSize: IslandTimerTheme.wheelValueFont
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 Accessible.ignored: true
             }
         }
@@ -109,16 +109,16 @@ Item {
             steps: -1
         }
         Text {
-            width: Theme.islandTimerWheelWidth
+            width: IslandTimerTheme.wheelWidth
             horizontalAlignment: Text.AlignHCenter
             text: wheel.wheelData.label
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandTimerWheelUnitFont
+            font.pixelSize: IslandTimerTheme.wheelUnitFont
             font.weight: Font.DemiBold
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(Theme.islandTimerWheelUnitFont * 0.7)
+            minimumPixelSize: Math.round(IslandTimerTheme.wheelUnitFont * 0.7)
             maximumLineCount: 1
-            color: Theme.withAlpha(Theme.islandText, 0.45)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
             Accessible.ignored: true
         }
     }

@@ -19,16 +19,16 @@ Rectangle {
 
     implicitWidth: 640
     implicitHeight: 440
-    color: Theme.windowBackground
+    color: ThemeColours.windowBackground
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
-        spacing: Theme.spacingM
+        anchors.margins: ThemeMetrics.spacingXl
+        spacing: ThemeMetrics.spacingM
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             PushButton {
                 objectName: "upButton"
@@ -41,8 +41,8 @@ Rectangle {
                 text: chooser.viewModel.folder
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
-                color: Theme.textPrimary
-                font.pixelSize: Theme.fontBody
+                color: ThemeColours.textPrimary
+                font.pixelSize: ThemeType.fontBody
             }
             PushButton {
                 objectName: "newFolderButton"
@@ -59,7 +59,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             visible: chooser.namingFolder
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             TextField {
                 id: folderName
@@ -90,23 +90,23 @@ Rectangle {
             text: chooser.viewModel.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: Theme.textSecondary
-            font.pixelSize: Theme.fontBody
+            color: ThemeColours.textSecondary
+            font.pixelSize: ThemeType.fontBody
         }
 
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: Theme.groupFill
-            border.color: Theme.groupEdge
-            radius: Theme.radiusSmall
+            color: ThemeColours.groupFill
+            border.color: ThemeColours.groupEdge
+            radius: ThemeMetrics.radiusSmall
 
             ListView {
                 id: entries
 
                 objectName: "entryList"
                 anchors.fill: parent
-                anchors.margins: Theme.spacingXs
+                anchors.margins: ThemeMetrics.spacingXs
                 clip: true
                 model: chooser.viewModel
                 ScrollBar.vertical: ScrollBar {}
@@ -121,10 +121,10 @@ Rectangle {
                     required property bool selected
 
                     width: ListView.view.width
-                    implicitHeight: rowContent.implicitHeight + Theme.spacingS * 2
-                    radius: Theme.radiusSmall
-                    color: row.selected ? Theme.activeRowFill
-                                        : (hover.containsMouse ? Theme.hoverFill : "transparent")
+                    implicitHeight: rowContent.implicitHeight + ThemeMetrics.spacingS * 2
+                    radius: ThemeMetrics.radiusSmall
+                    color: row.selected ? ThemeColours.activeRowFill
+                                        : (hover.containsMouse ? ThemeColours.hoverFill : "transparent")
                     Accessible.role: Accessible.ListItem
                     Accessible.name: row.name
                     Accessible.description: row.kind
@@ -146,29 +146,29 @@ Rectangle {
                         id: rowContent
 
                         anchors.fill: parent
-                        anchors.leftMargin: Theme.spacingM
-                        anchors.rightMargin: Theme.spacingM
-                        spacing: Theme.spacingM
+                        anchors.leftMargin: ThemeMetrics.spacingM
+                        anchors.rightMargin: ThemeMetrics.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         Rectangle {
-                            implicitWidth: Theme.fontBody
-                            implicitHeight: Theme.fontBody
-                            radius: row.isFolder ? Theme.spacingXxs : Theme.spacingHairline
-                            color: row.isFolder ? Theme.link : Theme.quietFill
+                            implicitWidth: ThemeType.fontBody
+                            implicitHeight: ThemeType.fontBody
+                            radius: row.isFolder ? ThemeMetrics.spacingXxs : ThemeMetrics.spacingHairline
+                            color: row.isFolder ? ThemeColours.link : ThemeColours.quietFill
                         }
                         Label {
                             Layout.fillWidth: true
                             text: row.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: Theme.textPrimary
-                            font.pixelSize: Theme.fontBody
+                            color: ThemeColours.textPrimary
+                            font.pixelSize: ThemeType.fontBody
                         }
                         Label {
                             text: row.kind
                             textFormat: Text.PlainText
-                            color: Theme.textSecondary
-                            font.pixelSize: Theme.fontCallout
+                            color: ThemeColours.textSecondary
+                            font.pixelSize: ThemeType.fontCallout
                         }
                     }
                 }
@@ -178,7 +178,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             visible: chooser.viewModel.replacing
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             Label {
                 objectName: "replaceQuestion"
@@ -186,8 +186,8 @@ Rectangle {
                 text: chooser.viewModel.replaceQuestion
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: Theme.warning
-                font.pixelSize: Theme.fontBody
+                color: ThemeColours.warning
+                font.pixelSize: ThemeType.fontBody
             }
             PushButton {
                 objectName: "keepButton"
@@ -204,7 +204,7 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             TextField {
                 objectName: "locationField"
@@ -220,8 +220,8 @@ Rectangle {
                 visible: chooser.viewModel.saving
                 text: chooser.viewModel.typeName
                 textFormat: Text.PlainText
-                color: Theme.textSecondary
-                font.pixelSize: Theme.fontCallout
+                color: ThemeColours.textSecondary
+                font.pixelSize: ThemeType.fontCallout
             }
             PushButton {
                 objectName: "cancelButton"

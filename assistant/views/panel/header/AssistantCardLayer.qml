@@ -43,8 +43,8 @@ Item {
         property: "opacity"
         from: 0
         to: 1
-        duration: Theme.spring015.duration
-        easing: Theme.spring015.easing
+        duration: ThemeMotion.spring015.duration
+        easing: ThemeMotion.spring015.easing
     }
 
     // A click beside the card closes it; assistive tools close it with its own controls.

@@ -19,7 +19,7 @@ RowLayout {
     property Component answerControl
 
     implicitHeight: 28
-    spacing: Theme.spacingM
+    spacing: ThemeMetrics.spacingM
 
     Loader {
         sourceComponent: row.listeningControl
@@ -54,7 +54,7 @@ RowLayout {
                 symbol: "rectangle.expand.vertical"
                 size: 12
                 weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.92)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.92)
             }
         }
     }

@@ -12,15 +12,15 @@ Rectangle {
     required property AssistantPanelViewModel viewModel
 
     implicitWidth: 420
-    implicitHeight: row.implicitHeight + 2 * Theme.spacingXl
-    color: Theme.islandFill
+    implicitHeight: row.implicitHeight + 2 * ThemeMetrics.spacingXl
+    color: ThemeColours.islandFill
 
     AssistantCompactHeaderRow {
         id: row
 
-        x: Theme.spacingXl
-        y: Theme.spacingXl
-        width: root.width - 2 * Theme.spacingXl
+        x: ThemeMetrics.spacingXl
+        y: ThemeMetrics.spacingXl
+        width: root.width - 2 * ThemeMetrics.spacingXl
         viewModel: root.viewModel.header
         listeningControl: Component {
             AssistantListeningControl {

@@ -12,7 +12,7 @@ Column {
 
     required property AssistantLanguageCardModel viewModel
 
-    spacing: Theme.assistantCardGap
+    spacing: ThemeMetrics.assistantCardGap
 
     IslandPanelTitle {
         text: qsTr("Conversation language")

@@ -17,15 +17,15 @@ IslandButton {
     contentItem: Text {
         text: link.title
         textFormat: Text.PlainText
-        font.pixelSize: Theme.assistantKeyHintFont
+        font.pixelSize: ThemeType.assistantKeyHintFont
         font.weight: Font.DemiBold
         color: tint.color
 
         IslandHoverColor {
             id: tint
 
-            resting: Theme.assistantAccent
-            hovered: Theme.islandText
+            resting: ThemeColours.assistantAccent
+            hovered: ThemeColours.islandText
         }
     }
 }

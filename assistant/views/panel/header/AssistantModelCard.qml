@@ -12,7 +12,7 @@ Column {
 
     required property AssistantModelCardModel viewModel
 
-    spacing: Theme.assistantCardGap
+    spacing: ThemeMetrics.assistantCardGap
 
     IslandPanelTitle {
         text: qsTr("Model")

@@ -16,19 +16,19 @@ Column {
 
     required property AssistantMoreCardModel viewModel
 
-    spacing: Theme.islandChoiceListGap
+    spacing: ThemeMetrics.islandChoiceListGap
 
     component MenuSymbol: SymbolIcon {
         width: 18
         size: 11.5
         weight: Font.DemiBold
-        color: Theme.withAlpha(Theme.islandText, 0.6)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
     }
 
     component MenuTitle: Text {
         textFormat: Text.PlainText
-        font.pixelSize: Theme.assistantMenuFont
-        color: Theme.withAlpha(Theme.islandText, 0.9)
+        font.pixelSize: ThemeType.assistantMenuFont
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
         elide: Text.ElideRight
         maximumLineCount: 1
     }
@@ -49,14 +49,14 @@ Column {
             implicitWidth: 24
             implicitHeight: 22
             radius: height / 2
-            color: Theme.withAlpha(Theme.islandText, 0.1)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: stepper.step.symbol
                 size: 10
                 weight: Font.Bold
-                color: Theme.withAlpha(Theme.islandText, stepper.enabled ? 0.85 : 0.3)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, stepper.enabled ? 0.85 : 0.3)
             }
         }
     }
@@ -78,7 +78,7 @@ Column {
 
                 IslandButton {
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.assistantMenuRowRadius
+                    cornerRadius: ThemeMetrics.assistantMenuRowRadius
                     enabled: entry.modelData.enabled
                     opacity: entry.modelData.enabled ? 1 : 0.4
                     Accessible.name: entry.modelData.title
@@ -86,12 +86,12 @@ Column {
 
                     contentItem: Item {
                         implicitWidth: card.width
-                        implicitHeight: Theme.assistantMenuRowHeight
+                        implicitHeight: ThemeMetrics.assistantMenuRowHeight
 
                         Row {
-                            x: Theme.spacingM
+                            x: ThemeMetrics.spacingM
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: Theme.spacingM
+                            spacing: ThemeMetrics.spacingM
 
                             MenuSymbol {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -99,7 +99,7 @@ Column {
                             }
                             MenuTitle {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: card.width - 4 * Theme.spacingM - 18 - hint.implicitWidth
+                                width: card.width - 4 * ThemeMetrics.spacingM - 18 - hint.implicitWidth
                                 text: entry.modelData.title
                             }
                         }
@@ -107,12 +107,12 @@ Column {
                             id: hint
 
                             anchors.right: parent.right
-                            anchors.rightMargin: Theme.spacingM
+                            anchors.rightMargin: ThemeMetrics.spacingM
                             anchors.verticalCenter: parent.verticalCenter
                             text: entry.modelData.keyHint
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.assistantKeyHintFont
-                            color: Theme.withAlpha(Theme.islandText, 0.35)
+                            font.pixelSize: ThemeType.assistantKeyHintFont
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                         }
                     }
                 }
@@ -125,11 +125,11 @@ Column {
                     implicitHeight: 7
 
                     Rectangle {
-                        x: Theme.spacingS
+                        x: ThemeMetrics.spacingS
                         y: (parent.height - 1) / 2
-                        width: parent.width - 2 * Theme.spacingS
+                        width: parent.width - 2 * ThemeMetrics.spacingS
                         height: 1
-                        color: Theme.assistantDivider
+                        color: ThemeColours.assistantDivider
                     }
                 }
             }
@@ -138,12 +138,12 @@ Column {
                 id: textSize
 
                 Item {
-                    implicitHeight: Theme.assistantMenuRowHeight
+                    implicitHeight: ThemeMetrics.assistantMenuRowHeight
 
                     Row {
-                        x: Theme.spacingM
+                        x: ThemeMetrics.spacingM
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.spacingM
+                        spacing: ThemeMetrics.spacingM
 
                         MenuSymbol {
                             anchors.verticalCenter: parent.verticalCenter
@@ -156,9 +156,9 @@ Column {
                     }
                     Row {
                         anchors.right: parent.right
-                        anchors.rightMargin: Theme.spacingXs
+                        anchors.rightMargin: ThemeMetrics.spacingXs
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.spacingXxs
+                        spacing: ThemeMetrics.spacingXxs
 
                         StepperButton {
                             step: card.viewModel.textSize.minus
@@ -169,9 +169,9 @@ Column {
                             horizontalAlignment: Text.AlignHCenter
                             text: card.viewModel.textSize.value
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.islandChipFont
+                            font.pixelSize: ThemeType.islandChipFont
                             font.weight: Font.DemiBold
-                            color: Theme.withAlpha(Theme.islandText, 0.7)
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                         }
                         StepperButton {
                             step: card.viewModel.textSize.plus

@@ -25,7 +25,7 @@ Item {
     readonly property real rowHeight: 28
 
     implicitWidth: 780
-    implicitHeight: twoRows ? 2 * rowHeight + Theme.spacingM : rowHeight
+    implicitHeight: twoRows ? 2 * rowHeight + ThemeMetrics.spacingM : rowHeight
 
     // Tells the header where a card chip, or each of them, sits in the window.
     function reportAnchor(chip) {
@@ -62,14 +62,14 @@ Item {
             implicitWidth: 28
             implicitHeight: 22
             radius: height / 2
-            color: toggleGlyph.on ? Theme.withAlpha(Theme.islandText, 0.16) : "transparent"
+            color: toggleGlyph.on ? ThemeColours.withAlpha(ThemeColours.islandText, 0.16) : "transparent"
 
             IslandSymbol {
                 anchors.centerIn: parent
                 symbol: toggleGlyph.symbol
                 size: 11.5
                 weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, toggleGlyph.on ? 0.95 : 0.45)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, toggleGlyph.on ? 0.95 : 0.45)
             }
         }
     }
@@ -82,7 +82,7 @@ Item {
         property bool tinted
         property color tint
 
-        readonly property color ink: tinted ? tint : Theme.withAlpha(Theme.islandText, 0.85)
+        readonly property color ink: tinted ? tint : ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
 
         kind: IslandButtonStyle.Capsule
         Layout.minimumWidth: implicitWidth
@@ -91,14 +91,14 @@ Item {
             implicitWidth: face.implicitWidth + 18
             implicitHeight: 24
             radius: height / 2
-            color: stateChip.tinted ? Theme.withAlpha(stateChip.tint, 0.2)
-                                    : Theme.withAlpha(Theme.islandText, 0.1)
+            color: stateChip.tinted ? ThemeColours.withAlpha(stateChip.tint, 0.2)
+                                    : ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
             Row {
                 id: face
 
                 anchors.centerIn: parent
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -113,7 +113,7 @@ Item {
                     visible: stateChip.label !== ""
                     text: stateChip.label
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandChipFont
+                    font.pixelSize: ThemeType.islandChipFont
                     font.weight: Font.DemiBold
                     color: stateChip.ink
                 }
@@ -126,7 +126,7 @@ Item {
 
         implicitHeight: 24
         radius: height / 2
-        color: Theme.withAlpha(Theme.islandText, isOpen ? 0.18 : 0.1)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, isOpen ? 0.18 : 0.1)
     }
 
     component CloseControl: IslandButton {
@@ -147,7 +147,7 @@ Item {
             implicitWidth: 22
             implicitHeight: 22
             radius: width / 2
-            color: Theme.withAlpha(Theme.islandText, 0.1)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
             IslandSymbol {
                 anchors.centerIn: parent
@@ -159,8 +159,8 @@ Item {
                 IslandHoverColor {
                     id: closeTint
 
-                    resting: Theme.withAlpha(Theme.islandText, 0.55)
-                    hovered: Theme.islandText
+                    resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                    hovered: ThemeColours.islandText
                 }
             }
         }
@@ -168,16 +168,16 @@ Item {
 
     component TogglePair: Rectangle {
 
-        implicitWidth: pair.implicitWidth + 2 * Theme.spacingXxs
-        implicitHeight: pair.implicitHeight + 2 * Theme.spacingXxs
+        implicitWidth: pair.implicitWidth + 2 * ThemeMetrics.spacingXxs
+        implicitHeight: pair.implicitHeight + 2 * ThemeMetrics.spacingXxs
         radius: height / 2
-        color: Theme.withAlpha(Theme.islandText, 0.08)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 
         Row {
             id: pair
 
             anchors.centerIn: parent
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             ToggleGlyph {
                 symbol: "sidebar.left"
@@ -211,28 +211,28 @@ Item {
 
         // The title gives way first: the chip never narrows past its symbols.
         Layout.minimumWidth: 20 + scenarioSymbol.implicitWidth + chevron.implicitWidth
-                             + 2 * Theme.assistantSetupChipGap
+                             + 2 * ThemeMetrics.assistantSetupChipGap
         Layout.maximumWidth: implicitWidth
         Layout.fillWidth: true
-        Layout.leftMargin: header.twoRows ? 0 : Theme.spacingXs
+        Layout.leftMargin: header.twoRows ? 0 : ThemeMetrics.spacingXs
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Session setup — the scenario, who you are, and extra context for this session")
         Accessible.name: header.viewModel.setupTitle
 
         readonly property color ink: header.viewModel.setupIsBlank
-                                     ? Theme.withAlpha(Theme.islandText, 0.85) : Theme.assistantAccent
+                                     ? ThemeColours.withAlpha(ThemeColours.islandText, 0.85) : ThemeColours.assistantAccent
 
         contentItem: Rectangle {
             id: setupFace
 
             // Whole points: the layout gives whole widths, and a fraction less would elide.
             implicitWidth: Math.ceil(20 + scenarioSymbol.implicitWidth + chevron.implicitWidth
-                                     + Theme.assistantSetupChipGap
+                                     + ThemeMetrics.assistantSetupChipGap
                                      + (header.twoRows ? 0 : title.implicitWidth
-                                                             + Theme.assistantSetupChipGap))
+                                                             + ThemeMetrics.assistantSetupChipGap))
             implicitHeight: 24
             radius: height / 2
-            color: Theme.withAlpha(Theme.islandText,
+            color: ThemeColours.withAlpha(ThemeColours.islandText,
                                    header.viewModel.openCard === AssistantPanelHeaderModel.Setup ? 0.18 : 0.1)
 
             Row {
@@ -241,7 +241,7 @@ Item {
                 x: 10
                 width: parent.width - 20
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.assistantSetupChipGap
+                spacing: ThemeMetrics.assistantSetupChipGap
 
                 SymbolIcon {
                     id: scenarioSymbol
@@ -258,10 +258,10 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !header.twoRows
                     width: Math.min(implicitWidth, setupRow.width - scenarioSymbol.width
-                                    - chevron.width - 2 * Theme.assistantSetupChipGap)
+                                    - chevron.width - 2 * ThemeMetrics.assistantSetupChipGap)
                     text: header.viewModel.setupTitle
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandChipFont
+                    font.pixelSize: ThemeType.islandChipFont
                     font.weight: Font.DemiBold
                     color: setupChip.ink
                     elide: Text.ElideRight
@@ -297,23 +297,23 @@ Item {
                 id: modelRow
 
                 anchors.centerIn: parent
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "cpu"
                     size: 10
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.85)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, header.viewModel.engineNameMaxWidth)
                     text: header.viewModel.engineName
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandChipFont
+                    font.pixelSize: ThemeType.islandChipFont
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.85)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                 }
@@ -322,9 +322,9 @@ Item {
                     visible: text !== ""
                     text: header.viewModel.contextLabel
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandChipSymbol
+                    font.pixelSize: ThemeMetrics.islandChipSymbol
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.4)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 }
             }
         }
@@ -346,22 +346,22 @@ Item {
                 id: languageRow
 
                 anchors.centerIn: parent
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "globe"
                     size: 10
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.85)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: header.viewModel.languageCode
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.islandChipFont
+                    font.pixelSize: ThemeType.islandChipFont
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.85)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 }
             }
         }
@@ -372,7 +372,7 @@ Item {
         label: header.words ? qsTr("Auto") : ""
         symbol: header.viewModel.autoAnswer ? "a.circle.fill" : "a.circle"
         tinted: header.viewModel.autoAnswer
-        tint: Theme.assistantAccent
+        tint: ThemeColours.assistantAccent
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Answer automatically when the other person asks a question")
         Accessible.name: qsTr("Auto")
@@ -385,7 +385,7 @@ Item {
         label: header.words ? header.viewModel.micLabel : ""
         symbol: header.viewModel.micMuted ? "mic.slash.fill" : "mic.fill"
         tinted: header.viewModel.micMuted
-        tint: Theme.islandOrange
+        tint: ThemeColours.islandOrange
         ToolTip.visible: hovered
         ToolTip.text: header.viewModel.micHelp
         Accessible.name: header.viewModel.micLabel
@@ -404,7 +404,7 @@ Item {
             implicitWidth: 26
             implicitHeight: 24
             radius: height / 2
-            color: header.viewModel.openCard === AssistantPanelHeaderModel.More ? Theme.withAlpha(Theme.islandText, 0.16)
+            color: header.viewModel.openCard === AssistantPanelHeaderModel.More ? ThemeColours.withAlpha(ThemeColours.islandText, 0.16)
                                                          : "transparent"
 
             IslandSymbol {
@@ -412,14 +412,14 @@ Item {
                 symbol: "ellipsis"
                 size: 13
                 weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.92)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.92)
             }
         }
     }
 
     component Spacer: Item {
         Layout.fillWidth: true
-        Layout.minimumWidth: Theme.spacingM
+        Layout.minimumWidth: ThemeMetrics.spacingM
     }
 
     // A chip that opens a card: it tells the header where it sits, so that the card is placed
@@ -451,7 +451,7 @@ Item {
         id: oneRowLayout
 
         RowLayout {
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             CloseControl {}
             TogglePair {}
@@ -469,12 +469,12 @@ Item {
         id: twoRowLayout
 
         ColumnLayout {
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             RowLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: header.rowHeight
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 CloseControl {}
                 TogglePair {}
@@ -484,7 +484,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: header.rowHeight
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 SetupChip {}
                 Spacer {}

@@ -10,15 +10,15 @@ Rectangle {
     required property AssistantPanelViewModel viewModel
 
     implicitWidth: 780
-    implicitHeight: header.implicitHeight + 2 * Theme.spacingXl
-    color: Theme.islandFill
+    implicitHeight: header.implicitHeight + 2 * ThemeMetrics.spacingXl
+    color: ThemeColours.islandFill
 
     AssistantPanelHeader {
         id: header
 
-        x: Theme.spacingXl
-        y: Theme.spacingXl
-        width: root.width - 2 * Theme.spacingXl
+        x: ThemeMetrics.spacingXl
+        y: ThemeMetrics.spacingXl
+        width: root.width - 2 * ThemeMetrics.spacingXl
         height: implicitHeight
         viewModel: root.viewModel.header
     }

@@ -14,13 +14,13 @@ Column {
 
     required property AssistantSetupCardModel viewModel
 
-    spacing: Theme.spacingL
+    spacing: ThemeMetrics.spacingL
 
     component Section: Column {
         property alias title: heading.text
 
-        width: card.width - Theme.spacingXxs
-        spacing: Theme.assistantSetupChipGap
+        width: card.width - ThemeMetrics.spacingXxs
+        spacing: ThemeMetrics.assistantSetupChipGap
 
         IslandSectionTitle {
             id: heading
@@ -58,7 +58,7 @@ Column {
             id: sections
 
             width: parent.width
-            spacing: Theme.spacingXl
+            spacing: ThemeMetrics.spacingXl
 
             Section {
                 title: qsTr("Template")
@@ -121,7 +121,7 @@ Column {
 
                     ScrollView {
                         anchors.fill: parent
-                        anchors.margins: Theme.assistantEditorInset
+                        anchors.margins: ThemeMetrics.assistantEditorInset
                         ScrollBar.vertical.policy: ScrollBar.AlwaysOff
 
                         TextArea {
@@ -129,8 +129,8 @@ Column {
                             text: card.viewModel.context
                             textFormat: TextEdit.PlainText
                             wrapMode: TextEdit.Wrap
-                            font.pixelSize: Theme.islandFieldFont
-                            color: Theme.islandText
+                            font.pixelSize: ThemeType.islandFieldFont
+                            color: ThemeColours.islandText
                             background: null
                             padding: 0
                             onTextChanged: if (text !== card.viewModel.context) card.viewModel.context = text
@@ -139,12 +139,12 @@ Column {
                 }
             }
             Text {
-                width: parent.width - Theme.spacingXxs
+                width: parent.width - ThemeMetrics.spacingXxs
                 text: qsTr("These details shape the assistant's answers for this session only. Save a reusable setup as a template in Settings ▸ AI Assistant.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: Theme.assistantNoteFont
-                color: Theme.withAlpha(Theme.islandText, 0.4)
+                font.pixelSize: ThemeType.assistantNoteFont
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
             }
             AssistantManageLink {
                 title: qsTr("Manage Templates…")

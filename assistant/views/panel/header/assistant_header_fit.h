@@ -39,7 +39,7 @@ struct AssistantHeaderTexts {
 };
 
 // The sizes, in points, of the chips' text and of the context label, both semibold, as the header
-// draws them (Theme's islandChipFont and islandChipSymbol).
+// draws them (ThemeType.islandChipFont and ThemeMetrics.islandChipSymbol).
 inline constexpr double kAssistantHeaderChipTextSize = 11.5;
 inline constexpr double kAssistantHeaderContextTextSize = 10;
 

@@ -105,8 +105,8 @@ TEST(AssistantHeaderWidths, MeasureAtTheSizesTheHeaderDraws) {
         import QtQml
         import Korvane.Ui
         QtObject {
-            readonly property real chip: Theme.islandChipFont
-            readonly property real context: Theme.islandChipSymbol
+            readonly property real chip: ThemeType.islandChipFont
+            readonly property real context: ThemeMetrics.islandChipSymbol
         }
     )",
                       QUrl());

@@ -18,11 +18,11 @@ IslandButton {
     opacity: enabled ? 1 : 0.4
 
     contentItem: Rectangle {
-        implicitWidth: label.implicitWidth + 2 * Theme.spacingXl
-        implicitHeight: Theme.islandHomeEditorHeader
+        implicitWidth: label.implicitWidth + 2 * ThemeMetrics.spacingXl
+        implicitHeight: IslandHomeTheme.editorHeader
         radius: height / 2
-        color: capsule.destructive ? Theme.islandHomeCapsuleDestructive
-             : capsule.prominent ? Theme.islandHomeCapsuleProminent : Theme.islandHomeCapsulePlain
+        color: capsule.destructive ? IslandHomeTheme.capsuleDestructive
+             : capsule.prominent ? IslandHomeTheme.capsuleProminent : IslandHomeTheme.capsulePlain
 
         Text {
             id: label
@@ -30,10 +30,10 @@ IslandButton {
             anchors.centerIn: parent
             text: capsule.title
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandHomeCapsuleLabel
+            font.pixelSize: IslandHomeTheme.capsuleLabel
             font.weight: Font.DemiBold
-            color: capsule.prominent && !capsule.destructive ? Theme.islandHomeCapsuleDark
-                                                              : Theme.islandText
+            color: capsule.prominent && !capsule.destructive ? IslandHomeTheme.capsuleDark
+                                                              : ThemeColours.islandText
             maximumLineCount: 1
         }
     }

@@ -54,37 +54,37 @@ Item {
 
         target: flick
         property: "contentY"
-        duration: Theme.spring025.duration
-        easing: Theme.spring025.easing
+        duration: ThemeMotion.spring025.duration
+        easing: ThemeMotion.spring025.easing
     }
 
     Item {
         id: header
 
         width: parent.width
-        height: Theme.islandHomeEditorHeader
+        height: IslandHomeTheme.editorHeader
 
         Column {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - buttons.width - Theme.spacingM
-            spacing: Theme.spacingHairline
+            width: parent.width - buttons.width - ThemeMetrics.spacingM
+            spacing: ThemeMetrics.spacingHairline
 
             Text {
                 width: parent.width
                 text: qsTr("Edit Widgets")
-                font.pixelSize: Theme.islandHomeEditorTitle
+                font.pixelSize: IslandHomeTheme.editorTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 elide: Text.ElideRight
             }
             Text {
                 width: parent.width
                 text: editorView.editor ? editorView.editor.hint : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandHomeEditorHint
+                font.pixelSize: IslandHomeTheme.editorHint
                 font.weight: Font.Medium
-                color: Theme.islandHomeEditorHintColor
+                color: IslandHomeTheme.editorHintColor
                 elide: Text.ElideRight
             }
         }
@@ -94,7 +94,7 @@ Item {
 
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             IslandHomeCapsule {
                 title: editorView.editor ? editorView.editor.resetTitle : ""
@@ -117,7 +117,7 @@ Item {
         id: flick
 
         anchors.top: header.bottom
-        anchors.topMargin: Theme.spacingM
+        anchors.topMargin: ThemeMetrics.spacingM
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
@@ -167,16 +167,16 @@ Item {
             }
 
             Text {
-                x: Theme.spacingXxs
+                x: ThemeMetrics.spacingXxs
                 y: editorView.editor ? editorView.editor.headerY : 0
-                height: Theme.islandHomeEditorHeader - Theme.spacingS
+                height: IslandHomeTheme.editorHeader - ThemeMetrics.spacingS
                 verticalAlignment: Text.AlignBottom
                 text: editorView.editor ? editorView.editor.shelfCaption.toUpperCase() : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandHomeShelfCaption
+                font.pixelSize: IslandHomeTheme.shelfCaption
                 font.weight: Font.Bold
                 font.letterSpacing: 0.6
-                color: Theme.islandHomeShelfCaptionColor
+                color: IslandHomeTheme.shelfCaptionColor
             }
 
             Repeater {
@@ -205,8 +205,8 @@ Item {
                 width: parent.width
                 height: editorView.editor ? editorView.editor.dropHeight : 0
                 visible: editorView.editor !== null && editorView.editor.dropShown
-                edge: Theme.islandHomeDropEdge
-                cornerRadius: Theme.islandHomeShelfRadius
+                edge: IslandHomeTheme.dropEdge
+                cornerRadius: IslandHomeTheme.shelfRadius
                 z: 1
             }
 

@@ -6,17 +6,17 @@ import Korvane.Ui
 Item {
     IslandHomeDashedOutline {
         anchors.fill: parent
-        edge: Theme.islandHomeDashedEdge
-        cornerRadius: Theme.islandHomeTileRadius
+        edge: IslandHomeTheme.dashedEdge
+        cornerRadius: ThemeMetrics.islandHomeTileRadius
     }
     Text {
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.spacingXxl
+        width: parent.width - 2 * ThemeMetrics.spacingXxl
         horizontalAlignment: Text.AlignHCenter
         text: qsTr("Click + on a widget below to put it on Home.")
-        font.pixelSize: Theme.islandHomeWidgetTitle
+        font.pixelSize: IslandHomeTheme.widgetTitle
         font.weight: Font.Medium
-        color: Theme.islandHomeEmptyTextColor
+        color: IslandHomeTheme.emptyTextColor
         wrapMode: Text.Wrap
     }
 }

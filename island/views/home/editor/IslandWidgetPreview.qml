@@ -23,8 +23,8 @@ Item {
         enabled: !IslandAccessibility.reduceMotion
 
         NumberAnimation {
-            duration: Theme.spring015.duration
-            easing: Theme.spring015.easing
+            duration: ThemeMotion.spring015.duration
+            easing: ThemeMotion.spring015.easing
         }
     }
     Accessible.role: Accessible.Grouping
@@ -34,9 +34,9 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.topMargin: Theme.spacingXs
-        radius: Theme.islandHomeTileRadius
-        color: Theme.islandHomeShadow
+        anchors.topMargin: ThemeMetrics.spacingXs
+        radius: ThemeMetrics.islandHomeTileRadius
+        color: IslandHomeTheme.shadow
         visible: preview.tile.lifted
     }
 
@@ -47,22 +47,22 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: preview.tile.choices.length > 1 ? -Theme.spacingL : 0
-        width: parent.width - 2 * Theme.spacingL
-        spacing: Theme.spacingS
+        anchors.verticalCenterOffset: preview.tile.choices.length > 1 ? -ThemeMetrics.spacingL : 0
+        width: parent.width - 2 * ThemeMetrics.spacingL
+        spacing: ThemeMetrics.spacingS
         opacity: preview.tile.available ? 1 : 0.6
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Theme.islandHomePreviewIcon
-            height: Theme.islandHomePreviewIcon
+            width: IslandHomeTheme.previewIcon
+            height: IslandHomeTheme.previewIcon
             radius: width / 2
-            color: Theme.withAlpha(preview.tile.tint, Theme.islandHomeWellAlpha)
+            color: ThemeColours.withAlpha(preview.tile.tint, IslandHomeTheme.wellAlpha)
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: preview.tile.symbol
-                size: Theme.islandHomePreviewSymbol
+                size: IslandHomeTheme.previewSymbol
                 weight: Font.DemiBold
                 color: preview.tile.tint
             }
@@ -73,9 +73,9 @@ Item {
             text: preview.tile.title
             textFormat: Text.PlainText
             Accessible.ignored: preview.leaving
-            font.pixelSize: Theme.islandHomeWidgetTitle
+            font.pixelSize: IslandHomeTheme.widgetTitle
             font.weight: Font.DemiBold
-            color: Theme.islandText
+            color: ThemeColours.islandText
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -86,28 +86,28 @@ Item {
             visible: !preview.tile.available
             text: qsTr("Off in Settings")
             Accessible.ignored: preview.leaving
-            font.pixelSize: Theme.islandHomePreviewOff
+            font.pixelSize: IslandHomeTheme.previewOff
             font.weight: Font.Medium
-            color: Theme.islandHomeEditorHintColor
+            color: IslandHomeTheme.editorHintColor
         }
     }
 
     Rectangle {
-        x: Theme.spacingS
-        y: Theme.spacingS
-        width: Theme.islandHomeBadge
-        height: Theme.islandHomeBadge
+        x: ThemeMetrics.spacingS
+        y: ThemeMetrics.spacingS
+        width: IslandHomeTheme.badge
+        height: IslandHomeTheme.badge
         radius: width / 2
         scale: preview.tile.badgePressed ? 0.88 : 1
-        color: Theme.islandHomeBadgeFill
+        color: IslandHomeTheme.badgeFill
         opacity: preview.tile.badgeLit ? 1 : 0.7
 
         SymbolIcon {
             anchors.centerIn: parent
             symbol: "minus"
-            size: Theme.islandHomeBadgeSymbol
+            size: IslandHomeTheme.badgeSymbol
             weight: Font.Black
-            color: Theme.islandHomeCapsuleDark
+            color: IslandHomeTheme.capsuleDark
         }
     }
 
@@ -122,16 +122,16 @@ Item {
             width: modelData.width
             height: modelData.height
             radius: height / 2
-            color: modelData.current ? Theme.islandHomeSegmentCurrent
-                 : modelData.lit ? Theme.islandHomeSegmentLit : Theme.islandHomeSegmentRest
+            color: modelData.current ? IslandHomeTheme.segmentCurrent
+                 : modelData.lit ? IslandHomeTheme.segmentLit : IslandHomeTheme.segmentRest
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: modelData.symbol
-                size: Theme.islandHomeSegmentSymbol
+                size: IslandHomeTheme.segmentSymbol
                 weight: Font.Bold
-                color: modelData.current ? Theme.islandHomeCapsuleDark
-                     : modelData.lit ? Theme.islandText : Theme.islandHomeSegmentSymbolRest
+                color: modelData.current ? IslandHomeTheme.capsuleDark
+                     : modelData.lit ? ThemeColours.islandText : IslandHomeTheme.segmentSymbolRest
             }
         }
     }

@@ -15,8 +15,8 @@ Rectangle {
     // On its way out: nothing of it is offered to assistive tools any more.
     readonly property bool leaving: tile.leaving === true
 
-    radius: Theme.islandHomeShelfRadius
-    color: tile.lit ? Theme.islandHomeShelfFillLit : Theme.islandHomeShelfFill
+    radius: IslandHomeTheme.shelfRadius
+    color: tile.lit ? IslandHomeTheme.shelfFillLit : IslandHomeTheme.shelfFill
     opacity: tile.available ? 1 : 0.55
     scale: tile.pressed ? 0.97 : 1
     Accessible.role: Accessible.Button
@@ -27,39 +27,39 @@ Rectangle {
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
-        x: Theme.spacingL
-        width: parent.width - 2 * Theme.spacingL
-        spacing: Theme.spacingM
+        x: ThemeMetrics.spacingL
+        width: parent.width - 2 * ThemeMetrics.spacingL
+        spacing: ThemeMetrics.spacingM
 
         Rectangle {
             id: well
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.islandHomeShelfWell
-            height: Theme.islandHomeShelfWell
+            width: IslandHomeTheme.shelfWell
+            height: IslandHomeTheme.shelfWell
             radius: width / 2
-            color: Theme.withAlpha(shelfTile.tile.tint, Theme.islandHomeFaintAlpha)
+            color: ThemeColours.withAlpha(shelfTile.tile.tint, IslandHomeTheme.faintAlpha)
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: shelfTile.tile.symbol
-                size: Theme.islandHomeShelfSymbol
+                size: IslandHomeTheme.shelfSymbol
                 weight: Font.DemiBold
                 color: shelfTile.tile.tint
             }
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - well.width - badge.width - 2 * Theme.spacingM
+            width: parent.width - well.width - badge.width - 2 * ThemeMetrics.spacingM
 
             Text {
                 width: parent.width
                 text: shelfTile.tile.title
                 textFormat: Text.PlainText
                 Accessible.ignored: shelfTile.leaving
-                font.pixelSize: Theme.islandHomeWidgetTitle
+                font.pixelSize: IslandHomeTheme.widgetTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 wrapMode: Text.Wrap
                 maximumLineCount: shelfTile.tile.available ? 2 : 1
                 elide: Text.ElideRight
@@ -69,9 +69,9 @@ Rectangle {
                 visible: !shelfTile.tile.available
                 text: qsTr("Off in Settings")
                 Accessible.ignored: shelfTile.leaving
-                font.pixelSize: Theme.islandHomePreviewOff
+                font.pixelSize: IslandHomeTheme.previewOff
                 font.weight: Font.Medium
-                color: Theme.islandHomeEditorHintColor
+                color: IslandHomeTheme.editorHintColor
                 elide: Text.ElideRight
             }
         }
@@ -79,18 +79,18 @@ Rectangle {
             id: badge
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.islandHomeBadge
-            height: Theme.islandHomeBadge
+            width: IslandHomeTheme.badge
+            height: IslandHomeTheme.badge
             radius: width / 2
-            color: Theme.islandHomeAddFill
+            color: IslandHomeTheme.addFill
             opacity: shelfTile.tile.lit ? 1 : 0.8
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: "plus"
-                size: Theme.islandHomeBadgeSymbol
+                size: IslandHomeTheme.badgeSymbol
                 weight: Font.Black
-                color: Theme.islandHomeCapsuleDark
+                color: IslandHomeTheme.capsuleDark
             }
         }
     }

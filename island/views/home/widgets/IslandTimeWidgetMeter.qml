@@ -11,7 +11,7 @@ Item {
     property string value
     // 0...1, already capped.
     property real fill: 0
-    property color color: Theme.islandText
+    property color color: ThemeColours.islandText
     property string accessibleValue
 
     implicitHeight: column.implicitHeight
@@ -23,7 +23,7 @@ Item {
         id: column
 
         width: parent.width
-        spacing: Theme.islandMeterGap
+        spacing: IslandHomeTheme.meterGap
 
         Item {
             width: parent.width
@@ -32,15 +32,15 @@ Item {
             Text {
                 anchors.left: parent.left
                 anchors.right: figure.left
-                anchors.rightMargin: Theme.spacingXxs
+                anchors.rightMargin: ThemeMetrics.spacingXxs
                 anchors.baseline: figure.baseline
                 text: meter.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandHomeWidgetCaption
+                font.pixelSize: IslandHomeTheme.widgetCaption
                 font.weight: Font.Medium
-                color: Theme.islandHomeWidgetCaptionColor
+                color: IslandHomeTheme.widgetCaptionColor
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.islandHomeWidgetCaption * 0.8
+                minimumPixelSize: IslandHomeTheme.widgetCaption * 0.8
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Accessible.ignored: true
@@ -51,21 +51,21 @@ Item {
                 anchors.right: parent.right
                 text: meter.value
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandMeterValue
+                font.pixelSize: IslandHomeTheme.meterValue
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 maximumLineCount: 1
                 Accessible.ignored: true
             }
         }
         Item {
             width: parent.width
-            height: Theme.islandMeterBar
+            height: IslandHomeTheme.meterBar
 
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
-                color: Theme.islandMeterTrack
+                color: IslandHomeTheme.meterTrack
             }
             Rectangle {
                 width: parent.width * meter.fill

@@ -11,7 +11,7 @@ IslandButton {
     property string label
     property color tint
     property bool isOn: false
-    property real diameter: Theme.islandHomeWidgetButton
+    property real diameter: IslandHomeTheme.widgetButton
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: label
@@ -20,14 +20,14 @@ IslandButton {
         implicitWidth: button.diameter
         implicitHeight: button.diameter
         radius: width / 2
-        color: button.isOn ? button.tint : Theme.withAlpha(button.tint, Theme.islandHomeFaintAlpha)
+        color: button.isOn ? button.tint : ThemeColours.withAlpha(button.tint, IslandHomeTheme.faintAlpha)
 
         SymbolIcon {
             anchors.centerIn: parent
             symbol: button.symbol
             size: button.diameter * 0.42
             weight: Font.Bold
-            color: button.isOn ? Theme.islandHomeCapsuleDark : button.tint
+            color: button.isOn ? IslandHomeTheme.capsuleDark : button.tint
         }
     }
 }

@@ -14,26 +14,26 @@ Item {
 
     Column {
         anchors.fill: parent
-        anchors.margins: Theme.islandHomeWidgetPadding
+        anchors.margins: IslandHomeTheme.widgetPadding
         spacing: 0
 
         Item {
             width: parent.width
-            height: Theme.islandHomeWidgetIconRow
+            height: IslandHomeTheme.widgetIconRow
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: layout.face !== null && !layout.face.buttonTakesIcon
                 symbol: layout.face ? layout.face.symbol : ""
-                size: Theme.islandHomeWidgetIcon
+                size: IslandHomeTheme.widgetIcon
                 weight: Font.DemiBold
-                color: layout.face ? layout.face.tint : Theme.islandText
+                color: layout.face ? layout.face.tint : ThemeColours.islandText
             }
 
             Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
                 layoutDirection: Qt.RightToLeft
 
                 IslandWidgetButton {
@@ -42,7 +42,7 @@ Item {
                              && !layout.face.buttonTakesIcon
                     symbol: layout.face ? layout.face.buttonSymbol : ""
                     label: layout.face ? layout.face.buttonLabel : ""
-                    tint: layout.face ? layout.face.buttonTint : Theme.islandText
+                    tint: layout.face ? layout.face.buttonTint : ThemeColours.islandText
                     isOn: layout.face !== null && layout.face.buttonOn
                     onClicked: layout.face.pressButton()
                 }
@@ -51,15 +51,15 @@ Item {
                     visible: layout.face !== null && layout.face.accessorySymbol !== ""
                     symbol: layout.face ? layout.face.accessorySymbol : ""
                     label: layout.face ? layout.face.accessoryLabel : ""
-                    tint: Theme.islandText
-                    diameter: Theme.islandHomeWidgetAccessory
+                    tint: ThemeColours.islandText
+                    diameter: IslandHomeTheme.widgetAccessory
                     onClicked: layout.face.pressAccessory()
                 }
                 // The applications' icons in the accessory's place, overlapping a little.
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: layout.face !== null && layout.face.accessoryIcons.length > 0
-                    spacing: -Theme.spacingXs
+                    spacing: -ThemeMetrics.spacingXs
                     Accessible.ignored: true
 
                     Repeater {
@@ -85,7 +85,7 @@ Item {
                 visible: layout.face !== null && layout.face.buttonTakesIcon
                 symbol: layout.face ? layout.face.buttonSymbol : ""
                 label: layout.face ? layout.face.buttonLabel : ""
-                tint: layout.face ? layout.face.buttonTint : Theme.islandText
+                tint: layout.face ? layout.face.buttonTint : ThemeColours.islandText
                 isOn: layout.face !== null && layout.face.buttonOn
                 onClicked: layout.face.pressButton()
             }
@@ -93,7 +93,7 @@ Item {
 
         Item {
             width: parent.width
-            height: parent.height - Theme.islandHomeWidgetIconRow - texts.height
+            height: parent.height - IslandHomeTheme.widgetIconRow - texts.height
         }
 
         Column {
@@ -104,42 +104,42 @@ Item {
 
             Rectangle {
                 width: parent.width
-                height: Theme.islandHomeSwatchHeight
+                height: IslandHomeTheme.swatchHeight
                 visible: layout.face !== null && layout.face.hasSwatch
-                radius: Theme.islandHomeSwatchRadius
+                radius: IslandHomeTheme.swatchRadius
                 color: layout.face ? layout.face.swatchColor : "transparent"
                 border.width: 1
-                border.color: Theme.islandHomeSwatchEdge
+                border.color: IslandHomeTheme.swatchEdge
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Color")
                 Accessible.description: layout.face ? layout.face.swatchText : ""
 
                 Text {
                     anchors.fill: parent
-                    anchors.leftMargin: Theme.islandHomeSwatchInset
-                    anchors.rightMargin: Theme.islandHomeSwatchInset
+                    anchors.leftMargin: IslandHomeTheme.swatchInset
+                    anchors.rightMargin: IslandHomeTheme.swatchInset
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: layout.face ? layout.face.swatchText : ""
                     textFormat: Text.PlainText
-                    font.family: Theme.monospaceFamily
-                    font.pixelSize: Theme.islandHomeSwatchText
+                    font.family: ThemeType.monospaceFamily
+                    font.pixelSize: IslandHomeTheme.swatchText
                     font.weight: Font.DemiBold
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.islandHomeSwatchText * 0.7
+                    minimumPixelSize: IslandHomeTheme.swatchText * 0.7
                     maximumLineCount: 1
-                    color: layout.face ? layout.face.swatchInk : Theme.islandText
+                    color: layout.face ? layout.face.swatchInk : ThemeColours.islandText
                     Accessible.ignored: true
                 }
             }
             Rectangle {
                 width: parent.width
-                height: Theme.islandHomePictureHeight
+                height: IslandHomeTheme.pictureHeight
                 visible: layout.face !== null && layout.face.hasPicture
-                radius: Theme.islandHomeSwatchRadius
-                color: Theme.islandHomePictureFill
+                radius: IslandHomeTheme.swatchRadius
+                color: IslandHomeTheme.pictureFill
                 border.width: 1
-                border.color: Theme.islandHomePictureEdge
+                border.color: IslandHomeTheme.pictureEdge
                 clip: true
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("Screenshot")
@@ -147,7 +147,7 @@ Item {
 
                 Image {
                     anchors.fill: parent
-                    anchors.margins: Theme.spacingHairline
+                    anchors.margins: ThemeMetrics.spacingHairline
                     visible: source !== ""
                     source: layout.face && layout.face.hasPicture ? layout.face.picture : ""
                     fillMode: Image.PreserveAspectCrop
@@ -158,37 +158,37 @@ Item {
             SymbolIcon {
                 visible: layout.face !== null && layout.face.valueSymbol !== ""
                 symbol: layout.face ? layout.face.valueSymbol : ""
-                size: Theme.islandHomeWidgetValue
+                size: IslandHomeTheme.widgetValue
                 weight: Font.DemiBold
-                color: layout.face ? layout.face.valueColor : Theme.islandText
+                color: layout.face ? layout.face.valueColor : ThemeColours.islandText
             }
             Text {
                 width: parent.width
                 visible: text !== ""
                 text: layout.face ? layout.face.value : ""
                 textFormat: Text.PlainText
-                font.pixelSize: layout.face && layout.face.valueIsText ? Theme.islandHomeWidgetText
-                                                                       : Theme.islandHomeWidgetValue
+                font.pixelSize: layout.face && layout.face.valueIsText ? IslandHomeTheme.widgetText
+                                                                       : IslandHomeTheme.widgetValue
                 font.weight: Font.DemiBold
                 fontSizeMode: layout.face && layout.face.valueIsText ? Text.FixedSize
                                                                      : Text.HorizontalFit
-                minimumPixelSize: Theme.islandHomeWidgetValue * 0.6
+                minimumPixelSize: IslandHomeTheme.widgetValue * 0.6
                 elide: layout.face && layout.face.valueKeepsEnd ? Text.ElideLeft : Text.ElideRight
                 wrapMode: layout.face && layout.face.valueLines > 1 ? Text.Wrap : Text.NoWrap
                 maximumLineCount: layout.face ? layout.face.valueLines : 1
-                color: layout.face ? layout.face.valueColor : Theme.islandText
+                color: layout.face ? layout.face.valueColor : ThemeColours.islandText
                 Accessible.name: layout.face ? layout.face.accessibilityValue : ""
             }
             Text {
                 id: title
 
                 width: parent.width
-                topPadding: Theme.spacingHairline
+                topPadding: ThemeMetrics.spacingHairline
                 text: layout.face ? layout.face.title : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandHomeWidgetTitle
+                font.pixelSize: IslandHomeTheme.widgetTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandHomeWidgetTitleColor
+                color: IslandHomeTheme.widgetTitleColor
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -198,9 +198,9 @@ Item {
                 visible: text !== ""
                 text: layout.face ? layout.face.caption : ""
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandHomeWidgetCaption
+                font.pixelSize: IslandHomeTheme.widgetCaption
                 font.weight: Font.Medium
-                color: Theme.islandHomeWidgetCaptionColor
+                color: IslandHomeTheme.widgetCaptionColor
                 wrapMode: Text.Wrap
                 // A title on two lines leaves the caption one, so the texts stay under the icon.
                 maximumLineCount: title.lineCount > 1 ? 1 : 2

@@ -14,15 +14,15 @@ Item {
     required property IslandMeetingPromptModel prompt
     property bool together: false
 
-    implicitWidth: answers.implicitWidth + (joinButton.visible ? Theme.islandMeetingButtonsGap
+    implicitWidth: answers.implicitWidth + (joinButton.visible ? IslandMeetingsTheme.buttonsGap
                                                                  + joinButton.implicitWidth : 0)
-    implicitHeight: Theme.islandMeetingButtonsHeight
+    implicitHeight: IslandMeetingsTheme.buttonsHeight
 
     Row {
         id: answers
 
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.islandMeetingButtonsGap
+        spacing: IslandMeetingsTheme.buttonsGap
 
         Repeater {
             model: line.prompt.buttons
@@ -42,7 +42,7 @@ Item {
                     IslandProminentCapsule {
                         title: slot.modelData.label
                         symbol: slot.modelData.symbol
-                        tint: Theme.islandMeetingBlue
+                        tint: ThemeColours.islandMeetingBlue
                         onClicked: line.prompt.press(slot.index)
                     }
                 }
@@ -64,12 +64,12 @@ Item {
         id: joinButton
 
         anchors.verticalCenter: parent.verticalCenter
-        x: line.together ? answers.width + (answers.width > 0 ? Theme.islandMeetingButtonsGap : 0)
+        x: line.together ? answers.width + (answers.width > 0 ? IslandMeetingsTheme.buttonsGap : 0)
                          : line.width - width
         visible: line.prompt.joinShown
         symbol: line.prompt.joinSymbol
-        diameter: Theme.islandMeetingButtonsHeight
-        tint: Theme.islandMeetingBlue
+        diameter: IslandMeetingsTheme.buttonsHeight
+        tint: ThemeColours.islandMeetingBlue
         help: line.prompt.joinHelp
         onClicked: line.prompt.join()
     }

@@ -11,14 +11,14 @@ Item {
 
     required property IslandMeetingPromptModel prompt
 
-    implicitWidth: Theme.islandMeetingIconFrame
-    implicitHeight: Theme.islandMeetingIconFrame
+    implicitWidth: IslandMeetingsTheme.iconFrame
+    implicitHeight: IslandMeetingsTheme.iconFrame
 
     Canvas {
         id: ring
 
         property real fraction: icon.prompt.ringFraction
-        readonly property color arc: Theme.islandMeetingColour(icon.prompt.iconColour)
+        readonly property color arc: ThemeColourRoles.islandMeetingColour(icon.prompt.iconColour)
 
         anchors.fill: parent
         visible: icon.prompt.ring
@@ -27,17 +27,17 @@ Item {
         onVisibleChanged: requestPaint()
 
         Behavior on fraction {
-            NumberAnimation { duration: Theme.islandMeetingRingAnimation; easing.type: Easing.Linear }
+            NumberAnimation { duration: IslandMeetingsTheme.ringAnimation; easing.type: Easing.Linear }
         }
 
         onPaint: {
             const context = getContext("2d")
-            const line = Theme.islandMeetingRingWidth
+            const line = IslandMeetingsTheme.ringWidth
             const radius = (Math.min(width, height) - line) / 2
             context.reset()
             context.lineWidth = line
             context.lineCap = "butt"
-            context.strokeStyle = Theme.meetingPromptRingTrack
+            context.strokeStyle = IslandMeetingsTheme.meetingPromptRingTrack
             context.beginPath()
             context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
             context.stroke()
@@ -57,9 +57,9 @@ Item {
         visible: icon.prompt.ring
         text: icon.prompt.clock
         textFormat: Text.PlainText
-        color: Theme.islandText
-        font.family: Theme.monospaceFamily
-        font.pixelSize: Theme.islandMeetingClockFont
+        color: ThemeColours.islandText
+        font.family: ThemeType.monospaceFamily
+        font.pixelSize: IslandMeetingsTheme.clockFont
         font.weight: Font.DemiBold
     }
 
@@ -67,7 +67,7 @@ Item {
         anchors.centerIn: parent
         visible: !icon.prompt.ring
         symbol: icon.prompt.symbol
-        size: Theme.islandMeetingSymbol
-        color: Theme.islandMeetingColour(icon.prompt.iconColour)
+        size: IslandMeetingsTheme.symbol
+        color: ThemeColourRoles.islandMeetingColour(icon.prompt.iconColour)
     }
 }

@@ -25,7 +25,7 @@ Item {
             readonly property IslandMeetingPromptModel prompt: peek.viewModel.meetingPrompt
 
             atBottom: !peek.viewModel.attachedAtTop
-            gap: Theme.islandMeetingPeekGap
+            gap: IslandMeetingsTheme.peekGap
             strip: Item {
                 width: stack.width
                 height: peek.viewModel.peekStripHeight
@@ -41,13 +41,13 @@ Item {
                 Column {
                     id: lines
 
-                    x: Theme.islandMeetingPeekInset
+                    x: IslandMeetingsTheme.peekInset
                     width: parent.width - 2 * x
-                    spacing: Theme.islandMeetingPeekLines
+                    spacing: IslandMeetingsTheme.peekLines
 
                     Row {
                         width: parent.width
-                        spacing: Theme.islandMeetingSpacing
+                        spacing: IslandMeetingsTheme.spacing
 
                         IslandMeetingPromptIcon {
                             id: peekIcon

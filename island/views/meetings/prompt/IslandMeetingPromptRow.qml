@@ -23,10 +23,10 @@ Item {
 
             readonly property IslandMeetingPromptModel prompt: row.viewModel.meetingPrompt
 
-            radius: Theme.islandMeetingRowRadius
-            color: Theme.withAlpha(Theme.islandText, 0.08)
+            radius: IslandMeetingsTheme.rowRadius
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
             border.width: 1
-            border.color: Theme.withAlpha(Theme.islandMeetingColour(prompt.borderColour), 0.5)
+            border.color: ThemeColours.withAlpha(ThemeColourRoles.islandMeetingColour(prompt.borderColour), 0.5)
 
             HoverHandler {
                 onHoveredChanged: card.prompt.hover(hovered)
@@ -35,21 +35,21 @@ Item {
             IslandMeetingPromptIcon {
                 id: rowIcon
 
-                x: Theme.islandMeetingRowInset
+                x: IslandMeetingsTheme.rowInset
                 anchors.verticalCenter: parent.verticalCenter
                 prompt: card.prompt
             }
             IslandMeetingPromptWords {
-                x: rowIcon.x + rowIcon.width + Theme.islandMeetingSpacing
-                width: Math.max(0, rowButtons.x - Theme.islandMeetingRowMinimumGap
-                                   - Theme.islandMeetingSpacing - x)
+                x: rowIcon.x + rowIcon.width + IslandMeetingsTheme.spacing
+                width: Math.max(0, rowButtons.x - IslandMeetingsTheme.rowMinimumGap
+                                   - IslandMeetingsTheme.spacing - x)
                 anchors.verticalCenter: parent.verticalCenter
                 prompt: card.prompt
             }
             IslandMeetingPromptButtons {
                 id: rowButtons
 
-                x: parent.width - Theme.islandMeetingRowInset - width
+                x: parent.width - IslandMeetingsTheme.rowInset - width
                 width: implicitWidth
                 anchors.verticalCenter: parent.verticalCenter
                 prompt: card.prompt

@@ -9,7 +9,7 @@ Column {
 
     required property IslandMeetingPromptModel prompt
 
-    spacing: Theme.islandMeetingWordsGap
+    spacing: IslandMeetingsTheme.wordsGap
 
     Text {
         width: words.width
@@ -17,8 +17,8 @@ Column {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: Theme.islandText
-        font.pixelSize: Theme.islandMeetingHeadlineFont
+        color: ThemeColours.islandText
+        font.pixelSize: IslandMeetingsTheme.headlineFont
         font.weight: Font.DemiBold
     }
 
@@ -29,7 +29,7 @@ Column {
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         maximumLineCount: 2
-        color: Theme.withAlpha(Theme.islandText, 0.6)
-        font.pixelSize: Theme.islandMeetingDetailFont
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
+        font.pixelSize: IslandMeetingsTheme.detailFont
     }
 }

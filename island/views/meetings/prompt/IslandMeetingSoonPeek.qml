@@ -26,7 +26,7 @@ Item {
             readonly property IslandMeetingSoonModel soon: peek.viewModel.meetingSoon
 
             atBottom: !peek.viewModel.attachedAtTop
-            gap: Theme.islandMeetingSoonPeekGap
+            gap: IslandMeetingsTheme.soonPeekGap
             strip: IslandMeetingSoonStrip {
                 width: stack.width
                 height: peek.viewModel.peekStripHeight
@@ -48,35 +48,35 @@ Item {
                 Column {
                     id: card
 
-                    x: Theme.islandMeetingPeekInset
+                    x: IslandMeetingsTheme.peekInset
                     width: parent.width - 2 * x
-                    spacing: Theme.islandMeetingPeekLines
+                    spacing: IslandMeetingsTheme.peekLines
 
                     Row {
                         width: parent.width
-                        spacing: Theme.islandMeetingSoonCardGap
+                        spacing: IslandMeetingsTheme.soonCardGap
 
                         Rectangle {
                             id: disc
 
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Theme.islandMeetingSoonDisc
+                            width: IslandMeetingsTheme.soonDisc
                             height: width
                             radius: width / 2
-                            color: Theme.islandMeetingBlue
+                            color: ThemeColours.islandMeetingBlue
 
                             SymbolIcon {
                                 anchors.centerIn: parent
                                 symbol: stack.soon.symbol
-                                size: Theme.islandMeetingSoonDiscSymbol
+                                size: IslandMeetingsTheme.soonDiscSymbol
                                 weight: Font.DemiBold
-                                color: Theme.islandCapsuleContent
+                                color: ThemeColours.islandCapsuleContent
                             }
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - disc.width - dismiss.width - 2 * parent.spacing
-                            spacing: Theme.islandMeetingWordsGap
+                            spacing: IslandMeetingsTheme.wordsGap
 
                             Text {
                                 width: parent.width
@@ -84,8 +84,8 @@ Item {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                color: Theme.islandText
-                                font.pixelSize: Theme.islandMeetingHeadlineFont
+                                color: ThemeColours.islandText
+                                font.pixelSize: IslandMeetingsTheme.headlineFont
                                 font.weight: Font.DemiBold
                             }
                             Text {
@@ -94,8 +94,8 @@ Item {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                color: Theme.withAlpha(Theme.islandText, 0.55)
-                                font.pixelSize: Theme.islandMeetingDetailFont
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                                font.pixelSize: IslandMeetingsTheme.detailFont
                             }
                         }
                         IslandIconButton {
@@ -103,21 +103,21 @@ Item {
 
                             anchors.verticalCenter: parent.verticalCenter
                             symbol: "xmark"
-                            size: Theme.islandMeetingSoonDismissSymbol
+                            size: IslandMeetingsTheme.soonDismissSymbol
                             help: qsTr("Dismiss")
                             onClicked: stack.soon.dismiss()
                         }
                     }
                     Row {
-                        height: Theme.islandMeetingButtonsHeight
-                        spacing: Theme.islandMeetingButtonsGap
+                        height: IslandMeetingsTheme.buttonsHeight
+                        spacing: IslandMeetingsTheme.buttonsGap
 
                         IslandProminentCapsule {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: stack.soon.joinShown
                             title: qsTr("Join")
                             symbol: "video.fill"
-                            tint: Theme.islandMeetingBlue
+                            tint: ThemeColours.islandMeetingBlue
                             onClicked: stack.soon.join()
                         }
                         IslandCapsuleButton {

@@ -12,7 +12,7 @@ Rectangle {
 
     property var viewModel: null
 
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     Loader {
         anchors.fill: parent

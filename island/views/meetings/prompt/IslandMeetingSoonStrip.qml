@@ -15,18 +15,18 @@ Item {
     Accessible.name: soon.title
 
     SymbolIcon {
-        x: Theme.islandMeetingSoonInset
+        x: IslandMeetingsTheme.soonInset
         anchors.verticalCenter: parent.verticalCenter
         symbol: strip.soon.symbol
-        size: Math.max(1, Math.min(strip.height - 15, Theme.islandMeetingSoonStripSymbol))
+        size: Math.max(1, Math.min(strip.height - 15, IslandMeetingsTheme.soonStripSymbol))
         weight: Font.DemiBold
-        color: Theme.islandMeetingBlue
+        color: ThemeColours.islandMeetingBlue
         Accessible.ignored: true
     }
 
     Item {
-        x: strip.width - Theme.islandMeetingSoonInset - width
-        width: Theme.islandMeetingSoonCountdownFrame
+        x: strip.width - IslandMeetingsTheme.soonInset - width
+        width: IslandMeetingsTheme.soonCountdownFrame
         height: strip.height
         visible: strip.soon.hasEvent
 
@@ -38,11 +38,11 @@ Item {
             visible: !strip.soon.showsDot
             text: strip.soon.countdown
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandMeetingSoonCountdownFont
+            font.pixelSize: IslandMeetingsTheme.soonCountdownFont
             font.bold: true
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.islandMeetingSoonCountdownFont * 0.6
-            color: Theme.islandMeetingBlue
+            minimumPixelSize: IslandMeetingsTheme.soonCountdownFont * 0.6
+            color: ThemeColours.islandMeetingBlue
             Accessible.ignored: true
         }
 
@@ -50,10 +50,10 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: strip.soon.showsDot
-            width: Theme.islandMeetingSoonDot
+            width: IslandMeetingsTheme.soonDot
             height: width
             radius: width / 2
-            color: Theme.islandMeetingBlue
+            color: ThemeColours.islandMeetingBlue
             opacity: strip.soon.dotOpacity
         }
     }

@@ -14,19 +14,19 @@ Item {
 
     required property MeetingCountdownViewModel viewModel
 
-    readonly property color tintColour: viewModel.tint === MeetingCountdownViewModel.Accent ? Theme.link
-                                      : viewModel.tint === MeetingCountdownViewModel.Red ? Theme.stopRed
-                                      : Theme.textSecondary
+    readonly property color tintColour: viewModel.tint === MeetingCountdownViewModel.Accent ? ThemeColours.link
+                                      : viewModel.tint === MeetingCountdownViewModel.Red ? ThemeColours.stopRed
+                                      : ThemeColours.textSecondary
 
-    implicitWidth: Theme.meetingCountdownWidth
-    implicitHeight: Theme.meetingCountdownHeight
+    implicitWidth: IslandMeetingsTheme.meetingCountdownWidth
+    implicitHeight: IslandMeetingsTheme.meetingCountdownHeight
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.meetingCountdownRadius
-        color: Theme.meetingCountdownFill
+        radius: IslandMeetingsTheme.meetingCountdownRadius
+        color: IslandMeetingsTheme.meetingCountdownFill
         border.width: 1
-        border.color: Theme.meetingCountdownEdge
+        border.color: IslandMeetingsTheme.meetingCountdownEdge
     }
 
     HoverHandler {
@@ -36,16 +36,16 @@ Item {
     Row {
         id: row
 
-        x: Theme.meetingCountdownPadding
+        x: IslandMeetingsTheme.meetingCountdownPadding
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.meetingCountdownSpacing
+        spacing: IslandMeetingsTheme.meetingCountdownSpacing
 
         Item {
             id: icon
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.meetingCountdownIconFrame
-            height: Theme.meetingCountdownIconFrame
+            width: IslandMeetingsTheme.meetingCountdownIconFrame
+            height: IslandMeetingsTheme.meetingCountdownIconFrame
 
             Canvas {
                 id: ring
@@ -61,11 +61,11 @@ Item {
 
                 onPaint: {
                     const context = getContext("2d")
-                    const line = Theme.meetingCountdownRingWidth
+                    const line = IslandMeetingsTheme.meetingCountdownRingWidth
                     const radius = (Math.min(width, height) - line) / 2
                     context.reset()
                     context.lineWidth = line
-                    context.strokeStyle = Theme.meetingCountdownRingTrack
+                    context.strokeStyle = IslandMeetingsTheme.meetingCountdownRingTrack
                     context.beginPath()
                     context.arc(width / 2, height / 2, radius, 0, 2 * Math.PI)
                     context.stroke()
@@ -85,9 +85,9 @@ Item {
                 anchors.centerIn: parent
                 visible: view.viewModel.ring
                 text: view.viewModel.clock
-                color: Theme.textPrimary
-                font.family: Theme.monospaceFamily
-                font.pixelSize: Theme.meetingCountdownClockFont
+                color: ThemeColours.textPrimary
+                font.family: ThemeType.monospaceFamily
+                font.pixelSize: IslandMeetingsTheme.meetingCountdownClockFont
             }
 
             SymbolIcon {
@@ -101,9 +101,9 @@ Item {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, view.width - 2 * Theme.meetingCountdownPadding - icon.width
+            width: Math.max(0, view.width - 2 * IslandMeetingsTheme.meetingCountdownPadding - icon.width
                             - 2 * row.spacing - buttonRow.width)
-            spacing: Theme.meetingCountdownTextSpacing
+            spacing: IslandMeetingsTheme.meetingCountdownTextSpacing
 
             Text {
                 width: parent.width
@@ -111,8 +111,8 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: Theme.textPrimary
-                font.pixelSize: Theme.meetingCountdownHeadlineFont
+                color: ThemeColours.textPrimary
+                font.pixelSize: IslandMeetingsTheme.meetingCountdownHeadlineFont
                 font.weight: Font.DemiBold
             }
 
@@ -123,8 +123,8 @@ Item {
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 maximumLineCount: 2
-                color: Theme.textSecondary
-                font.pixelSize: Theme.meetingCountdownDetailFont
+                color: ThemeColours.textSecondary
+                font.pixelSize: IslandMeetingsTheme.meetingCountdownDetailFont
             }
         }
 
@@ -132,7 +132,7 @@ Item {
             id: buttonRow
 
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.meetingCountdownButtonSpacing
+            spacing: IslandMeetingsTheme.meetingCountdownButtonSpacing
 
             Repeater {
                 model: view.viewModel.buttons
@@ -144,11 +144,11 @@ Item {
 
                     text: modelData.label
                     highlighted: modelData.prominent
-                    horizontalPadding: Theme.spacingM
-                    verticalPadding: Theme.spacingXs
+                    horizontalPadding: ThemeMetrics.spacingM
+                    verticalPadding: ThemeMetrics.spacingXs
                     implicitWidth: implicitContentWidth + leftPadding + rightPadding
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                    font.pixelSize: Theme.meetingCountdownDetailFont
+                    font.pixelSize: IslandMeetingsTheme.meetingCountdownDetailFont
                     font.weight: modelData.prominent ? Font.DemiBold : Font.Normal
                     onClicked: view.viewModel.press(index)
                 }

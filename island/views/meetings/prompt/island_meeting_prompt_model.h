@@ -12,7 +12,7 @@
 // The buttons send their IslandMeetingActions (an answer, or join with the countdown's link) to
 // the island's meeting requests; the pointer entering and leaving goes to the countdown, which
 // holds a due hide while the pointer rests on the prompt. Colours are named by role
-// (IslandMeetingColourRole), which the Theme turns into colours. Main thread.
+// (IslandMeetingColourRole), which ThemeColours turns into colours. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

@@ -14,12 +14,12 @@ Row {
 
     readonly property bool recordingHere: viewModel.state === IslandMeetingCaptureControlModel.RecordingHere
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: control.recordingHere && control.viewModel.showsElapsed
-        spacing: Theme.spacingXs
+        spacing: ThemeMetrics.spacingXs
 
         IslandRecordingDot {
             anchors.verticalCenter: parent.verticalCenter
@@ -29,9 +29,9 @@ Row {
         IslandElapsed {
             anchors.verticalCenter: parent.verticalCenter
             since: control.viewModel.elapsedSince
-            font.pixelSize: Theme.fontCallout
+            font.pixelSize: ThemeType.fontCallout
             font.bold: true
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
     }
 
@@ -54,16 +54,16 @@ Row {
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
-                color: control.viewModel.micMuted ? Theme.withAlpha(Theme.islandOrange, 0.2)
-                                                  : Theme.withAlpha(Theme.islandText, 0.14)
+                color: control.viewModel.micMuted ? ThemeColours.withAlpha(ThemeColours.islandOrange, 0.2)
+                                                  : ThemeColours.withAlpha(ThemeColours.islandText, 0.14)
             }
 
             IslandSymbol {
                 anchors.centerIn: parent
                 symbol: control.viewModel.micSymbol
-                size: Theme.fontSubheadline
+                size: ThemeType.fontSubheadline
                 weight: Font.DemiBold
-                color: control.viewModel.micMuted ? Theme.islandOrange : Theme.islandText
+                color: control.viewModel.micMuted ? ThemeColours.islandOrange : ThemeColours.islandText
             }
         }
     }
@@ -73,7 +73,7 @@ Row {
         visible: control.recordingHere
         title: qsTr("Stop")
         symbol: "stop.fill"
-        tint: Theme.islandRecordingRed
+        tint: ThemeColours.islandRecordingRed
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Stop recording — the notes are written as soon as it has stopped")
         ToolTip.delay: 600
@@ -96,7 +96,7 @@ Row {
         visible: control.viewModel.state === IslandMeetingCaptureControlModel.Idle
         title: control.viewModel.recordTitle
         symbol: "record.circle"
-        tint: Theme.islandAccent
+        tint: ThemeColours.islandAccent
         ToolTip.visible: hovered
         ToolTip.text: control.viewModel.recordHelp
         ToolTip.delay: 600

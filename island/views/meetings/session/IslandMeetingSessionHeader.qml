@@ -17,38 +17,38 @@ Item {
     property Component captureControl: null
 
     implicitWidth: row.implicitWidth
-    implicitHeight: Math.max(Theme.meetingHeaderMinHeight, row.implicitHeight)
+    implicitHeight: Math.max(IslandMeetingsTheme.meetingHeaderMinHeight, row.implicitHeight)
 
     RowLayout {
         id: row
 
         anchors.fill: parent
-        spacing: Theme.meetingHeaderSpacing
+        spacing: IslandMeetingsTheme.meetingHeaderSpacing
 
         Rectangle {
             Layout.alignment: Qt.AlignVCenter
-            implicitWidth: Theme.meetingHeaderIcon
-            implicitHeight: Theme.meetingHeaderIcon
+            implicitWidth: IslandMeetingsTheme.meetingHeaderIcon
+            implicitHeight: IslandMeetingsTheme.meetingHeaderIcon
             radius: width / 2
-            color: header.viewModel.capturing ? Theme.islandRecordingRed : Theme.islandAccent
+            color: header.viewModel.capturing ? ThemeColours.islandRecordingRed : ThemeColours.islandAccent
             Accessible.ignored: true
 
             SymbolIcon {
                 anchors.centerIn: parent
                 symbol: header.viewModel.icon
-                size: Theme.meetingHeaderIconGlyph
+                size: IslandMeetingsTheme.meetingHeaderIconGlyph
                 weight: Font.DemiBold
-                color: Theme.islandOnAccent
+                color: ThemeColours.islandOnAccent
             }
         }
 
         ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: true
-            spacing: Theme.meetingHeaderLineSpacing
+            spacing: IslandMeetingsTheme.meetingHeaderLineSpacing
 
             RowLayout {
-                spacing: Theme.meetingHeaderTitleSpacing
+                spacing: IslandMeetingsTheme.meetingHeaderTitleSpacing
 
                 IslandButton {
                     id: titleButton
@@ -65,7 +65,7 @@ Item {
                     onClicked: header.viewModel.beginRename()
 
                     contentItem: RowLayout {
-                        spacing: Theme.meetingHeaderPencilGap
+                        spacing: IslandMeetingsTheme.meetingHeaderPencilGap
 
                         Text {
                             Layout.fillWidth: true
@@ -73,15 +73,15 @@ Item {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            font.pixelSize: Theme.meetingHeaderTitleFont
+                            font.pixelSize: IslandMeetingsTheme.meetingHeaderTitleFont
                             font.weight: Font.DemiBold
-                            color: Theme.withAlpha(Theme.islandText,
+                            color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                    header.viewModel.untitled ? 0.6 : 1)
                         }
                         SymbolIcon {
                             visible: header.viewModel.canRename
                             symbol: "pencil"
-                            size: Theme.meetingHeaderPencilGlyph
+                            size: IslandMeetingsTheme.meetingHeaderPencilGlyph
                             weight: Font.DemiBold
                             color: pencilTint.color
 
@@ -89,7 +89,7 @@ Item {
                                 id: pencilTint
 
                                 resting: "transparent"
-                                hovered: Theme.withAlpha(Theme.islandText, 0.6)
+                                hovered: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
                             }
                         }
                     }
@@ -99,25 +99,25 @@ Item {
                     id: nameField
 
                     visible: header.viewModel.renaming
-                    Layout.maximumWidth: Theme.meetingHeaderNameMaxWidth
+                    Layout.maximumWidth: IslandMeetingsTheme.meetingHeaderNameMaxWidth
                     Layout.fillWidth: true
                     text: header.viewModel.name
                     placeholderText: qsTr("Session name")
-                    placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
-                    color: Theme.islandText
-                    font.pixelSize: Theme.meetingHeaderTitleFont
+                    placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                    color: ThemeColours.islandText
+                    font.pixelSize: IslandMeetingsTheme.meetingHeaderTitleFont
                     font.weight: Font.DemiBold
-                    leftPadding: Theme.meetingHeaderNamePaddingX
-                    rightPadding: Theme.meetingHeaderNamePaddingX
-                    topPadding: Theme.meetingHeaderNamePaddingY
-                    bottomPadding: Theme.meetingHeaderNamePaddingY
+                    leftPadding: IslandMeetingsTheme.meetingHeaderNamePaddingX
+                    rightPadding: IslandMeetingsTheme.meetingHeaderNamePaddingX
+                    topPadding: IslandMeetingsTheme.meetingHeaderNamePaddingY
+                    bottomPadding: IslandMeetingsTheme.meetingHeaderNamePaddingY
                     focus: header.viewModel.nameFocused
                     Accessible.name: qsTr("Session name")
                     background: Rectangle {
-                        radius: Theme.meetingHeaderNameRadius
-                        color: Theme.withAlpha(Theme.islandText, 0.1)
+                        radius: IslandMeetingsTheme.meetingHeaderNameRadius
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
                         border.width: 1
-                        border.color: Theme.withAlpha(Theme.islandAccent, 0.6)
+                        border.color: ThemeColours.withAlpha(ThemeColours.islandAccent, 0.6)
                     }
                     onTextEdited: header.viewModel.name = text
                     onAccepted: header.viewModel.commitRename()
@@ -143,12 +143,12 @@ Item {
 
                 Row {
                     visible: header.viewModel.hasStepper
-                    spacing: Theme.spacingHairline
+                    spacing: ThemeMetrics.spacingHairline
 
                     IslandIconButton {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "chevron.left"
-                        size: Theme.meetingHeaderStepperGlyph
+                        size: IslandMeetingsTheme.meetingHeaderStepperGlyph
                         help: qsTr("Previous recording")
                         enabled: header.viewModel.canGoBack
                         onClicked: header.viewModel.showPreviousRecording()
@@ -157,14 +157,14 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: header.viewModel.stepperText
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.meetingHeaderStepperFont
+                        font.pixelSize: IslandMeetingsTheme.meetingHeaderStepperFont
                         font.weight: Font.DemiBold
-                        color: Theme.withAlpha(Theme.islandText, 0.6)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
                     }
                     IslandIconButton {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "chevron.right"
-                        size: Theme.meetingHeaderStepperGlyph
+                        size: IslandMeetingsTheme.meetingHeaderStepperGlyph
                         help: qsTr("Next recording")
                         enabled: header.viewModel.canGoForward
                         onClicked: header.viewModel.showNextRecording()
@@ -173,7 +173,7 @@ Item {
             }
 
             Row {
-                spacing: Theme.meetingHeaderDetailsSpacing
+                spacing: IslandMeetingsTheme.meetingHeaderDetailsSpacing
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -181,29 +181,29 @@ Item {
                     text: header.viewModel.timeText
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    font.pixelSize: Theme.meetingHeaderDetailsFont
-                    color: Theme.withAlpha(Theme.islandText, 0.55)
+                    font.pixelSize: IslandMeetingsTheme.meetingHeaderDetailsFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 }
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: header.viewModel.guestCount > 0
-                    spacing: Theme.meetingHeaderGuestsGap
+                    spacing: IslandMeetingsTheme.meetingHeaderGuestsGap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: header.viewModel.guestsAccessibilityText
 
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: "person.2.fill"
-                        size: Theme.meetingHeaderGuestsGlyph
+                        size: IslandMeetingsTheme.meetingHeaderGuestsGlyph
                         weight: Font.DemiBold
-                        color: Theme.withAlpha(Theme.islandText, 0.55)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                         Accessible.ignored: true
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: header.viewModel.guestCount
-                        font.pixelSize: Theme.meetingHeaderDetailsFont
-                        color: Theme.withAlpha(Theme.islandText, 0.55)
+                        font.pixelSize: IslandMeetingsTheme.meetingHeaderDetailsFont
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                         Accessible.ignored: true
                     }
                 }
@@ -214,12 +214,12 @@ Item {
                         required property var modelData
 
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.meetingHeaderLabelGap
+                        spacing: IslandMeetingsTheme.meetingHeaderLabelGap
 
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Theme.meetingHeaderLabelDot
-                            height: Theme.meetingHeaderLabelDot
+                            width: IslandMeetingsTheme.meetingHeaderLabelDot
+                            height: IslandMeetingsTheme.meetingHeaderLabelDot
                             radius: width / 2
                             color: parent.modelData.color
                         }
@@ -228,8 +228,8 @@ Item {
                             text: parent.modelData.name
                             textFormat: Text.PlainText
                             maximumLineCount: 1
-                            font.pixelSize: Theme.meetingHeaderDetailsFont
-                            color: Theme.withAlpha(Theme.islandText, 0.55)
+                            font.pixelSize: IslandMeetingsTheme.meetingHeaderDetailsFont
+                            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                         }
                     }
                 }
@@ -237,8 +237,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: header.viewModel.moreLabelsText !== ""
                     text: header.viewModel.moreLabelsText
-                    font.pixelSize: Theme.meetingHeaderDetailsFont
-                    color: Theme.withAlpha(Theme.islandText, 0.55)
+                    font.pixelSize: IslandMeetingsTheme.meetingHeaderDetailsFont
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 }
                 IslandButton {
                     anchors.verticalCenter: parent.verticalCenter
@@ -250,21 +250,21 @@ Item {
                     onClicked: header.viewModel.openLabelPicker()
 
                     contentItem: Item {
-                        implicitWidth: Theme.meetingHeaderLabelButtonWidth
-                        implicitHeight: Theme.meetingHeaderLabelButtonHeight
+                        implicitWidth: IslandMeetingsTheme.meetingHeaderLabelButtonWidth
+                        implicitHeight: IslandMeetingsTheme.meetingHeaderLabelButtonHeight
 
                         SymbolIcon {
                             anchors.centerIn: parent
                             symbol: "tag"
-                            size: Theme.meetingHeaderPencilGlyph
+                            size: IslandMeetingsTheme.meetingHeaderPencilGlyph
                             weight: Font.DemiBold
                             color: tagTint.color
 
                             IslandHoverColor {
                                 id: tagTint
 
-                                resting: Theme.withAlpha(Theme.islandText, 0.45)
-                                hovered: Theme.islandText
+                                resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+                                hovered: ThemeColours.islandText
                             }
                         }
                     }
@@ -274,7 +274,7 @@ Item {
 
         Item {
             Layout.fillWidth: true
-            Layout.minimumWidth: Theme.meetingHeaderSpacerMin
+            Layout.minimumWidth: IslandMeetingsTheme.meetingHeaderSpacerMin
         }
 
         Loader {

@@ -9,14 +9,14 @@ Rectangle {
     required property IslandMeetingSessionHeaderModel viewModel
 
     implicitWidth: 520
-    implicitHeight: header.implicitHeight + 2 * Theme.spacingXl
-    color: Theme.islandFill
+    implicitHeight: header.implicitHeight + 2 * ThemeMetrics.spacingXl
+    color: ThemeColours.islandFill
 
     IslandMeetingSessionHeader {
         id: header
 
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
+        anchors.margins: ThemeMetrics.spacingXl
         viewModel: preview.viewModel
     }
 }

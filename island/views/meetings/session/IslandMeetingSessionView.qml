@@ -44,8 +44,8 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
-        spacing: Theme.spacingM
+        anchors.margins: ThemeMetrics.spacingXl
+        spacing: ThemeMetrics.spacingM
         visible: panel.viewModel.showsContent
 
         Loader {
@@ -96,12 +96,12 @@ Item {
         Row {
             Layout.fillWidth: true
             visible: panel.viewModel.warning !== ""
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 symbol: "exclamationmark.triangle.fill"
-                size: Theme.fontSubheadline
-                color: Theme.islandOrange
+                size: ThemeType.fontSubheadline
+                color: ThemeColours.islandOrange
             }
 
             Text {
@@ -109,21 +109,21 @@ Item {
                 text: panel.viewModel.warning
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: Theme.fontSubheadline
-                color: Theme.withAlpha(Theme.islandText, 0.8)
+                font.pixelSize: ThemeType.fontSubheadline
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
             }
         }
 
         RowLayout {
             Layout.fillWidth: true
             visible: panel.viewModel.showsStartedByItself
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 symbol: "info.circle"
-                size: Theme.fontSubheadline
+                size: ThemeType.fontSubheadline
                 weight: Font.DemiBold
-                color: Theme.withAlpha(Theme.islandText, 0.55)
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
             }
 
             Text {
@@ -132,12 +132,12 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                font.pixelSize: Theme.fontSubheadline
-                color: Theme.withAlpha(Theme.islandText, 0.55)
+                font.pixelSize: ThemeType.fontSubheadline
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
             }
 
             IslandButton {
-                Layout.leftMargin: Theme.spacingXs
+                Layout.leftMargin: ThemeMetrics.spacingXs
                 kind: IslandButtonStyle.Text
                 Accessible.name: qsTr("Settings")
                 onClicked: panel.viewModel.openCalendarSettings()
@@ -145,9 +145,9 @@ Item {
                 contentItem: Text {
                     text: qsTr("Settings")
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSubheadline
+                    font.pixelSize: ThemeType.fontSubheadline
                     font.weight: Font.DemiBold
-                    color: Theme.islandMeetingBlue
+                    color: ThemeColours.islandMeetingBlue
                 }
             }
         }

@@ -29,20 +29,20 @@ ScrollView {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: Theme.meetingSetupHelpFont
-        color: Theme.withAlpha(Theme.islandText, 0.4)
+        font.pixelSize: IslandMeetingsTheme.meetingSetupHelpFont
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
     }
 
     component Tag: Rectangle {
         property string text
         property color tint
 
-        implicitWidth: tagText.implicitWidth + 2 * Theme.meetingSetupTagPaddingX
-        implicitHeight: tagText.implicitHeight + 2 * Theme.meetingSetupTagPaddingY
-        radius: Theme.meetingSetupTagRadius
+        implicitWidth: tagText.implicitWidth + 2 * IslandMeetingsTheme.meetingSetupTagPaddingX
+        implicitHeight: tagText.implicitHeight + 2 * IslandMeetingsTheme.meetingSetupTagPaddingY
+        radius: IslandMeetingsTheme.meetingSetupTagRadius
         color: "transparent"
         border.width: 1
-        border.color: Theme.withAlpha(tint, 0.5)
+        border.color: ThemeColours.withAlpha(tint, 0.5)
 
         Text {
             id: tagText
@@ -50,7 +50,7 @@ ScrollView {
             anchors.centerIn: parent
             text: parent.text
             textFormat: Text.PlainText
-            font.pixelSize: Theme.meetingSetupTagFont
+            font.pixelSize: IslandMeetingsTheme.meetingSetupTagFont
             font.weight: Font.DemiBold
             color: parent.tint
         }
@@ -60,14 +60,14 @@ ScrollView {
         id: linkButton
 
         property string title
-        property color resting: Theme.islandMeetingBlue
+        property color resting: ThemeColours.islandMeetingBlue
 
         kind: IslandButtonStyle.Text
         Accessible.name: title
         contentItem: Text {
             text: linkButton.title
             textFormat: Text.PlainText
-            font.pixelSize: Theme.meetingSetupLinkFont
+            font.pixelSize: IslandMeetingsTheme.meetingSetupLinkFont
             font.weight: Font.DemiBold
             color: linkTint.color
 
@@ -75,7 +75,7 @@ ScrollView {
                 id: linkTint
 
                 resting: linkButton.resting
-                hovered: Theme.islandText
+                hovered: ThemeColours.islandText
             }
         }
     }
@@ -89,11 +89,11 @@ ScrollView {
 
         Layout.fillWidth: true
         kind: IslandButtonStyle.Rounded
-        cornerRadius: Theme.meetingSetupPickerRadius
+        cornerRadius: IslandMeetingsTheme.meetingSetupPickerRadius
         Accessible.name: value
         contentItem: Item {
-            implicitHeight: Theme.meetingSetupPickerHeight
-            implicitWidth: pickerRow.implicitWidth + 2 * Theme.meetingSetupPickerPaddingX
+            implicitHeight: IslandMeetingsTheme.meetingSetupPickerHeight
+            implicitWidth: pickerRow.implicitWidth + 2 * IslandMeetingsTheme.meetingSetupPickerPaddingX
 
             IslandFieldBackground {
                 anchors.fill: parent
@@ -102,15 +102,15 @@ ScrollView {
                 id: pickerRow
 
                 anchors.fill: parent
-                anchors.leftMargin: Theme.meetingSetupPickerPaddingX
-                anchors.rightMargin: Theme.meetingSetupPickerPaddingX
-                spacing: Theme.meetingSetupPickerSpacing
+                anchors.leftMargin: IslandMeetingsTheme.meetingSetupPickerPaddingX
+                anchors.rightMargin: IslandMeetingsTheme.meetingSetupPickerPaddingX
+                spacing: IslandMeetingsTheme.meetingSetupPickerSpacing
 
                 SymbolIcon {
                     symbol: picker.symbol
-                    size: Theme.meetingSetupPickerSymbol
+                    size: IslandMeetingsTheme.meetingSetupPickerSymbol
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
                 Text {
                     Layout.fillWidth: true
@@ -118,37 +118,37 @@ ScrollView {
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
-                    font.pixelSize: Theme.meetingSetupPickerValueFont
+                    font.pixelSize: IslandMeetingsTheme.meetingSetupPickerValueFont
                     font.weight: Font.Medium
-                    color: Theme.withAlpha(Theme.islandText, 0.88)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
                 }
                 SymbolIcon {
                     symbol: picker.open ? "chevron.up" : "chevron.down"
-                    size: Theme.meetingSetupPickerChevron
+                    size: IslandMeetingsTheme.meetingSetupPickerChevron
                     weight: Font.Bold
-                    color: Theme.withAlpha(Theme.islandText, 0.45)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                 }
             }
         }
     }
 
     ColumnLayout {
-        width: tab.availableWidth - Theme.meetingSetupTrailingPadding
-        spacing: Theme.meetingSetupBlockSpacing
+        width: tab.availableWidth - IslandMeetingsTheme.meetingSetupTrailingPadding
+        spacing: IslandMeetingsTheme.meetingSetupBlockSpacing
 
         // 1. Setup state.
         ColumnLayout {
-            spacing: Theme.meetingSetupStateSpacing
+            spacing: IslandMeetingsTheme.meetingSetupStateSpacing
 
             Rectangle {
-                implicitWidth: badgeText.implicitWidth + 2 * Theme.meetingSetupBadgePaddingX
-                implicitHeight: badgeText.implicitHeight + 2 * Theme.meetingSetupBadgePaddingY
-                radius: Theme.meetingSetupBadgeRadius
+                implicitWidth: badgeText.implicitWidth + 2 * IslandMeetingsTheme.meetingSetupBadgePaddingX
+                implicitHeight: badgeText.implicitHeight + 2 * IslandMeetingsTheme.meetingSetupBadgePaddingY
+                radius: IslandMeetingsTheme.meetingSetupBadgeRadius
                 color: "transparent"
                 border.width: 1
                 border.color: tab.viewModel.followsDefaults
-                              ? Theme.withAlpha(Theme.islandText, 0.2)
-                              : Theme.withAlpha(Theme.islandAccent, 0.5)
+                              ? ThemeColours.withAlpha(ThemeColours.islandText, 0.2)
+                              : ThemeColours.withAlpha(ThemeColours.islandAccent, 0.5)
 
                 HoverHandler {
                     id: badgeHover
@@ -162,15 +162,15 @@ ScrollView {
                     anchors.centerIn: parent
                     text: tab.viewModel.badgeText
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.meetingSetupBadgeFont
+                    font.pixelSize: IslandMeetingsTheme.meetingSetupBadgeFont
                     font.weight: Font.DemiBold
                     color: tab.viewModel.followsDefaults
-                           ? Theme.withAlpha(Theme.islandText, 0.55) : Theme.islandAccent
+                           ? ThemeColours.withAlpha(ThemeColours.islandText, 0.55) : ThemeColours.islandAccent
                 }
             }
             IslandFlowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.meetingSetupStateSpacing
+                spacing: IslandMeetingsTheme.meetingSetupStateSpacing
 
                 IslandChip {
                     title: qsTr("Save as my defaults")
@@ -190,7 +190,7 @@ ScrollView {
 
         // 2. Meeting output.
         ColumnLayout {
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
                 text: qsTr("Meeting output")
@@ -221,7 +221,7 @@ ScrollView {
 
         // 3. Notes shape.
         ColumnLayout {
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
                 text: qsTr("Notes shape")
@@ -238,10 +238,10 @@ ScrollView {
 
         // 4. Participants.
         ColumnLayout {
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             RowLayout {
-                spacing: Theme.meetingSetupStateSpacing
+                spacing: IslandMeetingsTheme.meetingSetupStateSpacing
 
                 IslandSectionTitle {
                     text: qsTr("Who else is in the meeting")
@@ -249,12 +249,12 @@ ScrollView {
                 Tag {
                     visible: tab.viewModel.guestsFromCalendar
                     text: qsTr("From Calendar")
-                    tint: Theme.islandMeetingBlue
+                    tint: ThemeColours.islandMeetingBlue
                 }
                 Tag {
                     visible: tab.viewModel.partialGuestsText !== ""
                     text: tab.viewModel.partialGuestsText
-                    tint: Theme.meetingSetupPartialOrange
+                    tint: IslandMeetingsTheme.meetingSetupPartialOrange
 
                     HoverHandler {
                         id: partialHover
@@ -269,7 +269,7 @@ ScrollView {
                 LinkButton {
                     visible: tab.viewModel.hasCalendar
                     title: qsTr("Revert")
-                    resting: Theme.withAlpha(Theme.islandText, 0.45)
+                    resting: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Put the meeting's own list of people back")
                     onClicked: tab.viewModel.revertGuests()
@@ -279,9 +279,9 @@ ScrollView {
                 Layout.fillWidth: true
                 names: tab.viewModel.guestNames
                 prompt: qsTr("Maya (design lead), Tom (backend), Priya (PM)")
-                maxHeight: Theme.meetingSetupParticipantsMaxHeight
-                textColour: Theme.islandText
-                accent: Theme.islandAccent
+                maxHeight: IslandMeetingsTheme.meetingSetupParticipantsMaxHeight
+                textColour: ThemeColours.islandText
+                accent: ThemeColours.islandAccent
             }
             HelpText {
                 text: tab.viewModel.participantsHelp
@@ -290,7 +290,7 @@ ScrollView {
 
         // 5. Who you are.
         ColumnLayout {
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
                 text: qsTr("Who you are")
@@ -306,22 +306,22 @@ ScrollView {
 
         // 6. Background.
         ColumnLayout {
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
                 text: qsTr("Background")
             }
             ScrollView {
                 Layout.fillWidth: true
-                Layout.preferredHeight: Theme.meetingSetupEditorHeight
+                Layout.preferredHeight: IslandMeetingsTheme.meetingSetupEditorHeight
                 background: IslandFieldBackground {}
 
                 TextArea {
                     text: tab.viewModel.background
                     wrapMode: TextEdit.Wrap
-                    color: Theme.islandText
-                    font.pixelSize: Theme.meetingSetupEditorFont
-                    padding: Theme.meetingSetupEditorPadding
+                    color: ThemeColours.islandText
+                    font.pixelSize: IslandMeetingsTheme.meetingSetupEditorFont
+                    padding: IslandMeetingsTheme.meetingSetupEditorPadding
                     background: null
                     Accessible.name: qsTr("Background")
                     onTextChanged: {
@@ -337,7 +337,7 @@ ScrollView {
 
         // 7. Recurring series.
         ColumnLayout {
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
                 text: qsTr("Recurring series")
@@ -357,19 +357,19 @@ ScrollView {
         // 8. Calendar.
         ColumnLayout {
             visible: tab.viewModel.hasCalendar
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
                 text: qsTr("Calendar")
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.meetingSetupCalendarSpacing
+                spacing: IslandMeetingsTheme.meetingSetupCalendarSpacing
 
                 SymbolIcon {
                     symbol: "calendar"
-                    size: Theme.meetingSetupCalendarSymbol
-                    color: Theme.islandMeetingBlue
+                    size: IslandMeetingsTheme.meetingSetupCalendarSymbol
+                    color: ThemeColours.islandMeetingBlue
                 }
                 Text {
                     Layout.fillWidth: true
@@ -377,9 +377,9 @@ ScrollView {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: Theme.meetingSetupCalendarTitleFont
+                    font.pixelSize: IslandMeetingsTheme.meetingSetupCalendarTitleFont
                     font.weight: Font.Medium
-                    color: Theme.withAlpha(Theme.islandText, 0.85)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
                 }
                 IslandChip {
                     title: qsTr("Unlink meeting")
@@ -393,7 +393,7 @@ ScrollView {
 
         // 9. Conversation language.
         ColumnLayout {
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
                 text: qsTr("Conversation language")
@@ -408,7 +408,7 @@ ScrollView {
                 visible: tab.viewModel.choosingLanguage
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
-                maxHeight: Theme.meetingSetupListMaxHeight
+                maxHeight: IslandMeetingsTheme.meetingSetupListMaxHeight
 
                 Repeater {
                     model: tab.viewModel.languageRows
@@ -426,7 +426,7 @@ ScrollView {
 
         // 10. Model.
         ColumnLayout {
-            spacing: Theme.meetingSetupSectionSpacing
+            spacing: IslandMeetingsTheme.meetingSetupSectionSpacing
 
             IslandSectionTitle {
                 text: qsTr("Model")
@@ -441,7 +441,7 @@ ScrollView {
                 visible: tab.viewModel.choosingModel
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
-                maxHeight: Theme.meetingSetupListMaxHeight
+                maxHeight: IslandMeetingsTheme.meetingSetupListMaxHeight
 
                 Repeater {
                     model: tab.viewModel.modelRows
@@ -468,13 +468,13 @@ ScrollView {
             text: qsTr("This setup belongs to this session. New meetings start from your defaults, which you can change in Settings ▸ AI Assistant.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: Theme.meetingSetupHelpFont
-            color: Theme.withAlpha(Theme.islandText, 0.35)
+            font.pixelSize: IslandMeetingsTheme.meetingSetupHelpFont
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
         }
 
         // 12. Assistant Settings.
         LinkButton {
-            Layout.bottomMargin: Theme.meetingSetupBottomPadding
+            Layout.bottomMargin: IslandMeetingsTheme.meetingSetupBottomPadding
             title: qsTr("Assistant Settings…")
             onClicked: tab.viewModel.openAssistantSettings()
         }

@@ -10,11 +10,11 @@ Rectangle {
 
     implicitWidth: 460
     implicitHeight: 900
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandMeetingSetupTab {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
+        anchors.margins: ThemeMetrics.spacingXl
         viewModel: preview.viewModel
     }
 }

@@ -17,7 +17,7 @@ RowLayout {
     required property IslandMeetingTranscriptTabModel transcript
 
     implicitHeight: 28
-    spacing: Theme.spacingXs
+    spacing: ThemeMetrics.spacingXs
 
     Repeater {
         model: bar.viewModel.tabs
@@ -35,26 +35,26 @@ RowLayout {
             onClicked: bar.viewModel.choose(index)
 
             contentItem: Rectangle {
-                implicitWidth: label.implicitWidth + 2 * Theme.spacingM
+                implicitWidth: label.implicitWidth + 2 * ThemeMetrics.spacingM
                 implicitHeight: 24
                 radius: height / 2
-                color: tabButton.modelData.selected ? Theme.withAlpha(Theme.islandText, 0.16)
+                color: tabButton.modelData.selected ? ThemeColours.withAlpha(ThemeColours.islandText, 0.16)
                                                     : "transparent"
 
                 Row {
                     id: label
 
                     anchors.centerIn: parent
-                    spacing: Theme.spacingXs
+                    spacing: ThemeMetrics.spacingXs
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: tabButton.modelData.title
                         textFormat: Text.PlainText
                         maximumLineCount: 1
-                        font.pixelSize: Theme.fontCallout
+                        font.pixelSize: ThemeType.fontCallout
                         font.weight: Font.DemiBold
-                        color: Theme.withAlpha(Theme.islandText,
+                        color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                tabButton.modelData.selected ? 1 : 0.5)
                     }
 
@@ -64,7 +64,7 @@ RowLayout {
                         width: 5
                         height: 5
                         radius: width / 2
-                        color: Theme.islandRecordingRed
+                        color: ThemeColours.islandRecordingRed
                     }
                 }
             }
@@ -73,7 +73,7 @@ RowLayout {
 
     Item {
         Layout.fillWidth: true
-        Layout.minimumWidth: Theme.spacingM
+        Layout.minimumWidth: ThemeMetrics.spacingM
     }
 
     IslandMeetingWriteButton {

@@ -11,14 +11,14 @@ Row {
 
     required property IslandMeetingTabBarModel viewModel
 
-    spacing: Theme.spacingXs
+    spacing: ThemeMetrics.spacingXs
 
     IslandProminentCapsule {
         anchors.verticalCenter: parent.verticalCenter
         visible: write.viewModel.writeShowsStop
         title: qsTr("Stop")
         symbol: "stop.circle"
-        tint: Theme.islandRecordingRed
+        tint: ThemeColours.islandRecordingRed
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Stop writing the notes — nothing is kept")
         ToolTip.delay: 600
@@ -30,7 +30,7 @@ Row {
         visible: !write.viewModel.writeShowsStop
         title: write.viewModel.writeTitle
         symbol: write.viewModel.writeSymbol
-        tint: Theme.islandAccent
+        tint: ThemeColours.islandAccent
         enabled: write.viewModel.writeEnabled
         opacity: enabled ? 1 : 0.45
         ToolTip.visible: hovered

@@ -17,10 +17,10 @@ Item {
     // An IslandUpNextWidgetModel.
     required property var face
     readonly property bool compact: face.compact
-    readonly property real padding: compact ? Theme.islandUpNextPaddingCompact
-                                            : Theme.islandUpNextPadding
-    readonly property real stateSymbol: compact ? Theme.islandUpNextStateSymbolCompact
-                                                : Theme.islandUpNextStateSymbol
+    readonly property real padding: compact ? IslandHomeTheme.upNextPaddingCompact
+                                            : IslandHomeTheme.upNextPadding
+    readonly property real stateSymbol: compact ? IslandHomeTheme.upNextStateSymbolCompact
+                                                : IslandHomeTheme.upNextStateSymbol
 
     Component.onCompleted: face.setShown(true)
     Component.onDestruction: face.setShown(false)
@@ -31,13 +31,13 @@ Item {
         x: card.padding
         y: card.padding
         width: card.width - 2 * card.padding
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.islandUpNextHeaderSymbolWidth
+            width: IslandHomeTheme.upNextHeaderSymbolWidth
             symbol: card.face.symbol
-            size: Theme.islandUpNextHeaderSymbol
+            size: IslandHomeTheme.upNextHeaderSymbol
             weight: Font.DemiBold
             color: card.face.tint
         }
@@ -45,9 +45,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: card.face.title
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandHomeWidgetTitle
+            font.pixelSize: IslandHomeTheme.widgetTitle
             font.weight: Font.DemiBold
-            color: Theme.islandHomeWidgetTitleColor
+            color: IslandHomeTheme.widgetTitleColor
             maximumLineCount: 1
         }
     }
@@ -65,44 +65,44 @@ Item {
             anchors.centerIn: parent
             width: parent.width
             visible: card.face.cardState === "connect"
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 symbol: "calendar.badge.exclamationmark"
                 size: card.stateSymbol
-                color: Theme.islandUpNextStateSymbolColor
+                color: IslandHomeTheme.upNextStateSymbolColor
             }
             IslandButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 kind: IslandButtonStyle.Rounded
-                cornerRadius: Theme.islandUpNextConnectHeight / 2
+                cornerRadius: IslandHomeTheme.upNextConnectHeight / 2
                 Accessible.name: qsTr("Connect Calendar")
                 onClicked: card.face.connectCalendar()
 
                 contentItem: Rectangle {
-                    implicitWidth: Math.min(connectLabel.implicitWidth + 2 * Theme.spacingL,
+                    implicitWidth: Math.min(connectLabel.implicitWidth + 2 * ThemeMetrics.spacingL,
                                             middle.width)
-                    implicitHeight: Math.max(Theme.islandUpNextConnectHeight,
-                                             connectLabel.implicitHeight + 2 * Theme.spacingXs)
-                    radius: Theme.islandUpNextConnectHeight / 2
-                    color: Theme.islandUpNextConnectFill
+                    implicitHeight: Math.max(IslandHomeTheme.upNextConnectHeight,
+                                             connectLabel.implicitHeight + 2 * ThemeMetrics.spacingXs)
+                    radius: IslandHomeTheme.upNextConnectHeight / 2
+                    color: IslandHomeTheme.upNextConnectFill
 
                     Text {
                         id: connectLabel
 
                         anchors.centerIn: parent
-                        width: Math.min(implicitWidth, middle.width - 2 * Theme.spacingL)
+                        width: Math.min(implicitWidth, middle.width - 2 * ThemeMetrics.spacingL)
                         text: qsTr("Connect Calendar")
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         maximumLineCount: card.compact ? 2 : 1
-                        font.pixelSize: Theme.islandUpNextButtonText
+                        font.pixelSize: IslandHomeTheme.upNextButtonText
                         font.weight: Font.DemiBold
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Theme.islandUpNextButtonText * 0.85
-                        color: Theme.islandText
+                        minimumPixelSize: IslandHomeTheme.upNextButtonText * 0.85
+                        color: ThemeColours.islandText
                     }
                 }
             }
@@ -112,13 +112,13 @@ Item {
             anchors.centerIn: parent
             width: parent.width
             visible: card.face.cardState === "empty"
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 symbol: "calendar.badge.checkmark"
                 size: card.stateSymbol
-                color: Theme.islandUpNextStateSymbolColor
+                color: IslandHomeTheme.upNextStateSymbolColor
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -126,9 +126,9 @@ Item {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: Theme.islandUpNextEmptyText
+                font.pixelSize: IslandHomeTheme.upNextEmptyText
                 font.weight: Font.Medium
-                color: Theme.islandUpNextEmptyTextColor
+                color: IslandHomeTheme.upNextEmptyTextColor
             }
         }
 
@@ -136,23 +136,23 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             visible: card.face.cardState === "item"
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Item {
                 width: parent.width
-                height: Theme.islandUpNextJoinHeight
+                height: IslandHomeTheme.upNextJoinHeight
 
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: Theme.spacingXs
+                    spacing: ThemeMetrics.spacingXs
 
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: card.face.live
-                        width: Theme.islandUpNextLiveDot
-                        height: Theme.islandUpNextLiveDot
+                        width: IslandHomeTheme.upNextLiveDot
+                        height: IslandHomeTheme.upNextLiveDot
                         radius: width / 2
-                        color: Theme.islandUpNextLiveGreen
+                        color: IslandHomeTheme.upNextLiveGreen
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -160,10 +160,10 @@ Item {
                         textFormat: Text.PlainText
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
-                        font.pixelSize: Theme.islandUpNextBadgeText
+                        font.pixelSize: IslandHomeTheme.upNextBadgeText
                         font.weight: Font.DemiBold
-                        color: card.face.live ? Theme.islandUpNextLiveGreen
-                                              : Theme.islandUpNextBadgeColor
+                        color: card.face.live ? IslandHomeTheme.upNextLiveGreen
+                                              : IslandHomeTheme.upNextBadgeColor
                     }
                 }
 
@@ -177,32 +177,32 @@ Item {
 
                     contentItem: Rectangle {
                         implicitWidth: joinRow.implicitWidth
-                                       + 2 * (card.compact ? Theme.spacingS : Theme.spacingM)
-                        implicitHeight: Theme.islandUpNextJoinHeight
+                                       + 2 * (card.compact ? ThemeMetrics.spacingS : ThemeMetrics.spacingM)
+                        implicitHeight: IslandHomeTheme.upNextJoinHeight
                         radius: height / 2
-                        color: Theme.islandUpNextJoinFill
+                        color: IslandHomeTheme.upNextJoinFill
 
                         Row {
                             id: joinRow
 
                             anchors.centerIn: parent
-                            spacing: Theme.spacingXs
+                            spacing: ThemeMetrics.spacingXs
 
                             SymbolIcon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 symbol: "video.fill"
-                                size: Theme.islandUpNextJoinSymbol
+                                size: IslandHomeTheme.upNextJoinSymbol
                                 weight: Font.Bold
-                                color: Theme.islandText
+                                color: ThemeColours.islandText
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: !card.compact
                                 text: qsTr("Join")
                                 textFormat: Text.PlainText
-                                font.pixelSize: Theme.islandUpNextButtonText
+                                font.pixelSize: IslandHomeTheme.upNextButtonText
                                 font.weight: Font.DemiBold
-                                color: Theme.islandText
+                                color: ThemeColours.islandText
                             }
                         }
                     }
@@ -214,10 +214,10 @@ Item {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: card.compact ? Theme.islandUpNextTitleCompact
-                                             : Theme.islandUpNextTitle
+                font.pixelSize: card.compact ? IslandHomeTheme.upNextTitleCompact
+                                             : IslandHomeTheme.upNextTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 maximumLineCount: 2
@@ -227,9 +227,9 @@ Item {
                 visible: text !== ""
                 text: card.face.laterToday
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandUpNextLaterText
+                font.pixelSize: IslandHomeTheme.upNextLaterText
                 font.weight: Font.Medium
-                color: Theme.islandUpNextLaterColor
+                color: IslandHomeTheme.upNextLaterColor
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }

@@ -18,8 +18,8 @@ Item {
     // An IslandWeatherWidgetModel.
     required property var face
     readonly property bool compact: face.compact
-    readonly property real padding: compact ? Theme.islandUpNextPaddingCompact
-                                            : Theme.islandUpNextPadding
+    readonly property real padding: compact ? IslandHomeTheme.upNextPaddingCompact
+                                            : IslandHomeTheme.upNextPadding
 
     Component.onCompleted: face.setShown(true)
     Component.onDestruction: face.setShown(false)
@@ -36,8 +36,8 @@ Item {
             anchors.left: parent.left
             anchors.top: parent.top
             symbol: card.face.conditionSymbol
-            size: Theme.islandWeatherSymbol
-            color: Theme.islandText
+            size: IslandHomeTheme.weatherSymbol
+            color: ThemeColours.islandText
         }
         Text {
             anchors.right: parent.right
@@ -46,15 +46,15 @@ Item {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            font.pixelSize: Theme.islandWeatherTemperature
+            font.pixelSize: IslandHomeTheme.weatherTemperature
             font.weight: Font.DemiBold
-            color: Theme.islandWeatherTemperatureColor
+            color: IslandHomeTheme.weatherTemperatureColor
         }
         Column {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 width: parent.width
@@ -62,9 +62,9 @@ Item {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: Theme.islandWeatherCondition
+                font.pixelSize: IslandHomeTheme.weatherCondition
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -74,9 +74,9 @@ Item {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: Theme.islandWeatherDetail
+                font.pixelSize: IslandHomeTheme.weatherDetail
                 font.weight: Font.Medium
-                color: Theme.islandWeatherDetailColor
+                color: IslandHomeTheme.weatherDetailColor
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
@@ -92,31 +92,31 @@ Item {
             anchors.left: parent.left
             anchors.top: parent.top
             symbol: "cloud.sun.fill"
-            size: card.compact ? Theme.islandWeatherSymbolCompact : Theme.islandWeatherSymbol
-            color: Theme.islandText
-            opacity: card.face.iconDimmed ? Theme.islandWeatherDimmedIcon : 1
+            size: card.compact ? IslandHomeTheme.weatherSymbolCompact : IslandHomeTheme.weatherSymbol
+            color: ThemeColours.islandText
+            opacity: card.face.iconDimmed ? IslandHomeTheme.weatherDimmedIcon : 1
         }
         ProgressSpinner {
             anchors.right: parent.right
             anchors.top: parent.top
-            width: Theme.islandUpNextJoinHeight
-            height: Theme.islandUpNextJoinHeight
+            width: IslandHomeTheme.upNextJoinHeight
+            height: IslandHomeTheme.upNextJoinHeight
             visible: card.face.spinner
             running: visible
-            color: Theme.islandText
+            color: ThemeColours.islandText
         }
         Column {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Text {
                 text: qsTr("Weather")
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandWeatherTitle
+                font.pixelSize: IslandHomeTheme.weatherTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandText
+                color: ThemeColours.islandText
             }
             Text {
                 width: parent.width
@@ -125,9 +125,9 @@ Item {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: Theme.islandWeatherMessage
+                font.pixelSize: IslandHomeTheme.weatherMessage
                 font.weight: Font.Medium
-                color: Theme.islandWeatherMessageColor
+                color: IslandHomeTheme.weatherMessageColor
                 wrapMode: Text.Wrap
                 maximumLineCount: card.compact ? 3 : 2
                 elide: Text.ElideRight
@@ -135,16 +135,16 @@ Item {
             IslandButton {
                 visible: card.face.actionTitle !== ""
                 kind: IslandButtonStyle.Rounded
-                cornerRadius: Theme.islandUpNextConnectHeight / 2
+                cornerRadius: IslandHomeTheme.upNextConnectHeight / 2
                 Accessible.name: card.face.actionTitle
                 onClicked: card.face.runAction()
 
                 contentItem: Rectangle {
                     implicitWidth: actionLabel.implicitWidth
-                                   + 2 * (card.compact ? Theme.spacingM : Theme.spacingL)
-                    implicitHeight: Theme.islandUpNextConnectHeight
+                                   + 2 * (card.compact ? ThemeMetrics.spacingM : ThemeMetrics.spacingL)
+                    implicitHeight: IslandHomeTheme.upNextConnectHeight
                     radius: height / 2
-                    color: Theme.islandUpNextConnectFill
+                    color: IslandHomeTheme.upNextConnectFill
 
                     Text {
                         id: actionLabel
@@ -152,9 +152,9 @@ Item {
                         anchors.centerIn: parent
                         text: card.face.actionTitle
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.islandUpNextButtonText
+                        font.pixelSize: IslandHomeTheme.upNextButtonText
                         font.weight: Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                     }
                 }
             }

@@ -13,54 +13,54 @@ Item {
 
     // An IslandNowPlayingWidgetModel.
     required property var face
-    readonly property color tint: face.song.hasAccent ? face.song.accent : Theme.islandText
+    readonly property color tint: face.song.hasAccent ? face.song.accent : ThemeColours.islandText
 
     Component.onCompleted: face.song.setShown(true)
     Component.onDestruction: face.song.setShown(false)
 
     Column {
         anchors.fill: parent
-        anchors.margins: Theme.islandHomeSongCardPadding
-        spacing: Theme.spacingL
+        anchors.margins: IslandHomeTheme.songCardPadding
+        spacing: ThemeMetrics.spacingL
 
         Row {
             width: parent.width
-            spacing: Theme.spacingL
+            spacing: ThemeMetrics.spacingL
 
             IslandArtwork {
-                width: Theme.islandHomeSongCardArtwork
-                height: Theme.islandHomeSongCardArtwork
-                radius: Theme.islandHomeSongCardArtworkRadius
-                glyphSize: Theme.islandHomeSongCardGlyph
+                width: IslandHomeTheme.songCardArtwork
+                height: IslandHomeTheme.songCardArtwork
+                radius: IslandHomeTheme.songCardArtworkRadius
+                glyphSize: IslandHomeTheme.songCardGlyph
                 image: card.face.song.artwork
                 hasImage: card.face.song.hasArtwork
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - Theme.islandHomeSongCardArtwork - bars.width
+                width: parent.width - IslandHomeTheme.songCardArtwork - bars.width
                        - 2 * parent.spacing
-                spacing: Theme.spacingXxs
+                spacing: ThemeMetrics.spacingXxs
 
                 IslandMarqueeText {
                     width: parent.width
                     text: card.face.songTitle
-                    size: Theme.islandHomeSongCardTitle
+                    size: IslandHomeTheme.songCardTitle
                     weight: Font.DemiBold
                 }
                 IslandMarqueeText {
                     width: parent.width
                     visible: text !== ""
                     text: card.face.songArtist
-                    size: Theme.islandHomeSongCardArtist
-                    color: Theme.islandHomeSongArtistColor
+                    size: IslandHomeTheme.songCardArtist
+                    color: IslandHomeTheme.songArtistColor
                 }
             }
             Row {
                 id: bars
 
                 anchors.verticalCenter: parent.verticalCenter
-                height: Theme.islandSongBarsHeight
-                spacing: Theme.islandSongBarGap
+                height: ThemeMetrics.islandSongBarsHeight
+                spacing: ThemeMetrics.islandSongBarGap
                 Accessible.ignored: true
 
                 Repeater {
@@ -70,7 +70,7 @@ Item {
                         required property int index
 
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.islandSongBarWidth
+                        width: ThemeMetrics.islandSongBarWidth
                         height: card.face.song.bars[index]
                         radius: width / 2
                         color: card.tint
@@ -82,7 +82,7 @@ Item {
         IslandTransportRow {
             anchors.horizontalCenter: parent.horizontalCenter
             music: card.face.music
-            playDiameter: Theme.islandHomeSongCardPlay
+            playDiameter: IslandHomeTheme.songCardPlay
         }
     }
 }

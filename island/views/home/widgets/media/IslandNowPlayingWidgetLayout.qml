@@ -13,18 +13,18 @@ Item {
 
     // An IslandNowPlayingWidgetModel.
     required property var face
-    readonly property color tint: face.song.hasAccent ? face.song.accent : Theme.islandText
+    readonly property color tint: face.song.hasAccent ? face.song.accent : ThemeColours.islandText
 
     Component.onCompleted: face.song.setShown(true)
     Component.onDestruction: face.song.setShown(false)
 
     IslandArtwork {
-        x: Theme.islandHomeWidgetPadding
-        y: Theme.islandHomeWidgetPadding
-        width: Theme.islandHomeSongArtwork
-        height: Theme.islandHomeSongArtwork
-        radius: Theme.islandHomeSongArtworkRadius
-        glyphSize: Theme.islandHomeSongGlyph
+        x: IslandHomeTheme.widgetPadding
+        y: IslandHomeTheme.widgetPadding
+        width: IslandHomeTheme.songArtwork
+        height: IslandHomeTheme.songArtwork
+        radius: IslandHomeTheme.songArtworkRadius
+        glyphSize: IslandHomeTheme.songGlyph
         image: layout.face.song.artwork
         hasImage: layout.face.song.hasArtwork
     }
@@ -32,9 +32,9 @@ Item {
     Row {
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: Theme.islandHomeWidgetPadding
-        height: Theme.islandSongBarsHeight
-        spacing: Theme.islandSongBarGap
+        anchors.margins: IslandHomeTheme.widgetPadding
+        height: ThemeMetrics.islandSongBarsHeight
+        spacing: ThemeMetrics.islandSongBarGap
         Accessible.ignored: true
 
         Repeater {
@@ -44,7 +44,7 @@ Item {
                 required property int index
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: Theme.islandSongBarWidth
+                width: ThemeMetrics.islandSongBarWidth
                 height: layout.face.song.bars[index]
                 radius: width / 2
                 color: layout.tint
@@ -56,28 +56,28 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.islandHomeWidgetPadding
-        height: Theme.islandHomeWidgetButton
+        anchors.margins: IslandHomeTheme.widgetPadding
+        height: IslandHomeTheme.widgetButton
 
         Column {
             anchors.left: parent.left
             anchors.right: button.left
-            anchors.rightMargin: Theme.spacingS
+            anchors.rightMargin: ThemeMetrics.spacingS
             anchors.bottom: parent.bottom
-            spacing: Theme.spacingHairline
+            spacing: ThemeMetrics.spacingHairline
 
             IslandMarqueeText {
                 width: parent.width
                 text: layout.face.songTitle
-                size: Theme.islandHomeSongTitle
+                size: IslandHomeTheme.songTitle
                 weight: Font.DemiBold
             }
             IslandMarqueeText {
                 width: parent.width
                 visible: text !== ""
                 text: layout.face.songArtist
-                size: Theme.islandHomeSongArtist
-                color: Theme.islandHomeSongArtistColor
+                size: IslandHomeTheme.songArtist
+                color: IslandHomeTheme.songArtistColor
             }
         }
 

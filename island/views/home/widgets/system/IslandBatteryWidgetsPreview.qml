@@ -10,14 +10,14 @@ Rectangle {
     property var viewModel
     readonly property var widget: viewModel ? viewModel.widget : null
 
-    implicitWidth: 128 + Theme.spacingS + 2 * 128 + 8 + 2 * Theme.spacingL
-    implicitHeight: 128 + 2 * Theme.spacingL
-    color: Theme.islandFill
+    implicitWidth: 128 + ThemeMetrics.spacingS + 2 * 128 + 8 + 2 * ThemeMetrics.spacingL
+    implicitHeight: 128 + 2 * ThemeMetrics.spacingL
+    color: ThemeColours.islandFill
 
     Row {
         anchors.fill: parent
-        anchors.margins: Theme.spacingL
-        spacing: Theme.spacingS
+        anchors.margins: ThemeMetrics.spacingL
+        spacing: ThemeMetrics.spacingS
 
         IslandWidgetCell {
             width: 128

@@ -27,16 +27,16 @@ Item {
 
     Column {
         anchors.fill: parent
-        anchors.margins: Theme.islandHomeWidgetPadding
-        spacing: Theme.spacingS
+        anchors.margins: IslandHomeTheme.widgetPadding
+        spacing: ThemeMetrics.spacingS
 
         Row {
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: layout.face.symbol
-                size: Theme.islandHomeWidgetIcon
+                size: IslandHomeTheme.widgetIcon
                 weight: Font.DemiBold
                 color: layout.face.tint
             }
@@ -44,8 +44,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: layout.face.title
                 textFormat: Text.PlainText
-                color: Theme.islandHomeWidgetTitleColor
-                font.pixelSize: Theme.islandHomeWidgetTitle
+                color: IslandHomeTheme.widgetTitleColor
+                font.pixelSize: IslandHomeTheme.widgetTitle
                 font.weight: Font.DemiBold
             }
         }
@@ -54,7 +54,7 @@ Item {
         Column {
             visible: layout.medium
             width: parent.width
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Repeater {
                 model: layout.medium ? layout.face.rows.slice(0, 3) : []
@@ -66,15 +66,15 @@ Item {
                     required property int index
 
                     width: parent.width
-                    spacing: Theme.spacingS
+                    spacing: ThemeMetrics.spacingS
 
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.islandDisplayWidgetGlyph
+                        width: IslandHomeTheme.displayWidgetGlyph
                         symbol: displayRow.modelData.symbol
-                        size: Theme.fontCaption
+                        size: ThemeType.fontCaption
                         weight: Font.DemiBold
-                        color: Theme.withAlpha(Theme.islandText, 0.7)
+                        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                         Accessible.ignored: true
                         ToolTip.visible: glyphHover.hovered
                         ToolTip.text: displayRow.modelData.name
@@ -85,9 +85,9 @@ Item {
                     }
                     IslandBrightnessSlider {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - Theme.islandDisplayWidgetGlyph
-                               - Theme.islandDisplayWidgetPercent - 2 * parent.spacing
-                        height: Theme.islandDisplayWidgetSlider
+                        width: parent.width - IslandHomeTheme.displayWidgetGlyph
+                               - IslandHomeTheme.displayWidgetPercent - 2 * parent.spacing
+                        height: IslandHomeTheme.displayWidgetSlider
                         value: displayRow.modelData.level
                         hasValue: displayRow.modelData.hasLevel
                         isEnabled: displayRow.modelData.adjustable
@@ -97,12 +97,12 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.islandDisplayWidgetPercent
+                        width: IslandHomeTheme.displayWidgetPercent
                         horizontalAlignment: Text.AlignRight
                         text: displayRow.modelData.percent
                         textFormat: Text.PlainText
-                        color: Theme.islandText
-                        font.pixelSize: Theme.islandHomeWidgetCaption
+                        color: ThemeColours.islandText
+                        font.pixelSize: IslandHomeTheme.widgetCaption
                         font.weight: Font.DemiBold
                         Accessible.ignored: true
                     }
@@ -117,20 +117,20 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.islandHomeWidgetPadding
-        spacing: Theme.spacingXs
+        anchors.margins: IslandHomeTheme.widgetPadding
+        spacing: ThemeMetrics.spacingXs
 
         Text {
             text: layout.shown ? layout.shown.percent : ""
             textFormat: Text.PlainText
-            color: Theme.islandText
-            font.pixelSize: Theme.islandHomeWidgetValue
+            color: ThemeColours.islandText
+            font.pixelSize: IslandHomeTheme.widgetValue
             font.weight: Font.DemiBold
             Accessible.ignored: true
         }
         IslandBrightnessSlider {
             width: parent.width
-            height: Theme.islandDisplayWidgetSmallSlider
+            height: IslandHomeTheme.displayWidgetSmallSlider
             value: layout.shown ? layout.shown.level : 0
             hasValue: layout.shown !== null && layout.shown.hasLevel
             isEnabled: layout.shown !== null && layout.shown.adjustable
@@ -144,8 +144,8 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: Theme.islandHomeWidgetCaptionColor
-            font.pixelSize: Theme.islandHomeWidgetCaption
+            color: IslandHomeTheme.widgetCaptionColor
+            font.pixelSize: IslandHomeTheme.widgetCaption
             font.weight: Font.Medium
         }
     }

@@ -23,17 +23,17 @@ Item {
     Row {
         id: header
 
-        x: Theme.islandHomeWidgetPadding
-        y: Theme.islandHomeWidgetPadding
-        width: parent.width - 2 * Theme.islandHomeWidgetPadding
-        spacing: Theme.spacingS
+        x: IslandHomeTheme.widgetPadding
+        y: IslandHomeTheme.widgetPadding
+        width: parent.width - 2 * IslandHomeTheme.widgetPadding
+        spacing: ThemeMetrics.spacingS
 
         SymbolIcon {
             id: icon
 
             anchors.verticalCenter: parent.verticalCenter
             symbol: layout.face.symbol
-            size: Theme.islandHomeWidgetIcon
+            size: IslandHomeTheme.widgetIcon
             weight: Font.DemiBold
             color: layout.face.tint
         }
@@ -44,9 +44,9 @@ Item {
             maximumLineCount: 1
             text: layout.face.title
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandHomeWidgetTitle
+            font.pixelSize: IslandHomeTheme.widgetTitle
             font.weight: Font.DemiBold
-            color: Theme.islandHomeWidgetTitleColor
+            color: IslandHomeTheme.widgetTitleColor
         }
     }
 
@@ -54,14 +54,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.islandHomeWidgetPadding
-        spacing: Theme.islandHomeWidgetPadding
+        anchors.margins: IslandHomeTheme.widgetPadding
+        spacing: IslandHomeTheme.widgetPadding
 
         Column {
             id: meters
 
             width: layout.medium ? (parent.width - parent.spacing) / 2 : parent.width
-            spacing: Theme.spacingM
+            spacing: ThemeMetrics.spacingM
 
             IslandTimeWidgetMeter {
                 width: parent.width
@@ -94,7 +94,7 @@ Item {
             anchors.bottom: meters.bottom
             width: (parent.width - parent.spacing) / 2
             visible: layout.medium
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             Repeater {
                 model: layout.medium ? layout.face.apps : []
@@ -105,7 +105,7 @@ Item {
                     required property var modelData
 
                     width: parent.width
-                    height: Theme.islandMonitorAppRow
+                    height: IslandHomeTheme.monitorAppRow
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.name
                     Accessible.description: modelData.cpu
@@ -114,31 +114,31 @@ Item {
                         id: tile
 
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.islandMonitorAppIcon
-                        height: Theme.islandMonitorAppIcon
-                        radius: Theme.islandMonitorAppIconRadius
-                        color: Theme.islandMonitorAppIconFill
+                        width: IslandHomeTheme.monitorAppIcon
+                        height: IslandHomeTheme.monitorAppIcon
+                        radius: IslandHomeTheme.monitorAppIconRadius
+                        color: IslandHomeTheme.monitorAppIconFill
 
                         SymbolIcon {
                             anchors.centerIn: parent
                             symbol: app.modelData.symbol
-                            size: Theme.islandMonitorAppGlyph
+                            size: IslandHomeTheme.monitorAppGlyph
                             weight: Font.DemiBold
-                            color: Theme.islandMonitorAppGlyphColor
+                            color: IslandHomeTheme.monitorAppGlyphColor
                         }
                     }
                     Text {
                         anchors.left: tile.right
-                        anchors.leftMargin: Theme.spacingS
+                        anchors.leftMargin: ThemeMetrics.spacingS
                         anchors.right: load.left
-                        anchors.rightMargin: Theme.spacingXs
+                        anchors.rightMargin: ThemeMetrics.spacingXs
                         anchors.verticalCenter: parent.verticalCenter
                         text: app.modelData.name
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.islandHomeWidgetCaption
+                        font.pixelSize: IslandHomeTheme.widgetCaption
                         font.weight: Font.Medium
-                        color: app.modelData.dimmed ? Theme.islandMonitorAppNameDim
-                                                    : Theme.islandMonitorAppName
+                        color: app.modelData.dimmed ? IslandHomeTheme.monitorAppNameDim
+                                                    : IslandHomeTheme.monitorAppName
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         Accessible.ignored: true
@@ -150,9 +150,9 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: app.modelData.cpu
                         textFormat: Text.PlainText
-                        font.pixelSize: Theme.islandHomeWidgetCaption
+                        font.pixelSize: IslandHomeTheme.widgetCaption
                         font.weight: Font.DemiBold
-                        color: Theme.islandText
+                        color: ThemeColours.islandText
                         maximumLineCount: 1
                         Accessible.ignored: true
                     }

@@ -17,8 +17,8 @@ Item {
     required property var face
     property bool medium: false
     readonly property int columns: medium ? 4 : 2
-    readonly property real cellWidth: (grid.width - (columns - 1) * Theme.spacingXs) / columns
-    readonly property real cellHeight: (grid.height - Theme.spacingXs) / 2
+    readonly property real cellWidth: (grid.width - (columns - 1) * ThemeMetrics.spacingXs) / columns
+    readonly property real cellHeight: (grid.height - ThemeMetrics.spacingXs) / 2
 
     Component.onCompleted: face.setShown(true)
     Component.onDestruction: face.setShown(false)
@@ -26,14 +26,14 @@ Item {
     Row {
         id: header
 
-        x: Theme.islandHomeWidgetPadding
-        y: Theme.islandHomeWidgetPadding
-        spacing: Theme.spacingS
+        x: IslandHomeTheme.widgetPadding
+        y: IslandHomeTheme.widgetPadding
+        spacing: ThemeMetrics.spacingS
 
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
             symbol: layout.face.symbol
-            size: Theme.islandHomeWidgetIcon
+            size: IslandHomeTheme.widgetIcon
             weight: Font.DemiBold
             color: layout.face.tint
         }
@@ -41,9 +41,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: layout.face.title
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandHomeWidgetTitle
+            font.pixelSize: IslandHomeTheme.widgetTitle
             font.weight: Font.DemiBold
-            color: Theme.islandHomeWidgetTitleColor
+            color: IslandHomeTheme.widgetTitleColor
         }
     }
 
@@ -54,11 +54,11 @@ Item {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.islandHomeWidgetPadding
-        anchors.topMargin: Theme.spacingS
+        anchors.margins: IslandHomeTheme.widgetPadding
+        anchors.topMargin: ThemeMetrics.spacingS
         columns: layout.columns
-        rowSpacing: Theme.spacingXs
-        columnSpacing: Theme.spacingXs
+        rowSpacing: ThemeMetrics.spacingXs
+        columnSpacing: ThemeMetrics.spacingXs
 
         Repeater {
             model: layout.face.apps.slice(0, 2 * layout.columns)
@@ -77,42 +77,42 @@ Item {
 
                 IslandSurface {
                     anchors.fill: parent
-                    cornerRadius: Theme.islandHomeSwatchRadius
+                    cornerRadius: IslandHomeTheme.swatchRadius
                     isLit: pointer.containsMouse
                     isPressed: pointer.pressed
                 }
 
                 Column {
                     anchors.centerIn: parent
-                    spacing: Theme.spacingXxs
+                    spacing: ThemeMetrics.spacingXxs
 
                     Item {
-                        width: Theme.islandHomeAppIcon
-                        height: Theme.islandHomeAppIcon
+                        width: IslandHomeTheme.appIcon
+                        height: IslandHomeTheme.appIcon
 
                         Image {
                             anchors.fill: parent
                             visible: cell.modelData.icon !== ""
                             source: cell.modelData.icon
-                            sourceSize.width: 2 * Theme.islandHomeAppIcon
-                            sourceSize.height: 2 * Theme.islandHomeAppIcon
+                            sourceSize.width: 2 * IslandHomeTheme.appIcon
+                            sourceSize.height: 2 * IslandHomeTheme.appIcon
                             smooth: true
                         }
                         IslandSymbol {
                             anchors.centerIn: parent
                             visible: cell.modelData.icon === ""
                             symbol: "app.dashed"
-                            size: Theme.islandHomeAppGlyph
+                            size: IslandHomeTheme.appGlyph
                             weight: Font.Light
-                            color: Theme.islandAppsGlyphMissing
+                            color: ThemeColours.islandAppsGlyphMissing
                         }
                     }
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: Theme.islandHomeAppDot
-                        height: Theme.islandHomeAppDot
+                        width: IslandHomeTheme.appDot
+                        height: IslandHomeTheme.appDot
                         radius: width / 2
-                        color: Theme.islandAppsDot
+                        color: ThemeColours.islandAppsDot
                         opacity: cell.modelData.running ? 1 : 0
                     }
                 }

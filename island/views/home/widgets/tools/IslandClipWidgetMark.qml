@@ -11,9 +11,9 @@ Item {
 
     // One of IslandClipboardWidgetModel.clips.
     required property var entry
-    property real symbolSize: Theme.islandClipRowMark
-    property color symbolColor: Theme.islandClipRowMarkColor
-    property real cornerRadius: Theme.islandClipThumbRadius
+    property real symbolSize: IslandHomeTheme.clipRowMark
+    property color symbolColor: IslandHomeTheme.clipRowMarkColor
+    property real cornerRadius: IslandHomeTheme.clipThumbRadius
 
     Accessible.ignored: true
 
@@ -35,18 +35,18 @@ Item {
             anchors.centerIn: parent
             visible: mark.entry.thumbnail === ""
             symbol: "photo"
-            size: Theme.islandClipPlaceholder
+            size: IslandHomeTheme.clipPlaceholder
             weight: Font.Light
-            color: Theme.islandClipPlaceholderColor
+            color: IslandHomeTheme.clipPlaceholderColor
         }
     }
     Rectangle {
         anchors.fill: parent
         visible: mark.entry.kind === "color"
-        radius: Theme.islandClipSwatchRadius
+        radius: IslandHomeTheme.clipSwatchRadius
         color: mark.entry.swatchColor
         border.width: 1
-        border.color: Theme.islandHomeSwatchEdge
+        border.color: IslandHomeTheme.swatchEdge
     }
     SymbolIcon {
         anchors.centerIn: parent

@@ -13,24 +13,24 @@ Item {
     IslandClipWidgetMark {
         id: mark
 
-        x: Theme.spacingS
+        x: ThemeMetrics.spacingS
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.islandClipRowMarkBox
-        height: Theme.islandClipRowMarkBox
+        width: IslandHomeTheme.clipRowMarkBox
+        height: IslandHomeTheme.clipRowMarkBox
         entry: content.entry
     }
     Text {
         objectName: "clipText"
         anchors.left: mark.right
-        anchors.leftMargin: Theme.spacingS
+        anchors.leftMargin: ThemeMetrics.spacingS
         anchors.right: age.left
-        anchors.rightMargin: Theme.spacingXs
+        anchors.rightMargin: ThemeMetrics.spacingXs
         anchors.verticalCenter: parent.verticalCenter
         text: content.entry.line
         textFormat: Text.PlainText
-        font.pixelSize: Theme.islandClipRowText
+        font.pixelSize: IslandHomeTheme.clipRowText
         font.weight: Font.Medium
-        color: Theme.islandClipText
+        color: IslandHomeTheme.clipText
         maximumLineCount: 1
         elide: content.entry.kind === "files" ? Text.ElideMiddle : Text.ElideRight
         Accessible.ignored: true
@@ -39,13 +39,13 @@ Item {
         id: age
 
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingS
+        anchors.rightMargin: ThemeMetrics.spacingS
         anchors.verticalCenter: parent.verticalCenter
         text: content.entry.age
         textFormat: Text.PlainText
-        font.pixelSize: Theme.islandClipRowAge
+        font.pixelSize: IslandHomeTheme.clipRowAge
         font.weight: Font.Medium
-        color: Theme.islandClipRowAgeColor
+        color: IslandHomeTheme.clipRowAgeColor
         Accessible.ignored: true
     }
 }

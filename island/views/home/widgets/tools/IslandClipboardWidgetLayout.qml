@@ -26,19 +26,19 @@ Item {
     Item {
         id: header
 
-        x: Theme.islandHomeWidgetPadding
-        y: Theme.islandHomeWidgetPadding
-        width: parent.width - 2 * Theme.islandHomeWidgetPadding
-        height: Theme.islandHomeWidgetIcon + Theme.spacingXs
+        x: IslandHomeTheme.widgetPadding
+        y: IslandHomeTheme.widgetPadding
+        width: parent.width - 2 * IslandHomeTheme.widgetPadding
+        height: IslandHomeTheme.widgetIcon + ThemeMetrics.spacingXs
 
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: layout.face.symbol
-                size: Theme.islandHomeWidgetIcon
+                size: IslandHomeTheme.widgetIcon
                 weight: Font.DemiBold
                 color: layout.face.tint
             }
@@ -46,19 +46,19 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: layout.face.title
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandHomeWidgetTitle
+                font.pixelSize: IslandHomeTheme.widgetTitle
                 font.weight: Font.DemiBold
-                color: Theme.islandHomeWidgetTitleColor
+                color: IslandHomeTheme.widgetTitleColor
             }
         }
         Rectangle {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: layout.face.badge !== ""
-            width: badge.implicitWidth + 2 * Theme.spacingS
-            height: Theme.islandClipBadgeHeight
+            width: badge.implicitWidth + 2 * ThemeMetrics.spacingS
+            height: IslandHomeTheme.clipBadgeHeight
             radius: height / 2
-            color: Theme.islandClipBadgeFill
+            color: IslandHomeTheme.clipBadgeFill
 
             Text {
                 id: badge
@@ -66,9 +66,9 @@ Item {
                 anchors.centerIn: parent
                 text: layout.face.badge
                 textFormat: Text.PlainText
-                font.pixelSize: Theme.islandClipBadgeText
+                font.pixelSize: IslandHomeTheme.clipBadgeText
                 font.weight: Font.Bold
-                color: Theme.islandClipBadgeInk
+                color: IslandHomeTheme.clipBadgeInk
             }
         }
     }
@@ -80,8 +80,8 @@ Item {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.islandHomeWidgetPadding
-        anchors.topMargin: Theme.spacingS
+        anchors.margins: IslandHomeTheme.widgetPadding
+        anchors.topMargin: ThemeMetrics.spacingS
 
         Text {
             anchors.fill: parent
@@ -90,13 +90,13 @@ Item {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
-            font.pixelSize: Theme.islandHomeWidgetCaption
+            font.pixelSize: IslandHomeTheme.widgetCaption
             font.weight: Font.Medium
-            color: Theme.islandHomeWidgetCaptionColor
+            color: IslandHomeTheme.widgetCaptionColor
             wrapMode: Text.Wrap
             maximumLineCount: 4
             fontSizeMode: Text.VerticalFit
-            minimumPixelSize: Theme.islandHomeWidgetCaption * 0.85
+            minimumPixelSize: IslandHomeTheme.widgetCaption * 0.85
             elide: Text.ElideRight
         }
 
@@ -112,7 +112,7 @@ Item {
                 width: content.width
                 height: content.height
                 kind: IslandButtonStyle.Rounded
-                cornerRadius: Theme.islandClipCardRadius
+                cornerRadius: IslandHomeTheme.clipCardRadius
                 Accessible.name: modelData.accessibleLabel
                 ToolTip.visible: hovered
                 ToolTip.delay: 500
@@ -120,40 +120,40 @@ Item {
                 onClicked: layout.face.use(card.modelData.id)
 
                 contentItem: Rectangle {
-                    radius: Theme.islandClipCardRadius
-                    color: Theme.islandClipCardFill
+                    radius: IslandHomeTheme.clipCardRadius
+                    color: IslandHomeTheme.clipCardFill
                     clip: true
 
                     IslandClipWidgetMark {
                         anchors.fill: parent
                         visible: card.modelData.kind === "image"
                         entry: card.modelData
-                        cornerRadius: Theme.islandClipCardRadius
+                        cornerRadius: IslandHomeTheme.clipCardRadius
                     }
                     Row {
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.top: parent.top
-                        anchors.margins: Theme.spacingS
+                        anchors.margins: ThemeMetrics.spacingS
                         visible: card.modelData.kind === "color"
-                        spacing: Theme.spacingS
+                        spacing: ThemeMetrics.spacingS
 
                         IslandClipWidgetMark {
-                            width: Theme.islandClipSwatch
-                            height: Theme.islandClipSwatch
+                            width: IslandHomeTheme.clipSwatch
+                            height: IslandHomeTheme.clipSwatch
                             entry: card.modelData
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - Theme.islandClipSwatch - parent.spacing
+                            width: parent.width - IslandHomeTheme.clipSwatch - parent.spacing
                             text: card.modelData.line
                             textFormat: Text.PlainText
-                            font.family: Theme.monospaceFamily
-                            font.pixelSize: Theme.islandClipCardText
+                            font.family: ThemeType.monospaceFamily
+                            font.pixelSize: IslandHomeTheme.clipCardText
                             font.weight: Font.DemiBold
-                            color: Theme.islandText
+                            color: ThemeColours.islandText
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: Theme.islandClipCardText * 0.7
+                            minimumPixelSize: IslandHomeTheme.clipCardText * 0.7
                             maximumLineCount: 1
                         }
                     }
@@ -161,23 +161,23 @@ Item {
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.top: parent.top
-                        anchors.margins: Theme.spacingS
+                        anchors.margins: ThemeMetrics.spacingS
                         visible: card.modelData.symbol !== ""
-                        spacing: Theme.islandClipCardGap
+                        spacing: IslandHomeTheme.clipCardGap
 
                         SymbolIcon {
                             symbol: card.modelData.symbol
-                            size: Theme.islandClipCardMark
+                            size: IslandHomeTheme.clipCardMark
                             weight: Font.DemiBold
-                            color: Theme.islandClipCardMarkColor
+                            color: IslandHomeTheme.clipCardMarkColor
                         }
                         Text {
                             objectName: "clipText"
                             width: parent.width
                             text: card.modelData.line
                             textFormat: Text.PlainText
-                            font.pixelSize: Theme.islandClipCardText
-                            color: Theme.islandClipText
+                            font.pixelSize: IslandHomeTheme.clipCardText
+                            color: IslandHomeTheme.clipText
                             wrapMode: Text.Wrap
                             maximumLineCount: card.modelData.kind === "text" ? 3 : 2
                             elide: card.modelData.kind === "files" ? Text.ElideMiddle
@@ -192,7 +192,7 @@ Item {
         Column {
             width: parent.width
             visible: layout.medium
-            spacing: Theme.spacingXxs
+            spacing: ThemeMetrics.spacingXxs
 
             Repeater {
                 model: layout.medium ? layout.face.clips : []
@@ -203,9 +203,9 @@ Item {
                     required property var modelData
 
                     width: content.width
-                    height: Theme.islandClipRowHeight
+                    height: IslandHomeTheme.clipRowHeight
                     kind: IslandButtonStyle.Rounded
-                    cornerRadius: Theme.islandClipRowRadius
+                    cornerRadius: IslandHomeTheme.clipRowRadius
                     Accessible.name: modelData.accessibleLabel
                     ToolTip.visible: hovered
                     ToolTip.delay: 500

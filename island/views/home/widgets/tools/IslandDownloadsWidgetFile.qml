@@ -19,13 +19,13 @@ Item {
     // "large", "row" or "tile".
     property string look: "row"
     property bool pressed: false
-    readonly property real pictureSize: look === "large" ? Theme.islandDownloadsWidgetLargePicture
-                                      : look === "tile" ? Theme.islandDownloadsWidgetTilePicture
-                                                        : Theme.islandDownloadsWidgetRowPicture
-    readonly property color nameColor: file.held ? Theme.islandDownloadsHeldText
-                                                 : Theme.islandText
-    readonly property color detailColor: file.detailInAccent ? Theme.islandDownloadsAccent
-                                                             : Theme.islandDownloadsWidgetQuiet
+    readonly property real pictureSize: look === "large" ? IslandDownloadsTheme.widgetLargePicture
+                                      : look === "tile" ? IslandDownloadsTheme.widgetTilePicture
+                                                        : IslandDownloadsTheme.widgetRowPicture
+    readonly property color nameColor: file.held ? IslandDownloadsTheme.heldText
+                                                 : ThemeColours.islandText
+    readonly property color detailColor: file.detailInAccent ? IslandDownloadsTheme.accent
+                                                             : IslandDownloadsTheme.widgetQuiet
 
     Accessible.role: Accessible.Button
     Accessible.name: file.name
@@ -41,8 +41,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.islandDownloadsWidgetRadius
-        color: hover.hovered ? Theme.islandDownloadsPickerFill : "transparent"
+        radius: IslandDownloadsTheme.widgetRadius
+        color: hover.hovered ? IslandDownloadsTheme.pickerFill : "transparent"
     }
 
     Item {
@@ -52,11 +52,11 @@ Item {
         // The small size's one file.
         Column {
             anchors.fill: parent
-            anchors.leftMargin: Theme.spacingXxs
-            anchors.rightMargin: Theme.spacingXxs
-            anchors.topMargin: Theme.spacingXxs
+            anchors.leftMargin: ThemeMetrics.spacingXxs
+            anchors.rightMargin: ThemeMetrics.spacingXxs
+            anchors.topMargin: ThemeMetrics.spacingXxs
             visible: cell.look === "large"
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             IslandDownloadsWidgetPicture {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -79,7 +79,7 @@ Item {
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                     color: cell.nameColor
-                    font.pixelSize: Theme.fontSubheadline
+                    font.pixelSize: ThemeType.fontSubheadline
                     font.weight: Font.DemiBold
                 }
             }
@@ -100,10 +100,10 @@ Item {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.fontCaption * 0.8
-                color: cell.file.held ? Theme.islandDownloadsWidgetQuiet
-                                      : Theme.islandDownloadsAccent
-                font.pixelSize: Theme.fontCaption
+                minimumPixelSize: ThemeType.fontCaption * 0.8
+                color: cell.file.held ? IslandDownloadsTheme.widgetQuiet
+                                      : IslandDownloadsTheme.accent
+                font.pixelSize: ThemeType.fontCaption
                 font.weight: Font.Medium
 
                 TextMetrics {
@@ -121,10 +121,10 @@ Item {
         // The medium size's row.
         Row {
             anchors.fill: parent
-            anchors.leftMargin: Theme.spacingXs
-            anchors.rightMargin: Theme.spacingXs
+            anchors.leftMargin: ThemeMetrics.spacingXs
+            anchors.rightMargin: ThemeMetrics.spacingXs
             visible: cell.look === "row"
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             IslandDownloadsWidgetPicture {
                 anchors.verticalCenter: parent.verticalCenter
@@ -139,7 +139,7 @@ Item {
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 color: cell.nameColor
-                font.pixelSize: Theme.fontSubheadline
+                font.pixelSize: ThemeType.fontSubheadline
                 font.weight: Font.DemiBold
             }
             Text {
@@ -150,7 +150,7 @@ Item {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 color: cell.detailColor
-                font.pixelSize: Theme.fontCaption
+                font.pixelSize: ThemeType.fontCaption
                 font.weight: Font.Medium
             }
         }
@@ -159,7 +159,7 @@ Item {
         Column {
             anchors.fill: parent
             visible: cell.look === "tile"
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             IslandDownloadsWidgetPicture {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -181,8 +181,8 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
-                    color: Theme.islandDownloadsWidgetTileName
-                    font.pixelSize: Theme.fontCaption
+                    color: IslandDownloadsTheme.widgetTileName
+                    font.pixelSize: ThemeType.fontCaption
                     font.weight: Font.Medium
                 }
             }
@@ -194,9 +194,9 @@ Item {
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.fontCaption2 * 0.8
+                minimumPixelSize: ThemeType.fontCaption2 * 0.8
                 color: cell.detailColor
-                font.pixelSize: Theme.fontCaption2
+                font.pixelSize: ThemeType.fontCaption2
                 font.weight: Font.DemiBold
             }
         }

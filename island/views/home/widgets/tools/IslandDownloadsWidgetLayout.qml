@@ -25,21 +25,21 @@ Item {
 
     Column {
         anchors.fill: parent
-        anchors.margins: Theme.islandHomeWidgetPadding
-        spacing: Theme.spacingS
+        anchors.margins: IslandHomeTheme.widgetPadding
+        spacing: ThemeMetrics.spacingS
 
         Item {
             width: parent.width
-            height: Theme.islandDownloadsWidgetHeader
+            height: IslandDownloadsTheme.widgetHeader
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: Theme.spacingS
+                spacing: ThemeMetrics.spacingS
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: layout.face.symbol
-                    size: Theme.islandHomeWidgetIcon
+                    size: IslandHomeTheme.widgetIcon
                     weight: Font.DemiBold
                     color: layout.face.tint
                 }
@@ -48,8 +48,8 @@ Item {
                     visible: layout.medium
                     text: layout.face.title
                     textFormat: Text.PlainText
-                    color: Theme.islandHomeWidgetTitleColor
-                    font.pixelSize: Theme.islandHomeWidgetTitle
+                    color: IslandHomeTheme.widgetTitleColor
+                    font.pixelSize: IslandHomeTheme.widgetTitle
                     font.weight: Font.DemiBold
                 }
             }
@@ -60,31 +60,31 @@ Item {
                 text: layout.face.age
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                color: Theme.islandDownloadsWidgetQuiet
-                font.pixelSize: Theme.fontCaption
+                color: IslandDownloadsTheme.widgetQuiet
+                font.pixelSize: ThemeType.fontCaption
                 font.weight: Font.Medium
             }
             Row {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: layout.face.running
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
                 Accessible.role: Accessible.StaticText
                 Accessible.name: layout.face.activity.accessibilityValue
 
                 IslandDownloadRing {
                     anchors.verticalCenter: parent.verticalCenter
                     activity: layout.face.activity
-                    diameter: Theme.islandDownloadsWidgetRing
-                    lineWidth: Theme.islandDownloadsWidgetRingLine
+                    diameter: IslandDownloadsTheme.widgetRing
+                    lineWidth: IslandDownloadsTheme.widgetRingLine
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: layout.face.percent !== ""
                     text: layout.face.percent
                     textFormat: Text.PlainText
-                    color: Theme.islandDownloadsAccent
-                    font.pixelSize: Theme.fontSubheadline
+                    color: IslandDownloadsTheme.accent
+                    font.pixelSize: ThemeType.fontSubheadline
                     font.weight: Font.DemiBold
                 }
             }
@@ -98,8 +98,8 @@ Item {
                 required property var modelData
 
                 width: parent.width
-                height: layout.height - 2 * Theme.islandHomeWidgetPadding
-                        - Theme.islandDownloadsWidgetHeader - Theme.spacingS
+                height: layout.height - 2 * IslandHomeTheme.widgetPadding
+                        - IslandDownloadsTheme.widgetHeader - ThemeMetrics.spacingS
                 file: modelData
                 face: layout.face
                 look: "large"
@@ -114,7 +114,7 @@ Item {
                 required property var modelData
 
                 width: parent.width
-                height: Theme.islandDownloadsWidgetRow
+                height: IslandDownloadsTheme.widgetRow
                 file: modelData
                 face: layout.face
                 look: "row"
@@ -124,7 +124,7 @@ Item {
         // Medium, icon tiles: each a third of the width, however many there are.
         Row {
             visible: layout.medium && !layout.face.showsRows
-            spacing: Theme.spacingXs
+            spacing: ThemeMetrics.spacingXs
 
             Repeater {
                 model: layout.medium && !layout.face.showsRows ? layout.face.files : []
@@ -132,9 +132,9 @@ Item {
                 IslandDownloadsWidgetFile {
                     required property var modelData
 
-                    width: (layout.width - 2 * Theme.islandHomeWidgetPadding
-                            - 2 * Theme.spacingXs) / 3
-                    height: Theme.islandDownloadsWidgetTile
+                    width: (layout.width - 2 * IslandHomeTheme.widgetPadding
+                            - 2 * ThemeMetrics.spacingXs) / 3
+                    height: IslandDownloadsTheme.widgetTile
                     file: modelData
                     face: layout.face
                     look: "tile"

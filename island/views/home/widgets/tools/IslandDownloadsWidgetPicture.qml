@@ -12,7 +12,7 @@ Item {
 
     // A file of IslandDownloadsWidgetModel.files.
     required property var file
-    property real size: Theme.islandDownloadsWidgetRowPicture
+    property real size: IslandDownloadsTheme.widgetRowPicture
 
     width: size
     height: size
@@ -25,10 +25,10 @@ Item {
     }
     IslandDownloadBar {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.spacingHairline
+        anchors.bottomMargin: ThemeMetrics.spacingHairline
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width * 0.76
-        height: Theme.islandDownloadsRowBar
+        height: IslandDownloadsTheme.rowBar
         visible: picture.file.hasBar && picture.size >= 32
         fraction: picture.file.barFraction
         moving: picture.file.barMoving

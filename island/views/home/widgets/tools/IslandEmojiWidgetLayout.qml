@@ -15,22 +15,22 @@ Item {
 
     // An IslandEmojiWidgetModel.
     required property var face
-    readonly property real cellWidth: (grid.width - 2 * Theme.spacingXxs) / 3
-    readonly property real cellHeight: (grid.height - Theme.spacingXxs) / 2
+    readonly property real cellWidth: (grid.width - 2 * ThemeMetrics.spacingXxs) / 3
+    readonly property real cellHeight: (grid.height - ThemeMetrics.spacingXxs) / 2
 
     Component.onCompleted: face.prepare()
 
     Row {
         id: header
 
-        x: Theme.islandHomeWidgetPadding
-        y: Theme.islandHomeWidgetPadding
-        spacing: Theme.spacingS
+        x: IslandHomeTheme.widgetPadding
+        y: IslandHomeTheme.widgetPadding
+        spacing: ThemeMetrics.spacingS
 
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
             symbol: layout.face.symbol
-            size: Theme.islandHomeWidgetIcon
+            size: IslandHomeTheme.widgetIcon
             weight: Font.DemiBold
             color: layout.face.tint
         }
@@ -38,9 +38,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: layout.face.title
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandHomeWidgetTitle
+            font.pixelSize: IslandHomeTheme.widgetTitle
             font.weight: Font.DemiBold
-            color: Theme.islandHomeWidgetTitleColor
+            color: IslandHomeTheme.widgetTitleColor
         }
     }
 
@@ -51,11 +51,11 @@ Item {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.islandHomeWidgetPadding
-        anchors.topMargin: Theme.spacingS
+        anchors.margins: IslandHomeTheme.widgetPadding
+        anchors.topMargin: ThemeMetrics.spacingS
         columns: 3
-        rowSpacing: Theme.spacingXxs
-        columnSpacing: Theme.spacingXxs
+        rowSpacing: ThemeMetrics.spacingXxs
+        columnSpacing: ThemeMetrics.spacingXxs
 
         Repeater {
             model: layout.face.emoji
@@ -69,7 +69,7 @@ Item {
                 width: layout.cellWidth
                 height: layout.cellHeight
                 kind: IslandButtonStyle.Rounded
-                cornerRadius: Theme.islandEmojiWidgetCellRadius
+                cornerRadius: IslandHomeTheme.emojiWidgetCellRadius
                 Accessible.name: modelData.name
                 ToolTip.visible: hovered
                 ToolTip.delay: 500
@@ -80,8 +80,8 @@ Item {
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: Theme.islandEmojiWidgetGlyph
-                    color: Theme.islandText
+                    font.pixelSize: IslandHomeTheme.emojiWidgetGlyph
+                    color: ThemeColours.islandText
                 }
 
                 // The keys held at the click choose what it does.

@@ -13,14 +13,14 @@ Column {
 
     property IslandMeetingFollowUpBarModel model
 
-    spacing: Theme.spacingS
+    spacing: ThemeMetrics.spacingS
 
     Flickable {
         id: chips
 
         visible: bar.model ? bar.model.refinements.length > 0 : false
         width: bar.width
-        height: Theme.islandChipHeight
+        height: ThemeMetrics.islandChipHeight
         contentWidth: chipRow.implicitWidth
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -29,7 +29,7 @@ Column {
         Row {
             id: chipRow
 
-            spacing: Theme.spacingS
+            spacing: ThemeMetrics.spacingS
 
             Repeater {
                 model: bar.model ? bar.model.refinements : []
@@ -47,30 +47,30 @@ Column {
                 }
             }
             Item {
-                width: Theme.meetingFollowUpTrailingGap
+                width: IslandMeetingsTheme.meetingFollowUpTrailingGap
                 height: 1
             }
         }
         // The chips fade out over the row's last points.
         Rectangle {
             anchors.right: parent.right
-            width: Theme.meetingFollowUpFade
+            width: IslandMeetingsTheme.meetingFollowUpFade
             height: parent.height
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Theme.withAlpha(Theme.islandFill, 0) }
-                GradientStop { position: 1; color: Theme.islandFill }
+                GradientStop { position: 0; color: ThemeColours.withAlpha(ThemeColours.islandFill, 0) }
+                GradientStop { position: 1; color: ThemeColours.islandFill }
             }
         }
     }
 
     Row {
         width: bar.width
-        spacing: Theme.spacingS
+        spacing: ThemeMetrics.spacingS
 
         Item {
             width: bar.width - send.width - parent.spacing
-            height: Theme.meetingFollowUpFieldHeight
+            height: IslandMeetingsTheme.meetingFollowUpFieldHeight
 
             IslandFieldBackground {
                 anchors.fill: parent
@@ -79,14 +79,14 @@ Column {
                 id: field
 
                 anchors.fill: parent
-                leftPadding: Theme.meetingFollowUpFieldInset
-                rightPadding: Theme.meetingFollowUpFieldInset
+                leftPadding: IslandMeetingsTheme.meetingFollowUpFieldInset
+                rightPadding: IslandMeetingsTheme.meetingFollowUpFieldInset
                 background: null
                 placeholderText: bar.model ? bar.model.placeholder : ""
                 Accessible.name: bar.model ? bar.model.placeholder : ""
-                placeholderTextColor: Theme.withAlpha(Theme.islandText, 0.35)
-                color: Theme.islandText
-                font.pixelSize: Theme.meetingFollowUpFieldFont
+                placeholderTextColor: ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                color: ThemeColours.islandText
+                font.pixelSize: IslandMeetingsTheme.meetingFollowUpFieldFont
                 text: bar.model ? bar.model.followUp : ""
                 onTextEdited: bar.model.followUp = text
                 onAccepted: bar.model.send()
@@ -104,17 +104,17 @@ Column {
             onClicked: bar.model.send()
 
             contentItem: Rectangle {
-                implicitWidth: Theme.meetingFollowUpSendSize
-                implicitHeight: Theme.meetingFollowUpSendSize
+                implicitWidth: IslandMeetingsTheme.meetingFollowUpSendSize
+                implicitHeight: IslandMeetingsTheme.meetingFollowUpSendSize
                 radius: width / 2
-                color: send.enabled ? Theme.islandAccent : Theme.withAlpha(Theme.islandText, 0.1)
+                color: send.enabled ? ThemeColours.islandAccent : ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
                 SymbolIcon {
                     anchors.centerIn: parent
                     symbol: "arrow.up"
-                    size: Theme.meetingFollowUpSendSymbol
+                    size: IslandMeetingsTheme.meetingFollowUpSendSymbol
                     weight: Font.Bold
-                    color: send.enabled ? Theme.islandCapsuleContent : Theme.withAlpha(Theme.islandText, 0.35)
+                    color: send.enabled ? ThemeColours.islandCapsuleContent : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                 }
             }
         }

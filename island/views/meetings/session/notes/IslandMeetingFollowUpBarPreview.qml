@@ -8,12 +8,12 @@ Rectangle {
 
     required property IslandMeetingFollowUpBarModel viewModel
 
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandMeetingFollowUpBar {
-        x: Theme.spacingXxl
-        y: Theme.spacingXxl
-        width: root.width - 2 * Theme.spacingXxl
+        x: ThemeMetrics.spacingXxl
+        y: ThemeMetrics.spacingXxl
+        width: root.width - 2 * ThemeMetrics.spacingXxl
         model: root.viewModel
     }
 }

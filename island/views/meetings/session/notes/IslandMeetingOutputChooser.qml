@@ -24,8 +24,8 @@ Flickable {
     Column {
         id: column
 
-        width: chooser.width - Theme.spacingXs
-        spacing: Theme.spacingS
+        width: chooser.width - ThemeMetrics.spacingXs
+        spacing: ThemeMetrics.spacingS
 
         Row {
             width: parent.width
@@ -61,7 +61,7 @@ Flickable {
 
                 width: column.width
                 kind: IslandButtonStyle.Rounded
-                cornerRadius: Theme.meetingChooserRowRadius
+                cornerRadius: IslandMeetingsTheme.meetingChooserRowRadius
                 enabled: chooser.model.rowsEnabled
                 opacity: enabled ? 1 : 0.5
                 Accessible.name: modelData.title
@@ -73,56 +73,56 @@ Flickable {
 
                 contentItem: Rectangle {
                     implicitWidth: column.width
-                    implicitHeight: content.implicitHeight + 2 * Theme.meetingChooserRowInsetV
-                    radius: Theme.meetingChooserRowRadius
-                    color: Theme.withAlpha(Theme.islandText, row.modelData.marked ? 0.10 : 0.04)
+                    implicitHeight: content.implicitHeight + 2 * IslandMeetingsTheme.meetingChooserRowInsetV
+                    radius: IslandMeetingsTheme.meetingChooserRowRadius
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, row.modelData.marked ? 0.10 : 0.04)
 
                     Row {
                         id: content
 
-                        x: Theme.meetingChooserRowInsetH
-                        y: Theme.meetingChooserRowInsetV
-                        width: parent.width - 2 * Theme.meetingChooserRowInsetH
-                        spacing: Theme.meetingChooserRowGap
+                        x: IslandMeetingsTheme.meetingChooserRowInsetH
+                        y: IslandMeetingsTheme.meetingChooserRowInsetV
+                        width: parent.width - 2 * IslandMeetingsTheme.meetingChooserRowInsetH
+                        spacing: IslandMeetingsTheme.meetingChooserRowGap
 
                         Item {
-                            width: Theme.meetingChooserSymbolWidth
-                            height: Theme.meetingChooserTitleFont + Theme.spacingXs
+                            width: IslandMeetingsTheme.meetingChooserSymbolWidth
+                            height: IslandMeetingsTheme.meetingChooserTitleFont + ThemeMetrics.spacingXs
 
                             SymbolIcon {
                                 anchors.centerIn: parent
                                 symbol: row.modelData.symbol
-                                size: Theme.meetingChooserSymbolSize
+                                size: IslandMeetingsTheme.meetingChooserSymbolSize
                                 weight: Font.DemiBold
                                 color: row.modelData.marked
-                                       ? Theme.islandAccent
-                                       : Theme.withAlpha(Theme.islandText, 0.7)
+                                       ? ThemeColours.islandAccent
+                                       : ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                             }
                         }
                         Column {
-                            width: content.width - Theme.meetingChooserSymbolWidth
+                            width: content.width - IslandMeetingsTheme.meetingChooserSymbolWidth
                                    - content.spacing
-                            spacing: Theme.spacingXxs
+                            spacing: ThemeMetrics.spacingXxs
 
                             Row {
-                                spacing: Theme.spacingS
+                                spacing: ThemeMetrics.spacingS
 
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: row.modelData.title
                                     textFormat: Text.PlainText
-                                    font.pixelSize: Theme.meetingChooserTitleFont
+                                    font.pixelSize: IslandMeetingsTheme.meetingChooserTitleFont
                                     font.weight: Font.DemiBold
-                                    color: Theme.islandText
+                                    color: ThemeColours.islandText
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: row.modelData.badge !== ""
                                     text: row.modelData.badge
                                     textFormat: Text.PlainText
-                                    font.pixelSize: Theme.meetingChooserBadgeFont
+                                    font.pixelSize: IslandMeetingsTheme.meetingChooserBadgeFont
                                     font.weight: Font.DemiBold
-                                    color: Theme.withAlpha(Theme.islandOrange, 0.9)
+                                    color: ThemeColours.withAlpha(ThemeColours.islandOrange, 0.9)
                                 }
                             }
                             Text {
@@ -130,8 +130,8 @@ Flickable {
                                 text: row.modelData.line
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                font.pixelSize: Theme.meetingChooserLineFont
-                                color: Theme.withAlpha(Theme.islandText, 0.5)
+                                font.pixelSize: IslandMeetingsTheme.meetingChooserLineFont
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                             }
                         }
                     }
@@ -142,7 +142,7 @@ Flickable {
         Item {
             visible: chooser.model ? chooser.model.showsNotesShape : false
             width: 1
-            height: Theme.spacingS - column.spacing
+            height: ThemeMetrics.spacingS - column.spacing
         }
         IslandPanelTitle {
             visible: chooser.model ? chooser.model.showsNotesShape : false

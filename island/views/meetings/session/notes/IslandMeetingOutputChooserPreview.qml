@@ -8,11 +8,11 @@ Rectangle {
 
     required property IslandMeetingOutputChooserModel viewModel
 
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     IslandMeetingOutputChooser {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXxl
+        anchors.margins: ThemeMetrics.spacingXxl
         model: root.viewModel
     }
 }

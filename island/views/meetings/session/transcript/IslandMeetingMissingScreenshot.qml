@@ -14,7 +14,7 @@ Row {
 
     signal remove()
 
-    spacing: Theme.spacingM
+    spacing: ThemeMetrics.spacingM
 
     Item {
         width: line.speakerColumnWidth
@@ -31,30 +31,30 @@ Row {
 
             width: labelRow.implicitWidth + 2 * 10
             height: 28
-            radius: Theme.radiusTile
-            color: Theme.withAlpha(Theme.islandText, 0.08)
+            radius: ThemeMetrics.radiusTile
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.08)
 
             Row {
                 id: labelRow
 
                 anchors.centerIn: parent
-                spacing: Theme.spacingXs
+                spacing: ThemeMetrics.spacingXs
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "camera.viewfinder"
                     size: 11
                     weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: line.title
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSubheadline
+                    font.pixelSize: ThemeType.fontSubheadline
                     font.weight: Font.DemiBold
-                    color: Theme.withAlpha(Theme.islandText, 0.5)
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
             }
         }

@@ -22,7 +22,7 @@ Row {
 
     readonly property real thumbnailWidth: Math.min(220, 130 / Math.max(thumbnailAspect, 0.01))
 
-    spacing: Theme.spacingM
+    spacing: ThemeMetrics.spacingM
 
     Item {
         width: line.speakerColumnWidth
@@ -34,7 +34,7 @@ Row {
             symbol: line.captionSymbol
             size: 10
             weight: Font.DemiBold
-            color: Theme.withAlpha(Theme.islandText, 0.45)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
             Accessible.ignored: true
         }
     }
@@ -47,7 +47,7 @@ Row {
             id: thumbnailButton
 
             kind: IslandButtonStyle.Rounded
-            cornerRadius: Theme.radiusMedium
+            cornerRadius: ThemeMetrics.radiusMedium
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Open Full Size")
             ToolTip.delay: 600
@@ -65,15 +65,15 @@ Row {
                 PictureThumbnailItem {
                     anchors.fill: parent
                     image: line.thumbnail
-                    cornerRadius: Theme.radiusMedium
+                    cornerRadius: ThemeMetrics.radiusMedium
                 }
 
                 Rectangle {
                     anchors.fill: parent
-                    radius: Theme.radiusMedium
+                    radius: ThemeMetrics.radiusMedium
                     color: "transparent"
                     border.width: 1
-                    border.color: Theme.withAlpha(Theme.islandText, 0.14)
+                    border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.14)
                 }
             }
         }

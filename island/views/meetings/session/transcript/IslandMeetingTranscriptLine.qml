@@ -14,7 +14,7 @@ Row {
     property string time
     property bool hearing: false
 
-    spacing: Theme.spacingM
+    spacing: ThemeMetrics.spacingM
     Accessible.role: Accessible.StaticText
     Accessible.name: line.speakerLabel + ", " + line.text + (line.time !== "" ? ", " + line.time : "")
 
@@ -29,10 +29,10 @@ Row {
             y: words.baselineOffset - baselineOffset
             text: line.speakerLabel
             textFormat: Text.PlainText
-            font.pixelSize: Theme.islandMeetingSpeakerFont
+            font.pixelSize: IslandMeetingsTheme.speakerFont
             font.bold: true
             font.letterSpacing: 0.5
-            color: Theme.panelColour(line.speakerColour)
+            color: ThemeColourRoles.panelColour(line.speakerColour)
             Accessible.ignored: true
         }
     }
@@ -48,9 +48,9 @@ Row {
         selectByMouse: true
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
-        font.pixelSize: Theme.islandMeetingLineFont
+        font.pixelSize: IslandMeetingsTheme.lineFont
         font.italic: line.hearing
-        color: Theme.withAlpha(Theme.islandText, line.hearing ? 0.5 : 0.88)
+        color: ThemeColours.withAlpha(ThemeColours.islandText, line.hearing ? 0.5 : 0.88)
         Accessible.ignored: true
     }
 
@@ -61,8 +61,8 @@ Row {
         y: words.baselineOffset - baselineOffset
         text: line.time
         textFormat: Text.PlainText
-        font.pixelSize: Theme.fontCaption
-        color: Theme.withAlpha(Theme.islandText, 0.3)
+        font.pixelSize: ThemeType.fontCaption
+        color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
         Accessible.ignored: true
     }
 }

@@ -51,10 +51,10 @@ Item {
         objectName: "islandMeetingTranscriptList"
 
         anchors.fill: parent
-        anchors.rightMargin: Theme.spacingXs
+        anchors.rightMargin: ThemeMetrics.spacingXs
         clip: true
         model: tab.viewModel.rows
-        spacing: Theme.spacingM
+        spacing: ThemeMetrics.spacingM
         boundsBehavior: Flickable.StopAtBounds
 
         NumberAnimation {
@@ -79,8 +79,8 @@ Item {
                 text: tab.viewModel.emptyText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                font.pixelSize: Theme.fontCallout
-                color: Theme.withAlpha(Theme.islandText, 0.45)
+                font.pixelSize: ThemeType.fontCallout
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
             }
         }
 

@@ -11,12 +11,12 @@ Rectangle {
 
     implicitWidth: 460
     implicitHeight: 420
-    color: Theme.islandFill
+    color: ThemeColours.islandFill
 
     Column {
         anchors.fill: parent
-        anchors.margins: Theme.spacingXl
-        spacing: Theme.spacingM
+        anchors.margins: ThemeMetrics.spacingXl
+        spacing: ThemeMetrics.spacingM
 
         IslandMeetingTranscriptTools {
             anchors.right: parent.right

@@ -11,7 +11,7 @@ Row {
 
     required property IslandMeetingTranscriptTabModel viewModel
 
-    spacing: Theme.spacingXxs
+    spacing: ThemeMetrics.spacingXxs
 
     IslandCopyButton {
         model: tools.viewModel.copyButton

@@ -87,7 +87,7 @@ public:
     QWindow* window() const { return window_; }
     void setWindow(QWindow* window);
 
-    // The speaker label's colour, as Theme.panelColour takes it.
+    // The speaker label's colour, as ThemeColourRoles.panelColour takes it.
     Q_INVOKABLE korvane::PanelColour speakerColour(bool ownSide) const;
     // The screen number of the display showing `window` now; none while it is closed or off
     // every display.

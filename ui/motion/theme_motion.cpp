@@ -1,0 +1,26 @@
+#include "ui/motion/theme_motion.h"
+
+namespace korvane {
+namespace {
+
+SpringObject* springOf(QObject* owner, double response, double dampingFraction = 1) {
+    auto* spring = new SpringObject(owner);
+    spring->setResponse(response);
+    spring->setDampingFraction(dampingFraction);
+    return spring;
+}
+
+}  // namespace
+
+ThemeMotion::ThemeMotion(QObject* parent)
+    : QObject(parent),
+      islandSpring_(springOf(this, 0.38, 0.82)),
+      spring015_(springOf(this, 0.15)),
+      spring018_(springOf(this, 0.18)),
+      spring020_(springOf(this, 0.2)),
+      spring022_(springOf(this, 0.22)),
+      spring025_(springOf(this, 0.25)),
+      spring030_(springOf(this, 0.3)),
+      spring035_(springOf(this, 0.35)) {}
+
+}  // namespace korvane

@@ -1,0 +1,80 @@
+#pragma once
+
+// ThemeMotion (QML singleton): the springs the views animate with, each handing an animation its
+// `duration` and `easing` (ui/motion/spring_object.h), and the durations that are no spring. The island's
+// shared spring bounces a little (response 0.38 s, damping fraction 0.82); the others are named by
+// their response and settle without bounce, with the springs named by role beside them. Part of
+// the program's look (ui/theme/) with ThemeColours, ThemeType and ThemeMetrics; it is made here
+// because the theme's QML objects name no type of their own module: a second singleton of
+// Korvane.Ui importing the module would depend on every other one, and they on it. One instance
+// per engine; constants only. Main thread.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+
+#include "ui/motion/spring_object.h"
+
+namespace korvane {
+
+class ThemeMotion : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(korvane::SpringObject* islandSpring READ islandSpring CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* spring015 READ spring015 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* spring018 READ spring018 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* spring020 READ spring020 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* spring022 READ spring022 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* spring025 READ spring025 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* spring030 READ spring030 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* spring035 READ spring035 CONSTANT)
+    // The island's content coming and going, in milliseconds: the compact strip's fade, the fade
+    // of a peek, the open content or a notice as it leaves and the pause before one comes in; and
+    // the springs of a toast or inline notice coming in and leaving. Pages cross-fade on the
+    // island's spring.
+    Q_PROPERTY(int islandStripFade MEMBER islandStripFade_ CONSTANT)
+    Q_PROPERTY(int islandLeaveFade MEMBER islandLeaveFade_ CONSTANT)
+    Q_PROPERTY(int islandComeInDelay MEMBER islandComeInDelay_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* islandToastIn READ spring020 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* islandToastOut READ spring025 CONSTANT)
+    // The assistant's busy dot fades in and out over 400 ms.
+    Q_PROPERTY(int assistantDotFade MEMBER assistantDotFade_ CONSTANT)
+    // The springs named by their role: the chat's rows, the island's shared controls, the
+    // dictation button and strip, and the Meetings list's clicks, history and scrolling.
+    Q_PROPERTY(korvane::SpringObject* chatSpring READ spring018 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* islandControlSpring READ spring015 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* dictationSpring READ spring020 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* dictationStripSpring READ spring025 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* islandMeetingsListClickSpring READ spring015 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* islandMeetingsListHistorySpring READ spring018 CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* islandMeetingsListScrollSpring READ spring020 CONSTANT)
+
+public:
+    explicit ThemeMotion(QObject* parent = nullptr);
+
+    SpringObject* islandSpring() const { return islandSpring_; }
+    SpringObject* spring015() const { return spring015_; }
+    SpringObject* spring018() const { return spring018_; }
+    SpringObject* spring020() const { return spring020_; }
+    SpringObject* spring022() const { return spring022_; }
+    SpringObject* spring025() const { return spring025_; }
+    SpringObject* spring030() const { return spring030_; }
+    SpringObject* spring035() const { return spring035_; }
+
+private:
+    SpringObject* islandSpring_;
+    SpringObject* spring015_;
+    SpringObject* spring018_;
+    SpringObject* spring020_;
+    SpringObject* spring022_;
+    SpringObject* spring025_;
+    SpringObject* spring030_;
+    SpringObject* spring035_;
+    int islandStripFade_ = 200;
+    int islandLeaveFade_ = 120;
+    int islandComeInDelay_ = 50;
+    int assistantDotFade_ = 400;
+};
+
+}  // namespace korvane

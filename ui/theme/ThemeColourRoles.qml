@@ -1,0 +1,32 @@
+// ThemeColourRoles: the colours of the roles view models name (ui/theme_colour_roles.h): the
+// island's meeting views' colours and the assistant panel's colours by base and opacity. Part of
+// the program's look (ui/theme/), over ThemeColours. The one theme object that imports its own
+// module, for those enums: a second singleton of Korvane.Ui doing so would depend on every other
+// one and they on it, so nothing in the theme uses this one.
+pragma Singleton
+
+import QtQuick
+// The colour roles and panel colours the view models name, registered from C++ in this module.
+import Korvane.Ui
+
+QtObject {
+    // The meeting views' colours by the role their view models name (IslandMeetingColourRole).
+    function islandMeetingColour(role) {
+        return role === IslandMeetingColourRole.RecordingRed ? ThemeColours.islandRecordingRed
+             : role === IslandMeetingColourRole.DimmedWhite ? Qt.rgba(1, 1, 1, 0.6)
+             : ThemeColours.islandMeetingBlue
+    }
+
+    // A colour of the assistant panel as its view models give it: {base, opacity}, the base a
+    // PanelColourBase.
+    function panelColour(colour) {
+        let base = ThemeColours.islandText
+        if (colour.base === PanelColourBase.Black)
+            base = ThemeColours.islandFill
+        else if (colour.base === PanelColourBase.Accent)
+            base = ThemeColours.assistantAccent
+        else if (colour.base === PanelColourBase.StopRed)
+            base = ThemeColours.stopRed
+        return ThemeColours.withAlpha(base, colour.opacity)
+    }
+}

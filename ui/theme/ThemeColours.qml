@@ -1,0 +1,145 @@
+// ThemeColours: the program's colours by role, and how one colour is made of others. Part of the
+// program's look (ui/theme/): a view takes its colours, font sizes, spacing, radii and motion
+// from these objects and the look object of its surface, never numbers of its own.
+pragma Singleton
+
+import QtQuick
+
+QtObject {
+    // Surfaces.
+    readonly property color windowBackground: "#f5f5f7"
+    // A group of rows set off from the window (the About window's pillars): a faint fill and edge.
+    readonly property color groupFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.035)
+    readonly property color groupEdge: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.08)
+    // The background of a clickable row under the pointer.
+    readonly property color hoverFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.05)
+    // Dividers between rows and below headers.
+    readonly property color separator: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.1)
+
+    // Text and symbols.
+    readonly property color textPrimary: "#1d1d1f"
+    readonly property color textSecondary: "#6e6e73"
+    readonly property color textTertiary: "#8e8e93"
+    // The faintest text and symbols: arrows between the parts of a row.
+    readonly property color textQuaternary: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.28)
+    readonly property color link: "#0a64d8"
+    // Symbols and text drawn on a tinted badge or button.
+    readonly property color onAccent: "#ffffff"
+    // The light laid over a tinted badge towards its top edge, fading out at the bottom.
+    readonly property color badgeLight: Qt.rgba(1, 1, 1, 0.22)
+    // The active choice among several (the speech model in use): its tile, badge, tile edge and
+    // the tint of its row.
+    readonly property color activeFill: link
+    readonly property color activeRowFill: Qt.rgba(activeFill.r, activeFill.g, activeFill.b, 0.08)
+    // A quiet capsule or tile behind secondary content (language chips, inactive model tiles).
+    readonly property color quietFill: Qt.rgba(textPrimary.r, textPrimary.g, textPrimary.b, 0.11)
+    // States.
+    readonly property color success: "#28a745"
+    // A failure's message and symbol, and a refusal's (a warning the user can act on).
+    readonly property color failure: "#d70015"
+    readonly property color warning: "#c93400"
+    // Where text leaves this computer (the privacy details' "Sent to" status): orange.
+    readonly property color leavesComputer: "#c45f00"
+
+    // The keep-awake tool's amber (its capsule while on, its selected choice and time left) and
+    // the green of being shown as active; the keyboard-lock tool's blue.
+    readonly property color keepAwakeAmber: Qt.rgba(1.0, 0.83, 0.25, 1)
+    readonly property color presenceGreen: Qt.rgba(0.2, 0.78, 0.42, 1)
+    readonly property color keyboardLockBlue: Qt.rgba(0.45, 0.78, 1.0, 1)
+
+    // The gap between a tool menu choice's symbol and its title; the grey disc of the Focus
+    // menu's "not set up" badge.
+    readonly property color focusBadgeFill: Qt.rgba(0.3, 0.3, 0.3, 1)
+    // The muted microphone's red: its strip's crossed-out microphone.
+    readonly property color microphoneMutedRed: Qt.rgba(1.0, 0.27, 0.23, 1)
+    readonly property color cameraMirrorButtonFill: Qt.rgba(1, 1, 1, 0.16)
+
+    // The island: a black shape at the top of the screen, white text and symbols on it, cards a
+    // step lighter, the desktop around it in the pictures of its views.
+    readonly property color islandFill: "#000000"
+    readonly property color islandText: "#ffffff"
+    readonly property color islandTextSecondary: Qt.rgba(1, 1, 1, 0.6)
+    readonly property color islandCard: "#1c1c1e"
+    readonly property color islandBackdrop: "#3a3a3c"
+    // The white of button and surface highlights, drawn at the island button style's opacities.
+    readonly property color islandHighlight: "#ffffff"
+    // A surface laid over the island page (a chat conversation): its fill and its text.
+    readonly property color islandSurfaceFill: "#2c4a7a"
+    // The island's accent: selection, check marks, Record and write buttons.
+    readonly property color islandAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
+    // Symbols drawn on a filled accent or recording-red circle.
+    readonly property color islandOnAccent: "#000000"
+    // The meeting views' blue (prompt ring and icons, meeting-soon views, calendar marks, the
+    // session panel's links), the red of live recording marks and Stop buttons, and the green of
+    // done marks (the copy button's check mark).
+    readonly property color islandMeetingBlue: Qt.rgba(0.45, 0.66, 1.0, 1)
+    readonly property color islandRecordingRed: Qt.rgba(1.0, 0.27, 0.23, 1)
+    readonly property color islandDoneGreen: Qt.rgba(0.30, 0.85, 0.50, 1)
+
+    readonly property color islandMusicBarTrack: Qt.rgba(1, 1, 1, 0.18)
+    readonly property color islandMusicIdleText: Qt.rgba(1, 1, 1, 0.7)
+
+    readonly property color islandHomeWidgetDim: Qt.rgba(1, 1, 1, 0.4)
+
+    readonly property color islandAppsGlyphMissing: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color islandAppsDot: Qt.rgba(1, 1, 1, 0.75)
+    readonly property color islandAppsFadeEdge: Qt.rgba(0, 0, 0, 1)
+    readonly property color islandAppsFadeClear: Qt.rgba(0, 0, 0, 0)
+    readonly property color islandAppsPickerIcon: Qt.rgba(1, 1, 1, 1)
+
+    readonly property color islandDownloadsMenuFill: Qt.rgba(0.16, 0.16, 0.16, 1)
+    readonly property color islandDownloadsMenuEdge: Qt.rgba(1, 1, 1, 0.12)
+
+    readonly property color islandDownloadsRed: Qt.rgba(1.0, 0.27, 0.23, 1)
+
+    // The assistant's accent on the island's surfaces.
+    readonly property color assistantAccent: Qt.rgba(0.30, 0.82, 0.96, 1)
+
+    // The opaque grey under a saved-session row's hover action bar.
+    readonly property color sidebarHoverBar: Qt.rgba(0.16, 0.16, 0.16, 1)
+    // The opaque red of the capture tools: Stop capsules and recording dots.
+    readonly property color stopRed: Qt.rgba(1.0, 0.27, 0.23, 1)
+
+    readonly property color islandCapsuleContent: "#000000"
+
+    readonly property color islandRecordingPeekFill: Qt.rgba(0.2, 0.2, 0.2, 1)
+
+    // The stopwatch's tint; its button's symbol (13) and time (12), its side padding (9) while it
+    // shows the time; its strip's time (11) in a box 28 wide, and the strip's side padding (10).
+    readonly property color stopwatchTint: Qt.rgba(0.36, 0.85, 0.78, 1)
+
+    // Symbols and labels on the island: dimmed at rest, brighter under the pointer, full white
+    // when selected or active.
+    readonly property color islandSymbolResting: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color islandSymbolHovered: Qt.rgba(1, 1, 1, 0.85)
+    // The open island's band: the hairline between its status tabs and its chrome.
+    readonly property color islandBandDivider: Qt.rgba(1, 1, 1, 0.14)
+
+    // The capsule of one tool group's buttons: its fill, its inset around the buttons, the
+    // buttons' side and their symbols' size.
+    readonly property color islandToolRowFill: Qt.rgba(1, 1, 1, 0.08)
+
+    // The grabber of an island in the free position.
+    readonly property color islandGrabber: Qt.rgba(1, 1, 1, 0.22)
+
+    // The assistant's label picker: its card (an opaque grey, its edge and shadow) and dividers.
+    readonly property color assistantPickerFill: Qt.rgba(0.13, 0.13, 0.13, 1)
+    readonly property color assistantPickerEdge: Qt.rgba(1, 1, 1, 0.12)
+    readonly property color assistantPickerShadow: Qt.rgba(0, 0, 0, 0.5)
+    readonly property color assistantDivider: Qt.rgba(1, 1, 1, 0.08)
+    // The system orange on dark surfaces: the muted microphone's chip.
+    readonly property color islandOrange: "#ff9f0a"
+
+    readonly property color assistantDiagramDarkFill: Qt.rgba(22 / 255, 22 / 255, 24 / 255, 1)
+    readonly property color assistantDiagramLightFill: "#ffffff"
+
+    // `colour` with its opacity set to `alpha`.
+    function withAlpha(colour, alpha) {
+        return Qt.rgba(colour.r, colour.g, colour.b, alpha)
+    }
+
+    // The solid colour that `colour` (translucent) shows laid over the solid `base`.
+    function over(colour, base) {
+        return Qt.tint(base, colour)
+    }
+}

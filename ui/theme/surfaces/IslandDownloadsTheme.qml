@@ -1,0 +1,68 @@
+// IslandDownloadsTheme: the look of the island's Downloads page, strip and Home widget, which no
+// other surface uses (ui/theme/). What views share is in ThemeColours, ThemeType, ThemeMetrics and
+// ThemeMotion.
+pragma Singleton
+
+import QtQuick
+
+QtObject {
+    // The Downloads page: its accent and amber warning; a 26-point toolbar over a 186-point main
+    // area, 8 apart; list rows 31 high (radius 8, every other one shaded at 4 %), icon tiles 90
+    // high and at least 86 wide, 6 apart (radius 12); pictures 20 in a row and 48 in a tile; the
+    // bar's track at 14 %, a held bar at 45 %; cell buttons on grey 0.26, 22 in a row and 20 in a
+    // tile; the pickers on white at 6 % (radius 9) with their chosen chip at 18 % (radius 7); the
+    // menu 250 wide, rows 28 high, on grey 0.16 (radius 12) edged at 12 %.
+    readonly property color accent: Qt.rgba(0.25, 0.62, 1.0, 1)
+    readonly property color amber: Qt.rgba(1.0, 0.83, 0.25, 1)
+    readonly property real toolbar: 26
+    readonly property real area: 186
+    readonly property real row: 31
+    readonly property real rowRadius: 8
+    readonly property color rowShade: Qt.rgba(1, 1, 1, 0.04)
+    readonly property real tile: 90
+    readonly property real tileWidth: 86
+    readonly property real tileRadius: 12
+    readonly property real rowPicture: 20
+    readonly property real tilePicture: 48
+    readonly property real rowBarWidth: 130
+    readonly property real rowBar: 3
+    readonly property real tileBar: 4
+    readonly property color track: Qt.rgba(1, 1, 1, 0.14)
+    readonly property color heldBar: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color buttonFill: Qt.rgba(0.26, 0.26, 0.26, 1)
+    readonly property real rowButton: 22
+    readonly property real tileButton: 20
+    readonly property color pickerFill: Qt.rgba(1, 1, 1, 0.06)
+    readonly property real pickerRadius: 9
+    readonly property color chosen: Qt.rgba(1, 1, 1, 0.18)
+    readonly property real chipHeight: 22
+    readonly property real chipWidth: 180
+
+    readonly property color dim: Qt.rgba(1, 1, 1, 0.5)
+    readonly property color faint: Qt.rgba(1, 1, 1, 0.4)
+    readonly property color heldText: Qt.rgba(1, 1, 1, 0.6)
+    readonly property color messageText: Qt.rgba(1, 1, 1, 0.55)
+    readonly property color emptyGlyph: Qt.rgba(1, 1, 1, 0.35)
+    readonly property color capsuleFill: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real glyph: 22
+    readonly property real messageWidth: 470
+    // The Downloads band button: its selection circle and the new-files dot (7 across).
+    readonly property color buttonSelected: Qt.rgba(1, 1, 1, 0.2)
+    readonly property real newDot: 7
+    readonly property color dotEdge: "black"
+    // The ring's track and the corners of a thumbnail in a row or tile.
+    readonly property color ringTrack: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real pictureRadius: 2
+    // The Downloads widget on Home: its header, files and ring.
+    readonly property real widgetHeader: 16
+    readonly property real widgetRow: 26
+    readonly property real widgetTile: 78
+    readonly property real widgetRowPicture: 18
+    readonly property real widgetLargePicture: 40
+    readonly property real widgetTilePicture: 44
+    readonly property real widgetRadius: 9
+    readonly property real widgetRing: 14
+    readonly property real widgetRingLine: 1.5
+    readonly property color widgetQuiet: Qt.rgba(1, 1, 1, 0.45)
+    readonly property color widgetTileName: Qt.rgba(1, 1, 1, 0.95)
+}

@@ -1,0 +1,86 @@
+// IslandMusicTheme: the look of the island's song strip, Music page and peek, lyrics and sound
+// mixer, which no other surface uses (ui/theme/). What views share is in ThemeColours,
+// ThemeType, ThemeMetrics and ThemeMotion.
+pragma Singleton
+
+import QtQuick
+
+QtObject {
+    // The song strip: 10 in at both ends, the artwork in a progress ring (a 2-point line, its
+    // track white at 16 %, 3 points round the artwork, an 8-point glyph without artwork) and four
+    // 3-point level bars 2 apart in a 20 x 14 frame, in the artwork's accent (white without one).
+    readonly property real songInset: 10
+    readonly property real songRingLine: 2
+    readonly property real songRingGap: 3
+    readonly property color songRingTrack: Qt.rgba(1, 1, 1, 0.16)
+    readonly property color songTint: "white"
+    readonly property color songArtworkFill: Qt.rgba(1, 1, 1, 0.12)
+    readonly property real songGlyph: 8
+    readonly property real songBarsWidth: 20
+
+    // The ring sweeps on between its once-a-second looks; the bars ease between theirs.
+    readonly property int songRingAnimation: 1000
+    readonly property int songBarAnimation: 125
+    // The Music page: 12 in at the sides and 10 at the top, a 300-point column; a 48-point
+    // artwork (radius 9, a 20-point glyph), the title at 14 semibold and the artist at 12; the
+    // position bar 4 high with its times at 10; the play button 36 across on white at 16 %.
+    // Nothing playing: a 30-point note at 35 % over "Nothing playing" at 15 semibold, 70 %.
+    readonly property real inset: 12
+    readonly property real top: 10
+    readonly property real column: 300
+    readonly property real gap: 6
+    readonly property real artwork: 48
+    readonly property real artworkRadius: 9
+    readonly property real artworkGlyph: 20
+    readonly property int artistFont: 12
+    readonly property int timeFont: 10
+    readonly property real play: 36
+    readonly property color playDisc: Qt.rgba(1, 1, 1, 0.16)
+    readonly property real idleGlyph: 30
+    readonly property color idleGlyphColour: Qt.rgba(1, 1, 1, 0.35)
+    readonly property int idleFont: 15
+
+    // The music peek: a card 14 in at the sides, 10 below the strip; a 48-point artwork (radius 9,
+    // an 18-point glyph) beside the title at 15 semibold and the artist at 12 in white at 55 %; a
+    // 32-point mixer button; the position bar 10 below, the transport row 2 below it; the mixer
+    // 10 from the controls.
+    readonly property real peekInset: 14
+    readonly property real peekGap: 10
+    readonly property real peekGlyph: 18
+    readonly property int peekTitleFont: 15
+    readonly property color peekArtist: Qt.rgba(1, 1, 1, 0.55)
+    readonly property real peekButton: 32
+    readonly property real peekBarTop: 10
+    readonly property real peekRowTop: 2
+    readonly property real peekBar: 16
+    // The Music page's lyrics: 30-point rows of 20-point text, status lines at 15 semibold in white
+    // at 45 %, the consent notice at 12 in white at 50 % and at most 360 wide, stacks 10 apart, a
+    // 32-point reload button; a new lit line glides in 0.35 s; the column fades out at its ends
+    // into the island's black.
+    readonly property real lyricsRow: 30
+    // The sound mixer: rows 20 high and 8 apart, their parts 9 apart: an 86-point label at 13
+    // semibold, a 10-point speaker, the bar, the percentage at 11 in 36 points; a hairline of white
+    // at 10 % between the rows; the card 280 wide.
+    readonly property real mixerGap: 8
+    readonly property real mixerRow: 20
+    readonly property real mixerRowGap: 9
+    readonly property real mixerLabelWidth: 86
+    readonly property int mixerLabelFont: 13
+    readonly property real mixerSpeaker: 10
+    readonly property real mixerPercentWidth: 36
+    readonly property int mixerPercentFont: 11
+    readonly property color mixerHairline: Qt.rgba(1, 1, 1, 0.1)
+    readonly property real mixerCard: 280
+
+    readonly property int lyricsFont: 20
+    readonly property int lyricsStatusFont: 15
+    readonly property color lyricsStatusText: Qt.rgba(1, 1, 1, 0.45)
+    readonly property int lyricsNoticeFont: 12
+    readonly property color lyricsNoticeText: Qt.rgba(1, 1, 1, 0.5)
+    readonly property real lyricsNoticeWidth: 360
+    readonly property real lyricsStackGap: 10
+    readonly property real lyricsReload: 32
+    readonly property int lyricsGlide: 350
+    readonly property color lyricsFadeEdge: "black"
+    readonly property color lyricsFadeClear: Qt.rgba(0, 0, 0, 0)
+}
