@@ -7,6 +7,7 @@
 
 #include "core/testing/log_capture.h"
 #include "platform/testing/temp_folder.h"
+#include "speech/audio/audio_converter.h"
 #include "speech/diarization/lseend/lseend_error.h"
 #include "speech/diarization/lseend/testing/tiny_lseend_model.h"
 #include "speech/diarization/metrics/diarization_der.h"
@@ -78,6 +79,30 @@ TEST_F(LSEENDDiarizerTest, TwoVoicesStreamedInPiecesBecomeTwoSlots) {
     auto again = diarizer->finalizeSession();
     ASSERT_TRUE(again);
     EXPECT_FALSE(*again);
+}
+
+TEST_F(LSEENDDiarizerTest, AudioAtAnotherRateIsConvertedFirst) {
+    const auto& conversation = testing::twoVoiceConversation();
+    for (const double rate : {8000.0, 48000.0}) {
+        SCOPED_TRACE(rate);
+        const auto converted = AudioConverter::withSampleRate(rate).resample(conversation.samples, 16000);
+        ASSERT_TRUE(converted);
+        auto diarizer = ready();
+        const std::span<const float> audio(*converted);
+        const std::size_t piece = static_cast<std::size_t>(rate / 4);
+        for (std::size_t at = 0; at < audio.size(); at += piece)
+            ASSERT_TRUE(diarizer->process(audio.subspan(at, std::min(piece, audio.size() - at)), rate));
+        ASSERT_TRUE(diarizer->finalizeSession());
+        const auto der =
+            DiarizationDER::compute(conversation.turns, lseendSegments(*diarizer->timeline()), 0.01, 0.25);
+        ASSERT_TRUE(der);
+        // Converted audio keeps its timing: speech is found where it is.
+        EXPECT_LT((der->miss + der->falseAlarm) / der->totalRefSpeech, 0.1)
+            << "miss " << der->miss << " false alarm " << der->falseAlarm;
+        // The stand-in tells its voices apart by bands above 4 kHz, which 8 kHz audio lacks.
+        if (rate > 16000)
+            EXPECT_LT(der->der, 0.15) << "confusion " << der->confusion;
+    }
 }
 
 TEST_F(LSEENDDiarizerTest, TheFirstOutputFramesAreWarmUp) {

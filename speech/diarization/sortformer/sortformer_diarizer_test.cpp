@@ -9,6 +9,7 @@
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/temp_folder.h"
+#include "speech/audio/audio_converter.h"
 #include "speech/diarization/metrics/diarization_der.h"
 #include "speech/diarization/sortformer/sortformer_error.h"
 #include "speech/diarization/sortformer/testing/tiny_sortformer_model.h"
@@ -81,6 +82,30 @@ TEST_F(SortformerDiarizerTest, TwoVoicesStreamedInPiecesBecomeTwoSlots) {
                               << " confusion " << der->confusion;
     EXPECT_EQ(der->mapping, (std::map<std::string, std::string>{{"0", "A"}, {"1", "B"}}));
     EXPECT_EQ(diarizer->numFramesProcessed(), diarizer->timeline()->numFinalizedFrames());
+}
+
+TEST_F(SortformerDiarizerTest, AudioAtAnotherRateIsConvertedFirst) {
+    const auto& conversation = testing::twoVoiceConversation();
+    for (const double rate : {8000.0, 48000.0}) {
+        SCOPED_TRACE(rate);
+        const auto converted = AudioConverter::withSampleRate(rate).resample(conversation.samples, 16000);
+        ASSERT_TRUE(converted);
+        auto diarizer = ready();
+        const std::span<const float> audio(*converted);
+        const std::size_t piece = static_cast<std::size_t>(rate / 2);
+        for (std::size_t at = 0; at < audio.size(); at += piece)
+            ASSERT_TRUE(diarizer->process(audio.subspan(at, std::min(piece, audio.size() - at)), rate));
+        ASSERT_TRUE(diarizer->finalizeSession());
+        const auto der = DiarizationDER::compute(conversation.turns, timelineSegments(*diarizer->timeline()),
+                                                 0.01, 0.25);
+        ASSERT_TRUE(der);
+        // Converted audio keeps its timing: speech is found where it is.
+        EXPECT_LT((der->miss + der->falseAlarm) / der->totalRefSpeech, 0.1)
+            << "miss " << der->miss << " false alarm " << der->falseAlarm;
+        // The stand-in tells its voices apart by bands above 4 kHz, which 8 kHz audio lacks.
+        if (rate > 16000)
+            EXPECT_LT(der->der, 0.15) << "confusion " << der->confusion;
+    }
 }
 
 std::vector<float> leading(const std::vector<float>& samples, double seconds) {

@@ -13,7 +13,7 @@
 
 namespace korvane::speech::testing {
 
-inline platform::ml::FeatureDescription arrayFeature(std::string name,
+inline platform::ml::FeatureDescription modelArrayFeature(std::string name,
                                                      std::optional<platform::ml::MultiArrayDataType> type,
                                                      std::vector<std::int64_t> shape) {
     platform::ml::FeatureDescription feature;
@@ -28,9 +28,14 @@ inline std::vector<platform::ml::FeatureDescription> cacheFifoChunkInputs(std::i
                                                                           std::int64_t fifoFrames) {
     constexpr auto f32 = platform::ml::MultiArrayDataType::Float32;
     constexpr auto i32 = platform::ml::MultiArrayDataType::Int32;
-    return {arrayFeature("chunk", f32, {1, chunkMelFrames, 128}), arrayFeature("chunk_lengths", i32, {1}),
-            arrayFeature("spkcache", f32, {1, cacheFrames, 512}), arrayFeature("spkcache_lengths", i32, {1}),
-            arrayFeature("fifo", f32, {1, fifoFrames, 512}),      arrayFeature("fifo_lengths", i32, {1})};
+    std::vector<platform::ml::FeatureDescription> inputs;
+    inputs.push_back(modelArrayFeature("chunk", f32, {1, chunkMelFrames, 128}));
+    inputs.push_back(modelArrayFeature("chunk_lengths", i32, {1}));
+    inputs.push_back(modelArrayFeature("spkcache", f32, {1, cacheFrames, 512}));
+    inputs.push_back(modelArrayFeature("spkcache_lengths", i32, {1}));
+    inputs.push_back(modelArrayFeature("fifo", f32, {1, fifoFrames, 512}));
+    inputs.push_back(modelArrayFeature("fifo_lengths", i32, {1}));
+    return inputs;
 }
 
 }  // namespace korvane::speech::testing

@@ -120,15 +120,15 @@ platform::ml::ModelDescription nemotron3ModelDescription(const Nemotron3Config& 
     constexpr auto f32 = platform::ml::MultiArrayDataType::Float32;
     platform::ml::ModelDescription description;
     if (config.splitGraph) {
-        description.inputs = {arrayFeature("packed", f32, {1, t, 512}), arrayFeature("attn_bias", f32, {1, 1, 1, t}),
-                              arrayFeature("output_mask", f32, {1, t, 1})};
+        description.inputs = {modelArrayFeature("packed", f32, {1, t, 512}), modelArrayFeature("attn_bias", f32, {1, 1, 1, t}),
+                              modelArrayFeature("output_mask", f32, {1, t, 1})};
     } else {
         description.inputs = cacheFifoChunkInputs(config.chunkMelFrames(), config.spkcacheLen, config.fifoLen);
     }
-    description.outputs = {arrayFeature("speaker_preds", outputType, {1, t, 8}),
-                           arrayFeature("speaker_preds_10ms", outputType, {1, t * 8, 8})};
+    description.outputs = {modelArrayFeature("speaker_preds", outputType, {1, t, 8}),
+                           modelArrayFeature("speaker_preds_10ms", outputType, {1, t * 8, 8})};
     if (embeddings && !config.splitGraph)
-        description.outputs.push_back(arrayFeature("chunk_pre_encode_embs", outputType, {1, config.chunkFrames(), 512}));
+        description.outputs.push_back(modelArrayFeature("chunk_pre_encode_embs", outputType, {1, config.chunkFrames(), 512}));
     return description;
 }
 
