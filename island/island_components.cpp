@@ -140,12 +140,17 @@ IslandToolServices toolServices(const IslandEnvironment& environment, const Isla
 
 IslandSettingsLinkEffects linkEffects(
     const std::function<void(const SettingsDestination&)>& openSettingsWindow,
+    const std::function<bool(const SettingsDestination&)>& settingsWindowHas,
     const IslandRemindersDesktop& reminders) {
     return {
         .openSettingsWindow =
             [&openSettingsWindow](const SettingsDestination& destination) {
                 if (openSettingsWindow)
                     openSettingsWindow(destination);
+            },
+        .settingsWindowHas =
+            [&settingsWindowHas](const SettingsDestination& destination) {
+                return !settingsWindowHas || settingsWindowHas(destination);
             },
         .openRemindersApp = reminders.openApp,
         .hasRemindersApp = reminders.hasApp,
@@ -210,7 +215,8 @@ IslandMeetingActionEffects meetingEffects(IslandComponents& c) {
 IslandComponents::IslandComponents(
     const IslandEnvironment& environment, const IslandServices& services, IslandModel& model,
     const IslandActions& actions,
-    const std::function<void(const SettingsDestination&)>& openSettingsWindow)
+    const std::function<void(const SettingsDestination&)>& openSettingsWindow,
+    const std::function<bool(const SettingsDestination&)>& settingsWindowHas)
     : desktop(environment.screens, environment.eventMonitors, services.settings),
       panel(model, actions, environment.makePanel, environment.mainQueue),
       // The engine asks its hooks of this record; it asks none while it is being made.
@@ -245,7 +251,8 @@ IslandComponents::IslandComponents(
       tools(model, services.settings, toolServices(environment, services), stage,
             environment.dictationControl),
       links(model, static_cast<IslandActionStage&>(stage), environment.workspace,
-            services.screenshot, services.recorder, linkEffects(openSettingsWindow, environment.remindersDesktop)),
+            services.screenshot, services.recorder,
+            linkEffects(openSettingsWindow, settingsWindowHas, environment.remindersDesktop)),
       clips(model, static_cast<IslandActionStage&>(stage), services.clipboard),
       downloads(model, static_cast<IslandActionStage&>(stage), services.downloads,
                 environment.workspace, environment.pasteboard),

@@ -63,10 +63,11 @@ class IslandComponents final : private IslandPresentationHooks {
 public:
     // Everything passed outlives the components. `actions` is the page-actions record the panel's
     // views are made with; `openSettingsWindow` opens the settings window at a place (empty until
-    // the status-bar menu sets it).
+    // the status-bar menu sets it) and `settingsWindowHas` says which places it has (empty: all).
     IslandComponents(const IslandEnvironment& environment, const IslandServices& services,
                      IslandModel& model, const IslandActions& actions,
-                     const std::function<void(const SettingsDestination&)>& openSettingsWindow);
+                     const std::function<void(const SettingsDestination&)>& openSettingsWindow,
+                     const std::function<bool(const SettingsDestination&)>& settingsWindowHas);
     ~IslandComponents() override;
     IslandComponents(const IslandComponents&) = delete;
     IslandComponents& operator=(const IslandComponents&) = delete;

@@ -28,7 +28,7 @@ IslandController::IslandController(IslandEnvironment environment, IslandServices
       self_(std::make_shared<IslandController*>(this)) {
     // The components read the page actions only once a panel is made, after they are filled in.
     components_ = std::make_unique<IslandComponents>(environment_, services_, *model_, actions_,
-                                                     onOpenSettings);
+                                                     onOpenSettings, hasSettingsAt);
     actions_ = makeActions();
 }
 

@@ -80,6 +80,9 @@ public:
 
     // Opens the settings window at a place; set by the status-bar menu, empty until then.
     std::function<void(const SettingsDestination&)> onOpenSettings;
+    // Whether the settings window has that place, so that the island links only to places it
+    // has; set with onOpenSettings, empty (every place) until then.
+    std::function<bool(const SettingsDestination&)> hasSettingsAt;
 
     // The island's window, made on first use and kept until released; none without a maker.
     platform::IslandPanelWindow* preparePanel();

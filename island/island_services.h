@@ -12,6 +12,7 @@
 namespace korvane {
 
 namespace platform {
+class CalculatorKeyboardCapturing;
 class OutputVolume;
 }
 struct ScreenRecordingTarget;
@@ -139,6 +140,9 @@ struct IslandServices {
     // The picker behind `emoji`, whose search and grid the Emoji page shows; none: the page shows
     // nothing.
     PickingEmojiService* emojiPage = nullptr;
+    // The keyboard the Timer page takes while a number is typed into its dial; none: the dial's
+    // numbers are only turned.
+    platform::CalculatorKeyboardCapturing* timerKeyboard = nullptr;
     // What the recording card names after a target's kind (the window's application, the
     // screen's name); none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>

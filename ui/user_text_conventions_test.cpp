@@ -39,6 +39,13 @@ const std::vector<Rule>& rules() {
          std::regex(R"(\bunticking\b|\bticked off\b)", std::regex::icase)},
         {"names the other platform's file manager (say \"the file manager\")",
          std::regex(R"(\bFinder\b)")},
+        {"names the other platform's Dock (say \"favorites\", as the desktop's launcher does)",
+         std::regex(R"(\bDock\b)")},
+        {"draws the other platform's key symbols (write the key's name: Shift, Ctrl, Alt, "
+         "Enter)",
+         std::regex("\u2318|\u2325|\u2303|\u21e7|\u21a9|\u23ce|\u232b")},
+        {"names the Return key, which PC keyboards call Enter",
+         std::regex(R"(\bpress Return\b|\+Return\b|\bReturn for\b|\(or press Return)")},
     };
     return list;
 }

@@ -55,10 +55,10 @@ std::unique_ptr<QObject> samplePrivacyDetails() {
     inputs.builtinModelName = "Gemma 4 E2B";
     inputs.cleanupOn = true;
     inputs.calendarOn = inputs.attendeeNamesToRemote = inputs.sessionsSaved = true;
-    inputs.remindersOn = inputs.downloadsOn = inputs.lyricsOn = inputs.weatherOn = true;
-    PrivacyDetailsFacts facts;
-    facts.updateServerHost = std::string(AboutProduct::kWebDomain);
-    facts.songRecognitionOffered = true;
+    inputs.remindersOn = inputs.downloadsOn = inputs.lyricsOn = inputs.coverArtOn = true;
+    // The sheet as this program shows it: no updater and no song recognition on Linux, and no
+    // weather place chosen yet.
+    const PrivacyDetailsFacts facts;
     auto links = std::make_unique<PreviewLinks>();
     auto sheet = std::make_unique<PrivacyDetailsViewModel>(PrivacyReport(inputs), facts, "en",
                                                            links->link());

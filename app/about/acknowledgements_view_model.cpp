@@ -79,7 +79,8 @@ void AcknowledgementsViewModel::viewLicense(int index) {
     shownLicense_ = kAllBundledLicenses[static_cast<std::size_t>(index)];
     const QString collected =
         readLicenseText(ui::qtString(environment_.licenseFolder), *shownLicense_);
-    licenseText_ = ui::qtString(shownLicenseText(collected.toStdString()));
+    licenseText_ =
+        ui::qtString(unwrappedLicenseText(shownLicenseText(collected.toStdString())));
     Q_EMIT pageChanged();
 }
 

@@ -10,7 +10,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
-#include <thread>
 
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
@@ -115,9 +114,9 @@ TEST_F(IslandDisplaysJourney, TheOnlyDisplayStaysOnAndSleepingFoldsTheIsland) {
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Displays"));
     ASSERT_TRUE(waitForShownNamed("Brightness of screen"));
-    note("pressing the only display's turn-off button");
-    ASSERT_TRUE(clickNamed("Turn Off screen"));
-    std::this_thread::sleep_for(1s);
+    // The only display cannot be turned off: its button is dimmed, and a screen reader is not
+    // offered a press that would do nothing.
+    EXPECT_TRUE(waitForShownNamed("Turn Off screen", false));
     EXPECT_EQ(firstCrtcLit(desktop().display()), true) << "the only display stays on";
     EXPECT_TRUE(islandOpen());
     ASSERT_TRUE(waitForShownNamed("Display Settings\u2026"));

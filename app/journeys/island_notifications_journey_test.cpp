@@ -127,5 +127,47 @@ TEST_F(IslandNotificationsJourney, DoNotDisturbTurnsTheDesktopsBannersOffAndOnAg
     finish();
 }
 
+// A new user's mirror is off: the Notifications page says so and turns it on. A notification
+// sent then comes to the top of the screen, where a screen reader reads its texts; the page lists
+// it, and Clear, then Clear All, empties the list.
+class IslandNotificationsOffJourney : public Journey {
+protected:
+    std::string logLevel() const override { return "debug"; }
+};
+
+TEST_F(IslandNotificationsOffJourney, TheMirrorIsTurnedOnFromItsPageAndANotificationCleared) {
+    ASSERT_TRUE(desktop().startNotificationServer());
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Notifications"));
+    EXPECT_TRUE(waitForText("Notifications at the Top of the Screen Are Off"));
+    ASSERT_TRUE(clickNamed("Turn On"));
+    ASSERT_TRUE(program().waitForLine("Mirroring the desktop's notifications", 30s))
+        << "the switch did not turn the mirror on";
+    EXPECT_TRUE(waitForText("No Notifications"));
+    ASSERT_TRUE(leaveIslandFolded());
+
+    platform::testing::ChildProcess sender(
+        {"notify-send", "--app-name=Mail", "Lunch at noon?", "Ana and Ben are coming"});
+    ASSERT_NE(sender.pid(), 0);
+    // The card is read while it shows: its button, then each of its lines.
+    EXPECT_TRUE(waitForShownNamed("Notification from Mail"));
+    EXPECT_TRUE(waitFor([&] { return accessibleShows("Korvane", "Ana and Ben are coming"); }, 10s,
+                        "a screen reader reads the notice's body"));
+    ASSERT_TRUE(program().waitForLine("A notification was mirrored", 20s));
+    EXPECT_TRUE(waitForShownNamed("Notification from Mail", false));
+    // The island takes the pointer again once the notice has folded away.
+    ASSERT_TRUE(leaveIslandFolded());
+
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Notifications"));
+    EXPECT_TRUE(waitForShownNamed("Mail, Lunch at noon?"));
+    ASSERT_TRUE(clickNamed("Clear"));
+    ASSERT_TRUE(clickNamed("Clear All"));
+    EXPECT_TRUE(waitForText("No Notifications"));
+    EXPECT_TRUE(waitForShownNamed("Mail, Lunch at noon?", false));
+    ASSERT_TRUE(alive("the notification cleared"));
+    finish();
+}
+
 }  // namespace
 }  // namespace korvane::journeys

@@ -40,7 +40,7 @@ protected:
         // the second after it, which swallows the release's click.
         std::this_thread::sleep_for(1s);
         input().holdAt(tool->centreX(), tool->centreY(), 900ms);
-        return waitForText("Scroll over a number to change it");
+        return waitForText("Scroll over a number, or click it and type");
     }
     // Sets one number in the program's settings, as it stores them (while it is not running).
     void storeSetting(const std::string& key, double value) {
@@ -98,13 +98,23 @@ TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
             return accessibleDescriptions(kTimerProgram, "sec") == std::vector<std::string>{"5"};
         },
         10s, "the seconds wheel turns to 5"));
+    // A click on the seconds' number takes what is typed next: 7, then Return.
+    input().glideTo(seconds->centreX(), seconds->centreY());
+    input().click(1);
+    EXPECT_TRUE(waitForText("Type the number, then press Enter"));
+    input().typeOnTheDesktopKeyboard("7\n");
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return accessibleDescriptions(kTimerProgram, "sec") == std::vector<std::string>{"7"};
+        },
+        10s, "the seconds wheel takes the 7 typed into it"));
     ASSERT_TRUE(clickNamed("Start"));
     EXPECT_TRUE(waitForText("Ends at"));
 
     // Folded, the island shows the alert when the countdown ends; Restart runs it again.
     ASSERT_TRUE(leaveIslandFolded());
     EXPECT_TRUE(waitForText("Time's up"));
-    EXPECT_TRUE(waitForText("Timer for 5"));
+    EXPECT_TRUE(waitForText("Timer for 7"));
     ASSERT_TRUE(clickNamed("Restart"));
     EXPECT_TRUE(waitForText("Time's up", false));
     // It ends again, and Stop ends it for good: the Timer tool is off. The alert is clicked once
@@ -120,6 +130,26 @@ TEST_F(IslandTimerJourney, TheTimerPageStartsTheDialsLengthAndTheAlertAnswers) {
             return std::find(values.begin(), values.end(), "Off") != values.end();
         },
         10s, "the Timer tool says the timer is off"));
+    finish();
+}
+
+// A screen reader reads the folded island's timer: the strip beside the top of the screen names
+// itself and says how long is left, as the open island's tool does.
+TEST_F(IslandTimerJourney, AScreenReaderReadsTheFoldedTimersTimeLeft) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Timer"));  // the 5 minutes a first start offers
+    EXPECT_TRUE(waitForText("Timer set for 5"));
+    ASSERT_TRUE(leaveIslandFolded());
+    const auto readsTimeLeft = [&] {
+        const std::vector<std::string> values = accessibleDescriptions(kTimerProgram, "Timer");
+        return std::find(values.begin(), values.end(), "5 min left") != values.end();
+    };
+    EXPECT_TRUE(waitFor(readsTimeLeft, 10s, "the folded island reads the timer's time left"));
+    const std::optional<ScreenRect> strip = accessibleFrame(kTimerProgram, "Timer");
+    ASSERT_TRUE(strip.has_value());
+    EXPECT_LT(strip->y, 40) << "the strip lies at the top of the screen";
+    EXPECT_GT(strip->width, 100) << "the strip, ring and time left, not a lone symbol";
+    ASSERT_TRUE(alive("the folded timer"));
     finish();
 }
 

@@ -1,13 +1,12 @@
 // The island's tools as a new user tries them: Lock Screen says where it was pressed why it
-// cannot lock on a desktop without a login session, and the island's settings link opens the
-// settings window, which says the Island settings are not there yet.
+// cannot lock on a desktop without a login session, and the band offers no settings link for
+// a page whose settings the settings window does not have yet.
 
 #include "app/journeys/testing/journey.h"
 
 namespace korvane::journeys {
 namespace {
 
-using namespace std::chrono_literals;
 using IslandToolsJourney = Journey;
 
 TEST_F(IslandToolsJourney, ToolsThatCannotActHereSaySoWhereTheyWerePressed) {
@@ -17,11 +16,11 @@ TEST_F(IslandToolsJourney, ToolsThatCannotActHereSaySoWhereTheyWerePressed) {
     EXPECT_TRUE(waitForText("Couldn't lock this computer"));
     ASSERT_TRUE(alive("the island's tools"));
 
-    // The gear beside the band names the settings of the page shown, the Home page.
-    ASSERT_TRUE(clickNamed("Home Settings\u2026"));
-    EXPECT_TRUE(waitFor([&] { return windowTitled("Settings").has_value(); }, 20s,
-                        "the island's settings link opens the settings window"));
-    EXPECT_TRUE(waitForText("The Island settings are not in this version of Korvane yet."));
+    // The gear beside the band leads only where the settings window has a place: none for Home,
+    // whose settings are still to come, so none is offered there.
+    ASSERT_TRUE(waitForShownNamed("Calculator"));
+    EXPECT_TRUE(waitForShownNamed("Home Settings\u2026", false));
+    ASSERT_TRUE(alive("the Home page without its gear"));
     finish();
 }
 

@@ -10,6 +10,10 @@ namespace {
 
 using MeetingsJourney = Journey;
 
+// A tool of the Transcript tab a screen reader is offered while a meeting records (Copy
+// Transcript waits for a finished line and is left out until then, as it is dimmed).
+constexpr const char* kTranscriptTool = "Capture the screen so the assistant can see the task on it";
+
 TEST_F(MeetingsJourney, OpensOverTheIslandAndClosesAsTheIslandFolds) {
     const std::optional<ShownWindow> page = openMeetingsFromTheIsland();
     ASSERT_TRUE(page);
@@ -30,17 +34,17 @@ TEST_F(MeetingsJourney, RecordsAMeetingFromThePageAndGoesThroughItsTabs) {
     // The page follows the recording: its row is being recorded, and the session panel shows it
     // on its Transcript tab, with the transcript's tools.
     ASSERT_TRUE(waitForText("Recording"));
-    ASSERT_TRUE(waitForShownNamed("Copy Transcript"));
+    ASSERT_TRUE(waitForShownNamed(kTranscriptTool));
     note("recording from the Meetings page");
 
     // Each tab shows its own content and drops the one before.
     ASSERT_TRUE(clickNamed("Setup"));
     ASSERT_TRUE(waitForShownNamed("Save as my defaults"));
-    ASSERT_TRUE(waitForShownNamed("Copy Transcript", false));
+    ASSERT_TRUE(waitForShownNamed(kTranscriptTool, false));
     ASSERT_TRUE(clickNamed("Notes"));
     ASSERT_TRUE(waitForShownNamed("Save as my defaults", false));
     ASSERT_TRUE(clickNamed("Transcript"));
-    ASSERT_TRUE(waitForShownNamed("Copy Transcript"));
+    ASSERT_TRUE(waitForShownNamed(kTranscriptTool));
     note("went through the Setup, Notes and Transcript tabs");
 
     // Stopped, the list offers to record a meeting again.

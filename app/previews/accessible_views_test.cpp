@@ -85,7 +85,6 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
         {"AskBar", "panel", "Ask Korvane"},
         {"AskBar", "text", "Ask Korvane"},
         {"AskBar", "push button", "Capture screen"},
-        {"AskBar", "push button", "Ask"},
         // The assistant panel: header, sessions, transcript and answers.
         {"AssistantPanel", "panel", "AI Assistant"},
         {"AssistantPanel", "push button", "Close"},
@@ -94,7 +93,6 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
         {"AssistantPanel", "push button", "More"},
         {"AssistantPanel", "list item", "Session 4"},
         {"AssistantPanel", "push button", "Start listening"},
-        {"AssistantPanel", "push button", "Answer"},
         {"AssistantPanel", "text", "Follow-up question"},
     };
     for (const Expected& e : expected) {
@@ -109,6 +107,10 @@ TEST_F(AccessibleViewsTest, AScreenReaderFindsEachControlByItsNameAndRole) {
     }
     EXPECT_EQ(find("AssistantPanel", "list item", "Session 4")->description, "Customer interviews")
         << "a session's series are its description";
+    // Ask, dimmed while nothing is typed, and Answer, dimmed while nothing was said, are not
+    // offered as buttons that would do nothing.
+    EXPECT_EQ(find("AskBar", "push button", "Ask"), nullptr);
+    EXPECT_EQ(find("AssistantPanel", "push button", "Answer"), nullptr);
 }
 
 // Nothing a user can act on is nameless: each control shown has a name a screen reader says.
@@ -135,6 +137,39 @@ TEST_F(AccessibleViewsTest, PressingAControlOverTheBusRunsIt) {
         const AccessibleObject* session = find("AssistantPanel", "list item", "Session 4");
         return session == nullptr || !session->showing;
     })) << "the sessions are still shown";
+}
+
+// The Home editor's actions for a screen reader stand where their controls show: Remove over the
+// badge, the other size over its segment, the moves over the tile's halves. At 1 x 1 pixels a
+// reader that points at them, or clicks where they are, finds nothing there.
+TEST(AccessibleHomeEditorTest, TheEditorsActionsCoverTheirControls) {
+    auto& desktop = platform::testing::AccessibilityDesktop::shared();
+    ASSERT_TRUE(desktop.ready()) << "needs Xvfb, dbus-daemon and at-spi-bus-launcher";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    ::setenv("QT_QUICK_BACKEND", "software", 1);
+    platform::testing::TestApplication editor(
+        std::vector<std::string>{KORVANE_VIEW_WINDOW, "IslandHomePage-editor"});
+    ASSERT_TRUE(editor.ready()) << "the editor did not show";
+    std::vector<AccessibleObject> objects;
+    std::size_t actions = 0;
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        objects = testing::accessibleObjects(kApplication);
+        actions = std::count_if(objects.begin(), objects.end(), [](const AccessibleObject& o) {
+            return o.showing && o.role == "push button" && o.name == "Remove from Home";
+        });
+        return actions > 0;
+    })) << "the editor's actions never reached the accessibility bus";
+    const std::set<std::string> editorActions = {"Remove from Home", "Move Earlier",
+                                                 "Move Later", "Small", "Medium"};
+    std::set<std::string> seen;
+    for (const AccessibleObject& object : objects) {
+        if (!object.showing || object.role != "push button" || !editorActions.contains(object.name))
+            continue;
+        seen.insert(object.name);
+        EXPECT_GE(object.width, 12) << object.name << " is " << object.width << " wide";
+        EXPECT_GE(object.height, 12) << object.name << " is " << object.height << " high";
+    }
+    EXPECT_EQ(seen, editorActions) << "each of the editor's actions is offered";
 }
 
 }  // namespace

@@ -233,9 +233,26 @@ std::string controlName(QAccessibleInterface& control) {
     return control.object()->property("text").toString().toStdString();
 }
 
-void collectControls(QAccessibleInterface* node, std::vector<Control>& controls, int depth = 0) {
+// A control a click cannot use (disabled) that a screen reader is still offered as enabled: its
+// press does nothing there. Qt Quick 6.4 tells assistive tools nothing of an item's enabled
+// state, so such a control is left out of their tree while it is disabled.
+bool offeredWhileDisabled(QAccessibleInterface& control) {
+    const QAccessible::State state = control.state();
+    if (state.invisible || state.offscreen || state.disabled || pressActionOf(control).isEmpty())
+        return false;
+    const auto* item = qobject_cast<const QQuickItem*>(control.object());
+    return item && item->isVisible() && !item->isEnabled() && item->width() > 0 &&
+           item->height() > 0;
+}
+
+void collectControls(QAccessibleInterface* node, std::vector<Control>& controls,
+                     std::vector<Control>& offeredDisabled, int depth = 0) {
     if (!node || depth > 64)
         return;
+    if (offeredWhileDisabled(*node))
+        offeredDisabled.push_back({node->object(), std::string(qAccessibleRoleString(node->role())),
+                                   controlName(*node), pressActionOf(*node),
+                                   node->object()->metaObject()->className()});
     if (pressable(*node)) {
         if (const QString action = pressActionOf(*node); !action.isEmpty())
             controls.push_back({node->object(), std::string(qAccessibleRoleString(node->role())),
@@ -243,7 +260,7 @@ void collectControls(QAccessibleInterface* node, std::vector<Control>& controls,
                                 node->object()->metaObject()->className()});
     }
     for (int i = 0; i < node->childCount(); ++i)
-        collectControls(node->child(i), controls, depth + 1);
+        collectControls(node->child(i), controls, offeredDisabled, depth + 1);
 }
 
 // Controls whose press shows nothing in their preview, and why: each does something in the
@@ -330,6 +347,9 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandRemindersPage", "Mark as Completed",
      "the row's own press flipped it already; the change goes to the service 0.35 s later, on a "
      "queue the preview does not run"},
+    {"IslandRemindersPage-completing", "Call Ann",
+     "the row's press toggles its completion, which goes to the service 0.35 s later, on a queue "
+     "the preview does not run; its dimmed check circle, pressed first before, is not offered"},
     {"IslandHomePage", "Notifications",
      "opens the Notifications page of the island, which the preview has not"},
     {"IslandHomePage-live", "Mousepad", "brings the running app forward on the preview's desktop"},
@@ -432,7 +452,14 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
         QAccessible::setActive(true);
         settle();
         std::vector<Control> controls;
-        collectControls(QAccessible::queryAccessibleInterface(&view.window()), controls);
+        std::vector<Control> offeredDisabled;
+        collectControls(QAccessible::queryAccessibleInterface(&view.window()), controls,
+                        offeredDisabled);
+        for (const Control& control : offeredDisabled)
+            ADD_FAILURE() << entry.name << ": the " << control.role << " \"" << control.name
+                          << "\" (" << control.type
+                          << ") is drawn disabled but offered to a screen reader, whose press "
+                             "does nothing";
         if (controls.empty())
             continue;
         ++views;

@@ -16,8 +16,8 @@
 #include "capture/recording/screen_recording_target_detail.h"
 #include "capture/screenshots/screenshot_environment_live.h"
 #include "core/format/clock_time_text.h"
+#include "core/format/format_locale.h"
 #include "dictation/coordinator/recording_coordinator.h"
-#include "dictation/transcription/speech_locale.h"
 #include "island/island_services_from.h"
 #include "island/tools/duration_text.h"
 #include "meetings/calendar/calendar_store.h"
@@ -106,7 +106,7 @@ CalculatorEnvironment programCalculatorEnvironment(const platform::PlatformPorts
         .readClipboard = [&pasteboard] { return pasteboard.text(); },
         .writeClipboard = [&pasteboard](const std::string& text) { pasteboard.writeText(text); },
         .frontApp = [&front] { return frontTarget(front); },
-        .locale = [] { return currentLocaleIdentifier(); },
+        .locale = [] { return userFormatLocale(); },
         .now = [] { return systemClock().now(); },
         .observeApplicationActivated =
             [&events = ports.systemEvents](std::function<void()> handler) {
@@ -245,9 +245,8 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
                   return session && (session->locked || !session->active);
               },
           .lengthText =
-              [](double seconds) { return fullDurationText(seconds, currentLocaleIdentifier()); },
-          .timeText =
-              [](WallTime moment) { return shortTimeText(moment, currentLocaleIdentifier()); },
+              [](double seconds) { return fullDurationText(seconds, userFormatLocale()); },
+          .timeText = [](WallTime moment) { return shortTimeText(moment, userFormatLocale()); },
       }),
       timer(timerStore, timerAlert, ports.continuousTimers, [] { return systemClock().now(); }),
       powerSupplies(powerSupplyRoot(), &powerSaverProfile, &batteryEstimate),
@@ -432,6 +431,7 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
     made.appLauncher = &set.apps;
     made.calculatorPage = &set.calculator;
     made.emojiPage = &set.emoji;
+    made.timerKeyboard = &set.timerKeyboard;
     made.describeRecordingTarget = [&screens = set.ports.screens, &windows = set.ports.desktopWindows](
                                        const ScreenRecordingTarget& target) {
         return screenRecordingTargetDetail(target, screens, windows);

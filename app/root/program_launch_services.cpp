@@ -103,6 +103,11 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
         root.meetingsAssistant().onOpenSettings = openSettingsAt;
         root.dictation().onOpenSettings = openSettingsAt;
         root.island().onOpenSettings = openSettingsAt;
+        // The island links only to places the window has (its Island pane is still to come).
+        root.island().hasSettingsAt = [shownOn](const SettingsDestination& at) {
+            const auto windows = shownOn.lock();
+            return windows && windows->settings().has(at.pane, at.page);
+        };
         const auto openPane = [openSettingsAt](SettingsPane pane) {
             openSettingsAt({pane, std::nullopt});
         };

@@ -18,12 +18,12 @@
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/speech/speech_assets.h"
 #include "capture/screenshots/assistant/screenshot_capture_service.h"
+#include "core/format/format_locale.h"
 #include "core/notification_center.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish_models/polish_model_manager.h"
-#include "dictation/transcription/speech_locale.h"
 #include "island/island_components.h"
 #include "island/island_model.h"
 #include "island/meetings/session/island_meeting_notes_writer.h"
@@ -164,14 +164,14 @@ IslandEnvironment ProgramRoot::Island::islandEnvironment(const platform::Platfor
         .makeStandIn =
             [this, &engines, &ports](const IslandDisplay&, const IslandMetrics& metrics) {
                 return makeIslandStandInWindow(metrics, services, engines.islandWindows(),
-                                               &ports.mainQueue);
+                                               &ports.mainQueue, &controller.model().presentation);
             },
         .dictationControl =
             {
                 .dictationState = [&dictation] { return dictation.state.get(); },
                 .beginPlainDictation = [&dictation] { dictation.beginPlainDictation(); },
                 .stopDictation = [&dictation](bool finish) { dictation.stopRecording(finish); },
-                .currentLocale = [] { return currentLocaleIdentifier(); },
+                .currentLocale = [] { return userFormatLocale(); },
                 .currentTimeZone = {},
             },
         .shortcutReady = &dictation.shortcutReady,

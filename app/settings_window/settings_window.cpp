@@ -121,6 +121,10 @@ bool SettingsWindow::lists(SettingsPane pane) const {
     return viewModel_->lists(pane);
 }
 
+bool SettingsWindow::has(SettingsPane pane, const std::optional<std::string>& page) const {
+    return viewModel_->has(pane, page);
+}
+
 void SettingsWindow::show(SettingsPane pane, const std::optional<std::string>& page) {
     if (!window_) {
         window_ = std::make_unique<QQuickView>(&engine_, nullptr);

@@ -56,6 +56,8 @@ public:
     void show(SettingsPane pane, const std::optional<std::string>& page = std::nullopt);
     // Whether the window has a page for `pane`.
     bool lists(SettingsPane pane) const;
+    // Whether the window has the place (a pane it lists, or the pane's page it lists).
+    bool has(SettingsPane pane, const std::optional<std::string>& page) const;
 
     // The window once shown; null before the first show().
     QQuickView* window() const { return window_.get(); }

@@ -52,6 +52,14 @@ void SettingsWindowViewModel::open(SettingsPane pane, const std::optional<std::s
     emit noticeChanged();
 }
 
+bool SettingsWindowViewModel::has(SettingsPane pane,
+                                  const std::optional<std::string>& page) const {
+    for (const Pane& listed : panes_)
+        if (listed.stands(pane, page))
+            return true;
+    return false;
+}
+
 bool SettingsWindowViewModel::lists(SettingsPane pane) const {
     for (const Pane& listed : panes_)
         if (listed.pane == pane)

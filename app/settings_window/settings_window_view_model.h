@@ -83,6 +83,8 @@ public:
     void open(SettingsPane pane, const std::optional<std::string>& page = std::nullopt);
     // Whether the window lists `pane`.
     bool lists(SettingsPane pane) const;
+    // Whether the window has that place: a pane it lists whole, or the pane's page it lists.
+    bool has(SettingsPane pane, const std::optional<std::string>& page) const;
 
 signals:
     void pageChanged();

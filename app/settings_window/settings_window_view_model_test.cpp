@@ -139,6 +139,13 @@ TEST(SettingsWindowViewModel, APaneOfOnePageOpensOnlyForThatPage) {
     EXPECT_TRUE(window.missingPaneNotice().isEmpty());
     window.open(SettingsPane::calendar, std::string("anything"));
     EXPECT_EQ(window.page()->objectName(), "calendar");
+
+    // What the island asks before it offers a link there.
+    EXPECT_TRUE(window.has(SettingsPane::island, std::string("downloads")));
+    EXPECT_FALSE(window.has(SettingsPane::island, std::string("clipboard")));
+    EXPECT_FALSE(window.has(SettingsPane::island, std::nullopt));
+    EXPECT_TRUE(window.has(SettingsPane::calendar, std::nullopt));
+    EXPECT_FALSE(window.has(SettingsPane::general, std::nullopt));
 }
 
 }  // namespace

@@ -182,6 +182,15 @@ std::vector<AccessibleObject> accessibleObjects(const std::string& application) 
             read.showing = atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
             g_object_unref(states);
         }
+        if (AtspiComponent* component = atspi_accessible_get_component_iface(object)) {
+            if (AtspiRect* extents =
+                    atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr)) {
+                read.width = extents->width;
+                read.height = extents->height;
+                g_free(extents);
+            }
+            g_object_unref(component);
+        }
         objects.push_back(std::move(read));
         return false;
     });

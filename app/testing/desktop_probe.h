@@ -48,6 +48,9 @@ struct AccessibleObject {
     // The names of the actions it offers ("Press", "SetFocus").
     std::vector<std::string> actions;
     bool showing = false;
+    // Its size on the screen, in pixels; 0 for an object that has none.
+    int width = 0;
+    int height = 0;
 };
 
 // Every object in the accessibility tree of the application named `application`, depth first;

@@ -36,9 +36,9 @@ TEST(TrayMenuTest, RowsKeepTheirTitlesAndTheMenuMakesRoomForTheShortcuts) {
             quit = action;
     }
     ASSERT_TRUE(island && settings && quit) << "a row's title carries no shortcut text";
-    EXPECT_EQ(island->data().toString(), "Alt Ctrl I");
+    EXPECT_EQ(island->data().toString(), "Ctrl+Alt+I");
     const QFontMetrics metrics(menu.font());
-    EXPECT_GE(menu.shortcutColumnWidth(), metrics.horizontalAdvance("Alt Ctrl I"));
+    EXPECT_GE(menu.shortcutColumnWidth(), metrics.horizontalAdvance("Ctrl+Alt+I"));
     EXPECT_GE(menu.minimumWidth(),
               metrics.horizontalAdvance("Updates Come from the Package Manager") +
                   menu.shortcutColumnWidth());

@@ -20,7 +20,7 @@ TEST(WelcomeViewModelTest, SaysHowToDictateWithTheStoredShortcut) {
     const Case cases[] = {
         {DefaultShortcuts::recording(), "To dictate, hold Right Ctrl and speak."},
         {DefaultShortcuts::askBar(), "To dictate, press Right Shift twice and speak."},
-        {DefaultShortcuts::island(), "To dictate, press Alt+Ctrl+I and speak."},
+        {DefaultShortcuts::island(), "To dictate, press Ctrl+Alt+I and speak."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(welcomeDictationText(c.shortcut).rfind(c.starts, 0), 0u)

@@ -1,6 +1,5 @@
 #include "app/windows/program_windows.h"
 
-#include <QLocale>
 #include <QQmlEngine>
 
 #include "app/about/about_views.h"
@@ -18,6 +17,8 @@
 #include "assistant/panel/assistant_panel_controller.h"
 #include "assistant/privacy/privacy_report.h"
 #include "assistant/views/diagrams/assistant_diagram_view_model.h"
+#include "core/format/format_locale.h"
+#include "core/http/url.h"
 #include "core/wiring_fault.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/coordinator/recording_coordinator.h"
@@ -80,16 +81,22 @@ AboutEnvironment ProgramWindows::islandAboutEnvironment() const {
         environment.showAssistantPanel = [panel] { panel->show(); };
     // Each reading builds the report afresh, so the card shows the set-up of that moment.
     const platform::PlatformPorts& ports = ports_;
-    environment.locale = [] { return QLocale().name().toStdString(); };
+    environment.locale = [] { return userFormatLocale(); };
     environment.privacyReport = [&ports] { return PrivacyReport(currentPrivacyInputs(ports)); };
     environment.privacySummary = [&ports] {
-        return PrivacyReport(currentPrivacyInputs(ports)).summary(QLocale().name().toStdString());
+        return PrivacyReport(currentPrivacyInputs(ports)).summary(userFormatLocale());
     };
     environment.engineUses = [&ports] {
         return supportEngineUses(PrivacyReport(currentPrivacyInputs(ports)));
     };
     environment.privacyFacts = [] {
         PrivacyDetailsFacts facts;
+        // The hosts the music tools ask, as the settings hold their addresses.
+        const AppSettings& settings = AppSettings::shared();
+        if (const auto lyrics = urlParts(settings.islandLyricsServiceAddress.get()))
+            facts.lyricsHost = lyrics->host;
+        if (const auto covers = urlParts(settings.islandArtworkSearchAddress.get()))
+            facts.artworkHost = covers->host;
         // Without an updater the program asks no update server at all.
         facts.songRecognitionOffered =
             IslandController::shared().model().features.get().recognizeSong;

@@ -202,7 +202,7 @@ Rectangle {
                     id: hintText
 
                     anchors.centerIn: parent
-                    text: qsTr("Drag the corners to crop, then press Return.")
+                    text: qsTr("Drag the corners to crop, then press Enter.")
                     font.pixelSize: ThemeType.fontCallout
                     font.weight: Font.Medium
                     color: ThemeColours.onAccent

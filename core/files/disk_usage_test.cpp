@@ -48,7 +48,7 @@ TEST(DiskUsageTest, FileSizeFollowsSymlinksAndIsNoneForWhatIsNotThere) {
 
 TEST(ByteCountFormatTest, SizesReadAsInAFileManager) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "Zero KB"},
+        {0, "0 bytes"},
         {1, "1 byte"},
         {999, "999 bytes"},
         {1000, "1 KB"},

@@ -38,8 +38,6 @@ std::string trimmedDecimal(double value, int decimals) {
 }  // namespace
 
 std::string formatFileSize(std::int64_t bytes) {
-    if (bytes == 0)
-        return localized("ByteCount", "Zero KB");
     const std::string sign = bytes < 0 ? "-" : "";
     const double magnitude = std::abs(static_cast<double>(bytes));
     if (magnitude < 1000) {

@@ -2,7 +2,7 @@
 
 // File sizes as people read them in a file manager: decimal units (1 KB = 1000 bytes), whole
 // kilobytes, one decimal for megabytes, two from gigabytes on, trailing zeros dropped ("632.3 MB",
-// "600 MB", "1.5 GB", "12 KB", "1 byte", "Zero KB"). Pure; any thread.
+// "600 MB", "1.5 GB", "12 KB", "1 byte", "0 bytes"). Pure; any thread.
 
 #include <cstdint>
 #include <string>

@@ -27,8 +27,9 @@ IslandSettingsLinks::IslandSettingsLinks(IslandModel& model, IslandFoldStage& st
 
 void IslandSettingsLinks::openSettings() {
     // Folding may change the page; the link is the one of the page the user looked at.
-    const SettingsDestination destination =
-        IslandSettingsLink::forPage(model_.tab.get()).destination;
+    SettingsDestination destination = IslandSettingsLink::forPage(model_.tab.get()).destination;
+    if (!hasSettingsAt(destination))
+        destination = {SettingsPane::general, std::nullopt};
     if (stage_.started())
         stage_.fold();
     if (effects_.openSettingsWindow)
@@ -40,6 +41,10 @@ void IslandSettingsLinks::openSettingsAt(const SettingsDestination& destination)
         stage_.fold();
     if (effects_.openSettingsWindow)
         effects_.openSettingsWindow(destination);
+}
+
+bool IslandSettingsLinks::hasSettingsAt(const SettingsDestination& destination) const {
+    return !effects_.settingsWindowHas || effects_.settingsWindowHas(destination);
 }
 
 void IslandSettingsLinks::openCalendarSettings() {

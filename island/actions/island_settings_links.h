@@ -32,6 +32,8 @@ class Workspace;
 struct IslandSettingsLinkEffects {
     // Opens the settings window there (the controller's onOpenSettings, when set).
     std::function<void(const SettingsDestination&)> openSettingsWindow;
+    // Whether the settings window has that place; empty: every place.
+    std::function<bool(const SettingsDestination&)> settingsWindowHas;
     // Opens the user's reminders application, and whether the desktop has one now; both empty
     // where the desktop never has one.
     std::function<void()> openRemindersApp;
@@ -49,10 +51,11 @@ public:
                         IslandSettingsLinkEffects effects);
 
     // The settings of the page on show (taken before the fold), after folding even a pinned
-    // island.
+    // island; the window's first pane where it has no place for the page.
     void openSettings() override;
     // The settings window at `destination`; the island folds first while it runs.
     void openSettingsAt(const SettingsDestination& destination) override;
+    bool hasSettingsAt(const SettingsDestination& destination) const override;
     // The calendar settings, as openSettingsAt.
     void openCalendarSettings();
 

@@ -47,6 +47,7 @@ protected:
                 windowOpenedAt.push_back(destination);
                 journal.push_back("settings window");
             },
+        .settingsWindowHas = {},
         .openRemindersApp = [this] { journal.push_back("reminders app"); },
         .hasRemindersApp = {},
         .showRemindersAccess = {},
@@ -85,6 +86,27 @@ TEST_F(IslandSettingsLinksTest, SettingsAtAPlaceFoldFirstOnlyWhileTheIslandRuns)
     EXPECT_EQ(windowOpenedAt, (std::vector<SettingsDestination>{
                                   dictation, calendar, dictation,
                                   IslandSettingsLink::forPage(IslandTab::home).destination}));
+}
+
+// The settings of a page whose place the window does not have yet open the window at its first
+// pane, never at a place it has not got.
+TEST_F(IslandSettingsLinksTest, SettingsOfAPageWithoutAPlaceOpenTheWindowAsItIs) {
+    IslandSettingsLinkEffects onlyAssistant = effects;
+    onlyAssistant.settingsWindowHas = [](const SettingsDestination& destination) {
+        return destination.pane == SettingsPane::assistant;
+    };
+    IslandSettingsLinks partial{model, stage, workspace, screenshots, recordings, onlyAssistant};
+    EXPECT_FALSE(partial.hasSettingsAt(IslandSettingsLink::forPage(IslandTab::music).destination));
+    EXPECT_TRUE(partial.hasSettingsAt(IslandSettingsLink::forPage(IslandTab::chat).destination));
+    EXPECT_TRUE(links.hasSettingsAt(IslandSettingsLink::forPage(IslandTab::music).destination))
+        << "without the window's answer every place counts";
+    model.tab.set(IslandTab::music);
+    partial.openSettings();
+    model.tab.set(IslandTab::chat);
+    partial.openSettings();
+    EXPECT_EQ(windowOpenedAt,
+              (std::vector<SettingsDestination>{{SettingsPane::general, std::nullopt},
+                                                {SettingsPane::assistant, std::nullopt}}));
 }
 
 TEST_F(IslandSettingsLinksTest, WithoutASettingsWindowTheLinksOnlyFold) {

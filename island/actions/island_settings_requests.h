@@ -21,6 +21,8 @@ public:
     virtual void openSettings() = 0;
     // The settings window at `destination`; the island folds first while it runs.
     virtual void openSettingsAt(const SettingsDestination& destination) = 0;
+    // Whether the settings window has that place, so that a link to it is offered at all.
+    virtual bool hasSettingsAt(const SettingsDestination&) const { return true; }
     // The privacy page for files and folders (downloads and wallpaper pages).
     virtual void openFilesPrivacy() = 0;
     virtual void openDisplaySettings() = 0;

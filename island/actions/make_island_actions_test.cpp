@@ -136,6 +136,7 @@ struct ActionsRig {
         IslandSettingsLinkEffects{
             .openSettingsWindow =
                 [this](const SettingsDestination&) { settingsWindow.push_back("open"); },
+            .settingsWindowHas = {},
             .openRemindersApp = [this] { remindersApp.push_back("open"); },
             .hasRemindersApp = {},
             .showRemindersAccess = {}}};

@@ -46,6 +46,7 @@ IslandActionsObject::IslandActionsObject(IslandActions actions, QObject* parent)
 
 void IslandActionsObject::setRecord(IslandActions actions) {
     actions_ = liveOrTestRecord(std::move(actions));
+    emit recordChanged();
 }
 
 void IslandActionsObject::useRecordForTest(std::optional<IslandActions> record) {

@@ -27,7 +27,7 @@ public:
     explicit IslandActionsObject(IslandActions actions = {}, QObject* parent = nullptr);
 
     const IslandActions& record() const { return actions_; }
-    // A replaced panel gets a new record; the views keep this object.
+    // A replaced panel gets a new record; the views keep this object. Tells recordChanged.
     void setRecord(IslandActions actions);
 
     // While set, an object given a record without a live controller (the previewed views') takes
@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE void dictation(const QString& action) const;
     Q_INVOKABLE void appsDragging(bool dragging) const;
     Q_INVOKABLE void moveIsland() const;
+
+signals:
+    void recordChanged();
 
 private:
     IslandActions actions_;

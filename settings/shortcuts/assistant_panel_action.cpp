@@ -22,7 +22,7 @@ struct ActionFacts {
 
 // In declaration order of the actions. Every default holds Command first, then Shift or Option.
 constexpr std::array<ActionFacts, 15> kActionFacts{{
-    {localizable("AssistantPanelAction", "Answer"), Group::actions, 36, "Return", false, false},
+    {localizable("AssistantPanelAction", "Answer"), Group::actions, 36, "Enter", false, false},
     {localizable("AssistantPanelAction", "Start or stop listening"), Group::actions, 37, "L", false,
      false},
     {localizable("AssistantPanelAction", "Capture screen"), Group::actions, 40, "K", true, false},

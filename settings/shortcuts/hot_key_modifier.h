@@ -1,7 +1,7 @@
 #pragma once
 
-// HotKeyModifier: the four modifier keys of a shortcut. Stored as the case name; the declaration
-// order (control, option, shift, command) is also the order in which key caps show modifiers.
+// HotKeyModifier: the four modifier keys of a shortcut. Stored as the case name; key caps show
+// them in a Linux desktop's order, not this declaration's (Shortcut::keycaps()).
 // Each modifier has a symbol, a bit in the modifier-flag word of key events and the virtual key
 // codes of its left and right keys. Pure values, safe from any thread.
 

@@ -15,11 +15,11 @@ namespace korvane {
 namespace {
 
 constexpr std::array<std::pair<std::int64_t, std::string_view>, 27> kSpecialKeyNames{{
-    {49, "Space"},   {36, "Return"}, {48, "Tab"},     {51, "Backspace"}, {117, "Delete"},
-    {53, "Esc"},     {76, "Enter"},  {123, "\u2190"}, {124, "\u2192"},   {126, "\u2191"},
-    {125, "\u2193"}, {115, "Home"},  {119, "End"},    {116, "Page Up"},  {121, "Page Down"},
-    {122, "F1"},     {120, "F2"},    {99, "F3"},      {118, "F4"},       {96, "F5"},
-    {97, "F6"},      {98, "F7"},     {100, "F8"},     {101, "F9"},       {109, "F10"},
+    {49, "Space"},   {36, "Enter"}, {48, "Tab"},     {51, "Backspace"}, {117, "Delete"},
+    {53, "Esc"},     {76, "Enter"}, {123, "\u2190"}, {124, "\u2192"},   {126, "\u2191"},
+    {125, "\u2193"}, {115, "Home"}, {119, "End"},    {116, "Page Up"},  {121, "Page Down"},
+    {122, "F1"},     {120, "F2"},   {99, "F3"},      {118, "F4"},       {96, "F5"},
+    {97, "F6"},      {98, "F7"},    {100, "F8"},     {101, "F9"},       {109, "F10"},
     {103, "F11"},    {111, "F12"},
 }};
 
@@ -41,6 +41,22 @@ constexpr std::array<std::pair<std::int64_t, SpecialKey>, 15> kSpecialKeys{{
     {116, SpecialKey::pageUp},
     {121, SpecialKey::pageDown},
 }};
+
+// Where a modifier stands among the key caps: Shift, Ctrl (Command), Alt (Option), Super
+// (Control).
+int linuxKeycapRank(HotKeyModifier modifier) {
+    switch (modifier) {
+        case HotKeyModifier::shift:
+            return 0;
+        case HotKeyModifier::command:
+            return 1;
+        case HotKeyModifier::option:
+            return 2;
+        case HotKeyModifier::control:
+            return 3;
+    }
+    return 4;
+}
 
 // Reads one raw-value enumeration member of a shortcut object.
 template <class E, std::size_t N>
@@ -75,12 +91,22 @@ std::vector<std::string> Shortcut::keycaps() const {
         case ShortcutMode::keyCombo:
             break;
     }
+    // Modifiers read as a Linux desktop writes them: Shift, Ctrl, Alt, Super ("Ctrl+Alt+I",
+    // "Shift+Ctrl+K"), whatever order they were pressed in.
     auto sorted = modifiers;
-    std::stable_sort(sorted.begin(), sorted.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](HotKeyModifier a, HotKeyModifier b) {
+        return linuxKeycapRank(a) < linuxKeycapRank(b);
+    });
     std::vector<std::string> labels;
     for (auto modifier : sorted)
         labels.emplace_back(symbol(modifier));
-    if (!keyDisplay.empty())
+    // A key of the table is named by it, so that a combination stored under an older name
+    // ("Return") reads as the key is named now.
+    const auto named = std::find_if(kSpecialKeyNames.begin(), kSpecialKeyNames.end(),
+                                    [this](const auto& entry) { return entry.first == keyCode; });
+    if (named != kSpecialKeyNames.end())
+        labels.emplace_back(named->second);
+    else if (!keyDisplay.empty())
         labels.push_back(keyDisplay);
     return labels;
 }

@@ -90,7 +90,8 @@ struct Shortcut {
 
     // The key-cap labels, left to right: for a double tap the modifier key cap and "×2"; for a
     // hold the modifier key cap and "Hold"; for a key combination one label per modifier in the
-    // order Super, Alt, Shift, Ctrl, then `keyDisplay` when it is not empty.
+    // order a Linux desktop writes them (Shift, Ctrl, Alt, Super), then the key: its name in the
+    // special-key table, else `keyDisplay` when it is not empty.
     std::vector<std::string> keycaps() const;
 
     // The in-window form of a key combination: its key is the special key of its code (Return,
@@ -101,7 +102,7 @@ struct Shortcut {
     std::optional<KeyboardShortcut> keyboardShortcut() const;
 
     // The short label of the in-window shortcut for help texts and tooltips: the key caps joined
-    // with "+" ("Shift+Ctrl+K"); empty when there is no in-window shortcut.
+    // with "+" ("Shift+Ctrl+K", "Ctrl+Alt+I"); empty when there is no in-window shortcut.
     std::string keyComboLabel() const;
 
     // The trigger modifier of a double tap or hold: its label, after "Left" or "Right" for a side.

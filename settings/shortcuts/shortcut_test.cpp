@@ -108,7 +108,18 @@ TEST(Shortcut, KeycapsPerMode) {
         std::vector<std::string> keycaps;
     };
     const Case cases[] = {
-        {optionCommandH(), {"Alt", "Ctrl", "H"}},
+        {optionCommandH(), {"Ctrl", "Alt", "H"}},
+        // Pressed in any order, modifiers read as a Linux desktop writes them.
+        {Shortcut{ShortcutMode::keyCombo,
+                  34,
+                  {control, shift, option, command},
+                  "I",
+                  command,
+                  ModifierSide::either},
+         {"Shift", "Ctrl", "Alt", "Super", "I"}},
+        // A stored combination keeps the name its key has now.
+        {Shortcut{ShortcutMode::keyCombo, 36, {command}, "Return", command, ModifierSide::either},
+         {"Ctrl", "Enter"}},
         {Shortcut{ShortcutMode::keyCombo, -1, {}, "", command, ModifierSide::either}, {}},
         {DefaultShortcuts::translate(), {"Right Ctrl", "\u00D72"}},
         {Shortcut{ShortcutMode::hold, -1, {}, "", option, ModifierSide::either},
@@ -123,7 +134,7 @@ TEST(Shortcut, KeycapsPerMode) {
 
 TEST(Shortcut, KeyNames) {
     EXPECT_EQ(Shortcut::keyName(49, " "), "Space");
-    EXPECT_EQ(Shortcut::keyName(36, "\r"), "Return");
+    EXPECT_EQ(Shortcut::keyName(36, "\r"), "Enter");
     EXPECT_EQ(Shortcut::keyName(111, std::nullopt), "F12");
     EXPECT_EQ(Shortcut::keyName(0, "a"), "A");
     EXPECT_EQ(Shortcut::keyName(41, ";"), ";");
@@ -161,7 +172,7 @@ TEST(DefaultShortcuts, MatchTheBuiltInTable) {
         EXPECT_EQ(c.shortcut, (Shortcut{c.mode, -1, {}, "", c.modifier, ModifierSide::right}));
     }
     EXPECT_EQ(DefaultShortcuts::reminder().keycaps(),
-              (std::vector<std::string>{"Super", "Alt", "Ctrl", "R"}));
+              (std::vector<std::string>{"Ctrl", "Alt", "Super", "R"}));
     EXPECT_EQ(DefaultShortcuts::openSettings().modifiers, (std::vector{option, command}));
     EXPECT_EQ(DefaultShortcuts::island().keyCode, 34);
 }
@@ -173,10 +184,10 @@ TEST(AssistantPanelAction, DefaultShortcutsAreKeyCombinations) {
         std::int64_t keyCode;
     };
     const Case cases[] = {
-        {AssistantPanelAction::answer, {"Ctrl", "Return"}, 36},
+        {AssistantPanelAction::answer, {"Ctrl", "Enter"}, 36},
         {AssistantPanelAction::captureScreen, {"Shift", "Ctrl", "K"}, 40},
         {AssistantPanelAction::labelSession, {"Shift", "Ctrl", "L"}, 37},
-        {AssistantPanelAction::toggleSidebar, {"Alt", "Ctrl", "S"}, 1},
+        {AssistantPanelAction::toggleSidebar, {"Ctrl", "Alt", "S"}, 1},
         {AssistantPanelAction::resetTextSize, {"Ctrl", "0"}, 29},
     };
     for (const auto& c : cases) {

@@ -14,6 +14,9 @@ namespace {
 
 constexpr Duration kLookAfterWrite = std::chrono::milliseconds(200);
 constexpr Duration kReattachAfter = std::chrono::seconds(3);
+// How often a watched folder that is not there is looked for, so that one made later (a new
+// user's first download makes ~/Downloads) is followed from then on.
+constexpr Duration kLookForMissingEvery = std::chrono::seconds(5);
 constexpr Duration kSettleAfter = std::chrono::milliseconds(1500);
 constexpr Duration kGlanceAfter = std::chrono::milliseconds(800);
 constexpr Duration kPollWhileGrowing = std::chrono::seconds(1);
@@ -161,6 +164,10 @@ void WatchingDownloadsService::attach(const std::string& folder, platform::Folde
     }
     setAccess(folder, access);
     log_.info("Can't watch a download folder: {}", accessName(access));
+    if (access == platform::FolderAccess::missing)
+        missingLooks_[folder] = later(kLookForMissingEvery, [folder, generation](auto& self) {
+            self.reattach(folder, generation);
+        });
     entries_[folder] = entries && access == platform::FolderAccess::allowed
                            ? std::move(*entries)
                            : std::vector<DownloadEntry>{};
@@ -216,6 +223,7 @@ void WatchingDownloadsService::stopWatching() {
     sources_.clear();
     pendingLooks_.clear();
     reattachJobs_.clear();
+    missingLooks_.clear();
     entries_.clear();
     growth_.clear();
     access.set({});

@@ -8,7 +8,8 @@
 // it stalls; every rebuild publishes the list, the activity and each folder's access, raises the
 // ridud glance 0.8 s after downloads start running, and announces the files that arrived (once
 // each: a file that shows up complete waits until two fresh listings 1.5 s apart find the same
-// size). A folder that goes away is `missing` at once and is tried once more 3 s later.
+// size). A folder that goes away is `missing` at once and is tried again 3 s later; a folder that
+// is not there is looked for every 5 s, and followed once it is made.
 // No application on this desktop publishes the progress of its downloads, so a download's speed
 // comes from its growth, and nothing can be paused or stopped.
 //
@@ -135,6 +136,8 @@ private:
     DownloadArrivals arrivals_;
     std::map<std::string, Subscription> pendingLooks_;
     std::vector<Subscription> reattachJobs_;
+    // The next look for each watched folder that is not there.
+    std::map<std::string, Subscription> missingLooks_;
     Subscription pollTimer_;
     std::optional<Duration> pollInterval_;
     bool pollRunning_ = false;

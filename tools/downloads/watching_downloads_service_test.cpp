@@ -195,6 +195,29 @@ TEST_F(WatchingDownloadsServiceTest, AFolderThatGoesAwayIsMissingAndTriedOnceMor
     EXPECT_TRUE(service.items.get().empty());
 }
 
+// A new user has no ~/Downloads until the first download makes it: the folder is looked for
+// until it is there, and followed from then on, where before it stayed missing for good.
+TEST_F(WatchingDownloadsServiceTest, AFolderMadeAfterTheStartIsFollowedOnceItIsThere) {
+    scanner.access[kWatchedFolder] = platform::FolderAccess::missing;
+    service.start();
+    main.runPending();
+    EXPECT_TRUE(service.hasLooked.get());
+    EXPECT_EQ(service.access.get().at(kWatchedFolder), platform::FolderAccess::missing);
+    main.advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(service.access.get().at(kWatchedFolder), platform::FolderAccess::missing)
+        << "still not there";
+
+    scanner.access.erase(kWatchedFolder);
+    scanner.folders[kWatchedFolder];
+    main.advanceBy(std::chrono::seconds(5));
+    EXPECT_EQ(service.access.get().at(kWatchedFolder), platform::FolderAccess::allowed);
+    EXPECT_EQ(events.watchCount(kWatchedFolder), 1);
+    put("report.pdf", 12);
+    written();
+    main.advanceBy(seconds(0.3));
+    EXPECT_EQ(names(), std::vector<std::string>{"report.pdf"});
+}
+
 TEST_F(WatchingDownloadsServiceTest, SwitchingOffClearsEverythingAndLateListingsAreDropped) {
     startWith({{"a.pdf", 5}});
     written();

@@ -341,6 +341,14 @@ std::string MediaPlayerNowPlayingService::lyricsWebsite() const {
     return parts ? parts->host : std::string("lrclib.net");
 }
 
+std::optional<std::string> MediaPlayerNowPlayingService::artworkWebsite() const {
+    const auto address = lookups_.artworkCatalogue ? lookups_.artworkCatalogue() : std::nullopt;
+    if (!address)
+        return std::nullopt;
+    const auto parts = urlParts(*address);
+    return parts ? parts->host : *address;
+}
+
 bool MediaPlayerNowPlayingService::lyricsAllowed() const {
     return lookups_.lyricsAllowed && lookups_.lyricsAllowed();
 }

@@ -76,6 +76,7 @@ public:
     void refreshLyrics(bool retry) override;
     void allowLyrics() override;
     std::string lyricsWebsite() const override;
+    std::optional<std::string> artworkWebsite() const override;
 
     // Reads the followed player's whole state and applies it (what polling and the signals do).
     void refresh();

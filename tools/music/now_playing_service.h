@@ -73,6 +73,9 @@ public:
     virtual void allowLyrics() = 0;
     // The host name of the lyrics website asked, for the consent notice.
     virtual std::string lyricsWebsite() const = 0;
+    // The host name of the store search service that looks covers up for songs whose player
+    // shows none, for the same notice; none while those look-ups are off.
+    virtual std::optional<std::string> artworkWebsite() const = 0;
 
     // The fraction 0 to 1 of the song played at `now`; 0 without a song of known length.
     double progress(WallTime now) const;

@@ -57,10 +57,14 @@ std::string withUnit(double value, const icu::MeasureUnit& unit, int fractionDig
 }
 
 // A byte count in steps of `base`: whole kilobytes, one digit for megabytes, two from gigabytes,
-// trailing zeros dropped, zero spelled out.
+// trailing zeros dropped; zero in bytes with the unit's whole name, as Linux file managers and
+// system monitors write it ("0 bytes").
 std::string byteCountText(double bytes, double base, std::string_view locale) {
     if (bytes == 0)
-        return localized("MonitorValueText", "Zero KB");
+        return formatted(number::NumberFormatter::withLocale(icuLocale(locale))
+                             .unit(icu::MeasureUnit::getByte())
+                             .unitWidth(UNUM_UNIT_WIDTH_FULL_NAME),
+                         0);
     const icu::MeasureUnit units[] = {icu::MeasureUnit::getKilobyte(),
                                       icu::MeasureUnit::getMegabyte(),
                                       icu::MeasureUnit::getGigabyte(),

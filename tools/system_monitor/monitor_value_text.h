@@ -19,9 +19,9 @@ std::string percentText(double fraction, std::string_view locale = {});
 // A percentage of one core: one fraction digit below 9.95, none from there: 5.26 -> "5.3%",
 // 9.95 -> "10%".
 std::string loadPercentText(double percent, std::string_view locale = {});
-// Memory in binary multiples (1 KB = 1024 bytes), zero spelled out: "Zero KB", "1.5 GB".
+// Memory in binary multiples (1 KB = 1024 bytes), zero in bytes: "0 bytes", "1.5 GB".
 std::string memoryText(std::uint64_t bytes, std::string_view locale = {});
-// A file size in decimal multiples, zero spelled out.
+// A file size in decimal multiples, zero in bytes.
 std::string fileSizeText(std::int64_t bytes, std::string_view locale = {});
 // Bytes per second: whole kilobytes below 999,500, else megabytes, else gigabytes, with one
 // fraction digit below 99.95 of those: "512 kB/s", "1.2 MB/s", "250 MB/s".

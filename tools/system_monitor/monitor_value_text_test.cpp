@@ -47,7 +47,8 @@ TEST(MonitorValueTextTest, PowerPercentsAndFans) {
 }
 
 TEST(MonitorValueTextTest, ByteCountsAndUptime) {
-    EXPECT_EQ(memoryText(0, "en_US"), "Zero KB");
+    EXPECT_EQ(memoryText(0, "en_US"), "0 bytes");
+    EXPECT_EQ(fileSizeText(0, "de_DE"), "0 Byte");
     EXPECT_EQ(memoryText(std::numeric_limits<std::uint64_t>::max(), "en_US"),
               memoryText(std::numeric_limits<std::int64_t>::max(), "en_US"));
     EXPECT_EQ(spaced(memoryText(1536ull << 20, "en_US")), "1.5 GB");

@@ -255,4 +255,54 @@ std::string shownLicenseText(std::string_view collected) {
     return text + "\n";
 }
 
+namespace {
+
+// A line as long as this was broken at the writer's column: the next goes on with the sentence.
+constexpr std::size_t kBrokenAtColumn = 50;
+
+std::size_t indentOf(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t");
+    return first == std::string::npos ? line.size() : first;
+}
+
+// "- item", "* item", "o item", "1. item", "a) item", "(b) item": a list item begins.
+bool beginsListItem(std::string_view line) {
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+    if (line.size() >= 2 && (line[0] == '-' || line[0] == '*' || line[0] == 'o') && line[1] == ' ')
+        return true;
+    std::size_t i = line.starts_with('(') ? 1 : 0;
+    const std::size_t start = i;
+    while (i < line.size() && std::isalnum(static_cast<unsigned char>(line[i])) && i - start < 3)
+        ++i;
+    return i > start && i < line.size() && (line[i] == ')' || line[i] == '.') &&
+           (i + 1 == line.size() || line[i + 1] == ' ');
+}
+
+}  // namespace
+
+std::string unwrappedLicenseText(std::string_view text) {
+    const std::vector<std::string> lines = linesOf(text);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (i > 0) {
+            const std::string& before = lines[i - 1];
+            const bool joins = !isBlank(line) && !isBlank(before) &&
+                               before.size() >= kBrokenAtColumn &&
+                               indentOf(line) == indentOf(before) && !beginsListItem(line) &&
+                               !startsLikeCopyright(trimmed(line));
+            if (joins) {
+                while (!out.empty() && out.back() == ' ')
+                    out.pop_back();
+                out += ' ';
+                out += line.substr(indentOf(line));
+                continue;
+            }
+            out += '\n';
+        }
+        out += line;
+    }
+    return out;
+}
+
 }  // namespace korvane::app

@@ -18,4 +18,11 @@ namespace korvane::app {
 
 std::string shownLicenseText(std::string_view collected);
 
+// `text` with its prose lines joined back into paragraphs, so that the sheet, which wraps lines at
+// its own width, does not wrap a second time lines already broken near 80 columns ("…and/or
+// modify" then "it under…"). A line is joined to the one before when that one is long (broken
+// at the column, not by its writer), both have the same indent and it does not begin a list
+// item; headings, short lines, lists and indented blocks stay as written. Pure; any thread.
+std::string unwrappedLicenseText(std::string_view text);
+
 }  // namespace korvane::app

@@ -138,5 +138,45 @@ TEST(LicenseTextTest, EveryBundledLicenceOpensOnItsLicence) {
     EXPECT_NE(qt.find("GNU LESSER GENERAL PUBLIC LICENSE"), std::string::npos);
 }
 
+// Lines broken near 80 columns are joined back into their paragraphs, so that the sheet wraps
+// them once at its own width; what its writer laid out stays as it is.
+TEST(LicenseTextTest, ProseBrokenAtAColumnIsJoinedForTheSheetToWrap) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {.name = "a paragraph broken at its column",
+         .text = "This program is free software: you can redistribute it and/or modify\n"
+                 "it under the terms of the GNU Lesser General Public License version 3\n"
+                 "as published by the Free Software Foundation.\n"
+                 "\n"
+                 "Next paragraph.\n",
+         .shown = "This program is free software: you can redistribute it and/or modify it under "
+                  "the terms of the GNU Lesser General Public License version 3 as published by "
+                  "the Free Software Foundation.\n\nNext paragraph.\n"},
+        {.name = "short lines, a heading and holders one to a line",
+         .text = "                   GNU LESSER GENERAL PUBLIC LICENSE\n"
+                 "                       Version 3, 29 June 2007\n"
+                 "Copyright 2016-2022 The Qt Company Ltd. and the many who helped them\n"
+                 "Copyright 2008 Someone Else\n"
+                 "License: LGPL-3\n",
+         .shown = "                   GNU LESSER GENERAL PUBLIC LICENSE\n"
+                  "                       Version 3, 29 June 2007\n"
+                  "Copyright 2016-2022 The Qt Company Ltd. and the many who helped them\n"
+                  "Copyright 2008 Someone Else\n"
+                  "License: LGPL-3\n"},
+        {.name = "list items and an indented continuation",
+         .text = "  a) The modified work must itself be a software library, as it says here.\n"
+                 "  b) You must cause the files modified to carry prominent notices stating\n"
+                 "     that you changed the files and the date of any change.\n",
+         .shown = "  a) The modified work must itself be a software library, as it says here.\n"
+                  "  b) You must cause the files modified to carry prominent notices stating\n"
+                  "     that you changed the files and the date of any change.\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(unwrappedLicenseText(c.text), c.shown) << c.name;
+}
+
 }  // namespace
 }  // namespace korvane::app

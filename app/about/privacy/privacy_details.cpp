@@ -175,9 +175,11 @@ PrivacyDetailsSection onlineFeatures(const PrivacyReport& report,
                          facts.lyricsHost),
                      report.lyricsOn),
             plainRow("photo", localized("PrivacyDetails", "Cover art"),
-                     localized("PrivacyDetails",
-                               "For a song streamed from Apple Music, Apple's music catalog gets "
-                               "its title and artist, and your region, to find the cover."),
+                     privacyFormat(localized("PrivacyDetails",
+                                             "For a song whose player shows no cover, the iTunes "
+                                             "Search service ({}) gets its title and artist, and "
+                                             "your region, to find one."),
+                                   facts.artworkHost),
                      report.coverArtOn),
         }};
     if (facts.songRecognitionOffered) {

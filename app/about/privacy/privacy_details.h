@@ -19,6 +19,8 @@ namespace korvane::app {
 struct PrivacyDetailsFacts {
     // The host of the lyrics web service.
     std::string lyricsHost = "lrclib.net";
+    // The host of the store search service that finds covers.
+    std::string artworkHost = "itunes.apple.com";
     // The host the updater asks for a newer version; none where the platform has no updater.
     std::optional<std::string> updateServerHost;
     bool songRecognitionOffered = false;

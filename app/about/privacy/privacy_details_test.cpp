@@ -187,6 +187,17 @@ TEST(PrivacyDetailsTest, SwitchesShowAsOnOrOff) {
     EXPECT_EQ(online.rows[1].text,
               "LRCLIB (lrclib.net) gets the title, artist, album and length of the song that's "
               "playing, and which version of Korvane is asking.");
+    // Covers are asked of the store search service for any player's song that shows none, so
+    // the row names that service's host, as the lyrics row names its own.
+    EXPECT_EQ(online.rows[2].text,
+              "For a song whose player shows no cover, the iTunes Search service "
+              "(itunes.apple.com) gets its title and artist, and your region, to find one.");
+    PrivacyDetailsFacts moved;
+    moved.artworkHost = "covers.example";
+    EXPECT_NE(sectionTitled(privacyDetailsSections(report, moved, "en"), "Online Features")
+                  .rows[2]
+                  .text.find("(covers.example)"),
+              std::string::npos);
 }
 
 TEST(PrivacyDetailsTest, RowsOfWhatThePlatformCannotDoAreLeftOut) {
@@ -220,7 +231,8 @@ TEST(PrivacyDetailsTest, EverySymbolOfTheSheetHasAnInstalledIcon) {
     PrivacyReport report = localReport();
     report.attendeeNameRecipients = report.sessionTitleRecipients = {"OpenAI"};
     report.claudeCodeInUse = true;
-    const PrivacyDetailsFacts everything{"lrclib.net", "updates.example.com", true};
+    const PrivacyDetailsFacts everything{.updateServerHost = "updates.example.com",
+                                         .songRecognitionOffered = true};
     const std::string icons = KORVANE_SOURCE_DIR "/node_modules/@tabler/icons/icons/outline";
     std::size_t rows = 0;
     for (const auto& section : privacyDetailsSections(report, everything, "en")) {

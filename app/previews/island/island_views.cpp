@@ -9,6 +9,7 @@
 
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_battery_service.h"
+#include "app/previews/island/picture_music.h"
 #include "core/localized.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
@@ -118,10 +119,14 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
                                                  : shown.toastText);
     model->presentation.set(shown.presentation);
     static PictureBatteryService battery(true);
+    // The peek's song: a peek of the player shows what it plays.
+    static PictureMusic music;
+    const bool peeking = shown.presentation == IslandPresentation::peek;
     auto viewModel = std::make_unique<IslandViewModel>(
         *model, IslandViewParts{.battery = &battery,
                                 .settings = &settings,
-                                .meetingCountdown = &surroundings->meetingCountdown});
+                                .meetingCountdown = &surroundings->meetingCountdown,
+                                .nowPlaying = peeking ? &music : nullptr});
     IslandActivity activity;
     if (shown.wideDictation) {
         activity.dictationPhase = DictationIndicator::Phase::Kind::recording;

@@ -208,6 +208,9 @@ struct ProgramIslandServiceSet {
     // through a keyboard capture of its own.
     platform::DesktopApplicationsX11 applications{""};
     platform::CalculatorKeyboardX11 appsKeyboard;
+    // The Timer page's keyboard, taken over an X connection of its own while a number is typed
+    // into its dial.
+    platform::CalculatorKeyboardX11 timerKeyboard;
     UserDefaultsAppLauncherStore appsStore;
     SerialQueue appsScan{"app.korvane.apps-scan"};
     PinnedAppLauncherService apps;

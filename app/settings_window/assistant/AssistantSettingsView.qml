@@ -16,8 +16,8 @@ Rectangle {
 
     required property AssistantSettingsViewModel viewModel
 
-    // A labelled picker over a list of choices, each optionally with a symbol; -1 shows no choice
-    // (a stored value not offered).
+    // A labelled picker over a list of choices, each optionally with a symbol; -1 shows `unlisted`
+    // (what a stored value not offered stands for), never an empty box.
     component PickerRow: RowLayout {
         id: pickerRow
 
@@ -25,6 +25,7 @@ Rectangle {
         property var choices
         property var symbols: []
         property int chosen
+        property string unlisted
         signal picked(int index)
 
         Layout.fillWidth: true
@@ -42,7 +43,7 @@ Rectangle {
             Accessible.name: pickerRow.label
             model: pickerRow.choices
             currentIndex: pickerRow.chosen
-            displayText: currentIndex < 0 ? "" : currentText
+            displayText: currentIndex < 0 ? pickerRow.unlisted : currentText
             implicitContentWidthPolicy: ComboBox.WidestText
             font.pixelSize: ThemeType.fontBody
             onActivated: index => pickerRow.picked(index)
@@ -257,18 +258,21 @@ Rectangle {
                     label: qsTr("Assist")
                     choices: page.viewModel.engineNames
                     chosen: page.viewModel.liveEngineIndex
+                    unlisted: page.viewModel.chosenEngineNames[0]
                     onPicked: index => page.viewModel.chooseEngine(0, index)
                 }
                 PickerRow {
                     label: qsTr("Meeting Notes")
                     choices: page.viewModel.engineNames
                     chosen: page.viewModel.meetingEngineIndex
+                    unlisted: page.viewModel.chosenEngineNames[1]
                     onPicked: index => page.viewModel.chooseEngine(1, index)
                 }
                 PickerRow {
                     label: qsTr("Chat in the Island")
                     choices: page.viewModel.engineNames
                     chosen: page.viewModel.chatEngineIndex
+                    unlisted: page.viewModel.chosenEngineNames[2]
                     onPicked: index => page.viewModel.chooseEngine(2, index)
                 }
             }

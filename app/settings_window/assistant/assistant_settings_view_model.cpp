@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "assistant/services/assistant_engine_name.h"
 #include "assistant/views/meetings/attendee_chips_field_model.h"
 #include "core/localized.h"
 #include "core/format/number_text.h"
@@ -172,6 +173,13 @@ int AssistantSettingsViewModel::chatEngineIndex() const {
     return assistant_settings::chosenEngineIndex(
         assistant_settings::engineChoices(environment_.settings),
         environment_.settings.assistantChatEngineID.get());
+}
+
+QStringList AssistantSettingsViewModel::chosenEngineNames() const {
+    QStringList names;
+    for (AssistantMode mode : allAssistantModes)
+        names.append(ui::qtString(assistantEngineName(environment_.settings, mode)));
+    return names;
 }
 
 void AssistantSettingsViewModel::chooseEngine(int mode, int index) {

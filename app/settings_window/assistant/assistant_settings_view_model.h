@@ -77,6 +77,9 @@ class AssistantSettingsViewModel : public QObject {
     Q_PROPERTY(int liveEngineIndex READ liveEngineIndex NOTIFY changed)
     Q_PROPERTY(int meetingEngineIndex READ meetingEngineIndex NOTIFY changed)
     Q_PROPERTY(int chatEngineIndex READ chatEngineIndex NOTIFY changed)
+    // What each mode's picker shows (live, meeting, chat): the name of the engine it uses, "Removed
+    // model" for a stored id no row has, as the assistant panel names it.
+    Q_PROPERTY(QStringList chosenEngineNames READ chosenEngineNames NOTIFY changed)
     Q_PROPERTY(bool showsEngineHint READ showsEngineHint NOTIFY engineHintChanged)
     Q_PROPERTY(QString engineHintSymbol READ engineHintSymbol NOTIFY engineHintChanged)
     Q_PROPERTY(QString engineHintMessage READ engineHintMessage NOTIFY engineHintChanged)
@@ -126,6 +129,7 @@ public:
     int liveEngineIndex() const;
     int meetingEngineIndex() const;
     int chatEngineIndex() const;
+    QStringList chosenEngineNames() const;
     bool showsEngineHint() const;
     QString engineHintSymbol() const;
     QString engineHintMessage() const;

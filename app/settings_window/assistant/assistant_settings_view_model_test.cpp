@@ -153,6 +153,9 @@ TEST(AssistantSettingsViewModel, EnginePickersOfferTheOnDeviceModelThenEveryRemo
     fixture.settings.assistantChatEngineID.set(kGoneChoice);
     EXPECT_EQ(fixture.page->chatEngineIndex(), -1);
     EXPECT_EQ(fixture.settings.assistantChatEngineID.get(), kGoneChoice);
+    // Its picker names it as the assistant panel does, where it showed an empty box.
+    EXPECT_EQ(fixture.page->chosenEngineNames(),
+              (QStringList{QString::fromStdString(onDeviceName), "Team server", "Removed model"}));
 
     fixture.page->openEngineModels();
     EXPECT_EQ(fixture.engineModelsOpened, 1);

@@ -73,7 +73,8 @@ QVariantList DownloadsSettingsViewModel::folders() const {
         QString note;
         if (const auto found = access.find(path); found != access.end()) {
             if (found->second == DownloadsService::FolderAccess::missing)
-                note = q(localized("DownloadsSettings", "Not Found"));
+                // Watched all the same: the Downloads page shows it once it is made.
+                note = q(localized("DownloadsSettings", "Not There Yet"));
             else if (found->second == DownloadsService::FolderAccess::denied)
                 note = q(localized("DownloadsSettings", "Can\u2019t Be Read"));
         }

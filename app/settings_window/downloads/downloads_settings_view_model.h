@@ -43,7 +43,7 @@ class DownloadsSettingsViewModel : public QObject {
     Q_PROPERTY(bool downloadsEnabled READ downloadsEnabled WRITE setDownloadsEnabled NOTIFY changed)
     Q_PROPERTY(bool onRidud READ onRidud WRITE setOnRidud NOTIFY changed)
     Q_PROPERTY(bool alertDownloads READ alertDownloads WRITE setAlertDownloads NOTIFY changed)
-    // Each a map: path, name, shownPath, note ("Not Found", "Can't Be Read" or ""), removable.
+    // Each a map: path, name, shownPath, note ("Not There Yet", "Can't Be Read" or ""), removable.
     Q_PROPERTY(QVariantList folders READ folders NOTIFY changed)
 
 public:

@@ -35,7 +35,7 @@ TEST_F(DownloadsSettingsViewModelTest, FolderRowsShowTheWatchedFoldersWithWhatTh
     EXPECT_EQ(row(0)["shownPath"], "~/Downloads");
     EXPECT_EQ(row(0)["note"], "");
     EXPECT_EQ(row(1)["shownPath"], "/srv/shared/in");
-    EXPECT_EQ(row(1)["note"], "Not Found");
+    EXPECT_EQ(row(1)["note"], "Not There Yet");
     EXPECT_EQ(row(2)["note"], "Can\u2019t Be Read");
     EXPECT_TRUE(row(0)["removable"].toBool());
 

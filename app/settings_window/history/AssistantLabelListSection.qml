@@ -289,23 +289,14 @@ SettingsSection {
         }
     }
 
-    Dialog {
+    HistoryQuestion {
         id: deleteQuestion
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         visible: section.model.confirmingDelete
         title: qsTr("Delete this label?")
-        closePolicy: Popup.CloseOnEscape
+        message: qsTr("The sessions themselves are kept — they just stop belonging to this series.")
         onClosed: section.model.dismissDelete()
 
-        Label {
-            width: ThemeMetrics.questionTextWidth
-            text: qsTr("The sessions themselves are kept — they just stop belonging to this series.")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Delete")

@@ -107,23 +107,14 @@ ColumnLayout {
         }
     }
 
-    Dialog {
+    HistoryQuestion {
         id: clearQuestion
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         visible: section.model.confirmingClear
         title: qsTr("Clear all assistant sessions?")
-        closePolicy: Popup.CloseOnEscape
+        message: qsTr("This permanently deletes all saved assistant sessions from this computer.")
         onClosed: section.model.dismissClear()
 
-        Label {
-            width: ThemeMetrics.questionTextWidth
-            text: qsTr("This permanently deletes all saved assistant sessions from this computer.")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Clear All")
@@ -137,23 +128,14 @@ ColumnLayout {
             }
         }
     }
-    Dialog {
+    HistoryQuestion {
         id: exportFailure
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         visible: section.model.exportError !== ""
         title: qsTr("The sessions could not be exported")
-        closePolicy: Popup.CloseOnEscape
+        message: section.model.exportError
         onClosed: section.model.dismissExportError()
 
-        Label {
-            width: ThemeMetrics.questionTextWidth
-            text: section.model.exportError
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("OK")

@@ -78,23 +78,14 @@ SettingsSection {
         }
     }
 
-    Dialog {
+    HistoryQuestion {
         id: deleteQuestion
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         visible: section.model.asking
         title: qsTr("Delete older sessions now?")
-        closePolicy: Popup.CloseOnEscape
+        message: qsTr("Saved sessions not used within the time you chose are deleted now, with their screenshots. This can't be undone.")
         onClosed: section.model.dismiss()
 
-        Label {
-            width: ThemeMetrics.questionTextWidth
-            text: qsTr("Saved sessions not used within the time you chose are deleted now, with their screenshots. This can't be undone.")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
         footer: DialogButtonBox {
             PushButton {
                 text: qsTr("Delete Sessions")

@@ -8,6 +8,9 @@
 class QQmlEngine;
 
 namespace korvane {
+template <class T>
+class Observable;
+enum class IslandPresentation;
 class Scheduler;
 struct IslandMetrics;
 struct IslandServices;
@@ -22,10 +25,11 @@ namespace korvane::app {
 // the windows below, at the drawn ridud's frame for `metrics` (large enough for the resting
 // island and every compact strip, on the island's centre line at its attached edge), drawing the
 // resting island with the strip of what `services` do. `engine` has the Korvane.Island module;
-// both outlive the window.
-std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(const IslandMetrics& metrics,
-                                                                     const IslandServices& services,
-                                                                     QQmlEngine& engine,
-                                                                     Scheduler* timers = nullptr);
+// both outlive the window, and so does `islandPresentation`, the island's own, while the island
+// shows over the window a screen reader reads the island's strip, not the window's.
+std::unique_ptr<platform::IslandPanelWindow> makeIslandStandInWindow(
+    const IslandMetrics& metrics, const IslandServices& services, QQmlEngine& engine,
+    Scheduler* timers = nullptr,
+    Observable<IslandPresentation>* islandPresentation = nullptr);
 
 }  // namespace korvane::app

@@ -18,7 +18,7 @@ namespace {
 constexpr std::int64_t kChatUpArrow = 126;
 constexpr std::int64_t kChatDownArrow = 125;
 
-// "Alt+Ctrl+↑": the step keys in the program's own key names.
+// "Ctrl+Alt+↑": the step keys in the program's own key names.
 std::string chatStepKeys(std::int64_t keyCode) {
     Shortcut shortcut;
     shortcut.keyCode = keyCode;

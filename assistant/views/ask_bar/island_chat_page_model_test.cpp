@@ -145,8 +145,8 @@ TEST_F(IslandChatPageModelTest, StepButtonsFollowTheStepperAndSendOnlyAvailableS
     page().stepPrevious();
     page().stepNext();
     EXPECT_EQ(sent, std::vector<IslandChatSteps::Direction>{IslandChatSteps::Direction::previous});
-    EXPECT_EQ(page().previousHelp(), "Previous question  Alt+Ctrl+\u2191");
-    EXPECT_EQ(page().nextHelp(), "Next question  Alt+Ctrl+\u2193");
+    EXPECT_EQ(page().previousHelp(), "Previous question  Ctrl+Alt+\u2191");
+    EXPECT_EQ(page().nextHelp(), "Next question  Ctrl+Alt+\u2193");
     bar->navigation.showsHistory.set(true);
     EXPECT_FALSE(page().showsStepButtons());
 }

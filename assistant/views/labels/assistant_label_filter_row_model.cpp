@@ -1,8 +1,8 @@
 #include "assistant/views/labels/assistant_label_filter_row_model.h"
 
-#include <QLocale>
 
 #include "assistant/views/labels/assistant_label_palette.h"
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/format/number_text.h"
 #include "settings/app_settings.h"
@@ -37,7 +37,7 @@ AssistantLabelFilterRowModel::AssistantLabelFilterRowModel(AppSettings& settings
       measurer_(measurer
                     ? std::move(measurer)
                     : std::make_unique<FontTextMeasurer>(FontTextMeasurer::systemFont(10, 600))),
-      locale_(locale.empty() ? QLocale().name().toStdString() : std::move(locale)) {
+      locale_(locale.empty() ? userFormatLocale() : std::move(locale)) {
     colors_ = settings_.assistantLabelColors.subscribe([this](const auto&) { relayout(); });
 }
 

@@ -67,4 +67,8 @@ IslandBandLayout IslandBandLayout::make(const IslandMetrics& metrics,
     return band;
 }
 
+bool islandBandOffersNotifications(bool mirrorOn, bool keepsList) {
+    return !mirrorOn || keepsList;
+}
+
 }  // namespace korvane

@@ -57,6 +57,11 @@ struct IslandBandLayout {
     bool operator==(const IslandBandLayout&) const = default;
 };
 
+// Whether the band offers the Notifications page: while the mirror keeps its list, and while the
+// mirror is off, so that the page can offer to turn it on (the settings window has no Island pane
+// yet); not while the mirror shows notifications without keeping them.
+bool islandBandOffersNotifications(bool mirrorOn, bool keepsList);
+
 // The tools of one band tab, shown right after it: the assistant after Meetings.
 std::vector<IslandTool> islandBandToolsOf(IslandTab tab);
 

@@ -66,6 +66,12 @@ TEST(IslandBandLayoutTest, TabsStandInTheirGroupsWithTheAssistantAfterMeetings) 
     noNotifications.showsNotifications = false;
     const auto quiet = IslandBandLayout::make(metricsWithSide(400), kEverything, noNotifications);
     EXPECT_EQ(quiet.trailingTabs.back(), IslandTab::battery);
+
+    // The page is where the mirror is turned on, so the band offers it while the mirror is off.
+    EXPECT_TRUE(islandBandOffersNotifications(false, false));
+    EXPECT_TRUE(islandBandOffersNotifications(true, true));
+    EXPECT_FALSE(islandBandOffersNotifications(true, false))
+        << "mirrored without a list: nothing to list";
 }
 
 // Leading counts [5, 3, 3]: regular needs 26·11 + 2·8 + 12 = 314, compact 24·11 + 8 + 12 = 284.

@@ -126,8 +126,8 @@ IslandRecordingFailureLook islandRecordingFailureLook(const ScreenRecordingFailu
                          islandRecordingFolderName(failure.folder);
             look.message = localized(
                 "IslandRecordingContent",
-                "Give your user write access to that folder, or pick another folder in Settings ▸ "
-                "Island. Nothing was recorded.");
+                "Give your user write access to that folder, then try again. Nothing was "
+                "recorded.");
             break;
     }
     return look;

@@ -165,6 +165,9 @@ TEST(IslandRecordingCardTest, EachFailureHasItsTextsIconAndButton) {
     }
     EXPECT_EQ(islandRecordingFailureLook({F::failed, {}}).message,
               "Something went wrong while recording. Nothing was saved.");
+    // The settings window has no place for the recordings' folder yet: the text names none.
+    EXPECT_EQ(islandRecordingFailureLook({F::folder, "Movies"}).message,
+              "Give your user write access to that folder, then try again. Nothing was recorded.");
 }
 
 TEST(IslandRecordingCardTest, ResultSummaryFolderAndGifButton) {

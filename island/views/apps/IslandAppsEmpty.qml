@@ -1,5 +1,5 @@
 // The Apps page while nothing is pinned: what the page is for, "Add Apps" to open the picker and,
-// while the desktop's dock keeps favourites, "Add Apps from the Dock" to pin them all.
+// while the desktop keeps favorite apps (GNOME's dash), "Add Favorite Apps" to pin them all.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -55,7 +55,7 @@ Item {
             }
             IslandCapsuleButton {
                 visible: empty.apps !== null && empty.apps.showsDockButton
-                title: qsTr("Add Apps from the Dock")
+                title: qsTr("Add Favorite Apps")
                 onClicked: empty.apps.addDockSuggestions()
             }
         }

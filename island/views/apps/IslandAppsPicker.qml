@@ -2,7 +2,7 @@
 // or the matches of the search, best first) as tiles that add or remove an app on a click, each
 // added one with a check; "Looking for apps…" until the first scan ends, "No Apps Found" when
 // nothing matches; the keyboard's selection is outlined and kept in view. The hint under it says
-// how to use it.
+// how to use it. The list fades at an edge it scrolls past.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 // The content items it gives its controls carry ids and so are made at once, not deferred.
@@ -244,6 +244,41 @@ Item {
                     font.pixelSize: ThemeType.fontSubheadline
                     font.weight: Font.Medium
                 }
+            }
+        }
+    }
+
+    // Fades at a scrolled edge, as the grid has: a row that goes on under the footer shows that
+    // the list scrolls, rather than looking cut.
+    Rectangle {
+        anchors.top: flick.top
+        width: flick.width
+        height: IslandAppsTheme.fade
+        visible: flick.contentY > 4
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: ThemeColours.islandAppsFadeEdge
+            }
+            GradientStop {
+                position: 1
+                color: ThemeColours.islandAppsFadeClear
+            }
+        }
+    }
+    Rectangle {
+        anchors.bottom: flick.bottom
+        width: flick.width
+        height: IslandAppsTheme.fade
+        visible: flick.contentY < flick.contentHeight - flick.height - 4
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: ThemeColours.islandAppsFadeClear
+            }
+            GradientStop {
+                position: 1
+                color: ThemeColours.islandAppsFadeEdge
             }
         }
     }

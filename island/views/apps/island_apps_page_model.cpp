@@ -204,7 +204,7 @@ QString IslandAppsPageModel::searchHelp() const {
 }
 
 QString IslandAppsPageModel::pickerHint() const {
-    return typing() ? appsText("↩ to add or remove · Esc to go back")
+    return typing() ? appsText("Enter to add or remove · Esc to go back")
                     : appsText("Click to add or remove an app");
 }
 

@@ -1,9 +1,9 @@
 #include "island/views/assistant/island_assistant_view_model.h"
 
-#include <QLocale>
 #include <chrono>
 
 #include "assistant/coordinator/island_assistant_glance.h"
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
@@ -67,7 +67,7 @@ QString IslandAssistantViewModel::elapsed() const {
         return {};
     const double seconds =
         std::chrono::duration<double>(model().scheduler().clock().now() - *start).count();
-    return QString::fromStdString(clockDurationText(seconds, QLocale().name().toStdString()));
+    return QString::fromStdString(clockDurationText(seconds, userFormatLocale()));
 }
 
 bool IslandAssistantViewModel::dotBright() const {

@@ -112,8 +112,10 @@ Item {
                 viewModel: root.viewModel.pinButton
                 size: root.viewModel.trailingButtonSize
             }
+            // The gear, where the settings window has a place for the page on show.
             IslandChromeButton {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: root.viewModel.settingsButton.shown
                 viewModel: root.viewModel.settingsButton
                 size: root.viewModel.trailingButtonSize
             }

@@ -2,9 +2,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <cmath>
 
+#include "core/format/format_locale.h"
 #include "island/actions/island_actions.h"
 #include "island/actions/island_assistant_requests.h"
 #include "island/island_model.h"
@@ -84,8 +84,14 @@ IslandBandViewModel::IslandBandViewModel(IslandModel& model, BatteryService& bat
                     [&actions](const SettingsDestination& destination) {
                         if (auto* settings = actions.record().settings())
                             settings->openSettingsAt(destination);
+                    },
+                    [&actions](const SettingsDestination& destination) {
+                        const auto* settings = actions.record().settings();
+                        return settings && settings->hasSettingsAt(destination);
                     })
                     .release();
+    connect(&actions, &IslandActionsObject::recordChanged, settings_,
+            &IslandChromeButtonModel::recheck);
     settings_->setParent(this);
     if (hideFromScreenSharing_) {
         const IslandMetrics& metrics = model_.metrics.get();
@@ -95,7 +101,7 @@ IslandBandViewModel::IslandBandViewModel(IslandModel& model, BatteryService& bat
         screenSharing_->setParent(this);
     }
     batteryButton_ = new IslandBatteryButtonModel(
-        model_, battery_, [] { return QLocale().name().toStdString(); }, this);
+        model_, battery_, [] { return userFormatLocale(); }, this);
     measureBattery();
     auto follow = [this](const auto&) { refresh(); };
     // A battery found or gone after the band was made gains or gives back the reading's room.
@@ -117,7 +123,7 @@ IslandBandViewModel::~IslandBandViewModel() = default;
 
 void IslandBandViewModel::measureBattery() {
     if (battery_.hasAnyBattery())
-        readingWidth_ = batteryReadingWidth(QLocale().name().toStdString());
+        readingWidth_ = batteryReadingWidth(userFormatLocale());
     else
         readingWidth_.reset();
 }

@@ -1,7 +1,6 @@
 #include "island/views/band/island_chrome_button_model.h"
 
-#include <QLocale>
-
+#include "core/format/format_locale.h"
 #include "island/island_model.h"
 #include "island/tools/island_tool_requests.h"
 #include "tools/app_notification_history.h"
@@ -32,6 +31,11 @@ void IslandChromeButtonModel::show(IslandChromeButtonLook look, double stripHeig
     emit lookChanged();
 }
 
+void IslandChromeButtonModel::recheck() {
+    if (recheck_)
+        recheck_();
+}
+
 void IslandChromeButtonModel::click() {
     if (click_)
         click_();
@@ -60,10 +64,9 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::notificationsT
     std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
     auto* self = button.get();
     const auto refresh = [self, &model, &history] {
-        self->show(
-            islandNotificationsTabLook(model.tab.get() == IslandTab::notifications,
-                                       history.get().unreadCount(), QLocale().name().toStdString()),
-            bandHeight(model.metrics.get()));
+        self->show(islandNotificationsTabLook(model.tab.get() == IslandTab::notifications,
+                                              history.get().unreadCount(), userFormatLocale()),
+                   bandHeight(model.metrics.get()));
     };
     refresh();
     self->watches_.push_back(model.tab.subscribe([refresh](IslandTab) { refresh(); }));
@@ -142,13 +145,20 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::settings(
 }
 
 std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::settingsOfPage(
-    IslandModel& model, std::function<void(const SettingsDestination&)> open) {
+    IslandModel& model, std::function<void(const SettingsDestination&)> open,
+    std::function<bool(const SettingsDestination&)> has) {
     std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
     auto* self = button.get();
-    const auto refresh = [self, &model] {
-        self->show(islandSettingsButtonLook(IslandSettingsLink::forPage(model.tab.get())),
-                   bandHeight(model.metrics.get()));
+    const auto refresh = [self, &model, has = std::move(has)] {
+        const IslandSettingsLink link = IslandSettingsLink::forPage(model.tab.get());
+        const bool shown = !has || has(link.destination);
+        const bool shownChanged = shown != self->shown_;
+        self->shown_ = shown;
+        self->show(islandSettingsButtonLook(link), bandHeight(model.metrics.get()));
+        if (shownChanged)
+            emit self->lookChanged();
     };
+    self->recheck_ = refresh;
     refresh();
     self->watches_.push_back(model.tab.subscribe([refresh](IslandTab) { refresh(); }));
     self->watches_.push_back(

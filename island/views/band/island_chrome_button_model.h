@@ -45,6 +45,9 @@ class IslandChromeButtonModel : public QObject {
     Q_PROPERTY(QString badge READ badge NOTIFY lookChanged)
     // The height of the clickable strip the button fills (the band's, or the reach it is given).
     Q_PROPERTY(double stripHeight READ stripHeight NOTIFY lookChanged)
+    // Whether the band shows the button: the gear of a page whose settings place the settings
+    // window does not have yet is left out.
+    Q_PROPERTY(bool shown READ shown NOTIFY lookChanged)
 
 public:
     ~IslandChromeButtonModel() override;
@@ -76,11 +79,15 @@ public:
         IslandSettingsLink link, double reach,
         std::function<void(const SettingsDestination&)> open);
     // The band's gear: leads to the settings place of the page the model shows, and follows the
-    // page and the band's height. `model` outlives it.
+    // page and the band's height; shown only where `has` says the settings window has that place
+    // (empty: everywhere). `model` outlives it.
     static std::unique_ptr<IslandChromeButtonModel> settingsOfPage(
-        IslandModel& model, std::function<void(const SettingsDestination&)> open);
+        IslandModel& model, std::function<void(const SettingsDestination&)> open,
+        std::function<bool(const SettingsDestination&)> has = {});
 
     Q_INVOKABLE void click();
+    // Works out again whether the button is shown (the gear: once the island's links change).
+    void recheck();
 
     const IslandChromeButtonLook& look() const { return look_; }
     QString symbol() const { return QString::fromStdString(look_.symbol); }
@@ -94,6 +101,7 @@ public:
     bool selected() const { return look_.selected; }
     QString badge() const { return QString::fromStdString(look_.badge); }
     double stripHeight() const { return stripHeight_; }
+    bool shown() const { return shown_; }
 
 signals:
     void lookChanged();
@@ -105,7 +113,9 @@ private:
 
     IslandChromeButtonLook look_;
     double stripHeight_ = 0;
+    bool shown_ = true;
     std::function<void()> click_;
+    std::function<void()> recheck_;
     std::vector<Subscription> watches_;
 };
 

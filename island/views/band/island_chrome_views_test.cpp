@@ -122,6 +122,27 @@ TEST_F(IslandChromeViewsTest, TheGearOpensItsLinksDestination) {
     EXPECT_EQ(opened, std::vector<SettingsDestination>{link.destination});
 }
 
+// The band's gear leads only to a place the settings window has: on a page whose place is still
+// to come it is left out, where before it opened a window saying so.
+TEST_F(IslandChromeViewsTest, TheBandsGearShowsOnlyWhereTheSettingsWindowHasThePlace) {
+    bool windowHasAssistant = true;
+    std::vector<SettingsDestination> opened;
+    auto gear = IslandChromeButtonModel::settingsOfPage(
+        model, [&](const SettingsDestination& destination) { opened.push_back(destination); },
+        [&](const SettingsDestination& destination) {
+            return windowHasAssistant && destination.pane == SettingsPane::assistant;
+        });
+    model.show(IslandTab::music);
+    EXPECT_FALSE(gear->shown());
+    model.show(IslandTab::chat);
+    EXPECT_TRUE(gear->shown());
+    gear->click();
+    EXPECT_EQ(opened, (std::vector<SettingsDestination>{{SettingsPane::assistant, std::nullopt}}));
+    windowHasAssistant = false;
+    gear->recheck();
+    EXPECT_FALSE(gear->shown()) << "asked again once the island's links change";
+}
+
 TEST_F(IslandChromeViewsTest, TheInlineNoticeFollowsTheModel) {
     const IslandNoticeTextContext context{WallTime{}, "en_US", "UTC"};
     IslandInlineNoticeViewModel notice(model, [&] { return context; });

@@ -17,14 +17,31 @@ IslandButton {
     required property var key
     required property IslandCalculatorPageModel calculator
     readonly property int typed: key.typed
+    // The item the key's tip stays inside (the keypad): the island is cut at its outline, so a
+    // tip centred on a key at its edge would be cut too.
+    property Item tipBounds: null
 
     kind: IslandButtonStyle.Rounded
     cornerRadius: IslandCalculatorLook.keyRadius
     Accessible.name: key.name
     Accessible.selected: key.selected
-    ToolTip.visible: hovered
-    ToolTip.text: key.tooltip
     onClicked: calculator.pressKey(key.id)
+
+    ToolTip {
+        id: tip
+
+        // Where the key lies in the bounds, read as the tip opens.
+        property real keyLeft: 0
+
+        parent: button
+        visible: button.hovered && text !== ""
+        text: button.key.tooltip
+        y: -implicitHeight - ThemeMetrics.spacingXs
+        x: button.calculator.tipX(keyLeft, button.width, implicitWidth,
+                                  button.tipBounds === null ? 0 : button.tipBounds.width)
+        onAboutToShow: keyLeft = button.tipBounds === null
+                                 ? 0 : button.mapToItem(button.tipBounds, 0, 0).x
+    }
 
     // A key typed again changes the count and flashes again.
     onTypedChanged: {

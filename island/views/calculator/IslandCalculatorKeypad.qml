@@ -46,6 +46,7 @@ Row {
 
                             key: keyRow.keys[index]
                             calculator: keypad.calculator
+                            tipBounds: keypad
                         }
                     }
                 }

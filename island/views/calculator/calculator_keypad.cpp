@@ -245,7 +245,7 @@ CalculatorKeypadRows calculatorBasicRows(bool showsClear, const std::string& dec
                 localized(kKeypadContext, "Point"), CalculatorCommandKey::point,
                 kCalculatorBasicKeyWidth),
         symbolKey("equals", "equal", localizable("IslandCalculatorKeypad", "Equals"),
-                  localizable("IslandCalculatorKeypad", "Equals (or press Return)"), S::operation,
+                  localizable("IslandCalculatorKeypad", "Equals (or press Enter)"), S::operation,
                   CalculatorCommandKey::equals),
     };
     return rows;

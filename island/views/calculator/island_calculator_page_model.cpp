@@ -165,8 +165,17 @@ QString IslandCalculatorPageModel::chipTooltip() const {
                       "type. Click to try again."));
     return ui::qtString(
         localized(kPageContext,
-                  "Type into the calculator: digits, + − × ÷, Return for =, ↑ for the last "
+                  "Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last "
                   "calculation"));
+}
+
+double IslandCalculatorPageModel::tipX(double keyLeft, double keyWidth, double tipWidth,
+                                       double boundsWidth) const {
+    const double centred = (keyWidth - tipWidth) / 2;
+    if (boundsWidth <= 0)
+        return centred;
+    // The trailing edge first, then the leading one, which wins for a tip wider than the keypad.
+    return std::max(-keyLeft, std::min(centred, boundsWidth - keyLeft - tipWidth));
 }
 
 bool IslandCalculatorPageModel::insertEnabled() const {
@@ -177,9 +186,10 @@ QString IslandCalculatorPageModel::insertTooltip() const {
     const auto& front = calculator_.frontApp.get();
     if (!front || front->name.empty())
         return ui::qtString(
-            localized(kPageContext, "Type the result into the app you're working in (Ctrl↩)"));
-    return ui::qtString(fmt::format(
-        fmt::runtime(localized(kPageContext, "Type the result into {} (Ctrl↩)")), front->name));
+            localized(kPageContext, "Type the result into the app you're working in (Ctrl+Enter)"));
+    return ui::qtString(
+        fmt::format(fmt::runtime(localized(kPageContext, "Type the result into {} (Ctrl+Enter)")),
+                    front->name));
 }
 
 bool IslandCalculatorPageModel::clearEnabled() const {

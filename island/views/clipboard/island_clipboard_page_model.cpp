@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QPointF>
 #include <QUrl>
@@ -14,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
@@ -233,8 +233,7 @@ QVariantList IslandClipboardPageModel::clips() const {
 
 QVariantMap IslandClipboardPageModel::cardOf(const Clip& clip) const {
     const auto now = timers_.clock().now();
-    const QString age =
-        clipPageQt(clipRelativeAgeText(clip.lastCopiedAt, now, QLocale().name().toStdString()));
+    const QString age = clipPageQt(clipRelativeAgeText(clip.lastCopiedAt, now, userFormatLocale()));
     const QString kindTitle = clipPageQt(clipKindTitle(clip.kind, clipPageFileCount(clip)));
     QVariantMap card{
         {"id", clipPageQt(clip.id.toString())},

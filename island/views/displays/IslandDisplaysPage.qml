@@ -77,6 +77,43 @@ Item {
             }
         }
 
+        // No display listed: the cards' room says so.
+        Column {
+            visible: displaysPage.displays !== null && displaysPage.displays.emptyTitle !== ""
+            width: cardsArea.width
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: IslandBatteryLook.emptyGap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: visible ? displaysPage.displays.emptyTitle : ""
+            Accessible.description: visible ? displaysPage.displays.emptyMessage : ""
+
+            SymbolIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                symbol: "display"
+                size: IslandBatteryLook.emptySymbolFont
+                weight: Font.Medium
+                color: IslandBatteryLook.emptySymbol
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: displaysPage.displays ? displaysPage.displays.emptyTitle : ""
+                textFormat: Text.PlainText
+                font.pixelSize: IslandBatteryLook.emptyTitleFont
+                font.weight: Font.DemiBold
+                color: IslandBatteryLook.emptyTitle
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: displaysPage.displays ? displaysPage.displays.emptyMessage : ""
+                textFormat: Text.PlainText
+                font.pixelSize: IslandBatteryLook.emptyTextFont
+                color: IslandBatteryLook.emptyText
+            }
+        }
+
         IslandDisplaysSideColumn {
             anchors.right: parent.right
             width: IslandDisplaysLook.sideColumnWidth

@@ -63,7 +63,9 @@ void IslandDisplaysPageModel::rebuild() {
         row[QStringLiteral("percent")] = QString::fromStdString(
             hasLevel ? formatPercent(static_cast<int>(std::lround(level * 100)), locale_())
                      : std::string("\u2014"));
-        row[QStringLiteral("dimmed")] = display.control == DisplayBrightnessControl::dimming;
+        // A shade at full brightness dims nothing: the tag shows only below 100 %.
+        row[QStringLiteral("dimmed")] = display.control == DisplayBrightnessControl::dimming &&
+                                        hasLevel && std::lround(level * 100) < 100;
         row[QStringLiteral("settable")] = display.control.has_value();
         row[QStringLiteral("refused")] = refusal.has_value();
         row[QStringLiteral("turnOffHelp")] = QString::fromStdString(
@@ -87,6 +89,21 @@ void IslandDisplaysPageModel::rebuild() {
         adjustable_.push_back(adjustable);
     }
     Q_EMIT changed();
+}
+
+QString IslandDisplaysPageModel::emptyTitle() const {
+    if (!rows_.isEmpty())
+        return {};
+    return QString::fromStdString(localized("IslandDisplaysPage", "No Displays Found"));
+}
+
+QString IslandDisplaysPageModel::emptyMessage() const {
+    if (!rows_.isEmpty())
+        return {};
+    return QString::fromStdString(
+        localized("IslandDisplaysPage",
+                  "The desktop lists no display Korvane can show. Displays appear here once "
+                  "they're connected."));
 }
 
 std::optional<std::uint32_t> IslandDisplaysPageModel::idOf(int row) const {

@@ -38,6 +38,10 @@ class IslandDisplaysPageModel : public QObject {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
+    // What the page says in place of the cards while the desktop lists no display; empty while
+    // it lists one.
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
+    Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
 
 public:
     // `locale` gives the locale percentages are written in ("de_CH").
@@ -48,6 +52,8 @@ public:
     QVariantList rows() const { return rows_; }
     bool empty() const { return rows_.isEmpty(); }
     int count() const { return static_cast<int>(rows_.size()); }
+    QString emptyTitle() const;
+    QString emptyMessage() const;
 
     // Sets the brightness of the display of row `row` to `level`; nothing for a row without a
     // control.

@@ -48,6 +48,9 @@ protected:
 
 TEST_F(IslandDisplaysPageModelTest, RowsFollowTheServicesDisplays) {
     EXPECT_TRUE(page.empty());
+    // Without a display the page says so, where it showed only the side column.
+    EXPECT_EQ(page.emptyTitle(), "No Displays Found");
+    EXPECT_FALSE(page.emptyMessage().isEmpty());
     displays.displays.set(
         {shownDisplay(1, "DELL U2720Q", 0.5), shownDisplay(2, "HDMI-1", std::nullopt)});
     ASSERT_EQ(page.rows().size(), 2);
@@ -61,6 +64,8 @@ TEST_F(IslandDisplaysPageModelTest, RowsFollowTheServicesDisplays) {
     EXPECT_FALSE(row(1).value("adjustable").toBool());
     EXPECT_FALSE(row(1).value("hasLevel").toBool());
     EXPECT_EQ(row(1).value("percent").toString(), "\u2014");
+    EXPECT_EQ(page.emptyTitle(), "");
+    EXPECT_EQ(page.emptyMessage(), "");
 }
 
 TEST_F(IslandDisplaysPageModelTest, MovingABarAsksForThatDisplaysLevel) {
@@ -92,6 +97,7 @@ TEST_F(IslandDisplaysPageModelTest, CardsTellWhatCanBeSetAndWhyADisplayStaysOn) 
     displays.displays.set({shownDisplay(1, "Only", 0.5), mirror});
     EXPECT_TRUE(row(0).value("dimmed").toBool());
     EXPECT_TRUE(row(0).value("settable").toBool());
+    EXPECT_FALSE(row(1).value("dimmed").toBool()) << "no shade";
     EXPECT_TRUE(row(1).value("hasLevel").toBool());
     EXPECT_FALSE(row(1).value("adjustable").toBool());
     EXPECT_FALSE(row(1).value("settable").toBool());
@@ -112,6 +118,19 @@ TEST_F(IslandDisplaysPageModelTest, CardsTellWhatCanBeSetAndWhyADisplayStaysOn) 
               "The only display that's on can't be turned off.");
     EXPECT_EQ(row(1).value("detail").toString(), "Off");
     EXPECT_EQ(row(1).value("turnOnName").toString(), "Turn On Second");
+}
+
+// A shade dims only below full brightness: at 100 % (or what rounds to it) the card says nothing
+// of dimming.
+TEST_F(IslandDisplaysPageModelTest, ADisplayIsDimmedOnlyBelowFullBrightness) {
+    const struct {
+        double level;
+        bool dimmed;
+    } cases[] = {{1.0, false}, {0.996, false}, {0.99, true}, {0.3, true}};
+    for (const auto& c : cases) {
+        displays.displays.set({shownDisplay(1, "Only", c.level)});
+        EXPECT_EQ(row(0).value("dimmed").toBool(), c.dimmed) << c.level;
+    }
 }
 
 TEST_F(IslandDisplaysPageModelTest, TheKeepOffQuestionShowsOnlyOnItsDisplaysCard) {

@@ -1,7 +1,6 @@
 #include "island/views/downloads/island_download_activity_model.h"
 
-#include <QLocale>
-
+#include "core/format/format_locale.h"
 #include "island/views/downloads/download_activity_texts.h"
 #include "tools/downloads/downloads_service.h"
 
@@ -9,7 +8,7 @@ namespace korvane {
 namespace {
 
 std::string activityLocale() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 }  // namespace

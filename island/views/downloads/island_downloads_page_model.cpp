@@ -5,13 +5,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QUrl>
 #include <QVariantMap>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "core/format/format_locale.h"
 #include "core/format/list_text.h"
 #include "core/localized.h"
 #include "core/format/number_text.h"
@@ -45,7 +45,7 @@ QString q(const std::string& text) {
 }
 
 std::string localeName() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 std::vector<std::string> namesOf(const std::vector<PageFolder>& folders) {
@@ -167,11 +167,12 @@ void IslandDownloadsPageModel::refresh() {
             names));
         cardMessage_ =
             q(allMissing ? localized("IslandDownloadsPage",
-                                     "The folder may have been moved, renamed or ejected. "
-                                     "Choose the folders to watch in Settings \u25b8 Island.")
+                                     "It isn't there yet, or was moved, renamed or ejected: "
+                                     "Korvane shows it once it's there. Choose the folders to "
+                                     "watch in Settings \u25b8 Downloads.")
                          : localized("IslandDownloadsPage",
                                      "Korvane isn't allowed to read it. Choose the folders to "
-                                     "watch in Settings \u25b8 Island."));
+                                     "watch in Settings \u25b8 Downloads."));
         cardButton_ = q(localized("IslandDownloadsPage", "Settings\u2026"));
     };
 

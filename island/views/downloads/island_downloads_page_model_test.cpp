@@ -94,6 +94,9 @@ TEST_F(IslandDownloadsPageModelTest, ChoosesItsScreenFromTheSwitchTheLookAndTheF
     EXPECT_EQ(page.screen(), P::NotAllowedScreen);
     EXPECT_EQ(page.cardSymbol(), "questionmark.folder");
     EXPECT_EQ(page.cardTitle(), "Can't find Downloads and Desktop");
+    // The place it names is one the settings window has, where its Settings… button leads.
+    EXPECT_TRUE(page.cardMessage().endsWith("Choose the folders to watch in Settings \u25b8 Downloads."))
+        << page.cardMessage().toStdString();
     downloads.access.set(
         {{"/home/ana/Downloads", Access::missing}, {"/home/ana/Desktop", Access::denied}});
     EXPECT_EQ(page.cardSymbol(), "lock.fill");

@@ -199,8 +199,8 @@ QString IslandEmojiPageModel::footerName() const {
 }
 
 QString IslandEmojiPageModel::footerHint() const {
-    return typing() ? emojiText("↩ to insert · ⇧↩ to add more · Ctrl+C to copy")
-                    : emojiText("Click to insert · ⇧-click to add more · Alt-click to copy");
+    return typing() ? emojiText("Enter to insert · Shift+Enter to add more · Ctrl+C to copy")
+                    : emojiText("Click to insert · Shift-click to add more · Alt-click to copy");
 }
 
 IslandEmojiGridGeometry IslandEmojiPageModel::geometry() const {

@@ -77,11 +77,11 @@ TEST_F(IslandEmojiPageModelTest, TheSearchFieldShowsTheKeyboardState) {
     EXPECT_EQ(page.placeholder(), "Click to Search");
     EXPECT_FALSE(page.showsClear());
     EXPECT_TRUE(page.searchHelp().startsWith("Click, then type"));
-    EXPECT_EQ(page.footerHint(), "Click to insert · ⇧-click to add more · Alt-click to copy");
+    EXPECT_EQ(page.footerHint(), "Click to insert · Shift-click to add more · Alt-click to copy");
     page.requestTyping();
     EXPECT_TRUE(page.typing());
     EXPECT_EQ(page.placeholder(), "Type to Search");
-    EXPECT_EQ(page.footerHint(), "↩ to insert · ⇧↩ to add more · Ctrl+C to copy");
+    EXPECT_EQ(page.footerHint(), "Enter to insert · Shift+Enter to add more · Ctrl+C to copy");
     picker.setQuery("smiley");
     EXPECT_EQ(page.placeholder(), "");
     EXPECT_TRUE(page.showsClear());

@@ -86,6 +86,8 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Nothing playing")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: IslandLockScreenTheme.songTextColor
             font.pixelSize: IslandLockScreenTheme.songText
             font.weight: Font.DemiBold

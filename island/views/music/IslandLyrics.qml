@@ -70,6 +70,8 @@ Item {
         id: lines
 
         anchors.fill: parent
+        // The lines keep clear of the reload button in the corner, never running under it.
+        anchors.rightMargin: reloadButton.visible ? reloadButton.width + ThemeMetrics.spacingS : 0
         visible: area.lyrics.state === IslandLyricsModel.Synced
         clip: true
 
@@ -135,6 +137,8 @@ Item {
     }
 
     IslandRoundButton {
+        id: reloadButton
+
         anchors.top: parent.top
         anchors.right: parent.right
         visible: area.lyrics.enabled

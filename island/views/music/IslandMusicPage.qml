@@ -35,6 +35,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Nothing playing")
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.pixelSize: IslandMusicTheme.idleFont
             font.weight: Font.DemiBold
             color: ThemeColours.islandMusicIdleText

@@ -55,12 +55,22 @@ bool IslandLyricsModel::enabled() const {
 }
 
 QString IslandLyricsModel::consentNotice() const {
-    return QString::fromStdString(fmt::format(
+    std::string notice = fmt::format(
         fmt::runtime(localized("IslandLyrics",
                                "Lyrics are looked up on {}, a free lyrics website. It sees the "
                                "song's name, artist, album and length, and which version of "
                                "Korvane is asking, and nothing else.")),
-        service_ ? service_->lyricsWebsite() : std::string("lrclib.net")));
+        service_ ? service_->lyricsWebsite() : std::string("lrclib.net"));
+    // The page names every host the music tools ask: covers, too, go out for songs whose player
+    // shows none.
+    if (const auto covers = service_ ? service_->artworkWebsite() : std::nullopt)
+        notice += " " + fmt::format(fmt::runtime(localized(
+                                        "IslandLyrics",
+                                        "Covers of songs that come without one are looked up on "
+                                        "{}, which sees the song's title and artist and your "
+                                        "region.")),
+                                    *covers);
+    return QString::fromStdString(notice);
 }
 
 double IslandLyricsModel::columnOffset(int current) {

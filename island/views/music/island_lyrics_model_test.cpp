@@ -39,6 +39,10 @@ TEST_F(IslandLyricsModelTest, AsksForTheLyricsWhenShownAndWhenTheSongChanges) {
 
     EXPECT_EQ(model.state(), State::Consent);
     EXPECT_NE(model.consentNotice().indexOf("lyrics.example"), -1);
+    EXPECT_EQ(model.consentNotice().indexOf("covers.example"), -1) << "no cover look-ups, no host";
+    service.artworkHost = "covers.example";
+    EXPECT_NE(model.consentNotice().indexOf("covers.example"), -1)
+        << "every host the page's songs are sent to is named";
     model.showLyrics();
     EXPECT_TRUE(model.enabled());
     model.reload();

@@ -1,7 +1,8 @@
 // Another program's notification mirrored in the island: its icon (or a badge), the sender, and
 // the title, subtitle and body, each line set right to left where its own text reads so. A close
 // button fades in over the top trailing corner while the pointer is on the card. A different
-// notification cross-fades in; new texts for the same one update in place.
+// notification cross-fades in; new texts for the same one update in place. A screen reader finds
+// each text line under the notice's button.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -85,6 +86,8 @@ Item {
                     height: IslandNoticeViewLook.senderHeight
                     text: card.notice.appName
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.senderOpacity)
                     font.pixelSize: IslandNoticeViewLook.senderFontSize
                     font.weight: Font.DemiBold
@@ -96,6 +99,8 @@ Item {
                     visible: text !== ""
                     text: card.notice.title
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: ThemeColours.islandText
                     font.pixelSize: IslandNoticeViewLook.titleFontSize
                     font.weight: Font.DemiBold
@@ -110,6 +115,8 @@ Item {
                     visible: text !== ""
                     text: card.notice.subtitle
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.subtitleOpacity)
                     font.pixelSize: IslandNoticeViewLook.cardLineFontSize
                     font.weight: Font.DemiBold
@@ -123,6 +130,8 @@ Item {
                     visible: card.notice.bodyLines > 0
                     text: card.notice.body
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     color: ThemeColours.withAlpha(ThemeColours.islandText, IslandNoticeViewLook.bodyOpacity)
                     font.pixelSize: IslandNoticeViewLook.cardLineFontSize
                     horizontalAlignment: card.notice.bodyRightToLeft ? Text.AlignRight

@@ -1,13 +1,12 @@
 #include "island/views/notices/island_inline_notice_view_model.h"
 
-#include <QLocale>
-
+#include "core/format/format_locale.h"
 #include "island/island_model.h"
 
 namespace korvane {
 
 IslandNoticeTextContext IslandInlineNoticeViewModel::currentTextContext() {
-    return {std::chrono::system_clock::now(), QLocale().name().toStdString(), {}};
+    return {std::chrono::system_clock::now(), userFormatLocale(), {}};
 }
 
 IslandInlineNoticeViewModel::IslandInlineNoticeViewModel(std::optional<IslandNotice> notice,

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "core/text/unicode_text.h"
@@ -29,7 +30,7 @@ QColor whiteAt(double alpha) {
 }
 
 std::string interfaceLocale() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 // The percentage of a level, rounded with halves away from zero; 0 for a level that is no number.

@@ -1,7 +1,7 @@
 // The island's Notifications page: the programs that sent the mirrored notifications beside the
 // chosen program's notifications, with the list's unread count, Mark All as Read and Clear (Clear
 // All, once pressed, for 4 seconds); or, with nothing mirrored yet, a card saying that the list
-// lasts until Korvane quits.
+// lasts until Korvane quits; or, while the mirror is off, a card saying so with Turn On.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 // The content items it gives its controls carry ids and so are made at once, not deferred.
@@ -18,6 +18,7 @@ Item {
     property var viewModel
     readonly property IslandNotificationsPageModel notifications: viewModel ? viewModel.notifications
                                                                             : null
+    readonly property bool mirrorOff: notifications !== null && notifications.mirrorOff
 
     implicitWidth: 784
     implicitHeight: 300
@@ -41,7 +42,7 @@ Item {
 
     PageCard {
         anchors.fill: parent
-        visible: page.notifications === null || page.notifications.empty
+        visible: page.notifications === null || page.notifications.empty || page.mirrorOff
 
         Column {
             anchors.centerIn: parent
@@ -58,7 +59,10 @@ Item {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("No Notifications")
+                text: page.mirrorOff ? qsTr("Notifications at the Top of the Screen Are Off")
+                                     : qsTr("No Notifications")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: ThemeColours.islandText
                 font.pixelSize: ThemeType.fontBody
                 font.weight: Font.DemiBold
@@ -66,17 +70,28 @@ Item {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Notifications that come to the top of the screen are listed here until Korvane quits.")
+                text: page.mirrorOff
+                      ? qsTr("Turn them on to see your apps' notifications at the top of the screen and find them here until Korvane quits. They are read on this computer and never sent.")
+                      : qsTr("Notifications that come to the top of the screen are listed here until Korvane quits.")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 font.pixelSize: ThemeType.fontCallout
                 wrapMode: Text.Wrap
+            }
+            IslandCapsuleButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: page.mirrorOff
+                title: qsTr("Turn On")
+                symbol: "bell.badge"
+                onClicked: page.notifications.turnMirrorOn()
             }
         }
     }
 
     Row {
         anchors.fill: parent
-        visible: page.notifications !== null && !page.notifications.empty
+        visible: page.notifications !== null && !page.notifications.empty && !page.mirrorOff
         spacing: IslandNotificationsLook.columnGap
 
         PageCard {

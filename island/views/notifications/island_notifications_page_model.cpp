@@ -53,6 +53,28 @@ IslandNotificationsPageModel::IslandNotificationsPageModel(AppNotificationServic
 
 IslandNotificationsPageModel::~IslandNotificationsPageModel() = default;
 
+void IslandNotificationsPageModel::offerMirrorSwitch(Setting<bool>& enabled,
+                                                     Setting<bool>& keepsList) {
+    mirrorEnabled_ = &enabled;
+    mirrorKeepsList_ = &keepsList;
+    mirrorWatches_.clear();
+    mirrorWatches_.push_back(enabled.subscribe([this](bool) { emit changed(); }, false));
+    mirrorWatches_.push_back(keepsList.subscribe([this](bool) { emit changed(); }, false));
+    emit changed();
+}
+
+bool IslandNotificationsPageModel::mirrorOff() const {
+    return mirrorEnabled_ && !mirrorEnabled_->get();
+}
+
+void IslandNotificationsPageModel::turnMirrorOn() {
+    if (!mirrorEnabled_)
+        return;
+    // The list first: the mirror, once on, keeps what it shows from the first notification.
+    mirrorKeepsList_->set(true);
+    mirrorEnabled_->set(true);
+}
+
 std::optional<std::string> IslandNotificationsPageModel::shownApp() const {
     if (!app_)
         return std::nullopt;

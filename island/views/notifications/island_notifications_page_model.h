@@ -5,7 +5,9 @@
 // their counts, the chosen program's notifications as rows, the title and unread count of the
 // list, Mark All as Read, and Clear with its Clear All confirmation that goes after 4 seconds.
 // Every edit goes through the mirror service, so the band's badge follows at once. The choice of
-// program is kept while its program has no notification, and shows All meanwhile. Main thread.
+// program is kept while its program has no notification, and shows All meanwhile. While the mirror
+// is off the page says so and offers to turn it on (the settings window has no Island pane yet).
+// Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -15,9 +17,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/time/clock.h"
 #include "core/observable.h"
+#include "settings/storage/setting.h"
 
 namespace korvane {
 
@@ -30,6 +34,8 @@ class IslandNotificationsPageModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's content view model")
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    // The mirror is off: the page offers Turn On in place of the list.
+    Q_PROPERTY(bool mirrorOff READ mirrorOff NOTIFY changed)
     // Each entry: name, icon (a file URL or empty), symbol, count (the text), unread (shown as a
     // blue capsule), selected, accessibleValue; the first is All.
     Q_PROPERTY(QVariantList apps READ apps NOTIFY changed)
@@ -59,6 +65,13 @@ public:
                                  QObject* parent = nullptr);
     ~IslandNotificationsPageModel() override;
 
+    // The mirror's two settings (showing notifications at the top of the screen, keeping their
+    // list), which the page shows and turns on; both outlive the model. Without them the page
+    // takes the mirror as on.
+    void offerMirrorSwitch(Setting<bool>& enabled, Setting<bool>& keepsList);
+    // Turns the mirror on with its list.
+    Q_INVOKABLE void turnMirrorOn();
+
     // Index 0 is All, then the programs in the order `apps` lists them.
     Q_INVOKABLE void selectApp(int index);
     Q_INVOKABLE void open(const QString& id);
@@ -71,6 +84,7 @@ public:
     Q_INVOKABLE void clearAll();
 
     bool empty() const;
+    bool mirrorOff() const;
     QVariantList apps() const;
     QString title() const;
     QString unreadText() const;
@@ -96,6 +110,9 @@ private:
     bool confirmingClear_ = false;
     Subscription confirmationEnd_;
     Subscription historyWatch_;
+    Setting<bool>* mirrorEnabled_ = nullptr;
+    Setting<bool>* mirrorKeepsList_ = nullptr;
+    std::vector<Subscription> mirrorWatches_;
 };
 
 }  // namespace korvane

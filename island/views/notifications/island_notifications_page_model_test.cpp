@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "tools/app_notification_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
@@ -156,6 +157,27 @@ TEST(IslandNotificationsPageModelTest, AProgramsUnreadCountIsShownInFull) {
         rig.sent(std::to_string(i), "Mail", "Hello");
     EXPECT_EQ(rig.app(1)["count"], "150");
     EXPECT_EQ(rig.app(1)["unread"], true);
+}
+
+// The mirror is off by default and the settings window has no Island pane: the page says so and
+// turns it on, its list with it.
+TEST(IslandNotificationsPageModelTest, WhileTheMirrorIsOffThePageTurnsItOn) {
+    PageRig rig;
+    EXPECT_FALSE(rig.page.mirrorOff()) << "without the settings the mirror counts as on";
+    platform::DefaultsDomainSim defaults{"test"};
+    Setting<bool> enabled{defaults, "islandAppNotificationsEnabled", false};
+    Setting<bool> keepsList{defaults, "islandAppNotificationsKeepList", false};
+    rig.page.offerMirrorSwitch(enabled, keepsList);
+    EXPECT_TRUE(rig.page.mirrorOff());
+    int changes = 0;
+    QObject::connect(&rig.page, &IslandNotificationsPageModel::changed, [&] { ++changes; });
+    rig.page.turnMirrorOn();
+    EXPECT_TRUE(enabled.get());
+    EXPECT_TRUE(keepsList.get()) << "a mirror turned on here lists what it shows";
+    EXPECT_FALSE(rig.page.mirrorOff());
+    EXPECT_GE(changes, 1) << "the page redraws without the switch";
+    enabled.set(false);
+    EXPECT_TRUE(rig.page.mirrorOff()) << "turned off elsewhere, the page offers it again";
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: -ThemeMetrics.spacingXs
                         anchors.verticalCenter: parent.verticalCenter
+                        visible: menu.record.settingsShown
                         title: menu.record.settingsTitle
                         onClicked: menu.record.openRecordingSettings()
                     }

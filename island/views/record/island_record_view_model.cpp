@@ -1,8 +1,8 @@
 #include "island/views/record/island_record_view_model.h"
 
-#include <QLocale>
 #include <chrono>
 
+#include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
@@ -56,6 +56,7 @@ IslandRecordViewModel::IslandRecordViewModel(IslandModel& model, ScreenRecording
             watches_.push_back(
                 recordingOptionSetting(*settings_, toggle.option).subscribe(flipped));
     }
+    connect(&actions, &IslandActionsObject::recordChanged, this, [this] { emit lookChanged(); });
     follow();
 }
 
@@ -102,7 +103,7 @@ void IslandRecordViewModel::scheduleClock() {
 
 void IslandRecordViewModel::redraw() {
     IslandRecordButtonLook look = islandRecordButtonLook(status(), model().scheduler().clock().now(),
-                                                         QLocale().name().toStdString());
+                                                         userFormatLocale());
     if (look == look_)
         return;
     look_ = std::move(look);
@@ -170,6 +171,11 @@ QList<IslandToggleRow> IslandRecordViewModel::toggles() const {
             .value = QString::fromStdString(islandRecordingToggleValue(on))});
     }
     return toggles;
+}
+
+bool IslandRecordViewModel::settingsShown() const {
+    const IslandSettingsRequests* settings = actions().record().settings();
+    return settings && settings->hasSettingsAt(islandRecordSettingsLink().destination);
 }
 
 QString IslandRecordViewModel::settingsTitle() const {

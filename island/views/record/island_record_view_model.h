@@ -55,6 +55,8 @@ private:
     Q_PROPERTY(QList<korvane::IslandTileRow> modeTiles READ modeTiles CONSTANT)
     Q_PROPERTY(QList<korvane::IslandToggleRow> toggles READ toggles NOTIFY togglesChanged)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
+    // The settings link is offered only where the settings window has its place.
+    Q_PROPERTY(bool settingsShown READ settingsShown NOTIFY lookChanged)
 
 public:
     // The model, the actions and (when given) the service and the settings outlive the view
@@ -79,6 +81,7 @@ public:
     QList<IslandTileRow> modeTiles() const;
     QList<IslandToggleRow> toggles() const;
     QString settingsTitle() const;
+    bool settingsShown() const;
 
     // The recording card, placed as the menu is (placeMenu): its top-left at (originX, originY)
     // in the window, over an area `width` x `height`.

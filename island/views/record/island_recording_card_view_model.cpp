@@ -1,10 +1,10 @@
 #include "island/views/record/island_recording_card_view_model.h"
 
-#include <QLocale>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/capture/island_recording_actions.h"
@@ -127,7 +127,7 @@ void IslandRecordingCardViewModel::schedule() {
 }
 
 void IslandRecordingCardViewModel::redraw() {
-    const std::string locale = QLocale().name().toStdString();
+    const std::string locale = userFormatLocale();
     const WallTime now = model_.scheduler().clock().now();
     ScreenRecordingService::Status status;
     std::optional<ScreenRecordingPreview> preview;

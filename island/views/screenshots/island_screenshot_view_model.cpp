@@ -1,7 +1,6 @@
 #include "island/views/screenshots/island_screenshot_view_model.h"
 
-#include <QLocale>
-
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/capture/island_screenshot_actions.h"
@@ -21,7 +20,7 @@ QString screenshotButtonText(std::string_view text) {
 }
 
 std::string screenshotLocale() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 }  // namespace

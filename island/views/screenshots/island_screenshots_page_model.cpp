@@ -1,12 +1,12 @@
 #include "island/views/screenshots/island_screenshots_page_model.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "capture/screenshots/screenshot_service.h"
 #include "core/format/clock_time_text.h"
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/capture/island_screenshot_actions.h"
 #include "island/island_model.h"
@@ -107,7 +107,7 @@ QVariantList IslandScreenshotsPageModel::records() const {
     QVariantList records;
     if (!screenshots_)
         return records;
-    const std::string locale = QLocale().name().toStdString();
+    const std::string locale = userFormatLocale();
     for (const ScreenshotRecord& record : screenshots_->shelf.get().records)
         records.append(QVariantMap{
             {"id", QString::fromStdString(record.id.toString())},

@@ -18,7 +18,7 @@ Item {
     width: viewModel.windowWidth
     height: viewModel.windowHeight
     // It mirrors the island, whose own controls a screen reader finds; only a strip of its own
-    // (the song's) names itself.
+    // (the song's, the timer's) names itself, and only while the island is not open over it.
 
     component ShapeMotion: NumberAnimation {
         duration: root.viewModel.springDuration

@@ -1,8 +1,8 @@
 #include "island/views/shell/island_content_view_model.h"
 
-#include <QLocale>
 #include <array>
 
+#include "core/format/format_locale.h"
 #include "island/island_model.h"
 #include "island/pages/island_page_route.h"
 #include "island/tools/island_tool.h"
@@ -78,11 +78,11 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
     }
     if (pages.calculator) {
         calculator_ = std::make_unique<IslandCalculatorPageModel>(
-            *pages.calculator, model_.scheduler(), [] { return QLocale().name().toStdString(); });
+            *pages.calculator, model_.scheduler(), [] { return userFormatLocale(); });
     }
     if (pages.timer) {
         timer_ = pages.timer;
-        timerPage_ = std::make_unique<IslandTimerPageModel>(*pages.timer);
+        timerPage_ = std::make_unique<IslandTimerPageModel>(*pages.timer, pages.timerKeyboard);
     }
     if (pages.emoji)
         emoji_ = std::make_unique<IslandEmojiPageModel>(*pages.emoji);
@@ -117,14 +117,13 @@ void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Schedule
 }
 
 void IslandContentViewModel::showBatteryOf(BatteryService& battery) {
-    battery_ = std::make_unique<IslandBatteryPageModel>(
-        battery, [] { return QLocale().name().toStdString(); });
+    battery_ = std::make_unique<IslandBatteryPageModel>(battery, [] { return userFormatLocale(); });
     Q_EMIT batteryChanged();
 }
 
 void IslandContentViewModel::showDisplaysOf(DisplaysService& displays) {
-    displays_ = std::make_unique<IslandDisplaysPageModel>(
-        displays, actions_, [] { return QLocale().name().toStdString(); });
+    displays_ = std::make_unique<IslandDisplaysPageModel>(displays, actions_,
+                                                          [] { return userFormatLocale(); });
     Q_EMIT displaysChanged();
 }
 

@@ -54,6 +54,7 @@ class NowPlayingService;
 class Scheduler;
 class ScreenshotService;
 namespace platform {
+class CalculatorKeyboardCapturing;
 class OutputVolume;
 }
 class IslandSystemMonitorPageModel;
@@ -79,6 +80,9 @@ struct IslandContentPages {
     CapturingCalculatorService* calculator = nullptr;
     // None: the Timer page shows nothing.
     IslandTimerViewModel* timer = nullptr;
+    // The keyboard the Timer page takes while a number is typed into its dial; none: numbers are
+    // only turned.
+    platform::CalculatorKeyboardCapturing* timerKeyboard = nullptr;
     // None: the Emoji page shows nothing.
     PickingEmojiService* emoji = nullptr;
 };

@@ -6,10 +6,23 @@
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/shell/island_module_view.h"
+#include "island/island_model.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
+#include "island/views/timer/island_timer_view_model.h"
 #include "ui/motion/spring_easing.h"
 
 namespace korvane {
+
+// The timer's view model needs an island model (for the selected page and the metrics) and an
+// actions record; the drawn ridud's strip presses nothing, so both are its own.
+struct IslandStandInRidudViewModel::CarriedTimer {
+    CarriedTimer(const IslandMetrics& metrics, TimerService& timer, Scheduler& scheduler)
+        : model(metrics, scheduler), view(model, timer, actions) {}
+    IslandModel model;
+    IslandActionsObject actions;
+    IslandTimerViewModel view;
+};
 
 IslandStandInRidudViewModel::IslandStandInRidudViewModel(const IslandMetrics& metrics,
                                                          Activity activity, QObject* parent)
@@ -38,12 +51,22 @@ void IslandStandInRidudViewModel::carryMicrophone(
     emit lookChanged();
 }
 
+void IslandStandInRidudViewModel::carryTimer(TimerService& timer, Scheduler& scheduler) {
+    timer_ = std::make_unique<CarriedTimer>(metrics_, timer, scheduler);
+    emit lookChanged();
+}
+
+IslandTimerViewModel* IslandStandInRidudViewModel::timer() const {
+    return timer_ ? &timer_->view : nullptr;
+}
+
 QUrl IslandStandInRidudViewModel::stripSource() const {
     if (!look_.strip)
         return {};
     const bool carried = (*look_.strip == IslandStripContent::song && song_) ||
                          (*look_.strip == IslandStripContent::keyboardLock && keyboardLockStrip_) ||
-                         (*look_.strip == IslandStripContent::microphoneMuted && microphoneStrip_);
+                         (*look_.strip == IslandStripContent::microphoneMuted && microphoneStrip_) ||
+                         (*look_.strip == IslandStripContent::timer && timer_);
     return carried ? islandModuleView(islandStripView(*look_.strip).view) : QUrl();
 }
 
@@ -55,9 +78,11 @@ IslandStandInLook IslandStandInRidudViewModel::currentLook() const {
 
 void IslandStandInRidudViewModel::refresh() {
     IslandStandInLook look = currentLook();
-    if (look == look_)
+    const bool covered = activity_.islandOpen && activity_.islandOpen();
+    if (look == look_ && covered == covered_)
         return;
     look_ = look;
+    covered_ = covered;
     emit lookChanged();
 }
 

@@ -25,6 +25,9 @@ namespace korvane {
 class IslandKeyboardLockStripModel;
 class IslandMicrophoneStripModel;
 class IslandSongStripModel;
+class IslandTimerViewModel;
+class Scheduler;
+class TimerService;
 
 class IslandStandInRidudViewModel : public QObject {
     Q_OBJECT
@@ -51,7 +54,12 @@ class IslandStandInRidudViewModel : public QObject {
     Q_MOC_INCLUDE("island/views/system_tools/island_keyboard_lock_strip_model.h")
     Q_PROPERTY(korvane::IslandMicrophoneStripModel* microphoneStrip READ microphoneStrip CONSTANT)
     Q_MOC_INCLUDE("island/views/microphone/island_microphone_strip_model.h")
+    Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
+    Q_MOC_INCLUDE("island/views/timer/island_timer_view_model.h")
     Q_PROPERTY(double stripHeight READ stripHeight CONSTANT)
+    // Whether a screen reader reads the strip: not while the island shows over it, with a strip
+    // of its own under the same name.
+    Q_PROPERTY(bool stripRead READ stripRead NOTIFY lookChanged)
     // Around a drawn housing the middle of the strip is the housing: the strip keeps to its ends.
     Q_PROPERTY(bool stripLeading READ stripLeading CONSTANT)
     Q_PROPERTY(int springDuration READ springDuration CONSTANT)
@@ -59,22 +67,28 @@ class IslandStandInRidudViewModel : public QObject {
 
 public:
     // What the drawn ridud carries: the island's activity and whether the island is at the free
-    // position (where it carries nothing). Empty functions: at rest.
+    // position (where it carries nothing). Empty functions: at rest. `islandOpen`: the island
+    // shows over the drawn ridud, whose strip is then hidden under it (empty: never).
     struct Activity {
         std::function<IslandActivity()> read;
         std::function<bool()> freePosition;
+        std::function<bool()> islandOpen = {};
     };
 
     IslandStandInRidudViewModel(const IslandMetrics& metrics, Activity activity,
                                 QObject* parent = nullptr);
     ~IslandStandInRidudViewModel() override;
 
-    // The song strip's model: with one the drawn ridud shows the song strip itself.
+    // The song strip's model: with one the drawn ridud shows the song strip itself. The other
+    // carriers below are given before the view is made.
     void carrySongs(std::unique_ptr<IslandSongStripModel> song);
     // The strips of a locked keyboard and of a muted microphone: with them the drawn ridud shows
     // those strips themselves. Given before the view is made.
     void carryKeyboardLock(std::unique_ptr<IslandKeyboardLockStripModel> strip);
     void carryMicrophone(std::unique_ptr<IslandMicrophoneStripModel> strip);
+    // The timer: the drawn ridud shows its strip, the ring and the time left, over a view model
+    // of its own that ticks on `scheduler`. Both outlive the view model.
+    void carryTimer(TimerService& timer, Scheduler& scheduler);
 
     // Reads the activity again; call after every change of what it reads.
     void refresh();
@@ -91,11 +105,13 @@ public:
     double freeRadius() const { return look_.outline.bottomRadius; }
     bool filled() const { return look_.filled; }
     bool stripShown() const { return look_.strip.has_value(); }
+    bool stripRead() const { return stripShown() && !covered_; }
     QString stripSymbol() const;
     QUrl stripSource() const;
     IslandSongStripModel* song() const { return song_.get(); }
     IslandKeyboardLockStripModel* keyboardLockStrip() const { return keyboardLockStrip_.get(); }
     IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
+    IslandTimerViewModel* timer() const;
     double stripHeight() const { return metrics_.compactSize.height; }
     bool stripLeading() const { return metrics_.isRidudAtTop(); }
     int springDuration() const;
@@ -111,10 +127,13 @@ private:
     Size window_;
     Activity activity_;
     IslandStandInLook look_;
+    bool covered_ = false;
     std::vector<Subscription> subscriptions_;
     std::unique_ptr<IslandSongStripModel> song_;
     std::unique_ptr<IslandKeyboardLockStripModel> keyboardLockStrip_;
     std::unique_ptr<IslandMicrophoneStripModel> microphoneStrip_;
+    struct CarriedTimer;
+    std::unique_ptr<CarriedTimer> timer_;
 };
 
 }  // namespace korvane

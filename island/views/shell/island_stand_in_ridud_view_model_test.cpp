@@ -14,6 +14,8 @@
 #include "tools/music/testing/now_playing_service_sim.h"
 #include "tools/system/testing/keyboard_lock_service_sim.h"
 #include "tools/system/testing/microphone_service_sim.h"
+#include "tools/timer/testing/timer_service_sim.h"
+#include "island/views/timer/island_timer_view_model.h"
 
 namespace korvane {
 namespace {
@@ -132,6 +134,33 @@ TEST(IslandStandInRidudViewModelTest, CarriesTheLockedKeyboardsAndTheMutedMicrop
     viewModel.refresh();
     EXPECT_EQ(viewModel.stripSource(),
               QUrl("qrc:/qt/qml/Korvane/Island/IslandMicrophoneStripSlot.qml"));
+}
+
+// Folded with a timer running, the drawn ridud shows the timer's own strip, its ring and the time
+// left, where it showed only the timer's symbol.
+TEST(IslandStandInRidudViewModelTest, CarriesTheRunningTimersStripWithItsTimeLeft) {
+    IslandActivity activity;
+    bool islandOpen = false;
+    IslandStandInRidudViewModel viewModel(drawnHousingAtTop(),
+                                          {[&activity] { return activity; }, [] { return false; },
+                                           [&islandOpen] { return islandOpen; }});
+    ManualScheduler queue;
+    testing::TimerServiceSim timer;
+    timer.now = queue.now();
+    timer.start(300);
+    activity.timer = TimerStanding::running;
+    viewModel.refresh();
+    EXPECT_EQ(viewModel.stripSource(), QUrl()) << "without its model: the symbol";
+
+    viewModel.carryTimer(timer, queue);
+    EXPECT_EQ(viewModel.stripSource(), QUrl("qrc:/qt/qml/Korvane/Island/IslandTimerStripSlot.qml"));
+    ASSERT_NE(viewModel.timer(), nullptr);
+    EXPECT_EQ(viewModel.timer()->timeText(), "5:00");
+    EXPECT_GT(viewModel.timer()->ringFraction(), 0.99);
+    EXPECT_TRUE(viewModel.stripRead());
+    islandOpen = true;
+    viewModel.refresh();
+    EXPECT_FALSE(viewModel.stripRead()) << "under the open island its own strip is read";
 }
 
 }  // namespace

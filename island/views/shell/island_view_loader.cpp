@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "island/actions/island_actions.h"
+#include "core/observable.h"
 #include "island/island_services.h"
+#include "island/presentation/island_presentation.h"
 #include "island/strip/island_activity_reading.h"
 #include "island/views/controls/look/island_accessibility.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
@@ -84,6 +86,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .screenshot = &services.screenshot,
                                .stopwatch = &services.stopwatch,
                                .timer = &services.timer,
+                               .timerKeyboard = services.timerKeyboard,
                                .systemMonitor = &services.systemMonitor,
                                .clipboard = services.clipboardHistory,
                                .colorPicker = &services.colorPicker,
@@ -113,23 +116,35 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
 
 bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
                                 const IslandMetrics& metrics, const IslandServices& services,
-                                Scheduler* timers) {
+                                Scheduler* timers,
+                                Observable<IslandPresentation>* islandPresentation) {
     const IslandActivitySources sources = islandActivitySourcesOf(services);
     const AppSettings& settings = services.settings;
     auto viewModel = std::make_unique<IslandStandInRidudViewModel>(
         metrics,
         IslandStandInRidudViewModel::Activity{
             [sources] { return readIslandActivity(sources); },
-            [&settings] { return settings.islandPosition.get() == IslandPosition::free; }});
+            [&settings] { return settings.islandPosition.get() == IslandPosition::free; },
+            [islandPresentation] {
+                return islandPresentation && isOpen(islandPresentation->get());
+            }});
     viewModel->carrySongs(std::make_unique<IslandSongStripModel>(
         &services.nowPlaying, timers, IslandAccessibility::of(engine).reduceMotion));
-    if (timers)
+    if (timers) {
         viewModel->carryKeyboardLock(
             std::make_unique<IslandKeyboardLockStripModel>(services.keyboardLock, *timers));
+        viewModel->carryTimer(services.timer, *timers);
+    }
     viewModel->carryMicrophone(std::make_unique<IslandMicrophoneStripModel>(
         services.microphone, services.listeningAppIcon));
     IslandStandInRidudViewModel* shown = viewModel.get();
     shown->keepSubscriptions(watchIslandActivity(services, [shown] { shown->refresh(); }));
+    if (islandPresentation) {
+        std::vector<Subscription> presentation;
+        presentation.push_back(
+            islandPresentation->subscribe([shown](IslandPresentation) { shown->refresh(); }));
+        shown->keepSubscriptions(std::move(presentation));
+    }
     return load(engine, window, "IslandStandInRidudView.qml", std::move(viewModel));
 }
 

@@ -15,6 +15,9 @@ namespace korvane {
 
 class IslandModel;
 class Scheduler;
+template <class T>
+class Observable;
+enum class IslandPresentation;
 struct IslandActions;
 struct IslandServices;
 struct IslandMetrics;
@@ -25,8 +28,11 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
 // The drawn ridud carries the compact strip of what the island's services do.
 // `timers` (the main queue) moves the song strip's ring and bars and the locked keyboard's time
 // left; none: they follow the song only, and a locked keyboard shows its symbol.
-bool loadIslandStandInRidudView(QQmlEngine& engine, QQuickWindow& window,
-                                const IslandMetrics& metrics, const IslandServices& services,
-                                Scheduler* timers = nullptr);
+// `islandPresentation` is the island's own: while the island shows over the drawn ridud, the
+// ridud's strip is no reading for a screen reader; none: it always is.
+bool loadIslandStandInRidudView(
+    QQmlEngine& engine, QQuickWindow& window, const IslandMetrics& metrics,
+    const IslandServices& services, Scheduler* timers = nullptr,
+    Observable<IslandPresentation>* islandPresentation = nullptr);
 
 }  // namespace korvane

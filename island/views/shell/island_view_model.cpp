@@ -1,12 +1,12 @@
 #include "island/views/shell/island_view_model.h"
 
-#include <QLocale>
-
 #include "assistant/coordinator/unavailable_island_assistant_glance.h"
+#include "core/format/format_locale.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/assistant/island_assistant_view_model.h"
+#include "island/layout/arrangement/island_band_layout.h"
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/colors/island_color_picker_button_model.h"
@@ -149,6 +149,7 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .colorPicker = parts_.colorPicker,
                            .calculator = parts_.calculator,
                            .timer = timer_.get(),
+                           .timerKeyboard = parts_.timerKeyboard,
                            .emoji = parts_.emoji});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume);
     if (parts_.downloads && parts_.settings)
@@ -184,10 +185,15 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         remindersAlert_ = std::make_unique<IslandRemindersAlertModel>(model_, *reminderDueCard_);
         band_->setRemindersAlert(remindersAlert_.get());
     }
-    if (parts_.notifications && parts_.banners)
-        content_->showNotifications(std::make_unique<IslandNotificationsPageModel>(
+    if (parts_.notifications && parts_.banners) {
+        auto notifications = std::make_unique<IslandNotificationsPageModel>(
             *parts_.notifications, *parts_.banners, model_.scheduler(), iconOf,
-            IslandNotificationsPageModel::TextPlace{QLocale().name().toStdString(), {}}));
+            IslandNotificationsPageModel::TextPlace{userFormatLocale(), {}});
+        if (parts_.settings)
+            notifications->offerMirrorSwitch(parts_.settings->islandAppNotificationsEnabled,
+                                             parts_.settings->islandAppNotificationsKeepList);
+        content_->showNotifications(std::move(notifications));
+    }
     auto follow = [this](const auto&) { refresh(); };
     watches_.push_back(model_.presentation.subscribe(follow));
     watches_.push_back(model_.metrics.subscribe(follow));
@@ -229,8 +235,8 @@ void IslandViewModel::followSettings() {
 void IslandViewModel::offerBand() {
     const AppSettings& settings = *parts_.settings;
     band_->setOffer({settings.islandWeatherEnabled.get() && model_.features.get().weather,
-                     settings.islandAppNotificationsEnabled.get() &&
-                         settings.islandAppNotificationsKeepList.get(),
+                     islandBandOffersNotifications(settings.islandAppNotificationsEnabled.get(),
+                                                   settings.islandAppNotificationsKeepList.get()),
                      parts_.screenSharingAvailable});
 }
 

@@ -36,6 +36,7 @@ class MicrophoneService;
 class NotificationBannerWatcher;
 class NowPlayingService;
 namespace platform {
+class CalculatorKeyboardCapturing;
 class OutputVolume;
 }
 class ScreenRecordingService;
@@ -81,6 +82,9 @@ struct IslandViewParts {
     StopwatchService* stopwatch = nullptr;
     // None: the timer has the plain tool button, no strip, page or alert of its own.
     TimerService* timer = nullptr;
+    // The keyboard the Timer page takes while a number is typed into its dial; none: numbers are
+    // only turned.
+    platform::CalculatorKeyboardCapturing* timerKeyboard = nullptr;
     // None: the System page shows nothing.
     SystemMonitorService* systemMonitor = nullptr;
     // None (or no settings): the Clipboard page shows nothing.

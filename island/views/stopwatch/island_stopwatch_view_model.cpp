@@ -1,9 +1,9 @@
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
 
-#include <QLocale>
 #include <chrono>
 #include <cmath>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/island_model.h"
 #include "island/layout/buttons/island_assistant_button_press.h"
@@ -38,7 +38,7 @@ IslandStopwatchViewModel::~IslandStopwatchViewModel() = default;
 
 void IslandStopwatchViewModel::redraw() {
     IslandStopwatchButtonLook look = islandStopwatchButtonLook(
-        stopwatch_.stopwatch.get(), stopwatch_.elapsed(), QLocale().name().toStdString());
+        stopwatch_.stopwatch.get(), stopwatch_.elapsed(), userFormatLocale());
     if (look == look_)
         return;
     look_ = std::move(look);

@@ -1,9 +1,9 @@
 #include "island/views/strip/island_marks.h"
 
-#include <QLocale>
 #include <chrono>
 #include <cmath>
 
+#include "core/format/format_locale.h"
 #include "island/strip/island_activity_marks.h"
 
 namespace korvane {
@@ -58,9 +58,9 @@ double IslandMarks::dotScale(int index, double frameTime, bool reduceMotion) con
 
 QString IslandMarks::elapsedText(const QDateTime& since, const QDateTime& now) const {
     if (!since.isValid() || !now.isValid())
-        return QString::fromStdString(islandElapsedText({}, {}, QLocale().name().toStdString()));
+        return QString::fromStdString(islandElapsedText({}, {}, userFormatLocale()));
     return QString::fromStdString(
-        islandElapsedText(wallTimeOf(since), wallTimeOf(now), QLocale().name().toStdString()));
+        islandElapsedText(wallTimeOf(since), wallTimeOf(now), userFormatLocale()));
 }
 
 int IslandMarks::elapsedNextTick(const QDateTime& since, const QDateTime& now) const {

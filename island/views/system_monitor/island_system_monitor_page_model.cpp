@@ -158,9 +158,11 @@ QVariantList IslandSystemMonitorPageModel::memoryLegend() const {
     } items[] = {
         {localizable("IslandSystemMonitorPage", "Apps"), static_cast<int>(MonitorColour::appsBlue),
          ""},
-        {localizable("IslandSystemMonitorPage", "Wired"),
+        // What the kernel keeps for itself and what zswap holds compressed, named as Linux names
+        // them.
+        {localizable("IslandSystemMonitorPage", "Kernel"),
          static_cast<int>(MonitorColour::wiredOrange), ""},
-        {localizable("IslandSystemMonitorPage", "Compressed"),
+        {localizable("IslandSystemMonitorPage", "Zswap"),
          static_cast<int>(MonitorColour::compressedGreen), ""},
         {localizable("IslandSystemMonitorPage", "Swap"), -1, "arrow.left.arrow.right"},
     };

@@ -224,5 +224,24 @@ TEST(IslandSystemMonitorPageModelTest, HoldsOneRunWhilePagesShowAndSetsTheRankin
     EXPECT_EQ(page.appRows().size(), 1);
 }
 
+// The memory legend names its parts as Linux does (the kernel's own memory, zswap), and a part
+// that holds nothing reads "0 bytes", as a Linux system monitor writes it.
+TEST(IslandSystemMonitorPageModelTest, TheMemoryLegendUsesLinuxWords) {
+    ManualScheduler clock;
+    testing::SystemMonitorServiceSim service;
+    IslandSystemMonitorPageModel page(service, clock);
+    SystemSnapshot snapshot;
+    snapshot.memory = MemoryUsage{.physical = 8ull << 30, .app = 3ull << 30, .wired = 1ull << 30};
+    service.snapshot.set(snapshot);
+    QStringList titles;
+    QStringList values;
+    for (const QVariant& item : page.memoryLegend()) {
+        titles.append(item.toMap().value("title").toString());
+        values.append(item.toMap().value("value").toString().replace(QChar(0x00A0), ' '));
+    }
+    EXPECT_EQ(titles, (QStringList{"Apps", "Kernel", "Zswap", "Swap"}));
+    EXPECT_EQ(values, (QStringList{"3 GB", "1 GB", "0 bytes", "0 bytes"}));
+}
+
 }  // namespace
 }  // namespace korvane

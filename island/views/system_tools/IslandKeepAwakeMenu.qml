@@ -48,6 +48,7 @@ IslandToolPopOut {
                 }
                 IslandMenuSettingsButton {
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: menu.keepAwake.settingsShown
                     title: menu.keepAwake.settingsTitle
                     onClicked: menu.keepAwake.openKeepAwakeSettings()
                 }

@@ -1,8 +1,8 @@
 #include "island/views/system_tools/island_keep_awake_view_model.h"
 
-#include <QLocale>
 #include <chrono>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/island_model.h"
@@ -13,7 +13,7 @@ namespace korvane {
 namespace {
 
 std::string keepAwakeLocale() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 }  // namespace
@@ -27,6 +27,7 @@ IslandKeepAwakeViewModel::IslandKeepAwakeViewModel(IslandModel& model, KeepAwake
     const auto flag = [this](bool) { redraw(true); };
     keep(keepAwake_.keepsActive.subscribe(flag));
     keep(keepAwake_.staysActive.subscribe(flag));
+    connect(&actions, &IslandActionsObject::recordChanged, this, [this] { emit lookChanged(); });
     follow();
 }
 
@@ -82,6 +83,11 @@ QString IslandKeepAwakeViewModel::stayActiveHelp() const {
 
 QString IslandKeepAwakeViewModel::stayActiveValue() const {
     return QString::fromStdString(islandStayActiveValue(staysActive()));
+}
+
+bool IslandKeepAwakeViewModel::settingsShown() const {
+    const IslandSettingsRequests* settings = actions().record().settings();
+    return settings && settings->hasSettingsAt(islandKeepAwakeSettingsLink().destination);
 }
 
 QString IslandKeepAwakeViewModel::settingsTitle() const {

@@ -40,6 +40,8 @@ class IslandKeepAwakeViewModel : public IslandMenuToolModel {
     Q_PROPERTY(QString stayActiveHelp READ stayActiveHelp CONSTANT)
     Q_PROPERTY(QString stayActiveValue READ stayActiveValue NOTIFY lookChanged)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
+    // The settings link is offered only where the settings window has its place.
+    Q_PROPERTY(bool settingsShown READ settingsShown NOTIFY lookChanged)
 
 public:
     IslandKeepAwakeViewModel(IslandModel& model, KeepAwakeService& keepAwake,
@@ -59,6 +61,7 @@ public:
     QString stayActiveHelp() const;
     QString stayActiveValue() const;
     QString settingsTitle() const;
+    bool settingsShown() const;
 
     // How far the ring of a presence dot `diameter` across reaches beyond it.
     Q_INVOKABLE double presenceRing(double diameter) const;

@@ -1,8 +1,8 @@
 #include "island/views/system_tools/island_keyboard_lock_strip_model.h"
 
-#include <QLocale>
 #include <chrono>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "tools/system/keyboard_lock_service.h"
 
@@ -32,7 +32,7 @@ void IslandKeyboardLockStripModel::follow() {
 
 void IslandKeyboardLockStripModel::redraw() {
     const WallTime now = mainQueue_.clock().now();
-    const std::string locale = QLocale().name().toStdString();
+    const std::string locale = userFormatLocale();
     const auto& session = keyboardLock_.session.get();
     const auto& held = keyboardLock_.escapeHeldSince.get();
     // The status and the text do not depend on the strip's height.

@@ -1,8 +1,8 @@
 #include "island/views/system_tools/island_keyboard_lock_view_model.h"
 
-#include <QLocale>
 #include <chrono>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/island_model.h"
@@ -13,7 +13,7 @@ namespace korvane {
 namespace {
 
 std::string keyboardLockLocale() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ Item {
                             color: ThemeColours.islandText
                         }
                         Text {
-                            text: qsTr("Scroll over a number to change it")
+                            text: timerPage.dial.dialHint
                             textFormat: Text.PlainText
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text

@@ -16,6 +16,8 @@ Item {
 
         sourceComponent: IslandTimerStrip {
             timer: slot.viewModel.timer
+            // The drawn ridud's strip, under the open island, leaves the reading to the island's.
+            Accessible.ignored: slot.viewModel.stripRead === false
         }
     }
 }

@@ -1,6 +1,7 @@
 // One wheel of the timer's dial, 50 wide: a chevron up, the unit's two-digit number in a box that
 // brightens while the pointer is over the wheel, a chevron down and the unit's word. The chevrons,
-// scrolling over the wheel and the adjust actions of assistive tools step it; scrolling over it
+// scrolling over the wheel and the adjust actions of assistive tools step it, and a click on its
+// number takes the digits typed next (framed in the accent while it does); scrolling over it
 // moves nothing behind it.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
@@ -82,10 +83,22 @@ Item {
             steps: 1
         }
         Rectangle {
+            readonly property bool typing: wheel.page.typingUnit === wheel.wheelData.unit
+
             width: IslandTimerTheme.wheelWidth
             height: IslandTimerTheme.wheelValueHeight
             radius: IslandTimerTheme.wheelRadius
-            color: ThemeColours.withAlpha(ThemeColours.islandText, hover.hovered ? 0.1 : 0.04)
+            color: ThemeColours.withAlpha(ThemeColours.islandText, typing || hover.hovered ? 0.1 : 0.04)
+            border.width: typing ? ThemeMetrics.spacingHairline : 0
+            border.color: IslandTimerTheme.accent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Type the %1").arg(wheel.wheelData.label)
+            Accessible.onPressAction: wheel.page.startTyping(wheel.wheelData.unit)
+
+            // A click takes the keyboard: the digits typed go into this wheel.
+            TapHandler {
+                onTapped: wheel.page.startTyping(wheel.wheelData.unit)
+            }
 
             Behavior on color {
                 ColorAnimation {
@@ -96,7 +109,8 @@ Item {
 
             Text {
                 anchors.centerIn: parent
-                text: wheel.wheelData.text
+                text: parent.typing && wheel.page.typedText !== "" ? wheel.page.typedText
+                                                                   : wheel.wheelData.text
                 textFormat: Text.PlainText
                 font.pixelSize: IslandTimerTheme.wheelValueFont
                 font.weight: Font.DemiBold

@@ -1,9 +1,9 @@
 #include "island/views/timer/island_timer_view_model.h"
 
-#include <QLocale>
 #include <chrono>
 #include <cmath>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/island_model.h"
@@ -21,7 +21,7 @@ QString timerQString(const std::string& value) {
 }
 
 std::string timerViewLocale() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "island/testing/island_requests_fake.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/timer/island_timer_page_model.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/timer/testing/timer_service_sim.h"
 #include "ui/testing/test_application.h"
 
@@ -181,6 +182,84 @@ TEST_F(IslandTimerPageModelTest, ScrollingStepsTheWheelUnderThePointer) {
     EXPECT_EQ(page.shownDial(), (TimerDial{1, 5, 5}));
     page.scroll(1, 0, 120, true, false);
     EXPECT_EQ(page.shownDial(), (TimerDial{1, 4, 5})) << "natural scrolling: the wheel went down";
+}
+
+// A wheel's number, clicked, takes a number typed into it, held in the wheel's range.
+TEST_F(IslandTimerPageModelTest, ANumberTypedIntoAWheelSetsItWithinItsRange) {
+    IslandTimerViewModel view(model, timer, actions);
+    IslandTimerPageModel page(view);
+    const struct {
+        int unit;
+        const char* typed;
+        TimerDial dial;
+    } cases[] = {
+        {.unit = 2, .typed = "7", .dial = {0, 5, 7}},
+        {.unit = 1, .typed = "75", .dial = {0, 59, 7}},
+        {.unit = 0, .typed = "30", .dial = {23, 59, 7}},
+        {.unit = 0, .typed = "123", .dial = {23, 59, 7}},
+        {.unit = 1, .typed = "1 2", .dial = {23, 12, 7}},
+        {.unit = 2, .typed = "", .dial = {23, 12, 7}},
+        {.unit = 2, .typed = "x", .dial = {23, 12, 7}},
+        {.unit = 3, .typed = "5", .dial = {23, 12, 7}},
+    };
+    for (const auto& c : cases) {
+        page.enter(c.unit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(page.shownDial(), c.dial) << "typed \"" << c.typed << "\"";
+    }
+    QSignalSpy redrawn(&page, &IslandTimerPageModel::dialChanged);
+    page.enter(1, "012");
+    EXPECT_EQ(redrawn.count(), 1) << "the field shows the wheel's text again";
+    page.startDial();
+    EXPECT_EQ(requests.calls.back(), "startTimer 83527");
+}
+
+// A click on a wheel's number takes the keyboard: digits typed then go into that wheel, while
+// another application keeps the focus, where before the click did nothing.
+TEST_F(IslandTimerPageModelTest, AClickedNumberTakesTheDigitsTyped) {
+    platform::CalculatorKeyboardCapturingSim keyboard;
+    IslandTimerViewModel view(model, timer, actions);
+    IslandTimerPageModel page(view, &keyboard);
+    const auto key = [&](const char* characters, std::uint16_t code = 0, bool shift = false) {
+        return keyboard.press({.characters = characters, .keyCode = code, .shift = shift});
+    };
+    page.startTyping(1);
+    ASSERT_TRUE(keyboard.held());
+    EXPECT_EQ(page.typingUnit(), 1);
+    EXPECT_TRUE(key("1"));
+    EXPECT_TRUE(key("2"));
+    EXPECT_TRUE(key("5")) << "the last two digits count";
+    EXPECT_EQ(page.typedText(), "25");
+    EXPECT_TRUE(key("", 51));  // Backspace
+    EXPECT_EQ(page.typedText(), "2");
+    EXPECT_FALSE(key("a")) << "a letter is the focused application's";
+    EXPECT_FALSE(keyboard.press({.characters = "c", .keyCode = 8, .command = true}));
+    EXPECT_TRUE(key("", 48));  // Tab: entered, on to the seconds
+    EXPECT_EQ(page.shownDial(), (TimerDial{0, 2, 0}));
+    EXPECT_EQ(page.typingUnit(), 2);
+    EXPECT_TRUE(key("9"));
+    EXPECT_TRUE(key("", 53));  // Escape drops what was typed
+    EXPECT_EQ(page.shownDial(), (TimerDial{0, 2, 0}));
+    EXPECT_EQ(page.typingUnit(), -1);
+    EXPECT_FALSE(keyboard.held()) << "the keyboard goes back";
+
+    page.startTyping(0);
+    EXPECT_TRUE(key("4"));
+    EXPECT_TRUE(key("", 36));  // Return
+    EXPECT_EQ(page.shownDial(), (TimerDial{4, 2, 0}));
+    page.startTyping(2);
+    EXPECT_TRUE(key("3"));
+    page.startDial();
+    EXPECT_EQ(requests.calls.back(), "startTimer 14523") << "Start enters what was typed";
+    EXPECT_FALSE(keyboard.held());
+
+    page.startTyping(2);
+    EXPECT_TRUE(key("7"));
+    model.show(IslandTab::clipboard);
+    EXPECT_FALSE(keyboard.held()) << "another page gives the keyboard back";
+    keyboard.refuses = true;
+    model.show(IslandTab::timer);
+    page.startTyping(1);
+    EXPECT_EQ(page.typingUnit(), -1) << "a keyboard held elsewhere types nothing";
 }
 
 TEST_F(IslandTimerPageModelTest, ChipsStartTheirLengthAndFollowTheCountdownAndRecents) {

@@ -73,6 +73,11 @@ std::optional<std::string> DesktopIconsTheme::applicationIcon(const std::string&
     return drawn(entry->icon, pixels);
 }
 
+std::optional<std::string> DesktopIconsTheme::namedIcon(std::string_view name, int pixels) {
+    const std::lock_guard lock(mutex_);
+    return drawn(name, pixels);
+}
+
 std::optional<std::string> DesktopIconsTheme::fileIcon(const std::string& path, int pixels) {
     const std::lock_guard lock(mutex_);
     std::error_code error;

@@ -26,6 +26,8 @@ public:
 
     std::optional<std::string> applicationIcon(const std::string& desktopId, int pixels) override;
     std::optional<std::string> fileIcon(const std::string& path, int pixels) override;
+    // The theme's icon of that name ("folder-pictures"), drawn as the others are.
+    std::optional<std::string> namedIcon(std::string_view name, int pixels);
 
 private:
     std::optional<std::string> drawn(std::string_view name, int pixels);

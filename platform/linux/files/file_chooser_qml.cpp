@@ -1,14 +1,23 @@
 #include "platform/linux/files/file_chooser_qml.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <algorithm>
 
 #include "core/logger.h"
+#include "platform/linux/files/desktop_icons_theme.h"
 #include "platform/linux/views/file_chooser_view_model.h"
 
 namespace korvane::platform {
+
+namespace {
+
+// The side of an icon in the chooser's rows and side bar, drawn at twice that for sharp edges.
+constexpr int kIconPixels = 32;
+
+}  // namespace
 
 // One request's window with its view model; Escape and the window manager's close cancel.
 class FileChooserQml::Window final : public QObject {
@@ -19,7 +28,9 @@ public:
         : viewModel_(request,
                      [this, &chooser](std::vector<std::filesystem::path> chosen) {
                          chooser.finish(this, std::move(chosen));
-                     }),
+                     },
+                     FileChooserSurroundings::ofUser(
+                         [&chooser](const QString& name) { return chooser.icon(name); })),
           view_(std::make_unique<QQuickView>(&chooser.engine_, nullptr)),
           done_(std::move(done)) {
         view_->setObjectName(QStringLiteral("fileChooser"));
@@ -74,6 +85,17 @@ private:
 };
 
 FileChooserQml::FileChooserQml(QQmlEngine& engine) : engine_(engine) {}
+
+QString FileChooserQml::icon(const QString& name) {
+    // The desktop's icon theme, read on the first window's first icon.
+    if (!icons_)
+        icons_ = DesktopIconsTheme::forDesktop(QIcon::themeName().toStdString());
+    const std::optional<std::string> picture = icons_->namedIcon(name.toStdString(), kIconPixels);
+    if (!picture)
+        return {};
+    return QStringLiteral("data:image/png;base64,") +
+           QString::fromLatin1(QByteArray::fromStdString(*picture).toBase64());
+}
 
 FileChooserQml::~FileChooserQml() = default;
 

@@ -4,7 +4,7 @@
 // Korvane.Platform module's FileChooserView over a FileChooserViewModel), since neither Qt's file
 // dialog nor the desktop's portal takes files and folders in one selection. Each request opens a
 // window of its own, not modal, raised in front of the others, titled with the message (else the
-// prompt). Cancel, Escape and closing the window answer with nothing.
+// prompt), with the user's folders beside the entries and the desktop icon theme's pictures. Cancel, Escape and closing the window answer with nothing.
 //
 // `done` runs once per request; windows still open when the chooser is destroyed close without
 // an answer. A window that cannot be made answers at once with nothing. Needs a QGuiApplication;
@@ -16,8 +16,11 @@
 #include "platform/files/file_chooser.h"
 
 class QQmlEngine;
+class QString;
 
 namespace korvane::platform {
+
+class DesktopIconsTheme;
 
 class FileChooserQml final : public FileChooser {
 public:
@@ -34,8 +37,11 @@ public:
 
 private:
     void finish(Window* window, std::vector<std::filesystem::path> chosen);
+    // The picture of the desktop theme's icon `name`, as an image URL; empty without one.
+    QString icon(const QString& name);
 
     QQmlEngine& engine_;
+    std::unique_ptr<DesktopIconsTheme> icons_;
     std::vector<std::unique_ptr<Window>> open_;
 };
 

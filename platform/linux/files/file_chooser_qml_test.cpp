@@ -7,10 +7,13 @@
 
 #include <QDir>
 #include <QImage>
+#include <QVariantMap>
+#include <algorithm>
 #include <fstream>
 
 #include "platform/testing/file_chooser_user.h"
 #include "platform/testing/gui_application.h"
+#include "platform/linux/views/file_chooser_view_model.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {
@@ -293,6 +296,55 @@ TEST_F(FileChooserQmlTest, SavingANewNameAnswersAtOnceAndAnUnknownTypeListsPlain
     testing::fileChooserViewModel(*window)->setLocation(QStringLiteral("Work/Transcript.zzqx"));
     ASSERT_TRUE(testing::clickInFileChooser(*window, "confirmButton"));
     EXPECT_EQ(answers, std::vector<PathList>{{entry("Work") / "Transcript.zzqx"}});
+}
+
+// Around the entries the chooser shows what the desktop's choosers do: the shown folder from
+// "~", the user's folders in a side bar, and the icon theme's pictures, where it showed a raw
+// path and coloured squares.
+TEST_F(FileChooserQmlTest, ShowsTheUsersFoldersThePathFromHomeAndTheThemesIcons) {
+    std::vector<QString> asked;
+    FileChooserSurroundings around;
+    around.home = QString::fromStdString(entry(".").lexically_normal().parent_path().string());
+    around.places = {{around.home, "user-home"},
+                     {QString::fromStdString(entry("trips").string()), "folder-pictures"}};
+    around.icon = [&asked](const QString& name) {
+        asked.push_back(name);
+        return name == "image-png" || name.startsWith("folder") || name == "user-home"
+                   ? "data:image/png;base64," + name
+                   : QString();
+    };
+    FileChooserViewModel model(request(true, true, true), [](PathList) {}, around);
+    EXPECT_EQ(model.shownFolder(), "~");
+    model.openFolder(QString::fromStdString(entry("trips").string()));
+    EXPECT_EQ(model.shownFolder(), "~/trips");
+    EXPECT_EQ(shownFolderPath("/srv/shared", around.home), "/srv/shared");
+    EXPECT_EQ(shownFolderPath(around.home + "-other/x", around.home), around.home + "-other/x");
+
+    const QVariantList places = model.places();
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(places[0].toMap()["name"], "Home");
+    EXPECT_EQ(places[0].toMap()["icon"], "data:image/png;base64,user-home");
+    EXPECT_FALSE(places[0].toMap()["current"].toBool());
+    EXPECT_EQ(places[1].toMap()["name"], "trips");
+    EXPECT_TRUE(places[1].toMap()["current"].toBool());
+
+    model.goUp();
+    const auto iconAt = [&](const char* name) {
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.index(row).data(FileChooserViewModel::NameRole).toString() == name)
+                return model.index(row).data(FileChooserViewModel::IconRole).toString();
+        return QStringLiteral("no such row");
+    };
+    EXPECT_EQ(iconAt("trips"), "data:image/png;base64,folder-pictures") << "a user folder's own";
+    EXPECT_EQ(iconAt("Work"), "data:image/png;base64,folder");
+    EXPECT_EQ(iconAt("beach.png"), "data:image/png;base64,image-png");
+    EXPECT_EQ(iconAt("alps.png"), "data:image/png;base64,image-png");
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "image-png"), 1) << "each type drawn once";
+
+    FileChooserViewModel bare(request(true, true, true), [](PathList) {},
+                              FileChooserSurroundings{around.home, {}, {}});
+    EXPECT_EQ(bare.index(0).data(FileChooserViewModel::IconRole).toString(), "")
+        << "without a theme: the plain marks";
 }
 
 }  // namespace

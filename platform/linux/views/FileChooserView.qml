@@ -1,5 +1,5 @@
-// The file chooser's window content: the shown folder with Up and New Folder, the request's
-// message, the folder's entries (click selects, Ctrl-click adds to a multiple selection, a double
+// The file chooser's window content: the shown folder (from "~") with Up and New Folder, the
+// request's message, the user's folders beside the folder's entries (each with its icon) (click selects, Ctrl-click adds to a multiple selection, a double
 // click opens a folder or chooses a file), the location field, Cancel and the confirming button.
 // Saving, the saved type stands beside the name field, and a name that is taken asks whether to
 // replace that file before the window answers.
@@ -17,7 +17,7 @@ Rectangle {
     required property FileChooserViewModel viewModel
     property bool namingFolder: false
 
-    implicitWidth: 640
+    implicitWidth: 760
     implicitHeight: 440
     color: ThemeColours.windowBackground
 
@@ -38,7 +38,7 @@ Rectangle {
             }
             Label {
                 Layout.fillWidth: true
-                text: chooser.viewModel.folder
+                text: chooser.viewModel.shownFolder
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 color: ThemeColours.textPrimary
@@ -94,81 +94,160 @@ Rectangle {
             font.pixelSize: ThemeType.fontBody
         }
 
-        Rectangle {
+        RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: ThemeColours.groupFill
-            border.color: ThemeColours.groupEdge
-            radius: ThemeMetrics.radiusSmall
+            spacing: ThemeMetrics.spacingM
 
+            // The user's folders, as the desktop's choosers list them beside the entries.
             ListView {
-                id: entries
-
-                objectName: "entryList"
-                anchors.fill: parent
-                anchors.margins: ThemeMetrics.spacingXs
+                objectName: "placeList"
+                Layout.preferredWidth: 140
+                Layout.fillHeight: true
                 clip: true
-                model: chooser.viewModel
-                ScrollBar.vertical: ScrollBar {}
+                model: chooser.viewModel.places
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Places")
 
                 delegate: Rectangle {
-                    id: row
+                    id: place
 
-                    required property int index
-                    required property string name
-                    required property string kind
-                    required property bool isFolder
-                    required property bool selected
+                    required property var modelData
 
                     width: ListView.view.width
-                    implicitHeight: rowContent.implicitHeight + ThemeMetrics.spacingS * 2
+                    implicitHeight: placeContent.implicitHeight + ThemeMetrics.spacingS * 2
                     radius: ThemeMetrics.radiusSmall
-                    color: row.selected ? ThemeColours.activeRowFill
-                                        : (hover.containsMouse ? ThemeColours.hoverFill : "transparent")
+                    color: place.modelData.current ? ThemeColours.activeRowFill
+                                                   : (placeHover.containsMouse ? ThemeColours.hoverFill
+                                                                               : "transparent")
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: row.name
-                    Accessible.description: row.kind
-                    Accessible.selectable: true
-                    Accessible.selected: row.selected
-                    Accessible.onPressAction: chooser.viewModel.activate(row.index)
+                    Accessible.name: place.modelData.name
+                    Accessible.selected: place.modelData.current
+                    Accessible.onPressAction: chooser.viewModel.openFolder(place.modelData.path)
 
                     MouseArea {
-                        id: hover
+                        id: placeHover
 
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: mouse => chooser.viewModel.select(
-                                       row.index, (mouse.modifiers & Qt.ControlModifier) !== 0)
-                        onDoubleClicked: chooser.viewModel.activate(row.index)
+                        onClicked: chooser.viewModel.openFolder(place.modelData.path)
                     }
-
                     RowLayout {
-                        id: rowContent
+                        id: placeContent
 
                         anchors.fill: parent
-                        anchors.leftMargin: ThemeMetrics.spacingM
-                        anchors.rightMargin: ThemeMetrics.spacingM
-                        spacing: ThemeMetrics.spacingM
+                        anchors.leftMargin: ThemeMetrics.spacingS
+                        anchors.rightMargin: ThemeMetrics.spacingS
+                        spacing: ThemeMetrics.spacingS
 
-                        Rectangle {
-                            implicitWidth: ThemeType.fontBody
-                            implicitHeight: ThemeType.fontBody
-                            radius: row.isFolder ? ThemeMetrics.spacingXxs : ThemeMetrics.spacingHairline
-                            color: row.isFolder ? ThemeColours.link : ThemeColours.quietFill
+                        Image {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            source: place.modelData.icon
+                            sourceSize.width: 32
+                            sourceSize.height: 32
+                            fillMode: Image.PreserveAspectFit
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: row.name
+                            text: place.modelData.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: ThemeColours.textPrimary
                             font.pixelSize: ThemeType.fontBody
                         }
-                        Label {
-                            text: row.kind
-                            textFormat: Text.PlainText
-                            color: ThemeColours.textSecondary
-                            font.pixelSize: ThemeType.fontCallout
+                    }
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                color: ThemeColours.groupFill
+                border.color: ThemeColours.groupEdge
+                radius: ThemeMetrics.radiusSmall
+
+                ListView {
+                    id: entries
+
+                    objectName: "entryList"
+                    anchors.fill: parent
+                    anchors.margins: ThemeMetrics.spacingXs
+                    clip: true
+                    model: chooser.viewModel
+                    ScrollBar.vertical: ScrollBar {}
+
+                    delegate: Rectangle {
+                        id: row
+
+                        required property int index
+                        required property string name
+                        required property string kind
+                        required property bool isFolder
+                        required property bool selected
+                        required property string icon
+
+                        width: ListView.view.width
+                        implicitHeight: rowContent.implicitHeight + ThemeMetrics.spacingS * 2
+                        radius: ThemeMetrics.radiusSmall
+                        color: row.selected ? ThemeColours.activeRowFill
+                                            : (hover.containsMouse ? ThemeColours.hoverFill : "transparent")
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: row.name
+                        Accessible.description: row.kind
+                        Accessible.selectable: true
+                        Accessible.selected: row.selected
+                        Accessible.onPressAction: chooser.viewModel.activate(row.index)
+
+                        MouseArea {
+                            id: hover
+
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: mouse => chooser.viewModel.select(
+                                           row.index, (mouse.modifiers & Qt.ControlModifier) !== 0)
+                            onDoubleClicked: chooser.viewModel.activate(row.index)
+                        }
+
+                        RowLayout {
+                            id: rowContent
+
+                            anchors.fill: parent
+                            anchors.leftMargin: ThemeMetrics.spacingM
+                            anchors.rightMargin: ThemeMetrics.spacingM
+                            spacing: ThemeMetrics.spacingM
+
+                            // The icon theme's picture of the entry's type; a plain mark without a theme.
+                            Image {
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
+                                visible: row.icon !== ""
+                                source: row.icon
+                                sourceSize.width: 32
+                                sourceSize.height: 32
+                                fillMode: Image.PreserveAspectFit
+                            }
+                            Rectangle {
+                                visible: row.icon === ""
+                                implicitWidth: ThemeType.fontBody
+                                implicitHeight: ThemeType.fontBody
+                                radius: row.isFolder ? ThemeMetrics.spacingXxs : ThemeMetrics.spacingHairline
+                                color: row.isFolder ? ThemeColours.link : ThemeColours.quietFill
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: row.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: ThemeColours.textPrimary
+                                font.pixelSize: ThemeType.fontBody
+                            }
+                            Label {
+                                text: row.kind
+                                textFormat: Text.PlainText
+                                color: ThemeColours.textSecondary
+                                font.pixelSize: ThemeType.fontCallout
+                            }
                         }
                     }
                 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QVariantMap>
 
 #include "core/localized.h"
 
@@ -38,11 +39,12 @@ QString quoted(const QString& name) {
 }  // namespace
 
 FileChooserViewModel::FileChooserViewModel(FileChooserRequest request, Answer answer,
-                                           QObject* parent)
+                                           FileChooserSurroundings surroundings, QObject* parent)
     : QAbstractListModel(parent),
       request_(asListed(std::move(request))),
       answer_(std::move(answer)),
-      folder_(startFolderOf(request_)) {
+      folder_(startFolderOf(request_)),
+      surroundings_(std::move(surroundings)) {
     entries_ = listFolder(folder_, request_);
     if (request_.saving)
         location_ = fileName_ = QString::fromStdString(request_.suggestedName);
@@ -66,6 +68,8 @@ QVariant FileChooserViewModel::data(const QModelIndex& index, int role) const {
             return entry.isFolder;
         case SelectedRole:
             return selected_.contains(entry.path);
+        case IconRole:
+            return iconOf(entry);
         default:
             return {};
     }
@@ -75,7 +79,47 @@ QHash<int, QByteArray> FileChooserViewModel::roleNames() const {
     return {{NameRole, "name"},
             {KindRole, "kind"},
             {IsFolderRole, "isFolder"},
-            {SelectedRole, "selected"}};
+            {SelectedRole, "selected"},
+            {IconRole, "icon"}};
+}
+
+QString FileChooserViewModel::iconOf(const FileChooserEntry& entry) const {
+    if (!surroundings_.icon)
+        return {};
+    // A user folder has the desktop's own icon; another folder the plain one; a file its type's,
+    // else its kind's, else a plain document's.
+    QStringList names;
+    if (entry.isFolder) {
+        for (const FileChooserPlace& place : surroundings_.places)
+            if (place.path == entry.path)
+                names << place.iconName;
+        names << QStringLiteral("folder");
+    } else {
+        const QMimeType type =
+            QMimeDatabase().mimeTypeForFile(entry.path, QMimeDatabase::MatchExtension);
+        names << type.iconName() << type.genericIconName();
+    }
+    names << QStringLiteral("text-x-generic");
+    for (const QString& name : names) {
+        auto drawn = icons_.find(name);
+        if (drawn == icons_.end())
+            drawn = icons_.insert(name, surroundings_.icon(name));
+        if (!drawn->isEmpty())
+            return *drawn;
+    }
+    return {};
+}
+
+QVariantList FileChooserViewModel::places() const {
+    QVariantList shown;
+    for (const FileChooserPlace& place : surroundings_.places) {
+        FileChooserEntry asEntry{QString(), place.path, true, QString()};
+        shown.append(QVariantMap{{QStringLiteral("name"), placeName(place, surroundings_.home)},
+                                 {QStringLiteral("path"), place.path},
+                                 {QStringLiteral("icon"), iconOf(asEntry)},
+                                 {QStringLiteral("current"), place.path == folder_}});
+    }
+    return shown;
 }
 
 bool FileChooserViewModel::canGoUp() const {

@@ -17,13 +17,16 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QVariantList>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "platform/files/file_chooser.h"
 #include "platform/linux/views/file_chooser_listing.h"
+#include "platform/linux/views/file_chooser_places.h"
 
 namespace korvane::platform {
 
@@ -32,6 +35,10 @@ class FileChooserViewModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the file chooser")
     Q_PROPERTY(QString folder READ folder NOTIFY folderChanged)
+    // The shown folder as the path line writes it ("~/Pictures").
+    Q_PROPERTY(QString shownFolder READ shownFolder NOTIFY folderChanged)
+    // The side bar's places, each {name, path, icon (an image URL, or empty), current}.
+    Q_PROPERTY(QVariantList places READ places NOTIFY folderChanged)
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY folderChanged)
     Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY locationChanged)
@@ -48,18 +55,24 @@ class FileChooserViewModel : public QAbstractListModel {
     Q_PROPERTY(QString replaceQuestion READ replaceQuestion NOTIFY replacingChanged)
 
 public:
-    enum Role { NameRole = Qt::UserRole + 1, KindRole, IsFolderRole, SelectedRole };
+    // IconRole: the picture of the entry's type in the icon theme (an image URL), or empty.
+    enum Role { NameRole = Qt::UserRole + 1, KindRole, IsFolderRole, SelectedRole, IconRole };
     using Answer = std::function<void(std::vector<std::filesystem::path>)>;
 
     // Starts in the request's start folder when it is one, else in the home folder. `answer`
-    // gets the chosen entries, or nothing on cancel.
-    FileChooserViewModel(FileChooserRequest request, Answer answer, QObject* parent = nullptr);
+    // gets the chosen entries, or nothing on cancel. `surroundings` name the side bar's places
+    // and draw the icons.
+    FileChooserViewModel(FileChooserRequest request, Answer answer,
+                         FileChooserSurroundings surroundings = FileChooserSurroundings::ofUser(),
+                         QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     QString folder() const { return folder_; }
+    QString shownFolder() const { return shownFolderPath(folder_, surroundings_.home); }
+    QVariantList places() const;
     bool canGoUp() const;
     QString location() const { return location_; }
     void setLocation(const QString& location);
@@ -109,6 +122,7 @@ private:
     void relist();
     void showSelection();
     void answer(std::vector<std::filesystem::path> chosen);
+    QString iconOf(const FileChooserEntry& entry) const;
 
     FileChooserRequest request_;
     Answer answer_;
@@ -121,6 +135,9 @@ private:
     QString fileName_;
     // The taken file the user is asked about; empty when not asking.
     QString replacing_;
+    FileChooserSurroundings surroundings_;
+    // The pictures drawn so far, by icon name: a folder of many files draws each type once.
+    mutable QMap<QString, QString> icons_;
 };
 
 }  // namespace korvane::platform

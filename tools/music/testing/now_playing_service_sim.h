@@ -4,6 +4,7 @@
 // order (the controls too, with the positions and volumes asked for), and keeps whether it is
 // active and the poll rate in force. Tests set its published model themselves.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
         calls.emplace_back(retry ? "refreshLyrics retry" : "refreshLyrics");
     }
     std::string lyricsWebsite() const override { return website; }
+    std::optional<std::string> artworkWebsite() const override { return artworkHost; }
     void allowLyrics() override {
         calls.emplace_back("allowLyrics");
         lyricsEnabled.set(true);
@@ -58,6 +60,7 @@ public:
     std::vector<double> seeks;
     std::vector<double> volumes;
     bool isActive = false;
+    std::optional<std::string> artworkHost;
     std::string website = "lyrics.example";
     PollRate asked = PollRate::none;
 };

@@ -77,7 +77,8 @@ struct TrayMenuRow {
 
 std::vector<TrayMenuRow> trayMenuRows(const TrayMenuState& state);
 
-// A shortcut's key caps joined with one space ("Ctrl Alt I"); empty for none.
+// A key combination's key caps joined with "+" ("Ctrl+Alt+I"), a double tap's or hold's with one
+// space ("Right Ctrl ×2"); empty for none.
 std::string trayShortcutText(const std::optional<Shortcut>& shortcut);
 
 }  // namespace korvane

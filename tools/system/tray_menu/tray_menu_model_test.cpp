@@ -1,6 +1,5 @@
 #include "tools/system/tray_menu/tray_menu_model.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace korvane {
@@ -96,10 +95,9 @@ TEST(TrayMenuModelTest, RowsShowTheGlobalShortcutThatDoesTheSame) {
         ADD_FAILURE() << "no row for the action";
         return std::string();
     };
-    EXPECT_EQ(shortcutOf(TrayMenuAction::toggleRecording),
-              fmt::format("{}", fmt::join(state.shortcuts.recording->keycaps(), " ")));
-    EXPECT_EQ(shortcutOf(TrayMenuAction::showIsland), "Alt Ctrl I");
-    EXPECT_EQ(shortcutOf(TrayMenuAction::openSettings), "Ctrl ,");
+    EXPECT_EQ(shortcutOf(TrayMenuAction::toggleRecording), "Right Ctrl Hold");
+    EXPECT_EQ(shortcutOf(TrayMenuAction::showIsland), "Ctrl+Alt+I");
+    EXPECT_EQ(shortcutOf(TrayMenuAction::openSettings), "Ctrl+,");
     // No meeting-notes or assistant shortcut is set: those rows have no column.
     EXPECT_EQ(shortcutOf(TrayMenuAction::stopMeetingNotes), "");
     EXPECT_EQ(shortcutOf(TrayMenuAction::toggleAssistant), "");
@@ -119,10 +117,10 @@ TEST(TrayMenuModelTest, TheStoppingRowShowsTheShortcutOfWhatIsRecorded) {
         bool translateShortcutSet;
         const char* shortcut;
     } cases[] = {
-        {true, true, true, "Shift E"},    // an edit wins over a translation
-        {false, true, true, "Shift T"},   // a translation
+        {true, true, true, "Shift+E"},    // an edit wins over a translation
+        {false, true, true, "Shift+T"},   // a translation
         {false, true, false, ""},         // a translation without its own shortcut
-        {false, false, true, "Shift D"},  // a plain dictation
+        {false, false, true, "Shift+D"},  // a plain dictation
     };
     for (const auto& item : cases) {
         TrayMenuState state;

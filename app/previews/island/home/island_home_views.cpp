@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/previews/island/island_view_pictures.h"
+#include "app/previews/island/picture_music.h"
 #include "core/time/iso8601.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
@@ -132,50 +133,6 @@ public:
 
 // A computer without a battery, as this desktop's battery service reads it.
 using PictureNoBattery = UnavailableBatteryService;
-
-// A player playing a song without artwork; play/pause flips its state.
-class PictureMusic final : public NowPlayingService {
-public:
-    PictureMusic() {
-        isMusicRunning.set(true);
-        track.set(NowPlayingTrack{.title = "Blue Hour", .artist = "The Quiet Hours"});
-        state.set(PlaybackState::playing);
-    }
-    void activate() override {}
-    void deactivate() override {}
-    void start() override {}
-    void stop() override {}
-    void setPollRate(PollRate) override {}
-    void togglePlayPause() override {
-        state.set(state.get() == PlaybackState::playing ? PlaybackState::paused
-                                                        : PlaybackState::playing);
-    }
-    // The transport of the medium card moves through a short playlist of its own.
-    void next() override { step(1); }
-    void previous() override { step(-1); }
-    void seek(double) override {}
-    void toggleShuffle() override { shuffle.set(!shuffle.get()); }
-    void cycleRepeatMode() override {
-        const RepeatMode mode = repeatMode.get();
-        repeatMode.set(mode == RepeatMode::off   ? RepeatMode::all
-                       : mode == RepeatMode::all ? RepeatMode::one
-                                                 : RepeatMode::off);
-    }
-    void setVolume(double) override {}
-    void openMusic() override {}
-    void refreshLyrics(bool) override {}
-    void allowLyrics() override {}
-    std::string lyricsWebsite() const override { return {}; }
-
-private:
-    void step(int by) {
-        static constexpr const char* kTitles[] = {"Blue Hour", "Low Tide", "Northern Lines"};
-        position_ = (position_ + by + 3) % 3;
-        track.set(NowPlayingTrack{.title = kTitles[position_], .artist = "The Quiet Hours"});
-    }
-
-    int position_ = 0;
-};
 
 // The app launcher over a desktop of three applications, the first two running; `pinned`: all
 // three pinned, else none.

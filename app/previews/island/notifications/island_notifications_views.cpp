@@ -13,6 +13,7 @@
 #include "island/presentation/island_display.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/notifications/island_notifications_page_model.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
 #include "tools/app_notification_service.h"
 #include "tools/unavailable_notification_banner_watcher.h"
@@ -20,7 +21,7 @@
 namespace korvane::app {
 namespace {
 
-enum class NotificationsPreviewState { all, oneApp, confirm, rightToLeft, empty };
+enum class NotificationsPreviewState { all, oneApp, confirm, rightToLeft, empty, mirrorOff };
 
 IslandAppNotification previewSent(const char* banner, const char* app, const char* title,
                                   const char* subtitle, const char* body) {
@@ -50,7 +51,8 @@ public:
             history.insert(previewSent("2", "Chat", "Lunch", "",
                                        "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643"),
                            now - std::chrono::minutes(2));
-        } else if (state != NotificationsPreviewState::empty) {
+        } else if (state != NotificationsPreviewState::empty &&
+                   state != NotificationsPreviewState::mirrorOff) {
             history.insert(previewSent("1", "Calendar", "Design review", "In 15 minutes", "Room 4"),
                            now - std::chrono::hours(24 * 9));
             history.insert(previewSent("2", "Mail", "Invoice for March", "Ana Lima",
@@ -67,6 +69,9 @@ public:
         page_ = std::make_unique<IslandNotificationsPageModel>(
             service_, banners_, main_, IslandNotificationsPageModel::IconOf{},
             IslandNotificationsPageModel::TextPlace{"en_US", "UTC"});
+        page_->offerMirrorSwitch(mirrorEnabled_, mirrorKeepsList_);
+        if (state == NotificationsPreviewState::mirrorOff)
+            mirrorEnabled_.set(false);
         if (state == NotificationsPreviewState::oneApp)
             page_->selectApp(1);
         if (state == NotificationsPreviewState::confirm)
@@ -80,6 +85,9 @@ private:
     platform::WorkspaceSim workspace_;
     AppNotificationService service_{main_, workspace_};
     UnavailableNotificationBannerWatcher banners_;
+    platform::DefaultsDomainSim defaults_{"preview"};
+    Setting<bool> mirrorEnabled_{defaults_, "islandAppNotificationsEnabled", true};
+    Setting<bool> mirrorKeepsList_{defaults_, "islandAppNotificationsKeepList", true};
     std::unique_ptr<IslandNotificationsPageModel> page_;
 };
 
@@ -143,6 +151,7 @@ void registerIslandNotificationsViews(ViewRegistry& registry) {
         {"confirm", NotificationsPreviewState::confirm},
         {"rtl", NotificationsPreviewState::rightToLeft},
         {"empty", NotificationsPreviewState::empty},
+        {"mirror-off", NotificationsPreviewState::mirrorOff},
     };
     for (const auto& entry : entries) {
         auto added = registry.add(

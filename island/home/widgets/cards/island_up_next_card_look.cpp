@@ -48,6 +48,20 @@ std::string islandUpNextUpcomingText(double seconds, WallTime start, WallTime no
     return fmt::format(fmt::runtime(localized(kUpNextCardContext, "in {} min")), minutes);
 }
 
+std::string islandUpNextConnectNote(CalendarAccess::Authorization authorization,
+                                    std::string_view folder) {
+    using Authorization = CalendarAccess::Authorization;
+    if (authorization == Authorization::notDetermined || authorization == Authorization::granted)
+        return {};
+    if (authorization == Authorization::denied && !folder.empty())
+        return fmt::format(fmt::runtime(localized(kUpNextCardContext,
+                                                  "No calendar folder was found in {}. Keep your "
+                                                  "calendars there with a sync tool such as "
+                                                  "vdirsyncer, then connect again.")),
+                           folder);
+    return localized(kUpNextCardContext, "Calendar access is turned off for Korvane.");
+}
+
 IslandUpNextCardLook islandUpNextCardLook(const std::optional<UpNextItem>& item, int remainingToday,
                                           bool isCalendarConnected, bool compact, WallTime now,
                                           std::string_view locale) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/time/clock.h"
+#include "meetings/calendar/calendar_access.h"
 #include "meetings/up_next/up_next_item.h"
 
 namespace korvane {
@@ -44,6 +45,12 @@ std::string islandUpNextUpcomingText(double seconds, WallTime start, WallTime no
 // `start` as its short time when it falls today, "Tomorrow · <time>" tomorrow, else its
 // abbreviated date and short time; days in the process's time zone.
 std::string islandUpNextStartTimeText(WallTime start, WallTime now, std::string_view locale);
+
+// What the connect block says under its button once a connection was asked for and refused:
+// without a calendar folder in `folder` (access denied), where the calendars go and how they get
+// there; for access refused otherwise, that it is off. Empty while nothing was refused.
+std::string islandUpNextConnectNote(CalendarAccess::Authorization authorization,
+                                    std::string_view folder);
 
 // True for an http or https link (the only ones a card hands to the desktop's opener).
 bool islandLinkMayOpen(std::string_view url);

@@ -109,6 +109,14 @@ Item {
             weight: Font.Black
             color: IslandHomeTheme.capsuleDark
         }
+        // The editor's action for assistive tools, where the badge shows.
+        Item {
+            anchors.fill: parent
+            visible: !preview.leaving
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Remove from Home")
+            Accessible.onPressAction: preview.editor.remove(preview.tile.widget)
+        }
     }
 
     Repeater {
@@ -133,46 +141,45 @@ Item {
                 color: modelData.current ? IslandHomeTheme.capsuleDark
                      : modelData.lit ? ThemeColours.islandText : IslandHomeTheme.segmentSymbolRest
             }
+            // The other size, for assistive tools, where its segment shows.
+            Item {
+                anchors.fill: parent
+                visible: !preview.leaving && !modelData.current
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.title
+                Accessible.onPressAction: preview.editor.setSize(preview.tile.widget,
+                                                                 modelData.size)
+            }
         }
     }
 
-    // The editor's actions for assistive tools.
+    // The editor's moves for assistive tools, which a pointer makes by dragging: over the tile's
+    // leading and trailing halves, between the badge's row and the sizes.
     Item {
-        width: 1
-        height: 1
-        visible: !preview.leaving
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Remove from Home")
-        Accessible.onPressAction: preview.editor.remove(preview.tile.widget)
+        id: moves
+
+        y: ThemeMetrics.spacingS + IslandHomeTheme.badge
+        width: parent.width
+        height: (preview.tile.choices.length > 1 ? preview.tile.choices[0].y : parent.height) - y
     }
     Item {
-        width: 1
-        height: 1
+        x: moves.x
+        y: moves.y
+        width: moves.width / 2
+        height: moves.height
         visible: !preview.leaving && preview.tile.canMoveEarlier
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Move Earlier")
         Accessible.onPressAction: preview.editor.moveBy(preview.tile.widget, -1)
     }
     Item {
-        width: 1
-        height: 1
+        x: moves.x + moves.width / 2
+        y: moves.y
+        width: moves.width / 2
+        height: moves.height
         visible: !preview.leaving && preview.tile.canMoveLater
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Move Later")
         Accessible.onPressAction: preview.editor.moveBy(preview.tile.widget, 1)
-    }
-    Repeater {
-        model: preview.tile.otherSizes
-
-        Item {
-            required property var modelData
-
-            width: 1
-            height: 1
-            visible: !preview.leaving
-            Accessible.role: Accessible.Button
-            Accessible.name: modelData.title
-            Accessible.onPressAction: preview.editor.setSize(preview.tile.widget, modelData.size)
-        }
     }
 }

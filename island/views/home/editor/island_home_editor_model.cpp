@@ -425,7 +425,6 @@ QVariantList IslandHomeEditorModel::pageTiles() const {
         }
         const auto offeredSizes = sizes(item.widget);
         QVariantList choices;
-        QVariantList otherSizes;
         const auto choiceFrames = IslandHomeEditorLayout::sizeChoices(
             {0, 0, frame.width, frame.height}, static_cast<int>(offeredSizes.size()));
         for (std::size_t k = 0; k < choiceFrames.size(); ++k) {
@@ -441,12 +440,8 @@ QVariantList IslandHomeEditorModel::pageTiles() const {
                 {"lit", hovered_ == Target{TargetKind::size, index, size}},
                 {"size",
                  QString::fromUtf8(sizeName.data(), static_cast<qsizetype>(sizeName.size()))},
+                {"title", editorText(islandWidgetSizeTitle(size))},
             });
-            if (size != item.size)
-                otherSizes.append(QVariantMap{
-                    {"size",
-                     QString::fromUtf8(sizeName.data(), static_cast<qsizetype>(sizeName.size()))},
-                    {"title", editorText(islandWidgetSizeTitle(size))}});
         }
         tiles.append(QVariantMap{
             {"widget", editorWidgetName(item.widget)},
@@ -469,7 +464,6 @@ QVariantList IslandHomeEditorModel::pageTiles() const {
             {"choices", choices},
             {"canMoveEarlier", index > 0},
             {"canMoveLater", i + 1 < page_.size()},
-            {"otherSizes", otherSizes},
         });
     }
     return tiles;

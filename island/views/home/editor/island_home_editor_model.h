@@ -41,8 +41,8 @@ class IslandHomeEditorModel : public QObject {
 
     // One map per page tile: widget, title, symbol, tint, x, y, width, height, lifted,
     // response (of the spring that carries the tile to this frame), lit, badgeLit, badgePressed,
-    // available, sizeTitle, choices (x, y, width, height, symbol, current, lit, size),
-    // canMoveEarlier, canMoveLater, otherSizes (size, title).
+    // available, sizeTitle, choices (x, y, width, height, symbol, current, lit, size, title),
+    // canMoveEarlier, canMoveLater.
     Q_PROPERTY(QVariantList pageTiles READ pageTiles NOTIFY changed)
     // One map per shelf tile: widget, title, summary, symbol, tint, x, y, width, height,
     // available, lit, pressed, response.

@@ -198,6 +198,8 @@ Item {
                 visible: text !== ""
                 text: layout.face ? layout.face.caption : ""
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: IslandHomeTheme.widgetCaption
                 font.weight: Font.Medium
                 color: IslandHomeTheme.widgetCaptionColor

@@ -118,7 +118,7 @@ TEST(IslandSystemMonitorWidgetFace, MetersShowTheLoadAndTheMemoryInThePressuresC
          "100%", 1.0, Colour::red, "10 GB of 8 GB used, pressure Critical"},
         // No physical memory read: nothing to divide by.
         {{0, 1 * kGiB, 0, 0, 0, 0, MemoryPressure::normal},
-         "0%", 0.0, Colour::green, "1 GB of Zero KB used, pressure Normal"},
+         "0%", 0.0, Colour::green, "1 GB of 0 bytes used, pressure Normal"},
     };
     for (const auto& c : cases) {
         const auto face = islandSystemMonitorWidgetFace(snapshotWith(0.456, c.memory), "en_US");
@@ -479,8 +479,10 @@ protected:
 };
 
 TEST_F(IslandEmojiWidgetModelTest, ShowsTheMostUsedFirstToppedUpWithStarters) {
-    // Before the catalogue is read the six slots are empty.
+    // Before the catalogue is read the six slots are empty, and the tile says why rather than
+    // stand blank.
     EXPECT_TRUE(widget.emoji().isEmpty());
+    EXPECT_EQ(widget.waitingText(), "Loading emoji\u2026");
     // The Emoji page's grid of ten columns: two rows of frequently used emoji.
     picker.setColumns(10);
     widget.prepare();
@@ -489,6 +491,7 @@ TEST_F(IslandEmojiWidgetModelTest, ShowsTheMostUsedFirstToppedUpWithStarters) {
     for (const char* starter : kIslandStarterEmoji)
         starters.push_back(starter);
     EXPECT_EQ(shown(), starters.mid(0, 6));
+    EXPECT_EQ(widget.waitingText(), "");
 
     const auto catalogue = tool_widget_models::widgetCatalogue();
     picker.use(catalogue->emoji[8], EmojiUse::copy);

@@ -1,8 +1,8 @@
 #include "island/views/home/widgets/island_widget_faces.h"
 
-#include <QLocale>
 #include <utility>
 
+#include "core/format/format_locale.h"
 #include "island/home/widgets/system_tools/island_lock_screen_widget_face.h"
 #include "island/island_model.h"
 #include "island/views/home/widgets/capture/island_camera_mirror_widget_model.h"
@@ -60,7 +60,7 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
         return std::make_unique<IslandAppsWidgetModel>(*context.apps, model);
     if (widget == IslandWidget::displays && context.displays)
         return std::make_unique<IslandDisplaysWidgetModel>(
-            *context.displays, actions, [] { return QLocale().name().toStdString(); });
+            *context.displays, actions, [] { return userFormatLocale(); });
     if (widget == IslandWidget::upNext && context.upNext && context.calendar)
         return std::make_unique<IslandUpNextWidgetModel>(
             *context.upNext, *context.calendar, model.scheduler(), actions,
@@ -114,7 +114,7 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
                                                                actions);
     if (widget == IslandWidget::battery && context.battery)
         return std::make_unique<IslandBatteryWidgetModel>(
-            *context.battery, [] { return QLocale().name().toStdString(); });
+            *context.battery, [] { return userFormatLocale(); });
     return std::make_unique<IslandWidgetFaceModel>(widget);
 }
 

@@ -1,9 +1,9 @@
 #include "island/views/meetings/prompt/island_meeting_soon_model.h"
 
-#include <QLocale>
 #include <chrono>
 #include <utility>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_page_actions.h"
 #include "island/meetings/island_meeting_requests.h"
@@ -62,7 +62,7 @@ void IslandMeetingSoonModel::refreshTime() {
     double opacity = 1;
     if (event_) {
         const WallTime now = timers_ ? timers_->clock().now() : std::chrono::system_clock::now();
-        const std::string locale = QLocale().name().toStdString();
+        const std::string locale = userFormatLocale();
         const long minutes = islandMeetingSoonMinutesLeft(now, event_->start);
         timeLine = QString::fromStdString(islandMeetingSoonTimeLine(*event_, now, locale));
         countdown = QString::fromStdString(islandMeetingSoonCountdownText(minutes, locale));

@@ -1,10 +1,10 @@
 #include "island/views/home/widgets/capture/island_screen_recording_widget_model.h"
 
-#include <QLocale>
 #include <chrono>
 #include <cmath>
 
 #include "capture/recording/screen_recording_service.h"
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/home/widgets/capture/island_capture_widget_faces.h"
 #include "island/views/island_actions_object.h"
@@ -51,7 +51,7 @@ void IslandScreenRecordingWidgetModel::follow() {
 
 void IslandScreenRecordingWidgetModel::redraw() {
     show(islandScreenRecordingWidgetFace(recorder_.status.get(), scheduler_.clock().now(),
-                                         QLocale().name().toStdString()));
+                                         userFormatLocale()));
 }
 
 void IslandScreenRecordingWidgetModel::pressButton() {

@@ -1,10 +1,10 @@
 #include "island/views/home/widgets/capture/island_screenshot_widget_model.h"
 
 #include <QByteArray>
-#include <QLocale>
 #include <chrono>
 
 #include "capture/screenshots/screenshot_service.h"
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/home/widgets/capture/island_capture_widget_faces.h"
 #include "island/views/island_actions_object.h"
@@ -78,8 +78,7 @@ void IslandScreenshotWidgetModel::redraw() {
     }
     if (settings_)
         state.keepsRecents = settings_->screenshotKeepsRecents.get();
-    show(islandScreenshotWidgetFace(state, scheduler_.clock().now(),
-                                    QLocale().name().toStdString()));
+    show(islandScreenshotWidgetFace(state, scheduler_.clock().now(), userFormatLocale()));
 }
 
 void IslandScreenshotWidgetModel::pressButton() {

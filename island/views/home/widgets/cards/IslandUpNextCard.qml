@@ -69,6 +69,7 @@ Item {
 
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: card.face.connectNote === ""
                 symbol: "calendar.badge.exclamationmark"
                 size: card.stateSymbol
                 color: IslandHomeTheme.upNextStateSymbolColor
@@ -106,6 +107,20 @@ Item {
                     }
                 }
             }
+            Text {
+                width: parent.width
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: card.face.connectNote
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                wrapMode: Text.Wrap
+                maximumLineCount: card.compact ? 3 : 4
+                elide: Text.ElideRight
+                font.pixelSize: ThemeType.fontCaption
+                color: IslandHomeTheme.upNextEmptyTextColor
+            }
         }
 
         Column {
@@ -142,11 +157,19 @@ Item {
                 width: parent.width
                 height: IslandHomeTheme.upNextJoinHeight
 
+                // The badge keeps clear of the Join capsule: a narrow card shrinks it a little,
+                // then cuts it, rather than running it into the button.
                 Row {
+                    id: badgeRow
+
                     anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (joinButton.visible ? joinButton.width
+                                                                + ThemeMetrics.spacingS : 0)
                     spacing: ThemeMetrics.spacingXs
 
                     Rectangle {
+                        id: liveDot
+
                         anchors.verticalCenter: parent.verticalCenter
                         visible: card.face.live
                         width: IslandHomeTheme.upNextLiveDot
@@ -156,6 +179,13 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(0, badgeRow.width - (liveDot.visible ? liveDot.width
+                                                                               + badgeRow.spacing
+                                                                             : 0))
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.floor(IslandHomeTheme.upNextBadgeText * 0.85)
                         text: card.face.badge
                         textFormat: Text.PlainText
                         Accessible.role: Accessible.StaticText
@@ -168,6 +198,8 @@ Item {
                 }
 
                 IslandButton {
+                    id: joinButton
+
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     visible: card.face.canJoin

@@ -1,8 +1,8 @@
 #include "island/views/home/widgets/cards/island_up_next_widget_model.h"
 
-#include <QLocale>
 #include <utility>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_actions.h"
 #include "island/actions/island_page_actions.h"
@@ -10,6 +10,7 @@
 #include "island/views/island_actions_object.h"
 #include "meetings/calendar/calendar_store.h"
 #include "meetings/up_next/up_next_service.h"
+#include "platform/files/calendar_source.h"
 
 namespace korvane {
 
@@ -44,6 +45,13 @@ QString IslandUpNextWidgetModel::cardState() const {
     return {};
 }
 
+QString IslandUpNextWidgetModel::connectNote() const {
+    if (look_.state != IslandUpNextCardLook::State::connect)
+        return {};
+    return QString::fromStdString(islandUpNextConnectNote(
+        calendar_.authorization.get(), calendar_.access().source().calendarFolder()));
+}
+
 void IslandUpNextWidgetModel::setCompact(bool compact) {
     if (compact == compact_)
         return;
@@ -61,7 +69,7 @@ void IslandUpNextWidgetModel::setShown(bool shown) {
 void IslandUpNextWidgetModel::redraw() {
     look_ = islandUpNextCardLook(upNext_.item.get(), upNext_.remainingToday.get(),
                                  calendar_.isConnected(), compact_, scheduler_.clock().now(),
-                                 QLocale().name().toStdString());
+                                 userFormatLocale());
     emit cardChanged();
 }
 

@@ -37,6 +37,9 @@ class IslandUpNextWidgetModel : public IslandWidgetFaceModel {
     Q_PROPERTY(bool canJoin READ canJoin NOTIFY cardChanged)
     Q_PROPERTY(QString laterToday READ laterToday NOTIFY cardChanged)
     Q_PROPERTY(bool compact READ compact NOTIFY cardChanged)
+    // Under Connect Calendar once access was asked for and refused (no calendar folder, or access
+    // off); empty otherwise.
+    Q_PROPERTY(QString connectNote READ connectNote NOTIFY cardChanged)
 
 public:
     // Runs work that leaves the island: at once, or once the user has unlocked.
@@ -54,6 +57,7 @@ public:
     bool canJoin() const { return look_.joinURL.has_value(); }
     QString laterToday() const { return QString::fromStdString(look_.laterToday); }
     bool compact() const { return compact_; }
+    QString connectNote() const;
     const IslandUpNextCardLook& lookForTest() const { return look_; }
 
     // The small widget draws the compact card.

@@ -1,7 +1,6 @@
 #include "island/views/home/widgets/cards/island_weather_widget_model.h"
 
-#include <QLocale>
-
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "tools/weather/weather_store.h"
 #include "ui/pictures/symbol_image_provider.h"
@@ -65,7 +64,7 @@ void IslandWeatherWidgetModel::setShown(bool shown) {
 
 void IslandWeatherWidgetModel::redraw() {
     look_ = islandWeatherCardLook(weather_.status.get(), weather_.snapshot.get(),
-                                  scheduler_.clock().now(), QLocale().name().toStdString(),
+                                  scheduler_.clock().now(), userFormatLocale(),
                                   drawableSymbol);
     // The weather's settings, where the location would be allowed, are not on this desktop yet:
     // the card says why there is no weather without a button that could not help.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/icu_defaults.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/weather/open_meteo/open_meteo_conditions.h"
@@ -24,6 +25,8 @@ class IslandWeatherWidgetModelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::testing::testApplication(); }
 
+    // The widget writes in the user's locale; a Celsius one here.
+    testing::ScopedIcuDefaults icu{"en_GB", "UTC"};
     ManualScheduler scheduler;
     testing::SettingsHarness harness;
     WeatherStore weather{harness.load(), scheduler};

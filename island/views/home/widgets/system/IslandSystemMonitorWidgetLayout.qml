@@ -42,6 +42,9 @@ Item {
             width: parent.width - icon.width - parent.spacing
             elide: Text.ElideRight
             maximumLineCount: 1
+            // The small tile's title shrinks a little to be read whole ("System Monitor").
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.floor(IslandHomeTheme.widgetTitle * 0.75)
             text: layout.face.title
             textFormat: Text.PlainText
             font.pixelSize: IslandHomeTheme.widgetTitle

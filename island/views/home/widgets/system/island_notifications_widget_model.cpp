@@ -1,8 +1,8 @@
 #include "island/views/home/widgets/system/island_notifications_widget_model.h"
 
-#include <QLocale>
 #include <utility>
 
+#include "core/format/format_locale.h"
 #include "island/home/widgets/system/island_notifications_widget_face.h"
 #include "tools/app_notification_service.h"
 
@@ -21,8 +21,7 @@ IslandNotificationsWidgetModel::IslandNotificationsWidgetModel(
 IslandNotificationsWidgetModel::~IslandNotificationsWidgetModel() = default;
 
 void IslandNotificationsWidgetModel::redraw() {
-    show(islandNotificationsWidgetFace(notifications_.history.get(), QLocale().name().toStdString(),
-                                       iconOf_));
+    show(islandNotificationsWidgetFace(notifications_.history.get(), userFormatLocale(), iconOf_));
 }
 
 }  // namespace korvane

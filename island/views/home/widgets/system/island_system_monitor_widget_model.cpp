@@ -1,8 +1,8 @@
 #include "island/views/home/widgets/system/island_system_monitor_widget_model.h"
 
-#include <QLocale>
 #include <QVariantMap>
 
+#include "core/format/format_locale.h"
 #include "tools/system_monitor/system_monitor_service.h"
 
 namespace korvane {
@@ -44,8 +44,7 @@ IslandSystemMonitorWidgetModel::IslandSystemMonitorWidgetModel(SystemMonitorServ
 IslandSystemMonitorWidgetModel::~IslandSystemMonitorWidgetModel() = default;
 
 void IslandSystemMonitorWidgetModel::redraw() {
-    auto reading =
-        islandSystemMonitorWidgetFace(monitor_.snapshot.get(), QLocale().name().toStdString());
+    auto reading = islandSystemMonitorWidgetFace(monitor_.snapshot.get(), userFormatLocale());
     if (reading == reading_)
         return;
     reading_ = std::move(reading);

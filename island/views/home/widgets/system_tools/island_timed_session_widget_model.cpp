@@ -1,8 +1,8 @@
 #include "island/views/home/widgets/system_tools/island_timed_session_widget_model.h"
 
-#include <QLocale>
 #include <chrono>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/home/widgets/system_tools/island_timed_session_widget_faces.h"
 #include "island/views/island_actions_object.h"
@@ -13,7 +13,7 @@ namespace korvane {
 namespace {
 
 std::string sessionLocale() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 }  // namespace

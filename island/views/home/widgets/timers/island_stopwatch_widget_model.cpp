@@ -1,9 +1,9 @@
 #include "island/views/home/widgets/timers/island_stopwatch_widget_model.h"
 
-#include <QLocale>
 #include <chrono>
 #include <cmath>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/home/widgets/timers/island_stopwatch_widget_face.h"
 #include "island/views/island_actions_object.h"
@@ -28,7 +28,7 @@ IslandStopwatchWidgetModel::~IslandStopwatchWidgetModel() = default;
 
 void IslandStopwatchWidgetModel::redraw() {
     show(islandStopwatchWidgetFace(stopwatch_.stopwatch.get(), stopwatch_.elapsed(),
-                                   QLocale().name().toStdString()));
+                                   userFormatLocale()));
 }
 
 void IslandStopwatchWidgetModel::followAnchor() {

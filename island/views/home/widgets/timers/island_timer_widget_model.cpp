@@ -1,9 +1,9 @@
 #include "island/views/home/widgets/timers/island_timer_widget_model.h"
 
-#include <QLocale>
 #include <chrono>
 #include <cmath>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/home/widgets/timers/island_timer_widget_face.h"
 #include "island/views/island_actions_object.h"
@@ -28,7 +28,7 @@ IslandTimerWidgetModel::~IslandTimerWidgetModel() = default;
 
 void IslandTimerWidgetModel::redraw() {
     show(islandTimerWidgetFace(timer_.countdown.get(), timer_.lastLength.get(),
-                               scheduler_.clock().now(), QLocale().name().toStdString()));
+                               scheduler_.clock().now(), userFormatLocale()));
 }
 
 void IslandTimerWidgetModel::followAnchor() {

@@ -1,7 +1,7 @@
 // The Emoji widget: the kind's icon and title, then two rows of three emoji, the most used first.
 // A click types the emoji into the application in front and folds the island; with Shift it
 // keeps the island open for the next one, with Alt it only copies. As it appears the picker
-// notes where to type and loads its catalogue.
+// notes where to type and loads its catalogue, saying so until it is read.
 // Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
 // untyped) nor the delegates' required properties.
 // qmllint disable unqualified
@@ -42,6 +42,24 @@ Item {
             font.weight: Font.DemiBold
             color: IslandHomeTheme.widgetTitleColor
         }
+    }
+
+    Text {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: IslandHomeTheme.widgetPadding
+        visible: text !== ""
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        text: layout.face.waitingText
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: ThemeType.fontCaption
+        color: IslandHomeTheme.upNextEmptyTextColor
     }
 
     Grid {

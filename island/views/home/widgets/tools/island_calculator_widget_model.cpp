@@ -1,7 +1,6 @@
 #include "island/views/home/widgets/tools/island_calculator_widget_model.h"
 
-#include <QLocale>
-
+#include "core/format/format_locale.h"
 #include "tools/calculator/capturing_calculator_service.h"
 
 namespace korvane {
@@ -20,7 +19,7 @@ IslandCalculatorWidgetModel::~IslandCalculatorWidgetModel() = default;
 
 IslandCalculatorReadout IslandCalculatorWidgetModel::readout() const {
     return islandCalculatorReadout(calculator_.entry.get(), calculator_.history.get(),
-                                   calculator_.angleUnit.get(), QLocale().name().toStdString());
+                                   calculator_.angleUnit.get(), userFormatLocale());
 }
 
 void IslandCalculatorWidgetModel::redraw() {

@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QLocale>
 #include <QVariantMap>
 #include <chrono>
 
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_clip_requests.h"
 #include "island/views/island_actions_object.h"
@@ -62,7 +62,7 @@ void IslandClipboardWidgetModel::redraw() {
         IslandClipboardWidgetState{clipboard_.history.get().clips, clipboard_.access.get(),
                                    settings_.clipboardHistoryEnabled.get(),
                                    settings_.clipboardClickPastes.get()},
-        medium_, now, QLocale().name().toStdString());
+        medium_, now, userFormatLocale());
     // Only rows with ages move on by themselves, at the start of every minute.
     const bool ages = medium_ && !face.clips.empty();
     if (ages) {

@@ -41,7 +41,13 @@ QVariantList IslandEmojiWidgetModel::emoji() const {
 
 QString IslandEmojiWidgetModel::help() const {
     return QString::fromStdString(
-        localized("IslandEmojiWidget", "Click to insert · ⇧-click to add more · Alt-click to copy"));
+        localized("IslandEmojiWidget", "Click to insert · Shift-click to add more · Alt-click to copy"));
+}
+
+QString IslandEmojiWidgetModel::waitingText() const {
+    if (picker_.catalog.get())
+        return {};
+    return QString::fromStdString(localized("IslandEmojiWidget", "Loading emoji\u2026"));
 }
 
 void IslandEmojiWidgetModel::prepare() {

@@ -27,6 +27,8 @@ class IslandEmojiWidgetModel : public IslandWidgetFaceModel {
     // while there is no catalogue).
     Q_PROPERTY(QVariantList emoji READ emoji NOTIFY picksChanged)
     Q_PROPERTY(QString help READ help CONSTANT)
+    // Said in the grid's place while the catalogue is still being read; empty once it is.
+    Q_PROPERTY(QString waitingText READ waitingText NOTIFY picksChanged)
 
 public:
     explicit IslandEmojiWidgetModel(PickingEmojiService& picker, QObject* parent = nullptr);
@@ -34,6 +36,7 @@ public:
 
     QVariantList emoji() const;
     QString help() const;
+    QString waitingText() const;
 
     // The widget appeared.
     Q_INVOKABLE void prepare();

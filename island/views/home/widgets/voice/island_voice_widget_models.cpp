@@ -1,9 +1,8 @@
 #include "island/views/home/widgets/voice/island_voice_widget_models.h"
 
-#include <QLocale>
-
 #include "assistant/coordinator/island_assistant_glance.h"
 #include "assistant/services/assistant_engine_name.h"
+#include "core/format/format_locale.h"
 #include "core/scheduling/scheduler.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/actions/island_assistant_requests.h"
@@ -16,7 +15,7 @@ namespace korvane {
 namespace {
 
 std::string voiceWidgetLocale() {
-    return QLocale().name().toStdString();
+    return userFormatLocale();
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+// PictureMusic: the player of a picture: a song playing without artwork, "Blue Hour" by The Quiet
+// Hours; play/pause flips its state and the transport steps through a short playlist.
+
+#include <optional>
+#include <string>
+
+#include "tools/music/now_playing_service.h"
+
+namespace korvane::app {
+
+class PictureMusic final : public NowPlayingService {
+public:
+    PictureMusic() {
+        isMusicRunning.set(true);
+        track.set(NowPlayingTrack{.title = "Blue Hour", .artist = "The Quiet Hours"});
+        state.set(PlaybackState::playing);
+    }
+    void activate() override {}
+    void deactivate() override {}
+    void start() override {}
+    void stop() override {}
+    void setPollRate(PollRate) override {}
+    void togglePlayPause() override {
+        state.set(state.get() == PlaybackState::playing ? PlaybackState::paused
+                                                        : PlaybackState::playing);
+    }
+    // The transport of the medium card moves through a short playlist of its own.
+    void next() override { step(1); }
+    void previous() override { step(-1); }
+    void seek(double) override {}
+    void toggleShuffle() override { shuffle.set(!shuffle.get()); }
+    void cycleRepeatMode() override {
+        const RepeatMode mode = repeatMode.get();
+        repeatMode.set(mode == RepeatMode::off   ? RepeatMode::all
+                       : mode == RepeatMode::all ? RepeatMode::one
+                                                 : RepeatMode::off);
+    }
+    void setVolume(double) override {}
+    void openMusic() override {}
+    void refreshLyrics(bool) override {}
+    void allowLyrics() override {}
+    std::string lyricsWebsite() const override { return {}; }
+    std::optional<std::string> artworkWebsite() const override { return std::nullopt; }
+
+private:
+    void step(int by) {
+        static constexpr const char* kTitles[] = {"Blue Hour", "Low Tide", "Northern Lines"};
+        position_ = (position_ + by + 3) % 3;
+        track.set(NowPlayingTrack{.title = kTitles[position_], .artist = "The Quiet Hours"});
+    }
+
+    int position_ = 0;
+};
+
+}  // namespace korvane::app
