@@ -45,10 +45,12 @@ Q_IMPORT_QML_PLUGIN(Korvane_CapturePlugin)
 
 // SIGTERM and SIGINT are taken over before any shared library starts: loading the program's
 // libraries and running their initializers takes a good tenth of a second, and a signal then
-// would meet the default action and end the program half-started. The dynamic loader runs the
-// program's .preinit_array before every library initializer; the handler only writes to a pipe,
-// and main() reads what arrived once the event loop runs. Left out of sanitizer builds, whose
-// runtime starts from the same array and must come first.
+// would meet the default action and end the program half-started. The launcher holds them back
+// while the loader opens the libraries (process/program_launcher.cpp); the loader runs the
+// program's .preinit_array before every library initializer, where the handler is put in place
+// and the signals let through. The handler only writes to a pipe, and main() reads what arrived
+// once the event loop runs. Left out of sanitizer builds, whose runtime starts from the same array
+// and must come first: there prepareProcess() does it, the signals held until then.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define KORVANE_SANITIZED_BUILD 1

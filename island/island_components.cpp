@@ -139,14 +139,17 @@ IslandToolServices toolServices(const IslandEnvironment& environment, const Isla
 }
 
 IslandSettingsLinkEffects linkEffects(
-    const std::function<void(const SettingsDestination&)>& openSettingsWindow) {
+    const std::function<void(const SettingsDestination&)>& openSettingsWindow,
+    const IslandRemindersDesktop& reminders) {
     return {
         .openSettingsWindow =
             [&openSettingsWindow](const SettingsDestination& destination) {
                 if (openSettingsWindow)
                     openSettingsWindow(destination);
             },
-        .openRemindersApp = {},
+        .openRemindersApp = reminders.openApp,
+        .hasRemindersApp = reminders.hasApp,
+        .showRemindersAccess = reminders.showAccess,
     };
 }
 
@@ -242,7 +245,7 @@ IslandComponents::IslandComponents(
       tools(model, services.settings, toolServices(environment, services), stage,
             environment.dictationControl),
       links(model, static_cast<IslandActionStage&>(stage), environment.workspace,
-            services.screenshot, services.recorder, linkEffects(openSettingsWindow)),
+            services.screenshot, services.recorder, linkEffects(openSettingsWindow, environment.remindersDesktop)),
       clips(model, static_cast<IslandActionStage&>(stage), services.clipboard),
       downloads(model, static_cast<IslandActionStage&>(stage), services.downloads,
                 environment.workspace, environment.pasteboard),

@@ -19,6 +19,7 @@
 #include "island/meetings/prompt/soonest_meeting.h"
 #include "island/notices/island_alert_service.h"
 #include "island/pages/island_lock_screen_controller.h"
+#include "island/pages/island_reminders_actions.h"
 #include "island/pages/island_reminders_window_controller.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "meetings/calendar/calendar_event.h"
@@ -121,6 +122,19 @@ void IslandController::connectCompanionWindows() {
     services_.remindersWindow.escapeHandler = [weak] {
         auto self = weak.lock();
         return self && *self && (*self)->model_->reminders().cancel();
+    };
+    // Each window built gets its own actions.
+    services_.remindersWindow.workspace = [weak]() -> std::optional<IslandRemindersWorkspace> {
+        auto self = weak.lock();
+        if (!self || !*self)
+            return std::nullopt;
+        IslandController& controller = **self;
+        return IslandRemindersWorkspace{
+            .service = controller.services_.reminders,
+            .navigation = controller.model_->reminders(),
+            .settings = controller.services_.settings,
+            .actions = islandRemindersActions(controller.makeActions()),
+        };
     };
 }
 

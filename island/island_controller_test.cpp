@@ -161,8 +161,18 @@ TEST_F(IslandControllerTest, CompanionWindowsAreAnsweredByThePagesNavigation) {
     controller->model().reminders().draft.set("Call Ana");
     EXPECT_TRUE(remindersWindow.escapeHandler());
     EXPECT_EQ(controller->model().reminders().draft.get(), "");
+
+    // The page the window is built over: the island model's page state, and actions that reach
+    // the island's own components.
+    const auto workspace = remindersWindow.workspace();
+    ASSERT_TRUE(workspace);
+    EXPECT_EQ(&workspace->navigation, &controller->model().reminders());
+    const std::int64_t focus = workspace->navigation.focusRequest.get();
+    workspace->actions.dictate();
+    EXPECT_EQ(workspace->navigation.focusRequest.get(), focus + 1);
     controller.reset();
     EXPECT_FALSE(remindersWindow.escapeHandler());
+    EXPECT_FALSE(remindersWindow.workspace());
     EXPECT_FALSE(meetingsWindow.escapeHandler());
     meetingsWindow.onHide();
 }

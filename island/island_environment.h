@@ -35,6 +35,15 @@ class SystemEvents;
 class Workspace;
 }  // namespace platform
 
+// The desktop's side of the reminders: its application for them (whether it has one now, and
+// opening it) and where access to them is given, for a desktop without a privacy page for
+// reminders. Empty fields: the desktop has none.
+struct IslandRemindersDesktop {
+    std::function<bool()> hasApp;
+    std::function<void()> openApp;
+    std::function<void()> showAccess;
+};
+
 struct IslandEnvironment {
     Scheduler& mainQueue;
     platform::Screens& screens;
@@ -69,6 +78,7 @@ struct IslandEnvironment {
     std::function<IslandTranslation(const TranslationResult&)> translationCard;
     // Opens a shelf screenshot in the markup editor or pins it; empty fields do nothing.
     IslandCaptureActionEffects captureEffects{};
+    IslandRemindersDesktop remindersDesktop{};
 };
 
 }  // namespace korvane

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
 
 #include "core/text/text_normalize.h"
 #include "core/text/unicode_text.h"
@@ -17,6 +19,13 @@ std::vector<std::string> characters(std::string_view text) {
 }
 
 std::string shortestDecimal(float value) {
+    std::string text = fmt::format("{}", value);
+    if (text.find_first_of(".ein") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+std::string shortestDecimal(double value) {
     std::string text = fmt::format("{}", value);
     if (text.find_first_of(".ein") == std::string::npos)
         text += ".0";
@@ -47,6 +56,20 @@ std::optional<std::int64_t> decimalInt64(std::string_view text) {
         return std::nullopt;
     return magnitude == maximum + 1 ? std::numeric_limits<std::int64_t>::min()
                                     : -static_cast<std::int64_t>(magnitude);
+}
+
+std::optional<float> cLocaleFloat(std::string_view text) {
+    // strtof would skip leading blanks; such a text is refused instead.
+    constexpr std::string_view refusedFirst(" \t\n\v\f\r\0", 7);
+    if (text.empty() || refusedFirst.find(text.front()) != std::string_view::npos)
+        return std::nullopt;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string terminated(text);
+    char* end = nullptr;
+    const float value = strtof_l(terminated.c_str(), &end, cLocale);
+    if (end != terminated.c_str() + terminated.size())
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace korvane::speech::StringUtils

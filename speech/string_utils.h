@@ -47,9 +47,16 @@ inline std::size_t editDistance(std::string_view a, std::string_view b) {
 // The shortest text that reads back as the same float, with ".0" after a whole number: 2.5 is
 // "2.5", 4 is "4.0", 1e20 is "1e+20", infinity "inf" and not-a-number "nan".
 std::string shortestDecimal(float value);
+// The same for a double: 0.1 is "0.1", 2 is "2.0".
+std::string shortestDecimal(double value);
 
 // The number a text reads as: an optional single "+" or "-", then one or more ASCII digits,
 // without overflow; none otherwise (blanks included).
 std::optional<std::int64_t> decimalInt64(std::string_view text);
+
+// The float a whole text reads as in the C locale, whatever the process's locale: decimal or
+// hexadecimal notation, exponents and the C library's "inf" and "nan" spellings; none when the
+// text is empty, begins with a blank or a NUL, or has anything left over.
+std::optional<float> cLocaleFloat(std::string_view text);
 
 }  // namespace korvane::speech::StringUtils

@@ -147,6 +147,8 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
                         "Launch at Login writes the session's autostart entry"));
     const std::string program = autostartProgram(fileText(entry));
     EXPECT_EQ(fs::path(program).filename(), "korvane") << fileText(entry);
+    EXPECT_NE(fs::path(program).parent_path().filename(), "libexec")
+        << "the entry starts the program without its launcher: " << fileText(entry);
     EXPECT_TRUE(fs::is_regular_file(program)) << "the entry starts a program that is not there";
 
     ASSERT_TRUE(restartProgram(1s));

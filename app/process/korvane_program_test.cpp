@@ -2,8 +2,12 @@
 // checks how it starts without a display, how it ends on a signal, and that its windows open from
 // the tray menu on a desktop of the test's own.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -11,9 +15,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/process/process_setup.h"
@@ -268,6 +275,109 @@ TEST_F(KorvaneProgramTest, TerminationSignalsAtAnyMomentOfStartUpEndInOrderWithZ
         for (const auto& entry : std::filesystem::directory_iterator(settingsFolder))
             EXPECT_EQ(entry.path(), settingsFile) << "left beside the settings";
     }
+}
+
+// A SIGTERM at any moment from the start of the program's own image (the launcher's exec of
+// libexec/korvane, the loader's first step) over its first 200 ms, while the loader opens its two
+// hundred libraries: 40 starts, one every 5 ms of that span, each ends through the orderly
+// shutdown with status 0 and leaves the settings as they were. Without the launcher holding the
+// signal back, only those after 121-184 ms did. Four run at once, on no session bus, so that the
+// copies do not hand over to each other.
+TEST_F(KorvaneProgramTest, ASigtermWhileTheLoaderOpensTheLibrariesEndsWithZero) {
+    namespace fs = std::filesystem;
+    constexpr int kStarts = 40;
+    constexpr int kAtOnce = 4;
+    const fs::path image = fs::canonical(KORVANE_PROGRAM_IMAGE);
+    struct Start {
+        int delayMs = 0;
+        fs::path folder;
+        pid_t pid = 0;
+        int status = -1;
+        bool reachedImage = false;
+    };
+    std::vector<Start> starts(kStarts);
+    for (int i = 0; i < kStarts; ++i) {
+        starts[i].delayMs = 5 * i;
+        starts[i].folder = fs::path(folder.path().toStdString()) / ("start-" + std::to_string(i));
+        const fs::path settings = starts[i].folder / "XDG_CONFIG_HOME" / "Korvane";
+        fs::create_directories(settings);
+        ASSERT_TRUE(
+            writeFileAtomically(settings / "app.korvane.Korvane.json", R"({"userKey": "kept"})")
+                .ok());
+    }
+    const auto run = [&](Start& start) {
+        auto environment = environmentWithoutDisplay(
+            {{"QT_QPA_PLATFORM", "offscreen"}, {"DBUS_SESSION_BUS_ADDRESS", kNoSessionBus}});
+        // Forty leak checks at exit would take a minute of processor time; the other program
+        // tests check leaks.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + ":detect_leaks=0");
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.insert(QString::fromLatin1(name),
+                               QString::fromStdString((start.folder / name).string()));
+        std::vector<std::string> variables;
+        for (const QString& variable : environment.toStringList())
+            variables.push_back(variable.toStdString());
+        std::vector<char*> envp;
+        for (std::string& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        std::string program = KORVANE_PROGRAM;
+        char* argv[] = {program.data(), nullptr};
+        const std::string log = (start.folder / "program.log").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int spawned = ::posix_spawn(&start.pid, program.c_str(), &actions, nullptr, argv,
+                                          envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            return;
+        // The moment the program's own image runs: its exec by the launcher.
+        const auto exe = "/proc/" + std::to_string(start.pid) + "/exe";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::error_code error;
+            if (fs::read_symlink(exe, error) == image) {
+                start.reachedImage = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(start.delayMs));
+        ::kill(start.pid, SIGTERM);
+        ::waitpid(start.pid, &start.status, 0);
+    };
+    for (int first = 0; first < kStarts; first += kAtOnce) {
+        std::vector<std::thread> running;
+        for (int i = first; i < std::min(first + kAtOnce, kStarts); ++i)
+            running.emplace_back(run, std::ref(starts[i]));
+        for (std::thread& thread : running)
+            thread.join();
+    }
+    int endedWithZero = 0;
+    for (const Start& start : starts) {
+        SCOPED_TRACE("SIGTERM " + std::to_string(start.delayMs) + " ms after the program's exec");
+        std::ifstream logFile(start.folder / "program.log");
+        const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+        EXPECT_TRUE(start.reachedImage) << "the launcher did not start the program";
+        const bool zero = WIFEXITED(start.status) && WEXITSTATUS(start.status) == 0;
+        EXPECT_TRUE(zero) << (WIFSIGNALED(start.status)
+                                  ? "ended by signal " + std::to_string(WTERMSIG(start.status))
+                                  : "status " + std::to_string(start.status))
+                          << "\n"
+                          << log;
+        endedWithZero += zero ? 1 : 0;
+        const auto settings = readFile(
+            start.folder / "XDG_CONFIG_HOME" / "Korvane" / "app.korvane.Korvane.json");
+        ASSERT_TRUE(settings.ok());
+        const auto parsed = parseJson(*settings);
+        ASSERT_TRUE(parsed.ok()) << *settings;
+        EXPECT_EQ(jsonGet<std::string>(*parsed, "userKey"), "kept");
+    }
+    EXPECT_EQ(endedWithZero, kStarts);
 }
 
 TEST_F(KorvaneProgramTest, ASecondCopyEndsTheFirstOneThroughItsOrderlyShutdown) {

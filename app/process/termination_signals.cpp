@@ -62,6 +62,13 @@ Result<void> catchTerminationSignals() {
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &action, &previousActions[i]);
+    // The launcher (process/program_launcher.cpp) held them back while the loader opened the
+    // libraries; one that came meanwhile reaches the handler now, and so the pipe.
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (const int signalNumber : kSignals)
+        sigaddset(&caught, signalNumber);
+    ::pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
     return {};
 }
 

@@ -2,10 +2,13 @@
 
 // Termination signals (SIGTERM, SIGINT) as calls on the main thread.
 //
-// catchTerminationSignals(), called first thing in main() (prepareProcess does), takes the two
-// signals over for the rest of the process: from then on their handler only writes the signal
-// number into a pipe, the one thing that is safe there. A signal that arrives while the program is
-// still starting is kept there instead of ending the program mid-way.
+// catchTerminationSignals(), called before the libraries start (main.cpp's .preinit_array entry;
+// prepareProcess in sanitizer builds), takes the two signals over for the rest of the process:
+// from then on their handler only writes the signal number into a pipe, the one thing that is
+// safe there. It then lets through the signals the program's launcher held back while the loader
+// opened the libraries (process/program_launcher.cpp), so that one sent at any moment after the
+// launcher started reaches the pipe. A signal that arrives while the program is still starting is
+// kept there instead of ending the program mid-way.
 //
 // TerminationSignals::install() watches that pipe with a QSocketNotifier and calls `handler` from
 // the event loop for each signal, the ones that arrived before it included, where the orderly

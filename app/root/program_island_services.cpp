@@ -10,6 +10,7 @@
 #include "app/root/program_clipboard_environment.h"
 #include "app/root/program_emoji_catalogue.h"
 #include "app/windows/island/program_meetings_window.h"
+#include "app/windows/island/program_reminders_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "capture/recording/screen_recording_environment_live.h"
 #include "capture/recording/screen_recording_target_detail.h"
@@ -333,8 +334,10 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
           .panels = cleaningPanels,
       }),
       meetingsWindow(*new IslandMeetingsWindow(programMeetingsWindowEnvironment(
-          ports, windows, std::move(islandWindow),
+          ports, windows, islandWindow,
           programMeetingsDesktop(ports, std::move(speechLanguages))))),
+      remindersWindow(*new IslandRemindersWindow(
+          programRemindersWindowEnvironment(ports, windows, std::move(islandWindow)))),
       lockScreenPanels(windows),
       lockScreen(IslandLockScreenEnvironment{
           .settings = AppSettings::shared(),

@@ -163,6 +163,10 @@ RemindersService& ProgramRoot::reminders() {
     return tools_->reminders.service;
 }
 
+IslandRemindersDesktop ProgramRoot::remindersDesktop(platform::Workspace& workspace) {
+    return tools_->reminders.desktop(workspace);
+}
+
 CalendarStore& ProgramRoot::calendar() {
     return meetings_->calendar;
 }

@@ -58,6 +58,7 @@ class UpdaterManager;
 class VocabularyStore;
 class WeatherStore;
 class WeeklyReportService;
+struct IslandRemindersDesktop;
 namespace dictation {
 class InjectedTextInsertion;
 class SelectionService;
@@ -65,7 +66,8 @@ class TextInjector;
 }  // namespace dictation
 namespace platform {
 struct PlatformPorts;
-}
+class Workspace;
+}  // namespace platform
 namespace speech {
 class SpeechServices;
 }
@@ -139,6 +141,8 @@ public:
     OnboardingWindowController& onboarding();
     // The user's reminders (program_reminders.h), which dictation adds to and the island shows.
     RemindersService& reminders();
+    // The reminders application and folder, for the island's links.
+    IslandRemindersDesktop remindersDesktop(platform::Workspace& workspace);
 
     // The meetings: the calendar store, the meetings assistant's notes capture (one for the
     // nudge that starts it and the stop service that watches it), the nudge and the stop service.

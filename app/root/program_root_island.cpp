@@ -177,6 +177,7 @@ IslandEnvironment ProgramRoot::Island::islandEnvironment(const platform::Platfor
         .shortcutReady = &dictation.shortcutReady,
         .translationCard = measuredTranslationCard,
         .captureEffects = screenshotWindows.captureEffects(),
+        .remindersDesktop = root.remindersDesktop(ports.workspace),
     };
 }
 

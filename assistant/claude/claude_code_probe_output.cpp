@@ -10,6 +10,7 @@
 #include <set>
 
 #include "assistant/claude/claude_code_log.h"
+#include "assistant/claude/claude_code_result.h"
 #include "core/json/json.h"
 #include "core/logger.h"
 #include "core/text/unicode_text.h"

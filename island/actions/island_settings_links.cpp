@@ -77,6 +77,10 @@ void IslandSettingsLinks::openRecordingPrivacy(const ScreenRecordingFailure& fai
 
 void IslandSettingsLinks::openRemindersPrivacy() {
     foldUnlessPinned(model_, stage_);
+    if (effects_.showRemindersAccess) {
+        effects_.showRemindersAccess();
+        return;
+    }
     (void)workspace_.openSystemSettings(SystemSettingsPane::remindersPrivacy);
 }
 
@@ -84,6 +88,10 @@ void IslandSettingsLinks::openRemindersApp() {
     foldUnlessPinned(model_, stage_);
     if (effects_.openRemindersApp)
         effects_.openRemindersApp();
+}
+
+bool IslandSettingsLinks::hasRemindersApp() const {
+    return effects_.openRemindersApp && (!effects_.hasRemindersApp || effects_.hasRemindersApp());
 }
 
 }  // namespace korvane

@@ -32,8 +32,13 @@ class Workspace;
 struct IslandSettingsLinkEffects {
     // Opens the settings window there (the controller's onOpenSettings, when set).
     std::function<void(const SettingsDestination&)> openSettingsWindow;
-    // Opens the user's reminders application; left empty where the desktop has none.
+    // Opens the user's reminders application, and whether the desktop has one now; both empty
+    // where the desktop never has one.
     std::function<void()> openRemindersApp;
+    std::function<bool()> hasRemindersApp;
+    // Shows where the reminders are kept, for a desktop without a privacy page for them; empty:
+    // the desktop's privacy page.
+    std::function<void()> showRemindersAccess;
 };
 
 class IslandSettingsLinks final : public IslandSettingsRequests {
@@ -62,6 +67,7 @@ public:
     void openRecordingPrivacy(const ScreenRecordingFailure& failure) override;
     void openRemindersPrivacy() override;
     void openRemindersApp() override;
+    bool hasRemindersApp() const override;
 
 private:
     IslandModel& model_;

@@ -42,11 +42,14 @@ protected:
     std::vector<std::string> journal;
     std::vector<SettingsDestination> windowOpenedAt;
     IslandSettingsLinkEffects effects{
-        [this](const SettingsDestination& destination) {
-            windowOpenedAt.push_back(destination);
-            journal.push_back("settings window");
-        },
-        [this] { journal.push_back("reminders app"); },
+        .openSettingsWindow =
+            [this](const SettingsDestination& destination) {
+                windowOpenedAt.push_back(destination);
+                journal.push_back("settings window");
+            },
+        .openRemindersApp = [this] { journal.push_back("reminders app"); },
+        .hasRemindersApp = {},
+        .showRemindersAccess = {},
     };
     IslandSettingsLinks links{model, stage, workspace, screenshots, recordings, effects};
 };
@@ -169,6 +172,25 @@ TEST_F(IslandSettingsLinksTest, RemindersAppOpensAfterTheFoldUnlessPinned) {
     model.isPinned.set(true);
     links.openRemindersApp();
     EXPECT_EQ(journal, (std::vector<std::string>{"fold", "reminders app", "reminders app"}));
+}
+
+TEST_F(IslandSettingsLinksTest, TheDesktopSaysWhetherItHasARemindersAppAndWhereAccessIsGiven) {
+    EXPECT_TRUE(links.hasRemindersApp()) << "an app that is always there";
+    bool installed = false;
+    IslandSettingsLinkEffects own = effects;
+    own.hasRemindersApp = [&] { return installed; };
+    own.showRemindersAccess = [this] { journal.push_back("reminders folder"); };
+    IslandSettingsLinks desktopLinks{model, stage, workspace, screenshots, recordings, own};
+    EXPECT_FALSE(desktopLinks.hasRemindersApp());
+    installed = true;
+    EXPECT_TRUE(desktopLinks.hasRemindersApp());
+    desktopLinks.openRemindersPrivacy();
+    EXPECT_EQ(journal, (std::vector<std::string>{"fold after 0", "reminders folder"}))
+        << "the island folds first, as for the privacy pages";
+    EXPECT_TRUE(workspace.settingsRequests().empty()) << "no privacy page asked for";
+    IslandSettingsLinks noApp{model, stage, workspace, screenshots, recordings,
+                              IslandSettingsLinkEffects{}};
+    EXPECT_FALSE(noApp.hasRemindersApp());
 }
 
 }  // namespace

@@ -30,8 +30,12 @@ public:
     // The privacy page that fits the failure: files and folders when the folder may not be
     // written, screen capture otherwise; the recording preview goes.
     virtual void openRecordingPrivacy(const ScreenRecordingFailure& failure) = 0;
+    // Where the reminders may be read: the desktop's privacy page for them, or where the desktop
+    // has none, where they are kept.
     virtual void openRemindersPrivacy() = 0;
     virtual void openRemindersApp() = 0;
+    // Whether the desktop has an application for the reminders now.
+    virtual bool hasRemindersApp() const = 0;
 };
 
 }  // namespace korvane

@@ -134,8 +134,11 @@ struct ActionsRig {
         sims.screenshot,
         sims.recorder,
         IslandSettingsLinkEffects{
-            [this](const SettingsDestination&) { settingsWindow.push_back("open"); },
-            [this] { remindersApp.push_back("open"); }}};
+            .openSettingsWindow =
+                [this](const SettingsDestination&) { settingsWindow.push_back("open"); },
+            .openRemindersApp = [this] { remindersApp.push_back("open"); },
+            .hasRemindersApp = {},
+            .showRemindersAccess = {}}};
     IslandToolActions tools{
         model, settings,
         IslandToolServices{sims.keepAwake, sims.keyboardLock, sims.focus, sims.stopwatch,

@@ -2,15 +2,18 @@
 
 // IslandRemindersWindowController: the one Reminders window, which floats beside the island's open
 // Reminders page. The island presents and dismisses it as the page shows and goes, and hands it
-// the floating layer it reports its cut-out to, what to do when the window finishes, and the
-// Escape handler it asks before it closes. The window side provides the implementation; callers
+// the floating layer it reports its cut-out to, what the page shows (asked each time the window
+// is built), what to do when the window finishes, and the Escape handler it asks before it
+// closes. The window side provides the implementation; callers
 // take the controller by reference, so tests use the sim in testing/.
 //
 // Main thread: the callbacks run there.
 
 #include <functional>
+#include <optional>
 
 #include "core/geometry.h"
+#include "island/pages/island_reminders_workspace.h"
 
 namespace korvane {
 
@@ -27,6 +30,8 @@ public:
     virtual ~IslandRemindersWindowController() = default;
 
     IslandFloatingLayer* floating = nullptr;
+    // The page's service, state, settings and actions; none: the window stays closed.
+    std::function<std::optional<IslandRemindersWorkspace>()> workspace;
     std::function<void(IslandRemindersFinish)> onFinish;
     // Asked on Escape; true when it handled the key (the window then stays).
     std::function<bool()> escapeHandler;

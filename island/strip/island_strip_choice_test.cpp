@@ -13,7 +13,7 @@ namespace korvane {
 namespace {
 
 using C = IslandStripContent;
-using Phase = DictationIndicator::Phase::Kind;
+using PhaseKind = DictationIndicator::Phase::Kind;
 
 struct Activity {
     std::string name;
@@ -29,7 +29,7 @@ std::vector<Activity> activitiesInOrder() {
         {"dictation", "dictation",
          [](IslandActivity& a) {
              a.ridudCarries = true;
-             a.dictationPhase = Phase::processing;
+             a.dictationPhase = PhaseKind::processing;
          },
          C::dictation},
         {"recording", "recording", [](IslandActivity& a) { a.recordingStrip = true; },
@@ -99,7 +99,7 @@ TEST(IslandStripChoiceTest, ActivitiesTheSettingsOrTheIslandLeaveOutShowNothing)
     };
     const std::vector<Case> cases = {
         {"dictation the island does not carry",
-         [](IslandActivity& a) { a.dictationPhase = Phase::recording; }},
+         [](IslandActivity& a) { a.dictationPhase = PhaseKind::recording; }},
         {"idle dictation", [](IslandActivity& a) { a.ridudCarries = true; }},
         {"recording result still pending",
          [](IslandActivity& a) { a.recordingResultPending = true; }},

@@ -76,6 +76,7 @@ public:
     void openRecordingPrivacy(const ScreenRecordingFailure&) override { ++count_; }
     void openRemindersPrivacy() override { ++count_; }
     void openRemindersApp() override { ++count_; }
+    bool hasRemindersApp() const override { return true; }
     // Tools.
     void press(IslandTool) override { ++count_; }
     void keepAwake(KeepAwakeDuration) override { ++count_; }

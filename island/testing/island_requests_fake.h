@@ -137,6 +137,7 @@ public:
     }
     void openRemindersPrivacy() override {}
     void openRemindersApp() override {}
+    bool hasRemindersApp() const override { return false; }
 
     std::vector<IslandDictationAction> dictations;
     std::vector<IslandAssistantAction> actions;

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "core/logger.h"
+#include "platform/linux/program_launch_file.h"
 #include "platform/linux/spawn_detached.h"
 
 extern char** environ;
@@ -206,7 +207,7 @@ Result<void> WorkspacePosix::launchNewInstance(const std::vector<std::string>& a
     const auto self = executablePath("/proc/self");
     if (!self)
         return fail("unavailable", "Cannot find this program's own executable.");
-    std::vector<std::string> argv{*self};
+    std::vector<std::string> argv{programLaunchFile(*self).string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     pid_t child = 0;
     if (const int status = spawnDetached(std::move(argv), child); status != 0)

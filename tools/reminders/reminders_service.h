@@ -112,13 +112,15 @@ public:
     void checkDueReminders();
     void scheduleNextDueCheck();
 
-    // The changes (reminders_service_changes.cpp). Only add() tells its caller of a failure.
+    // The changes (reminders_service_changes.cpp). Only add() tells its caller why a change
+    // failed; apply() and reopen() say whether the store took it, so that a view showing the
+    // change ahead of the store can take it back.
     Result<ReminderItem> add(const ReminderDraft& draft,
                              const std::optional<std::string>& listID = std::nullopt);
-    void apply(const ReminderChange& change, const std::string& id, ReminderUndo::Kind kind);
+    bool apply(const ReminderChange& change, const std::string& id, ReminderUndo::Kind kind);
     void reschedule(const std::string& id, const ReminderQuickTime& time);
     void rename(const std::string& id, const std::string& text);
-    void reopen(const std::string& id);
+    bool reopen(const std::string& id);
     void remove(const std::string& id);
     void undo();
 

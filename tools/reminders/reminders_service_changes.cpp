@@ -106,7 +106,7 @@ Result<ReminderItem> RemindersService::add(const ReminderDraft& draft,
     return added;
 }
 
-void RemindersService::apply(const ReminderChange& change, const std::string& id,
+bool RemindersService::apply(const ReminderChange& change, const std::string& id,
                              ReminderUndo::Kind kind) {
     auto before = firstWithID(reminders.get(), id);
     if (!before)
@@ -114,7 +114,7 @@ void RemindersService::apply(const ReminderChange& change, const std::string& id
     auto updated = env_.store.apply(change, id);
     if (!updated) {
         logRefusal("Couldn't change a reminder", updated.error());
-        return;
+        return false;
     }
     removeID(alerting, id);
     // A repeating reminder the store moved on to its next date stays open with its new due.
@@ -124,6 +124,7 @@ void RemindersService::apply(const ReminderChange& change, const std::string& id
         upsertOpen(*updated);
     recordUndo(kind, before, *updated);
     scheduleNextDueCheck();
+    return true;
 }
 
 void RemindersService::reschedule(const std::string& id, const ReminderQuickTime& time) {
@@ -139,19 +140,20 @@ void RemindersService::rename(const std::string& id, const std::string& text) {
     apply(ReminderChange::title(title), id, ReminderUndo::Kind::renamed);
 }
 
-void RemindersService::reopen(const std::string& id) {
+bool RemindersService::reopen(const std::string& id) {
     const auto item = firstWithID(completed.get(), id);
     if (!item)
-        return;
+        return false;
     auto updated = env_.store.apply(ReminderChange::reopen(), id);
     if (!updated) {
         logRefusal("Couldn't mark a reminder incomplete", updated.error());
-        return;
+        return false;
     }
     removeID(completed, id);
     upsertOpen(*updated);
     recordUndo(ReminderUndo::Kind::reopened, item, *updated);
     scheduleNextDueCheck();
+    return true;
 }
 
 void RemindersService::remove(const std::string& id) {

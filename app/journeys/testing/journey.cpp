@@ -88,23 +88,29 @@ void Journey::SetUp() {
     prepareHome();
     note("desktop " + desktop_->display() + " up");
 
-    // The program runs from a path of its own, as an installed copy would. The build's sanitizer
-    // program by default; KORVANE_JOURNEY_PROGRAM names another (a Release build, say).
+    // The program runs from a path of its own, as an installed copy would: its launcher and,
+    // beside it, the program the launcher starts (libexec/korvane). The build's sanitizer program
+    // by default; KORVANE_JOURNEY_PROGRAM names another (a Release build, say).
     const char* chosen = std::getenv("KORVANE_JOURNEY_PROGRAM");
     const std::filesystem::path built = chosen && *chosen ? chosen : KORVANE_PROGRAM;
     ASSERT_TRUE(std::filesystem::is_regular_file(built)) << "no program at " << built;
+    const auto placeCopy = [](const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::filesystem::create_directories(to.parent_path());
+        std::error_code linked;
+        std::filesystem::create_hard_link(from, to, linked);
+        if (linked) {
+            std::error_code copied;
+            std::filesystem::copy_file(from, to, copied);
+            ASSERT_FALSE(copied) << "the program cannot be copied from " << from << ": "
+                                 << copied.message();
+        }
+    };
     executable_ = folder_.path() / "korvane";
-    const auto& executable = executable_;
-    std::error_code linked;
-    std::filesystem::create_hard_link(built, executable, linked);
-    if (linked) {
-        std::error_code copied;
-        std::filesystem::copy_file(built, executable, copied);
-        ASSERT_FALSE(copied) << "the program cannot be copied from " << built << ": "
-                             << copied.message();
-    }
+    placeCopy(built, executable_);
+    if (const auto image = built.parent_path() / "libexec" / "korvane";
+        std::filesystem::is_regular_file(image))
+        placeCopy(image, folder_.path() / "libexec" / "korvane");
     note("program " + built.string());
-    executable_ = executable;
     ASSERT_TRUE(startProgram());
     if (closesWelcomeAtStart())
         ASSERT_TRUE(dismissWelcome());

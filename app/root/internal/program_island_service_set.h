@@ -40,7 +40,7 @@
 #include "island/meetings/session/island_meeting_speech_languages.h"
 #include "island/notices/watching_island_alert_service.h"
 #include "island/lock_screen/watching_island_lock_screen_controller.h"
-#include "island/pages/unavailable_island_reminders_window_controller.h"
+#include "island/pages/island_reminders_window.h"
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "meetings/page/island_meetings_window.h"
 #include "platform/linux/audio/bluetooth_outputs_pulse.h"
@@ -270,7 +270,7 @@ struct ProgramIslandServiceSet {
     // Made once and never destroyed: its window must not outlive the application, which ends
     // first.
     IslandMeetingsWindow& meetingsWindow;
-    UnavailableIslandRemindersWindowController remindersWindow;
+    IslandRemindersWindow& remindersWindow;
     // The widgets over the lock screen: the controller follows the lock through logind and the
     // screen saver and makes its panel on each lock; X11 has no layer above the screen locker, so
     // the layer refuses the panel (saying so once in the log) and nothing shows.

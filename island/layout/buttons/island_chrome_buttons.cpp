@@ -51,6 +51,19 @@ IslandChromeButtonLook islandNotificationsTabLook(bool selected, int unread,
     return look;
 }
 
+IslandChromeButtonLook islandRemindersTabLook(bool selected, int due, std::string_view locale) {
+    IslandChromeButtonLook look = islandBandTabLook(IslandTab::reminders, selected);
+    look.symbol = "checklist";
+    look.tooltip = localized("IslandChromeButtons", "Reminders");
+    look.accessibilityLabel = look.tooltip;
+    if (due >= 1) {
+        look.accessibilityValue = fmt::format(
+            fmt::runtime(localized("IslandChromeButtons", "Due: {}")), formatInteger(due, locale));
+        look.badge = islandUnreadBadgeText(due, locale);
+    }
+    return look;
+}
+
 std::string islandUnreadBadgeText(int count, std::string_view locale) {
     return count > 99 ? std::string("99+") : formatInteger(count, locale);
 }

@@ -56,6 +56,9 @@ IslandChromeButtonLook islandBandTabLook(IslandTab tab, bool selected);
 // shows), with their count on its corner.
 IslandChromeButtonLook islandNotificationsTabLook(bool selected, int unread,
                                                   std::string_view locale);
+// The Reminders tab: its checklist over a faint circle while its page shows, with the count of
+// reminders due today (and overdue) on its corner.
+IslandChromeButtonLook islandRemindersTabLook(bool selected, int due, std::string_view locale);
 // The count on the bell: "99+" from 100 on, else the number as the locale writes it.
 std::string islandUnreadBadgeText(int count, std::string_view locale);
 // The pin: black on a white circle while pinned.

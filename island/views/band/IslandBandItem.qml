@@ -24,7 +24,9 @@ Loader {
     visible: item.view !== IslandBandViewModel.BatteryView || band.batteryButton.present
     sourceComponent: item.view === IslandBandViewModel.TabView
                      || item.view === IslandBandViewModel.NotificationsView
-                        && band.countsNotifications ? tabButton
+                        && band.countsNotifications
+                     || item.view === IslandBandViewModel.RemindersView
+                        && band.countsReminders ? tabButton
                      : item.view === IslandBandViewModel.AssistantView && band.assistant
                        ? assistantButton
                      : item.view === IslandBandViewModel.DownloadsView && band.downloadActivity

@@ -164,10 +164,12 @@ IslandChromeButtonModel* IslandBandViewModel::tabButton(const QString& tab) {
         return nullptr;
     auto& button = tabButtons_[*page];
     if (!button) {
+        auto open = [this, tab] { show(tab); };
         button = (*page == IslandTab::notifications && notifications_
-                      ? IslandChromeButtonModel::notificationsTab(model_, *notifications_,
-                                                                  [this, tab] { show(tab); })
-                      : IslandChromeButtonModel::bandTab(model_, *page, [this, tab] { show(tab); }))
+                      ? IslandChromeButtonModel::notificationsTab(model_, *notifications_, open)
+                  : *page == IslandTab::reminders && reminders_
+                      ? IslandChromeButtonModel::remindersTab(model_, *reminders_, open)
+                      : IslandChromeButtonModel::bandTab(model_, *page, open))
                      .release();
         button->setParent(this);
     }

@@ -31,6 +31,7 @@ class IslandActionsObject;
 class IslandBatteryButtonModel;
 class IslandChromeButtonModel;
 class IslandModel;
+class RemindersService;
 struct IslandBandItemRow;
 
 class IslandBandViewModel : public QObject {
@@ -74,6 +75,8 @@ private:
     Q_PROPERTY(QString tab READ tab NOTIFY layoutChanged)
     // The Notifications tab is the bell that counts the mirror's unread notifications.
     Q_PROPERTY(bool countsNotifications READ countsNotifications CONSTANT)
+    // The Reminders tab counts the reminders due today.
+    Q_PROPERTY(bool countsReminders READ countsReminders CONSTANT)
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
     // The assistant's band button and menu; null for a band shown without the island's view.
     Q_PROPERTY(QObject* assistant READ assistant CONSTANT)
@@ -139,6 +142,9 @@ public:
     void setAssistant(QObject* assistant) { assistant_ = assistant; }
     QObject* assistant() const { return assistant_; }
     void setDownloadActivity(QObject* activity) { downloadActivity_ = activity; }
+    // The reminders the Reminders tab counts; without them it is the plain tab.
+    void setReminders(RemindersService* reminders) { reminders_ = reminders; }
+    bool countsReminders() const { return reminders_ != nullptr; }
     QObject* downloadActivity() const { return downloadActivity_; }
 
     // The band tab of the page `tab` (a stored name), made on first use and kept with the band;
@@ -164,6 +170,7 @@ private:
     IslandActionsObject& actions_;
     QObject* assistant_ = nullptr;
     QObject* downloadActivity_ = nullptr;
+    RemindersService* reminders_ = nullptr;
     Offer offer_;
     Observable<AppNotificationHistory>* notifications_ = nullptr;
     Setting<bool>* hideFromScreenSharing_;

@@ -382,9 +382,9 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
 
 TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     ModelRig rig;
-    rig.model.show(IslandTab::reminders);
+    rig.model.show(IslandTab::microphone);
     IslandContentViewModel content(rig.model, rig.actions);
-    EXPECT_EQ(content.pageView(), "IslandRemindersPlaceholder");
+    EXPECT_EQ(content.pageView(), "IslandMicrophonePage");
     EXPECT_TRUE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"));
     testing::QmlScene scene;
     const auto problem = scene.load("import Korvane.Island\nIslandPageSlot {}\n", {300, 200},
@@ -399,13 +399,21 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
         return QString();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
-    EXPECT_EQ(shownTitle(), "Reminders");
+    EXPECT_EQ(shownTitle(), content.pageTitle());
     rig.model.show(IslandTab::weather);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == content.pageTitle(); }, 5000))
         << content.pageTitle().toStdString();
     EXPECT_FALSE(content.pageScrolls());
     rig.model.show(IslandTab::clipboard);
     EXPECT_TRUE(content.pageScrolls());
+}
+
+// The Reminders page's own outline under the Reminders window.
+TEST_F(IslandContentViewsTest, TheRemindersTabShowsTheRemindersPlaceholder) {
+    ModelRig rig;
+    rig.model.show(IslandTab::reminders);
+    IslandContentViewModel content(rig.model, rig.actions);
+    EXPECT_TRUE(content.pageSource().toString().endsWith("/IslandRemindersPlaceholder.qml"));
 }
 
 // The chat's own page under the ask bar's panel: the still look-alike of its header and field.

@@ -5,6 +5,7 @@
 #include "island/island_model.h"
 #include "island/tools/island_tool_requests.h"
 #include "tools/app_notification_history.h"
+#include "tools/reminders/reminders_service.h"
 
 namespace korvane {
 namespace {
@@ -70,6 +71,31 @@ std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::notificationsT
         model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
     self->watches_.push_back(
         history.subscribe([refresh](const AppNotificationHistory&) { refresh(); }));
+    self->click_ = std::move(open);
+    return button;
+}
+
+std::unique_ptr<IslandChromeButtonModel> IslandChromeButtonModel::remindersTab(
+    IslandModel& model, RemindersService& service, std::function<void()> open) {
+    std::unique_ptr<IslandChromeButtonModel> button(new IslandChromeButtonModel);
+    auto* self = button.get();
+    const auto refresh = [self, &model, &service] {
+        const int due =
+            service.standing.get() == ReminderAccessStanding::granted ? service.dueToday() : 0;
+        self->show(islandRemindersTabLook(model.tab.get() == IslandTab::reminders, due,
+                                          QLocale().name().toStdString()),
+                   bandHeight(model.metrics.get()));
+    };
+    refresh();
+    self->watches_.push_back(model.tab.subscribe([refresh](IslandTab) { refresh(); }));
+    self->watches_.push_back(
+        model.metrics.subscribe([refresh](const IslandMetrics&) { refresh(); }));
+    self->watches_.push_back(
+        service.standing.subscribe([refresh](ReminderAccessStanding) { refresh(); }));
+    self->watches_.push_back(
+        service.reminders.subscribe([refresh](const std::vector<ReminderItem>&) { refresh(); }));
+    self->watches_.push_back(
+        service.lists.subscribe([refresh](const std::vector<ReminderList>&) { refresh(); }));
     self->click_ = std::move(open);
     return button;
 }

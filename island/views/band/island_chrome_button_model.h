@@ -24,6 +24,7 @@
 namespace korvane {
 
 class IslandModel;
+class RemindersService;
 struct AppNotificationHistory;
 class IslandToolRequests;
 
@@ -58,6 +59,11 @@ public:
     static std::unique_ptr<IslandChromeButtonModel> notificationsTab(
         IslandModel& model, Observable<AppNotificationHistory>& history,
         std::function<void()> open);
+    // The Reminders tab: as bandTab, with the count of reminders due today on its checklist
+    // while the reminders may be read; `service` outlives it.
+    static std::unique_ptr<IslandChromeButtonModel> remindersTab(IslandModel& model,
+                                                                 RemindersService& service,
+                                                                 std::function<void()> open);
     // The pin: follows the model's pin; a click presses the pin tool of the tools `tools` finds
     // then (none: the click does nothing).
     static std::unique_ptr<IslandChromeButtonModel> pin(IslandModel& model,

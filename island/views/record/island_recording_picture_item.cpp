@@ -26,6 +26,10 @@ IslandRecordingPictureItem::IslandRecordingPictureItem(QQuickItem* parent)
     connect(this, &QQuickItem::heightChanged, this, resized);
 }
 
+IslandRecordingCardViewModel* IslandRecordingPictureItem::card() const {
+    return card_;
+}
+
 void IslandRecordingPictureItem::setCard(IslandRecordingCardViewModel* card) {
     if (card_ == card)
         return;

@@ -31,7 +31,8 @@ class IslandRecordingPictureItem : public QQuickPaintedItem {
 public:
     explicit IslandRecordingPictureItem(QQuickItem* parent = nullptr);
 
-    IslandRecordingCardViewModel* card() const { return card_; }
+    // Defined with the card's type: a QPointer hands its object out through a cast to it.
+    IslandRecordingCardViewModel* card() const;
     void setCard(IslandRecordingCardViewModel* card);
     // The picture drawn now.
     QImage image() const { return image_; }

@@ -95,6 +95,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .downloads = &services.downloads,
                                .appLauncher = services.appLauncher,
                                .notifications = &services.notifications,
+                               .reminders = &services.reminders,
                                .banners = &services.banners,
                                .home = homeContextOf(model, services),
                                .displays = &services.displays,

@@ -129,6 +129,7 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         downloadActivity_ = std::make_unique<IslandDownloadActivityModel>(*parts_.downloads);
         band_->setDownloadActivity(downloadActivity_.get());
     }
+    band_->setReminders(parts_.reminders);
     meetingPrompt_ = makeMeetingPrompt(parts_.meetingCountdown, actions_);
     meetingSoon_ = std::make_unique<IslandMeetingSoonModel>(
         parts_.meetingSoon, &model_.scheduler(), parts_.reduceMotion,

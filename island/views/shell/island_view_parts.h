@@ -19,6 +19,7 @@ class BatteryService;
 class CameraMirrorController;
 class CapturingCalculatorService;
 class PickingEmojiService;
+class RemindersService;
 class ClipboardHistoryService;
 class ColorPickerService;
 class DictationIndicator;
@@ -104,6 +105,8 @@ struct IslandViewParts {
     // None (or no banner watcher): the Notifications page shows nothing and the band's bell
     // counts nothing.
     AppNotificationService* notifications = nullptr;
+    // None: the Reminders tab counts nothing and the reminder notices show their line alone.
+    RemindersService* reminders = nullptr;
     NotificationBannerWatcher* banners = nullptr;
     // The services the Home page's widgets show; its settings none: the Home page shows nothing.
     IslandWidgetContext home{};

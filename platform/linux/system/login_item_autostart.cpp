@@ -11,6 +11,7 @@
 #include "platform/linux/files/desktop_entries.h"
 #include "platform/linux/files/desktop_entry_command.h"
 #include "platform/linux/files/key_file_lines.h"
+#include "platform/linux/program_launch_file.h"
 
 namespace korvane::platform {
 
@@ -57,7 +58,7 @@ LoginItemAutostart::LoginItemAutostart(fs::path configHome, fs::path executable)
 fs::path LoginItemAutostart::runningExecutable() {
     std::error_code error;
     const fs::path own = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : own;
+    return error ? fs::path() : programLaunchFile(own);
 }
 
 fs::path LoginItemAutostart::entryFile() const {

@@ -20,7 +20,8 @@ public:
     // entry starts, an absolute path.
     LoginItemAutostart(std::filesystem::path configHome, std::filesystem::path executable);
 
-    // The running program's own executable (/proc/self/exe).
+    // The file that starts the running program: its launcher, else its own executable
+    // (/proc/self/exe; platform/linux/program_launch_file.h).
     static std::filesystem::path runningExecutable();
 
     LoginItemStatus status() const override;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/atomic_file.h"
 #include "core/http/http_client.h"
 #include "platform/files/paths.h"
 #include "platform/ml/model.h"

@@ -8,6 +8,7 @@
 
 #include "speech/asr/asr_error.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_arrays.h"
+#include "speech/asr/nemotron_multilingual/nemotron_mel_window.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_chunk_work.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_prefetch.h"
 #include "speech/asr/nemotron_multilingual/internal/signal_level.h"
@@ -151,7 +152,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::encodeChunk(
     statistics_.prepNanos += nowNanos() - t0;
     const std::uint64_t t1 = nowNanos();
     auto input =
-        internal::encoderMelInput(**mel, encoder_.melCache.get(), config_.totalMelFrames,
+        encoderMelInput(**mel, encoder_.melCache.get(), config_.totalMelFrames,
                                   config_.melFeatures, config_.preEncodeCache, scratch_->melInput);
     if (!input)
         return fail(input.error());
@@ -210,7 +211,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::encodeChunk(
     work.encoderProj = chunkStepOutput(results, "encoder_proj");
     statistics_.encNanos += nowNanos() - t1;
     // The cache made two chunks ago is free again once the snapshot lets go of it.
-    auto tail = internal::melCacheTail(**mel, config_.preEncodeCache, scratch_->spareMelCache);
+    auto tail = melCacheTail(**mel, config_.preEncodeCache, scratch_->spareMelCache);
     if (!tail)
         return fail(tail.error());
     encoder_.melCache = std::move(*tail);

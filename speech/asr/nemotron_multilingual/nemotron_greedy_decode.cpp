@@ -263,7 +263,7 @@ void StreamingNemotronMultilingualAsrManager::recordToken(internal::ChunkWork& w
     if (!config_.langTagTokenIds.contains(token) || language_.firstDetected)
         return;
     if (const auto shown = tokenDisplayText(token))
-        language_.firstDetected = NemotronMultilingualTokenizer::languageOfTag(*shown);
+        language_.firstDetected = NemotronMultilingualTokenizer::unwrapTag(*shown);
 }
 
 Result<void> StreamingNemotronMultilingualAsrManager::decodeGreedily(internal::ChunkWork& work) {

@@ -81,7 +81,7 @@ Result<void> StreamingNemotronMultilingualAsrManager::seedForcedPrefixLocked() {
         return {};
     }
     const std::string& code = *language_.code;
-    const auto tokenId = tokenizer_->langTagTokenId(code);
+    const auto tokenId = tokenizer_->tagTokenId(code);
     if (!tokenId) {
         logger_.info("Forced prefix: no lang-tag token for {}; skipping seed", code);
         return {};

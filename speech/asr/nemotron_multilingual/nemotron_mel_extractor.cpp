@@ -35,8 +35,10 @@ std::int64_t NemotronMelExtractor::frameCount(std::int64_t sampleCount) const {
 
 Result<std::shared_ptr<ml::MultiArray>> NemotronMelExtractor::extract(
     std::span<const float> samples) {
-    const std::int64_t frames = frameCount(static_cast<std::int64_t>(samples.size()));
-    if (samples.empty() || frames < 1)
+    // No samples give one frame of zeros, as the spectrogram gives for an empty input.
+    const std::int64_t frames =
+        samples.empty() ? 1 : frameCount(static_cast<std::int64_t>(samples.size()));
+    if (frames < 1)
         return fail("mel.no-frames", "There are no samples to compute mel features of.");
     // A fixed-size shape, so that a reused array costs no allocation.
     const std::array<std::int64_t, 3> shape{1, nMels_, frames};
@@ -48,6 +50,10 @@ Result<std::shared_ptr<ml::MultiArray>> NemotronMelExtractor::extract(
         if (!made)
             return fail(made.error());
         output_ = std::move(*made);
+    }
+    if (samples.empty()) {
+        std::fill(output_->dataAs<float>(), output_->dataAs<float>() + output_->count(), 0.0f);
+        return output_;
     }
     const auto written = mel_.computeFlatMelMajorInto(
         samples, {output_->dataAs<float>(), static_cast<std::size_t>(output_->count())});

@@ -31,8 +31,8 @@ public:
     // Frames of `sampleCount` samples.
     std::int64_t frameCount(std::int64_t sampleCount) const;
 
-    // The features of `samples` (at least one sample). Fails with the array's error when it
-    // cannot be made, or "mel.no-frames" for no samples.
+    // The features of `samples`; no samples give one frame of zeros ([1, nMels, 1]). Fails with
+    // the array's error when it cannot be made.
     Result<std::shared_ptr<platform::ml::MultiArray>> extract(std::span<const float> samples);
 
 private:

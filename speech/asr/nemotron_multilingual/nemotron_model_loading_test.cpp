@@ -11,7 +11,7 @@
 #include "speech/asr/asr_error.h"
 #include "speech/asr/nemotron_multilingual/shared_nemotron_multilingual_models.h"
 #include "speech/asr/nemotron_multilingual/testing/nemotron_test_support.h"
-#include "speech/asr/streaming_model_variant.h"
+#include "speech/asr/streaming/streaming_model_variant.h"
 
 namespace korvane::speech {
 namespace {

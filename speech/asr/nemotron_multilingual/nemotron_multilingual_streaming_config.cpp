@@ -9,6 +9,7 @@
 #include "core/json/json.h"
 #include "core/text/unicode_text.h"
 #include "speech/asr/asr_error.h"
+#include "speech/asr/streaming/metadata_fields.h"
 
 namespace korvane::speech {
 
@@ -18,53 +19,6 @@ namespace {
 constexpr std::size_t kMetadataSizeLimit = 16 * 1024 * 1024;
 // No single array of the model may hold more elements than this (4 GiB of Float32).
 constexpr std::int64_t kMaxArrayElements = std::int64_t{1} << 30;
-
-std::optional<std::int64_t> integerOf(const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer())
-        return std::nullopt;
-    if (found->is_number_unsigned() &&
-        found->get<std::uint64_t>() >
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        return std::nullopt;
-    }
-    return found->get<std::int64_t>();
-}
-
-std::optional<std::vector<std::int64_t>> integersOf(const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_array())
-        return std::nullopt;
-    std::vector<std::int64_t> values;
-    for (const auto& element : *found) {
-        if (!element.is_number_integer() ||
-            (element.is_number_unsigned() &&
-             element.get<std::uint64_t>() >
-                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
-            return std::nullopt;
-        }
-        values.push_back(element.get<std::int64_t>());
-    }
-    return values;
-}
-
-std::optional<std::map<std::string, std::int64_t, std::less<>>> dictionaryOf(
-    const nlohmann::json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_object())
-        return std::nullopt;
-    std::map<std::string, std::int64_t, std::less<>> entries;
-    for (const auto& [name, value] : found->items()) {
-        if (!value.is_number_integer() ||
-            (value.is_number_unsigned() &&
-             value.get<std::uint64_t>() >
-                 static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
-            return std::nullopt;
-        }
-        entries.emplace(name, value.get<std::int64_t>());
-    }
-    return entries;
-}
 
 bool configFitsInt32(std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
@@ -106,27 +60,27 @@ Result<NemotronMultilingualStreamingConfig> NemotronMultilingualStreamingConfig:
             ASRError::processingFailed("Invalid multilingual metadata.json format").toError());
     }
     NemotronMultilingualStreamingConfig config;
-    config.sampleRate = integerOf(root, "sample_rate").value_or(16000);
-    config.melFeatures = integerOf(root, "mel_features").value_or(128);
-    config.chunkMelFrames = integerOf(root, "chunk_mel_frames").value_or(112);
-    config.chunkMs = integerOf(root, "chunk_ms").value_or(config.chunkMelFrames * 10);
-    config.preEncodeCache = integerOf(root, "pre_encode_cache").value_or(9);
-    config.totalMelFrames = integerOf(root, "total_mel_frames").value_or(config.chunkMelFrames + 9);
-    const auto vocabSize = integerOf(root, "vocab_size");
+    config.sampleRate = MetadataFields::integer(root, "sample_rate").value_or(16000);
+    config.melFeatures = MetadataFields::integer(root, "mel_features").value_or(128);
+    config.chunkMelFrames = MetadataFields::integer(root, "chunk_mel_frames").value_or(112);
+    config.chunkMs = MetadataFields::integer(root, "chunk_ms").value_or(config.chunkMelFrames * 10);
+    config.preEncodeCache = MetadataFields::integer(root, "pre_encode_cache").value_or(9);
+    config.totalMelFrames = MetadataFields::integer(root, "total_mel_frames").value_or(config.chunkMelFrames + 9);
+    const auto vocabSize = MetadataFields::integer(root, "vocab_size");
     config.vocabSize = vocabSize.value_or(13087);
-    config.blankIdx = integerOf(root, "blank_idx").value_or(vocabSize.value_or(13087));
-    config.encoderDim = integerOf(root, "encoder_dim").value_or(1024);
-    config.decoderHidden = integerOf(root, "decoder_hidden").value_or(640);
-    config.decoderLayers = integerOf(root, "decoder_layers").value_or(2);
-    if (auto shape = integersOf(root, "cache_channel_shape"))
+    config.blankIdx = MetadataFields::integer(root, "blank_idx").value_or(vocabSize.value_or(13087));
+    config.encoderDim = MetadataFields::integer(root, "encoder_dim").value_or(1024);
+    config.decoderHidden = MetadataFields::integer(root, "decoder_hidden").value_or(640);
+    config.decoderLayers = MetadataFields::integer(root, "decoder_layers").value_or(2);
+    if (auto shape = MetadataFields::integers(root, "cache_channel_shape"))
         config.cacheChannelShape = std::move(*shape);
-    if (auto shape = integersOf(root, "cache_time_shape"))
+    if (auto shape = MetadataFields::integers(root, "cache_time_shape"))
         config.cacheTimeShape = std::move(*shape);
-    config.numPrompts = integerOf(root, "num_prompts").value_or(128);
-    config.defaultPromptId = integerOf(root, "default_prompt_id").value_or(101);
-    if (auto dictionary = dictionaryOf(root, "prompt_dictionary"))
+    config.numPrompts = MetadataFields::integer(root, "num_prompts").value_or(128);
+    config.defaultPromptId = MetadataFields::integer(root, "default_prompt_id").value_or(101);
+    if (auto dictionary = MetadataFields::integerMap(root, "prompt_dictionary"))
         config.promptDictionary = std::move(*dictionary);
-    if (auto tags = integersOf(root, "lang_tag_token_ids"))
+    if (auto tags = MetadataFields::integers(root, "lang_tag_token_ids"))
         config.langTagTokenIds = std::set<std::int64_t>(tags->begin(), tags->end());
     return config;
 }
@@ -151,16 +105,14 @@ std::int64_t NemotronMultilingualStreamingConfig::promptId(
     }
     if (auto id = lookup(dashed))
         return *id;
+    // Split at the first "-" only: "zh-hant-tw" is "zh" and "hant-tw".
     std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= dashed.size()) {
-        const std::size_t end = dashed.find('-', start);
-        const std::size_t stop = end == std::string::npos ? dashed.size() : end;
-        if (stop > start)
-            parts.push_back(dashed.substr(start, stop - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
+    const std::size_t dash = dashed.find('-');
+    const std::string head = dashed.substr(0, dash);
+    const std::string tail = dash == std::string::npos ? std::string() : dashed.substr(dash + 1);
+    for (const std::string& part : {head, tail}) {
+        if (!part.empty())
+            parts.push_back(part);
     }
     if (parts.size() == 2) {
         if (auto id = lookup(lowerCased(parts[0]) + "-" + upperCased(parts[1])))

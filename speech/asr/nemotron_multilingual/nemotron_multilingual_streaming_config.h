@@ -47,8 +47,9 @@ struct NemotronMultilingualStreamingConfig {
         const std::filesystem::path& metadataURL);
 
     // The prompt id of a language code: the default for no code or the empty code; else the first
-    // of the code itself, the code with "_" read as "-", its two "-" parts as "ll-RR", and its
-    // first part lower-cased that the dictionary holds; else the default.
+    // of the code itself, the code with "_" read as "-", its two parts around the first "-" as
+    // "ll-RR" (zh-hant-tw as zh-HANT-TW), and its first part lower-cased that the dictionary
+    // holds; else the default.
     std::int64_t promptId(std::optional<std::string_view> languageCode) const;
 
     // Samples of one chunk: chunkMelFrames 10 ms hops of 160 samples.

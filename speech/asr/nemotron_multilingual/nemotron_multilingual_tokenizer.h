@@ -1,10 +1,9 @@
 #pragma once
 
-// The multilingual streaming model's vocabulary. Tokenizer reads "tokenizer.json": a JSON object
-// whose keys are token ids in decimal and whose values are the token texts (keys that do not read
-// as integers are passed over). NemotronMultilingualTokenizer adds the set of language-tag ids
-// ("<en>", "<ja>", ...) and turns token ids into text and the language of the first tag.
-// Immutable once made; shared between managers and safe to read from any thread.
+// The multilingual streaming model's vocabulary: the streaming Tokenizer of "tokenizer.json"
+// (speech/asr/streaming/tokenizer.h) and the set of language-tag ids ("<en>", "<ja>", ...), turning
+// token ids into text and the language of the first tag that has a piece. Immutable once made;
+// shared between managers and safe to read from any thread.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,24 +16,9 @@
 #include <unordered_map>
 
 #include "core/result.h"
+#include "speech/asr/streaming/tokenizer.h"
 
 namespace korvane::speech {
-
-class Tokenizer {
-public:
-    // A read error is passed on unchanged; text that is not JSON gives the parser's error; any
-    // other top level than an object of texts is refused with "tokenizer.invalid".
-    static Result<Tokenizer> fromFile(const std::filesystem::path& vocabularyURL);
-    static Result<Tokenizer> fromJsonText(std::string_view text);
-
-    explicit Tokenizer(std::unordered_map<std::int64_t, std::string> idToToken)
-        : idToToken_(std::move(idToToken)) {}
-
-    const std::unordered_map<std::int64_t, std::string>& idToToken() const { return idToToken_; }
-
-private:
-    std::unordered_map<std::int64_t, std::string> idToToken_;
-};
 
 struct NemotronMultilingualDecoded {
     std::string text;
@@ -53,19 +37,20 @@ public:
 
     // The token's text, or null when the vocabulary has none for the id.
     const std::string* piece(std::int64_t tokenId) const;
-    // The language-tag id whose text is exactly "<" + code + ">", or none.
-    std::optional<std::int64_t> langTagTokenId(std::string_view code) const;
+    // The first language-tag id (in id order) whose text is exactly "<" + code + ">", or none.
+    std::optional<std::int64_t> tagTokenId(std::string_view code) const;
 
-    // The text of the ids without their language tags (U+2581 read as a space, trimmed, runs of
-    // spaces made one) and the language of the first tag ("<ja>" gives "ja").
+    // The text of the ids without their language tags (U+2581 read as a space, spaces and tabs
+    // trimmed at both ends, then every run of spaces made one) and the language of the first tag
+    // that has a piece ("<ja>" gives "ja"); a tag without a piece names no language.
     NemotronMultilingualDecoded decode(std::span<const std::int64_t> tokenIds) const;
     // The same text written into `text` (its capacity reused); returns the language.
     std::optional<std::string> decodeInto(std::span<const std::int64_t> tokenIds,
                                           std::string& text) const;
 
     // The language a tag's text names: the text without "<" and ">" when it has both and at
-    // least two characters, else the text itself.
-    static std::string languageOfTag(std::string_view tagText);
+    // least two characters ("<>" gives ""), else the text itself.
+    static std::string unwrapTag(std::string_view tagText);
 
 private:
     Tokenizer base_;

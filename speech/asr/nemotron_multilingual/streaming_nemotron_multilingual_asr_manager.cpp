@@ -10,7 +10,7 @@
 #include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
 #include "speech/asr/asr_error.h"
-#include "speech/asr/nemotron_multilingual/encoder_cache_manager.h"
+#include "speech/asr/streaming/encoder_cache_manager.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_chunk_work.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_prefetch.h"
 #include "speech/asr/nemotron_multilingual/nemotron_mel_extractor.h"

@@ -1,8 +1,7 @@
 #pragma once
 
 // Array helpers of the multilingual streaming manager: reusing an array while nobody else holds
-// it, copying one encoder frame out of a chunk's output through its strides, and the mel input
-// and mel cache of the cache-aware encoder. Every read checks the source's shape first, so a model
+// it and copying one encoder frame out of a chunk's output through its strides. Every read checks the source's shape first, so a model
 // whose outputs differ from what the folder's "metadata.json" states fails with a message instead
 // of reading outside an array.
 
@@ -35,19 +34,5 @@ Result<void> copyEncoderFrame(const platform::ml::MultiArray& encoded, std::int6
 Result<void> copyProjectedFrame(const platform::ml::MultiArray& projection, std::int64_t frame,
                                 platform::ml::MultiArray& destination,
                                 std::int64_t destinationOffset = 0, std::int64_t width = -1);
-
-// The encoder's mel input: a [1, melFeatures, totalMelFrames] Float32 array of zeros with the mel
-// cache's frames at the front and the chunk's first frames from `preEncodeCache` on. Written into
-// `reusable` when nobody else holds it.
-Result<std::shared_ptr<platform::ml::MultiArray>> encoderMelInput(
-    const platform::ml::MultiArray& mel, const platform::ml::MultiArray* melCache,
-    std::int64_t totalMelFrames, std::int64_t melFeatures, std::int64_t preEncodeCache,
-    std::shared_ptr<platform::ml::MultiArray>& reusable);
-
-// The next mel cache: the last min(frames, preEncodeCache) frames of `mel`, [1, melFeatures, n].
-// Written into `spare` when nobody else holds it.
-Result<std::shared_ptr<platform::ml::MultiArray>> melCacheTail(
-    const platform::ml::MultiArray& mel, std::int64_t preEncodeCache,
-    std::shared_ptr<platform::ml::MultiArray>& spare);
 
 }  // namespace korvane::speech::internal

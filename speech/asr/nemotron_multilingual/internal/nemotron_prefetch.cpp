@@ -2,6 +2,7 @@
 
 #include "speech/asr/nemotron_multilingual/internal/named_inputs.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_arrays.h"
+#include "speech/asr/nemotron_multilingual/nemotron_mel_window.h"
 
 namespace korvane::speech::internal {
 

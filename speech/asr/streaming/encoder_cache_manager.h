@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/result.h"
+#include "platform/ml/feature_provider.h"
 #include "platform/ml/multi_array.h"
 
 namespace korvane::speech::EncoderCacheManager {
@@ -26,5 +28,9 @@ Result<std::shared_ptr<platform::ml::MultiArray>> zeroArray(
 Result<CacheState> initialCacheState(const std::vector<std::int64_t>& channelShape,
                                      const std::vector<std::int64_t>& timeShape,
                                      const std::vector<std::int64_t>& lengthShape);
+
+// The three named multi-array outputs of a prediction; each null when absent.
+CacheState readCacheOutputs(const platform::ml::FeatureProvider& outputs, std::string_view channelName,
+                            std::string_view timeName, std::string_view lengthName);
 
 }  // namespace korvane::speech::EncoderCacheManager

@@ -1,4 +1,4 @@
-#include "speech/asr/nemotron_multilingual/encoder_cache_manager.h"
+#include "speech/asr/streaming/encoder_cache_manager.h"
 
 namespace korvane::speech::EncoderCacheManager {
 
@@ -22,6 +22,15 @@ Result<CacheState> initialCacheState(const std::vector<std::int64_t>& channelSha
     if (!length)
         return fail(length.error());
     return CacheState{std::move(*channel), std::move(*time), std::move(*length)};
+}
+
+CacheState readCacheOutputs(const ml::FeatureProvider& outputs, std::string_view channelName,
+                            std::string_view timeName, std::string_view lengthName) {
+    const auto arrayNamed = [&](std::string_view name) -> std::shared_ptr<ml::MultiArray> {
+        const auto value = outputs.featureValue(name);
+        return value ? value->multiArrayValue() : nullptr;
+    };
+    return CacheState{arrayNamed(channelName), arrayNamed(timeName), arrayNamed(lengthName)};
 }
 
 }  // namespace korvane::speech::EncoderCacheManager

@@ -1,4 +1,4 @@
-#include "speech/asr/streaming_model_variant.h"
+#include "speech/asr/streaming/streaming_model_variant.h"
 
 namespace korvane::speech {
 

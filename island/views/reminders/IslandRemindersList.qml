@@ -1,0 +1,211 @@
+// The Reminders page's main column on its card: the scope's title in its tint with its count, the
+// new-reminder field, the problem line when adding failed, the scope's agenda (section headings
+// and rows, scrolling) or its empty state, and the undo bar of the last change, which slides in
+// from the bottom. The list brings a highlighted row to its middle and an opened row into view.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Island
+import Korvane.Ui
+
+IslandCardBackground {
+    id: column
+
+    required property IslandRemindersListModel list
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: IslandRemindersLook.columnPadding
+        spacing: IslandRemindersLook.columnSpacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: IslandRemindersLook.headerSpacing
+
+            Text {
+                text: column.list.title
+                textFormat: Text.PlainText
+                color: column.list.tint
+                font.pixelSize: IslandRemindersLook.headerTitleFont
+                font.weight: Font.Bold
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.maximumWidth: column.width / 2
+                Layout.alignment: Qt.AlignBaseline
+            }
+            Text {
+                text: column.list.countText
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                font.pixelSize: IslandRemindersLook.headerCountFont
+                font.weight: Font.DemiBold
+                Layout.alignment: Qt.AlignBaseline
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+
+        IslandReminderField {
+            Layout.fillWidth: true
+            list: column.list
+        }
+
+        Text {
+            Layout.fillWidth: true
+            visible: column.list.hasProblem
+            text: column.list.problem
+            textFormat: Text.PlainText
+            color: IslandRemindersLook.overdue
+            font.pixelSize: IslandRemindersLook.problemFont
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+
+        ListView {
+            id: agenda
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !column.list.empty
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: column.list.entries
+            ScrollBar.vertical: ScrollBar {
+                policy: agenda.contentHeight > agenda.height ? ScrollBar.AsNeeded
+                                                             : ScrollBar.AlwaysOff
+            }
+
+            delegate: Loader {
+                id: entry
+
+                required property var row
+
+                width: agenda.width
+                sourceComponent: row.kind === "heading" ? heading : reminderRow
+
+                Component {
+                    id: heading
+
+                    Item {
+                        implicitHeight: IslandRemindersLook.sectionHeight
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: entry.row.title
+
+                        Row {
+                            anchors.left: parent.left
+                            anchors.leftMargin: IslandRemindersLook.sectionPadding
+                            anchors.bottom: parent.bottom
+                            spacing: IslandRemindersLook.sectionSpacing
+
+                            Text {
+                                text: entry.row.title
+                                textFormat: Text.PlainText
+                                color: entry.row.overdue ? IslandRemindersLook.overdueHeading
+                                                         : ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                                font.pixelSize: IslandRemindersLook.sectionFont
+                                font.weight: Font.DemiBold
+                            }
+                            Text {
+                                text: entry.row.countText
+                                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
+                                font.pixelSize: IslandRemindersLook.sectionFont
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+
+                Component {
+                    id: reminderRow
+
+                    IslandReminderRow {
+                        row: entry.row
+                        list: column.list
+                    }
+                }
+            }
+
+            // Scrolls so that the row of `id` stands in the middle, or shows whole with the least
+            // movement, gliding there.
+            function reveal(id, centred) {
+                const index = column.list.entryIndexOf(id)
+                if (index < 0)
+                    return
+                const from = contentY
+                positionViewAtIndex(index, centred ? ListView.Center : ListView.Contain)
+                const to = contentY
+                contentY = from
+                glide.to = to
+                glide.duration = centred ? IslandRemindersLook.highlightScroll
+                                         : IslandRemindersLook.expandScroll
+                glide.restart()
+            }
+
+            NumberAnimation {
+                id: glide
+
+                target: agenda
+                property: "contentY"
+                easing.type: Easing.OutCubic
+            }
+
+            Connections {
+                target: column.list
+                function onScrollRequested(id, centred) {
+                    agenda.reveal(id, centred)
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: column.list.empty
+            spacing: IslandRemindersLook.emptySpacing
+
+            Item {
+                Layout.fillHeight: true
+            }
+            IslandSymbol {
+                Layout.alignment: Qt.AlignHCenter
+                symbol: "checkmark.circle"
+                size: IslandRemindersLook.emptySymbolFont
+                weight: Font.Light
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
+                Accessible.ignored: true
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: column.list.emptyTitle
+                textFormat: Text.PlainText
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
+                font.pixelSize: IslandRemindersLook.emptyTitleFont
+                font.weight: Font.DemiBold
+            }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: column.width - 2 * IslandRemindersLook.columnPadding
+                visible: column.list.emptyHint !== ""
+                text: column.list.emptyHint
+                textFormat: Text.PlainText
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                font.pixelSize: IslandRemindersLook.emptyHintFont
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+
+        IslandReminderUndoBar {
+            Layout.fillWidth: true
+            visible: column.list.hasUndo
+            symbol: column.list.undoSymbol
+            message: column.list.undoMessage
+            onUndo: column.list.undo()
+        }
+    }
+}

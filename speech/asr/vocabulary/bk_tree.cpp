@@ -1,0 +1,80 @@
+#include "speech/asr/vocabulary/bk_tree.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "core/text/unicode_text.h"
+#include "speech/string_utils.h"
+
+namespace korvane::speech {
+
+struct BKTree::Node {
+    CustomVocabularyTerm term;
+    std::string normalizedText;
+    // The grapheme clusters of `normalizedText`, split once for all the comparisons with it.
+    std::vector<std::string> characters;
+    // Every node under key k lies k edits from this node's text.
+    std::map<std::int64_t, std::shared_ptr<const Node>> children;
+};
+
+namespace {
+
+struct Entry {
+    const CustomVocabularyTerm* term;
+    std::vector<std::string> characters;
+};
+
+std::int64_t distance(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return static_cast<std::int64_t>(StringUtils::editDistance(a, b));
+}
+
+template <class Node>
+std::shared_ptr<const Node> buildNode(std::vector<Entry> entries) {
+    if (entries.empty())
+        return nullptr;
+    auto node = std::make_shared<Node>();
+    node->term = *entries.front().term;
+    node->normalizedText = node->term.textLowercased;
+    node->characters = std::move(entries.front().characters);
+    std::map<std::int64_t, std::vector<Entry>> buckets;
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        buckets[distance(node->characters, entries[i].characters)].push_back(std::move(entries[i]));
+    for (auto& [key, bucket] : buckets)
+        node->children.emplace(key, buildNode<Node>(std::move(bucket)));
+    return node;
+}
+
+}  // namespace
+
+BKTree::BKTree(const std::vector<CustomVocabularyTerm>& terms) : termCount_(terms.size()) {
+    std::vector<Entry> entries;
+    entries.reserve(terms.size());
+    for (const CustomVocabularyTerm& term : terms)
+        entries.push_back({&term, StringUtils::characters(term.textLowercased)});
+    root_ = buildNode<Node>(std::move(entries));
+}
+
+std::vector<BKTree::SearchResult> BKTree::search(std::string_view query,
+                                                 std::int64_t maxDistance) const {
+    std::vector<SearchResult> results;
+    if (!root_ || maxDistance < 0)
+        return results;
+    const auto queryCharacters = StringUtils::characters(lowerCased(query));
+    std::vector<const Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        const std::int64_t d = distance(queryCharacters, node->characters);
+        if (d <= maxDistance)
+            results.push_back({node->term, node->normalizedText, d});
+        // By the triangle inequality no text within the bound lies in the other subtrees.
+        const auto first = node->children.lower_bound(std::max<std::int64_t>(0, d - maxDistance));
+        const auto last = node->children.upper_bound(d + maxDistance);
+        for (auto child = first; child != last; ++child)
+            stack.push_back(child->second.get());
+    }
+    return results;
+}
+
+}  // namespace korvane::speech

@@ -1,0 +1,81 @@
+// The edit-distance index of vocabulary terms: what a search within a bound finds.
+
+#include "speech/asr/vocabulary/bk_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/text/unicode_text.h"
+#include "speech/string_utils.h"
+
+namespace korvane::speech {
+namespace {
+
+std::vector<CustomVocabularyTerm> bkTerms(std::initializer_list<const char*> texts) {
+    std::vector<CustomVocabularyTerm> made;
+    for (const char* text : texts)
+        made.push_back(CustomVocabularyTerm::make(text));
+    return made;
+}
+
+// The texts and distances found, sorted, since the walk's order is not fixed.
+std::vector<std::pair<std::string, std::int64_t>> bkFound(const BKTree& tree,
+                                                          std::string_view query,
+                                                          std::int64_t bound) {
+    std::vector<std::pair<std::string, std::int64_t>> hits;
+    for (const auto& result : tree.search(query, bound)) {
+        EXPECT_EQ(result.normalizedText, result.term.textLowercased);
+        hits.emplace_back(result.term.text, result.distance);
+    }
+    std::sort(hits.begin(), hits.end());
+    return hits;
+}
+
+TEST(BKTreeTest, AnEmptyTreeFindsNothing) {
+    const BKTree tree({});
+    EXPECT_TRUE(tree.isEmpty());
+    EXPECT_EQ(tree.termCount(), 0u);
+    EXPECT_TRUE(tree.search("anything", 5).empty());
+}
+
+TEST(BKTreeTest, SearchFindsExactlyTheTermsWithinTheBound) {
+    const BKTree tree(bkTerms({"Kubernetes", "kubectl", "Postgres", "Tamberlune", "postgresql",
+                               "cube", "Kuber", "nginx"}));
+    EXPECT_EQ(tree.termCount(), 8u);
+    const auto all = bkTerms({"Kubernetes", "kubectl", "Postgres", "Tamberlune", "postgresql",
+                              "cube", "Kuber", "nginx"});
+    // The tree must agree with a scan of every term at every bound.
+    for (const char* query : {"kubernetis", "POSTGRES", "cub", "engine x", ""}) {
+        for (std::int64_t bound = 0; bound <= 6; ++bound) {
+            SCOPED_TRACE(std::string(query) + " within " + std::to_string(bound));
+            std::vector<std::pair<std::string, std::int64_t>> expected;
+            for (const auto& term : all) {
+                const auto d = static_cast<std::int64_t>(
+                    StringUtils::editDistance(lowerCased(query), term.textLowercased));
+                if (d <= bound)
+                    expected.emplace_back(term.text, d);
+            }
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(bkFound(tree, query, bound), expected);
+        }
+    }
+    EXPECT_EQ(bkFound(tree, "POSTGRES", 0), (decltype(bkFound(tree, "", 0)){{"Postgres", 0}}));
+    EXPECT_TRUE(tree.search("kuber", -1).empty());
+}
+
+TEST(BKTreeTest, DuplicateTextsAreBothStoredAtDistanceZero) {
+    const BKTree tree(bkTerms({"Anna", "anna", "Hanna"}));
+    EXPECT_EQ(bkFound(tree, "ANNA", 0), (decltype(bkFound(tree, "", 0)){{"Anna", 0}, {"anna", 0}}));
+}
+
+TEST(BKTreeTest, AnAccentedLetterIsOneEditWhateverItsEncoding) {
+    // "Zoë" stored precomposed; the query spells the same letter with a combining diaeresis.
+    const BKTree tree(bkTerms({"Zo\u00eb", "Zoe"}));
+    EXPECT_EQ(bkFound(tree, "zoe\u0308", 0), (decltype(bkFound(tree, "", 0)){{"Zo\u00eb", 0}}));
+    EXPECT_EQ(bkFound(tree, "zoe", 1),
+              (decltype(bkFound(tree, "", 0)){{"Zoe", 0}, {"Zo\u00eb", 1}}));
+}
+
+}  // namespace
+}  // namespace korvane::speech
