@@ -74,8 +74,13 @@ void DesktopLocationAccess::requestAccess() {
     if (authorization() != Authorization::notDetermined)
         return;
     consent_.give();
-    // The consent is the answer; it is reported like any change of the permission.
-    accessChanged();
+    // The consent is the answer; it is reported like any change of the permission, as a task of
+    // its own, so the caller finishes its step before the owner hears of it.
+    const std::weak_ptr<bool> alive = alive_;
+    mainQueue_.post([this, alive] {
+        if (alive.lock())
+            accessChanged();
+    });
 }
 
 void DesktopLocationAccess::currentFix(std::function<void(FixAnswer)> done) {

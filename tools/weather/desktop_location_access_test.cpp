@@ -119,9 +119,12 @@ TEST_F(DesktopLocationAccessTest, AskingGivesTheConsentOnceAndReportsIt) {
     consented = false;
     access().requestAccess();
     EXPECT_TRUE(consented);
+    EXPECT_TRUE(reports.empty()) << "reported as a task of its own";
+    queue.runPending();
     EXPECT_EQ(reports, std::vector{Authorization::granted});
     // Once decided, asking again does nothing.
     access().requestAccess();
+    queue.runPending();
     EXPECT_EQ(reports.size(), 1u);
     // A change of the service's access is reported, also when the value stays.
     source.changeAccess(Access::available);

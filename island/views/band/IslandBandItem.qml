@@ -32,6 +32,8 @@ Loader {
                      : item.view === IslandBandViewModel.DownloadsView && band.downloadActivity
                        ? downloadsButton
                      : item.view === IslandBandViewModel.BatteryView ? batteryButton
+                     : item.view === IslandBandViewModel.WeatherView && band.weatherButton
+                       ? weatherButton
                        : statusButton
 
     Component {
@@ -40,6 +42,17 @@ Loader {
         IslandChromeButton {
             viewModel: slot.band.tabButton(slot.item.tab)
             size: slot.size
+        }
+    }
+
+    Component {
+        id: weatherButton
+
+        IslandWeatherTabButton {
+            item: slot.item
+            size: slot.size
+            viewModel: slot.band.weatherButton
+            onClicked: slot.band.show(slot.item.tab)
         }
     }
 
