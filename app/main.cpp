@@ -82,7 +82,12 @@ int main(int argc, char* argv[]) {
     // Before a screen reader first asks for the application: the tray menu is listed by it.
     korvane::app::installPopupMenuAccessibility();
 
-    korvane::platform::QtMainScheduler mainQueue;
+    // Kept until the process ends, as the program's object graph below: the microphone, the
+    // transcribers and other workers of that graph may still post to it after this function
+    // returns, and it drops their tasks once closed.
+    static korvane::platform::QtMainScheduler* const programMainQueue =
+        new korvane::platform::QtMainScheduler;
+    korvane::platform::QtMainScheduler& mainQueue = *programMainQueue;
     // Made after the application and before everything that draws with them, they go before it.
     korvane::app::ProgramQmlEngines engines;
     const auto platform =
@@ -132,5 +137,7 @@ int main(int argc, char* argv[]) {
     // Work still queued on background queues posts its results to the main queue, which goes
     // when this function returns.
     root.finishBackgroundWork();
+    // Nothing posted from here on runs: the objects its tasks refer to go with this function.
+    mainQueue.close();
     return code;
 }

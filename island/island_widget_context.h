@@ -28,6 +28,7 @@ class MicrophoneService;
 class NowPlayingService;
 class PickingEmojiService;
 class PinnedAppLauncherService;
+class RemindersService;
 class ScreenRecordingService;
 class ScreenshotService;
 class StopwatchService;
@@ -77,6 +78,8 @@ struct IslandWidgetContext {
     // selected camera it names; none: the widget shows its kind alone, or names no camera.
     CameraMirrorController* cameraMirror = nullptr;
     CameraMirrorService* cameraMirrorService = nullptr;
+    // The reminders the Reminders widget shows; none: it shows its kind alone.
+    RemindersService* reminders = nullptr;
     const IslandActions* actions = nullptr;
     IslandWidgetPlacement placement = IslandWidgetPlacement::home;
     // The desktop asks for less motion: the widgets' level bars stand still.

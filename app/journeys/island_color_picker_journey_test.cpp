@@ -6,7 +6,6 @@
 // without a colour.
 
 #include <chrono>
-#include <thread>
 
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
@@ -29,16 +28,13 @@ TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex)
 
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Color Picker"));
-    // The pick grabs the pointer once the island has folded; a click before that only reaches
-    // the window, so the user clicks again until the colour comes.
-    bool picked = false;
-    for (int attempt = 0; attempt < 5 && !picked; ++attempt) {
-        std::this_thread::sleep_for(1s);
-        input().clickAt(x, y);
-        picked = waitFor([&] { return clipboardText() == "#336699"; }, 4s,
-                         "the picked colour is on the clipboard as hex");
-    }
-    ASSERT_TRUE(picked) << "the clipboard holds " << clipboardText().value_or("nothing");
+    // The pick takes the pointer once the island has folded; the click then reaches the pick.
+    ASSERT_TRUE(waitFor([&] { return view().pointerGrabbed(); }, 30s,
+                        "the colour pick takes the pointer"));
+    input().clickAt(x, y);
+    ASSERT_TRUE(waitFor([&] { return clipboardText() == "#336699"; }, 30s,
+                        "the picked colour is on the clipboard as hex"))
+        << "the clipboard holds " << clipboardText().value_or("nothing");
     // The island peeks with the result for a few seconds.
     EXPECT_TRUE(waitForText("Copied as HEX"));
     ASSERT_TRUE(alive("the colour pick"));
@@ -55,9 +51,11 @@ TEST_F(IslandColorPickerJourney, AColourPickedFromTheScreenIsKeptAndCopiedAsHex)
     // A second pick ended with the right button keeps nothing new and leaves the clipboard as
     // it was.
     ASSERT_TRUE(clickNamed("Pick Color"));
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(waitFor([&] { return view().pointerGrabbed(); }, 30s,
+                        "the second pick takes the pointer"));
     input().clickAt(x, y, 3);
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(waitFor([&] { return !view().pointerGrabbed(); }, 30s,
+                        "the right button ends the pick and lets the pointer go"));
     EXPECT_EQ(clipboardText(), "#336699");
     ASSERT_TRUE(alive("the cancelled pick"));
     finish();

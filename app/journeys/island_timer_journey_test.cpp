@@ -12,6 +12,7 @@
 #include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/user_input.h"
 #include "platform/testing/pulse_audio_server.h"
 
 namespace korvane::journeys {

@@ -31,6 +31,7 @@
 #include "app/previews/island/music/island_music_views.h"
 #include "app/previews/island/notifications/island_notifications_views.h"
 #include "app/previews/island/record/island_record_views.h"
+#include "app/previews/island/reminders/island_reminders_views.h"
 #include "app/previews/island/screenshots/island_screenshot_views.h"
 #include "app/previews/island/stopwatch/island_stopwatch_views.h"
 #include "app/previews/island/system_tools/island_system_tools_views.h"
@@ -104,6 +105,7 @@ ViewRegistry allViews() {
     registerIslandMeetingsListViews(registry);
     registerIslandColorsViews(registry);
     registerIslandDownloadsViews(registry);
+    registerIslandRemindersViews(registry);
     registerIslandAppsViews(registry);
     registerIslandNotificationsViews(registry);
     registerIslandHomeViews(registry);

@@ -325,6 +325,11 @@ constexpr PreviewOnly kPreviewOnly[] = {
      "opens the Displays page of the island, which the preview has not"},
     {"IslandHomePage-narrow", "Add Apps",
      "opens the Apps page's picker in the island, which the preview has not"},
+    {"IslandRemindersWidget", "Reminders",
+     "opens the Reminders page of the island, which the preview has not"},
+    {"IslandRemindersPage", "Mark as Completed",
+     "the row's own press flipped it already; the change goes to the service 0.35 s later, on a "
+     "queue the preview does not run"},
     {"IslandHomePage", "Notifications",
      "opens the Notifications page of the island, which the preview has not"},
     {"IslandHomePage-live", "Mousepad", "brings the running app forward on the preview's desktop"},

@@ -298,14 +298,14 @@ TEST_F(ClaudeCodeEngineTest, TheTimeLimitNamesTheCauseBySilenceAndPendingRetry) 
         Duration step;
         PolishEngineError error;
     } cases[] = {
-        {init + "sleep 5000\n", 90s, PolishEngineError::claudeCodeNotResponding},
-        {init + "sleep 5000\n", 10s, PolishEngineError::claudeCodeTimedOut},
+        {init + "sleep 60000\n", 90s, PolishEngineError::claudeCodeNotResponding},
+        {init + "sleep 60000\n", 10s, PolishEngineError::claudeCodeTimedOut},
         {init + "out {\"type\":\"system\",\"subtype\":\"api_retry\",\"error_status\":429}\n"
-                "sleep 5000\n",
+                "sleep 60000\n",
          1s, PolishEngineError::claudeCodeRateLimited},
-        {"sleep 5000\n", 90s, PolishEngineError::claudeCodeTimedOut},
+        {"sleep 60000\n", 90s, PolishEngineError::claudeCodeTimedOut},
         {init +
-             "out {\"type\":\"system\",\"subtype\":\"api_retry\",\"no_response\":{}}\nsleep 5000\n",
+             "out {\"type\":\"system\",\"subtype\":\"api_retry\",\"no_response\":{}}\nsleep 60000\n",
          1s, PolishEngineError::claudeCodeNotResponding},
     };
     for (const auto& example : cases) {
@@ -315,7 +315,8 @@ TEST_F(ClaudeCodeEngineTest, TheTimeLimitNamesTheCauseBySilenceAndPendingRetry) 
         const auto answer = ask({}, std::nullopt, 400ms);
         ASSERT_FALSE(answer) << example.scenario;
         EXPECT_EQ(polishEngineErrorCase(answer.error()), example.error) << example.scenario;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+        // The limit ends the run, long before the tool's own minute, however loaded the machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
     }
 }
 

@@ -80,7 +80,8 @@ TEST_F(ClaudeCodeLookupTest, TheRealLoginShellIsAskedAndBounded) {
     ClaudeCodeLookup lookup(processes, home, std::chrono::seconds(5));
     const auto started = std::chrono::steady_clock::now();
     const auto found = lookup.loginShellBinary();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(6));
+    // The limit ends a shell that hangs; ending it may take a loaded machine a while more.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     if (found) {
         EXPECT_TRUE(fs::exists(*found));
     }

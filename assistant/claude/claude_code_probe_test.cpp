@@ -79,7 +79,9 @@ TEST_F(ClaudeCodeProbeTest, AHealthyToolGivesVersionToolsServersAndTheListingRun
     config.effort = ClaudeCodeEffort::max;
     config.additionalFolders = {"/notes"};
     config.connectorGrants = {{"linear", "list_issues"}};
+    const auto started = std::chrono::steady_clock::now();
     const auto health = probe();
+    const auto took = std::chrono::steady_clock::now() - started;
     ASSERT_TRUE(health) << health.error().message;
 
     EXPECT_EQ(health->version, "2.3.4");
@@ -94,9 +96,10 @@ TEST_F(ClaudeCodeProbeTest, AHealthyToolGivesVersionToolsServersAndTheListingRun
     };
     EXPECT_EQ(health->connectedServers, servers);
     EXPECT_EQ(health->costUSD, 0.0125);
-    // The version run and the listing each wait 1.2 s; the stream-JSON run 0.3 s.
+    // The stream-JSON run waits 0.3 s; the version run and the server listing, one after the
+    // other around it, 1.2 s each, however loaded the machine: the latency leaves both out.
     EXPECT_GE(health->latency, 300ms);
-    EXPECT_LT(health->latency, 1200ms);
+    EXPECT_GE(took - health->latency, 2400ms) << "the latency holds another run's time";
 
     // The configured effort, folders, turn limit and grants stay out of the listing run.
     EXPECT_EQ(logged("-p", "arg:"), ClaudeCodeProbe::listingArguments(ClaudeCodeModel::opus5_5));

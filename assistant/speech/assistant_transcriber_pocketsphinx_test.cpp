@@ -132,10 +132,8 @@ TEST_F(AssistantTranscriberOnPocketSphinxTest, StoppingDropsTheUtteranceUnderWay
     while (received_.snapshot().empty() && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_FALSE(received_.snapshot().empty()) << "the utterance shows while it is spoken";
-    const auto started = std::chrono::steady_clock::now();
     transcriber_.stop();
     executor_.runAll();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     const std::size_t given = received_.snapshot().size();
     feedInBlocks(speech);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

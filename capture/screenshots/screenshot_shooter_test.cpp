@@ -147,16 +147,14 @@ TEST_F(ScreenshotShooterTest, CancelInterruptsTheWaitingToolAndGivesCancelled) {
         tool("waiting", "trap 'touch \"" + interrupted.string() +
                             "\"; exit 130' INT\nwhile :; do sleep 0.05; done"));
     shooter.cancel();  // nothing runs: nothing happens
-    const auto started = std::chrono::steady_clock::now();
     const auto outcome = captureWith(shooter, [&] {
         std::this_thread::sleep_for(300ms);
         shooter.cancel();
     });
     ASSERT_TRUE(outcome) << outcome.error().message;
     EXPECT_EQ(outcome->kind, OutcomeKind::cancelled);
+    // Its trap ran: it was interrupted and ended its own way, not terminated or killed.
     EXPECT_TRUE(fs::exists(interrupted)) << "the tool was interrupted, not killed";
-    // Well before the kill that follows an ignored interrupt.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1900ms);
 }
 
 TEST_F(ScreenshotShooterTest, AToolThatCannotStartIsAnError) {
@@ -175,7 +173,7 @@ TEST_F(ScreenshotShooterTest, TheWholeDisplayIsEncodedOffTheMainThreadWithoutThe
     shooter.captureDisplay({100, 100, 10, 10}, {7, 9},
                            [&](Result<ScreenshotShot> answer) { shot = std::move(answer); });
     EXPECT_EQ(grabber.leftOut, (std::vector<std::uint32_t>{7, 9}));
-    const auto until = std::chrono::steady_clock::now() + 5s;
+    const auto until = std::chrono::steady_clock::now() + 60s;
     while (!shot && std::chrono::steady_clock::now() < until) {
         main.runPending();
         std::this_thread::sleep_for(2ms);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <nlohmann/json.hpp>
 
@@ -218,9 +219,12 @@ TEST_F(OpenAICompatibleEngineTest, ImagesGoFirstAsJpegDataUrlsThenTheText) {
 }
 
 TEST_F(OpenAICompatibleEngineTest, SlowAnswersTimeOutAndCancellationEndsTheRequest) {
+    // The server answers only when the test ends: an answer before then is the engine's own.
+    std::atomic<bool> answered{false};
     server_.server().Post("/slow/v1/chat/completions",
-                          [this](const httplib::Request&, httplib::Response& response) {
-                              server_.waitForRelease();
+                          [&](const httplib::Request&, httplib::Response& response) {
+                              server_.waitForRelease(std::chrono::minutes(2));
+                              answered = true;
                               response.set_content(reply("late"), "application/json");
                           });
     OpenAICompatibleEngine::Configuration slow;
@@ -233,14 +237,14 @@ TEST_F(OpenAICompatibleEngineTest, SlowAnswersTimeOutAndCancellationEndsTheReque
     CancellationSource cancel;
     slow.timeout = std::chrono::seconds(30);
     auto cancellable = engine(slow, cancel.token());
-    const auto started = std::chrono::steady_clock::now();
     const auto answer = run([&](auto done) {
         cancellable.polish("hi", done);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         cancel.cancel();
     });
+    EXPECT_FALSE(answered) << "the cancelled request waited for the server";
+    ASSERT_FALSE(answer);
     EXPECT_EQ(polishEngineErrorCase(answer.error()), PolishEngineError::underlying);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 TEST_F(OpenAICompatibleEngineTest, TransportFailuresNameTheMissingNetworkOrServer) {

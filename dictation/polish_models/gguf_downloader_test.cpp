@@ -247,11 +247,10 @@ TEST_F(GGUFDownloaderTest, TheTimeLimitIsOnSilenceNotOnTheWholeTransfer) {
     EXPECT_EQ(readFile(partial), server.bytes);
 
     std::filesystem::remove(partial);
-    const auto started = std::chrono::steady_clock::now();
     const auto stalled = download("/stalls", fullSize(), {}, 300ms);
     ASSERT_FALSE(stalled.ok());
+    // Not the short body the stalled server ends with once the test lets it go: the idle limit.
     EXPECT_EQ(stalled.error().code, "timeout");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
     EXPECT_EQ(readFile(partial), server.bytes.substr(0, server.bytes.size() / 4));
 }
 

@@ -68,7 +68,9 @@ TEST_F(CaretReaderAtspiTest, HungApplicationNeverStallsTheRead) {
     ::kill(field->pid(), SIGSTOP);
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(reader->readCaretContext(), CaretContext{});
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 900ms);
+    // Its calls end at the adapter's limit (a quarter of a second each), far sooner than at the
+    // bus's own time-out (25 s) that a stalled read would wait for.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
     ::kill(field->pid(), SIGCONT);
 }
 

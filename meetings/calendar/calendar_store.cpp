@@ -6,6 +6,7 @@
 
 #include "core/program_instance.h"
 #include "core/text/text_normalize.h"
+#include "platform/files/calendar_source.h"
 
 namespace korvane {
 namespace {

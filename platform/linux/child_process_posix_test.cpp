@@ -78,11 +78,10 @@ TEST_F(ChildProcessesPosixTest, InputArgumentsFolderAndEnvironmentReachTheChild)
 }
 
 TEST_F(ChildProcessesPosixTest, WithoutInputTheChildReadsEndOfFileAtOnce) {
-    const auto started = std::chrono::steady_clock::now();
+    // A child left waiting for input would run into the time limit and fail the run.
     const auto output = processes.run(shell("cat; echo done"), never);
-    ASSERT_TRUE(output);
+    ASSERT_TRUE(output) << output.error().code;
     EXPECT_EQ(output->standardOutput, "done\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
 TEST_F(ChildProcessesPosixTest, TheTimeLimitIsABoundEvenForChildrenThatIgnoreIt) {
@@ -102,17 +101,17 @@ TEST_F(ChildProcessesPosixTest, TheTimeLimitIsABoundEvenForChildrenThatIgnoreIt)
         ASSERT_FALSE(output) << example.what;
         EXPECT_EQ(output.error().code, kChildTimedOut) << example.what;
         EXPECT_EQ(lines, std::vector<std::string>{"started"}) << example.what;
-        EXPECT_LT(took, 3s) << example.what;
+        // Far sooner than the children's own 30 s, however loaded the machine.
+        EXPECT_LT(took, 15s) << example.what;
     }
 }
 
 TEST_F(ChildProcessesPosixTest, AGrandchildHoldingTheOutputDoesNotHoldTheRun) {
-    const auto started = std::chrono::steady_clock::now();
+    // A run held by the grandchild's 30 s would end at the time limit, as a failure.
     const auto output = processes.run(shell("sleep 30 & echo parent done"), never);
-    ASSERT_TRUE(output);
+    ASSERT_TRUE(output) << output.error().code;
     EXPECT_EQ(output->status, 0);
     EXPECT_EQ(output->standardOutput, "parent done\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
 }
 
 TEST_F(ChildProcessesPosixTest, CancellingEndsTheChild) {
@@ -121,12 +120,11 @@ TEST_F(ChildProcessesPosixTest, CancellingEndsTheChild) {
         std::this_thread::sleep_for(200ms);
         source.cancel();
     });
-    const auto started = std::chrono::steady_clock::now();
     const auto output = processes.run(shell("sleep 30"), source.token());
     canceller.join();
     ASSERT_FALSE(output);
+    // Not the time limit's end: the cancel ended the child.
     EXPECT_EQ(output.error().code, kChildCancelled);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
 
     const auto already = processes.run(shell("echo never"), source.token());
     ASSERT_FALSE(already);

@@ -6,8 +6,15 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <mutex>
 
 namespace korvane::platform {
+
+struct QtMainScheduler::Gate {
+    std::mutex lock;
+    // None once closed.
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
+};
 
 namespace {
 
@@ -73,13 +80,30 @@ void fire(const std::shared_ptr<TimerState>& state) {
 
 }  // namespace
 
-QtMainScheduler::QtMainScheduler() : context_(std::make_unique<QObject>()) {}
+QtMainScheduler::QtMainScheduler() : gate_(std::make_shared<Gate>()) {}
 
-QtMainScheduler::~QtMainScheduler() = default;
+QtMainScheduler::~QtMainScheduler() {
+    close();
+}
+
+void QtMainScheduler::close() {
+    std::unique_ptr<QObject> context;
+    {
+        std::lock_guard guard(gate_->lock);
+        context = std::move(gate_->context);
+    }
+    // Outside the lock: the queued tasks and timers it drops may post in their destructors.
+    context.reset();
+}
 
 void QtMainScheduler::post(std::function<void()> task) {
+    std::unique_lock guard(gate_->lock);
+    if (!gate_->context) {
+        guard.unlock();
+        return;  // closed: the task is dropped, and destroyed outside the lock
+    }
     QMetaObject::invokeMethod(
-        context_.get(), [task = std::move(task)] { task(); }, Qt::QueuedConnection);
+        gate_->context.get(), [task = std::move(task)] { task(); }, Qt::QueuedConnection);
 }
 
 Subscription QtMainScheduler::after(Duration delay, std::function<void()> task) {
@@ -102,7 +126,10 @@ Subscription QtMainScheduler::startTimer(Duration firstDelay, Duration interval,
     state->deadline = std::chrono::steady_clock::now() + firstDelay;
     state->interval = interval;
     state->task = std::move(task);
-    auto* timer = new QTimer(context_.get());
+    QObject* context = gate_->context.get();  // the main thread's own: close() is too
+    if (!context)
+        return Subscription();
+    auto* timer = new QTimer(context);
     timer->setTimerType(Qt::PreciseTimer);
     timer->setSingleShot(true);
     state->timer = timer;

@@ -8,8 +8,10 @@
 // out in steps. A repeating timer that falls behind skips the ticks it missed rather than firing
 // them in a burst. clock() is the real system clock.
 //
-// The scheduler must outlive every thread that posts to it. Tasks still queued when it is
-// destroyed are dropped, and its timers stop.
+// The scheduler must outlive every thread that posts to it; the program keeps its main queue for
+// the life of the process and closes it at exit. Once closed (or destroyed), a task posted from
+// any thread is dropped instead of run, tasks still queued are dropped, its timers stop and new
+// ones never fire: a worker that finishes during shutdown posts into nothing.
 
 #include <memory>
 
@@ -27,6 +29,9 @@ public:
     QtMainScheduler(const QtMainScheduler&) = delete;
     QtMainScheduler& operator=(const QtMainScheduler&) = delete;
 
+    // Main thread. Drops every task queued or posted from now on and stops the timers.
+    void close();
+
     void post(std::function<void()> task) override;
     [[nodiscard]] Subscription after(Duration delay, std::function<void()> task) override;
     [[nodiscard]] Subscription every(Duration interval, std::function<void()> task) override;
@@ -35,8 +40,10 @@ public:
 private:
     Subscription startTimer(Duration firstDelay, Duration interval, std::function<void()> task);
 
-    // Parent of the timers and target of queued calls; its thread is where everything runs.
-    std::unique_ptr<QObject> context_;
+    struct Gate;
+    // The target of queued calls and the parent of the timers, behind a lock that post() takes
+    // from any thread; shared, so that a post racing with close() never touches a freed object.
+    std::shared_ptr<Gate> gate_;
 };
 
 }  // namespace korvane::platform

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -159,6 +160,40 @@ TYPED_TEST(SchedulerContractTest, LongDelaysAreWaitedOut) {
     auto token = this->port().after(std::chrono::hours(24 * 30), [&] { fired = true; });
     ASSERT_TRUE(this->waitOut(50ms));
     EXPECT_FALSE(fired);
+}
+
+// The program's main queue is closed at exit while workers may still post to it: what was queued,
+// what a worker posts during and after the close and the timers never run, and a post racing
+// with the close does no harm.
+TEST(QtMainSchedulerTest, AClosedQueueDropsWhatWasQueuedAndWhatAnyThreadPostsLater) {
+    testing::coreApplication();
+    QtMainScheduler queue;
+    std::atomic<int> ran = 0;
+    queue.post([&] { ++ran; });
+    auto timer = queue.after(0ms, [&] { ++ran; });
+    std::atomic<bool> stop = false;
+    std::atomic<int> posted = 0;
+    std::thread worker([&] {
+        while (!stop) {
+            queue.post([&] { ++ran; });
+            ++posted;
+        }
+    });
+    while (posted < 100)
+        std::this_thread::yield();
+    queue.close();
+    // The worker goes on posting after the close.
+    const int atClose = posted;
+    while (posted < atClose + 100)
+        std::this_thread::yield();
+    stop = true;
+    worker.join();
+    queue.post([&] { ++ran; });
+    auto late = queue.every(1ms, [&] { ++ran; });
+    // Whatever is still queued runs on the next pass of the loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ran, 0);
 }
 
 }  // namespace scheduler_contract

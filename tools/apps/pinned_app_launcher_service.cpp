@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/logger.h"
+#include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
 #include "platform/input/calculator_keyboard_capturing.h"
 #include "tools/apps/app_search.h"

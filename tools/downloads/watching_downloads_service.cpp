@@ -5,6 +5,7 @@
 
 #include "platform/files/folder_events.h"
 #include "platform/files/folder_scanner.h"
+#include "platform/input/pasteboard.h"
 #include "settings/app_settings.h"
 #include "tools/downloads/download_folders.h"
 

@@ -195,6 +195,18 @@ ScreenImage DesktopView::capture(const std::optional<ScreenRect>& area) {
     return image;
 }
 
+bool DesktopView::pointerGrabbed() {
+    auto* display = display_;
+    if (!display)
+        return false;
+    const int status = XGrabPointer(display, DefaultRootWindow(display), False, 0, GrabModeAsync,
+                                    GrabModeAsync, 0, 0, CurrentTime);
+    if (status == GrabSuccess)
+        XUngrabPointer(display, CurrentTime);
+    XSync(display, False);
+    return status == AlreadyGrabbed;
+}
+
 void DesktopView::paintBackground(std::uint32_t rgb) {
     auto* display = display_;
     if (!display)

@@ -74,6 +74,10 @@ public:
     // The pixels of `area` (the whole screen when none).
     ScreenImage capture(const std::optional<ScreenRect>& area = std::nullopt);
 
+    // Whether another client holds the pointer grabbed now (as a colour pick or a selection tool
+    // does), found by trying to grab it.
+    bool pointerGrabbed();
+
     // Paints the root window `rgb`, so that black windows and their shapes stand out in pictures.
     void paintBackground(std::uint32_t rgb);
 

@@ -2,6 +2,7 @@
 // a screen reader reads them.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,9 +14,9 @@
 
 namespace korvane::journeys {
 
-namespace journey_clipboard_steps {
-
 using namespace std::chrono_literals;
+
+namespace journey_clipboard_steps {
 
 constexpr const char* kClipboardProgram = "Korvane";
 // How a card's name begins: its kind's title and a comma.

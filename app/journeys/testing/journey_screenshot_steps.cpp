@@ -1,6 +1,7 @@
 // The journeys' screenshot steps: the island's Screenshot tool driven as a user drives it:
 // clicked for a picture, held for the screenshots page.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,9 +13,9 @@
 
 namespace korvane::journeys {
 
-namespace journey_screenshot_steps {
-
 using namespace std::chrono_literals;
+
+namespace journey_screenshot_steps {
 
 // A whole PNG file in `folder` (its signature and end chunk are there), if any.
 std::optional<std::filesystem::path> wholePngIn(const std::filesystem::path& folder) {

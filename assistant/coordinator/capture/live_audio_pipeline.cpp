@@ -188,13 +188,15 @@ void LiveAudioPipeline::stop(std::function<void()> done) {
 void LiveAudioPipeline::stopTranscribers(std::function<void()> done) {
     const std::weak_ptr<int> alive = lifetime_;
     // Each transcriber is stopped on its own executor, after every block already queued there;
-    // the next step comes back to the main queue.
-    auto afterStop = [this, alive](std::shared_ptr<AssistantTranscriber> transcriber,
-                                   std::function<void()> next) {
+    // the next step comes back to the main queue. The executor may call back after this pipeline
+    // is gone, so it reaches the main queue directly, never through this.
+    Scheduler* const mainQueue = &environment_.mainQueue;
+    auto afterStop = [alive, mainQueue](std::shared_ptr<AssistantTranscriber> transcriber,
+                                        std::function<void()> next) {
         if (!transcriber)
             return next();
-        transcriber->stop([this, alive, transcriber, next = std::move(next)]() mutable {
-            environment_.mainQueue.post(
+        transcriber->stop([alive, mainQueue, transcriber, next = std::move(next)]() mutable {
+            mainQueue->post(
                 [alive, transcriber = std::move(transcriber), next = std::move(next)]() mutable {
                     // The transcriber is released here, on the main queue, never on its executor.
                     transcriber.reset();

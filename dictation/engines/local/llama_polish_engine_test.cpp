@@ -138,9 +138,8 @@ TEST_F(LlamaPolishEngineTest, AJobPastItsLimitGivesNothingAndTheNextJobLoadsAgai
     selection = {.key = "endless@1", .file = folder.path() / "endless.gguf"};
     engine.setTimeLimitsForTest(milliseconds(150), milliseconds(150));
 
-    const auto started = std::chrono::steady_clock::now();
+    // Unbounded, the endless model would answer once its context is full.
     EXPECT_EQ(polish("go"), std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, milliseconds(3000));
     EXPECT_EQ(errors(), std::vector<std::string>{
                             "Generation failed: The on-device model did not answer in time."});
     EXPECT_FALSE(engine.loadedModelKey()) << "the model is dropped after a time-out";

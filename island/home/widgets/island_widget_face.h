@@ -16,8 +16,9 @@ namespace korvane {
 
 struct IslandWidgetFace {
     // The value's colour: white, white at 40 % (nothing running), the tint, white at 30 % (a
-    // placeholder), white at 50 % or white at 45 % (an invitation).
-    enum class Tone { plain, dim, tint, faint, half, quiet };
+    // placeholder), white at 50 %, white at 45 % (an invitation) or white at 60 % (a state to
+    // change, such as a service not connected).
+    enum class Tone { plain, dim, tint, faint, half, quiet, soft };
 
     std::string symbol;
     std::string value;

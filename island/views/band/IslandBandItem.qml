@@ -22,11 +22,11 @@ Loader {
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     // The battery's button takes no room, not even a gap, while no battery is known.
     visible: item.view !== IslandBandViewModel.BatteryView || band.batteryButton.present
-    sourceComponent: item.view === IslandBandViewModel.TabView
-                     || item.view === IslandBandViewModel.NotificationsView
-                        && band.countsNotifications
-                     || item.view === IslandBandViewModel.RemindersView
-                        && band.countsReminders ? tabButton
+    sourceComponent: item.view === IslandBandViewModel.RemindersView && band.countsReminders
+                     ? remindersButton
+                     : item.view === IslandBandViewModel.TabView
+                       || item.view === IslandBandViewModel.NotificationsView
+                          && band.countsNotifications ? tabButton
                      : item.view === IslandBandViewModel.AssistantView && band.assistant
                        ? assistantButton
                      : item.view === IslandBandViewModel.DownloadsView && band.downloadActivity
@@ -42,6 +42,38 @@ Loader {
         IslandChromeButton {
             viewModel: slot.band.tabButton(slot.item.tab)
             size: slot.size
+        }
+    }
+
+    // The Reminders tab, which also tells the alert card over the open island where it is.
+    Component {
+        id: remindersButton
+
+        IslandChromeButton {
+            id: reminders
+
+            readonly property var alert: slot.band.remindersAlert
+
+            viewModel: slot.band.tabButton(slot.item.tab)
+            size: slot.size
+
+            Component.onCompleted: publish()
+
+            Connections {
+                target: reminders.alert
+                ignoreUnknownSignals: true
+
+                function onAnchorRequested() {
+                    reminders.publish()
+                }
+            }
+
+            function publish() {
+                if (!reminders.alert)
+                    return
+                const bounds = reminders.mapToItem(null, 0, 0, reminders.width, reminders.height)
+                reminders.alert.setAnchor(bounds.x, bounds.y, bounds.width, bounds.height)
+            }
         }
     }
 

@@ -78,8 +78,10 @@ private:
     Q_PROPERTY(QString tab READ tab NOTIFY layoutChanged)
     // The Notifications tab is the bell that counts the mirror's unread notifications.
     Q_PROPERTY(bool countsNotifications READ countsNotifications CONSTANT)
-    // The Reminders tab counts the reminders due today.
+    // The Reminders tab counts the reminders due today, and publishes its bounds to the alert
+    // card over the open island (null without one).
     Q_PROPERTY(bool countsReminders READ countsReminders CONSTANT)
+    Q_PROPERTY(QObject* remindersAlert READ remindersAlert CONSTANT)
     Q_PROPERTY(korvane::IslandActionsObject* actions READ actions CONSTANT)
     // The assistant's band button and menu; null for a band shown without the island's view.
     Q_PROPERTY(QObject* assistant READ assistant CONSTANT)
@@ -154,6 +156,8 @@ public:
     // The reminders the Reminders tab counts; without them it is the plain tab.
     void setReminders(RemindersService* reminders) { reminders_ = reminders; }
     bool countsReminders() const { return reminders_ != nullptr; }
+    void setRemindersAlert(QObject* alert) { remindersAlert_ = alert; }
+    QObject* remindersAlert() const { return remindersAlert_; }
     QObject* downloadActivity() const { return downloadActivity_; }
 
     // The band tab of the page `tab` (a stored name), made on first use and kept with the band;
@@ -182,6 +186,7 @@ private:
     QObject* assistant_ = nullptr;
     QObject* downloadActivity_ = nullptr;
     RemindersService* reminders_ = nullptr;
+    QObject* remindersAlert_ = nullptr;
     Offer offer_;
     Observable<AppNotificationHistory>* notifications_ = nullptr;
     Setting<bool>* hideFromScreenSharing_;

@@ -58,7 +58,9 @@ Item {
                 case IslandNoticeViewModel.AppNotification:
                     return appNotification
                 case IslandNoticeViewModel.Reminder:
-                    return row
+                    return !view.viewModel.reminderDueCard ? row
+                         : view.viewModel.reminderReceiptCard.shown ? reminderReceipt
+                         : reminderDue
                 default:
                     return banner
                 }
@@ -71,6 +73,22 @@ Item {
 
         IslandNoticeLevelRow {
             notice: view.notice
+        }
+    }
+
+    Component {
+        id: reminderDue
+
+        IslandReminderDueCard {
+            card: view.viewModel.reminderDueCard
+        }
+    }
+
+    Component {
+        id: reminderReceipt
+
+        IslandReminderReceiptCard {
+            card: view.viewModel.reminderReceiptCard
         }
     }
 

@@ -85,7 +85,11 @@ IslandRemindersListModel::IslandRemindersListModel(RemindersService& service,
       settings_(settings),
       mainQueue_(mainQueue),
       dictate_(std::move(dictate)),
-      entries_(new KeyedListModel(QStringLiteral("key"), this)) {
+      entries_(new KeyedListModel(QStringLiteral("key"), this)),
+      minutes_(mainQueue, [this] {
+          rebuild();
+          rebuildField();
+      }) {
     const auto rebuildAll = [this] {
         rebuild();
         rebuildField();
@@ -130,7 +134,6 @@ IslandRemindersListModel::IslandRemindersListModel(RemindersService& service,
         [this](std::int64_t) { emit focusRequested(); }));
     service_.setShowsCompleted(navigation_.scope.get().kind == ReminderScope::Kind::completed);
     rebuildAll();
-    armMinute();
 }
 
 IslandRemindersListModel::~IslandRemindersListModel() {
@@ -336,20 +339,6 @@ void IslandRemindersListModel::rebuildField() {
         previewSymbol_ = preview.repeats ? QStringLiteral("repeat") : QStringLiteral("clock");
     }
     emit fieldChanged();
-}
-
-void IslandRemindersListModel::armMinute() {
-    const WallTime now = service_.now();
-    const auto sinceEpoch = now.time_since_epoch();
-    const auto minute = std::chrono::duration_cast<Duration>(std::chrono::minutes(1));
-    // The wall clock's minutes start on whole minutes since 1970 in every zone that counts
-    // whole minutes from UTC.
-    const auto intoMinute = sinceEpoch % minute;
-    minute_ = mainQueue_.after(minute - intoMinute, [this] {
-        rebuild();
-        rebuildField();
-        armMinute();
-    });
 }
 
 int IslandRemindersListModel::entryIndexOf(const QString& id) const {

@@ -26,6 +26,7 @@
 
 #include "core/observable.h"
 #include "core/time/clock.h"
+#include "island/views/reminders/island_reminder_minutes.h"
 #include "tools/reminders/reminder_item.h"
 #include "tools/reminders/reminder_list.h"
 
@@ -146,7 +147,6 @@ signals:
 private:
     void rebuild();
     void rebuildField();
-    void armMinute();
     std::optional<ReminderItem> shown(const std::string& id) const;
     void finishCompletion(const std::string& id, bool wasCompleted);
 
@@ -176,7 +176,7 @@ private:
     std::set<std::string> completing_;
     std::vector<Subscription> pendingCompletions_;
     std::vector<Subscription> watches_;
-    Subscription minute_;
+    IslandReminderMinutes minutes_;
 };
 
 }  // namespace korvane

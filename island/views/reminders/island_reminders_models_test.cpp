@@ -7,15 +7,22 @@
 
 #include <QCoreApplication>
 #include <QVariantMap>
+#include <type_traits>
+#include <variant>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/uuid.h"
 #include "island/island_model.h"
 #include "island/pages/island_reminders_navigation.h"
 #include "island/presentation/island_display.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/reminders/island_reminder_texts.h"
+#include "island/views/home/widgets/reminders/island_reminders_widget_model.h"
+#include "island/views/reminders/island_reminder_due_card_model.h"
+#include "island/views/reminders/island_reminder_receipt_card_model.h"
+#include "island/views/reminders/island_reminders_alert_model.h"
 #include "island/views/reminders/island_reminders_list_model.h"
 #include "island/views/reminders/island_reminders_sidebar_model.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
@@ -423,6 +430,243 @@ TEST(IslandRemindersTabTest, TheTabCountsWhatIsDueTodayOnlyWhileTheRemindersMayB
     page.service.service->standing.set(ReminderAccessStanding::denied);
     EXPECT_EQ(tab->badge().toStdString(), "");
     EXPECT_EQ(tab->accessibleValue().toStdString(), "");
+}
+
+// The answers a card sent, as "done r1", "snooze r1 10 min", "snoozeAll 1 hr", "doneAll", ...
+struct AnswerLog {
+    IslandReminderDueCardModel::Answer answer() {
+        return [this](const IslandReminderAnswer& answer) {
+            std::visit(
+                [this](const auto& value) {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, IslandReminderAnswer::Done>)
+                        lines.push_back("done " + value.id);
+                    else if constexpr (std::is_same_v<T, IslandReminderAnswer::Snooze>)
+                        lines.push_back("snooze " + value.id + " " + reminderQuickTimeTitle(value.time));
+                    else if constexpr (std::is_same_v<T, IslandReminderAnswer::SnoozeAll>)
+                        lines.push_back("snoozeAll " + reminderQuickTimeTitle(value.time));
+                    else if constexpr (std::is_same_v<T, IslandReminderAnswer::DoneAll>)
+                        lines.push_back("doneAll");
+                    else if constexpr (std::is_same_v<T, IslandReminderAnswer::Open>)
+                        lines.push_back("open");
+                    else if constexpr (std::is_same_v<T, IslandReminderAnswer::Dismiss>)
+                        lines.push_back("dismiss");
+                    else
+                        lines.push_back("undo");
+                },
+                answer.value);
+        };
+    }
+    std::vector<std::string> lines;
+};
+
+std::vector<ReminderItem> alertingReminders(PageHarness& page, int count) {
+    std::vector<ReminderItem> items;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = page.add("Reminder " + std::to_string(i + 1),
+                                        ReminderDue{page.now(), true});
+        items.push_back(*openReminder(*page.service.service, id));
+    }
+    return items;
+}
+
+TEST(IslandReminderDueCardModelTest, TheLayoutAndHeightFollowHowManyAreAlerting) {
+    PageHarness page;
+    AnswerLog log;
+    IslandReminderDueCardModel card(*page.service.service, page.service.queue, log.answer());
+    const std::vector<ReminderItem> five = alertingReminders(page, 5);
+    using Layout = IslandReminderDueCardModel::Layout;
+    const struct {
+        int count;
+        Layout layout;
+        int rows;
+        double height;
+        bool more;
+    } cases[] = {
+        {0, Layout::None, 0, 106, false},    {1, Layout::Single, 1, 106, false},
+        {2, Layout::Several, 2, 164, false}, {3, Layout::Several, 3, 204, false},
+        {5, Layout::Several, 3, 230, true},
+    };
+    for (const auto& c : cases) {
+        page.service.service->alerting.set(
+            std::vector<ReminderItem>(five.begin(), five.begin() + c.count));
+        EXPECT_EQ(card.layout(), c.layout) << c.count;
+        EXPECT_EQ(card.rows().size(), c.rows) << c.count;
+        EXPECT_EQ(card.height(), c.height) << c.count;
+        EXPECT_EQ(card.hasMore(), c.more) << c.count;
+    }
+    EXPECT_EQ(card.headerText().toStdString(), "5 Reminders");
+    EXPECT_EQ(card.moreText().toStdString(), "and 2 more\u2026");
+}
+
+TEST(IslandReminderDueCardModelTest, EveryControlAnswersAndChangesNothingItself) {
+    PageHarness page;
+    AnswerLog log;
+    IslandReminderDueCardModel card(*page.service.service, page.service.queue, log.answer());
+    const std::vector<ReminderItem> two = alertingReminders(page, 2);
+    page.service.service->alerting.set(two);
+    const QString first = QString::fromStdString(two[0].id);
+    card.done(first);
+    card.snooze(first, 2);
+    card.snoozeRow(first);
+    card.snoozeAll();
+    card.doneAll();
+    card.openPage();
+    card.dismiss();
+    const std::string hour = reminderQuickTimeTitle(ReminderQuickTime::inHours(1));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "done " + two[0].id, "snooze " + two[0].id + " Tomorrow",
+                             "snooze " + two[0].id + " 10 min", "snoozeAll " + hour, "doneAll",
+                             "open", "dismiss"}));
+    EXPECT_EQ(page.service.service->alerting.get().size(), 2u);
+    std::vector<std::string> chips;
+    for (const QVariant& chip : card.chips())
+        chips.push_back(chip.toMap()["title"].toString().toStdString());
+    EXPECT_EQ(chips, (std::vector<std::string>{"10 min", hour, "Tomorrow"}));
+}
+
+TEST(IslandReminderCardsTest, TheDueCardCountsVisibleListsAndTheReceiptEveryList) {
+    PageHarness page;
+    AnswerLog log;
+    page.service.settings.remindersHiddenListIDs.set({"work"});
+    const std::string id = page.add("Call Ann", dueAfter(page.now(), 1, 17));
+    IslandReminderDueCardModel card(*page.service.service, page.service.queue, log.answer());
+    page.service.service->alerting.set({*openReminder(*page.service.service, id)});
+    const std::string due =
+        card.rows().front().toMap()["detail"].toString().toStdString();
+    EXPECT_EQ(due.find("Home"), std::string::npos);
+
+    Observable<std::optional<IslandNotice>> notice;
+    IslandReminderReceiptCardModel receipt(*page.service.service, notice, page.service.queue,
+                                           log.answer());
+    EXPECT_FALSE(receipt.shown());
+    notice.set(IslandNotice(Uuid::random(), IslandReminderReceipt{
+                                .kind = IslandReminderReceipt::Kind::snoozed,
+                                .item = *openReminder(*page.service.service, id)}));
+    EXPECT_TRUE(receipt.shown());
+    EXPECT_EQ(receipt.heading().toStdString(), "Snoozed");
+    EXPECT_EQ(receipt.detail().toStdString(), due + " \u00B7 Home");
+    EXPECT_FALSE(receipt.hasChips());
+}
+
+TEST(IslandReminderReceiptCardModelTest, AnAddedReminderOffersTimesAndShowsThePickedOneAtOnce) {
+    PageHarness page;
+    AnswerLog log;
+    page.service.settings.remindersHiddenListIDs.set({"work"});
+    const std::string id = page.add("Buy milk");
+    const ReminderItem added = *openReminder(*page.service.service, id);
+    Observable<std::optional<IslandNotice>> notice;
+    IslandReminderReceiptCardModel receipt(*page.service.service, notice, page.service.queue,
+                                           log.answer());
+    notice.set(IslandNotice(Uuid::random(), IslandReminderReceipt{
+                                .kind = IslandReminderReceipt::Kind::added, .item = added}));
+    EXPECT_EQ(receipt.heading().toStdString(), "Reminder Set");
+    EXPECT_EQ(receipt.symbol().toStdString(), "checklist");
+    EXPECT_EQ(receipt.detail().toStdString(), "No date \u2014 pick a time below \u00B7 Home");
+    ASSERT_EQ(receipt.chips().size(), 3) << "one hour, this evening, tomorrow at 10:00";
+    receipt.pick(0);
+    receipt.undo();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "snooze " + id + " " +
+                                 reminderQuickTimeTitle(ReminderQuickTime::inHours(1)),
+                             "undo"}));
+
+    // The service moves it: the card shows the new due and keeps its times.
+    page.service.service->reschedule(id, ReminderQuickTime::inHours(1));
+    EXPECT_EQ(receipt.detail().toStdString().find("No date"), std::string::npos);
+    EXPECT_TRUE(receipt.hasChips());
+
+    // Completed and gone from the open ones, it shows as the receipt has it.
+    page.service.service->apply(ReminderChange::complete(), id, ReminderUndo::Kind::completed);
+    notice.set(IslandNotice(Uuid::random(), IslandReminderReceipt{
+                                .kind = IslandReminderReceipt::Kind::completed, .item = added}));
+    EXPECT_EQ(receipt.detail().toStdString(), "No Date \u00B7 Home");
+    EXPECT_FALSE(receipt.hasChips());
+}
+
+TEST(IslandRemindersAlertModelTest, TheCardShowsBesideTheButtonOnlyWhileRemindersAlert) {
+    PageHarness page;
+    AnswerLog log;
+    IslandDisplay display;
+    display.frame = {0, 0, 1440, 900};
+    display.menuBarHeight = 24;
+    IslandModel model(IslandMetrics::make(display, IslandShapeStyle::pill, 720, 0, true),
+                      page.service.queue);
+    IslandReminderDueCardModel card(*page.service.service, page.service.queue, log.answer());
+    IslandRemindersAlertModel alert(model, card);
+    EXPECT_FALSE(alert.shown());
+    page.service.service->alerting.set(alertingReminders(page, 1));
+    EXPECT_FALSE(alert.shown()) << "no button to point at";
+    alert.setAnchor(700, 10, 40, 30);
+    EXPECT_TRUE(alert.shown());
+
+    // Near the right edge of an area 800 wide the card keeps inside it; its pointer stays at the
+    // button, 8 points above the card's natural top.
+    const IslandPopOutPlace place = alert.placeCard(0, 0, 800, 400);
+    EXPECT_EQ(place.x, 370);
+    EXPECT_EQ(place.pointerX, 720 - 370);
+    EXPECT_EQ(place.y, 48);
+    EXPECT_TRUE(place.pointsUp);
+    EXPECT_TRUE(place.showsPointer);
+    // Too little room below: lifted, without its pointer.
+    EXPECT_FALSE(alert.placeCard(0, 0, 800, 120).showsPointer);
+    page.service.service->alerting.set({});
+    EXPECT_FALSE(alert.shown());
+}
+
+TEST(IslandRemindersWidgetModelTest, BeforeAccessBothSizesOfferToConnect) {
+    PageHarness page;
+    for (const auto standing : {ReminderAccessStanding::notDetermined,
+                                ReminderAccessStanding::denied,
+                                ReminderAccessStanding::restricted}) {
+        page.service.service->standing.set(standing);
+        IslandRemindersWidgetModel widget(*page.service.service, page.service.queue);
+        EXPECT_FALSE(widget.connected());
+        EXPECT_EQ(widget.value().toStdString(), "Not connected");
+        EXPECT_EQ(widget.valueColor(), QColor::fromRgbF(1, 1, 1, 0.6f));
+        EXPECT_EQ(widget.caption().toStdString(), "See what's due, and tick it off");
+        EXPECT_EQ(widget.buttonSymbol().toStdString(), "link");
+        EXPECT_EQ(widget.buttonLabel().toStdString(), "Connect to Reminders");
+    }
+    IslandRemindersWidgetModel widget(*page.service.service, page.service.queue);
+    page.service.service->standing.set(ReminderAccessStanding::notDetermined);
+    widget.pressButton();
+    page.service.queue.runPending();
+    EXPECT_EQ(page.service.service->standing.get(), ReminderAccessStanding::granted);
+    EXPECT_TRUE(widget.connected()) << "the new standing shows at once";
+}
+
+TEST(IslandRemindersWidgetModelTest, ConnectedItCountsTodayAndListsTheAgendaDatedFirst) {
+    PageHarness page;
+    IslandRemindersWidgetModel widget(*page.service.service, page.service.queue);
+    EXPECT_EQ(widget.value().toStdString(), "0");
+    EXPECT_EQ(widget.valueColor(), QColor::fromRgbF(1, 1, 1, 0.4f));
+    EXPECT_EQ(widget.caption().toStdString(), "Nothing due");
+    EXPECT_TRUE(widget.rows().isEmpty());
+    EXPECT_EQ(widget.badge().toStdString(), "");
+
+    page.add("Buy milk");
+    page.add("Plan trip", dueAfter(page.now(), 5, 9));
+    const std::string now = page.add("Call Ann", ReminderDue{page.now(), true});
+    page.add("Pay rent", dueAfter(page.now(), 0, std::nullopt));
+    page.add("Send invoice", dueAfter(page.now(), 1, 9));
+    EXPECT_EQ(widget.value().toStdString(), "2");
+    EXPECT_EQ(widget.valueColor(), QColor::fromRgbF(1, 1, 1));
+    EXPECT_EQ(widget.caption().toStdString().rfind("Call Ann \u00B7 ", 0), 0u)
+        << "the agenda's first: due this very minute, overdue";
+    EXPECT_EQ(widget.badge().toStdString(), "2");
+    std::vector<std::string> rows;
+    for (const QVariant& value : widget.rows()) {
+        const QVariantMap row = value.toMap();
+        rows.push_back(row["title"].toString().toStdString() +
+                       (row["overdue"].toBool() ? " overdue" : ""));
+    }
+    // A date-only reminder of today is not overdue.
+    EXPECT_EQ(rows, (std::vector<std::string>{"Call Ann overdue", "Pay rent", "Send invoice"}));
+
+    widget.complete(QString::fromStdString(now));
+    EXPECT_FALSE(openReminder(*page.service.service, now));
+    EXPECT_EQ(page.service.service->lastChange.get()->kind, ReminderUndo::Kind::completed);
 }
 
 std::vector<std::string> tileLines(const IslandRemindersSidebarModel& sidebar) {

@@ -412,6 +412,17 @@ Item {
                     card: root.viewModel.recordingCard
                 }
 
+                // The reminders alert card, popping out of the Reminders band button while
+                // reminders are alerting.
+                Loader {
+                    anchors.fill: parent
+                    active: root.viewModel.remindersAlert !== null
+
+                    sourceComponent: IslandRemindersAlertCard {
+                        alert: root.viewModel.remindersAlert
+                    }
+                }
+
                 // The screenshot card, popping out of the screenshot button while the screenshot
                 // service has a preview.
                 IslandScreenshotCard {

@@ -58,6 +58,7 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .notifications = &services.notifications,
                                .cameraMirror = &services.cameraMirror,
                                .cameraMirrorService = services.cameraMirrorService,
+                               .reminders = &services.reminders,
                                .placement = IslandWidgetPlacement::home};
 }
 

@@ -25,6 +25,9 @@
 #include "island/views/notices/island_notice_view_model.h"
 #include "island/views/notifications/island_notifications_page_model.h"
 #include "island/views/record/island_record_view_model.h"
+#include "island/views/reminders/island_reminder_due_card_model.h"
+#include "island/views/reminders/island_reminder_receipt_card_model.h"
+#include "island/views/reminders/island_reminders_alert_model.h"
 #include "island/views/record/island_recording_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_view_model.h"
@@ -173,6 +176,18 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
             return launcher->icon(file);
         };
     noticeView_ = std::make_unique<IslandNoticeViewModel>(model_, actions_, iconOf);
+    if (parts_.reminders) {
+        const auto answer = [this](const IslandReminderAnswer& reminderAnswer) {
+            if (IslandReminderAnswerRequests* answers = actions_.record().reminderAnswers())
+                answers->answerReminder(reminderAnswer);
+        };
+        reminderDueCard_ = std::make_unique<IslandReminderDueCardModel>(
+            *parts_.reminders, model_.scheduler(), answer);
+        reminderReceiptCard_ = std::make_unique<IslandReminderReceiptCardModel>(
+            *parts_.reminders, model_.notice, model_.scheduler(), answer);
+        remindersAlert_ = std::make_unique<IslandRemindersAlertModel>(model_, *reminderDueCard_);
+        band_->setRemindersAlert(remindersAlert_.get());
+    }
     if (parts_.notifications && parts_.banners)
         content_->showNotifications(std::make_unique<IslandNotificationsPageModel>(
             *parts_.notifications, *parts_.banners, model_.scheduler(), iconOf,

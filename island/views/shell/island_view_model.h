@@ -58,6 +58,9 @@ class IslandStopwatchViewModel;
 class IslandTimerViewModel;
 class IslandSongStripModel;
 class IslandDownloadActivityModel;
+class IslandReminderDueCardModel;
+class IslandReminderReceiptCardModel;
+class IslandRemindersAlertModel;
 
 class IslandViewModel : public QObject {
     Q_OBJECT
@@ -179,6 +182,12 @@ private:
     Q_PROPERTY(korvane::IslandInlineNoticeViewModel* notice READ notice CONSTANT)
     // The dropped notice as its own view draws it.
     Q_PROPERTY(korvane::IslandNoticeViewModel* noticeView READ noticeView CONSTANT)
+    // The due and receipt cards of the reminder notices, and the alert card over the open
+    // island; null without the reminders service.
+    Q_PROPERTY(korvane::IslandReminderDueCardModel* reminderDueCard READ reminderDueCard CONSTANT)
+    Q_PROPERTY(korvane::IslandReminderReceiptCardModel* reminderReceiptCard READ
+                   reminderReceiptCard CONSTANT)
+    Q_PROPERTY(korvane::IslandRemindersAlertModel* remindersAlert READ remindersAlert CONSTANT)
 
 public:
     // `model` outlives the view model.
@@ -248,6 +257,11 @@ public:
     IslandInlineNoticeViewModel* inlineNotice() const { return inlineNotice_.get(); }
     IslandInlineNoticeViewModel* notice() const { return notice_.get(); }
     IslandNoticeViewModel* noticeView() const { return noticeView_.get(); }
+    IslandReminderDueCardModel* reminderDueCard() const { return reminderDueCard_.get(); }
+    IslandReminderReceiptCardModel* reminderReceiptCard() const {
+        return reminderReceiptCard_.get();
+    }
+    IslandRemindersAlertModel* remindersAlert() const { return remindersAlert_.get(); }
 
 signals:
     // The layout changed: the root's numbers and its areas' (each area tells its own too).
@@ -302,6 +316,9 @@ private:
     std::unique_ptr<IslandContentViewModel> content_;
     std::unique_ptr<IslandInlineNoticeViewModel> inlineNotice_;
     std::unique_ptr<IslandInlineNoticeViewModel> notice_;
+    std::unique_ptr<IslandReminderDueCardModel> reminderDueCard_;
+    std::unique_ptr<IslandReminderReceiptCardModel> reminderReceiptCard_;
+    std::unique_ptr<IslandRemindersAlertModel> remindersAlert_;
     std::unique_ptr<IslandNoticeViewModel> noticeView_;
     std::vector<Subscription> watches_;
 };

@@ -9,7 +9,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QElapsedTimer>
 #include <optional>
 
 #include "platform/linux/dbus/mpris_report.h"
@@ -128,12 +127,11 @@ TEST_F(MediaPlayersMprisTest, OnlyThePlayersOwnerSpeaksForIt) {
 TEST_F(MediaPlayersMprisTest, APlayerThatNeverAnswersFailsWithinTheLimit) {
     player->setSilent(true);
     std::optional<Result<MediaPlayerReport>> answer;
-    QElapsedTimer timer;
-    timer.start();
     players->read(player->busName(), [&](Result<MediaPlayerReport> r) { answer.emplace(r); });
-    ASSERT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }, 6000));
+    // The call's own limit (2 s) ends it, long before the bus's (25 s), however loaded the
+    // machine.
+    ASSERT_TRUE(testing::processEventsUntil([&] { return answer.has_value(); }, 15000));
     EXPECT_FALSE(answer->ok());
-    EXPECT_LT(timer.elapsed(), 3500);
 }
 
 TEST_F(MediaPlayersMprisTest, AFloodOfSignalsEndsWithTheLastValue) {

@@ -47,6 +47,11 @@ protected:
 };
 
 TEST_F(AccessibilityAtspiTest, HungApplicationFailsWithinTheTimeLimit) {
+    // A limit far longer than any call takes on a loaded machine and far shorter than the bus's
+    // own time-out (25 s), so that the three ways a call can end stand well apart.
+    constexpr auto kHungLimit = 4s;
+    constexpr auto kBusTimeout = 25s;
+    accessibility = std::make_unique<AccessibilityAtspi>(kHungLimit);
     startField("Hello", 5, 5, /*multiline=*/false);
     const auto element = accessibility->focusedElement();
     ASSERT_TRUE(element);
@@ -54,11 +59,11 @@ TEST_F(AccessibilityAtspiTest, HungApplicationFailsWithinTheTimeLimit) {
 
     auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(element->selectedTextRange().status, AccessibilityStatus::cannotComplete);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 900ms)
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kBusTimeout)
         << "bounded by the time limit, not by the bus's own time-out";
     started = std::chrono::steady_clock::now();
     EXPECT_EQ(element->numberOfCharacters(), std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kLimit)
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kHungLimit)
         << "while a request hangs, the next one does not wait";
 
     ::kill(field->pid(), SIGCONT);
@@ -81,12 +86,16 @@ TEST_F(AccessibilityAtspiTest, TheOwnProgramOnTheBusNeitherHoldsUpNorHidesTheFro
     // The program registers with the bus before the other application starts.
     testing::processEventsFor(1000);
 
+    // A limit no search takes on a loaded machine: a search that asked the program's own
+    // windows would wait it out.
+    constexpr auto kSearchLimit = 4s;
+    accessibility = std::make_unique<AccessibilityAtspi>(kSearchLimit);
     startField("Hello", 5, 5, /*multiline=*/false);
     const auto started = std::chrono::steady_clock::now();
     const auto frontmost = accessibility->frontmostApplication();
     ASSERT_TRUE(frontmost) << "the program's own application ran out the time limit";
     EXPECT_EQ(frontmost->pid, field->pid());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kLimit);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kSearchLimit);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 
+#include "speech/asr/chunking/chunk_processor.h"
 #include "speech/asr/testing/fake_chunk_recognizer.h"
 
 namespace korvane::speech {

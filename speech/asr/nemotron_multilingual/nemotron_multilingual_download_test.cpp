@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/http/http_client.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "speech/asr/nemotron_multilingual/shared_nemotron_multilingual_models.h"
 #include "speech/asr/nemotron_multilingual/testing/nemotron_test_support.h"
 #include "speech/hub/download_config.h"

@@ -7,6 +7,7 @@
 #include "platform/ml/float16.h"
 #include "speech/asr/nemotron_multilingual/internal/biased_choice.h"
 #include "speech/asr/nemotron_multilingual/nemotron_compiled_models.h"
+#include "speech/asr/nemotron_multilingual/nemotron_model_checks.h"
 #include "speech/asr/nemotron_multilingual/nemotron_switches.h"
 #include "speech/asr/nemotron_multilingual/streaming_nemotron_multilingual_asr_manager.h"
 

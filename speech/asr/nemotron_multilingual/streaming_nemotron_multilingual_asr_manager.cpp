@@ -11,6 +11,7 @@
 #include "core/text/unicode_text.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/streaming/encoder_cache_manager.h"
+#include "speech/asr/nemotron_multilingual/internal/nemotron_arrays.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_chunk_work.h"
 #include "speech/asr/nemotron_multilingual/internal/nemotron_prefetch.h"
 #include "speech/asr/nemotron_multilingual/nemotron_mel_extractor.h"
@@ -26,8 +27,6 @@ namespace {
 
 // Decoded audio is dropped from the front of the buffer only once this many chunks have passed.
 constexpr std::size_t kChunksBeforeCompaction = 16;
-// Samples of one encoder frame (80 ms).
-constexpr std::int64_t kSamplesPerEncoderFrame = 1280;
 
 Unexpected<Error> notInitialized() {
     return fail(ASRError::notInitialized().toError());

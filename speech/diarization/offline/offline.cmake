@@ -25,12 +25,14 @@ target_sources(speech PRIVATE
   diarization/offline/clustering/speaker_count_constraints.cpp
   diarization/offline/sortformer/offline_sortformer_diarizer.cpp
   diarization/offline/sortformer/offline_sortformer_models.cpp
+  diarization/offline/sortformer/offline_sortformer_stitcher.cpp
   diarization/offline/clustering/vbx_clustering.cpp
   diarization/offline/reconstruction/offline_reconstruction.cpp
   diarization/offline/manager/offline_diarizer_manager.cpp
   diarization/offline/manager/offline_result_assembly.cpp)
 target_sources(speech_testing PRIVATE
-  diarization/offline/sortformer/testing/tiny_offline_sortformer_model.cpp)
+  diarization/offline/sortformer/testing/tiny_offline_sortformer_model.cpp
+  diarization/offline/testing/tiny_offline_pipeline_models.cpp)
 korvane_test(speech_tests diarization/offline/offline_diarizer_config_test.cpp)
 korvane_test(speech_tests diarization/offline/offline_records_test.cpp)
 korvane_test(speech_tests diarization/offline/clustering/offline_clustering_test.cpp)
@@ -38,3 +40,6 @@ korvane_test(speech_tests diarization/offline/sortformer/offline_sortformer_diar
 korvane_test(speech_tests diarization/offline/clustering/vbx_clustering_test.cpp)
 korvane_test(speech_tests diarization/offline/reconstruction/offline_reconstruction_test.cpp)
 korvane_test(speech_tests diarization/offline/manager/offline_result_assembly_test.cpp)
+korvane_test(speech_tests diarization/offline/manager/offline_diarizer_manager_test.cpp)
+korvane_test(speech_tests diarization/offline/offline_diarizer_models_test.cpp)
+korvane_test(speech_tests diarization/offline/embedding/offline_stages_test.cpp)

@@ -21,6 +21,7 @@
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/polish/polish_engine_error.h"
 #include "meetings/calendar/calendar_store.h"
+#include "platform/audio/audio_input_engine.h"
 #include "platform/audio/audio_system.h"
 #include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"

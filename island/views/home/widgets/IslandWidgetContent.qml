@@ -1,8 +1,8 @@
 // What a widget shows in its cell, on Home and over the lock screen alike: the shared small layout
 // of its face, or, for a widget with a layout of its own (Now Playing's song, or its card when
 // medium; the Apps grid; Battery's readings; the Displays sliders; the Up Next and Weather cards;
-// the System Monitor's meters, the Clipboard's clips, the Emoji widget's emoji and the Downloads
-// widget's files), that layout.
+// the System Monitor's meters, the Clipboard's clips, the Emoji widget's emoji, the Downloads
+// widget's files and the Reminders widget's rows when medium), that layout.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -40,6 +40,9 @@ Item {
     // The Downloads widget with files to show draws them; else its caption in the small layout.
     readonly property bool showsDownloads: tile.widget === "downloads"
                                            && tile.face.showsFiles === true
+    // The Reminders widget lists its reminders at the medium size once connected.
+    readonly property bool showsReminders: tile.widget === "reminders" && tile.medium
+                                           && tile.face.connected === true
 
     // The layout of its own that the tile's widget shows now, or null for the small layout.
     readonly property Component ownLayout: {
@@ -63,6 +66,8 @@ Item {
             return emojiLayout
         if (showsDownloads)
             return downloadsLayout
+        if (showsReminders)
+            return remindersLayout
         return null
     }
 
@@ -150,6 +155,13 @@ Item {
         IslandDownloadsWidgetLayout {
             face: content.tile.face
             medium: content.tile.medium
+        }
+    }
+
+    Component {
+        id: remindersLayout
+        IslandRemindersWidgetLayout {
+            face: content.tile.face
         }
     }
 

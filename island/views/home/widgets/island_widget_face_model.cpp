@@ -101,6 +101,8 @@ IslandWidgetFaceModel::Tone IslandWidgetFaceModel::tone() const {
             return Half;
         case IslandWidgetFace::Tone::quiet:
             return Quiet;
+        case IslandWidgetFace::Tone::soft:
+            return Soft;
     }
     return Plain;
 }
@@ -119,6 +121,8 @@ QColor IslandWidgetFaceModel::valueColor() const {
             return QColor::fromRgbF(1, 1, 1, 0.5f);
         case IslandWidgetFace::Tone::quiet:
             return QColor::fromRgbF(1, 1, 1, 0.45f);
+        case IslandWidgetFace::Tone::soft:
+            return QColor::fromRgbF(1, 1, 1, 0.6f);
     }
     return QColor::fromRgbF(1, 1, 1);
 }

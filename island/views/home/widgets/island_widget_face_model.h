@@ -25,7 +25,7 @@ class IslandWidgetFaceModel : public QObject {
 
 public:
     // The value's colour, as QML compares it (IslandWidgetFaceModel.Dim, ...).
-    enum Tone { Plain, Dim, Tint, Faint, Half, Quiet };
+    enum Tone { Plain, Dim, Tint, Faint, Half, Quiet, Soft };
     Q_ENUM(Tone)
 
 private:
@@ -38,7 +38,7 @@ private:
     Q_PROPERTY(QString value READ value NOTIFY faceChanged)
     Q_PROPERTY(QString valueSymbol READ valueSymbol NOTIFY faceChanged)
     Q_PROPERTY(Tone tone READ tone NOTIFY faceChanged)
-    // The value's colour: white, white at 40 %, 30 %, 50 % or 45 %, or the tint, by the tone.
+    // The value's colour: white, white at 40 %, 30 %, 50 %, 45 % or 60 %, or the tint, by the tone.
     Q_PROPERTY(QColor valueColor READ valueColor NOTIFY faceChanged)
     Q_PROPERTY(QString caption READ caption NOTIFY faceChanged)
     Q_PROPERTY(QString buttonSymbol READ buttonSymbol NOTIFY faceChanged)

@@ -25,6 +25,7 @@
 #include "island/views/home/widgets/tools/island_color_picker_widget_model.h"
 #include "island/views/home/widgets/tools/island_downloads_widget_model.h"
 #include "island/views/home/widgets/tools/island_emoji_widget_model.h"
+#include "island/views/home/widgets/reminders/island_reminders_widget_model.h"
 #include "island/views/home/widgets/voice/island_voice_widget_models.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
@@ -38,6 +39,8 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
                                                             IslandModel& model,
                                                             IslandActionsObject& actions,
                                                             IslandWidgetDesktop desktop) {
+    if (widget == IslandWidget::reminders && context.reminders)
+        return std::make_unique<IslandRemindersWidgetModel>(*context.reminders, model.scheduler());
     if (widget == IslandWidget::stopwatch && context.stopwatch)
         return std::make_unique<IslandStopwatchWidgetModel>(model.scheduler(), *context.stopwatch,
                                                             actions);

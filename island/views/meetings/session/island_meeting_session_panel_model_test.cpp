@@ -17,6 +17,7 @@
 #include "island/views/meetings/session/island_meeting_session_header_model.h"
 #include "island/views/meetings/session/island_meeting_session_panel.h"
 #include "island/views/meetings/session/island_meeting_session_panel_factory.h"
+#include "island/views/meetings/session/island_meeting_tab_bar_model.h"
 #include "meetings/page/island_meetings_workspace.h"
 #include "platform/sim/display/screens_sim.h"
 #include "platform/sim/files/file_chooser_sim.h"

@@ -23,7 +23,6 @@ using Features = ml::DictionaryFeatureProvider::Features;
 
 namespace {
 
-constexpr std::int64_t kCohereCacheCount = 8 * 108 * 128;
 constexpr std::int64_t kCoherePositionStride = 128;
 
 struct TinyCohereRegistry {

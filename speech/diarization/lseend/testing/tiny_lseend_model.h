@@ -10,6 +10,7 @@
 // the smoothing reaches back across calls; "dec_scale" counts the calls. Test code only.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "speech/diarization/lseend/lseend_metadata.h"

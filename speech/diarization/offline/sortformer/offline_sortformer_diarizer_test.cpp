@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 
+#include "core/http/http_client.h"
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/temp_folder.h"
@@ -18,7 +19,13 @@
 #include "speech/diarization/offline/sortformer/testing/tiny_offline_sortformer_model.h"
 #include "speech/diarization/sortformer/sortformer_error.h"
 #include "speech/diarization/testing/mil_runtime_scope.h"
+#include "speech/diarization/testing/hub_folder_publishing.h"
 #include "speech/diarization/testing/two_voice_conversation.h"
+#include "speech/hub/download_config.h"
+#include "speech/hub/download_session.h"
+#include "speech/hub/model_registry.h"
+#include "speech/hub/testing/hub_repository_server.h"
+#include "speech/models/model_names.h"
 
 namespace korvane::speech {
 namespace {
@@ -177,6 +184,33 @@ TEST_F(OfflineSortformerDiarizerTest, AnOutputShorterThanTheWindowIsRefusedNotRe
     EXPECT_EQ(timeline.error().message,
               "Inference failed: speaker_preds holds 100 values where 1536 are needed");
     ml::unregisterTestModelForTest("offline_sortformer_short");
+}
+
+TEST_F(OfflineSortformerDiarizerTest, TheModelIsFetchedFromTheHubIntoTheModelCache) {
+    testing::HubRepositoryServer hub;
+    testing::publishFolder(hub, "Tamberforge/diar-streaming-sortformer-coreml",
+                           ModelNames::Sortformer::offlineModelFile(), folder_->path() / "SortformerOffline.mlmodelc");
+    ModelRegistry registry{fixedEnvironment({})};
+    registry.setBaseURL(hub.base());
+    HttpClient client;
+    DownloadSession session{client};
+    HubContext context;
+    context.registry = &registry;
+    context.session = &session;
+    context.environment = fixedEnvironment({});
+    setHubOfflineMode(false);
+    const auto root = folder_->path() / "Models";
+    auto models = OfflineSortformerModels::downloadAndLoad(OfflineSortformerConfig::defaults(), root,
+                                                           ml::ComputeUnits::cpuAndNeuralEngine, {}, &context);
+    ASSERT_TRUE(models) << models.error().description();
+    EXPECT_TRUE(std::filesystem::exists(root / "sortformer" / ModelNames::Sortformer::offlineModelFile()));
+    OfflineSortformerDiarizer diarizer(OfflineSortformerConfig::defaults(), offlineSmoothedTimeline());
+    diarizer.initialize(std::move(models).value());
+    const auto& conversation = testing::twoVoiceConversation();
+    auto timeline = diarizer.process(conversation.samples);
+    ASSERT_TRUE(timeline) << timeline.error().message;
+    const auto der = DiarizationDER::compute(conversation.turns, offlineTimelineSegments(**timeline), 0.01, 0.25);
+    EXPECT_LT(der->der, 0.15);
 }
 
 TEST_F(OfflineSortformerDiarizerTest, ProcessingNeedsModelsAndEmptyAudioGivesAnEmptyTimeline) {

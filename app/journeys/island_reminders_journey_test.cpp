@@ -1,0 +1,204 @@
+// The Reminders page as a user meets it: the Reminders tab opens the page over the island, which
+// asks for access first; a typed phrase shows its due while it is typed and, added, lands under
+// Tomorrow as a .ics file in the reminders folder that is still there after a restart; its check
+// circle completes it and Undo brings it back. A reminder due a minute ahead drops the due card
+// from the folded island at its minute, and Done there completes it. The reminder shortcut,
+// held while speaking, adds a spoken reminder.
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/journeys/testing/accessible_reader.h"
+#include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/user_input.h"
+#include "platform/testing/pulse_audio_server.h"
+
+namespace korvane::journeys {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kProgram = "Korvane";
+
+class IslandRemindersJourney : public Journey {
+protected:
+    // The texts of the reminders' .ics files under the reminders folder, one per file.
+    std::vector<std::string> reminderFiles() {
+        std::vector<std::string> texts;
+        const fs::path root = home() / ".local" / "share" / "reminders";
+        std::error_code error;
+        for (auto it = fs::recursive_directory_iterator(root, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+            if (it->path().extension() != ".ics")
+                continue;
+            std::ifstream in(it->path());
+            std::stringstream text;
+            text << in.rdbuf();
+            texts.push_back(text.str());
+        }
+        return texts;
+    }
+    // The text of the one reminder file whose text holds `sign`; none while there is none.
+    std::optional<std::string> reminderFileWith(const std::string& sign) {
+        for (const std::string& text : reminderFiles())
+            if (text.find(sign) != std::string::npos)
+                return text;
+        return std::nullopt;
+    }
+
+    // Opens the island and its Reminders page from the band's tab; true once `sign` shows.
+    bool openTheRemindersPage(const std::string& sign) {
+        if (!islandOpen() && !hoverIslandOpen())
+            return false;
+        // The island takes clicks once its opening has settled; a click lost on a busy machine
+        // is given again (harmless once the page is on).
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::this_thread::sleep_for(500ms);
+            if (!clickNamed("Reminders"))
+                return false;
+            for (auto waited = 0ms; waited < 3s; waited += 100ms) {
+                if (accessibleFrame(kProgram, sign))
+                    return true;
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        return waitForShownNamed(sign);
+    }
+    // On the access card: connects; true once the new-reminder field shows.
+    bool connectToReminders() {
+        return clickNamed("Connect to Reminders") && waitForShownNamed("New Reminder");
+    }
+    // Clicks into the new-reminder field, which gives the page's window the keyboard, and types
+    // `phrase` on it.
+    bool typeIntoTheField(const std::string& phrase) {
+        if (!clickNamed("New Reminder"))
+            return false;
+        std::this_thread::sleep_for(300ms);
+        input().typeOnTheDesktopKeyboard(phrase);
+        return alive("typing a reminder");
+    }
+    bool pressReturn() {
+        input().typeOnTheDesktopKeyboard("\n");
+        return alive("Return in the field");
+    }
+};
+
+TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBroughtBack) {
+    ASSERT_TRUE(openTheRemindersPage("Connect to Reminders"));
+    note("the Reminders page asks for access first");
+    ASSERT_TRUE(connectToReminders());
+
+    ASSERT_TRUE(typeIntoTheField("call Ann tomorrow at 5"));
+    // While it is typed, the when chip shows the due the phrase gives: tomorrow at 17:00.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return accessibleShows(kProgram, "omorrow") &&
+                   (accessibleShows(kProgram, "5:00") || accessibleShows(kProgram, "17:00"));
+        },
+        10s, "the field previews tomorrow at 17:00"));
+    ASSERT_TRUE(pressReturn());
+    ASSERT_TRUE(waitForShownNamed("Call Ann"));
+    EXPECT_TRUE(waitForText("Tomorrow"));
+    note("added under Tomorrow");
+
+    std::optional<std::string> file;
+    ASSERT_TRUE(waitFor([&] { return (file = reminderFileWith("SUMMARY:Call Ann")).has_value(); },
+                        10s, "the reminder is written as a .ics file"));
+    EXPECT_NE(file->find("BEGIN:VTODO"), std::string::npos) << *file;
+    EXPECT_NE(file->find("T170000"), std::string::npos) << "due at 17:00: " << *file;
+
+    // After a restart the page shows it again, read from its file.
+    ASSERT_TRUE(restartProgram());
+    ASSERT_TRUE(openTheRemindersPage("Call Ann"));
+    note("the reminder is still there after a restart");
+
+    // Its check circle completes it; the undo bar's Undo brings it back. The circle is clicked
+    // once the page has settled; a click lost while the row still moved in is given again.
+    bool completed = false;
+    for (int attempt = 0; attempt < 3 && !completed; ++attempt) {
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(clickNamed("Mark as Completed"));
+        for (auto waited = 0ms; waited < 4s && !completed; waited += 200ms) {
+            completed = !accessibleFrame(kProgram, "Call Ann").has_value();
+            std::this_thread::sleep_for(200ms);
+        }
+    }
+    ASSERT_TRUE(waitForShownNamed("Call Ann", false));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto text = reminderFileWith("SUMMARY:Call Ann");
+            return text && text->find("STATUS:COMPLETED") != std::string::npos;
+        },
+        10s, "the file says the reminder is completed"));
+    ASSERT_TRUE(clickNamed("Undo"));
+    ASSERT_TRUE(waitForShownNamed("Call Ann"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto text = reminderFileWith("SUMMARY:Call Ann");
+            return text && text->find("STATUS:COMPLETED") == std::string::npos;
+        },
+        10s, "the file says the reminder is open again"));
+    note("completed and brought back with Undo");
+    finish();
+}
+
+TEST_F(IslandRemindersJourney, AReminderDueAMinuteAheadDropsTheDueCardAtItsMinute) {
+    ASSERT_TRUE(openTheRemindersPage("Connect to Reminders"));
+    ASSERT_TRUE(connectToReminders());
+    ASSERT_TRUE(typeIntoTheField("stretch in 1 minute"));
+    ASSERT_TRUE(pressReturn());
+    ASSERT_TRUE(waitForShownNamed("Stretch"));
+    // A click on the desktop takes the keyboard from the page, and the island folds as the
+    // pointer stays away.
+    input().clickAt(640, 600);
+    ASSERT_TRUE(leaveIslandFolded());
+
+    // At its minute the folded island drops the due card with the reminder and its Done button.
+    ASSERT_TRUE(waitFor([&] { return accessibleFrame(kProgram, "Done").has_value(); }, 100s,
+                        "the due card drops at the reminder's minute"));
+    EXPECT_TRUE(accessibleShows(kProgram, "Stretch"));
+    note("the due card came down");
+    std::this_thread::sleep_for(800ms);  // the card has come down and stands still
+    ASSERT_TRUE(clickNamed("Done"));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const auto text = reminderFileWith("SUMMARY:Stretch");
+            return text && text->find("STATUS:COMPLETED") != std::string::npos;
+        },
+        10s, "Done completes the reminder in its file"));
+    finish();
+}
+
+TEST_F(IslandRemindersJourney, TheReminderShortcutAddsASpokenReminder) {
+    ASSERT_TRUE(openTheRemindersPage("Connect to Reminders"));
+    ASSERT_TRUE(connectToReminders());
+    ASSERT_TRUE(leaveIslandFolded());
+
+    // Ctrl+Alt+Super+R, held while speaking.
+    for (const char* key : {"Control_L", "Alt_L", "Super_L", "r"})
+        input().press(key);
+    std::this_thread::sleep_for(600ms);
+    const auto spoken = desktop().audio().speak("buy milk tomorrow");
+    std::this_thread::sleep_for(300ms);
+    for (const char* key : {"r", "Super_L", "Alt_L", "Control_L"})
+        input().release(key);
+    ASSERT_TRUE(spoken) << "espeak-ng could not speak into the microphone";
+    // What the recogniser made of the synthetic voice varies; a reminder of it is what counts.
+    std::optional<std::string> file;
+    ASSERT_TRUE(waitFor([&] { return (file = reminderFileWith("SUMMARY:")).has_value(); }, 40s,
+                        "the spoken reminder is written as a .ics file"));
+    const std::size_t summary = file->find("SUMMARY:");
+    note("the spoken reminder was added: " +
+         file->substr(summary, file->find('\r', summary) - summary));
+    finish();
+}
+
+}  // namespace
+}  // namespace korvane::journeys
