@@ -54,10 +54,10 @@ IslandButton {
             y: 4
             width: 7
             height: 7
-            radius: 3.5
+            radius: IslandWeatherLook.dotRadius
             visible: button.viewModel.dotShown
             color: button.viewModel.dotColor
-            border.color: "black"
+            border.color: IslandWeatherLook.dotRing
             border.width: 1.2
         }
     }

@@ -7,70 +7,70 @@ import Korvane.Island
 import Korvane.Ui
 
 Item {
-    id: column
+    id: entry
 
     property var column: ({})
     property bool isDay: false
 
-    implicitWidth: Math.max(48, lines.implicitWidth + (column.sunEvent ? 8 : 0))
+    implicitWidth: Math.max(48, lines.implicitWidth + (entry.column.sunEvent ? 8 : 0))
     implicitHeight: lines.implicitHeight
     Accessible.role: Accessible.StaticText
-    Accessible.name: column.column.summary || ""
+    Accessible.name: entry.column.summary || ""
 
     Column {
         id: lines
 
         anchors.centerIn: parent
-        spacing: 2
+        spacing: IslandWeatherLook.gap2
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: column.column.label || ""
+            text: entry.column.label || ""
             textFormat: Text.PlainText
             maximumLineCount: 1
-            font.pixelSize: 11
+            font.pixelSize: IslandWeatherLook.captionFont
             font.weight: Font.DemiBold
-            color: column.column.emphasized ? ThemeColours.islandText
+            color: entry.column.emphasized ? ThemeColours.islandText
                                             : ThemeColours.withAlpha(ThemeColours.islandText, 0.6)
         }
         SymbolIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 22
-            symbol: column.column.symbol || ""
+            symbol: entry.column.symbol || ""
             size: 16
             color: ThemeColours.islandText
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 11
-            text: column.column.precipitation || " "
+            text: entry.column.precipitation || " "
             textFormat: Text.PlainText
-            font.pixelSize: 10
+            font.pixelSize: IslandWeatherLook.smallFont
             font.bold: true
-            color: Qt.rgba(100 / 255, 210 / 255, 1, 1)
+            color: IslandWeatherLook.precipitationBlue
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 16
-            text: column.column.value || ""
+            text: entry.column.value || ""
             textFormat: Text.PlainText
-            font.pixelSize: column.column.sunEvent ? 11 : 13
+            font.pixelSize: entry.column.sunEvent ? IslandWeatherLook.captionFont : IslandWeatherLook.emphasisFont
             font.weight: Font.DemiBold
-            color: column.column.sunEvent ? ThemeColours.withAlpha(ThemeColours.islandText, 0.75)
+            color: entry.column.sunEvent ? ThemeColours.withAlpha(ThemeColours.islandText, 0.75)
                                           : ThemeColours.islandText
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: column.isDay
+            visible: entry.isDay
             height: 15
-            text: column.column.low || ""
+            text: entry.column.low || ""
             textFormat: Text.PlainText
-            font.pixelSize: 12
+            font.pixelSize: IslandWeatherLook.valueFont
             font.weight: Font.Medium
             color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
         }
     }
     HoverHandler { id: hover }
     ToolTip.visible: hover.hovered
-    ToolTip.text: column.column.summary || ""
+    ToolTip.text: entry.column.summary || ""
 }

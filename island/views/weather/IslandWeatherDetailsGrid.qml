@@ -1,5 +1,7 @@
 // The now card's six detail tiles in three rows of two: a symbol and a short value each, with the
 // whole sentence as its hover help and spoken label; an empty tile keeps its cell.
+// Qt 6.4's qmllint sees neither the delegates' required properties nor the ids used inside them.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -11,8 +13,8 @@ Grid {
     property var tiles: []
 
     columns: 2
-    columnSpacing: 8
-    rowSpacing: 5
+    columnSpacing: IslandWeatherLook.gap8
+    rowSpacing: IslandWeatherLook.gap5
 
     Repeater {
         model: grid.tiles
@@ -23,25 +25,23 @@ Grid {
             required property var modelData
 
             width: (grid.width - grid.columnSpacing) / 2
-            height: modelData.empty ? 1 : 16
+            height: tile.modelData.empty ? 1 : 16
             Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.description
-            Accessible.ignored: modelData.empty
+            Accessible.name: tile.modelData.description
+            Accessible.ignored: tile.modelData.empty
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !tile.modelData.empty
-                spacing: 5
+                spacing: IslandWeatherLook.gap5
 
                 SymbolIcon {
                     width: 16
                     symbol: tile.modelData.symbol
                     size: 11
                     weight: Font.DemiBold
-                    color: tile.modelData.multicolour
-                           ? ThemeColours.islandText
-                           : Qt.rgba(tile.modelData.red, tile.modelData.green,
-                                     tile.modelData.blue, tile.modelData.opacity)
+                    color: tile.modelData.multicolour ? ThemeColours.islandText
+                                                      : tile.modelData.tint
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -50,7 +50,7 @@ Grid {
                     maximumLineCount: 1
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 9
-                    font.pixelSize: 12
+                    font.pixelSize: IslandWeatherLook.valueFont
                     font.weight: Font.DemiBold
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.88)
                 }
@@ -65,8 +65,8 @@ Grid {
                 }
             }
             HoverHandler { id: hover }
-            ToolTip.visible: hover.hovered && !modelData.empty
-            ToolTip.text: modelData.description
+            ToolTip.visible: hover.hovered && !tile.modelData.empty
+            ToolTip.text: tile.modelData.description
         }
     }
 }

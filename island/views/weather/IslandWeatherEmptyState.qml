@@ -1,5 +1,7 @@
 // The weather page without a recent reading: the weather symbol, the title, why there is no
 // weather (with a spinner while a reading is on its way) and the buttons that can change that.
+// Qt 6.4's qmllint sees neither the delegates' required properties nor the ids used inside them.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -13,7 +15,7 @@ Item {
     Column {
         anchors.centerIn: parent
         width: Math.min(parent.width, 420)
-        spacing: 10
+        spacing: IslandWeatherLook.gap10
 
         SymbolIcon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -26,13 +28,13 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Weather")
             textFormat: Text.PlainText
-            font.pixelSize: 15
+            font.pixelSize: IslandWeatherLook.titleFont
             font.weight: Font.DemiBold
             color: ThemeColours.islandText
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
+            spacing: IslandWeatherLook.gap8
 
             ProgressSpinner {
                 anchors.verticalCenter: parent.verticalCenter
@@ -50,15 +52,15 @@ Item {
                 Accessible.name: text
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 12
+                font.pixelSize: IslandWeatherLook.valueFont
                 font.weight: Font.Medium
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
             }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
-            topPadding: 2
+            spacing: IslandWeatherLook.gap8
+            topPadding: IslandWeatherLook.gap2
 
             Repeater {
                 model: empty.look.buttons || []
@@ -69,7 +71,7 @@ Item {
                     title: modelData.title
                     pillHeight: 26
                     fontSize: 12
-                    sidePadding: 12
+                    sidePadding: IslandWeatherLook.gap12
                     onClicked: empty.weather.act(modelData.action)
                 }
             }

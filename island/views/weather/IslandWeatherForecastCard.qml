@@ -1,6 +1,8 @@
 // The weather page's right card: the headline line, the hourly strip (or "Getting the weather…"
 // while there is no timeline), a hairline and the row of the coming days. Everything below the
 // headline dims while the store reports a problem.
+// Qt 6.4's qmllint sees neither the delegates' required properties nor the ids used inside them.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -12,7 +14,7 @@ Item {
 
     Column {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: IslandWeatherLook.gap12
 
         IslandWeatherHeadline {
             width: parent.width
@@ -21,7 +23,7 @@ Item {
         }
         Column {
             width: parent.width
-            topPadding: 8
+            topPadding: IslandWeatherLook.gap8
             opacity: card.weather ? card.weather.forecastOpacity : 1
 
             IslandWeatherHourlyStrip {
@@ -33,7 +35,7 @@ Item {
             Row {
                 width: parent.width
                 height: 70
-                spacing: 8
+                spacing: IslandWeatherLook.gap8
                 visible: card.weather === null || card.weather.hours.length === 0
 
                 Text {
@@ -41,7 +43,7 @@ Item {
                     x: (parent.width - width) / 2
                     text: qsTr("Getting the weather\u2026")
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: IslandWeatherLook.valueFont
                     font.weight: Font.Medium
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                 }

@@ -18,7 +18,7 @@ Item {
     Row {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        spacing: 8
+        spacing: IslandWeatherLook.gap8
         visible: headline.kind === "problem"
 
         SymbolIcon {
@@ -26,7 +26,7 @@ Item {
             symbol: "exclamationmark.triangle.fill"
             size: 10.5
             weight: Font.Bold
-            color: Qt.rgba(250 / 255, 178 / 255, 25 / 255, 1)
+            color: IslandWeatherLook.warningAmber
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -37,7 +37,7 @@ Item {
             Accessible.name: text
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: 12
+            font.pixelSize: IslandWeatherLook.valueFont
             font.weight: Font.DemiBold
             color: ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
         }
@@ -61,13 +61,14 @@ Item {
         ToolTip.text: headline.look.help || ""
         onClicked: headline.weather.openAlert()
         contentItem: Rectangle {
-            readonly property color tint: Qt.rgba(headline.look.red || 0, headline.look.green || 0,
-                                                  headline.look.blue || 0, 1)
+            id: chipFace
+
+            readonly property color tint: headline.look.tint || "transparent"
 
             implicitWidth: Math.min(chipRow.implicitWidth + 16, headline.width)
             implicitHeight: 20
-            radius: 10
-            color: Qt.rgba(tint.r, tint.g, tint.b, 0.2)
+            radius: IslandWeatherLook.chipRadius
+            color: ThemeColours.withAlpha(chipFace.tint, 0.2)
             clip: true
 
             Row {
@@ -75,21 +76,21 @@ Item {
 
                 anchors.verticalCenter: parent.verticalCenter
                 x: 8
-                spacing: 6
+                spacing: IslandWeatherLook.gap6
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "exclamationmark.triangle.fill"
                     size: 10.5
                     weight: Font.Bold
-                    color: parent.parent.tint
+                    color: chipFace.tint
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: headline.look.summary || ""
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    font.pixelSize: 12
+                    font.pixelSize: IslandWeatherLook.valueFont
                     font.weight: Font.DemiBold
                     color: ThemeColours.islandText
                 }
@@ -98,7 +99,7 @@ Item {
                     text: headline.look.source || ""
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    font.pixelSize: 11
+                    font.pixelSize: IslandWeatherLook.captionFont
                     font.weight: Font.Medium
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
@@ -107,7 +108,7 @@ Item {
                     visible: (headline.look.others || 0) > 0
                     text: "+" + (headline.look.others || 0)
                     textFormat: Text.PlainText
-                    font.pixelSize: 10
+                    font.pixelSize: IslandWeatherLook.smallFont
                     font.bold: true
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                 }
@@ -124,7 +125,7 @@ Item {
     Row {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        spacing: 6
+        spacing: IslandWeatherLook.gap6
         visible: headline.kind === "nextHour" || headline.kind === "likely"
         Accessible.role: Accessible.StaticText
         Accessible.name: headline.look.text || ""
@@ -134,7 +135,7 @@ Item {
             symbol: headline.look.symbol || ""
             size: 11
             weight: Font.DemiBold
-            color: Qt.rgba(100 / 255, 210 / 255, 1, 1)
+            color: IslandWeatherLook.precipitationBlue
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -143,7 +144,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             maximumLineCount: 1
-            font.pixelSize: 12
+            font.pixelSize: IslandWeatherLook.valueFont
             font.weight: Font.DemiBold
             color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
         }

@@ -3,7 +3,8 @@
 // while the pointer is over it, a round button there that pages by about one strip width (the
 // model works out where a step ends).
 // The content items it gives its buttons carry ids and so are made at once, not deferred.
-// qmllint disable deferred-property-id
+// Qt 6.4's qmllint sees neither the delegates' required properties nor the ids used inside them.
+// qmllint disable unqualified deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -58,10 +59,10 @@ Item {
                 anchors.fill: parent
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: edge.later ? Qt.rgba(0.06, 0.06, 0.06, 0)
-                                                                  : Qt.rgba(0.06, 0.06, 0.06, 1) }
-                    GradientStop { position: 1; color: edge.later ? Qt.rgba(0.06, 0.06, 0.06, 1)
-                                                                  : Qt.rgba(0.06, 0.06, 0.06, 0) }
+                    GradientStop { position: 0; color: edge.later ? IslandWeatherLook.stripFadeClear
+                                                                  : IslandWeatherLook.stripFade }
+                    GradientStop { position: 1; color: edge.later ? IslandWeatherLook.stripFade
+                                                                  : IslandWeatherLook.stripFadeClear }
                 }
             }
             IslandButton {
@@ -78,8 +79,8 @@ Item {
                 contentItem: Rectangle {
                     implicitWidth: 22
                     implicitHeight: 22
-                    radius: 11
-                    color: Qt.rgba(0.24, 0.24, 0.24, 1)
+                    radius: IslandWeatherLook.pageButtonRadius
+                    color: IslandWeatherLook.pageButtonFill
 
                     SymbolIcon {
                         anchors.centerIn: parent

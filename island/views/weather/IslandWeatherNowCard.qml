@@ -17,17 +17,17 @@ Item {
 
     Column {
         anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 14
-        anchors.topMargin: 11
-        anchors.bottomMargin: 12
+        anchors.leftMargin: IslandWeatherLook.gap14
+        anchors.rightMargin: IslandWeatherLook.gap14
+        anchors.topMargin: IslandWeatherLook.gap11
+        anchors.bottomMargin: IslandWeatherLook.gap12
 
         Row {
             id: top
 
             width: parent.width
             height: 20
-            spacing: 5
+            spacing: IslandWeatherLook.gap5
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -49,7 +49,7 @@ Item {
                 Accessible.name: text
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 12
+                font.pixelSize: IslandWeatherLook.valueFont
                 font.weight: Font.DemiBold
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
             }
@@ -60,7 +60,7 @@ Item {
                 text: card.look.localTime || ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 11
+                font.pixelSize: IslandWeatherLook.captionFont
                 font.weight: Font.Medium
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 HoverHandler { id: localHover }
@@ -77,8 +77,8 @@ Item {
                 opacity: card.look.readingOpacity || 1
 
                 Row {
-                    topPadding: 6
-                    spacing: 8
+                    topPadding: IslandWeatherLook.gap6
+                    spacing: IslandWeatherLook.gap8
 
                     SymbolIcon {
                         width: 42
@@ -93,29 +93,29 @@ Item {
                         textFormat: Text.PlainText
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
-                        font.pixelSize: 42
+                        font.pixelSize: IslandWeatherLook.temperatureFont
                         color: ThemeColours.islandText
                     }
                 }
                 Text {
                     width: parent.width
-                    topPadding: 2
+                    topPadding: IslandWeatherLook.gap2
                     text: card.look.condition || ""
                     textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: 13
+                    font.pixelSize: IslandWeatherLook.emphasisFont
                     font.weight: Font.DemiBold
                     color: ThemeColours.islandText
                 }
                 Text {
                     visible: text !== ""
-                    topPadding: 1
+                    topPadding: IslandWeatherLook.gap1
                     text: card.look.highLow || ""
                     textFormat: Text.PlainText
-                    font.pixelSize: 11
+                    font.pixelSize: IslandWeatherLook.captionFont
                     font.weight: Font.Medium
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
                 }
@@ -131,10 +131,12 @@ Item {
         Row {
             id: attribution
 
-            topPadding: 9
-            spacing: 5
+            topPadding: IslandWeatherLook.gap9
+            spacing: IslandWeatherLook.gap5
 
             IslandButton {
+                id: attributionLink
+
                 kind: IslandButtonStyle.Text
                 enabled: card.look.attributionOpens === true
                 Accessible.name: qsTr("Weather data attribution")
@@ -144,15 +146,15 @@ Item {
                 contentItem: Text {
                     text: card.look.attribution || ""
                     textFormat: Text.PlainText
-                    font.pixelSize: 10
+                    font.pixelSize: IslandWeatherLook.smallFont
                     font.weight: Font.Medium
-                    color: parent.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
+                    color: attributionLink.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                                           : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
                 }
             }
             Text {
                 text: "\u00b7"
-                font.pixelSize: 10
+                font.pixelSize: IslandWeatherLook.smallFont
                 font.weight: Font.Medium
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.25)
             }
@@ -161,7 +163,7 @@ Item {
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: 10
+                font.pixelSize: IslandWeatherLook.smallFont
                 font.weight: Font.Medium
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
             }

@@ -35,7 +35,7 @@ Item {
 
     Row {
         anchors.fill: parent
-        spacing: 10
+        spacing: IslandWeatherLook.gap10
         visible: page.weather !== null && page.weather.showsCards
 
         IslandCard {

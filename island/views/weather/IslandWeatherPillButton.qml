@@ -12,7 +12,7 @@ IslandButton {
     property string title
     property real pillHeight: 20
     property int fontSize: 11
-    property real sidePadding: 9
+    property real sidePadding: IslandWeatherLook.gap9
 
     kind: IslandButtonStyle.Capsule
     Accessible.name: title

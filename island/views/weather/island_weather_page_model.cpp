@@ -1,5 +1,7 @@
 #include "island/views/weather/island_weather_page_model.h"
 
+#include <QColor>
+
 #include "core/scheduling/scheduler.h"
 #include "island/actions/island_settings_requests.h"
 #include "island/views/island_actions_object.h"
@@ -28,6 +30,9 @@ void putTint(QVariantMap& map, const IslandWeatherTint& tint) {
     map.insert("blue", tint.blue);
     map.insert("opacity", tint.opacity);
     map.insert("multicolour", tint.multicolour);
+    map.insert("tint", QColor::fromRgbF(static_cast<float>(tint.red), static_cast<float>(tint.green),
+                                        static_cast<float>(tint.blue),
+                                        static_cast<float>(tint.opacity)));
 }
 
 const char* actionName(IslandWeatherAction action) {
