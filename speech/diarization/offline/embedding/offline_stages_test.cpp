@@ -149,5 +149,49 @@ TEST_F(OfflineStagesTest, AChunkOfRaggedMaskRowsIsRefused) {
               "Processing failed: Chunk 0 has speakerWeights rows of unequal length (frame 1 has 1 values, frame 0 has 2)");
 }
 
+TEST_F(OfflineStagesTest, AMaskThatBarelyChangedReusesTheSpeakersEmbedding) {
+    // Two chunks over different audio (3 s of voice A, then of voice B) with the same mask for
+    // slot 0: with reuse the second embedding is the first one's, without it the audio decides.
+    const auto& conversation = testing::twoVoiceConversation();
+    const auto& turns = conversation.turns;
+    std::vector<float> audio(conversation.samples.begin() + static_cast<std::ptrdiff_t>(turns[0].start * 16000),
+                             conversation.samples.begin() + static_cast<std::ptrdiff_t>(turns[0].start * 16000) + 48000);
+    audio.insert(audio.end(), conversation.samples.begin() + static_cast<std::ptrdiff_t>(turns[1].start * 16000),
+                 conversation.samples.begin() + static_cast<std::ptrdiff_t>(turns[1].start * 16000) + 48000);
+    audio.resize(16000 * 14, 0.0f);
+    SegmentationOutput segmentation;
+    segmentation.numChunks = 2;
+    segmentation.numFrames = 100;
+    segmentation.numSpeakers = 1;
+    segmentation.chunkOffsets = {0, 3};
+    segmentation.frameDuration = 0.1;
+    std::vector<std::vector<float>> mask(100, {0.0f});
+    for (std::size_t f = 0; f < 30; ++f)
+        mask[f] = {1.0f};
+    segmentation.speakerWeights = {mask, mask};
+    segmentation.logProbs = {std::vector<std::vector<float>>(100, {0.0f}), std::vector<std::vector<float>>(100, {0.0f})};
+    const auto embeddingsWith = [&](OfflineDiarizerConfig::EmbeddingSkipStrategy strategy) {
+        auto config = OfflineDiarizerConfig::defaults();
+        config.embedding.skipStrategy = strategy;
+        config.embedding.minSegmentDurationSeconds = 0.5;
+        auto extractor = OfflineEmbeddingExtractor::make(
+            model("FBank.mlmodelc"), model("Embedding.mlmodelc"),
+            PLDATransform(model("PldaRho.mlmodelc"), std::vector<double>(128, 1.0)), config, offlineQuietStandardError());
+        EXPECT_TRUE(extractor);
+        auto embeddings = extractor->extractEmbeddings(audio, segmentation);
+        EXPECT_TRUE(embeddings) << embeddings.error().message;
+        return std::move(embeddings).value();
+    };
+    const auto fresh = embeddingsWith(OfflineDiarizerConfig::EmbeddingSkipStrategy::none());
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_GT(fresh[0].embedding256[0], 0.5f);
+    EXPECT_LT(fresh[1].embedding256[0], 0.5f);
+    const auto reused = embeddingsWith(OfflineDiarizerConfig::EmbeddingSkipStrategy::maskSimilarity(0.95f));
+    ASSERT_EQ(reused.size(), 2u);
+    EXPECT_EQ(reused[1].embedding256, reused[0].embedding256);
+    EXPECT_EQ(reused[1].chunkIndex, 1);
+    EXPECT_DOUBLE_EQ(reused[1].startTime, 3.0);
+}
+
 }  // namespace
 }  // namespace korvane::speech

@@ -14,6 +14,9 @@
 #include "core/files/atomic_file.h"
 #include "core/http/http_client.h"
 #include "core/testing/log_capture.h"
+#include "platform/ml/model.h"
+#include "platform/ml/testing/model_folder_fixture.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/audio/audio_converter.h"
 #include "speech/audio/audio_wav.h"
@@ -124,6 +127,15 @@ TEST_F(OfflineDiarizerManagerTest, TwoVoicesTakingTurnsBecomeTwoSpeakers) {
     EXPECT_GE(result->timings->postProcessingSeconds, 0.0);
     EXPECT_FALSE(result->chunkEmbeddings);
 
+    // Stretches no cluster claims are embedded again; the two voices stay apart.
+    auto reembedding = OfflineDiarizerConfig::defaults();
+    reembedding.zeroVoteReembed.enabled = true;
+    OfflineDiarizerManager reembedder(reembedding);
+    reembedder.initialize(*manager->models());
+    auto again = reembedder.process(conversation.samples);
+    ASSERT_TRUE(again) << again.error().message;
+    expectOfflineTurns(*again);
+
     // Prepared models are not loaded again.
     const int requests = hub_.totalFileRequests();
     ASSERT_TRUE(manager->prepareModels(root(), std::nullopt, false, &context_));
@@ -180,6 +192,15 @@ TEST_F(OfflineDiarizerManagerTest, APreparedDiarizationIsClusteredAgainAndExport
         EXPECT_EQ("S" + std::to_string(records[i]["cluster"].get<int>() + 1), (*first->chunkEmbeddings)[i].speakerId);
     }
 
+    // The same preparation under an exact count of one speaker: every segment is S1.
+    OfflineDiarizerManager single(OfflineDiarizerConfig::defaults().withSpeakerCount(1));
+    single.initialize(*manager->models());
+    auto one = single.process(*prepared);
+    ASSERT_TRUE(one);
+    ASSERT_FALSE(one->segments.empty());
+    for (const auto& segment : one->segments)
+        EXPECT_EQ(segment.speakerId, "S1");
+
     // No embeddings: no speech.
     PreparedDiarization silent = *prepared;
     silent.timedEmbeddings.clear();
@@ -200,6 +221,28 @@ TEST_F(OfflineDiarizerManagerTest, ABrokenCacheIsDownloadedOnceMoreAndAForcedRel
     ASSERT_TRUE(manager->prepareModels(root(), std::nullopt, true, &context_));
     EXPECT_FALSE(fs::exists(repo / "stale.bin"));
     EXPECT_TRUE(manager->models());
+}
+
+TEST_F(OfflineDiarizerManagerTest, AFailingSegmentationEndsThePreparationWithItsOwnError) {
+    namespace ml = platform::ml;
+    ml::registerTestModelForTest("offline_failing_segmentation", ml::ModelDescription{},
+                                 [](const ml::FeatureProvider&, ml::ModelState::Buffers&)
+                                     -> Result<ml::DictionaryFeatureProvider::Features> {
+                                     return fail("test", "the segmentation model failed");
+                                 });
+    const fs::path failing = folder_.path() / "FailingSegmentation.mlmodelc";
+    platform::testing::writeCompiledModelFolder(failing, platform::testing::metadataFor("offline_failing_segmentation"));
+    const auto load = [](const fs::path& folder) {
+        return std::shared_ptr<const ml::Model>(ml::Model::load(folder, ml::ModelConfiguration{}).value());
+    };
+    OfflineDiarizerManager manager;
+    manager.initialize(OfflineDiarizerModels{load(failing), load(scratch_->path() / "FBank.mlmodelc"),
+                                             load(scratch_->path() / "Embedding.mlmodelc"),
+                                             load(scratch_->path() / "PldaRho.mlmodelc"), std::vector<double>(128, 1.0), 0});
+    auto prepared = manager.prepareDiarization(testing::twoVoiceConversation().samples);
+    ASSERT_FALSE(prepared);
+    EXPECT_EQ(prepared.error().message, "the segmentation model failed");
+    ml::unregisterTestModelForTest("offline_failing_segmentation");
 }
 
 }  // namespace
