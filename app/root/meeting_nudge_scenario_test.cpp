@@ -16,7 +16,7 @@
 #include "meetings/services/meeting_nudge_service.h"
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_notes_capture_sim.h"
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 #include "platform/testing/temp_folder.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"

@@ -13,7 +13,7 @@
 
 #include "island/island_environment.h"
 #include "platform/linux/audio/named_sounds_pulse.h"
-#include "platform/linux/files/reminder_store_vdir.h"
+#include "platform/linux/files/calendars/reminder_store_vdir.h"
 #include "platform/linux/wall_clock_changes_linux.h"
 #include "platform/linux/x11/desktop_applications_x11.h"
 #include "tools/reminders/reminders_service.h"

@@ -15,7 +15,7 @@
 #include "core/testing/pinned_time_zone.h"
 #include "meetings/calendar/calendar_store.h"
 #include "meetings/page/island_meeting_plan.h"
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 #include "settings/app_settings_targets.h"
 #include "settings/testing/settings_fixture.h"
 

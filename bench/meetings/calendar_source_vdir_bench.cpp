@@ -11,7 +11,7 @@
 #include "bench/testing/calendar_vdir_fixture.h"
 #include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 
 namespace korvane {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "meetings/calendar/calendar_store.h"
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 #include "platform/sim/files/defaults_store_sim.h"
 
 namespace korvane {

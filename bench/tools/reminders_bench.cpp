@@ -14,7 +14,7 @@
 
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
-#include "platform/linux/files/reminder_store_vdir.h"
+#include "platform/linux/files/calendars/reminder_store_vdir.h"
 #include "tools/reminders/phrases/reminder_grammar.h"
 #include "tools/reminders/phrases/reminder_phrase_parser.h"
 #include "tools/reminders/reminder_agenda.h"

@@ -16,7 +16,7 @@
 #include "meetings/testing/meeting_countdown_controller_sim.h"
 #include "meetings/testing/meeting_notes_capture_sim.h"
 #include "meetings/testing/meeting_stop_settings_sim.h"
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 #include "platform/sim/system/system_events_sim.h"
 #include "platform/sim/system/user_notifications_sim.h"
 #include "platform/testing/temp_folder.h"

@@ -12,7 +12,7 @@
 #include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/files/calendar_source.h"
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 #include "platform/sim/files/calendar_source_sim.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/temp_folder.h"

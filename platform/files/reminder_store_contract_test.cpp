@@ -12,7 +12,7 @@
 
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/files/reminder_store.h"
-#include "platform/linux/files/reminder_store_vdir.h"
+#include "platform/linux/files/calendars/reminder_store_vdir.h"
 #include "platform/sim/files/reminder_store_sim.h"
 #include "platform/testing/port_contract.h"
 #include "platform/testing/temp_folder.h"

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "platform/linux/files/calendar_read_limits.h"
+#include "platform/linux/files/calendars/calendar_read_limits.h"
 
 namespace korvane::platform::internal {
 

@@ -1,4 +1,4 @@
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 
 #include <algorithm>
 #include <atomic>

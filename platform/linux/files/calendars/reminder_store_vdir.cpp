@@ -1,4 +1,4 @@
-#include "platform/linux/files/reminder_store_vdir.h"
+#include "platform/linux/files/calendars/reminder_store_vdir.h"
 
 #include <dirent.h>
 #include <unistd.h>

@@ -12,7 +12,7 @@
 
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
-#include "platform/linux/files/reminder_store_vdir.h"
+#include "platform/linux/files/calendars/reminder_store_vdir.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {

@@ -14,7 +14,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "core/testing/pinned_time_zone.h"
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 #include "platform/testing/temp_folder.h"
 
 namespace korvane::platform {

@@ -29,7 +29,7 @@
 
 #include "core/time/clock.h"
 #include "platform/files/calendar_source.h"
-#include "platform/linux/files/calendar_read_limits.h"
+#include "platform/linux/files/calendars/calendar_read_limits.h"
 
 namespace korvane {
 class Scheduler;

@@ -2,7 +2,7 @@
 // people, bad files, access, the parse cache and the change watch. Local time is pinned to
 // Europe/Berlin, whose summer time begins on 29 March 2026.
 
-#include "platform/linux/files/calendar_source_vdir.h"
+#include "platform/linux/files/calendars/calendar_source_vdir.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
