@@ -296,7 +296,7 @@ void StreamingNemotronMultilingualAsrManager::writeBack(internal::ChunkWork& wor
 void StreamingNemotronMultilingualAsrManager::recordTokenTiming(std::int64_t token,
                                                                 std::int64_t frame) {
     if (vocabularyBias_)
-        vocabularyBias_->advance(token);
+        vocabularyBias_->observe(token);
     if (config_.langTagTokenIds.contains(token))
         return;
     const std::string* piece = tokenizer_->piece(token);

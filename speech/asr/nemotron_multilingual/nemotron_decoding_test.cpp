@@ -320,28 +320,48 @@ namespace {
 
 class VocabularyBiasTest : public testing::NemotronManagerTest {};
 
-TEST_F(VocabularyBiasTest, TermsMoveDecodingToLogitsAndBoostTheirContinuation) {
+// Logits of the tiny models' width: the blank at 5 (as the script gives it) and the listed tokens.
+std::shared_ptr<platform::ml::MultiArray> biasLogits(std::int64_t width, std::int64_t blank,
+                                                     std::map<std::int64_t, float> tokens) {
+    auto logits = platform::ml::MultiArray::create({1, 1, 1, width},
+                                                   platform::ml::MultiArrayDataType::Float32);
+    EXPECT_TRUE(logits);
+    float* values = (*logits)->dataAs<float>();
+    std::fill(values, values + width, 0.0f);
+    values[blank] = 5.0f;
+    for (const auto& [id, logit] : tokens)
+        values[id] = logit;
+    return *logits;
+}
+
+TEST_F(VocabularyBiasTest, TermsMoveDecodingToLogitsAndBoostTheirStartAndContinuation) {
     testing::setTinyNemotronScript(testing::tinyNemotronScriptOf({{0, {1}}}));
     TinyNemotronFolderOptions options;
     options.decoderJointArgmax = true;
     auto manager = loadedManager(options);
-    CustomVocabularyTerm term;
-    term.text = "w1 w2";
-    term.textLowercased = term.text;
-    term.weight = 6.0f;
-    CustomVocabularyTerm heavy = term;
-    heavy.text = heavy.textLowercased = "w1 w3";
-    heavy.weight = 10.0f;
+    const auto term = CustomVocabularyTerm::make("w1 w2", 3.0f);
+    const auto heavy = CustomVocabularyTerm::make("w1 w3", 10.0f);
     manager->setVocabularyTerms({term, heavy});
-    EXPECT_TRUE(logs_->has(LogLevel::Warning, "Custom vocabulary: 1 term(s) with weight > 6"));
+    EXPECT_TRUE(logs_->has(LogLevel::Warning,
+                           "Custom vocabulary: 1 term(s) with weight > 6.0 use the 4.5 default"));
     EXPECT_TRUE(logs_->has(LogLevel::Info, "Custom vocabulary active: preferring the"));
     testing::clearTinyNemotronCalls();
     ASSERT_TRUE(manager->processBufferedAudio(
         std::vector<float>(static_cast<std::size_t>(chunkSamples()), 0.0f)));
-    // "w1" starts the term; its continuation "w2" (boost 6) outbids the blank (5).
-    EXPECT_EQ(manager->currentTranscript(), "w1 w2");
+    // Boosts of 3 and 4.5 never outbid the blank's lead of 5: the script's token alone.
+    EXPECT_EQ(manager->currentTranscript(), "w1");
     EXPECT_EQ(testing::tinyNemotronCalls(TinyNemotronRole::decoderJointArgmax), 0);
     EXPECT_GT(testing::tinyNemotronCalls(TinyNemotronRole::joint), 0);
+
+    // After "w1" its continuations are boosted: "w3" by the default 4.5, "w2" by 3.
+    const std::int64_t width = testing::TinyNemotronDims{}.vocabSize + 1;
+    const std::int64_t blank = testing::TinyNemotronDims{}.blankIdx();
+    EXPECT_EQ(manager->biasedArgmax(*biasLogits(width, blank, {{2, 2.5f}, {3, 1.0f}})), 2);
+    EXPECT_EQ(manager->biasedArgmax(*biasLogits(width, blank, {{2, 1.5f}, {3, 1.0f}})), 3);
+    // A fresh start: "w1" itself, after the tail is forgotten.
+    manager->reset();
+    EXPECT_EQ(manager->biasedArgmax(*biasLogits(width, blank, {{1, 1.0f}, {2, 4.0f}})), 1);
+    EXPECT_EQ(manager->biasedArgmax(*biasLogits(width, blank, {{2, 4.0f}})), blank);
 
     manager->setVocabularyTerms({});
     testing::clearTinyNemotronCalls();
@@ -351,9 +371,8 @@ TEST_F(VocabularyBiasTest, TermsMoveDecodingToLogitsAndBoostTheirContinuation) {
     EXPECT_EQ(manager->currentTranscript(), "w1");
     EXPECT_GT(testing::tinyNemotronCalls(TinyNemotronRole::decoderJointArgmax), 0);
 
-    CustomVocabularyTerm tooShort;
-    tooShort.text = tooShort.textLowercased = "w";
-    manager->setVocabularyTerms({tooShort});
+    manager->setVocabularyTerms(
+        {CustomVocabularyTerm::make("w"), CustomVocabularyTerm::make("w1 w2", 0.0f)});
     EXPECT_TRUE(logs_->has(LogLevel::Warning,
                            "Custom vocabulary: no usable terms after length/weight guards"));
 }

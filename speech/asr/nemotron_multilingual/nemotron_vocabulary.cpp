@@ -10,6 +10,7 @@
 #include "speech/asr/nemotron_multilingual/nemotron_model_checks.h"
 #include "speech/asr/nemotron_multilingual/nemotron_switches.h"
 #include "speech/asr/nemotron_multilingual/streaming_nemotron_multilingual_asr_manager.h"
+#include "speech/string_utils.h"
 
 namespace korvane::speech {
 
@@ -68,10 +69,16 @@ void StreamingNemotronMultilingualAsrManager::rebuildVocabularyBias() {
         logger_.warning(
             "Custom vocabulary: {} term(s) with weight > {} use the {} default instead (a weight "
             "that large is a CTC rescoring value, not a per-token logit bonus)",
-            heavy, NemotronVocabularyBias::kMaxTokenBoost, kDefaultTokenBoost);
+            heavy, StringUtils::shortestDecimal(NemotronVocabularyBias::kMaxTokenBoost),
+            StringUtils::shortestDecimal(kDefaultTokenBoost));
     }
-    vocabularyBias_ =
-        NemotronVocabularyBias::make(vocabularyTerms_, *tokenizer_, kDefaultTokenBoost);
+    // Ids past the model's vocabulary (the tokenizer may list more) are never emitted.
+    std::unordered_map<std::int64_t, std::string> idToToken;
+    for (const auto& [id, piece] : tokenizer_->base().idToToken()) {
+        if (id >= 0 && id < config_.vocabSize)
+            idToToken.emplace(id, piece);
+    }
+    vocabularyBias_ = NemotronVocabularyBias::make(vocabularyTerms_, idToToken, kDefaultTokenBoost);
     if (!vocabularyBias_) {
         logger_.warning("Custom vocabulary: no usable terms after length/weight guards");
     } else if (!models_.decoderJointNoEncProj && models_.decoderJointArgmax) {

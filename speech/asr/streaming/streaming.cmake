@@ -4,6 +4,7 @@
 target_sources(speech PRIVATE
   asr/streaming/encoder_cache_manager.cpp
   asr/streaming/metadata_fields.cpp
+  asr/streaming/punctuation_commit_layer.cpp
   asr/streaming/rnnt_decoder.cpp
   asr/streaming/streaming_arrays.cpp
   asr/streaming/streaming_asr_utils.cpp
@@ -16,6 +17,7 @@ target_sources(speech PRIVATE
 target_sources(speech_testing PRIVATE
   asr/eou/testing/tiny_eou_models.cpp
   asr/nemotron_streaming/testing/tiny_english_nemotron_models.cpp)
+korvane_test(speech_tests asr/streaming/punctuation_commit_layer_test.cpp)
 korvane_test(speech_tests asr/streaming/rnnt_decoder_test.cpp)
 korvane_test(speech_tests asr/streaming/streaming_asr_utils_test.cpp)
 korvane_test(speech_tests asr/streaming/tokenizer_test.cpp)

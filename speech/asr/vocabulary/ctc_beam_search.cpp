@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/ml/multi_array.h"
@@ -19,88 +20,119 @@ namespace {
 constexpr float kImpossible = -std::numeric_limits<float>::infinity();
 constexpr std::string_view kWordMark = "\u2581";
 
-std::string joined(const std::vector<std::string>& pieces) {
-    std::string word;
-    for (const std::string& piece : pieces)
-        word += piece;
-    return word;
-}
-
 // The language-model state of a beam after one more token.
 struct LanguageModelStep {
     float score = 0;
-    std::vector<std::string> wordPieces;
+    std::string wordPieces;
     std::optional<std::string> prevWord;
 };
 
 LanguageModelStep languageModelStep(const CtcBeam& beam, std::int32_t token,
                                     const TokenVocabulary& vocabulary,
                                     const CtcBeamSearchOptions& options) {
-    LanguageModelStep step{0, beam.wordPieces, beam.prevWord};
     if (!options.languageModel)
-        return step;
+        return {0, beam.wordPieces, beam.prevWord};
     const auto found = vocabulary.find(token);
-    const std::string piece = found != vocabulary.end() ? found->second : std::string();
-    if (!piece.starts_with(kWordMark)) {
-        step.wordPieces.push_back(piece);
-        return step;
-    }
-    const std::string word = joined(beam.wordPieces);
-    if (!word.empty()) {
-        step.score = options.wordBonus +
-                     options.lmWeight * options.languageModel->logProb(word, beam.prevWord);
-        step.prevWord = word;
-    }
-    step.wordPieces.clear();
-    if (piece.size() > kWordMark.size())
-        step.wordPieces.push_back(piece.substr(kWordMark.size()));
-    return step;
+    const std::string_view piece =
+        found != vocabulary.end() ? std::string_view(found->second) : std::string_view();
+    if (!piece.starts_with(kWordMark))
+        return {0, beam.wordPieces + std::string(piece), beam.prevWord};
+    std::string rest(piece.substr(kWordMark.size()));
+    if (beam.wordPieces.empty())
+        return {0, std::move(rest), beam.prevWord};
+    const float score = options.wordBonus + options.lmWeight * options.languageModel->logProb(
+                                                                   beam.wordPieces, beam.prevWord);
+    return {score, std::move(rest), beam.wordPieces};
 }
 
-// The beams of the next frame, each prefix once, in the order they were first reached.
+std::uint64_t extendedHash(std::uint64_t hash, std::int32_t token) {
+    // FNV-1a over the ids, one step per appended id.
+    return (hash ^ static_cast<std::uint32_t>(token)) * 1099511628211ull;
+}
+
+constexpr std::uint64_t kEmptyPrefixHash = 14695981039346656037ull;
+
+// The beams of the next frame, each prefix once, in the order they were first reached. Prefixes
+// are found by a hash kept along each beam and compared in full only on a hash match.
 class NextBeams {
 public:
     enum class Field { blank, nonBlank };
 
-    // Adds `x` to the field of the beam for `prefix`, made from `source` (and `step` for an
-    // extended prefix) when it is new; a beam that exists keeps its language-model state.
-    void add(std::vector<std::int32_t> prefix, Field field, float x, const CtcBeam& source,
-             const LanguageModelStep* step) {
-        const auto [slot, isNew] = index_.try_emplace(std::move(prefix), beams_.size());
-        if (!isNew) {
-            CtcBeam& beam = beams_[slot->second];
-            float& value = field == Field::blank ? beam.pBlank : beam.pNonBlank;
+    // Adds `x` to the field of the beam for the source's prefix, extended by `appended` when
+    // given. A new beam takes its language-model state from the source, plus `step()` for an
+    // extended prefix; a beam that exists keeps its own.
+    template <class Step>
+    void add(const CtcBeam& source, std::uint64_t sourceHash, std::optional<std::int32_t> appended,
+             Field field, float x, const Step& step) {
+        const std::uint64_t hash = appended ? extendedHash(sourceHash, *appended) : sourceHash;
+        auto& slots = index_[hash];
+        for (const std::size_t slot : slots) {
+            const auto& prefix = beams_[slot].prefix;
+            const bool same =
+                appended
+                    ? prefix.size() == source.prefix.size() + 1 && prefix.back() == *appended &&
+                          std::equal(source.prefix.begin(), source.prefix.end(), prefix.begin())
+                    : prefix == source.prefix;
+            if (!same)
+                continue;
+            float& value = field == Field::blank ? beams_[slot].pBlank : beams_[slot].pNonBlank;
             value = logAddExp(value, x);
             return;
         }
+        slots.push_back(beams_.size());
         CtcBeam beam;
-        beam.prefix = slot->first;
+        beam.prefix.reserve(source.prefix.size() + 1);
+        beam.prefix = source.prefix;
         beam.pBlank = field == Field::blank ? x : kImpossible;
         beam.pNonBlank = field == Field::nonBlank ? x : kImpossible;
-        if (step) {
-            beam.lmScore = source.lmScore + step->score;
-            beam.wordPieces = step->wordPieces;
-            beam.prevWord = step->prevWord;
+        if (appended) {
+            beam.prefix.push_back(*appended);
+            LanguageModelStep next = step();
+            beam.lmScore = source.lmScore + next.score;
+            beam.wordPieces = std::move(next.wordPieces);
+            beam.prevWord = std::move(next.prevWord);
         } else {
             beam.lmScore = source.lmScore;
             beam.wordPieces = source.wordPieces;
             beam.prevWord = source.prevWord;
         }
         beams_.push_back(std::move(beam));
+        hashes_.push_back(hash);
     }
 
-    std::vector<CtcBeam> take() { return std::move(beams_); }
+    std::vector<CtcBeam> take(std::vector<std::uint64_t>& hashes) {
+        hashes = std::move(hashes_);
+        return std::move(beams_);
+    }
 
 private:
-    std::map<std::vector<std::int32_t>, std::size_t> index_;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> index_;
     std::vector<CtcBeam> beams_;
+    std::vector<std::uint64_t> hashes_;
 };
 
-void keepBest(std::vector<CtcBeam>& beams, std::int64_t beamWidth) {
-    std::stable_sort(beams.begin(), beams.end(),
-                     [](const CtcBeam& a, const CtcBeam& b) { return a.score() > b.score(); });
-    if (static_cast<std::int64_t>(beams.size()) > beamWidth)
-        beams.resize(static_cast<std::size_t>(std::max<std::int64_t>(beamWidth, 0)));
+// The best `beamWidth` beams by score (a stable order among equals), with their hashes.
+void keepBest(std::vector<CtcBeam>& beams, std::vector<std::uint64_t>& hashes,
+              std::int64_t beamWidth) {
+    std::vector<std::size_t> order(beams.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<float> scores(beams.size());
+    for (std::size_t i = 0; i < beams.size(); ++i)
+        scores[i] = beams[i].score();
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+    const std::size_t kept =
+        std::min(order.size(), static_cast<std::size_t>(std::max<std::int64_t>(beamWidth, 0)));
+    std::vector<CtcBeam> best;
+    std::vector<std::uint64_t> bestHashes;
+    best.reserve(kept);
+    bestHashes.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+        best.push_back(std::move(beams[order[i]]));
+        bestHashes.push_back(hashes[order[i]]);
+    }
+    beams = std::move(best);
+    hashes = std::move(bestHashes);
 }
 
 // The ids other than the blank, best score first (lower id first on equal scores), cut to `k`.
@@ -189,9 +221,9 @@ std::vector<CtcBeam> ctcFinalizeBeams(std::vector<CtcBeam> beams,
     if (!languageModel)
         return beams;
     for (CtcBeam& beam : beams) {
-        const std::string word = joined(beam.wordPieces);
-        if (!word.empty())
-            beam.lmScore += wordBonus + lmWeight * languageModel->logProb(word, beam.prevWord);
+        if (!beam.wordPieces.empty())
+            beam.lmScore +=
+                wordBonus + lmWeight * languageModel->logProb(beam.wordPieces, beam.prevWord);
     }
     return beams;
 }
@@ -204,6 +236,7 @@ std::string ctcBeamSearchDecode(const std::vector<std::vector<float>>& logProbs,
     const auto width = static_cast<std::int32_t>(logProbs.front().size());
     std::vector<CtcBeam> beams(1);
     beams.front().pNonBlank = kImpossible;
+    std::vector<std::uint64_t> hashes{kEmptyPrefixHash};
     std::vector<std::int32_t> ids;
     std::vector<float> padded;
     for (const auto& frame : logProbs) {
@@ -219,27 +252,28 @@ std::string ctcBeamSearchDecode(const std::vector<std::vector<float>>& logProbs,
         const auto candidates =
             candidateTokens(scores, width, options.blankId, options.topKPerFrame, ids);
         NextBeams next;
-        for (const CtcBeam& beam : beams) {
+        const auto noStep = [] { return LanguageModelStep{}; };
+        for (std::size_t b = 0; b < beams.size(); ++b) {
+            const CtcBeam& beam = beams[b];
+            const std::uint64_t hash = hashes[b];
             const float total = beam.totalLogProb();
-            next.add(beam.prefix, NextBeams::Field::blank, total + blank, beam, nullptr);
+            next.add(beam, hash, std::nullopt, NextBeams::Field::blank, total + blank, noStep);
             for (const std::int32_t token : candidates) {
                 const float s = scores[token];
-                const LanguageModelStep step = languageModelStep(beam, token, vocabulary, options);
-                std::vector<std::int32_t> extended = beam.prefix;
-                extended.push_back(token);
+                const auto step = [&] {
+                    return languageModelStep(beam, token, vocabulary, options);
+                };
                 if (beam.lastToken() == token) {
-                    next.add(beam.prefix, NextBeams::Field::nonBlank, beam.pNonBlank + s, beam,
-                             nullptr);
-                    next.add(std::move(extended), NextBeams::Field::nonBlank, beam.pBlank + s, beam,
-                             &step);
+                    next.add(beam, hash, std::nullopt, NextBeams::Field::nonBlank,
+                             beam.pNonBlank + s, noStep);
+                    next.add(beam, hash, token, NextBeams::Field::nonBlank, beam.pBlank + s, step);
                 } else {
-                    next.add(std::move(extended), NextBeams::Field::nonBlank, total + s, beam,
-                             &step);
+                    next.add(beam, hash, token, NextBeams::Field::nonBlank, total + s, step);
                 }
             }
         }
-        beams = next.take();
-        keepBest(beams, options.beamWidth);
+        beams = next.take(hashes);
+        keepBest(beams, hashes, options.beamWidth);
     }
     beams = ctcFinalizeBeams(std::move(beams), options.languageModel, options.lmWeight,
                              options.wordBonus);

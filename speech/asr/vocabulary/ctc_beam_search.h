@@ -35,8 +35,9 @@ struct CtcBeam {
     float pNonBlank = 0;
     // Weighted language-model log probabilities plus word bonuses, so far.
     float lmScore = 0;
-    // The pieces of the unfinished word, without its leading U+2581.
-    std::vector<std::string> wordPieces;
+    // The pieces of the unfinished word joined, without its leading U+2581 (one text rather than
+    // a list, since a new beam copies it and only the joined word is ever read).
+    std::string wordPieces;
     std::optional<std::string> prevWord;
 
     float totalLogProb() const { return logAddExp(pBlank, pNonBlank); }

@@ -132,7 +132,7 @@ TEST_F(CtcBeamSearchLanguageModelTest, FinishingScoresTheOpenWordAfterItsPreviou
         "\\1-grams:\n-1 cat -0.5\n-2 dogs\n"
         "\\2-grams:\n-0.1 cat dogs\n");
     CtcBeam beam;
-    beam.wordPieces = {"dog", "s"};
+    beam.wordPieces = "dogs";
     beam.prevWord = "cat";
     const auto finished = ctcFinalizeBeams({beam}, &words, 2.0f, 0.5f);
     EXPECT_FLOAT_EQ(finished[0].lmScore, 0.5f + 2.0f * -0.1f * ARPALanguageModel::ln10);
@@ -143,7 +143,7 @@ TEST_F(CtcBeamSearchLanguageModelTest, FinishingScoresTheOpenWordAfterItsPreviou
     // Nothing open, or no model: unchanged.
     beam.wordPieces.clear();
     EXPECT_EQ(ctcFinalizeBeams({beam}, &words, 1.0f, 3.0f)[0].lmScore, 0.0f);
-    beam.wordPieces = {"x"};
+    beam.wordPieces = "x";
     EXPECT_EQ(ctcFinalizeBeams({beam}, nullptr, 1.0f, 3.0f)[0].lmScore, 0.0f);
 }
 

@@ -179,7 +179,8 @@ std::unique_ptr<QObject> remindersPage(const platform::PlatformPorts& ports,
     } else {
         picture->load();
     }
-    if (shown.state != PageState::empty && shown.state != PageState::loading)
+    if (authorization == Authorization::fullAccess && shown.state != PageState::empty &&
+        shown.state != PageState::loading)
         picture->fill();
     picture->navigation.scope.set(shown.scope);
     if (shown.scope.kind == ScopeKind::completed && shown.state == PageState::full) {
@@ -412,9 +413,9 @@ void registerIslandRemindersViews(ViewRegistry& registry) {
     for (const PageShown& page : pages)
         add(registry,
             {std::string("IslandRemindersPage-") + page.name,
-             islandViewSource("IslandRemindersWorkspace.qml"),
+             islandViewSource("IslandRemindersWorkspacePreview.qml"),
              [page](const platform::PlatformPorts& ports) { return remindersPage(ports, page); },
-             QSize(720, 268),
+             QSize(804, 268),
              400ms});
 
     using Receipt = IslandReminderReceipt::Kind;

@@ -62,16 +62,24 @@ Item {
                 id: reminderRow
 
                 required property var modelData
-                // The room beside the check circle.
-                readonly property real available: width - IslandRemindersLook.widgetCheckSize
-                                                  - 2 * IslandRemindersLook.widgetRowSpacing
-                                                  - IslandRemindersLook.widgetDueGap
+                // The room the due may take: what the title, at its whole width, leaves of the row.
+                readonly property real dueRoom: Math.max(0, width - check.implicitWidth
+                                                          - 2 * spacing - IslandRemindersLook.widgetDueGap
+                                                          - Math.ceil(titleMetrics.advanceWidth))
 
                 Layout.fillWidth: true
                 Layout.preferredHeight: IslandRemindersLook.widgetRowHeight
                 spacing: IslandRemindersLook.widgetRowSpacing
 
+                TextMetrics {
+                    id: titleMetrics
+
+                    font: titleText.font
+                    text: reminderRow.modelData.title
+                }
                 IslandButton {
+                    id: check
+
                     kind: IslandButtonStyle.Text
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Mark as Completed")
@@ -88,9 +96,11 @@ Item {
                     }
                 }
                 Text {
+                    id: titleText
+
                     // The title keeps its room first; the due is shortened before it is.
                     Layout.fillWidth: true
-                    Layout.minimumWidth: Math.min(implicitWidth, reminderRow.available)
+                    Layout.minimumWidth: 0
                     text: reminderRow.modelData.title
                     textFormat: Text.PlainText
                     color: ThemeColours.islandText
@@ -103,6 +113,7 @@ Item {
                     Layout.leftMargin: IslandRemindersLook.widgetDueGap
                     Layout.minimumWidth: 0
                     Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: reminderRow.dueRoom
                     visible: reminderRow.modelData.dueText !== ""
                     text: reminderRow.modelData.dueText
                     textFormat: Text.PlainText
