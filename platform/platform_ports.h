@@ -26,6 +26,7 @@ class FileViewer;
 class HapticFeedback;
 class HostInfo;
 class KeyEventTap;
+class LocationSource;
 class MermaidDrawer;
 class NetworkPathMonitor;
 class OwnTextFocus;
@@ -89,6 +90,8 @@ struct PlatformPorts {
     FileViewer& fileViewer;
     ShutterSound& shutterSound;
     TextRecognizer& textRecognizer;
+    // The desktop's location service, for the weather of the current location.
+    LocationSource& location;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -199,7 +199,7 @@ TEST(AppSettingsLoad, ShortcutDefaultsAndOptionalShortcutsUnset) {
 
 TEST(AppSettingsLoad, ARealisticStoreLoadsEveryValueAndWritesNothing) {
     const PlistDictionary stored = testing::realisticSettingsStoreForTest();
-    ASSERT_EQ(stored.size(), 174u);
+    ASSERT_EQ(stored.size(), 177u);
     SettingsHarness harness(stored);
     AppSettings& s = harness.load();
     EXPECT_TRUE(harness.writes().empty());
@@ -214,6 +214,9 @@ TEST(AppSettingsLoad, ARealisticStoreLoadsEveryValueAndWritesNothing) {
     EXPECT_EQ(s.islandMusicPlayer.get(), "org.mpris.MediaPlayer2.rhythmbox");
     EXPECT_EQ(s.islandLyricsServiceAddress.get(), "https://lyrics.example.org");
     EXPECT_EQ(s.islandWeatherServiceAddress.get(), "https://weather.example.org");
+    EXPECT_TRUE(s.islandWeatherLocationAllowed.get());
+    EXPECT_EQ(s.islandWeatherPlacesAddress.get(), "https://places.example.org");
+    EXPECT_EQ(s.islandWeatherPlaceNamesAddress.get(), "https://names.example.org");
     EXPECT_EQ(s.assistantPanelShortcuts.get().size(), 1u);
     EXPECT_EQ(s.cameraMirrorPlace.get(), (CameraMirrorPlace{120, 640}));
     EXPECT_EQ(s.assistantPanelSize.get(), (SettingSize{720, 540}));

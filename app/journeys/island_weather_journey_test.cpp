@@ -9,9 +9,13 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/journeys/testing/journey.h"
+#include "app/journeys/testing/observed_process.h"
+#include "app/journeys/testing/journey_desktop.h"
 #include "core/testing/loopback_http_server.h"
 
 namespace korvane::journeys {
@@ -122,6 +126,89 @@ TEST_F(IslandWeatherJourney, AFixedTownsWeatherShowsOnHomeAndSurvivesARestart) {
     ASSERT_TRUE(waitForText("Lisbon"));
     EXPECT_EQ(requestsSoFar(), 1) << "a reading minutes old is not asked for again";
     note("after a restart the card shows the stored reading without asking again");
+    finish();
+}
+
+TEST_F(IslandWeatherJourney, TheWeatherPageShowsTheTownsReadingItsHoursAndItsDays) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather")) << "the band offers the Weather page";
+    ASSERT_TRUE(waitForText("Updated just now")) << "the now card did not show the reading";
+    ASSERT_TRUE(waitForText("Lisbon"));
+    ASSERT_TRUE(waitForText("Partly Cloudy"));
+    ASSERT_TRUE(waitForText("Hourly Forecast")) << "the forecast card's headline";
+    ASSERT_TRUE(waitForText("Wind 17 km/h from NW, gusts up to 31 km/h") ||
+                waitForText("Wind 11 mph from NW, gusts up to 19 mph"))
+        << "the details grid tells the wind and its gusts";
+    note("the Weather page shows Lisbon's reading, its details, its hours and its days");
+    EXPECT_EQ(requestsSoFar(), 1) << "the page's refresh is content with the fresh reading";
+    ASSERT_TRUE(alive("the weather page"));
+    finish();
+}
+
+// The weather of the current location: the user allowed it before, a stand-in of GeoClue on the
+// program's system bus gives Porto's coordinate, and a stand-in of the place-name service on
+// loopback names it.
+class CurrentLocationWeatherJourney : public Journey {
+protected:
+    CurrentLocationWeatherJourney() {
+        service.server().Get("/v1/forecast", [this](const httplib::Request& request,
+                                                    httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            asked = request.get_param_value("latitude") + ", " + request.get_param_value("longitude");
+            response.set_content(partlyCloudyReply(), "application/json");
+        });
+        service.server().Get("/reverse", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"name":"Ribeira","address":{"city":"Porto"}})",
+                                 "application/json");
+        });
+    }
+
+    void prepareHome() override {
+        const auto settings = home() / ".config/Korvane";
+        std::filesystem::create_directories(settings);
+        const json stored{
+            {"islandWeatherServiceAddress", service.url("")},
+            {"islandWeatherPlaceNamesAddress", service.url("")},
+            {"islandWeatherLocationAllowed", true},
+        };
+        std::ofstream(settings / "app.korvane.Korvane.json") << stored.dump();
+    }
+    std::vector<std::string> programVariables() const override {
+        return {systemBusOnSessionBus()};
+    }
+
+    std::unique_ptr<ObservedProcess> startLocationService() {
+        const auto serviceHome = home() / "geoclue";
+        std::filesystem::create_directories(serviceHome);
+        auto environment = desktop().environmentFor(serviceHome);
+        environment.push_back(systemBusOnSessionBus());
+        auto daemon = std::make_unique<ObservedProcess>(
+            KORVANE_GEOCLUE_DAEMON, environment, std::vector<std::string>{"41.15", "-8.61"});
+        if (daemon->pid() <= 0 || !daemon->waitForLine("ready", 20s))
+            return nullptr;
+        return daemon;
+    }
+
+    std::mutex mutex;
+    std::string asked;
+    testing::LoopbackHttpServer service;
+};
+
+TEST_F(CurrentLocationWeatherJourney, TheWeatherPageShowsTheCurrentLocationNamedByItsTown) {
+    const auto geoclue = startLocationService();
+    ASSERT_TRUE(geoclue) << "the GeoClue stand-in did not start";
+    note("GeoClue's stand-in gives Porto's coordinate");
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather"));
+    ASSERT_TRUE(geoclue->waitForLine("started", 20s).has_value()) << "the program asked GeoClue for no fix";
+    ASSERT_TRUE(waitForText("Porto")) << "the current location was not named";
+    ASSERT_TRUE(waitForText("Partly Cloudy"));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(asked, "41.1500, -8.6100") << "the weather is asked for the fix's coordinate";
+    }
+    note("the Weather page shows Porto's weather, found through GeoClue and named by its town");
+    ASSERT_TRUE(alive("the current location's weather"));
     finish();
 }
 

@@ -196,6 +196,7 @@ protected:
                 sim.fileViewer,
                 sim.shutterSound,
                 sim.textRecognizer,
+                sim.location,
                 nullptr};
     }
 

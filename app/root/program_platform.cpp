@@ -6,6 +6,7 @@
 #include "platform/linux/child_process_posix.h"
 #include "platform/linux/continuous_timers_timerfd.h"
 #include "platform/linux/dbus/file_viewer_dbus.h"
+#include "platform/linux/dbus/location_source_geoclue.h"
 #include "platform/linux/dbus/network_path_networkmanager.h"
 #include "platform/linux/dbus/screen_lock_logind.h"
 #include "platform/linux/dbus/secret_store_libsecret.h"
@@ -38,6 +39,7 @@
 #include "platform/ml/runtime/mil_runtime_backend.h"
 #include "platform/sim/audio/audio_system_sim.h"
 #include "platform/sim/audio/shutter_sound_sim.h"
+#include "platform/sim/system/location_source_sim.h"
 #include "platform/sim/audio/speech_analyzer_sim.h"
 #include "platform/sim/display/desktop_appearance_sim.h"
 #include "platform/sim/display/screen_grabber_sim.h"
@@ -111,6 +113,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::FileViewer> fileViewer;
     std::unique_ptr<platform::ShutterSound> shutterSound;
     std::unique_ptr<platform::TextRecognizer> textRecognizer;
+    std::unique_ptr<platform::LocationSource> location;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -150,6 +153,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->fileViewer,
              *adapters_->shutterSound,
              *adapters_->textRecognizer,
+             *adapters_->location,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -212,6 +216,8 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(Scheduler& mainQueue
         platform::ShutterSoundPulse::kThemeSound,
         platform::ShutterSoundPulse::desktopInterfaceSoundsOn);
     adapters->textRecognizer = std::make_unique<platform::TextRecognizerTesseract>();
+    adapters->location = std::make_unique<platform::LocationSourceGeoclue>(
+        platform::LocationSourceGeoclue::Options{});
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -257,6 +263,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->fileViewer = std::make_unique<platform::FileViewerSim>();
     adapters->shutterSound = std::make_unique<platform::ShutterSoundSim>();
     adapters->textRecognizer = std::make_unique<platform::TextRecognizerSim>();
+    adapters->location = std::make_unique<platform::LocationSourceSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

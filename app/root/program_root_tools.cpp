@@ -6,8 +6,18 @@
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
 #include "tools/notification_sender_app.h"
+#include "tools/weather/desktop_location_access.h"
 
 namespace korvane::app {
+
+namespace {
+
+PlaceServiceAddresses placeAddresses(const AppSettings& settings) {
+    return {settings.islandWeatherPlacesAddress.get(), settings.islandWeatherPlaceNamesAddress.get(),
+            settings.islandWeatherServiceAddress.get()};
+}
+
+}  // namespace
 
 ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& settings)
     : stats(ports.paths, ports.mainQueue.clock()),
@@ -56,13 +66,27 @@ ProgramRoot::Tools::Tools(const platform::PlatformPorts& ports, AppSettings& set
     : weatherService(weatherWeb, settings.islandWeatherServiceAddress.get()),
       weatherAddress(settings.islandWeatherServiceAddress.subscribe(
           [this](const std::string& address) { weatherService.setAddress(address); })),
+      weatherPlaces(weatherWeb, placeAddresses(settings)),
       weather(settings, ports.mainQueue,
               WeatherStoreEnvironment{
                   .provider = IslandFeatures::weatherEntitled() ? &weatherService : nullptr,
                   .work = &weatherWork,
-                  // The desktop's location service is not reached yet.
-                  .location = nullptr,
+                  .location = std::make_unique<DesktopLocationAccess>(
+                      ports.location, weatherPlaces, weatherWork, ports.mainQueue,
+                      LocationConsent{
+                          .given = [&settings] { return settings.islandWeatherLocationAllowed.get(); },
+                          .give = [&settings] { settings.islandWeatherLocationAllowed.set(true); },
+                      }),
               }),
-      reminders(ports, settings) {}
+      reminders(ports, settings) {
+    const auto readAgain = [this, &settings](const std::string&) {
+        weatherPlaces.setAddresses(placeAddresses(settings));
+    };
+    weatherPlacesAddresses.push_back(settings.islandWeatherPlacesAddress.subscribe(readAgain, false));
+    weatherPlacesAddresses.push_back(
+        settings.islandWeatherPlaceNamesAddress.subscribe(readAgain, false));
+    weatherPlacesAddresses.push_back(
+        settings.islandWeatherServiceAddress.subscribe(readAgain, false));
+}
 
 }  // namespace korvane::app

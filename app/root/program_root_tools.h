@@ -21,6 +21,7 @@
 #include "settings/statistics/weekly_report_service.h"
 #include "tools/app_notification_service.h"
 #include "tools/updater_manager.h"
+#include "tools/weather/open_meteo/open_meteo_places.h"
 #include "tools/weather/open_meteo/open_meteo_weather_provider.h"
 #include "tools/weather/weather_store.h"
 
@@ -56,6 +57,9 @@ struct ProgramRoot::Tools {
     HttpClient weatherWeb{"app.korvane.weather-web"};
     OpenMeteoWeatherProvider weatherService;
     Subscription weatherAddress;
+    // The services that find towns and name coordinates, at the addresses the settings name.
+    OpenMeteoPlaces weatherPlaces;
+    std::vector<Subscription> weatherPlacesAddresses;
     SerialQueue weatherWork{"app.korvane.weather"};
     WeatherStore weather;
     ProgramInstance<WeatherStore>::Registration weatherAccessor{weather, "WeatherStore::shared()"};

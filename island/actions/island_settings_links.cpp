@@ -61,6 +61,17 @@ void IslandSettingsLinks::openDisplaySettings() {
     (void)workspace_.openSystemSettings(SystemSettingsPane::displays);
 }
 
+void IslandSettingsLinks::openLocationPrivacy() {
+    (void)workspace_.openSystemSettings(SystemSettingsPane::locationPrivacy);
+    foldUnlessPinned(model_, stage_);
+}
+
+void IslandSettingsLinks::openWebAddress(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://"))
+        return;
+    (void)workspace_.open(url);
+}
+
 void IslandSettingsLinks::openWallpaperSettings() {
     foldUnlessPinned(model_, stage_);
     (void)workspace_.openSystemSettings(SystemSettingsPane::wallpaper);

@@ -71,6 +71,8 @@ public:
     void openRemindersPrivacy() override;
     void openRemindersApp() override;
     bool hasRemindersApp() const override;
+    void openLocationPrivacy() override;
+    void openWebAddress(const std::string& url) override;
 
 private:
     IslandModel& model_;

@@ -6,6 +6,8 @@
 // IslandSettingsLinks carries them out; the views reach it through IslandActions::settings().
 // Main thread only.
 
+#include <string>
+
 #include "settings/settings_destination.h"
 
 namespace korvane {
@@ -38,6 +40,11 @@ public:
     virtual void openRemindersApp() = 0;
     // Whether the desktop has an application for the reminders now.
     virtual bool hasRemindersApp() const = 0;
+    // The desktop's location privacy page (the weather's location permission).
+    virtual void openLocationPrivacy() = 0;
+    // A web address from the weather data (its legal page, an alert's details) in the browser;
+    // anything but an http or https address is not opened.
+    virtual void openWebAddress(const std::string& url) = 0;
 };
 
 }  // namespace korvane

@@ -77,6 +77,8 @@ public:
     void openRemindersPrivacy() override { ++count_; }
     void openRemindersApp() override { ++count_; }
     bool hasRemindersApp() const override { return true; }
+    void openLocationPrivacy() override { ++count_; }
+    void openWebAddress(const std::string&) override { ++count_; }
     // Tools.
     void press(IslandTool) override { ++count_; }
     void keepAwake(KeepAwakeDuration) override { ++count_; }

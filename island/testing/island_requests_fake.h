@@ -138,6 +138,8 @@ public:
     void openRemindersPrivacy() override {}
     void openRemindersApp() override {}
     bool hasRemindersApp() const override { return false; }
+    void openLocationPrivacy() override {}
+    void openWebAddress(const std::string&) override {}
 
     std::vector<IslandDictationAction> dictations;
     std::vector<IslandAssistantAction> actions;

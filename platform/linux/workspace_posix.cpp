@@ -141,6 +141,8 @@ std::optional<std::string_view> settingsPanelName(SystemSettingsPane pane) {
         case SystemSettingsPane::filesPrivacy:
             // "File History & Trash" among the privacy panels.
             return "usage";
+        case SystemSettingsPane::locationPrivacy:
+            return "location";
         case SystemSettingsPane::screenCapturePrivacy:
         case SystemSettingsPane::remindersPrivacy:
             return std::nullopt;

@@ -55,6 +55,8 @@ enum class SystemSettingsPane {
     screenCapturePrivacy,
     // Which programs may read the user's reminders.
     remindersPrivacy,
+    // Whether programs may use the computer's location.
+    locationPrivacy,
 };
 
 class Workspace {

@@ -65,6 +65,11 @@ IslandSettings::IslandSettings(const SettingsLoad& load)
       islandLockScreenWidgetsEnabled(load.flag("islandLockScreenWidgetsEnabled", true)),
       keepAwakeStaysActive(load.flag("keepAwakeStaysActive", false)),
       islandWeatherPlace(load.optionalJson<WeatherPlace>("islandWeatherPlace")),
+      islandWeatherLocationAllowed(load.flag("islandWeatherLocationAllowed", false)),
+      islandWeatherPlacesAddress(
+          load.text("islandWeatherPlacesAddress", "https://geocoding-api.open-meteo.com")),
+      islandWeatherPlaceNamesAddress(
+          load.text("islandWeatherPlaceNamesAddress", "https://nominatim.openstreetmap.org")),
       islandDictationEnabled(load.flag("islandDictationEnabled", true)),
       islandAssistantEnabled(load.flag("islandAssistantEnabled", true)),
       islandMeetingPromptsEnabled(load.flag("islandMeetingPromptsEnabled", true)),

@@ -49,6 +49,12 @@ struct IslandSettings {
     Setting<bool> islandLockScreenWidgetsEnabled;
     Setting<bool> keepAwakeStaysActive;
     JsonSetting<std::optional<WeatherPlace>> islandWeatherPlace;  // none: the current location
+    // The user let the weather use the desktop's location service (its "Use My Location").
+    Setting<bool> islandWeatherLocationAllowed;
+    // Where the services are that find a typed town and name a coordinate: https addresses
+    // (plain http only to this machine).
+    Setting<std::string> islandWeatherPlacesAddress;
+    Setting<std::string> islandWeatherPlaceNamesAddress;
     Setting<bool> islandDictationEnabled;
     Setting<bool> islandAssistantEnabled;
     Setting<bool> islandMeetingPromptsEnabled;

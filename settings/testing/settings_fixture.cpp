@@ -131,6 +131,9 @@ platform::PlistDictionary realisticSettingsStoreForTest() {
         {"islandArtworkSearchAddress", "https://search.example.org"},
         {"islandWeatherServiceAddress", "https://weather.example.org"},
         {"islandWeatherEnabled", false},
+        {"islandWeatherLocationAllowed", true},
+        {"islandWeatherPlacesAddress", "https://places.example.org"},
+        {"islandWeatherPlaceNamesAddress", "https://names.example.org"},
         {"islandHomeWidgets", json(R"([{"widget":"weather","size":"medium","visible":true},)"
                                    R"({"widget":"nowPlaying","size":"small","visible":false}])")},
         {"islandLockScreenWidgetsEnabled", false},

@@ -1,5 +1,7 @@
 #include "settings/tools/weather_place.h"
 
+#include <cmath>
+
 #include "core/json/json.h"
 #include "settings/storage/json_codec.h"
 
@@ -25,6 +27,10 @@ Result<WeatherPlace> weatherPlaceFromJson(const nlohmann::json& json) {
     if (!name || !latitude || !longitude) {
         return jsonDecodeError("a weather place needs a name, a latitude and a longitude");
     }
+    // A coordinate off the globe would send the weather service a place that is none.
+    if (!std::isfinite(*latitude) || !std::isfinite(*longitude) || std::abs(*latitude) > 90 ||
+        std::abs(*longitude) > 180)
+        return jsonDecodeError("a weather place's coordinate is off the globe");
     WeatherPlace place{*name, *latitude, *longitude, std::nullopt};
     const auto zone = json.find("timeZoneIdentifier");
     if (zone != json.end() && !zone->is_null()) {

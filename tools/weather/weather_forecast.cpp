@@ -53,16 +53,19 @@ std::optional<std::size_t> firstRun(const std::vector<bool>& wet, bool ofWet) {
 
 }  // namespace
 
-std::string weatherDayTimeZone(const WeatherSnapshot& snapshot) {
-    if (!snapshot.timeZoneIdentifier || snapshot.timeZoneIdentifier->empty())
-        return {};
-    const std::string& id = *snapshot.timeZoneIdentifier;
+bool isKnownTimeZone(std::string_view id) {
+    if (id.empty())
+        return false;
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
         icu::StringPiece(id.data(), static_cast<int32_t>(id.size())))));
     // ICU answers an identifier it does not know with its "unknown" zone, which keeps GMT.
-    if (!zone || *zone == icu::TimeZone::getUnknown())
+    return zone && *zone != icu::TimeZone::getUnknown();
+}
+
+std::string weatherDayTimeZone(const WeatherSnapshot& snapshot) {
+    if (!snapshot.timeZoneIdentifier || !isKnownTimeZone(*snapshot.timeZoneIdentifier))
         return {};
-    return id;
+    return *snapshot.timeZoneIdentifier;
 }
 
 std::vector<WeatherDay> upcomingDays(const WeatherSnapshot& snapshot, WallTime now, int limit) {

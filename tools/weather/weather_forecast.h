@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/time/clock.h"
@@ -50,6 +51,9 @@ struct WeatherPrecipitationStart {
 
     bool operator==(const WeatherPrecipitationStart&) const = default;
 };
+
+// Whether ICU knows the time zone `id` names (an IANA identifier such as "Europe/Lisbon").
+bool isKnownTimeZone(std::string_view id);
 
 // The place's zone as the day queries use it: its identifier when ICU knows it, else empty (the
 // process's zone).

@@ -101,6 +101,11 @@ void WeatherStore::reload() {
     refresh(true);
 }
 
+void WeatherStore::requestLocationAccess() {
+    if (weatherCapable())
+        location_->requestAccess();
+}
+
 void WeatherStore::useCurrentLocation(bool ask) {
     if (!weatherCapable())
         return;

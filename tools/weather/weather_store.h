@@ -87,6 +87,9 @@ public:
     void refresh(bool force);
     // The user's reload: fetches unless the reading is ready and under a minute old.
     void reload();
+    // Asks the user for the location permission while it is undecided (the weather page's "Use
+    // My Location"); the answer comes through the permission's report.
+    void requestLocationAccess();
     // Drops the fixed town and follows the current location; with `ask` the user may be asked
     // for the location permission.
     void useCurrentLocation(bool ask);

@@ -323,6 +323,19 @@ TEST_F(WeatherStoreTest, FollowingTheCurrentLocationAsksForThePermissionOnlyWhil
     EXPECT_EQ(store().status.get(), WeatherStatus::locationDenied);
 }
 
+TEST_F(WeatherStoreTest, TheWeatherPagesUseMyLocationAsksTheLocationServiceAndFollowsItsAnswer) {
+    store().requestLocationAccess();
+    EXPECT_EQ(location.accessRequests, 1);
+    EXPECT_EQ(settings.islandWeatherPlace.get(), std::nullopt) << "nothing else changes";
+    answerSunny();
+    location.fix = Fix(LocationFix{38.72, -9.14, now()});
+    location.names = LocationPlaceNames{"Lisbon", std::nullopt};
+    location.report(Authorization::granted);
+    settle();
+    EXPECT_EQ(store().status.get(), WeatherStatus::ready) << "a grant fetches at once";
+    EXPECT_EQ(store().snapshot.get()->place, "Lisbon");
+}
+
 TEST_F(WeatherStoreTest, ATownTypedIsLookedUpStoredAndFetched) {
     location.towns["Porto"] = WeatherPlace{"Porto", 41.15, -8.61, "Europe/Lisbon"};
     answerSunny();

@@ -32,6 +32,8 @@ Loader {
                      : item.view === IslandBandViewModel.DownloadsView && band.downloadActivity
                        ? downloadsButton
                      : item.view === IslandBandViewModel.BatteryView ? batteryButton
+                     : item.view === IslandBandViewModel.WeatherView && band.weatherButton
+                       ? weatherButton
                        : statusButton
 
     Component {
@@ -72,6 +74,17 @@ Loader {
                 const bounds = reminders.mapToItem(null, 0, 0, reminders.width, reminders.height)
                 reminders.alert.setAnchor(bounds.x, bounds.y, bounds.width, bounds.height)
             }
+        }
+    }
+
+    Component {
+        id: weatherButton
+
+        IslandWeatherTabButton {
+            item: slot.item
+            size: slot.size
+            viewModel: slot.band.weatherButton
+            onClicked: slot.band.show(slot.item.tab)
         }
     }
 

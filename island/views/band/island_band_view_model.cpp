@@ -11,6 +11,7 @@
 #include "island/presentation/island_spring.h"
 #include "island/tools/percent_text.h"
 #include "island/views/band/island_battery_button_model.h"
+#include "island/views/band/island_weather_button_model.h"
 #include "island/views/band/island_chrome_button_model.h"
 #include "island/views/island_actions_object.h"
 #include "tools/battery/battery_service.h"
@@ -207,6 +208,13 @@ void IslandBandViewModel::refresh() {
          offer_.screenSharingAvailable && hideFromScreenSharing_ != nullptr, readingWidth_});
     batteryButton_->setShowsReading(layout_.trailing.showsBatteryReading);
     Q_EMIT layoutChanged();
+}
+
+void IslandBandViewModel::showWeatherOf(WeatherStore& weather, Scheduler& scheduler) {
+    delete weatherButton_;
+    weatherButton_ = new IslandWeatherButtonModel(
+        weather, scheduler, [] { return QLocale().name().toStdString(); }, this);
+    emit weatherButtonChanged();
 }
 
 }  // namespace korvane

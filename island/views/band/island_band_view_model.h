@@ -29,6 +29,9 @@ struct AppNotificationHistory;
 class BatteryService;
 class IslandActionsObject;
 class IslandBatteryButtonModel;
+class IslandWeatherButtonModel;
+class WeatherStore;
+class Scheduler;
 class IslandChromeButtonModel;
 class IslandModel;
 class RemindersService;
@@ -93,6 +96,9 @@ private:
     Q_PROPERTY(korvane::IslandChromeButtonModel* settingsButton READ settingsButton CONSTANT)
     // The battery button of the Battery page.
     Q_PROPERTY(korvane::IslandBatteryButtonModel* batteryButton READ batteryButton CONSTANT)
+    // The Weather button's alert dot and texts; none until the band is handed the weather.
+    Q_PROPERTY(korvane::IslandWeatherButtonModel* weatherButton READ weatherButton NOTIFY
+                   weatherButtonChanged)
 
 public:
     // What the page content decides for the band.
@@ -133,6 +139,9 @@ public:
     IslandChromeButtonModel* screenSharingButton() const;
     IslandChromeButtonModel* settingsButton() const { return settings_; }
     IslandBatteryButtonModel* batteryButton() const { return batteryButton_; }
+    IslandWeatherButtonModel* weatherButton() const { return weatherButton_; }
+    // The Weather button follows `weather` (which outlives the view model) on `scheduler`'s clock.
+    void showWeatherOf(WeatherStore& weather, Scheduler& scheduler);
 
     // What the page content decides for the band, when the settings behind it change.
     void setOffer(Offer offer);
@@ -161,6 +170,7 @@ public:
     Q_INVOKABLE void show(const QString& tab);
 
 signals:
+    void weatherButtonChanged();
     void layoutChanged();
 
 private:
@@ -171,6 +181,7 @@ private:
 
     BatteryService& battery_;
     IslandBatteryButtonModel* batteryButton_ = nullptr;
+    IslandWeatherButtonModel* weatherButton_ = nullptr;
     IslandActionsObject& actions_;
     QObject* assistant_ = nullptr;
     QObject* downloadActivity_ = nullptr;

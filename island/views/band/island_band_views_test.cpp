@@ -400,12 +400,12 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
     EXPECT_EQ(shownTitle(), content.pageTitle());
-    rig.model.show(IslandTab::weather);
+    rig.model.show(IslandTab::wallpaper);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == content.pageTitle(); }, 5000))
         << content.pageTitle().toStdString();
-    EXPECT_FALSE(content.pageScrolls());
-    rig.model.show(IslandTab::clipboard);
     EXPECT_TRUE(content.pageScrolls());
+    rig.model.show(IslandTab::weather);
+    EXPECT_FALSE(content.pageScrolls());
 }
 
 // The Reminders page's own outline under the Reminders window.

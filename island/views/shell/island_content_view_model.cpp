@@ -18,10 +18,13 @@
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/notifications/island_notifications_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 #include "island/views/timer/island_timer_page_model.h"
+#include "island/views/weather/island_weather_page_model.h"
 #include "tools/apps/pinned_app_launcher_service.h"
+#include "tools/weather/weather_store.h"
 
 namespace korvane {
 namespace {
@@ -119,6 +122,13 @@ void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Schedule
 void IslandContentViewModel::showBatteryOf(BatteryService& battery) {
     battery_ = std::make_unique<IslandBatteryPageModel>(battery, [] { return userFormatLocale(); });
     Q_EMIT batteryChanged();
+}
+
+void IslandContentViewModel::showWeatherOf(WeatherStore& weather, AppSettings& settings) {
+    weather_ = std::make_unique<IslandWeatherPageModel>(
+        weather, settings, model_.scheduler(), islandWeatherActions(weather, actions_),
+        [] { return QLocale().name().toStdString(); });
+    Q_EMIT weatherChanged();
 }
 
 void IslandContentViewModel::showDisplaysOf(DisplaysService& displays) {

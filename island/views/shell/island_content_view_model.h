@@ -35,6 +35,8 @@ class DisplaysService;
 class DownloadsService;
 class IslandAppsPageModel;
 class IslandBatteryPageModel;
+class IslandWeatherPageModel;
+class WeatherStore;
 class IslandNotificationsPageModel;
 class PinnedAppLauncherService;
 class IslandActionsObject;
@@ -186,6 +188,9 @@ private:
     // The Battery page's model; none until the island hands it the battery service.
     Q_PROPERTY(korvane::IslandBatteryPageModel* battery READ battery NOTIFY batteryChanged)
     Q_MOC_INCLUDE("island/views/battery/island_battery_page_model.h")
+    // The Weather page's model; none until the island hands it the weather store.
+    Q_PROPERTY(korvane::IslandWeatherPageModel* weather READ weather NOTIFY weatherChanged)
+    Q_MOC_INCLUDE("island/views/weather/island_weather_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -246,6 +251,9 @@ public:
     IslandBatteryPageModel* battery() const { return battery_.get(); }
     // The Battery page follows `battery`, which outlives the view model.
     void showBatteryOf(BatteryService& battery);
+    IslandWeatherPageModel* weather() const { return weather_.get(); }
+    // The Weather page follows `weather` and the settings; both outlive the view model.
+    void showWeatherOf(WeatherStore& weather, AppSettings& settings);
 
 signals:
     void contentChanged();
@@ -257,6 +265,7 @@ signals:
     void notificationsChanged();
     void homeChanged();
     void batteryChanged();
+    void weatherChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -284,6 +293,7 @@ private:
     std::unique_ptr<IslandNotificationsPageModel> notifications_;
     std::unique_ptr<IslandHomePageModel> home_;
     std::unique_ptr<IslandBatteryPageModel> battery_;
+    std::unique_ptr<IslandWeatherPageModel> weather_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

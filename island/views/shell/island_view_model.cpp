@@ -165,6 +165,10 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showDisplaysOf(*parts_.displays);
     if (parts_.battery)
         content_->showBatteryOf(*parts_.battery);
+    if (parts_.home.weather && parts_.settings)
+        content_->showWeatherOf(*parts_.home.weather, *parts_.settings);
+    if (parts_.home.weather)
+        band_->showWeatherOf(*parts_.home.weather, model_.scheduler());
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
     notice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.notice.get());
     IslandNoticeViewModel::IconOf iconOf;

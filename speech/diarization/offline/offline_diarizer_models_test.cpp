@@ -55,6 +55,12 @@ TEST(OfflineDiarizerModelsTest, MalformedParametersAreRefusedWithTheirTexts) {
     std::ofstream(file) << R"({"tensors": {"psi": [1, 2]}})";
     EXPECT_EQ(OfflineDiarizerModels::loadPldaPsi(folder.path()).error().message,
               "Processing failed: Failed to decode PLDA psi parameters");
+    // Characters outside the alphabet are skipped; what remains must still be Base64.
+    std::ofstream(file) << R"({"tensors": {"psi": {"data_base64": "AACAPw==\nAAAAQA=="}}})";
+    EXPECT_EQ(OfflineDiarizerModels::loadPldaPsi(folder.path()).error().message,
+              "Processing failed: Failed to decode PLDA psi parameters");
+    std::ofstream(file) << R"({"tensors": {"psi": {"data_base64": "AACA\nPwAA\tAEA="}}})";
+    EXPECT_EQ(*OfflineDiarizerModels::loadPldaPsi(folder.path()), (std::vector<double>{1, 2}));
     std::ofstream(file) << "[1, 2]";
     EXPECT_EQ(OfflineDiarizerModels::loadPldaPsi(folder.path()).error().message,
               "Processing failed: Failed to decode PLDA psi parameters");

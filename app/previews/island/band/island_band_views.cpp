@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "platform/platform_ports.h"
+#include "settings/app_settings.h"
 #include "settings/storage/setting.h"
+#include "tools/weather/weather_store.h"
 
 namespace korvane::app {
 namespace {
@@ -29,6 +32,8 @@ struct BandShown {
     IslandBandViewModel::Offer offer;
     bool battery;
     bool movable;
+    // The weather's current alert, whose colour the Weather button's dot shows; none: no weather.
+    std::optional<WeatherAlertSeverity> weatherAlert = std::nullopt;
 };
 
 // The open island's band, tool rows and page slot on a 1512 x 982 display with a camera housing,
@@ -53,6 +58,20 @@ public:
         band_ = std::make_unique<IslandBandViewModel>(*model_, battery_, actions_, shown.offer,
                                                       &hidden_);
         content_ = std::make_unique<IslandContentViewModel>(*model_, actions_);
+        if (shown.weatherAlert) {
+            settings_ = std::make_unique<AppSettings>(
+                ports.defaults.standard(),
+                AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue});
+            weather_ = std::make_unique<WeatherStore>(*settings_, ports.mainQueue);
+            WeatherSnapshot reading{.celsius = 21,
+                                    .conditionText = "Sunny",
+                                    .capturedAt = ports.mainQueue.clock().now()};
+            reading.alerts = std::vector{WeatherAlertInfo{.summary = "Wind Warning",
+                                                          .source = "IPMA",
+                                                          .severity = *shown.weatherAlert}};
+            weather_->snapshot.set(reading);
+            band_->showWeatherOf(*weather_, ports.mainQueue);
+        }
     }
 
     QObject* band() const { return band_.get(); }
@@ -62,6 +81,8 @@ public:
 
 private:
     PictureBatteryService battery_;
+    std::unique_ptr<AppSettings> settings_;
+    std::unique_ptr<WeatherStore> weather_;
     Setting<bool> hidden_;
     IslandActionsObject actions_;
     std::unique_ptr<IslandModel> model_;
@@ -131,6 +152,12 @@ void registerIslandBandViews(ViewRegistry& registry) {
         {"IslandBand-tight", IslandTab::chat, 770, x11, true, false},
         {"IslandBand-quiet", IslandTab::battery, 0, quiet, false, false},
         {"IslandBand-battery", IslandTab::battery, 0, x11, true, false},
+        {"IslandBand-weather-alert-minor", IslandTab::home, 0, x11, true, false,
+         WeatherAlertSeverity::minor},
+        {"IslandBand-weather-alert-moderate", IslandTab::home, 0, x11, true, false,
+         WeatherAlertSeverity::moderate},
+        {"IslandBand-weather-alert-extreme", IslandTab::home, 0, x11, true, false,
+         WeatherAlertSeverity::extreme},
     };
     for (const BandShown& item : bands) {
         addIslandView(registry,

@@ -200,12 +200,19 @@ std::unique_ptr<QObject> remindersPage(const platform::PlatformPorts& ports,
                 return item.id;
         return std::string();
     }();
+    // The row a picture of one row's state shows: the first of the list, in view without scrolling.
+    const std::string first = [&] {
+        for (const ReminderItem& item : picture->service->reminders.get())
+            if (item.title == "Send the invoice to Lena")
+                return item.id;
+        return std::string();
+    }();
     if (list) {
-        const QString id = QString::fromStdString(callAnn);
+        const QString id = QString::fromStdString(first);
         switch (shown.state) {
             case PageState::renaming:
                 list->beginRename(id);
-                list->setRenameText(QStringLiteral("Call Ann about the weekend"));
+                list->setRenameText(QStringLiteral("Send the invoice to Lena and Max"));
                 break;
             case PageState::quickTimes:
                 list->toggleQuickTimes(id);

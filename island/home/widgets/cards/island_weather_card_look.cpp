@@ -27,7 +27,8 @@ std::string weatherTemperatureText(double celsius, std::string_view locale) {
     const double degrees = weatherTemperatureUnit(locale) == WeatherTemperatureUnit::fahrenheit
                                ? celsius * 9 / 5 + 32
                                : celsius;
-    const auto whole = static_cast<std::int64_t>(std::llround(degrees));
+    // Halves go to the even neighbour, as the locale's number formats round.
+    const auto whole = static_cast<std::int64_t>(std::nearbyint(degrees));
     return formatInteger(whole, locale) + "\u00b0";
 }
 

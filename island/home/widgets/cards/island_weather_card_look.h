@@ -47,7 +47,8 @@ IslandWeatherCardLook islandWeatherCardLook(
     WeatherStatus status, const std::optional<WeatherSnapshot>& snapshot, WallTime now,
     std::string_view locale, const std::function<bool(std::string_view)>& symbolExists);
 
-// `celsius` as whole degrees in the locale's unit ("21°", "70°"); -0 reads 0, and a value that is
+// `celsius` as whole degrees in the locale's unit ("21°", "70°"), halves to even (18.5 reads
+// 18, 19.5 reads 20); -0 reads 0, and a value that is
 // no number, or beyond any weather, reads "--°".
 std::string weatherTemperatureText(double celsius, std::string_view locale);
 

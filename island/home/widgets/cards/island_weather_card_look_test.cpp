@@ -94,6 +94,10 @@ TEST(IslandWeatherCardLookTest, TemperaturesFollowTheLocaleAndStayWithinReason) 
     EXPECT_EQ(weatherTemperatureText(20, "en_US"), "68\u00b0");
     EXPECT_EQ(weatherTemperatureText(20, "de_DE"), "20\u00b0");
     EXPECT_EQ(weatherTemperatureText(-0.3, "de_DE"), "0\u00b0");
+    // Halves round to even: 18.5 reads 18, 19.5 reads 20.
+    EXPECT_EQ(weatherTemperatureText(18.5, "de_DE"), "18\u00b0");
+    EXPECT_EQ(weatherTemperatureText(19.5, "de_DE"), "20\u00b0");
+    EXPECT_EQ(weatherTemperatureText(-0.5, "de_DE"), "0\u00b0");
     for (double wild : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300, -400.0})
         EXPECT_EQ(weatherTemperatureText(wild, "de_DE"), "--\u00b0") << wild;
     WeatherSnapshot reading = weatherReadingAt(WallTime{});

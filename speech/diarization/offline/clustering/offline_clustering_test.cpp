@@ -139,6 +139,12 @@ TEST(KMeansClusteringTest, EdgeCasesOfCountsAndShapes) {
     EXPECT_EQ(none.labels, (Labels{0, 0, 0}));
     ASSERT_EQ(none.centroids.size(), 1u);
     EXPECT_NEAR(std::hypot(none.centroids[0][0], none.centroids[0][1]), 1.0, 1e-12);
+    // Rows of unequal length: zero labels and no centroids, never a read past a row's end.
+    korvane::testing::LogCapture capture("KMeansClustering");
+    const auto ragged = KMeansClustering::cluster({{1, 0}, {0}, {0, 1}}, 2, 10, 1);
+    EXPECT_EQ(ragged.labels, (Labels{0, 0, 0}));
+    EXPECT_TRUE(ragged.centroids.empty());
+    EXPECT_FALSE(capture.messages().empty());
 }
 
 TEST(ConstrainedAssignmentTest, EmbeddingsOfOneChunkTakeDistinctClusters) {

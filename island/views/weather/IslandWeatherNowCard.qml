@@ -1,0 +1,206 @@
+// The weather page's left card: where the reading is for, its local time when the place keeps
+// another, the refresh button, the condition's symbol with the temperature, the condition, the
+// high and low, the details grid and the attribution link with the reading's age. The reading
+// dims while the store reports a problem.
+// The content items it gives its buttons carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Korvane.Island
+import Korvane.Ui
+
+Item {
+    id: card
+
+    property IslandWeatherPageModel weather: null
+    readonly property var look: weather ? weather.now : ({})
+
+    Column {
+        anchors.fill: parent
+        anchors.leftMargin: IslandWeatherLook.gap14
+        anchors.rightMargin: IslandWeatherLook.gap14
+        anchors.topMargin: IslandWeatherLook.gap11
+        anchors.bottomMargin: IslandWeatherLook.gap12
+
+        Row {
+            id: top
+
+            width: parent.width
+            height: 20
+            spacing: IslandWeatherLook.gap5
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: card.look.showsLocationSymbol === true
+                symbol: "location.fill"
+                size: 9
+                weight: Font.Bold
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
+            }
+            Text {
+                id: place
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, top.width - refresh.width - 10
+                                - (card.look.showsLocationSymbol ? 14 : 0))
+                text: card.look.placeName || ""
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: IslandWeatherLook.valueFont
+                font.weight: Font.DemiBold
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.8)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text !== ""
+                width: Math.max(0, Math.min(implicitWidth, top.width - place.width - refresh.width - 24))
+                text: card.look.localTime || ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: IslandWeatherLook.captionFont
+                font.weight: Font.Medium
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
+                HoverHandler { id: localHover }
+                ToolTip.visible: localHover.hovered
+                ToolTip.text: card.look.localTimeHelp || ""
+            }
+        }
+        Item {
+            width: parent.width
+            height: parent.height - top.height - attribution.height
+
+            Column {
+                anchors.fill: parent
+                opacity: card.look.readingOpacity || 1
+
+                Row {
+                    topPadding: IslandWeatherLook.gap6
+                    spacing: IslandWeatherLook.gap8
+
+                    SymbolIcon {
+                        width: 42
+                        height: 44
+                        symbol: card.look.symbol || ""
+                        size: 32
+                        color: ThemeColours.islandText
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.look.temperature || ""
+                        textFormat: Text.PlainText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        font.pixelSize: IslandWeatherLook.temperatureFont
+                        color: ThemeColours.islandText
+                    }
+                }
+                Text {
+                    width: parent.width
+                    topPadding: IslandWeatherLook.gap2
+                    text: card.look.condition || ""
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: IslandWeatherLook.emphasisFont
+                    font.weight: Font.DemiBold
+                    color: ThemeColours.islandText
+                }
+                Text {
+                    visible: text !== ""
+                    topPadding: IslandWeatherLook.gap1
+                    text: card.look.highLow || ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: IslandWeatherLook.captionFont
+                    font.weight: Font.Medium
+                    color: ThemeColours.withAlpha(ThemeColours.islandText, 0.55)
+                }
+            }
+            IslandWeatherDetailsGrid {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                opacity: card.look.readingOpacity || 1
+                tiles: card.weather ? card.weather.tiles : []
+            }
+        }
+        Row {
+            id: attribution
+
+            topPadding: IslandWeatherLook.gap9
+            spacing: IslandWeatherLook.gap5
+
+            IslandButton {
+                id: attributionLink
+
+                kind: IslandButtonStyle.Text
+                enabled: card.look.attributionOpens === true
+                Accessible.name: qsTr("Weather data attribution")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Weather data attribution")
+                onClicked: card.weather.openAttribution()
+                contentItem: Text {
+                    text: card.look.attribution || ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: IslandWeatherLook.smallFont
+                    font.weight: Font.Medium
+                    color: attributionLink.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
+                                          : ThemeColours.withAlpha(ThemeColours.islandText, 0.35)
+                }
+            }
+            Text {
+                text: "\u00b7"
+                font.pixelSize: IslandWeatherLook.smallFont
+                font.weight: Font.Medium
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.25)
+            }
+            Text {
+                text: card.look.updated || ""
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: IslandWeatherLook.smallFont
+                font.weight: Font.Medium
+                color: ThemeColours.withAlpha(ThemeColours.islandText, 0.3)
+            }
+        }
+    }
+    IslandButton {
+        id: refresh
+
+        x: card.width - 14 - width
+        y: 11 + (20 - height) / 2
+        kind: IslandButtonStyle.Tool
+        enabled: card.look.refreshing !== true
+        Accessible.name: qsTr("Refresh")
+        ToolTip.visible: hovered
+        ToolTip.text: card.look.updated || ""
+        onClicked: card.weather.reload()
+        contentItem: Item {
+            implicitWidth: 22
+            implicitHeight: 22
+
+            ProgressSpinner {
+                anchors.centerIn: parent
+                width: 12
+                height: 12
+                visible: card.look.refreshing === true
+                running: visible
+                color: ThemeColours.islandText
+            }
+            IslandSymbol {
+                anchors.centerIn: parent
+                visible: card.look.refreshing !== true
+                symbol: "arrow.clockwise"
+                size: 10
+                weight: Font.Bold
+                color: refresh.hovered ? ThemeColours.withAlpha(ThemeColours.islandText, 0.95)
+                                       : ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+// The Weather page's model over the weather store: the cards for a reading under six hours old
+// and the empty state otherwise, buttons that act through the page's callbacks (and none where
+// nothing can be opened), the page's minute moving the times on, and the refresh at once and
+// every 300 seconds only while the page is held.
+
+#include "island/views/weather/island_weather_page_model.h"
+
+#include <gtest/gtest.h>
+
+#include "core/scheduling/manual_scheduler.h"
+#include "settings/app_settings.h"
+#include "settings/testing/settings_fixture.h"
+#include "tools/weather/weather_store.h"
+#include "ui/testing/test_application.h"
+
+namespace korvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class IslandWeatherPageModelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testing::testApplication(); }
+
+    IslandWeatherActions callbacks() {
+        return {.connectLocation = [this] { calls.push_back("connectLocation"); },
+                .reload = [this] { calls.push_back("reload"); },
+                .retry = [this] { calls.push_back("retry"); },
+                .openSettings = {},
+                .open = [this](const std::string& url) { calls.push_back("open " + url); },
+                .openLocationPrivacy = [this] { calls.push_back("openLocationPrivacy"); }};
+    }
+    WeatherSnapshot readingAged(std::chrono::seconds age) {
+        WeatherSnapshot reading{.place = "Lisbon",
+                                .celsius = 21,
+                                .symbolName = "sun.max",
+                                .conditionText = "Sunny",
+                                .capturedAt = scheduler.now() - age,
+                                .timeZoneIdentifier = "Europe/Lisbon"};
+        reading.alerts = std::vector{WeatherAlertInfo{.summary = "Heat",
+                                                      .source = "IPMA",
+                                                      .detailsURL = "file:///etc/passwd"}};
+        return reading;
+    }
+
+    ManualScheduler scheduler;
+    testing::SettingsHarness harness;
+    WeatherStore weather{harness.load(), scheduler};
+    std::vector<std::string> calls;
+    IslandWeatherPageModel page{weather, *harness.settings, scheduler, callbacks(),
+                                [] { return std::string("en_US"); }};
+};
+
+TEST_F(IslandWeatherPageModelTest, WithoutARecentReadingTheEmptyStateOffersTheStepThatHelps) {
+    EXPECT_FALSE(page.showsCards());
+    weather.status.set(WeatherStatus::needsLocation);
+    QVariantList buttons = page.empty().value("buttons").toList();
+    ASSERT_EQ(buttons.size(), 1) << "no weather settings to choose a town in";
+    EXPECT_EQ(buttons[0].toMap().value("action"), "connectLocation");
+    page.act("connectLocation");
+    weather.status.set(WeatherStatus::locationDenied);
+    page.act(page.empty().value("buttons").toList()[0].toMap().value("action").toString());
+    EXPECT_EQ(calls, (std::vector<std::string>{"connectLocation", "openLocationPrivacy"}));
+
+    weather.snapshot.set(readingAged(21600s));
+    EXPECT_FALSE(page.showsCards()) << "six hours old";
+    weather.snapshot.set(readingAged(21599s));
+    EXPECT_TRUE(page.showsCards());
+}
+
+TEST_F(IslandWeatherPageModelTest, TheCardsShowTheReadingAndOpenOnlyWebAddresses) {
+    weather.status.set(WeatherStatus::ready);
+    weather.snapshot.set(readingAged(10min));
+    EXPECT_EQ(page.now().value("placeName"), "Lisbon");
+    EXPECT_EQ(page.headline().value("kind"), "alert");
+    page.openAlert();
+    EXPECT_TRUE(calls.empty()) << "an alert address that is no web address is not opened";
+    page.openAttribution();
+    EXPECT_EQ(calls, std::vector<std::string>{"open https://open-meteo.com/en/terms"});
+    weather.status.set(WeatherStatus::failed);
+    EXPECT_EQ(page.headline().value("kind"), "problem");
+    EXPECT_EQ(page.forecastOpacity(), 0.55);
+    page.act(page.headline().value("buttonAction").toString());
+    EXPECT_EQ(calls.back(), "retry");
+    weather.status.set(WeatherStatus::loading);
+    page.reload();
+    EXPECT_EQ(calls.back(), "retry") << "no reload while a reading is on its way";
+}
+
+TEST_F(IslandWeatherPageModelTest, WhileHeldTheMinuteMovesAndTheWeatherRefreshesEveryFiveMinutes) {
+    weather.status.set(WeatherStatus::ready);
+    weather.snapshot.set(readingAged(0s));
+    EXPECT_EQ(page.now().value("updated"), "Updated just now");
+    scheduler.advanceBy(10min);
+    EXPECT_EQ(page.now().value("updated"), "Updated just now") << "no clock while hidden";
+    EXPECT_EQ(scheduler.pendingTimerCount(), 0u);
+
+    page.hold();
+    EXPECT_EQ(page.now().value("updated"), "Updated 10 min. ago");
+    EXPECT_EQ(scheduler.pendingTimerCount(), 2u) << "the minute and the refresh";
+    scheduler.advanceBy(1min);
+    EXPECT_EQ(page.now().value("updated"), "Updated 11 min. ago");
+    page.release();
+    EXPECT_EQ(scheduler.pendingTimerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace korvane
