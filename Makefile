@@ -25,10 +25,11 @@ export CCACHE_SLOPPINESS = pch_defines,time_macros,include_file_mtime,include_fi
 bootstrap:
 	@scripts/bootstrap
 
-# The program only: the tests build with `make build-test`.
+# The program only: the tests build with `make build-test`. The launcher is named by its file:
+# ninja's short name `korvane` stands for the program's own file, libexec/korvane.
 build: bootstrap
 	@cmake -S . -B $(BUILD_DIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target korvane
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target korvane_program app/korvane
 
 run: build
 	@$(BUILD_DIR)/app/korvane
