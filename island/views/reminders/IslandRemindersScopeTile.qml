@@ -40,7 +40,7 @@ IslandButton {
                     id: symbol
 
                     anchors.left: parent.left
-                    anchors.baseline: count.baseline
+                    anchors.verticalCenter: parent.verticalCenter
                     symbol: tileButton.tile.symbol
                     size: IslandRemindersLook.tileSymbolFont
                     weight: Font.DemiBold

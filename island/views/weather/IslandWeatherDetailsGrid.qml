@@ -14,7 +14,7 @@ Grid {
 
     columns: 2
     columnSpacing: IslandWeatherLook.gap8
-    rowSpacing: IslandWeatherLook.gap5
+    rowSpacing: IslandWeatherLook.gap2
 
     Repeater {
         model: grid.tiles
@@ -25,7 +25,7 @@ Grid {
             required property var modelData
 
             width: (grid.width - grid.columnSpacing) / 2
-            height: tile.modelData.empty ? 1 : 16
+            height: tile.modelData.empty ? 1 : 14
             Accessible.role: Accessible.StaticText
             Accessible.name: tile.modelData.description
             Accessible.ignored: tile.modelData.empty

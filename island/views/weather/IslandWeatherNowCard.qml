@@ -77,12 +77,11 @@ Item {
                 opacity: card.look.readingOpacity || 1
 
                 Row {
-                    topPadding: IslandWeatherLook.gap6
                     spacing: IslandWeatherLook.gap8
 
                     SymbolIcon {
                         width: 42
-                        height: 44
+                        height: 40
                         symbol: card.look.symbol || ""
                         size: 32
                         color: ThemeColours.islandText
@@ -94,6 +93,12 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         font.pixelSize: IslandWeatherLook.temperatureFont
+                        // The reading is as tall as the symbol beside it, with no padding above:
+                        // the desktop's fonts stand taller than the card was drawn for, and the
+                        // condition and the high and low would run under the details.
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: 40
+                        verticalAlignment: Text.AlignVCenter
                         color: ThemeColours.islandText
                     }
                 }

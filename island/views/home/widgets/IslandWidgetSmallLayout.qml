@@ -163,6 +163,8 @@ Item {
                 color: layout.face ? layout.face.valueColor : ThemeColours.islandText
             }
             Text {
+                id: valueText
+
                 width: parent.width
                 visible: text !== ""
                 text: layout.face ? layout.face.value : ""
@@ -204,8 +206,10 @@ Item {
                 font.weight: Font.Medium
                 color: IslandHomeTheme.widgetCaptionColor
                 wrapMode: Text.Wrap
-                // A title on two lines leaves the caption one, so the texts stay under the icon.
-                maximumLineCount: title.lineCount > 1 ? 1 : 2
+                // A title or a text value on two lines leaves the caption one, so the texts stay
+                // under the icon.
+                maximumLineCount: title.lineCount > 1 || (valueText.visible && valueText.lineCount > 1)
+                                  ? 1 : 2
                 elide: Text.ElideRight
             }
         }
