@@ -6,8 +6,9 @@
 // Each wheel (hours, minutes, seconds) steps by TimerDial's rules, or takes a number typed into
 // it: a click on its number takes the keyboard (through a capture of the page's own, as the
 // calculator takes it, while another application keeps the focus) until Return, Tab, Escape, a
-// click on another wheel, Start or the page leaving; "Start" is offered from one second on. The chips follow the service's recents and countdown. Starting goes through the
-// island's actions. Main thread.
+// click on another wheel, Start or the page leaving; "Start" is offered from one second on. The
+// chips follow the service's recents and countdown. Starting goes through the island's actions.
+// Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "app/previews/island/island_view_pictures.h"
-#include "core/time/iso8601.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/time/iso8601.h"
 #include "island/island_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "platform/platform_ports.h"
@@ -98,8 +98,8 @@ std::unique_ptr<QObject> timerIsland(const TimerShown& item) {
     auto model =
         std::make_unique<IslandModel>(pictureIslandMetrics(IslandEdge::top), picture->clock);
     model->show(item.page);
-    auto viewModel =
-        std::make_unique<IslandViewModel>(*model, IslandViewParts{.timer = &picture->timer, .timerKeyboard = &picture->keyboard});
+    auto viewModel = std::make_unique<IslandViewModel>(
+        *model, IslandViewParts{.timer = &picture->timer, .timerKeyboard = &picture->keyboard});
     IslandActivity activity;
     activity.ridudCarries = true;
     activity.timer = timer.standing();
