@@ -21,7 +21,7 @@ IslandButton {
     contentItem: Rectangle {
         implicitWidth: 26
         implicitHeight: 26
-        radius: 13
+        radius: IslandWallpaperLook.radius13
         color: ThemeColours.withAlpha(ThemeColours.islandText, 0.1)
 
         SymbolIcon {

@@ -2,6 +2,8 @@
 // that is gone or unreadable), its title cut in the middle and its count; the shown one lit.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -14,14 +16,14 @@ Rectangle {
 
     width: row.implicitWidth + 4
     height: row.implicitHeight + 4
-    radius: 9
+    radius: IslandWallpaperLook.radius9
     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.06)
 
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: 2
+        spacing: IslandWallpaperLook.gap2
 
         Repeater {
             model: picker.page ? picker.page.collections : []
@@ -38,12 +40,12 @@ Rectangle {
                 Accessible.selected: modelData.selected
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.title
-                onClicked: picker.page.select(modelData.id)
+                onClicked: picker.page.select(entry.modelData.id)
 
                 contentItem: Rectangle {
                     implicitWidth: Math.min(180, label.implicitWidth + 18)
                     implicitHeight: 22
-                    radius: 7
+                    radius: IslandWallpaperLook.radius7
                     color: entry.modelData.selected
                            ? ThemeColours.withAlpha(ThemeColours.islandText, 0.18) : "transparent"
 
@@ -52,7 +54,7 @@ Rectangle {
 
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, parent.width - 18)
-                        spacing: 5
+                        spacing: IslandWallpaperLook.gap5
 
                         SymbolIcon {
                             anchors.verticalCenter: parent.verticalCenter
@@ -73,7 +75,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
-                            font.pixelSize: 12
+                            font.pixelSize: IslandWallpaperLook.font12
                             font.weight: Font.DemiBold
                             color: entry.modelData.selected
                                    ? ThemeColours.islandText
@@ -86,7 +88,7 @@ Rectangle {
                             visible: entry.modelData.showsCount
                             text: entry.modelData.count
                             textFormat: Text.PlainText
-                            font.pixelSize: 11
+                            font.pixelSize: IslandWallpaperLook.font11
                             font.weight: Font.DemiBold
                             color: ThemeColours.withAlpha(ThemeColours.islandText,
                                                           entry.modelData.selected ? 0.6 : 0.35)

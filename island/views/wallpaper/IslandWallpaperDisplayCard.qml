@@ -24,17 +24,17 @@ IslandButton {
     Accessible.selected: modelData.isTarget
     ToolTip.visible: hovered
     ToolTip.text: modelData.name
-    onClicked: page.pickDisplay(index)
+    onClicked: cardButton.page.pickDisplay(cardButton.index)
 
     contentItem: Rectangle {
         implicitHeight: cardButton.page ? cardButton.page.cardHeight : 56
-        radius: 8
+        radius: IslandWallpaperLook.radius8
         color: ThemeColours.withAlpha(ThemeColours.islandText, cardButton.modelData.isTarget ? 0.14 : 0.05)
 
         Row {
             anchors.fill: parent
-            anchors.margins: 4
-            spacing: 8
+            anchors.margins: IslandWallpaperLook.gap4
+            spacing: IslandWallpaperLook.gap8
 
             Item {
                 width: cardButton.modelData.budgetWidth
@@ -44,7 +44,7 @@ IslandButton {
                     anchors.centerIn: parent
                     width: cardButton.modelData.thumbnailWidth
                     height: cardButton.modelData.thumbnailHeight
-                    radius: 5
+                    radius: IslandWallpaperLook.radius5
                     page: cardButton.page
                     card: cardButton.modelData
                 }
@@ -52,7 +52,7 @@ IslandButton {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - cardButton.modelData.budgetWidth - 8
-                spacing: 1
+                spacing: IslandWallpaperLook.gap1
 
                 Text {
                     width: parent.width
@@ -61,7 +61,7 @@ IslandButton {
                     wrapMode: cardButton.modelData.tall ? Text.Wrap : Text.NoWrap
                     maximumLineCount: cardButton.modelData.tall ? 2 : 1
                     elide: cardButton.modelData.tall ? Text.ElideRight : Text.ElideMiddle
-                    font.pixelSize: 12
+                    font.pixelSize: IslandWallpaperLook.font12
                     font.weight: Font.DemiBold
                     color: cardButton.modelData.isTarget
                            ? ThemeColours.islandText
@@ -74,7 +74,7 @@ IslandButton {
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
-                    font.pixelSize: 10
+                    font.pixelSize: IslandWallpaperLook.font10
                     font.weight: Font.Medium
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.45)
                 }
@@ -82,7 +82,7 @@ IslandButton {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 8
+            radius: IslandWallpaperLook.radius8
             color: "transparent"
             border.width: 1.5
             border.color: cardButton.modelData.isTarget

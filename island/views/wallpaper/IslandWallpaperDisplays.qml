@@ -3,6 +3,8 @@
 // that aims the page at its display, or back at all of them.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -19,7 +21,7 @@ Item {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: column.form === "one"
-        spacing: 6
+        spacing: IslandWallpaperLook.gap6
         Accessible.role: Accessible.StaticText
         Accessible.name: column.only.name || ""
         Accessible.description: column.only.accessibilityValue || ""
@@ -30,14 +32,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: card.thumbnailWidth || 176
             height: card.thumbnailHeight || 108
-            radius: 8
+            radius: IslandWallpaperLook.radius8
             edgeOpacity: 0.12
             page: column.page
             card: column.only
         }
         Column {
             width: 176
-            spacing: 1
+            spacing: IslandWallpaperLook.gap1
 
             Text {
                 width: parent.width
@@ -46,7 +48,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
-                font.pixelSize: 12
+                font.pixelSize: IslandWallpaperLook.font12
                 font.weight: Font.DemiBold
                 color: ThemeColours.islandText
             }
@@ -57,7 +59,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
-                font.pixelSize: 11
+                font.pixelSize: IslandWallpaperLook.font11
                 font.weight: Font.Medium
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
             }
@@ -67,7 +69,7 @@ Item {
     Column {
         anchors.fill: parent
         visible: column.form === "list"
-        spacing: 6
+        spacing: IslandWallpaperLook.gap6
 
         IslandButton {
             id: all
@@ -81,13 +83,13 @@ Item {
 
             contentItem: Rectangle {
                 implicitHeight: 24
-                radius: 7
+                radius: IslandWallpaperLook.radius7
                 color: ThemeColours.withAlpha(ThemeColours.islandText,
                                               column.page && column.page.allTargeted ? 0.18 : 0.06)
 
                 Row {
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: IslandWallpaperLook.gap6
 
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -105,7 +107,7 @@ Item {
                         maximumLineCount: 1
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 10
-                        font.pixelSize: 12
+                        font.pixelSize: IslandWallpaperLook.font12
                         font.weight: Font.DemiBold
                         color: column.page && column.page.allTargeted
                                ? ThemeColours.islandText
@@ -117,7 +119,7 @@ Item {
         ListView {
             width: parent.width
             height: parent.height - all.height - parent.spacing
-            spacing: 6
+            spacing: IslandWallpaperLook.gap6
             clip: true
             interactive: column.page !== null && column.page.listScrolls
             boundsBehavior: Flickable.StopAtBounds

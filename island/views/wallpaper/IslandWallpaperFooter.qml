@@ -18,7 +18,7 @@ Item {
     Text {
         anchors.left: parent.left
         anchors.right: undo.visible ? undo.left : parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: IslandWallpaperLook.gap8
         anchors.verticalCenter: parent.verticalCenter
         text: footer.page ? footer.page.footerText : ""
         textFormat: Text.PlainText
@@ -26,7 +26,7 @@ Item {
         Accessible.name: text
         elide: Text.ElideMiddle
         maximumLineCount: 1
-        font.pixelSize: 12
+        font.pixelSize: IslandWallpaperLook.font12
         font.weight: footer.showsName ? Font.DemiBold : Font.Medium
         color: ThemeColours.withAlpha(ThemeColours.islandText, footer.showsName ? 0.9 : 0.45)
     }
@@ -52,14 +52,14 @@ Item {
         contentItem: Rectangle {
             implicitWidth: undoRow.implicitWidth + 20
             implicitHeight: 20
-            radius: 10
+            radius: IslandWallpaperLook.radius10
             color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
 
             Row {
                 id: undoRow
 
                 anchors.centerIn: parent
-                spacing: 5
+                spacing: IslandWallpaperLook.gap5
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -72,7 +72,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Undo")
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: IslandWallpaperLook.font12
                     font.weight: Font.DemiBold
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                 }

@@ -1,6 +1,8 @@
 // The Wallpaper page's pictures: as many columns of tiles as the width holds, 8 points apart,
 // built as their rows come into view; it scrolls, or shows only the rows that fit. Its columns
 // fill `areaWidth`; the view itself is one gap wider, for the gap after the last column.
+// Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 

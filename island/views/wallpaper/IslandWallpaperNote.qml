@@ -20,7 +20,7 @@ IslandCard {
     Column {
         anchors.centerIn: parent
         width: Math.min(440, parent.width - 24)
-        spacing: 10
+        spacing: IslandWallpaperLook.gap10
 
         Text {
             width: parent.width
@@ -30,7 +30,7 @@ IslandCard {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            font.pixelSize: 13
+            font.pixelSize: IslandWallpaperLook.font13
             font.weight: Font.Medium
             color: ThemeColours.withAlpha(ThemeColours.islandText, card.isNote ? 0.75 : 0.6)
         }
@@ -44,7 +44,7 @@ IslandCard {
             contentItem: Rectangle {
                 implicitWidth: noteLabel.implicitWidth + 24
                 implicitHeight: 26
-                radius: 13
+                radius: IslandWallpaperLook.radius13
                 color: ThemeColours.withAlpha(ThemeColours.islandText, 0.14)
 
                 Text {
@@ -53,7 +53,7 @@ IslandCard {
                     anchors.centerIn: parent
                     text: card.page ? card.page.noteButton : ""
                     textFormat: Text.PlainText
-                    font.pixelSize: 12
+                    font.pixelSize: IslandWallpaperLook.font12
                     font.weight: Font.DemiBold
                     color: ThemeColours.islandText
                 }

@@ -2,6 +2,8 @@
 // picture area (a folder's note, the pictures, a message or nothing), the footer, and the
 // placement menu over all of it. While the page shows it holds its view model, which keeps the
 // service watching the displays; every decision and text comes from the model.
+// Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 
@@ -48,9 +50,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: toolbar.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: IslandWallpaperLook.gap8
         height: 148
-        spacing: 12
+        spacing: IslandWallpaperLook.gap12
 
         IslandWallpaperDisplays {
             width: 176
@@ -100,7 +102,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: band.bottom
-        anchors.topMargin: 6
+        anchors.topMargin: IslandWallpaperLook.gap6
         height: 20
         page: pageView.wallpaper
     }

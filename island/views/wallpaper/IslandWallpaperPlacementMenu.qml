@@ -4,6 +4,8 @@
 // view model's.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
+// Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -29,15 +31,15 @@ Item {
         y: menu.origin.y
         width: 280
         height: 128
-        radius: 12
+        radius: IslandWallpaperLook.radius12
         color: IslandWallpaperLook.menuPanel
         border.width: 1
         border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.12)
 
         Column {
             anchors.fill: parent
-            anchors.margins: 5
-            spacing: 2
+            anchors.margins: IslandWallpaperLook.gap5
+            spacing: IslandWallpaperLook.gap2
 
             Repeater {
                 model: menu.page ? menu.page.menuRows : []
@@ -53,16 +55,16 @@ Item {
                     cornerRadius: 7
                     Accessible.name: modelData.title
                     Accessible.selected: modelData.checked
-                    onClicked: menu.page.choosePlacement(index)
+                    onClicked: menu.page.choosePlacement(row.index)
 
                     contentItem: Item {
                         implicitHeight: 28
 
                         Row {
                             anchors.left: parent.left
-                            anchors.leftMargin: 9
+                            anchors.leftMargin: IslandWallpaperLook.gap9
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 9
+                            spacing: IslandWallpaperLook.gap9
 
                             Item {
                                 width: 12
@@ -96,7 +98,7 @@ Item {
                                 text: row.modelData.title
                                 textFormat: Text.PlainText
                                 maximumLineCount: 1
-                                font.pixelSize: 13
+                                font.pixelSize: IslandWallpaperLook.font13
                                 font.weight: Font.Medium
                                 color: ThemeColours.islandText
                             }

@@ -28,13 +28,13 @@ IslandButton {
     Accessible.selected: current
     ToolTip.visible: pointerOver
     ToolTip.text: name
-    onClicked: page.use(index)
-    onPointerOverChanged: page.hoverTile(index, pointerOver)
+    onClicked: tile.page.use(tile.index)
+    onPointerOverChanged: tile.page.hoverTile(tile.index, tile.pointerOver)
 
     contentItem: Rectangle {
         implicitWidth: tile.tileWidth
         implicitHeight: 70
-        radius: 9
+        radius: IslandWallpaperLook.radius9
         color: IslandWallpaperLook.placeholder
 
         IslandWallpaperPicture {
@@ -48,7 +48,7 @@ IslandButton {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 9
+            radius: IslandWallpaperLook.radius9
             color: "transparent"
             border.width: tile.current ? 2 : 1
             border.color: ThemeColours.withAlpha(ThemeColours.islandText,
@@ -57,11 +57,11 @@ IslandButton {
         Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 5
+            anchors.margins: IslandWallpaperLook.gap5
             visible: tile.current
             width: 14
             height: 14
-            radius: 7
+            radius: IslandWallpaperLook.radius7
             color: ThemeColours.islandText
 
             SymbolIcon {
@@ -69,7 +69,7 @@ IslandButton {
                 symbol: "checkmark"
                 size: 9
                 weight: Font.Bold
-                color: "black"
+                color: IslandWallpaperLook.check
             }
         }
     }

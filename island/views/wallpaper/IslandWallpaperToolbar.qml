@@ -42,7 +42,7 @@ Item {
         id: add
 
         anchors.left: pickerArea.right
-        anchors.leftMargin: 8
+        anchors.leftMargin: IslandWallpaperLook.gap8
         anchors.verticalCenter: parent.verticalCenter
         symbol: "plus"
         help: qsTr("Add Pictures or Folders…")
@@ -53,7 +53,7 @@ Item {
 
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        spacing: IslandWallpaperLook.gap8
 
         IslandButton {
             id: placementButton
@@ -68,7 +68,7 @@ Item {
             contentItem: Rectangle {
                 implicitWidth: placementRow.implicitWidth + 20
                 implicitHeight: 26
-                radius: 13
+                radius: IslandWallpaperLook.radius13
                 color: ThemeColours.withAlpha(ThemeColours.islandText,
                                               toolbar.page && toolbar.page.menuOpen ? 0.18 : 0.1)
 
@@ -76,7 +76,7 @@ Item {
                     id: placementRow
 
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: IslandWallpaperLook.gap6
 
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -89,7 +89,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: toolbar.page ? toolbar.page.placementTitle : ""
                         textFormat: Text.PlainText
-                        font.pixelSize: 12
+                        font.pixelSize: IslandWallpaperLook.font12
                         font.weight: Font.DemiBold
                         color: ThemeColours.withAlpha(ThemeColours.islandText, 0.9)
                     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/logger.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/home/widgets/tools/island_wallpaper_widget_model.h"
 #include "island/views/wallpaper/island_wallpaper_page_model.h"
 #include "platform/files/defaults_store.h"
@@ -157,7 +158,7 @@ public:
         settings_.wallpaperCollection.set(picture.collection);
         settings_.wallpaperPlacement.set(WallpaperPlacement::fill);
         page_ = std::make_unique<IslandWallpaperPageModel>(service_, settings_,
-                                                           IslandWallpaperActions{}, true);
+                                                           islandWallpaperActions(actions_), true);
         if (picture.aimedAt >= 0)
             page_->pickDisplay(picture.aimedAt);
         if (picture.hovered >= 0)
@@ -171,6 +172,7 @@ public:
 private:
     PictureWallpaperService service_;
     AppSettings settings_;
+    IslandActionsObject actions_;
     std::unique_ptr<IslandWallpaperPageModel> page_;
 };
 
@@ -185,7 +187,7 @@ public:
                     AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {
         fillService(service_, WallpaperPicture{.displays = 2});
         widget_ = std::make_unique<IslandWallpaperWidgetModel>(service_, settings_,
-                                                               IslandWallpaperActions{});
+                                                               islandWallpaperActions(actions_));
     }
 
     QObject* widget() const { return widget_.get(); }
@@ -193,6 +195,7 @@ public:
 private:
     PictureWallpaperService service_;
     AppSettings settings_;
+    IslandActionsObject actions_;
     std::unique_ptr<IslandWallpaperWidgetModel> widget_;
 };
 

@@ -1,6 +1,8 @@
 // The Wallpaper widget: the shared small layout with the first display's picture, 64 by 36 on a
 // grey placeholder, cropped to fill in a rounded frame, in the value's place, its name as the
 // caption and Shuffle as the button. While it shows, the wallpaper service watches the displays.
+// Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -16,7 +18,7 @@ IslandWidgetSmallLayout {
     valueView: Rectangle {
         width: 64
         height: 36
-        radius: 6
+        radius: IslandWallpaperLook.radius6
         color: IslandWallpaperLook.placeholder
         Accessible.ignored: true
 
@@ -30,7 +32,7 @@ IslandWidgetSmallLayout {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 6
+            radius: IslandWallpaperLook.radius6
             color: "transparent"
             border.width: 1
             border.color: ThemeColours.withAlpha(ThemeColours.islandText, 0.15)
