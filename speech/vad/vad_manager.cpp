@@ -66,9 +66,10 @@ std::shared_ptr<ml::MultiArray> firstVadMultiArray(const ml::FeatureProvider& ou
     const std::set<std::string> names = outputs.featureNames();
     for (const std::string_view candidate : candidates) {
         const std::string wanted = lowerAscii(candidate);
-        const auto containing = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-            return lowerAscii(name).find(wanted) != std::string::npos;
-        });
+        const auto containing =
+            std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+                return lowerAscii(name).find(wanted) != std::string::npos;
+            });
         if (containing == names.end())
             continue;
         const auto value = outputs.featureValue(*containing);
@@ -182,16 +183,15 @@ Result<VadResult> VadManager::processChunkLocked(std::span<const float> chunk,
 Result<std::pair<float, VadState>> VadManager::runModel(std::span<const float> chunk,
                                                         const VadState& state) {
     using T = ml::MultiArrayDataType;
-    auto audio = memoryOptimizer_.getPooledBuffer("vad_audio_input", {1, kVadModelInputSamples},
-                                                  T::Float32);
+    auto audio =
+        memoryOptimizer_.getPooledBuffer("vad_audio_input", {1, kVadModelInputSamples}, T::Float32);
     if (!audio)
         return fail(audio.error());
-    auto hidden = memoryOptimizer_.getPooledBuffer("vad_hidden_state", {1, kVadStateSize},
-                                                   T::Float32);
+    auto hidden =
+        memoryOptimizer_.getPooledBuffer("vad_hidden_state", {1, kVadStateSize}, T::Float32);
     if (!hidden)
         return fail(hidden.error());
-    auto cell =
-        memoryOptimizer_.getPooledBuffer("vad_cell_state", {1, kVadStateSize}, T::Float32);
+    auto cell = memoryOptimizer_.getPooledBuffer("vad_cell_state", {1, kVadStateSize}, T::Float32);
     if (!cell)
         return fail(cell.error());
     for (const auto& array : {*audio, *hidden, *cell}) {
@@ -249,9 +249,8 @@ Result<std::vector<VadResult>> VadManager::processSamplesLocked(std::span<const 
     results.reserve((samples.size() + kChunk - 1) / kChunk);
     VadState state = VadState::initial();
     for (std::size_t start = 0; start < samples.size(); start += kChunk) {
-        auto result =
-            processChunkLocked(samples.subspan(start, std::min(kChunk, samples.size() - start)),
-                               state);
+        auto result = processChunkLocked(
+            samples.subspan(start, std::min(kChunk, samples.size() - start)), state);
         if (!result)
             return fail(result.error());
         state = result->outputState;

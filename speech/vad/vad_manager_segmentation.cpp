@@ -55,8 +55,8 @@ Result<VadStreamResult> VadManager::processStreamingChunk(std::span<const float>
     if (!judged)
         return fail(judged.error());
     VadStreamDecision decision =
-        decideVadStream(state, judged->probability, static_cast<std::int64_t>(chunk.size()),
-                        config, config_.defaultThreshold, returnSeconds, timeResolution);
+        decideVadStream(state, judged->probability, static_cast<std::int64_t>(chunk.size()), config,
+                        config_.defaultThreshold, returnSeconds, timeResolution);
     decision.state.modelState = judged->outputState;
     return VadStreamResult{std::move(decision.state), decision.event, judged->probability};
 }

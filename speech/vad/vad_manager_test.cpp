@@ -57,9 +57,10 @@ TEST_F(VadManagerTest, AChunkIsCutOrExtendedToOneChunkAndItsTailBecomesTheNextCo
         const char* name;
         std::size_t samples;
     };
-    const Case cases[] = {
-        {"exactly one chunk", 4096}, {"longer: its first 4,096", 5000},
-        {"shorter: the last sample repeated", 1000}, {"empty: zeros", 0}};
+    const Case cases[] = {{"exactly one chunk", 4096},
+                          {"longer: its first 4,096", 5000},
+                          {"shorter: the last sample repeated", 1000},
+                          {"empty: zeros", 0}};
     auto vad = detector();
     VadState given;
     std::iota(given.context.begin(), given.context.end(), 1.0f);
@@ -96,7 +97,8 @@ TEST_F(VadManagerTest, ARecordingRunsChunkAfterChunkWithTheStateCarried) {
         // The context the model saw: zeros first, then the last 64 samples of the chunk before.
         const auto& seen = state.cellState;
         if (i == 0) {
-            EXPECT_TRUE(std::all_of(seen.begin(), seen.begin() + 64, [](float v) { return v == 0; }));
+            EXPECT_TRUE(
+                std::all_of(seen.begin(), seen.begin() + 64, [](float v) { return v == 0; }));
         } else {
             EXPECT_TRUE(std::equal(seen.begin(), seen.begin() + 64,
                                    samples.begin() + static_cast<std::ptrdiff_t>(4096 * i - 64)));
@@ -171,7 +173,8 @@ TEST_F(VadManagerTest, TheModelIsFetchedIntoTheBaseFolderOnceAndLoaded) {
     testing::writeTinyVadModel(published);
     for (const auto& entry : fs::recursive_directory_iterator(published)) {
         if (entry.is_regular_file())
-            hub.put(repositoryId(Repo::vad), entry.path().lexically_relative(published).generic_string(),
+            hub.put(repositoryId(Repo::vad),
+                    entry.path().lexically_relative(published).generic_string(),
                     readFile(entry.path()).value());
     }
     korvane::testing::LogCapture logs("VadManager");
@@ -193,8 +196,7 @@ TEST_F(VadManagerTest, TheModelIsFetchedIntoTheBaseFolderOnceAndLoaded) {
     // Nothing to fetch: the loader's error, and no detector.
     testing::LoopbackHub empty;
     EXPECT_FALSE(VadManager::make({}, folder_.path() / "other", {}, &empty.context()));
-    EXPECT_EQ(*VadManager::defaultBaseDirectory(),
-              environment.paths().dataHome() / "Tamberlune");
+    EXPECT_EQ(*VadManager::defaultBaseDirectory(), environment.paths().dataHome() / "Tamberlune");
 }
 
 // Spoken words between silences, through the model runtime: segmentation finds the speech, and the
@@ -202,10 +204,10 @@ TEST_F(VadManagerTest, TheModelIsFetchedIntoTheBaseFolderOnceAndLoaded) {
 TEST_F(VadManagerTest, SpeechBetweenSilencesIsOneSegmentAndOneStreamedStartAndEnd) {
     const std::vector<float> speech =
         platform::testing::espeakSpeech("The quick brown fox jumps over the lazy dog.", 1.0, 1.5);
-    const auto first = std::find_if(speech.begin(), speech.end(),
-                                    [](float v) { return std::abs(v) > 1e-3f; });
-    const auto last = std::find_if(speech.rbegin(), speech.rend(),
-                                   [](float v) { return std::abs(v) > 1e-3f; });
+    const auto first =
+        std::find_if(speech.begin(), speech.end(), [](float v) { return std::abs(v) > 1e-3f; });
+    const auto last =
+        std::find_if(speech.rbegin(), speech.rend(), [](float v) { return std::abs(v) > 1e-3f; });
     ASSERT_NE(first, speech.end());
     const double voiceStart = static_cast<double>(first - speech.begin()) / 16000.0;
     const double voiceEnd = static_cast<double>(speech.rend() - last) / 16000.0;

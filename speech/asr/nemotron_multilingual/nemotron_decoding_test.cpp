@@ -448,8 +448,8 @@ TEST_F(VocabularyBiasTest, ACandidateWinsOnlyAboveThePlainMaximumAndItsSwitchIsT
         standardErrorLines_->clear();
         auto manager = loadedManager({}, c.name);
         manager->setVocabularyTerms(c.terms);
-        auto logits = platform::ml::MultiArray::create(
-            {static_cast<std::int64_t>(c.logits.size())}, platform::ml::MultiArrayDataType::Float32);
+        auto logits = platform::ml::MultiArray::create({static_cast<std::int64_t>(c.logits.size())},
+                                                       platform::ml::MultiArrayDataType::Float32);
         ASSERT_TRUE(logits);
         std::copy(c.logits.begin(), c.logits.end(), (*logits)->dataAs<float>());
         EXPECT_EQ(manager->biasedArgmax(**logits), c.expected);

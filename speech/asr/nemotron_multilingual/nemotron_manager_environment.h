@@ -7,8 +7,8 @@
 #include <functional>
 #include <string_view>
 
-#include "core/time/clock.h"
 #include "core/scheduling/executor.h"
+#include "core/time/clock.h"
 #include "speech/environment.h"
 
 namespace korvane::speech {

@@ -121,8 +121,7 @@ void StreamingNemotronMultilingualAsrManager::loadDecoderJointForVocabulary() {
 }
 
 void StreamingNemotronMultilingualAsrManager::logBiasSwitch(std::int64_t from, std::int64_t to,
-                                                            float fromLogit,
-                                                            float toLogit) const {
+                                                            float fromLogit, float toLogit) const {
     if (!nemotronTuning(environment_.environment).biasLog)
         return;
     const auto pieceOf = [&](std::int64_t id) -> std::string {

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "core/scheduling/executor.h"
 #include "core/result.h"
+#include "core/scheduling/executor.h"
 #include "platform/ml/model_configuration.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_result.h"

@@ -16,13 +16,15 @@ constexpr std::int64_t kFactoryEouDebounceMs = 1280;
 std::unique_ptr<StreamingAsrManager> createStreamingManager(
     StreamingModelVariant variant, std::optional<platform::ml::ModelConfiguration> configuration,
     StreamingEngineEnvironment environment) {
-    const platform::ml::ModelConfiguration chosen = configuration.value_or(platform::ml::ModelConfiguration{});
+    const platform::ml::ModelConfiguration chosen =
+        configuration.value_or(platform::ml::ModelConfiguration{});
     if (const auto chunk = eouChunkSize(variant)) {
-        return std::make_unique<StreamingEouAsrManager>(chosen, *chunk, kFactoryEouDebounceMs, false,
-                                                        std::move(environment));
+        return std::make_unique<StreamingEouAsrManager>(chosen, *chunk, kFactoryEouDebounceMs,
+                                                        false, std::move(environment));
     }
     if (const auto chunk = nemotronChunkSize(variant))
-        return std::make_unique<StreamingNemotronAsrManager>(chosen, *chunk, std::move(environment));
+        return std::make_unique<StreamingNemotronAsrManager>(chosen, *chunk,
+                                                             std::move(environment));
     if (const auto unified = unifiedConfig(variant)) {
         return std::make_unique<StreamingUnifiedAsrManager>(*unified, UnifiedEncoderPrecision::int8,
                                                             chosen, std::move(environment));

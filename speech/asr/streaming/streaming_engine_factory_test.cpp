@@ -23,7 +23,8 @@ TEST(StreamingModelVariantTest, VariantsAndFamiliesAreReadFromTheirExactTexts) {
     EXPECT_EQ(all.front(), V::parakeetEou160ms);
     EXPECT_EQ(all.back(), V::parakeetUnifiedOffline15s);
     for (const V variant : all)
-        EXPECT_EQ(streamingModelVariantFromRawValue(rawValue(variant)), variant) << rawValue(variant);
+        EXPECT_EQ(streamingModelVariantFromRawValue(rawValue(variant)), variant)
+            << rawValue(variant);
 
     EXPECT_EQ(nemotronChunkSize(V::nemotron1120ms), NemotronChunkSize::ms1120);
     EXPECT_EQ(eouChunkSize(V::nemotron1120ms), std::nullopt);
@@ -43,19 +44,31 @@ TEST(StreamingEngineFactoryTest, EachVariantGetsAFreshEngineOfItsFamily) {
     };
     const Case cases[] = {
         {V::parakeetEou160ms, "Parakeet EOU 120M (160ms)",
-         [](const StreamingAsrManager& e) { return dynamic_cast<const StreamingEouAsrManager*>(&e) != nullptr; }},
+         [](const StreamingAsrManager& e) {
+             return dynamic_cast<const StreamingEouAsrManager*>(&e) != nullptr;
+         }},
         // The 320 ms engine names itself by its whole window.
         {V::parakeetEou320ms, "Parakeet EOU 120M (630ms)",
-         [](const StreamingAsrManager& e) { return dynamic_cast<const StreamingEouAsrManager*>(&e) != nullptr; }},
+         [](const StreamingAsrManager& e) {
+             return dynamic_cast<const StreamingEouAsrManager*>(&e) != nullptr;
+         }},
         {V::parakeetEou1280ms, "Parakeet EOU 120M (1280ms)",
-         [](const StreamingAsrManager& e) { return dynamic_cast<const StreamingEouAsrManager*>(&e) != nullptr; }},
+         [](const StreamingAsrManager& e) {
+             return dynamic_cast<const StreamingEouAsrManager*>(&e) != nullptr;
+         }},
         // The English Nemotron engine takes its chunk from the model's metadata when it loads.
         {V::nemotron560ms, nullptr,
-         [](const StreamingAsrManager& e) { return dynamic_cast<const StreamingNemotronAsrManager*>(&e) != nullptr; }},
+         [](const StreamingAsrManager& e) {
+             return dynamic_cast<const StreamingNemotronAsrManager*>(&e) != nullptr;
+         }},
         {V::parakeetUnified640ms, "Parakeet Unified 0.6B (640ms)",
-         [](const StreamingAsrManager& e) { return dynamic_cast<const StreamingUnifiedAsrManager*>(&e) != nullptr; }},
+         [](const StreamingAsrManager& e) {
+             return dynamic_cast<const StreamingUnifiedAsrManager*>(&e) != nullptr;
+         }},
         {V::parakeetUnifiedOffline15s, "Parakeet Unified 0.6B (offline 15s batch)",
-         [](const StreamingAsrManager& e) { return dynamic_cast<const UnifiedAsrManager*>(&e) != nullptr; }},
+         [](const StreamingAsrManager& e) {
+             return dynamic_cast<const UnifiedAsrManager*>(&e) != nullptr;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(rawValue(c.variant));
@@ -80,7 +93,8 @@ TEST(StreamingEngineFactoryTest, EachVariantGetsAFreshEngineOfItsFamily) {
     EXPECT_EQ(unified.config(), *unifiedConfig(V::parakeetUnified2080ms));
     EXPECT_EQ(unified.mlConfiguration(), cpu);
     auto offline = createStreamingManager(V::parakeetUnifiedOffline15s);
-    EXPECT_EQ(dynamic_cast<const UnifiedAsrManager&>(*offline).config(), UnifiedConfig::parakeet(13, 13));
+    EXPECT_EQ(dynamic_cast<const UnifiedAsrManager&>(*offline).config(),
+              UnifiedConfig::parakeet(13, 13));
     EXPECT_EQ(dynamic_cast<const UnifiedAsrManager&>(*offline).mlConfiguration(),
               platform::ml::ModelConfiguration{});
 }

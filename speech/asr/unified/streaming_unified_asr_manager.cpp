@@ -31,7 +31,8 @@ Result<void> StreamingUnifiedAsrManager::loadModels(const fs::path& folder) {
 }
 
 Result<void> StreamingUnifiedAsrManager::loadFolderLocked(const fs::path& folder) {
-    logger_.info("Loading Parakeet Unified CoreML models from {}...", privateValue(folder.string()));
+    logger_.info("Loading Parakeet Unified CoreML models from {}...",
+                 privateValue(folder.string()));
     const std::string encoderFile = ModelNames::ParakeetUnified::streamingEncoderFile(
         encoderPrecision_, config_.encoderFileTag());
     if (auto loaded = loadUnifiedModels(folder, encoderFile, encoderPrecision_, mlConfiguration_,
@@ -124,8 +125,8 @@ Result<void> StreamingUnifiedAsrManager::processWindow(const UnifiedStreamingWin
     std::vector<float> buffer(static_cast<std::size_t>(melFrontEnd_->windowSamples()), 0.0f);
     const std::int64_t count = std::min(localEnd - localStart, melFrontEnd_->windowSamples());
     std::copy_n(samples_.begin() + localStart, count, buffer.begin());
-    auto encoded = runUnifiedEncoder(*models_.encoder, *melFrontEnd_, buffer,
-                                     window.end - window.start);
+    auto encoded =
+        runUnifiedEncoder(*models_.encoder, *melFrontEnd_, buffer, window.end - window.start);
     if (!encoded)
         return fail(encoded.error());
     const std::int64_t commitEnd = encoded->validFrames - window.rightContextFrames;
@@ -157,8 +158,7 @@ void StreamingUnifiedAsrManager::recordEmissions(
         const std::string* piece = models_.tokenizer->token(emission.token);
         if (!piece)
             continue;
-        const double start =
-            static_cast<double>(emission.frame * config_.frameSamples) / rate;
+        const double start = static_cast<double>(emission.frame * config_.frameSamples) / rate;
         TokenTiming timing{TokenTimings::replacingWordBoundaries(*piece), emission.token, start,
                            start + frameSeconds, emission.prob};
         if (!pendingTokenTimings_.empty() && pendingTokenTimings_.back().endTime > start) {
@@ -174,8 +174,8 @@ void StreamingUnifiedAsrManager::trimConsumedSamples() {
     const std::int64_t keepFrom = windower_.consumedSamples - config_.windowSamples();
     if (samplesGlobalStart_ >= keepFrom)
         return;
-    const std::int64_t drop =
-        std::min<std::int64_t>(keepFrom - samplesGlobalStart_, static_cast<std::int64_t>(samples_.size()));
+    const std::int64_t drop = std::min<std::int64_t>(keepFrom - samplesGlobalStart_,
+                                                     static_cast<std::int64_t>(samples_.size()));
     samples_.erase(samples_.begin(), samples_.begin() + drop);
     samplesGlobalStart_ += drop;
 }

@@ -29,11 +29,12 @@ protected:
         testing::failTinyUnifiedJointCall(0);
     }
 
-    std::unique_ptr<StreamingUnifiedAsrManager> loaded(UnifiedConfig config = UnifiedConfig::parakeet(7, 7)) {
+    std::unique_ptr<StreamingUnifiedAsrManager> loaded(
+        UnifiedConfig config = UnifiedConfig::parakeet(7, 7)) {
         const fs::path folder = folder_.path() / config.encoderFileTag();
         testing::writeTinyUnifiedFolder(
-            folder, {ModelNames::ParakeetUnified::streamingEncoderFile(UnifiedEncoderPrecision::int8,
-                                                                       config.encoderFileTag())});
+            folder, {ModelNames::ParakeetUnified::streamingEncoderFile(
+                        UnifiedEncoderPrecision::int8, config.encoderFileTag())});
         auto manager = std::make_unique<StreamingUnifiedAsrManager>(config);
         auto done = manager->loadModels(folder);
         EXPECT_TRUE(done) << (done ? "" : done.error().message);
@@ -96,15 +97,14 @@ TEST_F(StreamingUnifiedAsrManagerTest, WindowsWaitForAChunkAndHoldTheirLookAhead
 }
 
 TEST_F(StreamingUnifiedAsrManagerTest, ALongStreamDecodesEveryFrameOnceWithABoundedBuffer) {
-    testing::setTinyUnifiedScript([](const testing::TinyUnifiedFrame&) {
-        return std::vector<std::int32_t>{5};
-    });
+    testing::setTinyUnifiedScript(
+        [](const testing::TinyUnifiedFrame&) { return std::vector<std::int32_t>{5}; });
     const UnifiedConfig config = UnifiedConfig::parakeet(2, 2);
     auto manager = loaded(config);
     const std::vector<float> audio = noise(30 * 16000 + 777);
     for (std::size_t at = 0; at < audio.size(); at += 1000) {
-        ASSERT_TRUE(manager->appendSamples(
-            std::span<const float>(audio).subspan(at, std::min<std::size_t>(1000, audio.size() - at))));
+        ASSERT_TRUE(manager->appendSamples(std::span<const float>(audio).subspan(
+            at, std::min<std::size_t>(1000, audio.size() - at))));
         ASSERT_TRUE(manager->processBufferedAudio());
         EXPECT_LE(manager->bufferedSampleCountForTest(),
                   static_cast<std::size_t>(config.windowSamples() + config.chunkSamples() + 1000));
@@ -130,7 +130,8 @@ TEST_F(StreamingUnifiedAsrManagerTest, PiecesBecomeTimedTextAndAFailedWindowIsNo
     });
     auto manager = loaded();
     std::vector<std::string> partials;
-    manager->setPartialTranscriptCallback([&](const std::string& text) { partials.push_back(text); });
+    manager->setPartialTranscriptCallback(
+        [&](const std::string& text) { partials.push_back(text); });
     ASSERT_TRUE(manager->appendSamples(noise(17920)));
     ASSERT_TRUE(manager->processBufferedAudio());
     EXPECT_EQ(manager->currentTranscript(), "w5w501 w6");
@@ -183,10 +184,10 @@ TEST_F(StreamingUnifiedAsrManagerTest, WithoutModelsTheStreamIsRefusedButKept) {
 TEST_F(StreamingUnifiedAsrManagerTest, StreamedSpeechGivesTokensWhereItIsHeard) {
     const std::vector<float> speech =
         platform::testing::espeakSpeech("Hello there, how are you today?", 1.0, 1.0);
-    const auto first = std::find_if(speech.begin(), speech.end(),
-                                    [](float v) { return std::abs(v) > 1e-3f; });
-    const auto last = std::find_if(speech.rbegin(), speech.rend(),
-                                   [](float v) { return std::abs(v) > 1e-3f; });
+    const auto first =
+        std::find_if(speech.begin(), speech.end(), [](float v) { return std::abs(v) > 1e-3f; });
+    const auto last =
+        std::find_if(speech.rbegin(), speech.rend(), [](float v) { return std::abs(v) > 1e-3f; });
     ASSERT_NE(first, speech.end());
     const double voiceStart = static_cast<double>(first - speech.begin()) / 16000.0;
     const double voiceEnd = static_cast<double>(speech.rend() - last) / 16000.0;
@@ -198,9 +199,9 @@ TEST_F(StreamingUnifiedAsrManagerTest, StreamedSpeechGivesTokensWhereItIsHeard) 
     std::size_t at = 0;
     for (std::size_t block = 0; at < speech.size(); ++block) {
         const std::size_t size = std::min(sizes[block % std::size(sizes)], speech.size() - at);
-        auto buffer = PcmBuffer::fromChannels(16000, {std::vector<float>(
-                                                         speech.begin() + static_cast<std::ptrdiff_t>(at),
-                                                         speech.begin() + static_cast<std::ptrdiff_t>(at + size))});
+        auto buffer = PcmBuffer::fromChannels(
+            16000, {std::vector<float>(speech.begin() + static_cast<std::ptrdiff_t>(at),
+                                       speech.begin() + static_cast<std::ptrdiff_t>(at + size))});
         ASSERT_TRUE(buffer);
         ASSERT_TRUE(manager->appendAudio(*buffer));
         ASSERT_TRUE(manager->processBufferedAudio());

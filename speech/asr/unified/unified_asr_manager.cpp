@@ -43,10 +43,9 @@ Result<void> UnifiedAsrManager::loadModels(const fs::path& folder) {
 Result<void> UnifiedAsrManager::loadFolderLocked(const fs::path& folder) {
     logger_.info("Loading Parakeet Unified offline CoreML models from {}...",
                  privateValue(folder.string()));
-    if (auto loaded = loadUnifiedModels(folder,
-                                        ModelNames::ParakeetUnified::offlineEncoderFile(
-                                            encoderPrecision_),
-                                        encoderPrecision_, mlConfiguration_, logger_, models_);
+    if (auto loaded = loadUnifiedModels(
+            folder, ModelNames::ParakeetUnified::offlineEncoderFile(encoderPrecision_),
+            encoderPrecision_, mlConfiguration_, logger_, models_);
         !loaded) {
         return loaded;
     }
@@ -184,8 +183,8 @@ std::vector<TokenTiming> UnifiedAsrManager::buildTokenTimings(
         const double start = secondsPerFrame * static_cast<double>(token.frame);
         if (!timings.empty() && timings.back().endTime > start)
             timings.back().endTime = std::max(start, timings.back().startTime);
-        timings.push_back({TokenTimings::replacingWordBoundaries(piece->second), token.token,
-                           start, start + secondsPerFrame, token.confidence});
+        timings.push_back({TokenTimings::replacingWordBoundaries(piece->second), token.token, start,
+                           start + secondsPerFrame, token.confidence});
     }
     if (audioDuration && !timings.empty() && timings.back().endTime > *audioDuration)
         timings.back().endTime = std::max(*audioDuration, timings.back().startTime);

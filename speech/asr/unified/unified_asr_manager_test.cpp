@@ -43,8 +43,8 @@ protected:
         const fs::path folder = folder_.path() / "parakeet-unified-en-0.6b";
         testing::writeTinyUnifiedFolder(
             folder, {std::string(ModelNames::ParakeetUnified::offlineEncoderFile(precision))});
-        auto manager = std::make_unique<UnifiedAsrManager>(UnifiedConfig::parakeet(13, 13),
-                                                           precision);
+        auto manager =
+            std::make_unique<UnifiedAsrManager>(UnifiedConfig::parakeet(13, 13), precision);
         auto done = manager->loadModels(folder);
         EXPECT_TRUE(done) << (done ? "" : done.error().message);
         testing::clearTinyUnifiedCalls();
@@ -106,14 +106,19 @@ TEST_F(UnifiedAsrManagerTest, TimingsSpanAFrameAndAreCutAtTheNextTokenAndTheAudi
          std::nullopt,
          {{0.4, 0.4}, {0.4, 0.48}}},
         {"the last token ends at the audio's end", {{3, 12, 0.7f, 0}}, 1.0, {{0.96, 1.0}}},
-        {"an audio end before the last start keeps its start", {{3, 12, 0.7f, 0}}, 0.5,
+        {"an audio end before the last start keeps its start",
+         {{3, 12, 0.7f, 0}},
+         0.5,
          {{0.96, 0.96}}},
-        {"tokens without a piece are left out", {{7, 1, 0.5f, 0}, {1, 2, 0.5f, 0}}, std::nullopt,
+        {"tokens without a piece are left out",
+         {{7, 1, 0.5f, 0}, {1, 2, 0.5f, 0}},
+         std::nullopt,
          {{0.16, 0.24}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto timings = UnifiedAsrManager::buildTokenTimings(c.tokens, pieces, c.duration, 0.08);
+        const auto timings =
+            UnifiedAsrManager::buildTokenTimings(c.tokens, pieces, c.duration, 0.08);
         ASSERT_EQ(timings.size(), c.spans.size());
         for (std::size_t i = 0; i < timings.size(); ++i) {
             EXPECT_NEAR(timings[i].startTime, c.spans[i].first, 1e-9);
@@ -186,12 +191,14 @@ TEST_F(UnifiedAsrManagerTest, AnInt8EncoderThatFailsToLoadIsExplainedFirst) {
         UnifiedEncoderPrecision precision;
         std::size_t explained;
     };
-    for (const Case& c : {Case{UnifiedEncoderPrecision::int8, 1}, Case{UnifiedEncoderPrecision::fp16, 0}}) {
+    for (const Case& c :
+         {Case{UnifiedEncoderPrecision::int8, 1}, Case{UnifiedEncoderPrecision::fp16, 0}}) {
         SCOPED_TRACE(rawValue(c.precision));
         korvane::testing::LogCapture logs("UnifiedOffline");
         const fs::path folder = folder_.path() / std::string(rawValue(c.precision));
         testing::writeTinyUnifiedFolder(folder, {});
-        fs::create_directories(folder / ModelNames::ParakeetUnified::offlineEncoderFile(c.precision));
+        fs::create_directories(folder /
+                               ModelNames::ParakeetUnified::offlineEncoderFile(c.precision));
         UnifiedAsrManager manager(UnifiedConfig::parakeet(13, 13), c.precision);
         EXPECT_FALSE(manager.loadModels(folder));
         const auto messages = logs.messages();
@@ -208,9 +215,9 @@ TEST_F(UnifiedAsrManagerTest, TheModelSetIsFetchedIntoItsFolderAndLoaded) {
     testing::SimSpeechEnvironment environment;
     testing::LoopbackHub hub;
     const fs::path published = folder_.path() / "published";
-    testing::writeTinyUnifiedFolder(
-        published, {std::string(ModelNames::ParakeetUnified::offlineEncoderFile(
-                       UnifiedEncoderPrecision::int8))});
+    testing::writeTinyUnifiedFolder(published,
+                                    {std::string(ModelNames::ParakeetUnified::offlineEncoderFile(
+                                        UnifiedEncoderPrecision::int8))});
     for (const auto& entry : fs::recursive_directory_iterator(published)) {
         if (entry.is_regular_file())
             hub.put(repositoryId(Repo::parakeetUnified),
@@ -235,10 +242,10 @@ TEST_F(UnifiedAsrManagerTest, TheModelSetIsFetchedIntoItsFolderAndLoaded) {
 TEST_F(UnifiedAsrManagerTest, SpeechGivesTokensOnlyWhereItIsHeard) {
     const std::vector<float> speech =
         platform::testing::espeakSpeech("Hello there, how are you today?", 1.0, 1.0);
-    const auto first = std::find_if(speech.begin(), speech.end(),
-                                    [](float v) { return std::abs(v) > 1e-3f; });
-    const auto last = std::find_if(speech.rbegin(), speech.rend(),
-                                   [](float v) { return std::abs(v) > 1e-3f; });
+    const auto first =
+        std::find_if(speech.begin(), speech.end(), [](float v) { return std::abs(v) > 1e-3f; });
+    const auto last =
+        std::find_if(speech.rbegin(), speech.rend(), [](float v) { return std::abs(v) > 1e-3f; });
     ASSERT_NE(first, speech.end());
     const double voiceStart = static_cast<double>(first - speech.begin()) / 16000.0;
     const double voiceEnd = static_cast<double>(speech.rend() - last) / 16000.0;

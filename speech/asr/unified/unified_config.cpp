@@ -1,8 +1,8 @@
 #include "speech/asr/unified/unified_config.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace korvane::speech {
 

@@ -31,7 +31,9 @@ struct UnifiedConfig {
     bool operator==(const UnifiedConfig&) const = default;
 
     // Past context, chunk and look-ahead of one streaming window.
-    std::int64_t windowSamples() const { return (leftFrames + chunkFrames + rightFrames) * frameSamples; }
+    std::int64_t windowSamples() const {
+        return (leftFrames + chunkFrames + rightFrames) * frameSamples;
+    }
     std::int64_t chunkSamples() const { return chunkFrames * frameSamples; }
     std::int64_t rightSamples() const { return rightFrames * frameSamples; }
     // Chunk and look-ahead in milliseconds (320 for 2 + 2 frames).

@@ -26,12 +26,12 @@ Result<UnifiedEncoderOutput> runUnifiedEncoder(const ml::Model& encoder,
         return fail(outputs.error());
     const auto encoded = (*outputs)->featureValue("encoder");
     const auto length = (*outputs)->featureValue("encoder_length");
-    const auto frames = length && length->multiArrayValue()
-                            ? firstValue(*length->multiArrayValue())
-                            : std::nullopt;
-    if (!encoded || !encoded->multiArrayValue() || encoded->multiArrayValue()->shape().size() != 3 ||
-        !frames) {
-        return fail(ASRError::processingFailed("Unified encoder failed to produce output").toError());
+    const auto frames =
+        length && length->multiArrayValue() ? firstValue(*length->multiArrayValue()) : std::nullopt;
+    if (!encoded || !encoded->multiArrayValue() ||
+        encoded->multiArrayValue()->shape().size() != 3 || !frames) {
+        return fail(
+            ASRError::processingFailed("Unified encoder failed to produce output").toError());
     }
     const auto& output = encoded->multiArrayValue();
     const std::int64_t valid =

@@ -49,8 +49,8 @@ void UnifiedMelExtractor::normalizePerFeature(std::span<float> values, std::int6
 
 Result<UnifiedMelExtractor::Features> UnifiedMelExtractor::extract(std::span<const float> samples,
                                                                    std::int64_t validSampleCount) {
-    MelFeatures features = mel_->computeFlat(samples, 0.0f,
-                                             AudioMelSpectrogram::PaddingMode::center, totalFrames_);
+    MelFeatures features =
+        mel_->computeFlat(samples, 0.0f, AudioMelSpectrogram::PaddingMode::center, totalFrames_);
     features.values.resize(static_cast<std::size_t>(totalFrames_ * nMels_), 0.0f);
     const std::int64_t validFrames =
         std::clamp<std::int64_t>(validSampleCount / kHopLength, 0, totalFrames_);

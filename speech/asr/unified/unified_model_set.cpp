@@ -21,8 +21,8 @@ ml::ModelConfiguration defaultUnifiedModelConfiguration() {
 
 Result<void> loadUnifiedModels(const fs::path& folder, std::string_view encoderFile,
                                UnifiedEncoderPrecision precision,
-                               const ml::ModelConfiguration& configuration,
-                               const AppLogger& logger, UnifiedModels& models) {
+                               const ml::ModelConfiguration& configuration, const AppLogger& logger,
+                               UnifiedModels& models) {
     ml::ModelConfiguration encoderConfiguration = configuration;
     if (precision == UnifiedEncoderPrecision::int8 &&
         configuration.computeUnits == ml::ComputeUnits::all) {
@@ -80,8 +80,8 @@ Result<void> fetchUnifiedModels(const std::optional<fs::path>& baseFolder,
                                 std::string(ModelNames::ParakeetUnified::jointDecisionFile),
                                 std::string(ModelNames::ParakeetUnified::vocabulary)};
     auto loaded = ModelHub::loadWithRecoveryErased(
-        Repo::parakeetUnified, required, base, variant, DownloadConfig::defaults(),
-        progressHandler, hub ? *hub : HubContext{}, [&]() { return load(folder); });
+        Repo::parakeetUnified, required, base, variant, DownloadConfig::defaults(), progressHandler,
+        hub ? *hub : HubContext{}, [&]() { return load(folder); });
     if (!loaded)
         return fail(loaded.error().toError());
     return {};

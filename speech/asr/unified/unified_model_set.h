@@ -48,11 +48,9 @@ Result<void> loadUnifiedModels(const std::filesystem::path& folder, std::string_
 // Makes sure the four files are in <base or the default models root>/parakeet-unified-en-0.6b,
 // fetching what is missing from the hub (`hub`, null: the package's own) under `variant`, then
 // runs `load` on that folder, with the hub's recovery from a damaged download.
-Result<void> fetchUnifiedModels(const std::optional<std::filesystem::path>& baseFolder,
-                                std::string_view encoderFile,
-                                std::optional<std::string_view> variant,
-                                const DownloadProgressHandler& progressHandler,
-                                const HubContext* hub,
-                                const std::function<Result<void>(const std::filesystem::path&)>& load);
+Result<void> fetchUnifiedModels(
+    const std::optional<std::filesystem::path>& baseFolder, std::string_view encoderFile,
+    std::optional<std::string_view> variant, const DownloadProgressHandler& progressHandler,
+    const HubContext* hub, const std::function<Result<void>(const std::filesystem::path&)>& load);
 
 }  // namespace korvane::speech

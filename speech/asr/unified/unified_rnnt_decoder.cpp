@@ -76,8 +76,7 @@ Result<UnifiedRnntDecoder::DecoderStep> UnifiedRnntDecoder::runDecoder(
 Result<std::vector<UnifiedRnntDecoder::Emission>> UnifiedRnntDecoder::decode(
     const ml::MultiArray& encoderOutput, std::int64_t startFrame, std::int64_t endFrame,
     std::int64_t frameOffset) {
-    const std::int64_t frames =
-        encoderOutput.shape().size() == 3 ? encoderOutput.shape()[2] : 0;
+    const std::int64_t frames = encoderOutput.shape().size() == 3 ? encoderOutput.shape()[2] : 0;
     endFrame = std::min(endFrame, frames);
     std::int32_t lastToken = lastToken_;
     std::shared_ptr<ml::MultiArray> h = hState_;
@@ -101,8 +100,8 @@ Result<std::vector<UnifiedRnntDecoder::Emission>> UnifiedRnntDecoder::decode(
             const auto tokenArray = unifiedOutput(**outputs, "token_id");
             const auto token = tokenArray ? firstValue(*tokenArray) : std::nullopt;
             if (!token) {
-                return fail(
-                    ASRError::processingFailed("Unified joint decision missing token_id").toError());
+                return fail(ASRError::processingFailed("Unified joint decision missing token_id")
+                                .toError());
             }
             const auto id = static_cast<std::int32_t>(*token);
             if (id == config_.blankIdx)

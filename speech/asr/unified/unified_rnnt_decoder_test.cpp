@@ -29,7 +29,8 @@ protected:
         const auto folder = folder_.path() / ("set" + suffix);
         testing::writeTinyUnifiedFolder(folder, {}, suffix);
         auto decoderModel = ml::Model::load(folder / "parakeet_unified_decoder.mlmodelc");
-        auto joint = ml::Model::load(folder / "parakeet_unified_joint_decision_single_step.mlmodelc");
+        auto joint =
+            ml::Model::load(folder / "parakeet_unified_joint_decision_single_step.mlmodelc");
         EXPECT_TRUE(decoderModel && joint);
         auto made = UnifiedRnntDecoder::make(*decoderModel, *joint, UnifiedConfig::parakeet(7, 7));
         EXPECT_TRUE(made);

@@ -21,7 +21,8 @@ struct TinyVadModelOptions {
 };
 
 // The compiled folder "silero-vad-unified-256ms-v6.2.1.mlmodelc" in `folder`.
-void writeTinyVadModel(const std::filesystem::path& folder, const TinyVadModelOptions& options = {});
+void writeTinyVadModel(const std::filesystem::path& folder,
+                       const TinyVadModelOptions& options = {});
 
 // The loudness rule above for one chunk, to compare with what the detector reports.
 float tinyVadProbability(const float* chunk);

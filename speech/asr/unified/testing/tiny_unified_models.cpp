@@ -72,8 +72,9 @@ Result<ml::DictionaryFeatureProvider::Features> tinyUnifiedEncoder(
     ml::DictionaryFeatureProvider::Features outputs{
         {"encoder", ml::FeatureValue::fromMultiArray(encoded)}};
     if (!options.encoderOmitsLength) {
-        outputs.emplace("encoder_length", ml::FeatureValue::fromMultiArray(tinyUnifiedInt(
-                                              static_cast<std::int32_t>(std::min(frames, melLength / 8)))));
+        outputs.emplace("encoder_length",
+                        ml::FeatureValue::fromMultiArray(tinyUnifiedInt(
+                            static_cast<std::int32_t>(std::min(frames, melLength / 8)))));
     }
     return outputs;
 }
@@ -102,8 +103,8 @@ Result<ml::DictionaryFeatureProvider::Features> tinyUnifiedDecoder(
     return outputs;
 }
 
-Result<ml::DictionaryFeatureProvider::Features> tinyUnifiedJoint(const ml::FeatureProvider& input,
-                                                                 const TinyUnifiedOptions& options) {
+Result<ml::DictionaryFeatureProvider::Features> tinyUnifiedJoint(
+    const ml::FeatureProvider& input, const TinyUnifiedOptions& options) {
     const float* encoder = tinyInputArray(input, "encoder_step")->dataAs<float>();
     std::int32_t token = kTinyUnifiedBlank;
     {
@@ -226,15 +227,16 @@ void writeTinyUnifiedFolder(const std::filesystem::path& folder,
                             const std::string& suffix) {
     namespace pt = platform::testing;
     for (const std::string& encoder : encoderFiles)
-        pt::writeCompiledModelFolder(folder / encoder, pt::metadataFor("tiny_unified_encoder" + suffix));
+        pt::writeCompiledModelFolder(folder / encoder,
+                                     pt::metadataFor("tiny_unified_encoder" + suffix));
     pt::writeCompiledModelFolder(folder / "parakeet_unified_decoder.mlmodelc",
                                  pt::metadataFor("tiny_unified_decoder" + suffix));
     pt::writeCompiledModelFolder(folder / "parakeet_unified_joint_decision_single_step.mlmodelc",
                                  pt::metadataFor("tiny_unified_joint" + suffix));
     nlohmann::json vocab = nlohmann::json::object();
     for (int id = 0; id < 1024; ++id)
-        vocab[std::to_string(id)] = (id >= 500 && id < 510 ? "" : "\u2581") + std::string("w") +
-                                    std::to_string(id);
+        vocab[std::to_string(id)] =
+            (id >= 500 && id < 510 ? "" : "\u2581") + std::string("w") + std::to_string(id);
     vocab.erase("999");
     vocab["1024"] = "<blank>";
     pt::writeBytes(folder / "vocab.json", vocab.dump());
