@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/float16.h"
 #include "platform/ml/model.h"
@@ -30,6 +32,17 @@ std::optional<CtcModels> benchCtcModels(const korvane::platform::testing::TempFo
     return *models;
 }
 
+// The spotter over the scripted models, or none with the benchmark marked skipped.
+std::optional<CtcKeywordSpotter> benchSpotter(const korvane::platform::testing::TempFolder& folder,
+                                              benchmark::State& state) {
+    auto models = benchCtcModels(folder);
+    if (!models) {
+        state.SkipWithError("no models");
+        return std::nullopt;
+    }
+    return CtcKeywordSpotter(*models, 1024);
+}
+
 std::vector<float> benchCtcAudio() {
     std::vector<std::int64_t> tokens(testing::kTinyCtcFrames, -1);
     for (std::size_t f = 5; f < tokens.size(); f += 9)
@@ -50,16 +63,13 @@ korvane::speech::CustomVocabularyContext benchVocabulary(int terms) {
 
 void BM_SpotTerms(benchmark::State& state) {
     korvane::platform::testing::TempFolder folder;
-    auto models = benchCtcModels(folder);
-    if (!models) {
-        state.SkipWithError("no models");
+    const auto spotter = benchSpotter(folder, state);
+    if (!spotter)
         return;
-    }
-    const CtcKeywordSpotter spotter(*models, 1024);
     const auto audio = benchCtcAudio();
     const auto vocabulary = benchVocabulary(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto result = spotter.spotKeywordsWithLogProbs(audio, vocabulary, -5.0f);
+        auto result = spotter->spotKeywordsWithLogProbs(audio, vocabulary, -5.0f);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -67,20 +77,17 @@ BENCHMARK(BM_SpotTerms)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisec
 
 void BM_SpotKeywordsInOneWindow(benchmark::State& state) {
     korvane::platform::testing::TempFolder folder;
-    auto models = benchCtcModels(folder);
-    if (!models) {
-        state.SkipWithError("no models");
+    const auto spotter = benchSpotter(folder, state);
+    if (!spotter)
         return;
-    }
-    const CtcKeywordSpotter spotter(*models, 1024);
-    auto window = spotter.computeLogProbs(benchCtcAudio());
+    auto window = spotter->computeLogProbs(benchCtcAudio());
     if (!window) {
         state.SkipWithError("no log-probabilities");
         return;
     }
     const auto vocabulary = benchVocabulary(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto result = spotter.spotKeywords(window->logProbs, window->frameDuration, vocabulary);
+        auto result = spotter->spotKeywords(window->logProbs, window->frameDuration, vocabulary);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -2,12 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
 #include <nlohmann/json.hpp>
-#include <numbers>
 
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "speech/diarization/testing/toy_mil_program.h"
+#include "speech/diarization/testing/toy_spectrum.h"
 #include "speech/diarization/testing/toy_voice_classifier.h"
 #include "speech/diarization/testing/two_voice_conversation.h"
 
@@ -16,51 +15,16 @@ namespace korvane::speech::testing {
 namespace {
 
 constexpr std::int64_t kCtcHop = 1200;
-constexpr std::int64_t kCtcBins = 64;
+constexpr std::int64_t kCtcBins = ToySpectrum::bins;
 constexpr std::int64_t kCtcWindowSamples = 240000;
 constexpr std::int64_t kCtcFrames = kTinyCtcSpeechFrames;
 constexpr std::int64_t kCtcTokens = kTinyCtcSpeechVocabulary;
 // A fifth of a second either side.
 constexpr std::size_t kCtcSmoothing = 3;
 
-// Columns: Hann-windowed cosines of the bins, then the sines.
-const std::vector<float>& ctcSpectrumBasis() {
-    static const std::vector<float> basis = [] {
-        std::vector<float> values(static_cast<std::size_t>(kCtcHop * 2 * kCtcBins));
-        for (std::int64_t i = 0; i < kCtcHop; ++i) {
-            const double hann =
-                0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / (kCtcHop - 1));
-            for (std::int64_t k = 0; k < kCtcBins; ++k) {
-                const double phase = 2 * std::numbers::pi * (60.0 + 12.5 * static_cast<double>(k)) *
-                                     static_cast<double>(i) / 16000;
-                values[static_cast<std::size_t>(i * 2 * kCtcBins + k)] =
-                    static_cast<float>(hann * std::cos(phase));
-                values[static_cast<std::size_t>(i * 2 * kCtcBins + kCtcBins + k)] =
-                    static_cast<float>(hann * std::sin(phase));
-            }
-        }
-        return values;
-    }();
-    return basis;
-}
-
-// What the mel program computes for the frame starting at `start`.
-std::vector<float> ctcFrameFeatures(const std::vector<float>& audio, std::size_t start) {
-    const auto& basis = ctcSpectrumBasis();
-    std::vector<double> sums(2 * kCtcBins, 0.0);
-    for (std::int64_t i = 0; i < kCtcHop; ++i) {
-        const float sample = audio[start + static_cast<std::size_t>(i)];
-        for (std::int64_t k = 0; k < 2 * kCtcBins; ++k)
-            sums[static_cast<std::size_t>(k)] +=
-                sample * basis[static_cast<std::size_t>(i * 2 * kCtcBins + k)];
-    }
-    std::vector<float> features(kCtcBins);
-    for (std::int64_t k = 0; k < kCtcBins; ++k) {
-        const double re = sums[static_cast<std::size_t>(k)];
-        const double im = sums[static_cast<std::size_t>(kCtcBins + k)];
-        features[static_cast<std::size_t>(k)] = static_cast<float>(std::log(re * re + im * im + 1e-6));
-    }
-    return features;
+const ToySpectrum& ctcSpectrum() {
+    static const ToySpectrum spectrum(kCtcHop);
+    return spectrum;
 }
 
 // Frames that are mostly audible count as speech, wholly silent ones as silence.
@@ -71,9 +35,9 @@ void ctcCalibrationFrames(const std::vector<float>& audio, std::vector<std::vect
         for (std::size_t i = start; i < start + kCtcHop; ++i)
             audible += isAudibleSample(audio[i]) ? 1 : 0;
         if (audible * 2 > kCtcHop)
-            speech.push_back(ctcFrameFeatures(audio, start));
+            speech.push_back(ctcSpectrum().features(audio, static_cast<std::int64_t>(start)));
         else if (audible == 0)
-            silence.push_back(ctcFrameFeatures(audio, start));
+            silence.push_back(ctcSpectrum().features(audio, static_cast<std::int64_t>(start)));
     }
 }
 
@@ -93,24 +57,7 @@ void writeCtcMel(const std::filesystem::path& folder) {
     program.op("frames", "fp32", {kCtcFrames, kCtcHop},
                fmt::format("reshape(x = audio, shape = tensor<int32, [2]>([{}, {}]))", kCtcFrames,
                            kCtcHop));
-    const std::string basis = program.constant("basis", {kCtcHop, 2 * kCtcBins}, ctcSpectrumBasis());
-    program.op("spectrum2", "fp32", {kCtcFrames, 2 * kCtcBins},
-               fmt::format("matmul(x = frames, y = {}, transpose_x = bool(false), transpose_y = "
-                           "bool(false))",
-                           basis));
-    program.op("re", "fp32", {kCtcFrames, kCtcBins},
-               fmt::format("slice_by_index(x = spectrum2, begin = tensor<int32, [2]>([0, 0]), end = "
-                           "tensor<int32, [2]>([{}, {}]))",
-                           kCtcFrames, kCtcBins));
-    program.op("im", "fp32", {kCtcFrames, kCtcBins},
-               fmt::format("slice_by_index(x = spectrum2, begin = tensor<int32, [2]>([0, {}]), end = "
-                           "tensor<int32, [2]>([{}, {}]))",
-                           kCtcBins, kCtcFrames, 2 * kCtcBins));
-    program.op("re2", "fp32", {kCtcFrames, kCtcBins}, "mul(x = re, y = re)");
-    program.op("im2", "fp32", {kCtcFrames, kCtcBins}, "mul(x = im, y = im)");
-    program.op("power", "fp32", {kCtcFrames, kCtcBins}, "add(x = re2, y = im2)");
-    program.op("floored", "fp32", {kCtcFrames, kCtcBins}, "add(x = power, y = fp32(1e-6))");
-    program.op("spectrum", "fp32", {kCtcFrames, kCtcBins}, "log(x = floored)");
+    ctcSpectrum().ops(program, "frames", kCtcFrames);
     program.op("bands", "fp32", {kCtcBins, kCtcFrames},
                "transpose(x = spectrum, perm = tensor<int32, [2]>([1, 0]))");
     program.op("melspectrogram_features", "fp32", {1, kCtcBins, kCtcFrames},
