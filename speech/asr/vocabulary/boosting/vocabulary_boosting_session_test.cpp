@@ -1,16 +1,18 @@
 // The boosting session over scripted CTC models in the variant's default folder: making it (the
 // tokenized vocabulary, the size tiers, the refused empty token vocabulary), the default
-// configuration from the environment, and rescoring transcripts with the terms the models hear.
+// configuration from the environment, and rescoring transcripts with the terms the models hear
+// (or with models that fail, which leave the transcript to the caller).
 
 #include "speech/asr/vocabulary/boosting/vocabulary_boosting_session.h"
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "core/logger.h"
+#include "platform/ml/model.h"
 #include "platform/ml/testing/model_folder_fixture.h"
+#include "platform/ml/testing/test_model_backend.h"
+#include "speech/asr/vocabulary/rescorer/testing/rescorer_fixture.h"
 #include "speech/asr/vocabulary/testing/tiny_ctc_models.h"
 #include "speech/testing/sim_speech_environment.h"
 
@@ -18,26 +20,6 @@ namespace korvane::speech {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every log line of the session and its rescorer.
-class BoostingLogLines : public LogSink {
-public:
-    void write(LogLevel level, std::string_view, std::string_view category,
-               std::string_view message) override {
-        if (category != "VocabBoosting" && category != "VocabularyRescorer")
-            return;
-        std::lock_guard lock(mutex_);
-        lines_.push_back({level, std::string(message)});
-    }
-    std::vector<std::pair<LogLevel, std::string>> lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::pair<LogLevel, std::string>> lines_;
-};
 
 // A recogniser's pieces, each word one token.
 std::vector<TokenTiming> boostingTokens(
@@ -179,6 +161,46 @@ TEST(VocabularyBoostingDetectedTermsTest, EachTermOnceAsHeardFirst) {
     }
 }
 
+TEST_F(VocabularyBoostingSessionTest, AFailingModelLeavesTheTranscriptToTheCaller) {
+    // An encoder without either CTC output.
+    namespace ml = platform::ml;
+    ml::ModelDescription description;
+    description.outputs = {ml::FeatureDescription{}};
+    description.outputs[0].name = "embedding";
+    description.outputs[0].dataType = ml::MultiArrayDataType::Float32;
+    description.outputs[0].shape = {1, 4};
+    ml::registerTestModelForTest(
+        "tiny_ctc_encoder_without_head", description,
+        [](const ml::FeatureProvider&,
+           ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
+            auto array = ml::MultiArray::create({1, 4}, ml::MultiArrayDataType::Float32);
+            return ml::DictionaryFeatureProvider::Features{
+                {"embedding", ml::FeatureValue::fromMultiArray(*array)}};
+        });
+    const fs::path encoder = folder_.parent_path() / "broken" / "AudioEncoder.mlmodelc";
+    platform::testing::writeCompiledModelFolder(
+        encoder, platform::testing::metadataFor("tiny_ctc_encoder_without_head"));
+    auto loaded = ml::Model::load(encoder);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    CtcModels broken = models_;
+    broken.encoder = *loaded;
+    auto session = VocabularyBoostingSession::make({{CustomVocabularyTerm::make("Kubernetes")}},
+                                                   broken);
+    ASSERT_TRUE(session) << session.error().message;
+
+    const auto sink = testing::BoostingLogLines::install();
+    const auto output = session->applyRescoring(
+        "deploy cuber netties now", boostingTokens({{"deploy", 0.0, 0.4}, {"cuber", 0.6, 1.0}}),
+        audioSaying({{10, 5}}));
+    sink->uninstall();
+    ml::unregisterTestModelForTest("tiny_ctc_encoder_without_head");
+    EXPECT_FALSE(output);
+    const auto lines = sink->lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("Vocabulary rescoring failed: ");
+    }));
+}
+
 TEST_F(VocabularyBoostingSessionTest, TheFloorAndBoostFollowTheVocabularySize) {
     struct Case {
         std::size_t terms;
@@ -199,29 +221,35 @@ TEST_F(VocabularyBoostingSessionTest, TheFloorAndBoostFollowTheVocabularySize) {
 }
 
 TEST_F(VocabularyBoostingSessionTest, MakingFailsClearlyAndLogsTermsPrivately) {
-    // vocab.json of numbers: no token vocabulary, so no blank to spot with.
-    CtcModels empty = models_;
-    empty.vocabulary.clear();
-    auto refused = VocabularyBoostingSession::make({}, empty);
+    // A vocab.json of numbers loads as no token vocabulary, so there is no blank to spot with.
+    const fs::path numbers = folder_.parent_path() / "numbers";
+    testing::writeTinyCtcFolder(numbers, testing::tinyCtcTokenizerJson({}));
+    platform::testing::writeBytes(numbers / "vocab.json", R"({"0": 1, "1": 2})");
+    auto empty = CtcModels::loadDirect(numbers, CtcModelVariant::ctc110m);
+    ASSERT_TRUE(empty) << empty.error().message;
+    ASSERT_TRUE(empty->vocabulary.empty());
+    auto refused = VocabularyBoostingSession::make({}, *empty);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().code, "vocabulary-boosting.empty-token-vocabulary");
 
-    auto sink = std::make_shared<BoostingLogLines>();
-    const auto previous = setLogSink(sink);
+    const auto sink = testing::BoostingLogLines::install();
     const auto none = make({});
     const auto session = make({CustomVocabularyTerm::make("Kubernetes")});
-    (void)session.applyRescoring(
+    const auto rescored = session.applyRescoring(
         "deploy cuber netties now",
         boostingTokens({{"deploy", 0.0, 0.4}, {"cuber", 0.6, 0.75}, {"netties", 0.75, 1.0}}),
         audioSaying({{10, 5}}));
-    setLogSink(previous);
-    int noTerms = 0;
-    for (const auto& [level, line] : sink->lines()) {
+    sink->uninstall();
+    ASSERT_TRUE(rescored && rescored->wasModified);
+    int noTerms = 0, replacementLines = 0;
+    for (const std::string& line : sink->lines()) {
         EXPECT_EQ(line.find("Kubernetes"), std::string::npos) << line;
         EXPECT_EQ(line.find("cuber"), std::string::npos) << line;
         noTerms += line == "Vocabulary boosting configured with no usable terms; rescoring will "
                            "be a no-op";
+        replacementLines += line == "  '<private>' → '<private>'";
     }
+    EXPECT_EQ(replacementLines, 1);
     EXPECT_EQ(noTerms, 1);
     EXPECT_TRUE(none.vocabulary.terms.empty());
 
