@@ -47,9 +47,9 @@ void readSafetensors(std::string_view bytes) {
         for (const auto& [name, entry] : opened->entries()) {
             (void)opened->floats(name);
             (void)opened->int32s(name);
-            if (auto table = opened->table(name); table && table->values.size() !=
-                                                               static_cast<std::size_t>(
-                                                                   table->rows * table->cols))
+            if (auto table = opened->table(name);
+                table &&
+                table->values.size() != static_cast<std::size_t>(table->rows * table->cols))
                 std::abort();
         }
     }

@@ -37,10 +37,10 @@ void BM_ChatterboxMemoryHandOver(benchmark::State& state) {
     constexpr int kLayers = 30;
     const std::vector<std::int64_t> layerShape{2, 16, 1024, 64};
     constexpr std::int64_t kPerLayer = 2 * 16 * 1024 * 64;
-    auto keys = ml::MultiArray::create({kLayers, 2, 16, 1024, 64}, ml::MultiArrayDataType::Float16)
-                    .value();
-    auto values = ml::MultiArray::create({kLayers, 2, 16, 1024, 64}, ml::MultiArrayDataType::Float16)
-                      .value();
+    auto keys =
+        ml::MultiArray::create({kLayers, 2, 16, 1024, 64}, ml::MultiArrayDataType::Float16).value();
+    auto values =
+        ml::MultiArray::create({kLayers, 2, 16, 1024, 64}, ml::MultiArrayDataType::Float16).value();
     ml::ModelDescription description;
     for (const char* kind : {"kv_k_", "kv_v_"}) {
         for (int i = 0; i < kLayers; ++i) {
@@ -77,8 +77,8 @@ void BM_ChatterboxDecodeStepHostWork(benchmark::State& state) {
                 logits[static_cast<std::size_t>(i)] +
                 0.5f * (logits[static_cast<std::size_t>(i)] - logits[kVocabulary + i]);
         analyzer.step(guided, attention, history.back());
-        history.push_back(chatterboxSampleToken(guided, history, random,
-                                                {0.8f, 2.0f, 0.05f, 1.0f}));
+        history.push_back(
+            chatterboxSampleToken(guided, history, random, {0.8f, 2.0f, 0.05f, 1.0f}));
         if (history.size() > 1000)
             history.resize(1);
     }
@@ -113,8 +113,8 @@ void BM_ChatterboxNanoTopKDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ChatterboxNanoTopKDraw)->Unit(benchmark::kMicrosecond);
 
-const char* const kWords[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog",
-                              "speech", "model", "reads", "every", "word", "aloud", "today"};
+const char* const kWords[] = {"the",    "quick", "brown", "fox",   "jumps", "over",  "lazy", "dog",
+                              "speech", "model", "reads", "every", "word",  "aloud", "today"};
 
 std::string englishText(std::size_t words) {
     std::string text;
@@ -143,11 +143,11 @@ void BM_ChatterboxGraphemeTokenizerWindow(benchmark::State& state) {
         }
     }
     const auto tokenizer =
-        ChatterboxTokenizer::parse(
-            nlohmann::json{{"model", {{"vocab", vocab}, {"merges", merges}}},
-                           {"added_tokens",
-                            {{{"content", "[en]"}, {"id", 3}}, {{"content", "[SPACE]"}, {"id", 4}}}}}
-                .dump())
+        ChatterboxTokenizer::parse(nlohmann::json{{"model", {{"vocab", vocab}, {"merges", merges}}},
+                                                  {"added_tokens",
+                                                   {{{"content", "[en]"}, {"id", 3}},
+                                                    {{"content", "[SPACE]"}, {"id", 4}}}}}
+                                       .dump())
             .value();
     const std::string text = ChatterboxTokenizer::prepareText(englishText(110));
     for (auto _ : state)
@@ -167,7 +167,7 @@ void BM_ChatterboxNanoTokenizerWindow(benchmark::State& state) {
     for (const auto& character : bytes)
         vocab[character] = next++;
     for (const char* word : kWords) {
-        for (const bool spaced : {false, true}) {
+        for (const bool spaced : {true, false}) {
             std::string prefix = spaced ? bytes[' '] : std::string(1, word[0]);
             for (const char* c = spaced ? word : word + 1; *c; ++c) {
                 merges += prefix + " " + std::string(1, *c) + "\n";
@@ -186,9 +186,24 @@ void BM_ChatterboxNanoTokenizerWindow(benchmark::State& state) {
 BENCHMARK(BM_ChatterboxNanoTokenizerWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_SpanishFrontEndThousandWords(benchmark::State& state) {
-    const char* const words[] = {"el", "perro", "de", "mi", "amigo", "corre", "por", "la",
-                                 "ciudad", "cuando", "llueve", "mucho,", "pero", "nunca",
-                                 "r\u00E1pidamente", "ping\u00FCino", "Uruguay", "hablar."};
+    const char* const words[] = {"el",
+                                 "perro",
+                                 "de",
+                                 "mi",
+                                 "amigo",
+                                 "corre",
+                                 "por",
+                                 "la",
+                                 "ciudad",
+                                 "cuando",
+                                 "llueve",
+                                 "mucho,",
+                                 "pero",
+                                 "nunca",
+                                 "r\u00E1pidamente",
+                                 "ping\u00FCino",
+                                 "Uruguay",
+                                 "hablar."};
     std::string text;
     for (std::size_t i = 0; i < 1000; ++i) {
         if (i)
