@@ -121,25 +121,33 @@ ScrollView {
                 width: optional.width
                 spacing: 0
 
-                ItemDelegate {
+                Item {
                     id: optionalToggle
 
-                    Layout.fillWidth: true
-                    leftPadding: OnboardingTheme.cardInset
-                    rightPadding: OnboardingTheme.cardInset
-                    topPadding: OnboardingTheme.optionalVertical
-                    bottomPadding: OnboardingTheme.optionalVertical
-                    Accessible.name: qsTr("Optional")
-                    Accessible.onPressAction: optionalToggle.clicked()
-                    onClicked: {
+                    function toggle() {
                         page.viewModel.toggleOptional()
                         if (page.viewModel.showsOptional)
                             scrollDown.restart()
                     }
 
-                    background: Item {}
-                    contentItem: RowLayout {
+                    Layout.fillWidth: true
+                    implicitHeight: toggleRow.implicitHeight + 2 * OnboardingTheme.optionalVertical
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Optional")
+                    Accessible.onPressAction: optionalToggle.toggle()
+
+                    TapHandler {
+                        onTapped: optionalToggle.toggle()
+                    }
+
+                    RowLayout {
+                        id: toggleRow
+
+                        x: OnboardingTheme.cardInset
+                        width: optionalToggle.width - 2 * OnboardingTheme.cardInset
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: ThemeMetrics.spacingXl
+
 
                         ColumnLayout {
                             Layout.fillWidth: true

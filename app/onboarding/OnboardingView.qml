@@ -55,6 +55,13 @@ Rectangle {
         }
     }
     Component {
+        id: practicePage
+
+        OnboardingPracticePage {
+            viewModel: root.viewModel
+        }
+    }
+    Component {
         id: readyPage
 
         OnboardingReadyPage {
@@ -85,6 +92,7 @@ Rectangle {
 
         function pageFor(page) {
             return page === OnboardingViewModel.SetupPage ? setupPage
+                 : page === OnboardingViewModel.PracticePage ? practicePage
                  : page === OnboardingViewModel.ReadyPage ? readyPage
                  : headerPage
         }

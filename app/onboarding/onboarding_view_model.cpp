@@ -62,10 +62,9 @@ OnboardingPageTexts onboardingPageTexts(OnboardingStep step) {
                     localizable(kOnboardingContext,
                                 "Korvane needs two permissions to hear you and type for you.")};
         case OnboardingStep::practice:
-            return {"keyboard", OnboardingColourRole::Purple, localizable(kOnboardingContext, "Try it out"),
-                    localizable(kOnboardingContext,
-                                "Press your dictation shortcut and speak — your words appear in "
-                                "the app you're typing in.")};
+            return {"mic.fill", OnboardingColourRole::Indigo,
+                    localizable(kOnboardingContext, "Try it now"),
+                    localizable(kOnboardingContext, "It works the same in every app.")};
         case OnboardingStep::ready:
             return {"checkmark.circle.fill", OnboardingColourRole::Teal,
                     localizable(kOnboardingContext, "You're all set!"),
@@ -117,6 +116,18 @@ OnboardingViewModel::OnboardingViewModel(OnboardingEnvironment environment,
       navigation_(env_.mainQueue),
       statuses_(env_.permissions),
       self_(std::make_shared<OnboardingViewModel*>(this)) {
+    practice_ = new OnboardingPracticeViewModel(
+        OnboardingPracticeEnvironment{
+            .settings = env_.settings,
+            .phase = env_.dictationPhase,
+            .notifications = env_.notifications,
+            .aiReady = [this] { return env_.aiReady && env_.aiReady(); },
+            .aiItem = [this] { return aiModelItem(); },
+            .performAI = [this] { perform(QStringLiteral("ai")); },
+        },
+        this);
+    // The models' states change what the practice step offers too.
+    connect(this, &OnboardingViewModel::changed, practice_, &OnboardingPracticeViewModel::refresh);
     watches_.push_back(navigation_.step.subscribe([this](const OnboardingStep& arrived) {
         stepArrived(arrived);
     }));
@@ -146,6 +157,7 @@ OnboardingViewModel::~OnboardingViewModel() {
 int OnboardingViewModel::page() const {
     switch (currentStep()) {
         case OnboardingStep::setup: return SetupPage;
+        case OnboardingStep::practice: return PracticePage;
         case OnboardingStep::ready: return ReadyPage;
         default: return HeaderPage;
     }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/onboarding/onboarding_navigation.h"
+#include "app/onboarding/onboarding_practice_view_model.h"
 #include "app/onboarding/onboarding_setup_item.h"
 #include "core/observable.h"
 #include "tools/system/app_permission.h"
@@ -32,6 +33,7 @@
 
 namespace korvane {
 class AppSettings;
+class NotificationCenter;
 class Scheduler;
 struct ASRModel;
 struct PolishModel;
@@ -132,6 +134,10 @@ struct OnboardingEnvironment {
     // Whether the desktop has a settings page for a permission, and opens it.
     std::function<bool(AppPermission)> hasSettingsPage;
     std::function<void(AppPermission)> openSettings;
+    // The shared dictation indicator's phase and the coordinator's notifications, which the
+    // practice step follows.
+    Observable<DictationIndicator::Phase>& dictationPhase;
+    NotificationCenter* notifications = nullptr;
     // The desktop asks for less motion: pages cross-fade instead of sliding.
     bool reduceMotion = false;
 };
@@ -166,10 +172,11 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY changed)
     Q_PROPERTY(QList<korvane::app::OnboardingKeyRowData> keyRows READ keyRows NOTIFY changed)
     Q_PROPERTY(QList<korvane::app::OnboardingComboData> combos READ combos NOTIFY changed)
+    Q_PROPERTY(korvane::app::OnboardingPracticeViewModel* practice READ practice CONSTANT)
 
 public:
     // What the page area shows.
-    enum Page { HeaderPage, SetupPage, ReadyPage };
+    enum Page { HeaderPage, SetupPage, PracticePage, ReadyPage };
     Q_ENUM(Page)
     // A progress capsule: the current step's (long), one before it, one after it.
     enum Capsule { CurrentCapsule, PassedCapsule, AheadCapsule };
@@ -213,6 +220,7 @@ public:
     void setLaunchAtLogin(bool on);
     QList<OnboardingKeyRowData> keyRows() const;
     QList<OnboardingComboData> combos() const;
+    OnboardingPracticeViewModel* practice() const { return practice_; }
 
     // The set-up rows as values (the same the lists above are drawn from).
     std::vector<OnboardingSetupItem> setupItems(PermissionNeed need) const;
@@ -254,6 +262,9 @@ private:
     OnboardingNavigation navigation_;
     PermissionStatusBoard statuses_;
     std::set<AppPermission> asked_;
+    // A child: it lives as long as the window, so the exercise and the practised ones outlive
+    // visits of the step.
+    OnboardingPracticeViewModel* practice_ = nullptr;
     bool showsOptional_ = false;
     std::vector<Subscription> watches_;
     Subscription setupPoll_;

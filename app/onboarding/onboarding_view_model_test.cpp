@@ -61,6 +61,7 @@ protected:
                 .hasSettingsPage =
                     [](AppPermission permission) { return permission != AppPermission::calendar; },
                 .openSettings = [this](AppPermission permission) { opened.push_back(permission); },
+                .dictationPhase = phase,
             },
             [this] { ++finishes; });
     }
@@ -90,6 +91,7 @@ protected:
     platform::LoginItemSim loginItem;
     Observable<std::map<std::string, ModelDownloadState>> speechStates;
     Observable<std::map<std::string, ModelDownloadState>> polishStates;
+    Observable<DictationIndicator::Phase> phase{DictationIndicator::Phase::idle()};
     bool shortcutsLive = false;
     int statusReads = 0;
     std::vector<std::string> speechDownloads;

@@ -48,6 +48,7 @@ public:
     platform::AudioDevicesSim audio;
     Observable<std::map<std::string, ModelDownloadState>> speechStates;
     Observable<std::map<std::string, ModelDownloadState>> polishStates;
+    Observable<DictationIndicator::Phase> phase{DictationIndicator::Phase::idle()};
     bool shortcutsLive;
 };
 
@@ -87,6 +88,7 @@ void addOnboardingView(ViewRegistry& registry, const std::string& name, Onboardi
                              return permission == AppPermission::microphone;
                          },
                      .openSettings = links->link<AppPermission>(),
+                     .dictationPhase = shown->phase,
                  },
                  links->link());
              if (scene.showsOptional)

@@ -189,8 +189,12 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.showOnboardingAtStartup = [&root] {
         return root.settings().showOnboardingAtStartup.get();
     };
-    root.onboarding().useWindow([&ports, &root, windows] {
-        windows->onboarding(programOnboardingEnvironment(ports, root, windows->loginItem())).show();
+    // The controller lives on in the root after the windows have gone before the application:
+    // it holds them weakly.
+    root.onboarding().useWindow([&ports, &root, weak = std::weak_ptr(windows)] {
+        if (const auto windows = weak.lock())
+            windows->onboarding(programOnboardingEnvironment(ports, root, windows->loginItem()))
+                .show();
     });
     services.showOnboarding = [&root] { root.onboarding().show(); };
 

@@ -5,6 +5,7 @@
 #include "app/root/program_root.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish/polish_engine_factory.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/model_manager.h"
@@ -94,6 +95,8 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
                     if (const auto page = onboardingSettingsPageOf(permission))
                         (void)ports.workspace.openSystemSettings(*page);
                 },
+            .dictationPhase = DictationIndicator::shared().phase,
+            .notifications = &root.notifications(),
             .reduceMotion = ports.desktopAppearance.displayAccessibility().reduceMotion,
         };
     };

@@ -64,4 +64,12 @@ QtObject {
     readonly property real badgeHeight: 17
     readonly property int keyRowSpacing: 18
     readonly property int keyActionSpacing: 7
+
+    // The practice page: its exercise chips, the language picker and the editor.
+    readonly property real chipHeight: 30
+    readonly property real chipFillOpacity: 0.06
+    readonly property real languageWidth: 200
+    readonly property real editorHeight: 140
+    readonly property real editorDoneEdge: 1.5
+    readonly property real editorDoneEdgeOpacity: 0.7
 }
