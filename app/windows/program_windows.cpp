@@ -186,6 +186,8 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
             }),
             .mainQueue = ports.mainQueue,
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
+            .languageDefaults = &ports.defaults.standard(),
+            .workspace = &ports.workspace,
         });
     };
 }
