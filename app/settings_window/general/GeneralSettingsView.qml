@@ -210,6 +210,7 @@ Rectangle {
         id: relaunchDialog
 
         anchors.centerIn: parent
+        width: SettingsWindowTheme.relaunchDialogWidth
         modal: true
         visible: page.viewModel.confirmingRelaunch
         title: qsTr("Relaunch Korvane to change the language?")
@@ -219,8 +220,10 @@ Rectangle {
             spacing: ThemeMetrics.spacingXl
 
             Text {
+                Layout.fillWidth: true
                 text: page.viewModel.relaunchMessage
                 textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
             }
