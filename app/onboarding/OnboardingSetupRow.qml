@@ -17,7 +17,10 @@ RowLayout {
 
     spacing: ThemeMetrics.spacingXl
 
+    // The icon and the texts keep to the top of the row, which the wrapped detail may make taller
+    // than they are.
     Rectangle {
+        Layout.alignment: Qt.AlignTop
         Layout.topMargin: OnboardingTheme.rowVertical
         Layout.bottomMargin: OnboardingTheme.rowVertical
         implicitWidth: OnboardingTheme.rowIcon
@@ -43,6 +46,8 @@ RowLayout {
     }
     ColumnLayout {
         Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        Layout.topMargin: OnboardingTheme.rowVertical
         spacing: ThemeMetrics.spacingXxs
 
         RowLayout {
