@@ -400,9 +400,11 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
     EXPECT_EQ(shownTitle(), content.pageTitle());
-    rig.model.show(IslandTab::wallpaper);
+    rig.model.show(IslandTab::quickControls);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == content.pageTitle(); }, 5000))
         << content.pageTitle().toStdString();
+    rig.model.show(IslandTab::wallpaper);
+    EXPECT_FALSE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"));
     EXPECT_TRUE(content.pageScrolls());
     rig.model.show(IslandTab::weather);
     EXPECT_FALSE(content.pageScrolls());

@@ -36,6 +36,8 @@ class DownloadsService;
 class IslandAppsPageModel;
 class IslandBatteryPageModel;
 class IslandWeatherPageModel;
+class IslandWallpaperPageModel;
+class WallpaperService;
 class WeatherStore;
 class IslandNotificationsPageModel;
 class PinnedAppLauncherService;
@@ -191,6 +193,10 @@ private:
     // The Weather page's model; none until the island hands it the weather store.
     Q_PROPERTY(korvane::IslandWeatherPageModel* weather READ weather NOTIFY weatherChanged)
     Q_MOC_INCLUDE("island/views/weather/island_weather_page_model.h")
+    // The Wallpaper page's model; none until the island hands it the wallpaper service.
+    Q_PROPERTY(
+        korvane::IslandWallpaperPageModel* wallpaper READ wallpaper NOTIFY wallpaperChanged)
+    Q_MOC_INCLUDE("island/views/wallpaper/island_wallpaper_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -254,6 +260,9 @@ public:
     IslandWeatherPageModel* weather() const { return weather_.get(); }
     // The Weather page follows `weather` and the settings; both outlive the view model.
     void showWeatherOf(WeatherStore& weather, AppSettings& settings);
+    IslandWallpaperPageModel* wallpaper() const { return wallpaper_.get(); }
+    // The Wallpaper page follows `wallpapers` and the settings; both outlive the view model.
+    void showWallpaperOf(WallpaperService& wallpapers, AppSettings& settings);
 
 signals:
     void contentChanged();
@@ -266,6 +275,7 @@ signals:
     void homeChanged();
     void batteryChanged();
     void weatherChanged();
+    void wallpaperChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -294,6 +304,7 @@ private:
     std::unique_ptr<IslandHomePageModel> home_;
     std::unique_ptr<IslandBatteryPageModel> battery_;
     std::unique_ptr<IslandWeatherPageModel> weather_;
+    std::unique_ptr<IslandWallpaperPageModel> wallpaper_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

@@ -45,6 +45,7 @@ class StopwatchService;
 class SystemMonitorService;
 class TimerService;
 class KeyboardLockService;
+class WallpaperService;
 struct ScreenRecordingTarget;
 
 // What the root view reads besides the model; each outlives the view model.
@@ -116,6 +117,8 @@ struct IslandViewParts {
     IslandWidgetContext home{};
     // None: the Displays page shows nothing.
     DisplaysService* displays = nullptr;
+    // None (or no settings): the Wallpaper page shows nothing.
+    WallpaperService* wallpaper = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};
