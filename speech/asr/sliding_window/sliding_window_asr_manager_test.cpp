@@ -6,13 +6,18 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/ml/model.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/ml/testing/test_model_backend.h"
 #include "speech/asr/asr_error.h"
 #include "speech/asr/testing/asr_manager_test_support.h"
 #include "speech/asr/testing/tiny_parakeet_bundle.h"
 #include "speech/asr/testing/tiny_parakeet_programs.h"
+#include "speech/asr/vocabulary/ctc_models.h"
+#include "speech/asr/vocabulary/testing/tiny_ctc_models.h"
+#include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech::testing {
 namespace {
@@ -296,6 +301,46 @@ TEST_F(SlidingWindowEngineTest, BuffersOfNonFiniteSamplesAreDroppedWithAnErrorAn
     EXPECT_EQ(engine->processedChunks(), 0);
     EXPECT_EQ(engine->bufferedSamplesForTest(), 0u);
     EXPECT_EQ(engine->finish().value(), "");
+}
+
+TEST_F(SlidingWindowEngineTest, WithAVocabularyEveryWindowIsRescoredAndTheTextsAreJoined) {
+    // CTC stand-ins over this speech may hear the term (where speech fades into silence) but no
+    // recognised word is spelled like it: every window is rescored, reports what was heard and
+    // keeps its words.
+    SimSpeechEnvironment speech;
+    registerTinyCtcPrograms();
+    const auto folder = *CtcModels::defaultCacheDirectory(CtcModelVariant::ctc110m);
+    writeTinyCtcFolder(folder, tinyCtcTokenizerJson({{"kubernetes", 5}}));
+    nlohmann::json vocab = nlohmann::json::object();
+    for (int id = 0; id < 1024; ++id)
+        vocab[std::to_string(id)] = "p" + std::to_string(id);
+    platform::testing::writeBytes(folder / "vocab.json", vocab.dump());
+    auto ctcModels = CtcModels::loadDirect(folder, CtcModelVariant::ctc110m);
+    ASSERT_TRUE(ctcModels) << ctcModels.error().message;
+
+    auto engine = makeEngine(shortWindows(100.0));
+    CustomVocabularyContext vocabulary;
+    vocabulary.terms = {CustomVocabularyTerm::make("Kubernetes")};
+    vocabulary.minTermLength = 3;
+    ASSERT_TRUE(engine->configureVocabularyBoosting(vocabulary, *ctcModels).ok());
+    EXPECT_TRUE(log_.contains(LogLevel::Info,
+                              "Vocabulary boosting configured with 1 terms (isLargeVocab: false)"));
+    auto updates = engine->transcriptionUpdates();
+    ASSERT_TRUE(engine->start(AudioSource::microphone).ok());
+    stream(*engine, tinySpeech(kCounting));
+    const auto text = engine->finish();
+    ASSERT_TRUE(text.ok()) << text.error().message;
+    EXPECT_EQ(*text, kCountingText);
+    const auto all = received(*updates);
+    ASSERT_EQ(all.size(), 3u);
+    for (const auto& update : all) {
+        ASSERT_TRUE(update.ctcDetectedTerms);
+        for (const auto& term : *update.ctcDetectedTerms)
+            EXPECT_EQ(term, "Kubernetes");
+        EXPECT_FALSE(update.ctcAppliedTerms);
+    }
+    EXPECT_GE(tinyCtcMelCalls(), 3);
+    unregisterTinyCtcPrograms();
 }
 
 TEST(SlidingWindowTranscriptTest, SupersededTokensAreTakenBackOutOfTheTranscripts) {
