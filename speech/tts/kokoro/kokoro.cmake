@@ -6,6 +6,7 @@ target_sources(speech PRIVATE
   tts/kokoro/kokoro_ane_error.cpp
   tts/kokoro/kokoro_ane_lexicon.cpp
   tts/kokoro/kokoro_ane_manager.cpp
+  tts/kokoro/kokoro_ane_model_cache_migration.cpp
   tts/kokoro/kokoro_ane_model_store.cpp
   tts/kokoro/kokoro_ane_resource_downloader.cpp
   tts/kokoro/kokoro_ane_synthesizer.cpp
@@ -18,3 +19,4 @@ korvane_test(speech_tests tts/kokoro/kokoro_ane_variant_test.cpp)
 korvane_test(speech_tests tts/kokoro/kokoro_ane_vocab_test.cpp)
 korvane_test(speech_tests tts/kokoro/kokoro_ane_english_phonemizer_test.cpp)
 korvane_test(speech_tests tts/kokoro/kokoro_ane_manager_test.cpp)
+korvane_test(speech_tests tts/kokoro/kokoro_ane_model_cache_migration_test.cpp)

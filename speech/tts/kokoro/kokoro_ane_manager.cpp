@@ -9,6 +9,7 @@
 #include "speech/tts/frontend/english_text_normalizer.h"
 #include "speech/tts/frontend/synthesis_text.h"
 #include "speech/tts/g2p/g2p_model.h"
+#include "speech/tts/japanese/japanese_cutlet.h"
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 #include "speech/tts/kokoro/kokoro_ane_model_store.h"
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
@@ -38,6 +39,24 @@ bool kokoroManagerHasLetter(std::string_view phonemes) {
             return true;
     }
     return false;
+}
+
+// Text made only of the phoneme alphabet (ASCII letters and punctuation, Latin and IPA letters,
+// combining marks, Greek, phonetic extensions, dashes and quotes) is spoken as it stands; digits
+// and line breaks are not in it.
+bool kokoroManagerIsPhonemeText(std::string_view text) {
+    if (text.empty())
+        return false;
+    for (const char32_t s : synthesis_text::scalars(text)) {
+        const bool inAlphabet =
+            (s >= 0x20 && s <= 0x2F) || (s >= 0x3A && s <= 0x40) || (s >= 0x5B && s <= 0x60) ||
+            (s >= 0x7B && s <= 0x7E) || (s >= U'A' && s <= U'Z') || (s >= U'a' && s <= U'z') ||
+            s == 0xAB || s == 0xBB || (s >= 0xC0 && s <= 0x3FF) || (s >= 0x1D00 && s <= 0x1DBF) ||
+            (s >= 0x2010 && s <= 0x2027) || (s >= 0x2039 && s <= 0x203A);
+        if (!inAlphabet)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -185,9 +204,18 @@ Result<KokoroAneManager::Prepared> KokoroAneManager::prepare(std::string_view te
         case KokoroAneVariant::spanish:
             return fail(
                 KokoroAneError::inputProcessingFailed("Spanish front end not available").toError());
-        case KokoroAneVariant::japanese:
-            return fail(KokoroAneError::inputProcessingFailed("Japanese front end not available")
-                            .toError());
+        case KokoroAneVariant::japanese: {
+            if (kokoroManagerIsPhonemeText(text))
+                return Prepared{std::nullopt, std::string(text)};
+            std::string normalized = JapaneseCutlet::normalizeHalfWidthKatakana(text);
+            auto g2p = store_->loadJapaneseG2P();
+            if (!g2p)
+                return fail(g2p.error());
+            auto phonemes = (*g2p)->phonemize(normalized);
+            if (!phonemes)
+                return fail(phonemes.error());
+            return Prepared{std::move(normalized), std::move(*phonemes)};
+        }
         case KokoroAneVariant::french: {
             // Digits are spelled out by the shared Spanish and French number expansion once it is
             // built; until then the French pipeline drops them.

@@ -15,8 +15,10 @@
 #include "speech/asr/testing/loopback_hub.h"
 #include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/frontend/synthesis_text.h"
+#include "speech/tts/frontend/tts_cache_directory.h"
 #include "speech/tts/g2p/g2p_model.h"
 #include "speech/tts/g2p/testing/tiny_g2p_models.h"
+#include "speech/tts/japanese/testing/mecab_dictionary_builder.h"
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 #include "speech/tts/kokoro/kokoro_ane_model_store.h"
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
@@ -409,6 +411,39 @@ TEST_F(KokoroAneManagerTest, FrenchTextSpeaksThroughItsLexiconAndGivesAClearErro
               "KokoroAne input processing failed: G2P produced no phonemes for '?! inconnu'.");
     EXPECT_EQ(manager(KokoroAneVariant::english)->store().loadFrenchG2P().error().message,
               "KokoroAne input processing failed: French G2P requested on a non-french store");
+}
+
+TEST_F(KokoroAneManagerTest, JapaneseTextGoesThroughTheDictionaryUnlessItIsPhonemesAlready) {
+    testing::publishTinyKokoro(hub_, KokoroAneVariant::japanese);
+    for (const auto& [name, bytes] : testing::japaneseFrontEndAssets())
+        hub_.put("Tamberforge/kokoro-82m-coreml", "ANE-ja/assets/" + name, bytes);
+    // A cached word list that fails its check (empty) is fetched again.
+    const fs::path assets =
+        TtsCacheDirectory::modelsDirectory().value() / "kokoro-82m-coreml/ANE-ja/g2p";
+    platform::testing::writeBytes(assets / "ja_words.txt", "");
+    auto japanese = manager(KokoroAneVariant::japanese);
+    // The front end loads before the models, from the default Japanese folder.
+    ASSERT_TRUE(japanese->store().loadJapaneseG2P().ok());
+    EXPECT_FALSE(japanese->isInitialized());
+    EXPECT_EQ(logged("Cached Japanese G2P asset 'ja_words.txt' rejected ("), 1);
+    EXPECT_EQ(readFile(assets / "ja_words.txt").value(),
+              testing::japaneseFrontEndAssets().at("ja_words.txt"));
+
+    auto spoken = japanese->synthesizeDetailed("日本語は");
+    ASSERT_TRUE(spoken.ok()) << spoken.error().message;
+    EXPECT_EQ(spoken->phonemes, "ɲihoŋɡo βa");
+    EXPECT_EQ(spoken->normalizedText, "日本語は");
+    const auto ascii = japanese->prepare("konnichiwa, kanata!");
+    ASSERT_TRUE(ascii.ok());
+    EXPECT_EQ(ascii->normalizedText, std::nullopt);
+    EXPECT_EQ(ascii->phonemes, "konnichiwa, kanata!");
+    const auto digit = japanese->prepare("konnichiwa 2");
+    ASSERT_TRUE(digit.ok()) << digit.error().message;
+    EXPECT_EQ(digit->normalizedText, "konnichiwa 2");
+    EXPECT_EQ(digit->phonemes, "konnichiwa ɲi");
+    EXPECT_EQ(japanese->prepare("ｶﾞｷﾞ")->normalizedText, "ガギ");
+    EXPECT_EQ(manager(KokoroAneVariant::french)->store().loadJapaneseG2P().error().message,
+              "KokoroAne input processing failed: Japanese G2P requested on a non-japanese store");
 }
 
 TEST_F(KokoroAneManagerTest, AMissingSpanishLexiconPausesFiveMinutesBeforeTheNextTry) {

@@ -133,9 +133,40 @@ void KokoroAneModelStore::unload() {
     voicePacks_.clear();
     vocab_.reset();
     repoDirectory_.reset();
+    japaneseG2P_.reset();
     frenchG2P_.reset();
     spanishLexiconCache_.reset();
     spanishLexiconRetryAfter_.reset();
+}
+
+Result<std::shared_ptr<JapaneseG2P>> KokoroAneModelStore::loadJapaneseG2P() {
+    std::lock_guard executor(executor_);
+    if (japaneseG2P_)
+        return japaneseG2P_;
+    if (variant_ != KokoroAneVariant::japanese) {
+        return fail(
+            KokoroAneError::inputProcessingFailed("Japanese G2P requested on a non-japanese store")
+                .toError());
+    }
+    // Before the models load, the Japanese folder of the models root.
+    fs::path repo;
+    if (repoDirectory_) {
+        repo = *repoDirectory_;
+    } else {
+        auto folder = KokoroAneResourceDownloader::repoDirectory(variant_, directory_);
+        if (!folder)
+            return fail(folder.error());
+        repo = std::move(*folder);
+    }
+    auto assets = KokoroAneResourceDownloader::ensureJapaneseAssets(repo, context_);
+    if (!assets)
+        return fail(assets.error());
+    auto g2p = JapaneseG2P::load(*assets);
+    if (!g2p)
+        return fail(g2p.error());
+    japaneseG2P_ = std::move(*g2p);
+    logger_.info("Loaded Japanese G2P (MeCab + Cutlet)");
+    return japaneseG2P_;
 }
 
 Result<std::shared_ptr<FrenchG2P>> KokoroAneModelStore::loadFrenchG2P() {

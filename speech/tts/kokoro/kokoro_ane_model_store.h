@@ -7,7 +7,9 @@
 // the store as it was; it then loads the variant's default voice, whose failure is reported but
 // keeps the rest loaded. A second loadIfNeeded() after a success checks nothing on disk.
 //
-// It also builds and keeps the front ends that need downloaded assets: the French G2P (over
+// It also builds and keeps the front ends that need downloaded assets: the Japanese G2P (over
+// the dictionary files fetched into "<repo>/g2p"; it may be built before the models load, from
+// the default Japanese folder), the French G2P (over
 // "fr_lexicon_cache.json", with the multilingual G2P model as its word fallback when one is
 // given) and the Spanish exception lexicon, which degrades to the empty lexicon and is not asked
 // for again for 300 s after a failure. A front end asked of another variant's store is
@@ -32,6 +34,7 @@
 #include "speech/app_logger.h"
 #include "speech/hub/hub_http.h"
 #include "speech/tts/french/french_g2p.h"
+#include "speech/tts/japanese/japanese_g2p.h"
 #include "speech/tts/kokoro/kokoro_ane_compute_units.h"
 #include "speech/tts/kokoro/kokoro_ane_lexicon.h"
 #include "speech/tts/kokoro/kokoro_ane_variant.h"
@@ -74,6 +77,7 @@ public:
     // Back to the empty state; folder, compute units and variant stay.
     void unload();
 
+    Result<std::shared_ptr<JapaneseG2P>> loadJapaneseG2P();
     Result<std::shared_ptr<FrenchG2P>> loadFrenchG2P();
     // Never fails: the empty lexicon while the file cannot be had.
     KokoroAneLexicon loadSpanishLexicon();
@@ -100,6 +104,7 @@ private:
     std::optional<std::filesystem::path> repoDirectory_;
     const FrenchG2P::Fallback frenchFallback_;
     const Clock& clock_;
+    std::shared_ptr<JapaneseG2P> japaneseG2P_;
     std::shared_ptr<FrenchG2P> frenchG2P_;
     std::optional<KokoroAneLexicon> spanishLexiconCache_;
     std::optional<MonotonicTime> spanishLexiconRetryAfter_;

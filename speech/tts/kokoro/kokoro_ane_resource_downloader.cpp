@@ -15,6 +15,7 @@
 #include "speech/tts/frontend/tts_cache_directory.h"
 #include "speech/tts/japanese/japanese_mecab_dictionary.h"
 #include "speech/tts/kokoro/kokoro_ane_error.h"
+#include "speech/tts/kokoro/kokoro_ane_model_cache_migration.h"
 #include "speech/tts/kokoro/kokoro_ane_voice_pack.h"
 
 namespace korvane::speech::KokoroAneResourceDownloader {
@@ -119,6 +120,11 @@ Result<fs::path> ensureModels(KokoroAneVariant variant, const Folder& directory,
         return root;
     const Repo repo = repository(variant);
     const fs::path folder = *root / folderName(repo);
+    // Bundles of an older cache layout are replaced before the cache is tested.
+    if (auto migrated = KokoroAneModelCacheMigrationCoordinator::shared().migrateIfNeeded(
+            repo, *root, folder, progressHandler, context);
+        !migrated)
+        return fail(migrated.error());
     bool complete = true;
     for (const std::string& name : ModelNames::requiredModels(repo, std::nullopt)) {
         if (!kokoroDownloadExists(folder / name)) {

@@ -4,7 +4,8 @@
 // fetching from the hub repository "Tamberforge/kokoro-82m-coreml" only what is missing. The
 // models root is the caller's folder, else the synthesis models folder; below it a variant's
 // models lie in "kokoro-82m-coreml/ANE" (English, Spanish, French), ".../ANE-zh" or ".../ANE-ja",
-// the shared G2P models and lexicon caches in "kokoro". Cache tests are existence tests (the
+// the shared G2P models and lexicon caches in "kokoro". Before a variant's models are tested, the
+// cache migration replaces stage bundles of an older layout. Cache tests are existence tests (the
 // Japanese dictionary files are also checked, and a rejected one is fetched again), so a warm
 // cache costs a few file-system checks and no request.
 //

@@ -13,10 +13,15 @@ namespace korvane::speech::testing {
 
 namespace {
 
+// Current bundles carry the flexible-shape attribute the cache migration looks for.
+constexpr std::string_view kTinyKokoroFlexible =
+    " [FlexibleShapeInformation = string(\"input_ids\")]";
+
 std::string tinyKokoroProgram(const std::string& inputs, const std::string& body,
                               const std::string& outputs) {
-    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ") {\n" + body + "    } -> (" +
-           outputs + ");\n}\n";
+    const std::string attributes(kTinyKokoroFlexible);
+    return "program(1.3)\n{\n    func main<ios18>(" + inputs + ")" + attributes + " {\n" + body +
+           "    } -> (" + outputs + ");\n}\n";
 }
 
 std::string tinyKokoroLine(const std::string& type, const std::string& name,
@@ -183,13 +188,23 @@ TinyModelFolder tinyKokoroFolder(KokoroAneStage stage, const std::string& text) 
 
 std::vector<TinyModelFolder> tinyKokoroModels(const TinyKokoroOptions& options) {
     using Stage = KokoroAneStage;
-    return {tinyKokoroFolder(Stage::albert, tinyKokoroAlbert()),
-            tinyKokoroFolder(Stage::postAlbert, tinyKokoroPostAlbert(options)),
-            tinyKokoroFolder(Stage::alignment, tinyKokoroAlignment(options)),
-            tinyKokoroFolder(Stage::prosody, tinyKokoroProsody()),
-            tinyKokoroFolder(Stage::noise, tinyKokoroNoise()),
-            tinyKokoroFolder(Stage::vocoder, tinyKokoroVocoder()),
-            tinyKokoroFolder(Stage::tail, tinyKokoroTail())};
+    std::vector<TinyModelFolder> folders{
+        tinyKokoroFolder(Stage::albert, tinyKokoroAlbert()),
+        tinyKokoroFolder(Stage::postAlbert, tinyKokoroPostAlbert(options)),
+        tinyKokoroFolder(Stage::alignment, tinyKokoroAlignment(options)),
+        tinyKokoroFolder(Stage::prosody, tinyKokoroProsody()),
+        tinyKokoroFolder(Stage::noise, tinyKokoroNoise()),
+        tinyKokoroFolder(Stage::vocoder, tinyKokoroVocoder()),
+        tinyKokoroFolder(Stage::tail, tinyKokoroTail())};
+    if (options.legacy) {
+        for (TinyModelFolder& folder : folders) {
+            for (auto& [path, content] : folder.files) {
+                if (const auto at = content.find(kTinyKokoroFlexible); at != std::string::npos)
+                    content.erase(at, kTinyKokoroFlexible.size());
+            }
+        }
+    }
+    return folders;
 }
 
 const std::vector<std::string>& tinyKokoroSymbols() {

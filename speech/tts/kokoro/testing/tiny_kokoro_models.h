@@ -38,6 +38,8 @@ struct TinyKokoroOptions {
     bool nanDurations = false;
     // Alignment without its "asr" output.
     bool withoutAsr = false;
+    // Programs without the flexible-shape attribute, as an older cache holds them.
+    bool legacy = false;
 };
 
 std::vector<TinyModelFolder> tinyKokoroModels(const TinyKokoroOptions& options = {});
