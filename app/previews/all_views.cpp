@@ -56,6 +56,7 @@
 #include "app/settings_window/calendar_settings_views.h"
 #include "app/settings_window/general/general_settings_views.h"
 #include "app/settings_window/history/history_settings_views.h"
+#include "app/settings_window/settings_pages_views.h"
 #include "app/welcome/welcome_views.h"
 #include "app/windows/tools/screen_cleaning_views.h"
 
@@ -73,6 +74,7 @@ ViewRegistry allViews() {
     registerAssistantTemplateEditorViews(registry);
     registerCalendarSettingsViews(registry);
     registerGeneralSettingsViews(registry);
+    registerSettingsPagesViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);
     registerScreenshotViewerViews(registry);

@@ -90,23 +90,24 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
             auto windows = shownOn.lock();
             if (!windows)
                 return;
-            if (at.pane == SettingsPane::engineModels && !windows->settings().lists(at.pane)) {
+            if (at.pane == SettingsPane::engineModels && !windows->settings().has(at)) {
                 if (auto engine = claudeCodeEngineToEdit(root.settings())) {
                     windows->remoteModelEdit().show(*engine);
                     return;
                 }
             }
-            windows->settings().show(at.pane, at.page);
+            windows->settings().show(at);
         };
         root.panelAssistant().onOpenSettings = openSettingsAt;
         root.chatAssistant().onOpenSettings = openSettingsAt;
         root.meetingsAssistant().onOpenSettings = openSettingsAt;
         root.dictation().onOpenSettings = openSettingsAt;
         root.island().onOpenSettings = openSettingsAt;
+        root.weeklyReport().onOpenSettings = openSettingsAt;
         // The island links only to places the window has (its Island pane is still to come).
         root.island().hasSettingsAt = [shownOn](const SettingsDestination& at) {
             const auto windows = shownOn.lock();
-            return windows && windows->settings().has(at.pane, at.page);
+            return windows && windows->settings().has(at);
         };
         const auto openPane = [openSettingsAt](SettingsPane pane) {
             openSettingsAt({pane, std::nullopt});
@@ -124,7 +125,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                             panel.show();
                     },
                 .assistantShown = [&root] { return root.assistantPanel().isShown(); },
-                .openSettings = [windows] { windows->settings().show(SettingsPane::calendar); },
+                .openSettings = [windows] { windows->settings().show(); },
                 .openAbout = [windows] { windows->about().show(); },
                 .quit = std::move(quit),
                 .state =

@@ -207,7 +207,10 @@ SettingsWindow& ProgramWindows::settings() {
                             open({SettingsPane::engineModels, std::nullopt});
                     },
             },
-            downloadsPage(), generalPage());
+            downloadsPage(), generalPage(),
+            notifications_ ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors,
+                                                                      *notifications_})
+                           : std::nullopt);
     }
     return *settings_;
 }

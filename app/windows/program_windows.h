@@ -26,6 +26,7 @@ struct PlatformPorts;
 namespace korvane {
 class AssistantDiagrams;
 class DownloadsService;
+class NotificationCenter;
 class AssistantPanelController;
 class TranslationResultController;
 }  // namespace korvane
@@ -72,6 +73,10 @@ public:
     // The downloads service whose folders the settings window's Downloads page lists, built after
     // the windows; it outlives them. Without it the window has no Downloads page.
     void useDownloads(DownloadsService& downloads) { downloads_ = &downloads; }
+    // The program's in-app notifications, through which the settings window's shortcut
+    // recorders tell the hot keys to stand aside; built after the windows, it outlives them.
+    // Without it the window has no Shortcut and Selected Text panes.
+    void useNotifications(NotificationCenter& notifications) { notifications_ = &notifications; }
 
 private:
     // The About window's environment with its island entries.
@@ -88,6 +93,7 @@ private:
     LoadSpeechLanguages speechLanguages_;
     AssistantDiagrams* diagrams_ = nullptr;
     DownloadsService* downloads_ = nullptr;
+    NotificationCenter* notifications_ = nullptr;
     // The program's entry in the session's autostart folder, made on first use.
     std::unique_ptr<platform::LoginItem> loginItem_;
     std::unique_ptr<QQmlEngine> engine_;

@@ -1,11 +1,14 @@
 #pragma once
 
 // IslandSettingsPage: the sixteen pages of the island pane of the settings window, in their
-// order. Each is named in a settings destination by its raw value, the case name. Plain values,
-// any thread.
+// order, each with its title (English, also its string-table key in the "SettingsWindow"
+// context), symbol and fixed search terms (English, not looked up). Each is named in a settings
+// destination by its raw value, the case name. Plain values and pure lookups, any thread.
 
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "settings/storage/raw_value.h"
 
@@ -58,5 +61,12 @@ constexpr std::string_view rawValue(IslandSettingsPage page) {
 constexpr std::optional<IslandSettingsPage> islandSettingsPageFromRawValue(std::string_view text) {
     return caseForRawValue(kIslandSettingsPageRawValues, text);
 }
+
+const char* islandSettingsPageTitle(IslandSettingsPage page);
+const char* islandSettingsPageSymbol(IslandSettingsPage page);
+// The page's own title first.
+std::span<const char* const> islandSettingsPageSearchTerms(IslandSettingsPage page);
+// Every page in order, without the weather page when the program has no weather.
+std::vector<IslandSettingsPage> availableIslandSettingsPages(bool weatherAvailable);
 
 }  // namespace korvane
