@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <limits>
+#include <map>
 #include <set>
 #include <span>
 
@@ -58,6 +59,31 @@ std::vector<JapaneseScalar> japaneseScalars(std::string_view text,
     return scalars;
 }
 
+// The bytes of the run of scalars from a position that all hold a category bit, worked out once
+// per bit for the whole text (from its end backwards), so that grouping costs one pass per
+// category however long the runs are.
+class JapaneseCategoryRuns {
+public:
+    explicit JapaneseCategoryRuns(const std::vector<JapaneseScalar>& scalars) : scalars_(scalars) {}
+
+    std::int64_t bytesFrom(std::size_t index, std::uint32_t bit) {
+        auto [found, made] = runs_.try_emplace(bit);
+        std::vector<std::int64_t>& run = found->second;
+        if (made) {
+            run.assign(scalars_.size() + 1, 0);
+            for (std::size_t k = scalars_.size(); k-- > 0;) {
+                if (scalars_[k].info.type & bit)
+                    run[k] = static_cast<std::int64_t>(scalars_[k].length) + run[k + 1];
+            }
+        }
+        return run[index];
+    }
+
+private:
+    const std::vector<JapaneseScalar>& scalars_;
+    std::map<std::uint32_t, std::vector<std::int64_t>> runs_;
+};
+
 std::int64_t japaneseConnection(const JapaneseMecabDictionary& dictionary, std::int64_t left,
                                 std::int64_t right) {
     return dictionary.connectionCost(left, right).value_or(0);
@@ -76,6 +102,7 @@ std::vector<JapaneseTokenizer::Word> JapaneseTokenizer::tokenize(std::string_vie
                                               text.size());
     const std::vector<JapaneseScalar> scalars = japaneseScalars(text, dictionary);
 
+    JapaneseCategoryRuns runs(scalars);
     std::vector<JapaneseNode> nodes{JapaneseNode{}};
     std::vector<std::vector<std::int64_t>> endNodes(text.size() + 1);
     endNodes[0].push_back(0);
@@ -102,10 +129,8 @@ std::vector<JapaneseTokenizer::Word> JapaneseTokenizer::tokenize(std::string_vie
                 return bit != 0 && (scalars[k].info.type & bit);
             };
             std::set<std::int64_t> lengths;
-            if (info.group) {
-                std::int64_t run = 0;
-                for (std::size_t k = i; k < scalars.size() && hasBit(k); ++k)
-                    run += static_cast<std::int64_t>(scalars[k].length);
+            if (info.group && bit != 0) {
+                const std::int64_t run = runs.bytesFrom(i, bit);
                 if (run > 0)
                     lengths.insert(run);
             }

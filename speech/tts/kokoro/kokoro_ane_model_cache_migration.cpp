@@ -1,9 +1,9 @@
 #include "speech/tts/kokoro/kokoro_ane_model_cache_migration.h"
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 
-#include "core/files/atomic_file.h"
 #include "speech/models/repo_download.h"
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 #include "speech/tts/kokoro/kokoro_ane_variant.h"
@@ -13,9 +13,6 @@ namespace korvane::speech {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A model.mil is a program's text; far larger is no bundle this reads.
-constexpr std::size_t kKokoroMigrationProgramLimit = 1u << 30;
 
 std::vector<std::string> kokoroMigrationNames() {
     std::vector<std::string> names;
@@ -47,8 +44,22 @@ KokoroAneModelCacheMigrationCoordinator& KokoroAneModelCacheMigrationCoordinator
 }
 
 bool KokoroAneModelCacheMigrationCoordinator::hasFlexibleShapes(const fs::path& bundle) {
-    auto program = readFile(bundle / "model.mil", kKokoroMigrationProgramLimit);
-    return program && program->find(flexibleShapeMarker) != std::string::npos;
+    // Searched in blocks, keeping the marker's length less one byte between them, so that a
+    // program of any size is read once and never held whole.
+    std::ifstream program(bundle / "model.mil", std::ios::binary);
+    if (!program)
+        return false;
+    std::string window;
+    std::vector<char> block(1 << 16);
+    while (program) {
+        program.read(block.data(), static_cast<std::streamsize>(block.size()));
+        window.append(block.data(), static_cast<std::size_t>(program.gcount()));
+        if (window.find(flexibleShapeMarker) != std::string::npos)
+            return true;
+        if (window.size() >= flexibleShapeMarker.size())
+            window.erase(0, window.size() - (flexibleShapeMarker.size() - 1));
+    }
+    return false;
 }
 
 bool KokoroAneModelCacheMigrationCoordinator::isLegacyBundle(std::string_view name,

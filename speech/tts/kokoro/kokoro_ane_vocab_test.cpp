@@ -115,6 +115,8 @@ TEST(KokoroAneVoicePackTest, JsonPacksNeedEveryRowOf256Numbers) {
     shortRow["17"].erase(shortRow["17"].begin());
     nlohmann::json textRow = rows;
     textRow["3"][7] = "1.0";
+    nlohmann::json hugeRow = rows;
+    hugeRow["9"][0] = 1e300;
     const struct {
         std::string json;
         const char* message;
@@ -126,6 +128,8 @@ TEST(KokoroAneVoicePackTest, JsonPacksNeedEveryRowOf256Numbers) {
          "KokoroAne voice pack is invalid: JSON voice pack row 3 missing or not "
          "256 numbers"},
         {"{}", "KokoroAne voice pack is invalid: JSON voice pack row 1 missing or not 256 numbers"},
+        {hugeRow.dump(), "KokoroAne voice pack is invalid: JSON voice pack row 9 holds a number "
+                         "outside the 32-bit float range"},
         {"[[1, 2]]", "KokoroAne voice pack is invalid: JSON voice pack is not an object"},
     };
     for (const auto& c : cases)

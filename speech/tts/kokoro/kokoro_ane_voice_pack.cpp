@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include "core/files/atomic_file.h"
@@ -53,8 +55,16 @@ Result<KokoroAneVoicePack> KokoroAneVoicePack::fromJson(std::string_view text) {
             return fail(kokoroVoicePackInvalidVoicePack(
                 "JSON voice pack row " + std::to_string(row) + " missing or not 256 numbers"));
         }
-        for (const nlohmann::json& value : *member)
-            storage.push_back(static_cast<float>(value.get<double>()));
+        for (const nlohmann::json& value : *member) {
+            // A number beyond the float range has no float value: refused, never converted.
+            const double number = value.get<double>();
+            if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+                return fail(kokoroVoicePackInvalidVoicePack(
+                    "JSON voice pack row " + std::to_string(row) +
+                    " holds a number outside the 32-bit float range"));
+            }
+            storage.push_back(static_cast<float>(number));
+        }
     }
     return fromStorage(std::move(storage));
 }
