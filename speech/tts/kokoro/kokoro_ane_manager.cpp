@@ -13,6 +13,7 @@
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 #include "speech/tts/kokoro/kokoro_ane_model_store.h"
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
+#include "speech/tts/spanish/spanish_g2p.h"
 
 namespace korvane::speech {
 
@@ -201,9 +202,18 @@ Result<KokoroAneManager::Prepared> KokoroAneManager::prepare(std::string_view te
         case KokoroAneVariant::mandarin:
             return fail(KokoroAneError::inputProcessingFailed("Mandarin front end not available")
                             .toError());
-        case KokoroAneVariant::spanish:
-            return fail(
-                KokoroAneError::inputProcessingFailed("Spanish front end not available").toError());
+        case KokoroAneVariant::spanish: {
+            std::string normalized = SpanishG2P::expandNumbers(text, false);
+            const KokoroAneLexicon lexicon = store_->loadSpanishLexicon();
+            std::string phonemes = SpanishG2P::phonemize(
+                normalized, [&](std::string_view word) { return lexicon.lookup(word); });
+            if (!kokoroManagerHasLetter(phonemes)) {
+                return fail(KokoroAneError::inputProcessingFailed("G2P produced no phonemes for '" +
+                                                                  std::string(text) + "'.")
+                                .toError());
+            }
+            return Prepared{std::move(normalized), std::move(phonemes)};
+        }
         case KokoroAneVariant::japanese: {
             if (kokoroManagerIsPhonemeText(text))
                 return Prepared{std::nullopt, std::string(text)};
@@ -217,9 +227,7 @@ Result<KokoroAneManager::Prepared> KokoroAneManager::prepare(std::string_view te
             return Prepared{std::move(normalized), std::move(*phonemes)};
         }
         case KokoroAneVariant::french: {
-            // Digits are spelled out by the shared Spanish and French number expansion once it is
-            // built; until then the French pipeline drops them.
-            std::string normalized(text);
+            std::string normalized = SpanishG2P::expandNumbers(text, true);
             auto g2p = store_->loadFrenchG2P();
             if (!g2p)
                 return fail(g2p.error());

@@ -3,13 +3,13 @@
 // KokoroAneManager: the face of the Kokoro engine for one language variant. Text goes through
 // the variant's front end (English: the normaliser and KokoroAneEnglishPhonemizer; Japanese:
 // half-width katakana widened, then the store's Japanese G2P, unless the text is already made of
-// phoneme symbols; French: the store's French G2P, its output needing a letter) to a phoneme
-// string, which the vocabulary encodes; the
-// voice pack gives the style row for the string's scalar count, and the seven-stage pipeline
-// gives 24 kHz samples, returned in detail or as mono 16-bit WAV bytes. It does not split text:
-// each call stays within 510 phoneme scalars and 2000 acoustic frames. The Mandarin and Spanish
-// variants have no front end here yet: their text calls fail with "front end not available"
-// (their phoneme calls work).
+// phoneme symbols; Spanish and French: numbers written out as words, then the Spanish rules over
+// the store's Spanish lexicon or the store's French G2P, the output needing a letter) to a
+// phoneme string, which the vocabulary encodes; the voice pack gives the style row for the
+// string's scalar count, and the seven-stage pipeline gives 24 kHz samples, returned in detail
+// or as mono 16-bit WAV bytes. It does not split text: each call stays within 510 phoneme
+// scalars and 2000 acoustic frames. The Mandarin variant has no front end here yet: its text
+// calls fail with "Mandarin front end not available" (its phoneme calls work).
 //
 // initialize() loads the models and the default voice and prepares the variant's front end
 // (English: the shared G2P models and the lexicon); synthesis loads on demand without it. The

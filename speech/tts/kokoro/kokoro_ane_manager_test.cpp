@@ -23,6 +23,7 @@
 #include "speech/tts/kokoro/kokoro_ane_model_store.h"
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
 #include "speech/tts/kokoro/testing/tiny_kokoro_models.h"
+#include "speech/tts/spanish/spanish_g2p.h"
 #include "speech/tts/testing/mil_runtime_guard.h"
 
 namespace korvane::speech {
@@ -372,12 +373,17 @@ TEST_F(KokoroAneManagerTest, LexiconCachesAreFetchedOnceAndTheEnglishOneMayBeMis
     EXPECT_EQ(hub_.totalFileRequests(), requests);
 }
 
-TEST_F(KokoroAneManagerTest, VariantsWithoutTheirFrontEndSayWhatIsMissing) {
+TEST_F(KokoroAneManagerTest, SpanishSpeaksByItsRulesAndMandarinSaysItsFrontEndIsMissing) {
     testing::publishTinyKokoro(hub_, KokoroAneVariant::spanish);
     auto spanish = manager(KokoroAneVariant::spanish);
     EXPECT_EQ(spanish->defaultVoice(), "ef_dora");
-    EXPECT_EQ(spanish->synthesize("hola").error().message,
-              "KokoroAne input processing failed: Spanish front end not available");
+    // Numbers become words and the spelling rules speak them; no lexicon on the hub is no failure.
+    const auto spoken = spanish->synthesizeDetailed("Hola 2");
+    ASSERT_TRUE(spoken.ok()) << spoken.error().message;
+    EXPECT_EQ(spoken->normalizedText, SpanishG2P::expandNumbers("Hola 2", false));
+    EXPECT_EQ(spoken->phonemes, SpanishG2P::phonemize(*spoken->normalizedText));
+    EXPECT_EQ(spanish->synthesize("?!").error().message,
+              "KokoroAne input processing failed: G2P produced no phonemes for '?!'.");
     EXPECT_TRUE(spanish->synthesizePhonemes("ola").ok());
     auto mandarin = manager(KokoroAneVariant::mandarin);
     EXPECT_EQ(mandarin->phonemize("\u4F60\u597D").error().message,
