@@ -1,10 +1,12 @@
-// libFuzzer target for the assets and texts of the Chatterbox back ends and the Spanish front
-// end: the first byte picks the reader the rest of the input goes to: a safetensors file (every
-// tensor read as floats, integers and a table, then loaded as tables and a voice), a grapheme
-// tokenizer JSON, the three files of a byte-level tokenizer (cut at the first two NUL bytes), or
-// a text for the Spanish number expansion and phonemizer. A tokenizer that loads encodes the
-// input's own bytes and checks its ids. Nothing may crash, hang or read outside its input. Build
-// it with fuzz/CMakeLists.txt and run it with `make fuzz`.
+// libFuzzer target for the assets and texts of the Chatterbox back ends and the Spanish and
+// Mandarin front ends: the first byte picks the reader the rest of the input goes to: a
+// safetensors file (every tensor read as floats, integers and a table, then loaded as tables and
+// a voice), a grapheme tokenizer JSON, the three files of a byte-level tokenizer (cut at the
+// first two NUL bytes), a text for the Spanish number expansion and phonemizer, the polyphone
+// catalogue, a custom lexicon (every word found by its own lookup), the pinyin dictionary's two
+// payloads, the Jieba tables (cut at 16 and 80 bytes) or a text for the Mandarin number normaliser.
+// A tokenizer that loads encodes the input's own bytes and checks its ids. Nothing may crash, hang
+// or read outside its input. Build it with fuzz/CMakeLists.txt and run it with `make fuzz`.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -19,6 +21,12 @@
 #include "speech/tts/chatterbox/chatterbox_nano_tokenizer.h"
 #include "speech/tts/chatterbox/chatterbox_tokenizer.h"
 #include "speech/tts/chatterbox_tables.h"
+#include "speech/tts/frontend/synthesis_text.h"
+#include "speech/tts/mandarin/mandarin_custom_lexicon.h"
+#include "speech/tts/mandarin/mandarin_jieba_hmm.h"
+#include "speech/tts/mandarin/mandarin_number_normalizer.h"
+#include "speech/tts/mandarin/mandarin_pinyin_dict.h"
+#include "speech/tts/mandarin/mandarin_polyphone_catalog.h"
 #include "speech/tts/safetensors_file.h"
 #include "speech/tts/spanish/spanish_g2p.h"
 
@@ -71,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 4) {
+    switch (data[0] % 10) {
         case 0:
             readSafetensors(rest);
             break;
@@ -92,9 +100,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)ChatterboxNanoTokenizer::prepareText(rest);
             break;
         }
-        default:
+        case 3:
             (void)SpanishG2P::phonemize(SpanishG2P::expandNumbers(rest, false));
             (void)SpanishG2P::expandNumbers(rest, true);
+            break;
+        case 4:
+            if (auto catalog = MandarinPolyphoneCatalog::parse(rest)) {
+                for (const auto& [character, candidates] : catalog->candidatesByChar) {
+                    for (const std::size_t index : candidates) {
+                        if (!catalog->toneNumberedLabel(index))
+                            std::abort();
+                    }
+                }
+            }
+            break;
+        case 5:
+            if (auto lexicon = MandarinCustomLexicon::parse(rest)) {
+                for (const auto& [word, tokens] : lexicon->entries()) {
+                    const auto characters = synthesis_text::characters(word);
+                    const auto match = lexicon->longestMatch(characters, 0);
+                    if (!match || match->first != characters.size())
+                        std::abort();
+                }
+            }
+            break;
+        case 6:
+            (void)MandarinPinyinDict::parseSingles(rest);
+            (void)MandarinPinyinDict::parsePhrases(rest);
+            break;
+        case 7: {
+            const auto start = rest.substr(0, std::min<std::size_t>(16, rest.size()));
+            const auto trans = rest.substr(std::min<std::size_t>(16, rest.size()), 64);
+            const auto emit = rest.substr(std::min<std::size_t>(80, rest.size()));
+            if (auto tables = MandarinJiebaHmmTables::parse(start, trans, emit)) {
+                std::string joined;
+                for (const auto& word : MandarinJiebaHmm{*tables}.cut(emit))
+                    joined += word;
+                if (joined != emit)
+                    std::abort();
+            }
+            break;
+        }
+        default:
+            (void)MandarinNumberNormalizer::normalize(rest);
             break;
     }
     return 0;
