@@ -66,13 +66,14 @@ KokoroAneManager::KokoroAneManager(KokoroAneVariant variant, std::optional<std::
                                    std::optional<fs::path> directory,
                                    KokoroAneComputeUnits computeUnits,
                                    std::shared_ptr<KokoroAneModelStore> store, HubContext context,
-                                   G2PModel* g2p)
+                                   G2PModel* g2p, MultilingualG2PModel* multilingual)
     : variant_(variant),
       context_(context),
       g2p_(g2p ? g2p : &G2PModel::shared()),
       store_(store ? std::move(store)
                    : std::make_shared<KokoroAneModelStore>(std::move(directory), computeUnits,
-                                                           variant, std::move(context))),
+                                                           variant, std::move(context),
+                                                           multilingual)),
       defaultVoice_(voice ? std::move(*voice) : std::string(speech::defaultVoice(variant))) {}
 
 KokoroAneManager::~KokoroAneManager() = default;

@@ -45,6 +45,7 @@ namespace korvane::speech {
 
 class G2PModel;
 class KokoroAneModelStore;
+class MultilingualG2PModel;
 
 class KokoroAneManager {
 public:
@@ -55,14 +56,15 @@ public:
     using Voice = std::optional<std::string_view>;
 
     // `directory`: the base folder of the model repositories (none: the synthesis models
-    // folder). `store`: the model store (one is made for the variant unless given). `g2p`: the
-    // English grapheme-to-phoneme model (the shared one unless given).
+    // folder). `store`: the model store (one is made for the variant unless given). `g2p` and
+    // `multilingual`: the English and the multilingual grapheme-to-phoneme models (the shared
+    // ones unless given; the French front end asks the latter).
     explicit KokoroAneManager(
         KokoroAneVariant variant, std::optional<std::string> defaultVoice = std::nullopt,
         std::optional<std::filesystem::path> directory = std::nullopt,
         KokoroAneComputeUnits computeUnits = KokoroAneComputeUnits::defaultUnits(),
         std::shared_ptr<KokoroAneModelStore> store = nullptr, HubContext context = {},
-        G2PModel* g2p = nullptr);
+        G2PModel* g2p = nullptr, MultilingualG2PModel* multilingual = nullptr);
     ~KokoroAneManager();
     KokoroAneManager(const KokoroAneManager&) = delete;
     KokoroAneManager& operator=(const KokoroAneManager&) = delete;

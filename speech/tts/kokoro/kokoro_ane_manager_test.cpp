@@ -17,7 +17,9 @@
 #include "speech/tts/frontend/synthesis_text.h"
 #include "speech/tts/frontend/tts_cache_directory.h"
 #include "speech/tts/g2p/g2p_model.h"
+#include "speech/tts/g2p/multilingual_g2p_model.h"
 #include "speech/tts/g2p/testing/tiny_g2p_models.h"
+#include "speech/tts/g2p/testing/tiny_multilingual_g2p_models.h"
 #include "speech/tts/japanese/testing/mecab_dictionary_builder.h"
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 #include "speech/tts/kokoro/kokoro_ane_model_store.h"
@@ -103,6 +105,7 @@ protected:
     korvane::testing::LogCapture logs_;
     platform::testing::TempFolder scratch_;
     G2PModel g2p_{fixedEnvironment({})};
+    MultilingualG2PModel multilingual_{fixedEnvironment({})};
     int roots_ = 0;
 };
 
@@ -397,24 +400,35 @@ TEST_F(KokoroAneManagerTest, FrenchTextSpeaksThroughItsLexiconAndGivesAClearErro
     hub_.put("Tamberforge/kokoro-82m-coreml", "fr_lexicon_cache.json",
              R"({"lower": {"bonjour": ["b", "ɔ", "̃", "ʒ", "ˈ", "u", "ʁ"], "les": ["l", "e"],
                            "amis": ["a", "m", "i"]}, "hAspire": ["hache"]})");
+    // The multilingual model on the hub: it spells a word back as its own characters.
+    testing::writeTinyMultilingualG2PModels(scratch_.path() / "multilingual");
     for (const char* bundle :
          {"MultilingualG2PEncoder.mlmodelc", "MultilingualG2PDecoder.mlmodelc"}) {
-        for (const char* inner : {"coremldata.bin", "model.mil", "metadata.json",
-                                  "weights/weight.bin", "analytics/coremldata.bin"})
-            hub_.put("Tamberforge/kokoro-82m-coreml", std::string(bundle) + "/" + inner, "x");
+        const fs::path folder = scratch_.path() / "multilingual" / bundle;
+        platform::testing::writeBytes(folder / "weights/weight.bin",
+                                      platform::testing::weightFileBytes({}, nullptr));
+        platform::testing::writeBytes(folder / "analytics/coremldata.bin", "x");
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                hub_.put("Tamberforge/kokoro-82m-coreml",
+                         std::string(bundle) + "/" + fs::relative(entry.path(), folder).string(),
+                         readFile(entry.path()).value());
+            }
+        }
     }
-    auto french = manager(KokoroAneVariant::french);
+    auto french = std::make_unique<KokoroAneManager>(
+        KokoroAneVariant::french, std::nullopt, std::nullopt, KokoroAneComputeUnits::cpuOnly(),
+        nullptr, hub_.context(), &g2p_, &multilingual_);
     ASSERT_TRUE(french->initialize().ok());
     EXPECT_EQ(logged("Loaded French G2P (3 lexicon entries)"), 1);
     auto spoken = french->synthesizeDetailed("Bonjour, les amis !");
     ASSERT_TRUE(spoken.ok()) << spoken.error().message;
     EXPECT_EQ(spoken->phonemes, "bɔ̃ʒˈuʁ, lez amˈi !");
     EXPECT_EQ(spoken->normalizedText, "Bonjour, les amis !");
-    // Words outside the lexicon are skipped while no multilingual model is given, said once.
-    EXPECT_EQ(french->phonemize("Bonjour inconnu autre").value(), "bɔ̃ʒˈuʁ");
-    EXPECT_EQ(logged("Multilingual G2P model not available"), 1);
-    EXPECT_EQ(french->synthesize("?! inconnu").error().message,
-              "KokoroAne input processing failed: G2P produced no phonemes for '?! inconnu'.");
+    // A word outside the lexicon comes from the multilingual model, corrected and stressed.
+    EXPECT_EQ(french->phonemize("Bonjour zut").value(), "bɔ̃ʒˈuʁ zˈut");
+    EXPECT_EQ(french->synthesize("?!").error().message,
+              "KokoroAne input processing failed: G2P produced no phonemes for '?!'.");
     EXPECT_EQ(manager(KokoroAneVariant::english)->store().loadFrenchG2P().error().message,
               "KokoroAne input processing failed: French G2P requested on a non-french store");
 }
@@ -455,7 +469,7 @@ TEST_F(KokoroAneManagerTest, JapaneseTextGoesThroughTheDictionaryUnlessItIsPhone
 TEST_F(KokoroAneManagerTest, AMissingSpanishLexiconPausesFiveMinutesBeforeTheNextTry) {
     ManualScheduler clock;
     KokoroAneModelStore store(std::nullopt, KokoroAneComputeUnits::cpuOnly(),
-                              KokoroAneVariant::spanish, hub_.context(), {}, clock);
+                              KokoroAneVariant::spanish, hub_.context(), nullptr, clock);
     EXPECT_TRUE(store.loadSpanishLexicon().lower.empty());
     EXPECT_EQ(logged("Spanish lexicon unavailable ("), 1);
     const int requests = hub_.fileRequests("es_lexicon_cache.json");

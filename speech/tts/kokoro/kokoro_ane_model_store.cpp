@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/ml/model.h"
+#include "speech/tts/g2p/multilingual_g2p_model.h"
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
 
@@ -26,12 +27,13 @@ double kokoroStoreMillisecondsSince(std::chrono::steady_clock::time_point start)
 KokoroAneModelStore::KokoroAneModelStore(std::optional<fs::path> directory,
                                          KokoroAneComputeUnits computeUnits,
                                          KokoroAneVariant variant, HubContext context,
-                                         FrenchG2P::Fallback frenchFallback, const Clock& clock)
+                                         MultilingualG2PModel* multilingual,
+                                         const korvane::Clock& clock)
     : directory_(std::move(directory)),
       computeUnits_(computeUnits),
       variant_(variant),
       context_(std::move(context)),
-      frenchFallback_(std::move(frenchFallback)),
+      multilingual_(multilingual ? multilingual : &MultilingualG2PModel::shared()),
       clock_(clock) {}
 
 KokoroAneModelStore::~KokoroAneModelStore() = default;
@@ -186,19 +188,23 @@ Result<std::shared_ptr<FrenchG2P>> KokoroAneModelStore::loadFrenchG2P() {
     if (!lexicon)
         return fail(lexicon.error());
     const std::size_t entries = lexicon->lower.size();
-    FrenchG2P::Fallback fallback = frenchFallback_;
-    if (!fallback) {
-        // Without the multilingual model, words outside the lexicon are skipped (said once).
-        fallback = [this, warned = std::make_shared<std::once_flag>()](
-                       const std::string&) -> Result<std::optional<std::string>> {
-            std::call_once(*warned, [this] {
-                logger_.warning(
-                    "Multilingual G2P model not available; French words missing "
-                    "from the lexicon are skipped");
-            });
+    // Words the lexicon lacks go to the multilingual model, fetched on first need.
+    FrenchG2P::Fallback fallback =
+        [this](const std::string& word) -> Result<std::optional<std::string>> {
+        if (auto assets =
+                KokoroAneResourceDownloader::ensureMultilingualG2P(std::nullopt, {}, context_);
+            !assets)
+            return fail(assets.error());
+        auto answer = multilingual_->phonemize(word, MultilingualG2PLanguage::french);
+        if (!answer)
+            return fail(answer.error());
+        if (!*answer)
             return std::optional<std::string>();
-        };
-    }
+        std::string joined;
+        for (const std::string& piece : **answer)
+            joined += piece;
+        return std::optional<std::string>(std::move(joined));
+    };
     frenchG2P_ = std::make_shared<FrenchG2P>(std::move(*lexicon), std::move(fallback));
     logger_.info("Loaded French G2P ({} lexicon entries)", entries);
     return frenchG2P_;

@@ -10,8 +10,8 @@
 // It also builds and keeps the front ends that need downloaded assets: the Japanese G2P (over
 // the dictionary files fetched into "<repo>/g2p"; it may be built before the models load, from
 // the default Japanese folder), the French G2P (over
-// "fr_lexicon_cache.json", with the multilingual G2P model as its word fallback when one is
-// given) and the Spanish exception lexicon, which degrades to the empty lexicon and is not asked
+// "fr_lexicon_cache.json", with the multilingual G2P model, fetched on first need, as its word
+// fallback) and the Spanish exception lexicon, which degrades to the empty lexicon and is not asked
 // for again for 300 s after a failure. A front end asked of another variant's store is
 // inputProcessingFailed.
 //
@@ -47,6 +47,8 @@ class Model;
 
 namespace korvane::speech {
 
+class MultilingualG2PModel;
+
 class KokoroAneModelStore {
 public:
     using ModelPointer = std::shared_ptr<platform::ml::Model>;
@@ -54,12 +56,12 @@ public:
     using VoicePackPointer = std::shared_ptr<const KokoroAneVoicePack>;
 
     // `directory`: the base folder of the model repositories; none means the synthesis models
-    // folder. `frenchFallback`: phonemes for French words the lexicon lacks (none: such words
-    // stay silent). `clock`: the monotonic clock of the Spanish lexicon's pause.
+    // folder. `multilingual`: the model asked for French words the lexicon lacks (the shared
+    // one unless given). `clock`: the monotonic clock of the Spanish lexicon's pause.
     KokoroAneModelStore(std::optional<std::filesystem::path> directory,
                         KokoroAneComputeUnits computeUnits, KokoroAneVariant variant,
-                        HubContext context = {}, FrenchG2P::Fallback frenchFallback = {},
-                        const Clock& clock = systemClock());
+                        HubContext context = {}, MultilingualG2PModel* multilingual = nullptr,
+                        const korvane::Clock& clock = korvane::systemClock());
     virtual ~KokoroAneModelStore();
     KokoroAneModelStore(const KokoroAneModelStore&) = delete;
     KokoroAneModelStore& operator=(const KokoroAneModelStore&) = delete;
@@ -102,8 +104,8 @@ private:
     VocabPointer vocab_;
     std::map<std::string, VoicePackPointer, std::less<>> voicePacks_;
     std::optional<std::filesystem::path> repoDirectory_;
-    const FrenchG2P::Fallback frenchFallback_;
-    const Clock& clock_;
+    MultilingualG2PModel* const multilingual_;
+    const korvane::Clock& clock_;
     std::shared_ptr<JapaneseG2P> japaneseG2P_;
     std::shared_ptr<FrenchG2P> frenchG2P_;
     std::optional<KokoroAneLexicon> spanishLexiconCache_;

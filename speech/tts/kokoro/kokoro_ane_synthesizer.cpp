@@ -38,7 +38,8 @@ ml::FeatureValue kokoroStageFeature(const ArrayPointer& array) {
 // One stage: its model from the store, one prediction, its time in milliseconds.
 Result<Outputs> kokoroStageRunStage(KokoroAneStage stage, KokoroAneModelStore& store,
                                     Features inputs, double& elapsedMs,
-                                    const CancellationToken& cancellation, const Clock& clock) {
+                                    const CancellationToken& cancellation,
+                                    const korvane::Clock& clock) {
     auto model = store.model(stage);
     if (!model)
         return fail(model.error());
@@ -111,7 +112,7 @@ Result<KokoroAneSynthesisResult> synthesize(std::span<const std::int32_t> inputI
                                             std::span<const float> styleTimbre, float speed,
                                             KokoroAneModelStore& store,
                                             const CancellationToken& cancellation,
-                                            const Clock& clock) {
+                                            const korvane::Clock& clock) {
     if (styleS.size() != kStyleLength) {
         return fail(KokoroAneError::invalidVoicePack(
                         fmt::format("style_s must be length 128, got {}", styleS.size()))

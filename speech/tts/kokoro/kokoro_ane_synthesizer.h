@@ -67,7 +67,7 @@ Result<KokoroAneSynthesisResult> synthesize(std::span<const std::int32_t> inputI
                                             std::span<const float> styleTimbre, float speed,
                                             KokoroAneModelStore& store,
                                             const CancellationToken& cancellation = {},
-                                            const Clock& clock = systemClock());
+                                            const korvane::Clock& clock = korvane::systemClock());
 
 // PostAlbert's durations as frames: nonFiniteModelOutput for a NaN or infinity, else each
 // rounded half away from zero and kept within 1...2000.

@@ -128,8 +128,9 @@ TEST(KokoroAneVoicePackTest, JsonPacksNeedEveryRowOf256Numbers) {
          "KokoroAne voice pack is invalid: JSON voice pack row 3 missing or not "
          "256 numbers"},
         {"{}", "KokoroAne voice pack is invalid: JSON voice pack row 1 missing or not 256 numbers"},
-        {hugeRow.dump(), "KokoroAne voice pack is invalid: JSON voice pack row 9 holds a number "
-                         "outside the 32-bit float range"},
+        {hugeRow.dump(),
+         "KokoroAne voice pack is invalid: JSON voice pack row 9 holds a number "
+         "outside the 32-bit float range"},
         {"[[1, 2]]", "KokoroAne voice pack is invalid: JSON voice pack is not an object"},
     };
     for (const auto& c : cases)
