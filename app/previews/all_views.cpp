@@ -36,6 +36,8 @@
 #include "app/previews/island/stopwatch/island_stopwatch_views.h"
 #include "app/previews/island/system_tools/island_system_tools_views.h"
 #include "app/previews/island/microphone/island_microphone_strip_views.h"
+#include "app/previews/island/microphone/island_microphone_views.h"
+#include "app/previews/island/quick_controls/island_quick_controls_views.h"
 #include "app/previews/island/displays/island_displays_views.h"
 #include "app/previews/island/system_monitor/island_system_monitor_views.h"
 #include "app/previews/island/timer/island_timer_views.h"
@@ -98,6 +100,8 @@ ViewRegistry allViews() {
     registerCameraMirrorViews(registry);
     registerIslandSystemToolsViews(registry);
     registerIslandMicrophoneStripViews(registry);
+    registerIslandMicrophoneViews(registry);
+    registerIslandQuickControlsViews(registry);
     registerIslandMeetingPromptViews(registry);
     registerIslandDictationViews(registry);
     registerIslandMeetingCaptureViews(registry);

@@ -101,6 +101,12 @@ void DeviceMicrophoneService::unmute() {
 }
 
 void DeviceMicrophoneService::refresh() {
+    std::vector<InputDevice> listed;
+    for (const platform::MicrophoneInput& input : inputs_.inputs()) {
+        if (input.uid && !input.uid->empty())
+            listed.push_back({input.id, *input.uid, input.name});
+    }
+    devices.set(std::move(listed));
     std::vector<platform::MicrophoneInput> current = microphones();
     std::set<std::uint32_t> ids;
     for (const platform::MicrophoneInput& microphone : current)

@@ -51,7 +51,7 @@ public:
     Subscription trackListeningApps() override;
 
     // Re-reads the devices and the muted state.
-    void refresh();
+    void refresh() override;
     // The applications recording from a microphone now, one entry per program.
     std::vector<ListeningApp> currentListeningApps();
 

@@ -110,6 +110,23 @@ TEST_F(DeviceMicrophoneServiceTest, AfterALaunchTheWishIsDroppedWhenTheMicrophon
     EXPECT_FALSE(service.isMuted.get());
 }
 
+TEST_F(DeviceMicrophoneServiceTest, DevicesListEveryInputWithAUidVirtualOnesToo) {
+    MicrophoneInput noUid = microphone(5);
+    noUid.uid.reset();
+    inputs.devices.push_back(noUid);
+    service.startListening();
+    EXPECT_EQ(service.devices.get(),
+              (std::vector<MicrophoneService::InputDevice>{
+                  {1, "mic-1", "Microphone 1"}, {2, "mic-2", "Microphone 2"},
+                  {3, "mic-3", "Microphone 3"}}));
+    // A device unplugged leaves the list at the next refresh.
+    inputs.devices.erase(inputs.devices.begin());
+    inputs.changed();
+    scheduler.advanceBy(150ms);
+    ASSERT_EQ(service.devices.get().size(), 2U);
+    EXPECT_EQ(service.devices.get().front().uid, "mic-2");
+}
+
 TEST_F(DeviceMicrophoneServiceTest, ListeningAppsAreOnePerProgramAndNeverThisOne) {
     inputs.recording = {{100, "obs", "OBS Studio"},
                         {101, "obs", "OBS Studio"},

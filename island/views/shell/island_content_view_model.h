@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ class DownloadsService;
 class IslandAppsPageModel;
 class IslandBatteryPageModel;
 class IslandWeatherPageModel;
+class IslandQuickControlsPageModel;
+class IslandMicrophonePageModel;
+class MicrophoneService;
+struct DictationSettings;
+struct IslandQuickControlsSources;
 class WeatherStore;
 class IslandNotificationsPageModel;
 class PinnedAppLauncherService;
@@ -107,7 +113,8 @@ public:
         TimerView,
         KeepAwakeView,
         KeyboardLockView,
-        FocusView
+        FocusView,
+        MicrophoneView
     };
     Q_ENUM(ToolView)
 
@@ -191,6 +198,14 @@ private:
     // The Weather page's model; none until the island hands it the weather store.
     Q_PROPERTY(korvane::IslandWeatherPageModel* weather READ weather NOTIFY weatherChanged)
     Q_MOC_INCLUDE("island/views/weather/island_weather_page_model.h")
+    // The Quick Controls page's model; none until the island hands it the model managers.
+    Q_PROPERTY(korvane::IslandQuickControlsPageModel* quickControls READ quickControls NOTIFY
+                   quickControlsChanged)
+    Q_MOC_INCLUDE("island/views/quick_controls/island_quick_controls_page_model.h")
+    // The Microphone page's model; none until the island hands it the microphone service.
+    Q_PROPERTY(korvane::IslandMicrophonePageModel* microphone READ microphone NOTIFY
+                   microphoneChanged)
+    Q_MOC_INCLUDE("island/views/microphone/island_microphone_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -254,6 +269,15 @@ public:
     IslandWeatherPageModel* weather() const { return weather_.get(); }
     // The Weather page follows `weather` and the settings; both outlive the view model.
     void showWeatherOf(WeatherStore& weather, AppSettings& settings);
+    IslandQuickControlsPageModel* quickControls() const { return quickControls_.get(); }
+    // The Quick Controls page follows the settings and what `sources` names; all outlive the
+    // view model.
+    void showQuickControlsOf(AppSettings& settings, const IslandQuickControlsSources& sources);
+    IslandMicrophonePageModel* microphone() const { return microphone_.get(); }
+    // The Microphone page follows `microphone` and the dictation's input setting; both outlive
+    // the view model. `iconOf` finds a listening program's icon file (empty: none).
+    void showMicrophoneOf(MicrophoneService& microphone, DictationSettings& settings,
+                          std::function<std::string(const std::string&)> iconOf);
 
 signals:
     void contentChanged();
@@ -266,6 +290,8 @@ signals:
     void homeChanged();
     void batteryChanged();
     void weatherChanged();
+    void quickControlsChanged();
+    void microphoneChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -294,6 +320,8 @@ private:
     std::unique_ptr<IslandHomePageModel> home_;
     std::unique_ptr<IslandBatteryPageModel> battery_;
     std::unique_ptr<IslandWeatherPageModel> weather_;
+    std::unique_ptr<IslandQuickControlsPageModel> quickControls_;
+    std::unique_ptr<IslandMicrophonePageModel> microphone_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

@@ -104,6 +104,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .home = homeContextOf(model, services),
                                .displays = &services.displays,
                                .describeRecordingTarget = services.describeRecordingTarget,
+                               .quickControls = services.quickControls,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();
