@@ -26,7 +26,9 @@ Item {
 
         anchors.fill: parent
         visible: opacity > 0
-        opacity: page.quick && !page.quick.listOpen ? 1 : 0
+        // While a chooser is open the tiles fade out and take no more clicks.
+        enabled: page.quick !== null && !page.quick.listOpen
+        opacity: enabled ? 1 : 0
         spacing: IslandQuickControlsTheme.screenGap
 
         Behavior on opacity {

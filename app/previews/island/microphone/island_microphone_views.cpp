@@ -15,7 +15,9 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/microphone/island_microphone_button_model.h"
 #include "island/views/microphone/island_microphone_page_model.h"
+#include "island/views/microphone/island_microphone_strip_model.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/app_settings.h"
 #include "tools/system/microphone_service.h"
 
@@ -45,8 +47,8 @@ class IslandMicrophonePagePreview : public QObject {
 
 public:
     IslandMicrophonePagePreview(const platform::PlatformPorts& ports, PagePreviewState state)
-        : settings_(ports.defaults.standard(),
-                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {
+        : settings_(defaults_.standard(),
+                    AppSettingsPlatform{defaults_, ports.paths, ports.mainQueue}) {
         QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -79,6 +81,8 @@ public:
     QObject* microphone() const { return page_.get(); }
 
 private:
+    // Settings of the preview's own, so that what its presses write stays with it.
+    platform::DefaultsStoreSim defaults_;
     AppSettings settings_;
     PagePreviewMicrophone microphone_;
     QTemporaryDir folder_;
@@ -117,9 +121,55 @@ private:
     std::unique_ptr<IslandMicrophoneButtonModel> buttons_[3];
 };
 
+// The strip alone at one height, with an application listening whose icon it shows.
+class IslandMicrophoneStripHeightPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* microphone READ microphone CONSTANT)
+    Q_PROPERTY(double stripHeight MEMBER height_ CONSTANT)
+
+public:
+    explicit IslandMicrophoneStripHeightPreview(double height) : height_(height) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x3b, 0x82, 0xf6));
+        painter.drawEllipse(QRectF(4, 4, 56, 56));
+        painter.end();
+        const std::string icon =
+            folder_.filePath(QStringLiteral("listening-app.png")).toStdString();
+        image.save(QString::fromStdString(icon));
+        microphone_.isMuted.set(true);
+        microphone_.listeningApps.set({{"zoom", "Zoom Workplace"}});
+        strip_ = std::make_unique<IslandMicrophoneStripModel>(
+            microphone_, [icon](const std::string&) { return icon; });
+    }
+
+    QObject* microphone() const { return strip_.get(); }
+
+private:
+    double height_;
+    PagePreviewMicrophone microphone_;
+    QTemporaryDir folder_;
+    std::unique_ptr<IslandMicrophoneStripModel> strip_;
+};
+
 }  // namespace
 
 void registerIslandMicrophoneViews(ViewRegistry& registry) {
+    for (const auto& [name, height] : {std::pair{"IslandMicrophoneStrip-24pt", 24.0},
+                                       std::pair{"IslandMicrophoneStrip-40pt", 40.0}}) {
+        const Result<void> added = registry.add(
+            {name,
+             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMicrophoneStripPreview.qml")),
+             [height = height](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandMicrophoneStripHeightPreview>(height);
+             },
+             QSize(220, static_cast<int>(height))});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
     const struct {
         const char* name;
         PagePreviewState state;

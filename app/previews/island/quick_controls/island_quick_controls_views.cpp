@@ -14,6 +14,7 @@
 #include "island/views/island_actions_object.h"
 #include "island/views/quick_controls/island_quick_controls_page_model.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/files/defaults_store_sim.h"
 #include "settings/engines/remote_model.h"
 #include "settings/app_settings.h"
 
@@ -46,8 +47,8 @@ class IslandQuickControlsPreview : public QObject {
 
 public:
     IslandQuickControlsPreview(const platform::PlatformPorts& ports, QuickPreviewKind kind)
-        : settings_(ports.defaults.standard(),
-                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {
+        : settings_(defaults_.standard(),
+                    AppSettingsPlatform{defaults_, ports.paths, ports.mainQueue}) {
         AppSettings& settings = settings_;
         settings.selectedModelID.set("parakeet-ultra-0.6b-int8");
         settings.dictationLanguage.set("de");
@@ -94,6 +95,8 @@ public:
 private:
     ManualScheduler queue_{systemClock().now()};
     IslandModel model_{quickPreviewMetrics(), queue_};
+    // Settings of the preview's own, so that what its presses write stays with it.
+    platform::DefaultsStoreSim defaults_;
     AppSettings settings_;
     Observable<std::map<std::string, ModelDownloadState>> speech_;
     Observable<std::map<std::string, ModelDownloadState>> polishStates_;
