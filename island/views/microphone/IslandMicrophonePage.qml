@@ -86,6 +86,8 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: page.microphone ? page.microphone.title : ""
                         textFormat: Text.PlainText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font.pixelSize: IslandMicrophoneTheme.captionTitleFont
                         font.weight: Font.DemiBold
                         color: page.microphone && page.microphone.muted
@@ -96,6 +98,8 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: page.microphone ? page.microphone.caption : ""
                         textFormat: Text.PlainText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         font.pixelSize: IslandMicrophoneTheme.captionFont
@@ -213,6 +217,8 @@ Item {
                     width: parent.width
                     text: qsTr("No app is using a microphone")
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     font.pixelSize: IslandMicrophoneTheme.emptyFont

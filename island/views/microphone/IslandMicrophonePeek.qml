@@ -67,6 +67,8 @@ Item {
                         width: parent.width
                         text: qsTr("Microphone Muted")
                         textFormat: Text.PlainText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font.pixelSize: IslandMicrophoneTheme.peekTitleFont
                         font.weight: Font.DemiBold
                         maximumLineCount: 1
@@ -77,6 +79,8 @@ Item {
                         width: parent.width
                         text: stack.microphone.peekSubtitle
                         textFormat: Text.PlainText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         font.pixelSize: IslandMicrophoneTheme.peekLineFont
                         maximumLineCount: 1
                         elide: Text.ElideRight

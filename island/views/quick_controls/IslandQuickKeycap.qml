@@ -33,8 +33,6 @@ Rectangle {
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(0, cap.width - 2 * IslandQuickControlsTheme.capPadding
-                                                    - (hold.visible ? hold.width + row.spacing : 0)))
             text: cap.caps
             textFormat: Text.PlainText
             font.pixelSize: IslandQuickControlsTheme.capFont

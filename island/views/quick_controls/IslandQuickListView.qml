@@ -53,6 +53,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: list.quick.listTitle
             textFormat: Text.PlainText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.pixelSize: IslandQuickControlsTheme.headerTitleFont
             font.weight: Font.DemiBold
             maximumLineCount: 1
