@@ -1,6 +1,7 @@
 // The app launcher's and the notification mirror's costs: the first scan of 2,000 desktop entries
 // (a real folder, read and parsed); the picker's search over those 2,000 applications for each
-// key of a typed name (under 1 ms at the 99th percentile, reported per key); and the mirrored
+// key of a typed name (under 1 ms at the 99th percentile, reported per key), the first one over a
+// list just read with its names folded where it was read and without; and the mirrored
 // history at its cap of 200 with one notification a second.
 
 #include <benchmark/benchmark.h>
@@ -32,10 +33,10 @@ std::string appName(int i) {
     return std::string(kWords[i % 20]) + " " + kWords[(i / 20) % 20] + " " + std::to_string(i);
 }
 
-std::vector<InstalledApp> installedApps() {
+std::vector<InstalledApp> installedApps(const std::string& folder = "/usr/share/applications") {
     std::vector<InstalledApp> apps;
     for (int i = 0; i < 2000; ++i)
-        apps.push_back({"/usr/share/applications/app" + std::to_string(i) + ".desktop",
+        apps.push_back({folder + "/app" + std::to_string(i) + ".desktop",
                         "org.example.app" + std::to_string(i), appName(i)});
     sortInstalledApps(apps);
     return apps;
@@ -88,6 +89,22 @@ void searchPerTypedKey(benchmark::State& state) {
     state.counters["max_ms"] = perKey.back();
 }
 BENCHMARK(searchPerTypedKey)->Unit(benchmark::kMillisecond);
+
+// The first key typed over a list just read: its names not folded yet (0), or folded where the
+// list was read, off the main thread (1). Each run reads a list of new entries.
+void firstKeyOverAListJustRead(benchmark::State& state) {
+    const bool prepared = state.range(0) == 1;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<InstalledApp> apps = installedApps("/run" + std::to_string(run++));
+        if (prepared)
+            AppSearch::prepare(apps);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(AppSearch::sections("v", {}, apps));
+    }
+}
+BENCHMARK(firstKeyOverAListJustRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A notification a second into a full history: each one tidied and inserted in front.
 void historyAtItsCapWithANotificationASecond(benchmark::State& state) {

@@ -304,23 +304,29 @@ double islandWeatherStripStep(double offset, double overflow, double width, bool
     return target;
 }
 
-IslandWeatherEmptyLook islandWeatherEmptyLook(WeatherStatus status) {
+IslandWeatherEmptyLook islandWeatherEmptyLook(WeatherStatus status, bool townCanBeChosen) {
     using Action = IslandWeatherAction;
     IslandWeatherEmptyLook look{.symbol = "cloud.sun.fill"};
-    const IslandWeatherButton chooseTown{localized(kEmptyContext, "Choose a Town\u2026"),
-                                         Action::openSettings};
+    const auto addChooseTown = [&look, townCanBeChosen] {
+        if (townCanBeChosen)
+            look.buttons.push_back(
+                {localized(kEmptyContext, "Choose a Town\u2026"), Action::openSettings});
+    };
     switch (status) {
         case WeatherStatus::needsLocation:
-            look.message = localized(
-                kEmptyContext, "Allow Korvane to use your location, or type a town in Settings.");
-            look.buttons = {{localized(kEmptyContext, "Use My Location"), Action::connectLocation},
-                            chooseTown};
+            look.message =
+                townCanBeChosen
+                    ? localized(kEmptyContext,
+                                "Allow Korvane to use your location, or type a town in Settings.")
+                    : localized(kEmptyContext, "Allow Korvane to use your location.");
+            look.buttons = {{localized(kEmptyContext, "Use My Location"), Action::connectLocation}};
+            addChooseTown();
             return look;
         case WeatherStatus::locationDenied:
             look.message = localized(kEmptyContext, "Location is off for Korvane.");
             look.buttons = {{localized(kEmptyContext, "Open Privacy Settings\u2026"),
-                             Action::openPrivacySettings},
-                            chooseTown};
+                             Action::openPrivacySettings}};
+            addChooseTown();
             return look;
         case WeatherStatus::failed:
             look.message = localized(kEmptyContext, "Couldn't get the weather.");

@@ -128,6 +128,8 @@ double islandWeatherForecastOpacity(WeatherStatus status);
 // visible width and that width; towards the end (`later`) or the start.
 double islandWeatherStripStep(double offset, double overflow, double width, bool later);
 
-IslandWeatherEmptyLook islandWeatherEmptyLook(WeatherStatus status);
+// The page without a reading. `townCanBeChosen` says whether settings to type a town in can be
+// opened: without them neither the message nor a button speaks of choosing one.
+IslandWeatherEmptyLook islandWeatherEmptyLook(WeatherStatus status, bool townCanBeChosen);
 
 }  // namespace korvane

@@ -183,16 +183,27 @@ TEST(IslandWeatherForecastLookTest, TheEmptyStateSaysWhyAndOffersTheStep) {
              Case{WeatherStatus::idle, {}, true},
              Case{WeatherStatus::ready, {}, true},
          }) {
-        const auto look = islandWeatherEmptyLook(c.status);
+        const auto look = islandWeatherEmptyLook(c.status, true);
         std::vector<Action> actions;
         for (const auto& button : look.buttons)
             actions.push_back(button.action);
         EXPECT_EQ(actions, c.actions) << static_cast<int>(c.status);
         EXPECT_EQ(look.spinner, c.spinner);
     }
-    const auto off = islandWeatherEmptyLook(WeatherStatus::unavailable);
+    const auto off = islandWeatherEmptyLook(WeatherStatus::unavailable, true);
     EXPECT_EQ(off.symbol, "cloud.fill");
     EXPECT_EQ(off.symbolOpacity, 0.4);
+
+    // With no settings to type a town in, neither the message nor a button offers one.
+    const auto noTown = islandWeatherEmptyLook(WeatherStatus::needsLocation, false);
+    EXPECT_EQ(noTown.message, "Allow Korvane to use your location.");
+    ASSERT_EQ(noTown.buttons.size(), 1u);
+    EXPECT_EQ(noTown.buttons[0].action, Action::connectLocation);
+    const auto deniedNoTown = islandWeatherEmptyLook(WeatherStatus::locationDenied, false);
+    ASSERT_EQ(deniedNoTown.buttons.size(), 1u);
+    EXPECT_EQ(deniedNoTown.buttons[0].action, Action::openPrivacySettings);
+    EXPECT_EQ(islandWeatherEmptyLook(WeatherStatus::needsLocation, true).message,
+              "Allow Korvane to use your location, or type a town in Settings.");
 }
 
 }  // namespace

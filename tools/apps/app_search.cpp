@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -109,29 +110,38 @@ int scoreNames(const std::vector<SearchToken>& tokens, const AppSearch::Name& pr
 }
 
 // The searchable forms of each entry's name and file name, with the name's length in characters,
-// so that each key typed into the picker folds only what it has not seen before; the results are
-// those of folding anew. Main thread in the program; a cache per thread.
+// found by the entry's file. The list is folded where it is read (AppSearch::prepare, off the
+// main thread), so that a key typed into the picker finds its names folded already; an entry not
+// prepared, or whose name changed, is folded when searched. One cache for the process, behind a
+// lock that a search holds while it reads the entries.
 class SearchNameCache {
 public:
     struct Entry {
-        std::string url;
         std::string name;
         AppSearch::Name primary;
         std::size_t characters;
         AppSearch::Name alias;  // the entry's file name without the extension
     };
 
-    // The lists searched live as long as the picker, so an entry is found by where it is and
-    // checked against what it holds.
+    static Entry made(const InstalledApp& app) {
+        return {app.name, AppSearch::Name(app.name), characterCount(app.name),
+                AppSearch::Name(std::filesystem::path(app.url).stem().string())};
+    }
+
+    // Only with the lock held.
     const Entry& operator[](const InstalledApp& app) {
-        auto found = entries_.find(&app);
-        if (found == entries_.end() || found->second.url != app.url ||
-            found->second.name != app.name) {
-            Entry entry{app.url, app.name, AppSearch::Name(app.name), characterCount(app.name),
-                        AppSearch::Name(std::filesystem::path(app.url).stem().string())};
-            found = entries_.insert_or_assign(&app, std::move(entry)).first;
-        }
+        auto found = entries_.find(app.url);
+        if (found == entries_.end() || found->second.name != app.name)
+            found = entries_.insert_or_assign(app.url, made(app)).first;
         return found->second;
+    }
+    void keep(const InstalledApp& app, Entry entry) {
+        keepBounded();
+        entries_.insert_or_assign(app.url, std::move(entry));
+    }
+    bool holds(const InstalledApp& app) const {
+        const auto found = entries_.find(app.url);
+        return found != entries_.end() && found->second.name == app.name;
     }
     // Called between searches only: a search holds references into the cache.
     void keepBounded() {
@@ -139,12 +149,14 @@ public:
             entries_.clear();
     }
 
+    std::mutex lock;
+
 private:
-    std::unordered_map<const InstalledApp*, Entry> entries_;
+    std::unordered_map<std::string, Entry> entries_;
 };
 
 SearchNameCache& searchNames() {
-    thread_local SearchNameCache cache;
+    static SearchNameCache cache;
     return cache;
 }
 
@@ -230,6 +242,7 @@ std::vector<InstalledApp> rankCandidates(const std::vector<const InstalledApp*>&
     if (queryTokens.empty())
         return {};
     SearchNameCache& names = searchNames();
+    const std::scoped_lock held(names.lock);
     names.keepBounded();
     struct Scored {
         int score;
@@ -258,6 +271,25 @@ std::vector<InstalledApp> rankCandidates(const std::vector<const InstalledApp*>&
 }
 
 }  // namespace
+
+void AppSearch::prepare(const std::vector<InstalledApp>& apps) {
+    SearchNameCache& names = searchNames();
+    std::vector<const InstalledApp*> missing;
+    {
+        const std::scoped_lock held(names.lock);
+        for (const InstalledApp& app : apps)
+            if (!names.holds(app))
+                missing.push_back(&app);
+    }
+    // Folded outside the lock, so that a search on the main thread meanwhile does not wait.
+    std::vector<SearchNameCache::Entry> made;
+    made.reserve(missing.size());
+    for (const InstalledApp* app : missing)
+        made.push_back(SearchNameCache::made(*app));
+    const std::scoped_lock held(names.lock);
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        names.keep(*missing[i], std::move(made[i]));
+}
 
 std::vector<InstalledApp> AppSearch::rank(const std::vector<InstalledApp>& candidates,
                                           std::string_view query) {

@@ -4,7 +4,8 @@
 // applications while nothing is typed, and one section of matches, best first, while a word is.
 // Names and query words are compared folded (case, accents and width ignored, no locale); a word
 // scores by how it matches the whole name, the start of a word in it or its initials, and the
-// entry's file name counts as an alias at a lower score. Pure; any thread.
+// entry's file name counts as an alias at a lower score. Any thread: the folded names are kept
+// for the process, by entry file.
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct AppSearch {
         bool operator==(const Name&) const = default;
     };
 
+    // Folds the names of `apps` ahead of their search, where the list is read (any thread), so
+    // that the first key typed does not fold them all.
+    static void prepare(const std::vector<InstalledApp>& apps);
     static std::vector<AppPickerSection> sections(std::string_view query,
                                                   const std::vector<InstalledApp>& openNow,
                                                   const std::vector<InstalledApp>& all);

@@ -95,5 +95,16 @@ TEST(AppSearchTest, SectionsAreOpenNowAndAllWithoutAQueryAndOneResultsSectionWit
     EXPECT_TRUE(none[0].apps.empty());
 }
 
+TEST(AppSearchTest, NamesFoldedAheadAreFoldedAgainOnceAnEntryIsRenamed) {
+    const std::vector<InstalledApp> read{{"/b/notes.desktop", "notes", "Notizen"},
+                                         {"/b/files.desktop", "files", "Dateien"}};
+    AppSearch::prepare(read);
+    EXPECT_EQ(namesOf(AppSearch::rank(read, "not")), (std::vector<std::string>{"Notizen"}));
+    // The same entry file with a name in another language, as after a language change.
+    const std::vector<InstalledApp> renamed{{"/b/notes.desktop", "notes", "Carnet"}};
+    EXPECT_EQ(namesOf(AppSearch::rank(renamed, "car")), (std::vector<std::string>{"Carnet"}));
+    EXPECT_TRUE(AppSearch::rank(renamed, "notiz").empty());
+}
+
 }  // namespace
 }  // namespace korvane

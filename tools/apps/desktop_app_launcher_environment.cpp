@@ -4,6 +4,7 @@
 #include "core/text/unicode_text.h"
 #include "platform/files/file_viewer.h"
 #include "platform/system/desktop_applications.h"
+#include "tools/apps/app_search.h"
 
 namespace korvane {
 namespace {
@@ -66,6 +67,9 @@ AppLauncherEnvironment desktopAppLauncherEnvironment(const DesktopAppLauncherPor
             std::vector<InstalledApp> found;
             for (const platform::DesktopApplication& application : applications.installed())
                 found.push_back(installedFrom(application));
+            // Folded here, off the main thread, so that the picker's first key is as quick as
+            // the next ones.
+            AppSearch::prepare(found);
             main.post([done, found = std::move(found)]() mutable { done(std::move(found)); });
         });
     };

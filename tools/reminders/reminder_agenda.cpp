@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <numeric>
@@ -28,6 +29,7 @@ constexpr std::chrono::seconds kAgendaReferenceDate{978'307'200};
 struct AgendaEntry {
     const ReminderItem* item;
     Section section;
+    double sectionOrder;
     bool hasDue;
     WallTime instant;  // a due on a day alone counts one second before that day's start
 };
@@ -66,10 +68,20 @@ private:
         auto& held = keys_[index];
         if (!held) {
             const icu::UnicodeString text = icu::UnicodeString::fromUTF8(title);
-            std::string bytes(static_cast<std::size_t>(collator_->getSortKey(text, nullptr, 0)),
-                              '\0');
-            collator_->getSortKey(text, reinterpret_cast<uint8_t*>(bytes.data()),
-                                  static_cast<int32_t>(bytes.size()));
+            // A guess at the key's length first, so that most keys are written in one pass; a
+            // longer key is written again into the room it asked for.
+            std::string bytes(static_cast<std::size_t>(text.length()) * 4 + 16, '\0');
+            const auto write = [&] {
+                return static_cast<std::size_t>(
+                    collator_->getSortKey(text, reinterpret_cast<uint8_t*>(bytes.data()),
+                                          static_cast<int32_t>(bytes.size())));
+            };
+            const std::size_t length = write();
+            if (length > bytes.size()) {
+                bytes.assign(length, '\0');
+                write();
+            }
+            bytes.resize(length);
             held = std::move(bytes);
         }
         return *held;
@@ -97,23 +109,43 @@ bool selects(const ReminderScope& scope, const ReminderItem& item, WallTime star
     return false;
 }
 
-Section openSection(const ReminderItem& item, WallTime now, WallTime startOfToday,
-                    const ReminderCalendar& calendar) {
-    if (!item.due)
-        return {SectionKind::noDate};
-    const ReminderDue& due = *item.due;
-    if ((due.hasTime && due.date <= now) || (!due.hasTime && due.date < startOfToday))
-        return {SectionKind::overdue};
-    const WallTime dueDay = calendar.startOfDay(due.date);
-    const auto days = calendar.dayCount(startOfToday, dueDay);
-    if (!days || *days < 1)
-        return {SectionKind::today};
-    if (*days == 1)
-        return {SectionKind::tomorrow};
-    if (*days <= 6)
-        return {SectionKind::day, dueDay};
-    return {SectionKind::later};
-}
+// The starts of today and of the next seven days, taken once for the whole agenda: a reminder's
+// section is then found by comparing its due with them, not by asking the calendar again for
+// every reminder.
+class AgendaDays {
+public:
+    AgendaDays(WallTime now, const ReminderCalendar& calendar)
+        : now_(now), starts_{calendar.startOfDay(now)} {
+        for (int day = 1; day < static_cast<int>(starts_.size()); ++day)
+            starts_[day] = calendar.addingDays(starts_[0], day).value_or(WallTime::max());
+    }
+
+    WallTime startOfToday() const { return starts_[0]; }
+    WallTime startOfTomorrow() const { return starts_[1]; }
+
+    Section openSection(const ReminderItem& item) const {
+        if (!item.due)
+            return {SectionKind::noDate};
+        const ReminderDue& due = *item.due;
+        if ((due.hasTime && due.date <= now_) || (!due.hasTime && due.date < starts_[0]))
+            return {SectionKind::overdue};
+        // Today, tomorrow, then a section for each of the next days up to the sixth.
+        for (std::size_t day = 1; day < starts_.size(); ++day) {
+            if (due.date >= starts_[day])
+                continue;
+            if (day == 1)
+                return {SectionKind::today};
+            if (day == 2)
+                return {SectionKind::tomorrow};
+            return {SectionKind::day, starts_[day - 1]};
+        }
+        return {SectionKind::later};
+    }
+
+private:
+    WallTime now_;
+    std::array<WallTime, 8> starts_;
+};
 
 Section completionSection(const ReminderItem& item, WallTime now,
                           const ReminderCalendar& calendar) {
@@ -197,15 +229,15 @@ ReminderAgenda::ReminderAgenda(const std::vector<ReminderItem>& items, const Rem
         *this = completed(items, now, calendar);
         return;
     }
-    const WallTime startOfToday = calendar.startOfDay(now);
-    const WallTime startOfTomorrow = calendar.addingDays(startOfToday, 1).value_or(now);
+    const AgendaDays days(now, calendar);
 
     std::vector<AgendaEntry> entries;
     entries.reserve(items.size());
     for (const ReminderItem& item : items) {
-        if (item.isCompleted || !selects(scope, item, startOfTomorrow))
+        if (item.isCompleted || !selects(scope, item, days.startOfTomorrow()))
             continue;
-        AgendaEntry entry{&item, openSection(item, now, startOfToday, calendar), false, {}};
+        const Section section = days.openSection(item);
+        AgendaEntry entry{&item, section, section.order(), false, {}};
         if (item.due) {
             entry.hasDue = true;
             entry.instant =
@@ -220,8 +252,8 @@ ReminderAgenda::ReminderAgenda(const std::vector<ReminderItem>& items, const Rem
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const AgendaEntry& x = entries[a];
         const AgendaEntry& y = entries[b];
-        if (x.section.order() != y.section.order())
-            return x.section.order() < y.section.order();
+        if (x.sectionOrder != y.sectionOrder)
+            return x.sectionOrder < y.sectionOrder;
         if (x.hasDue != y.hasDue)
             return x.hasDue;
         if (x.hasDue && x.instant != y.instant)

@@ -16,10 +16,17 @@ const QString& emojiFamily() {
 
 }  // namespace
 
+QString emojiDrawnText(const std::string& emoji) {
+    QString drawn = QString::fromStdString(emoji);
+    if (drawn.contains(QChar(0x200D)))
+        drawn.remove(QChar(0xFE0F));
+    return drawn;
+}
+
 bool rendersAsEmoji(const std::string& text) {
     QFont font(emojiFamily());
     font.setPixelSize(20);
-    QTextLayout layout(QString::fromStdString(text), font);
+    QTextLayout layout(emojiDrawnText(text), font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();

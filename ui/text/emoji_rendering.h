@@ -5,10 +5,18 @@
 // colour emoji font. A text drawn with a fallback font, or as several glyphs, is not. Needs a
 // QGuiApplication; any thread (Qt's text layout is reentrant).
 
+#include <QString>
 #include <string>
 
 namespace korvane::ui {
 
 bool rendersAsEmoji(const std::string& text);
+
+// The text to draw for an emoji. Qt's shaper splits a joined sequence (parts tied by U+200D) at
+// the emoji presentation selectors U+FE0F inside it, so heart on fire or a couple would draw as
+// their parts; the colour font's joined glyphs are found without them, so a joined sequence is
+// drawn without its selectors. Any other text is drawn as it is; what is inserted or copied keeps
+// the selectors.
+QString emojiDrawnText(const std::string& emoji);
 
 }  // namespace korvane::ui

@@ -7,6 +7,7 @@
 #include "island/views/emoji/island_emoji_grid_geometry.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/picking_emoji_service.h"
+#include "ui/text/emoji_rendering.h"
 
 namespace korvane {
 namespace {
@@ -188,7 +189,7 @@ QString IslandEmojiPageModel::footerEmoji() const {
     const auto shown = hovered_ ? picker_.emojiAt(*hovered_) : picker_.selectedEmoji();
     if (!shown || !loaded())
         return {};
-    return emojiQString(shown->variant(picker_.skinTone.get()));
+    return ui::emojiDrawnText(shown->variant(picker_.skinTone.get()));
 }
 
 QString IslandEmojiPageModel::footerName() const {
@@ -233,7 +234,7 @@ void IslandEmojiPageModel::rebuildRows() {
                 const Emoji& emoji = section.emoji[i];
                 QVariantMap cell;
                 cell["index"] = index++;
-                cell["text"] = emojiQString(emoji.variant(tone));
+                cell["text"] = ui::emojiDrawnText(emoji.variant(tone));
                 cell["name"] = catalog ? emojiQString(catalog->name(emoji.character)) : QString();
                 cells.push_back(cell);
             }

@@ -135,10 +135,8 @@ TEST(IslandRemindersListModelTest, EmptyStatesNameTheScopeAndHintAtTheShortcut) 
     PageHarness page;
     auto list = page.list();
     ASSERT_TRUE(page.service.settings.reminderShortcut.get());
-    std::string keys;
-    for (const std::string& cap : page.service.settings.reminderShortcut.get()->keycaps())
-        keys += (keys.empty() ? "" : " ") + cap;
-    const std::string shortcutHint = "Type one above, or press " + keys + " anywhere and say it.";
+    const std::string shortcutHint =
+        "Type one above, or press Ctrl+Alt+Super+R anywhere and say it.";
     const struct {
         ScopeKind scope;
         const char* title;

@@ -6,8 +6,9 @@
 // Each wheel (hours, minutes, seconds) steps by TimerDial's rules, or takes a number typed into
 // it: a click on its number takes the keyboard (through a capture of the page's own, as the
 // calculator takes it, while another application keeps the focus) until Return, Tab, Escape, a
-// click on another wheel, Start or the page leaving; "Start" is offered from one second on. The chips follow the service's recents and countdown. Starting goes through the
-// island's actions. Main thread.
+// click on another wheel, Start or the page leaving; "Start" is offered from one second on. The
+// chips follow the service's recents and countdown. Starting goes through the island's actions.
+// Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -50,6 +51,9 @@ class IslandTimerPageModel : public QObject {
     Q_PROPERTY(QString typedText READ typedText NOTIFY typingChanged)
     // The line under the dial's title: how its numbers change.
     Q_PROPERTY(QString dialHint READ dialHint NOTIFY typingChanged)
+    // Whether a click on a wheel's number takes the keyboard to type one (no keyboard capture, no
+    // typing: the number is only turned).
+    Q_PROPERTY(bool canType READ canType CONSTANT)
 
 public:
     // The timer view model and `keyboard` outlive the page model; without a keyboard no number
@@ -66,6 +70,7 @@ public:
     int typingUnit() const { return typing_ ? *typing_ : -1; }
     QString typedText() const { return typed_; }
     QString dialHint() const;
+    bool canType() const { return keyboard_ != nullptr; }
 
     // Turns the wheel of `unit` by `steps` (up when positive).
     Q_INVOKABLE void step(int unit, int steps);

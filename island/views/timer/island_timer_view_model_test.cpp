@@ -242,6 +242,12 @@ TEST_F(IslandTimerPageModelTest, AClickedNumberTakesTheDigitsTyped) {
     EXPECT_EQ(page.typingUnit(), -1);
     EXPECT_FALSE(keyboard.held()) << "the keyboard goes back";
 
+    EXPECT_TRUE(page.canType());
+    IslandTimerPageModel withoutKeyboard(view);
+    EXPECT_FALSE(withoutKeyboard.canType()) << "its numbers offer no typing";
+    withoutKeyboard.startTyping(0);
+    EXPECT_EQ(withoutKeyboard.typingUnit(), -1);
+
     page.startTyping(0);
     EXPECT_TRUE(key("4"));
     EXPECT_TRUE(key("", 36));  // Return

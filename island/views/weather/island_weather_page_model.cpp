@@ -213,12 +213,10 @@ void IslandWeatherPageModel::rebuild() {
         days_ = columnsOf(islandWeatherDayColumns(*snapshot, now, locale, drawableWeatherSymbol));
         forecastOpacity_ = islandWeatherForecastOpacity(status);
     } else {
-        const IslandWeatherEmptyLook look = islandWeatherEmptyLook(status);
+        const IslandWeatherEmptyLook look =
+            islandWeatherEmptyLook(status, static_cast<bool>(actions_.openSettings));
         QVariantList buttons;
         for (const IslandWeatherButton& button : look.buttons) {
-            // Without weather settings to open, the town is not chosen here.
-            if (button.action == IslandWeatherAction::openSettings && !actions_.openSettings)
-                continue;
             buttons.append(QVariantMap{{"title", text(button.title)},
                                        {"action", actionName(button.action)}});
         }

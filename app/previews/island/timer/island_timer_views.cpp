@@ -4,12 +4,13 @@
 #include <chrono>
 
 #include "app/previews/island/island_view_pictures.h"
-#include "core/time/iso8601.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/time/iso8601.h"
 #include "island/island_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "platform/platform_ports.h"
+#include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "tools/timer/timer_service.h"
 
 namespace korvane::app {
@@ -52,13 +53,15 @@ public:
     WallTime now;
 };
 
-// The clock and the timer of one picture, living as long as its view model (their child).
+// The clock, the timer and the keyboard a wheel's number is typed with, of one picture, living as
+// long as its view model (their child).
 class TimerPicture : public QObject {
 public:
     explicit TimerPicture(WallTime at) : clock(at), timer(at) {}
 
     ManualScheduler clock;
     PictureTimer timer;
+    platform::CalculatorKeyboardCapturingSim keyboard;
 };
 
 enum class Shown { off, running, longRunning, paused, finished };
@@ -95,8 +98,8 @@ std::unique_ptr<QObject> timerIsland(const TimerShown& item) {
     auto model =
         std::make_unique<IslandModel>(pictureIslandMetrics(IslandEdge::top), picture->clock);
     model->show(item.page);
-    auto viewModel =
-        std::make_unique<IslandViewModel>(*model, IslandViewParts{.timer = &picture->timer});
+    auto viewModel = std::make_unique<IslandViewModel>(
+        *model, IslandViewParts{.timer = &picture->timer, .timerKeyboard = &picture->keyboard});
     IslandActivity activity;
     activity.ridudCarries = true;
     activity.timer = timer.standing();

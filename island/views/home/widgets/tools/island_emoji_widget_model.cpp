@@ -6,6 +6,7 @@
 #include "island/home/widgets/tools/island_emoji_widget_picks.h"
 #include "tools/emoji/emoji_catalog.h"
 #include "tools/emoji/picking_emoji_service.h"
+#include "ui/text/emoji_rendering.h"
 
 namespace korvane {
 
@@ -32,7 +33,7 @@ QVariantList IslandEmojiWidgetModel::emoji() const {
     for (const Emoji& pick : picks_) {
         const std::string& name = catalog ? catalog->name(pick.character) : pick.character;
         list.append(QVariantMap{
-            {"text", QString::fromStdString(pick.variant(picker_.skinTone.get()))},
+            {"text", ui::emojiDrawnText(pick.variant(picker_.skinTone.get()))},
             {"name", QString::fromStdString(name)},
         });
     }
@@ -40,8 +41,8 @@ QVariantList IslandEmojiWidgetModel::emoji() const {
 }
 
 QString IslandEmojiWidgetModel::help() const {
-    return QString::fromStdString(
-        localized("IslandEmojiWidget", "Click to insert · Shift-click to add more · Alt-click to copy"));
+    return QString::fromStdString(localized(
+        "IslandEmojiWidget", "Click to insert · Shift-click to add more · Alt-click to copy"));
 }
 
 QString IslandEmojiWidgetModel::waitingText() const {
