@@ -171,6 +171,16 @@ std::string programEntryIcon(platform::DesktopApplications& applications,
     return entry ? entry->icon : std::string();
 }
 
+// The Name= of that entry; none without one.
+std::optional<std::string> programEntryName(platform::DesktopApplications& applications,
+                                            const std::string& program) {
+    const std::string name = std::filesystem::path(program).filename().string();
+    if (name.empty())
+        return std::nullopt;
+    const auto entry = applications.entry(name);
+    return entry ? std::optional(entry->name) : std::nullopt;
+}
+
 platform::CameraCaptureGStreamer::Options cameraOptions(platform::DefaultsDomain& defaults) {
     static constexpr std::string_view kPickedCamera = "cameraMirrorCamera";
     platform::CameraCaptureGStreamer::Options options;
@@ -309,7 +319,10 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
       }),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       microphoneInputs(ports.mainQueue),
-      microphone(microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid()),
+      microphone(microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid(),
+                 [this](const std::string& program) {
+                     return programEntryName(applications, program);
+                 }),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
       alertPowerSupplies(powerSupplyRoot(), &powerSaverProfile, &batteryEstimate),
       headphoneOutputs(ports.mainQueue),

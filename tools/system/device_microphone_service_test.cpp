@@ -148,5 +148,24 @@ TEST_F(DeviceMicrophoneServiceTest, ListeningAppsAreOnePerProgramAndNeverThisOne
     EXPECT_TRUE(service.listeningApps.get().empty()) << "not tracked while nobody looks";
 }
 
+TEST_F(DeviceMicrophoneServiceTest, AListeningProgramIsNamedByItsDesktopEntry) {
+    int reads = 0;
+    DeviceMicrophoneService named{inputs, defaults, scheduler, 4242,
+                                  [&reads](const std::string& program) -> std::optional<std::string> {
+                                      ++reads;
+                                      if (program == "obs")
+                                          return "OBS Studio";
+                                      return std::nullopt;
+                                  }};
+    const std::string markup = "<b>" + std::string(10000, 'x') + "</b>";
+    inputs.recording = {{100, "obs", "obs-studio"}, {200, "arecord", markup}, {300, "", ""}};
+    EXPECT_EQ(named.currentListeningApps(),
+              (std::vector<MicrophoneService::ListeningApp>{
+                  {"obs", "OBS Studio"}, {"arecord", markup}, {"300", "300"}}))
+        << "without an entry the program's own name stands, as it is";
+    named.currentListeningApps();
+    EXPECT_EQ(reads, 2) << "each program's entry is read once";
+}
+
 }  // namespace
 }  // namespace korvane

@@ -333,15 +333,15 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
               QStringList({"screenshot", "screenRecording", "colorPicker", "cameraMirror"}));
     EXPECT_EQ(toolIds(groups[3]),
               QStringList({"keepAwake", "keyboardLock", "focus", "lockScreen"}));
-    // The Dictate, record, screenshot, colour picker, camera mirror, keep-awake, keyboard-lock
-    // and Focus tools have buttons of their own.
+    // The Dictate, microphone, record, screenshot, colour picker, camera mirror, keep-awake,
+    // keyboard-lock and Focus tools have buttons of their own.
     const struct {
         int group;
         int tool;
         IslandContentViewModel::ToolView view;
     } views[] = {
         {0, 0, IslandContentViewModel::DictateView},
-        {0, 1, IslandContentViewModel::PlainToolView},
+        {0, 1, IslandContentViewModel::MicrophoneView},
         {2, 0, IslandContentViewModel::ScreenshotView},
         {2, 1, IslandContentViewModel::RecordView},
         {2, 2, IslandContentViewModel::ColorPickerView},
@@ -382,9 +382,9 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
 
 TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     ModelRig rig;
-    rig.model.show(IslandTab::microphone);
+    rig.model.show(IslandTab::wallpaper);
     IslandContentViewModel content(rig.model, rig.actions);
-    EXPECT_EQ(content.pageView(), "IslandMicrophonePage");
+    EXPECT_EQ(content.pageView(), "IslandWallpaperPage");
     EXPECT_TRUE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"));
     testing::QmlScene scene;
     const auto problem = scene.load("import Korvane.Island\nIslandPageSlot {}\n", {300, 200},
@@ -400,9 +400,6 @@ TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
     EXPECT_EQ(shownTitle(), content.pageTitle());
-    rig.model.show(IslandTab::wallpaper);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == content.pageTitle(); }, 5000))
-        << content.pageTitle().toStdString();
     EXPECT_TRUE(content.pageScrolls());
     rig.model.show(IslandTab::weather);
     EXPECT_FALSE(content.pageScrolls());

@@ -4,6 +4,8 @@
 // listening applications followed.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island

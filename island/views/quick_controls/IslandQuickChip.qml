@@ -58,6 +58,8 @@ Rectangle {
                     id: label
 
                     Item {
+                        id: segmentLabel
+
                         readonly property real leading: segment.index === 0
                                                         ? IslandQuickControlsTheme.chipEnd
                                                         : IslandQuickControlsTheme.chipInner
@@ -85,7 +87,7 @@ Rectangle {
                                 font.pixelSize: IslandQuickControlsTheme.chipFont
                                 font.weight: Font.DemiBold
                                 maximumLineCount: 1
-                                color: parent.parent.ink
+                                color: segmentLabel.ink
                             }
                             SymbolIcon {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -93,7 +95,7 @@ Rectangle {
                                 symbol: "chevron.down"
                                 size: IslandQuickControlsTheme.chipChevron
                                 weight: Font.Bold
-                                color: parent.parent.ink
+                                color: segmentLabel.ink
                                 opacity: 0.6
                                 Accessible.ignored: true
                             }

@@ -153,6 +153,8 @@ Column {
                                     visible: entry.modelData.detail !== ""
                                     text: entry.modelData.detail
                                     textFormat: Text.PlainText
+                                    // A name in a right-to-left script keeps to the leading edge.
+                                    horizontalAlignment: Text.AlignLeft
                                     font.pixelSize: IslandQuickControlsTheme.entryDetailFont
                                     fontSizeMode: Text.HorizontalFit
                                     minimumPixelSize: Math.round(IslandQuickControlsTheme.entryDetailFont

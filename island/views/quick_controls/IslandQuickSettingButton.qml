@@ -1,5 +1,7 @@
 // A setting button under the quick-control tiles: the chooser's symbol and its title, the value in
 // use (cut in the middle) and a chevron; a click opens the chooser.
+// The content items it gives its controls carry ids and so are made at once, not deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
