@@ -1,9 +1,12 @@
 // The keyword spotter's own share of spotting terms in 15 s of audio: the whole call against the
 // two bare predictions of the same scripted models (test programs; their time stands for no real
 // model). The difference is writing the audio, reading the CTC output, the log-softmax of every
-// frame and one alignment per term.
+// frame and one alignment per term. Spotting 10, 100 and 1,000 terms in one 15 s window's
+// log-probabilities (188 frames of 1,025) is held to 5, 50 and 500 ms.
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 #include "platform/ml/dictionary_feature_provider.h"
 #include "platform/ml/float16.h"
@@ -29,6 +32,17 @@ std::optional<CtcModels> benchCtcModels(const korvane::platform::testing::TempFo
     return *models;
 }
 
+// The spotter over the scripted models, or none with the benchmark marked skipped.
+std::optional<CtcKeywordSpotter> benchSpotter(const korvane::platform::testing::TempFolder& folder,
+                                              benchmark::State& state) {
+    auto models = benchCtcModels(folder);
+    if (!models) {
+        state.SkipWithError("no models");
+        return std::nullopt;
+    }
+    return CtcKeywordSpotter(*models, 1024);
+}
+
 std::vector<float> benchCtcAudio() {
     std::vector<std::int64_t> tokens(testing::kTinyCtcFrames, -1);
     for (std::size_t f = 5; f < tokens.size(); f += 9)
@@ -49,20 +63,35 @@ korvane::speech::CustomVocabularyContext benchVocabulary(int terms) {
 
 void BM_SpotTerms(benchmark::State& state) {
     korvane::platform::testing::TempFolder folder;
-    auto models = benchCtcModels(folder);
-    if (!models) {
-        state.SkipWithError("no models");
+    const auto spotter = benchSpotter(folder, state);
+    if (!spotter)
         return;
-    }
-    const CtcKeywordSpotter spotter(*models, 1024);
     const auto audio = benchCtcAudio();
     const auto vocabulary = benchVocabulary(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto result = spotter.spotKeywordsWithLogProbs(audio, vocabulary, -5.0f);
+        auto result = spotter->spotKeywordsWithLogProbs(audio, vocabulary, -5.0f);
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_SpotTerms)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpotTerms)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_SpotKeywordsInOneWindow(benchmark::State& state) {
+    korvane::platform::testing::TempFolder folder;
+    const auto spotter = benchSpotter(folder, state);
+    if (!spotter)
+        return;
+    auto window = spotter->computeLogProbs(benchCtcAudio());
+    if (!window) {
+        state.SkipWithError("no log-probabilities");
+        return;
+    }
+    const auto vocabulary = benchVocabulary(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto result = spotter->spotKeywords(window->logProbs, window->frameDuration, vocabulary);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SpotKeywordsInOneWindow)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_PredictionsOnly(benchmark::State& state) {
     korvane::platform::testing::TempFolder folder;

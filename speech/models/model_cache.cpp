@@ -6,9 +6,11 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "core/text/ascii_text.h"
 #include "core/files/atomic_file.h"
+#include "core/text/ascii_text.h"
+#include "platform/files/paths.h"
 #include "speech/hub/repo_path.h"
+#include "speech/speech_environment.h"
 
 namespace korvane::speech {
 
@@ -212,13 +214,22 @@ void ModelHub::clearCache(Repo repo, const fs::path& modelsRoot) {
     fs::remove_all(modelsRoot / folderName(repo), ignored);
 }
 
-void ModelHub::clearAllCaches(const fs::path& applicationSupport, const fs::path& home) {
+void ModelHub::clearAllCaches(const fs::path& applicationSupport, const fs::path& caches) {
     std::error_code ignored;
     if (!applicationSupport.empty())
         fs::remove_all(applicationSupport / "Tamberlune" / "Models", ignored);
-    if (!home.empty())
-        fs::remove_all(home / ".cache" / "tamberlune", ignored);
+    if (!caches.empty())
+        fs::remove_all(caches / "tamberlune", ignored);
     logger().info("All model caches cleared");
+}
+
+void ModelHub::clearAllCaches() {
+    auto paths = speechPaths();
+    if (!paths) {
+        clearAllCaches({}, {});
+        return;
+    }
+    clearAllCaches((*paths)->dataHome(), (*paths)->cacheHome());
 }
 
 std::optional<fs::path> ModelHub::destinationFor(const fs::path& repoFolder,

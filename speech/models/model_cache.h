@@ -68,9 +68,14 @@ void removeCorruptedCache(const std::filesystem::path& repoFolder,
                           const std::filesystem::path& modelsRoot);
 // Removes the repository's folder, silently.
 void clearCache(Repo repo, const std::filesystem::path& modelsRoot);
-// Removes <applicationSupport>/Tamberlune/Models and <home>/.cache/tamberlune, then logs.
+// Removes <applicationSupport>/Tamberlune/Models and the synthesis cache folder
+// <caches>/tamberlune (the one TtsCacheDirectory keeps its models in), then logs. `caches` is
+// the user's caches folder ($XDG_CACHE_HOME, else ~/.cache); an empty path is skipped.
 void clearAllCaches(const std::filesystem::path& applicationSupport,
-                    const std::filesystem::path& home);
+                    const std::filesystem::path& caches);
+// The same over the installed SpeechEnvironment's Paths (data and caches folders); without
+// installed Paths it only logs.
+void clearAllCaches();
 
 // Where a file of the repository lies: the repository folder joined with `remotePath`, with
 // `subPath` + "/" taken off its front when present. Nothing when the path is not a safe

@@ -9,6 +9,9 @@
 #include "platform/testing/temp_folder.h"
 #include "speech/hub/repo_path.h"
 #include "speech/models/model_hub.h"
+#include "speech/models/models_directory.h"
+#include "speech/testing/sim_speech_environment.h"
+#include "speech/tts/frontend/tts_cache_directory.h"
 
 namespace korvane::speech {
 namespace {
@@ -142,6 +145,24 @@ TEST_F(ModelHubTest, RemovalsStayInsideTheModelsRoot) {
     EXPECT_EQ(sink_->lines, (std::vector<std::string>{"All model caches cleared"}));
     ModelHub::clearAllCaches(folder_.path(), folder_.path());
     EXPECT_FALSE(fs::exists(root_));
+}
+
+TEST_F(ModelHubTest, ClearingAllCachesRemovesTheSynthesisCacheFolderTheBackEndsUse) {
+    testing::SimSpeechEnvironment environment;
+    const auto synthesisModels = TtsCacheDirectory::modelsDirectory();
+    ASSERT_TRUE(synthesisModels.ok());
+    touch(*synthesisModels / "velmora-v2-coreml/micro/encoder.mlmodelc/model.mil");
+    const fs::path models = defaultModelsDirectory(environment.paths().dataHome());
+    touch(models / "parakeet/Encoder.mlmodelc/model.mil");
+    // The caches folder is not <home>/.cache here: what lies there is left alone.
+    const fs::path elsewhere = environment.paths().home() / ".cache/tamberlune/keep.txt";
+    touch(elsewhere);
+
+    ModelHub::clearAllCaches();
+    EXPECT_FALSE(fs::exists(synthesisModels->parent_path()));
+    EXPECT_FALSE(fs::exists(models));
+    EXPECT_TRUE(fs::exists(elsewhere));
+    EXPECT_EQ(sink_->lines.back(), "All model caches cleared");
 }
 
 TEST_F(ModelHubTest, DestinationsStayInsideTheRepositoryFolder) {

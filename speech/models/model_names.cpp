@@ -131,9 +131,9 @@ ModelFileSet requiredModels(Repo repo, std::optional<std::string_view> variant,
             return NeuTts::requiredModels();
         case Repo::luxtts:
             return LuxTts::requiredModels(variant, environment);
-        case Repo::quaverMicro:
-        case Repo::quaverNano:
-            return Quaver::requiredModels();
+        case Repo::velmoraMicro:
+        case Repo::velmoraNano:
+            return Velmora::requiredModels();
         case Repo::chatterbox:
             return Chatterbox::requiredModels();
         case Repo::chatterboxNano:

@@ -243,8 +243,8 @@ TEST(ModelNamesTest, DerivedFileNames) {
               "parakeet_unified_encoder_streaming_70_13_13_int8.mlmodelc");
     EXPECT_EQ(ParakeetUnified::streamingEncoderFile(UnifiedEncoderPrecision::fp16, "70_13_13"),
               "parakeet_unified_encoder_streaming_70_13_13.mlmodelc");
-    EXPECT_EQ(Quaver::synthesizerFile(2048), "synthesizer_f2048.mlmodelc");
-    EXPECT_EQ(Quaver::requiredModels().size(), 9u);
+    EXPECT_EQ(Velmora::synthesizerFile(2048), "synthesizer_f2048.mlmodelc");
+    EXPECT_EQ(Velmora::requiredModels().size(), 9u);
     EXPECT_EQ(Canary::encoderFile(CanaryPrecision::int8), "EncoderInt8.mlmodelc");
 }
 

@@ -133,7 +133,7 @@ ModelFileSet requiredModels(std::optional<std::string_view> variant) {
 
 }  // namespace ModelNames::Supertonic3
 
-namespace ModelNames::Quaver {
+namespace ModelNames::Velmora {
 
 std::string synthesizerFile(int frames) {
     return fmt::format("synthesizer_f{}.mlmodelc", frames);
@@ -149,7 +149,7 @@ const ModelFileSet& requiredModels() {
     return set;
 }
 
-}  // namespace ModelNames::Quaver
+}  // namespace ModelNames::Velmora
 
 namespace ModelNames::LuxTts {
 

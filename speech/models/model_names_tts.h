@@ -82,13 +82,13 @@ std::string vectorEstimatorFile(std::optional<int> latentLength,
 ModelFileSet requiredModels(std::optional<std::string_view> variant);
 }  // namespace ModelNames::Supertonic3
 
-namespace ModelNames::Quaver {
+namespace ModelNames::Velmora {
 inline constexpr std::string_view encoderFile = "encoder.mlmodelc";
 inline constexpr std::array<int, 8> synthesizerFrames{256, 384, 512, 640, 768, 896, 1024, 2048};
 // "synthesizer_f<frames>.mlmodelc".
 std::string synthesizerFile(int frames);
 const ModelFileSet& requiredModels();
-}  // namespace ModelNames::Quaver
+}  // namespace ModelNames::Velmora
 
 namespace ModelNames::LuxTts {
 inline constexpr std::string_view gpuVariant = "gpu";

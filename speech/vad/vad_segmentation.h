@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "speech/vad/vad_types.h"
 
 namespace korvane::speech {
 
@@ -83,6 +84,8 @@ std::vector<VadSegment> speechSegments(std::span<const float> probabilities,
 
 // The decision state of a streaming detector, kept by the caller between chunks.
 struct VadStreamState {
+    // The detector's recurrent state after the last chunk.
+    VadState modelState;
     // Speech is in progress.
     bool triggered = false;
     // Where the current pause began.

@@ -166,10 +166,10 @@ TEST(VadSegmentationTest, StreamingReportsPaddedStartsAndEnds) {
     EXPECT_DOUBLE_EQ(*end->time, std::round((2 * kChunk + 1600) / 16000.0 * 100) / 100);
     EXPECT_FALSE(state.triggered);
 
-    state = {false, std::nullopt, 40960};
+    state = {.triggered = false, .tempEndSample = std::nullopt, .processedSamples = 40960};
     EXPECT_EQ(step(kSpeech, true, 2)->sampleIndex, 39360);
 
-    state = {false, std::nullopt, 20008 + 1600};
+    state = {.triggered = false, .tempEndSample = std::nullopt, .processedSamples = 20008 + 1600};
     EXPECT_EQ(step(kSpeech, true, 2)->time, 1.25);
 }
 

@@ -389,5 +389,116 @@ TEST_F(VocabularyBiasTest, PlainArgmaxTakesTheFirstLargestLogit) {
     EXPECT_EQ(manager->biasedArgmax(**logits), 4);
 }
 
+// The biased choice over a whole logits array and its trace line, from a term whose first piece
+// "▁w2" (token 2) is proposed at the fresh start with the term's weight as boost.
+TEST_F(VocabularyBiasTest, ACandidateWinsOnlyAboveThePlainMaximumAndItsSwitchIsTraced) {
+    const std::int64_t blank = testing::TinyNemotronDims{}.blankIdx();
+    struct Case {
+        const char* name;
+        std::vector<CustomVocabularyTerm> terms;
+        std::vector<float> logits;
+        bool traceOn = true;
+        std::int64_t expected = 0;
+        std::vector<std::string> trace;
+    };
+    const auto logitsWith = [&](std::map<std::int64_t, float> values) {
+        std::vector<float> logits(static_cast<std::size_t>(blank + 1), -10.0f);
+        for (const auto& [id, value] : values)
+            logits[static_cast<std::size_t>(id)] = value;
+        return logits;
+    };
+    const std::vector<Case> cases{
+        {.name = "1.5 + 0.4 stays below 2.0",
+         .terms = {CustomVocabularyTerm::make("w2 w3", 0.4f)},
+         .logits = {0.0f, 2.0f, 1.5f},
+         .expected = 1},
+        {.name = "1.5 + 0.6 beats 2.0; both logits traced unboosted",
+         .terms = {CustomVocabularyTerm::make("w2 w3", 0.6f)},
+         .logits = {0.0f, 2.0f, 1.5f},
+         .expected = 2,
+         .trace = {"bias-flip: '\u2581w1'(2.0) -> '\u2581w2'(1.5)\n"}},
+        {.name = "the same switch with the trace off",
+         .terms = {CustomVocabularyTerm::make("w2 w3", 0.6f)},
+         .logits = {0.0f, 2.0f, 1.5f},
+         .traceOn = false,
+         .expected = 2},
+        {.name = "a switch away from the blank",
+         .terms = {CustomVocabularyTerm::make("w2 w3", 1.0f)},
+         .logits = logitsWith({{blank, 2.0f}, {2, 1.25f}}),
+         .expected = 2,
+         .trace = {"bias-flip: '<blank>'(2.0) -> '\u2581w2'(1.25)\n"}},
+        {.name = "equal boosted values: the earlier candidate keeps the lead",
+         .terms = {CustomVocabularyTerm::make("w2 w5", 1.0f),
+                   CustomVocabularyTerm::make("w3 w5", 0.5f)},
+         .logits = {0.0f, 2.0f, 1.5f, 2.0f},
+         .expected = 2,
+         .trace = {"bias-flip: '\u2581w1'(2.0) -> '\u2581w2'(1.5)\n"}},
+        {.name = "a candidate past the logits is skipped",
+         .terms = {CustomVocabularyTerm::make("w2 w3", 6.0f)},
+         .logits = {0.0f, 2.0f},
+         .expected = 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetNemotronTuningForTest();
+        if (c.traceOn)
+            variables_["TAMBERLUNE_BIAS_LOG"] = "1";
+        else
+            variables_.erase("TAMBERLUNE_BIAS_LOG");
+        standardErrorLines_->clear();
+        auto manager = loadedManager({}, c.name);
+        manager->setVocabularyTerms(c.terms);
+        auto logits = platform::ml::MultiArray::create({static_cast<std::int64_t>(c.logits.size())},
+                                                       platform::ml::MultiArrayDataType::Float32);
+        ASSERT_TRUE(logits);
+        std::copy(c.logits.begin(), c.logits.end(), (*logits)->dataAs<float>());
+        EXPECT_EQ(manager->biasedArgmax(**logits), c.expected);
+        EXPECT_EQ(*standardErrorLines_, c.trace);
+    }
+}
+
+// Terms on a folder whose only step decoder is the fused arg-max: the logits-giving merged model
+// is loaded beside it once, when the folder has one.
+TEST_F(VocabularyBiasTest, TermsLoadTheMergedDecoderOnceWhenTheFusedArgmaxGivesNoLogits) {
+    const std::string loaded = "Loaded decoder_joint for custom vocabulary";
+    const std::string failed = "Custom vocabulary: failed to load decoder_joint from ";
+    struct Case {
+        const char* name;
+        bool decoderJoint = false;
+        std::vector<std::string> packages;
+        bool brokenDecoderJoint = false;
+        int loadedLines = 0;
+        int failedLines = 0;
+    };
+    const std::vector<Case> cases{
+        {.name = "compiled", .decoderJoint = true, .loadedLines = 1},
+        {.name = "package", .decoderJoint = true, .packages = {"decoder_joint"}, .loadedLines = 1},
+        {.name = "absent"},
+        // Nothing was loaded, so the next vocabulary tries again.
+        {.name = "broken", .brokenDecoderJoint = true, .failedLines = 2},
+    };
+    const auto term = CustomVocabularyTerm::make("w1 w2", 3.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs_->clear();
+        TinyNemotronFolderOptions options;
+        options.decoder = false;
+        options.joint = false;
+        options.decoderJointArgmax = true;
+        options.decoderJoint = c.decoderJoint;
+        options.packages = c.packages;
+        const std::filesystem::path folder = folder_.path() / c.name;
+        testing::writeTinyNemotronFolder(folder, options);
+        if (c.brokenDecoderJoint)
+            std::filesystem::create_directories(folder / "decoder_joint.mlmodelc");
+        auto manager = makeManager();
+        ASSERT_TRUE(manager->loadModels(folder));
+        manager->setVocabularyTerms({term});
+        manager->setVocabularyTerms({term});
+        EXPECT_EQ(logs_->count(loaded), c.loadedLines);
+        EXPECT_EQ(logs_->count(failed), c.failedLines);
+    }
+}
+
 }  // namespace
 }  // namespace korvane::speech

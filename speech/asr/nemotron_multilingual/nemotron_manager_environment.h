@@ -4,8 +4,11 @@
 // surroundings: the switches, the clock of its time counters, the executor of its prefetch and
 // whether the runtime keeps model state. The defaults are the process's; tests hand in their own.
 
-#include "core/time/clock.h"
+#include <functional>
+#include <string_view>
+
 #include "core/scheduling/executor.h"
+#include "core/time/clock.h"
 #include "speech/environment.h"
 
 namespace korvane::speech {
@@ -22,6 +25,9 @@ struct NemotronManagerEnvironment {
     // stateful encoder keeps its caches in one only then. Off, every encoder takes its caches
     // as arrays.
     bool modelStateAvailable = true;
+    // Receives the bias trace's lines (TAMBERLUNE_BIAS_LOG), each ending in a line feed; null
+    // means the process's standard error.
+    std::function<void(std::string_view line)> standardError;
 };
 
 }  // namespace korvane::speech

@@ -207,8 +207,8 @@ std::int64_t StreamingNemotronMultilingualAsrManager::windowRowArgmax(const ml::
     NemotronVocabularyBias* bias = vocabularyBias_ ? &*vocabularyBias_ : nullptr;
     return internal::biasedChoice(
         index, vocabulary, bias, logitAt,
-        [this](std::int64_t from, std::int64_t to, float original, float boosted) {
-            logBiasSwitch(from, to, original, boosted);
+        [this](std::int64_t from, std::int64_t to, float fromLogit, float toLogit) {
+            logBiasSwitch(from, to, fromLogit, toLogit);
         });
 }
 

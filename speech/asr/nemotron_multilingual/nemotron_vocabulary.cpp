@@ -35,31 +35,11 @@ void StreamingNemotronMultilingualAsrManager::rebuildVocabularyBias() {
         vocabularyBias_.reset();
         return;
     }
-    // The fused arg-max gives no logits to bias: load the merged model beside it when the folder
-    // has one and the bare pair is not there to fall back on.
-    if (!models_.decoderJointNoEncProj && models_.decoderJointArgmax && !models_.decoderJoint &&
-        (!models_.decoder || !models_.joint) && modelDirectory_) {
-        std::error_code ignored;
-        const fs::path& folder = *modelDirectory_;
-        if (fs::exists(folder / "decoder_joint.mlmodelc", ignored) ||
-            fs::exists(folder / "decoder_joint.mlpackage", ignored)) {
-            auto url =
-                compiledModelURL(folder, "decoder_joint.mlmodelc", "decoder_joint.mlpackage");
-            Result<std::shared_ptr<ml::Model>> model =
-                url ? ml::Model::load(*url, mlConfiguration_)
-                    : Result<std::shared_ptr<ml::Model>>(fail(url.error()));
-            if (model) {
-                models_.decoderJoint = std::move(*model);
-                options_.decoderJoint = makePredictionOptions(models_.decoderJoint.get());
-                logger_.info(
-                    "Loaded decoder_joint for custom vocabulary — the fused-argmax (B2) path "
-                    "exposes no logits, so biased decoding uses B1");
-            } else {
-                logger_.warning("Custom vocabulary: failed to load decoder_joint from {}: {}",
-                                privateValue(folder.string()), model.error().message);
-            }
-        }
-    }
+    // The fused arg-max gives no logits to bias: load the merged model beside it when the bare
+    // pair is not there to fall back on.
+    if (!models_.decoderJointNoEncProj && models_.decoderJointArgmax &&
+        (!models_.decoder || !models_.joint))
+        loadDecoderJointForVocabulary();
     std::size_t heavy = 0;
     for (const CustomVocabularyTerm& term : vocabularyTerms_) {
         if (term.weight && *term.weight > NemotronVocabularyBias::kMaxTokenBoost)
@@ -111,28 +91,53 @@ std::int64_t StreamingNemotronMultilingualAsrManager::biasedArgmax(const ml::Mul
     NemotronVocabularyBias* bias = vocabularyBias_ ? &*vocabularyBias_ : nullptr;
     return internal::biasedChoice(
         index, count, bias, logitAt,
-        [this](std::int64_t from, std::int64_t to, float original, float boosted) {
-            logBiasSwitch(from, to, original, boosted);
+        [this](std::int64_t from, std::int64_t to, float fromLogit, float toLogit) {
+            logBiasSwitch(from, to, fromLogit, toLogit);
         });
 }
 
+void StreamingNemotronMultilingualAsrManager::loadDecoderJointForVocabulary() {
+    if (models_.decoderJoint || !modelDirectory_)
+        return;
+    const fs::path& folder = *modelDirectory_;
+    std::error_code ignored;
+    if (!fs::exists(folder / "decoder_joint.mlmodelc", ignored) &&
+        !fs::exists(folder / "decoder_joint.mlpackage", ignored))
+        return;
+    auto url = compiledModelURL(folder, "decoder_joint.mlmodelc", "decoder_joint.mlpackage");
+    Result<std::shared_ptr<ml::Model>> model =
+        url ? ml::Model::load(*url, mlConfiguration_)
+            : Result<std::shared_ptr<ml::Model>>(fail(url.error()));
+    if (!model) {
+        logger_.warning("Custom vocabulary: failed to load decoder_joint from {}: {}",
+                        privateValue(folder.string()), model.error().message);
+        return;
+    }
+    models_.decoderJoint = std::move(*model);
+    options_.decoderJoint = makePredictionOptions(models_.decoderJoint.get());
+    logger_.info(
+        "Loaded decoder_joint for custom vocabulary — the fused-argmax (B2) path exposes no "
+        "logits, so biased decoding uses B1");
+}
+
 void StreamingNemotronMultilingualAsrManager::logBiasSwitch(std::int64_t from, std::int64_t to,
-                                                            float originalLogit,
-                                                            float boostedLogit) const {
+                                                            float fromLogit, float toLogit) const {
     if (!nemotronTuning(environment_.environment).biasLog)
         return;
     const auto pieceOf = [&](std::int64_t id) -> std::string {
-        if (id == config_.blankIdx)
-            return "<blank>";
         const std::string* piece = tokenizer_ ? tokenizer_->piece(id) : nullptr;
         return piece ? *piece : "?";
     };
-    const std::string replaced = pieceOf(from);
-    const std::string* chosen = tokenizer_ ? tokenizer_->piece(to) : nullptr;
+    const std::string line = "bias-flip: '" +
+                             (from == config_.blankIdx ? std::string("<blank>") : pieceOf(from)) +
+                             "'(" + StringUtils::shortestDecimal(fromLogit) + ") -> '" +
+                             pieceOf(to) + "'(" + StringUtils::shortestDecimal(toLogit) + ")\n";
+    if (environment_.standardError) {
+        environment_.standardError(line);
+        return;
+    }
     // A diagnostic for whoever tunes the vocabulary, on standard error by design.
-    std::fprintf(stderr, "bias-flip: '%s'(%g) -> '%s'(%g)\n", replaced.c_str(),
-                 static_cast<double>(originalLogit), chosen ? chosen->c_str() : "?",
-                 static_cast<double>(boostedLogit));
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace korvane::speech

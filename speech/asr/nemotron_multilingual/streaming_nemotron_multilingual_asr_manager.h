@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "core/scheduling/executor.h"
 #include "core/result.h"
+#include "core/scheduling/executor.h"
 #include "platform/ml/model_configuration.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_result.h"
@@ -196,8 +196,12 @@ private:
 
     // Custom vocabulary (nemotron_vocabulary.cpp).
     void rebuildVocabularyBias();
-    void logBiasSwitch(std::int64_t from, std::int64_t to, float originalLogit,
-                       float boostedLogit) const;
+    // Loads the logits-giving merged decoder ("B1") from the model folder when it is not loaded
+    // yet; a folder without one is left silently, a failed compile or load with a warning.
+    void loadDecoderJointForVocabulary();
+    // One trace line when TAMBERLUNE_BIAS_LOG is on: the plain winner and the token chosen
+    // instead, each with its logit as the model gave it.
+    void logBiasSwitch(std::int64_t from, std::int64_t to, float fromLogit, float toLogit) const;
 
     // Language (nemotron_language_prompt.cpp).
     Result<void> seedForcedPrefixLocked();

@@ -93,6 +93,8 @@ public:
     std::string getPartialTranscript() override;
 
     NemotronStreamingConfig config() const;
+    // The chunk size whose repository loadModels() fetches.
+    std::optional<NemotronChunkSize> requestedChunkSize() const { return requestedChunkSize_; }
     void setConfig(NemotronStreamingConfig config);
     platform::ml::ModelConfiguration mlConfiguration() const;
     void setMlConfiguration(platform::ml::ModelConfiguration configuration);

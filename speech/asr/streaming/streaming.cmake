@@ -6,6 +6,7 @@ target_sources(speech PRIVATE
   asr/streaming/metadata_fields.cpp
   asr/streaming/punctuation_commit_layer.cpp
   asr/streaming/rnnt_decoder.cpp
+  asr/streaming/streaming_engine_factory.cpp
   asr/streaming/streaming_arrays.cpp
   asr/streaming/streaming_asr_utils.cpp
   asr/streaming/streaming_model_variant.cpp
@@ -19,6 +20,7 @@ target_sources(speech_testing PRIVATE
   asr/nemotron_streaming/testing/tiny_english_nemotron_models.cpp)
 korvane_test(speech_tests asr/streaming/punctuation_commit_layer_test.cpp)
 korvane_test(speech_tests asr/streaming/rnnt_decoder_test.cpp)
+korvane_test(speech_tests asr/streaming/streaming_engine_factory_test.cpp)
 korvane_test(speech_tests asr/streaming/streaming_asr_utils_test.cpp)
 korvane_test(speech_tests asr/streaming/tokenizer_test.cpp)
 korvane_test(speech_tests asr/eou/streaming_eou_asr_manager_test.cpp)

@@ -10,27 +10,13 @@
 #include <optional>
 #include <string_view>
 
+#include "speech/asr/unified/unified_config.h"
 #include "speech/models/repo.h"
 
 namespace korvane::speech {
 
 enum class StreamingChunkSize { ms160, ms320, ms1280 };
 enum class NemotronChunkSize { ms2240, ms1120, ms560 };
-
-struct UnifiedConfig {
-    std::int64_t leftFrames = 0;
-    std::int64_t chunkFrames = 0;
-    std::int64_t rightFrames = 0;
-    std::int64_t sampleRate = 0;
-    std::int64_t frameSamples = 0;
-    std::int64_t melFeatures = 0;
-    std::int64_t decoderLayers = 0;
-    std::int64_t decoderHidden = 0;
-    std::int64_t blankIdx = 0;
-    std::int64_t maxSymbolsPerFrame = 0;
-
-    bool operator==(const UnifiedConfig&) const = default;
-};
 
 enum class StreamingModelVariant {
     parakeetEou160ms,
@@ -47,6 +33,11 @@ enum class StreamingModelVariant {
 };
 
 enum class StreamingEngineFamily { parakeetEou, nemotron, parakeetUnified };
+
+// "parakeet-eou-160ms", "nemotron-560ms", "parakeet-unified-offline-15s", ...
+std::string_view rawValue(StreamingModelVariant variant);
+// The variant whose raw value is exactly `text` (case-sensitive), else none.
+std::optional<StreamingModelVariant> streamingModelVariantFromRawValue(std::string_view text);
 
 // Every variant, in declaration order.
 const std::array<StreamingModelVariant, 11>& allStreamingModelVariants();

@@ -102,6 +102,21 @@ std::string trimmedBlanks(std::string_view text) {
     return trimmed(text, CharacterClass::Blanks);
 }
 
+std::string replacedEvery(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t position = 0;
+    for (std::size_t found; (found = text.find(from, position)) != std::string_view::npos;
+         position = found + from.size()) {
+        out.append(text.substr(position, found - position));
+        out.append(to);
+    }
+    out.append(text.substr(position));
+    return out;
+}
+
 std::vector<std::string_view> splitDroppingEmpty(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;

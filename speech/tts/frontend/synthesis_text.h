@@ -39,6 +39,10 @@ std::optional<std::int64_t> parseInt64(std::string_view text);
 // `text` without space separators and tabs at either end (line breaks stay).
 std::string trimmedBlanks(std::string_view text);
 
+// Every occurrence of `from` (not empty) replaced by `to` in one left-to-right pass; what is
+// inserted is not searched again.
+std::string replacedEvery(std::string_view text, std::string_view from, std::string_view to);
+
 // The pieces of `text` between occurrences of `separator`, empty pieces dropped.
 std::vector<std::string_view> splitDroppingEmpty(std::string_view text, char separator);
 

@@ -11,8 +11,9 @@
 
 namespace korvane::speech::internal {
 
-// `logitAt(v)` reads logit v (v < count); `onSwitch(from, to, originalLogit, boostedLogit)` is
-// called when a candidate replaced the plain winner `index`.
+// `logitAt(v)` reads logit v (v < count); `onSwitch(from, to, fromLogit, toLogit)` is called
+// when a candidate replaced the plain winner `index`, with both logits as the model gave them
+// (without boost).
 template <class LogitAt, class OnSwitch>
 std::int64_t biasedChoice(std::int64_t index, std::int64_t count, NemotronVocabularyBias* bias,
                           const LogitAt& logitAt, const OnSwitch& onSwitch) {
@@ -33,7 +34,7 @@ std::int64_t biasedChoice(std::int64_t index, std::int64_t count, NemotronVocabu
         }
     }
     if (index != plain)
-        onSwitch(plain, index, logitAt(plain), best);
+        onSwitch(plain, index, logitAt(plain), logitAt(index));
     return index;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/logger.h"
@@ -100,6 +101,9 @@ protected:
         NemotronManagerEnvironment environment;
         environment.environment = fixedEnvironment(variables_);
         environment.modelStateAvailable = modelStateAvailable_;
+        environment.standardError = [lines = standardErrorLines_](std::string_view line) {
+            lines->emplace_back(line);
+        };
         return std::make_unique<StreamingNemotronMultilingualAsrManager>(std::nullopt,
                                                                          std::move(environment));
     }
@@ -124,6 +128,9 @@ protected:
     std::shared_ptr<NemotronLogLines> logs_;
     std::shared_ptr<LogSink> previousSink_;
     bool modelStateAvailable_ = true;
+    // What the managers wrote to standard error.
+    std::shared_ptr<std::vector<std::string>> standardErrorLines_ =
+        std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace korvane::speech::testing

@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-#include <numbers>
-
 #include "speech/diarization/testing/toy_mil_program.h"
+#include "speech/diarization/testing/toy_spectrum.h"
 #include "speech/diarization/testing/toy_voice_classifier.h"
 #include "speech/diarization/testing/two_voice_conversation.h"
 
@@ -15,50 +13,13 @@ namespace {
 
 constexpr std::int64_t kStep = 270;
 constexpr std::int64_t kWindow = 3 * kStep;
-constexpr std::int64_t kBins = 64;
+constexpr std::int64_t kBins = ToySpectrum::bins;
 constexpr std::int64_t kSegmentationSamples = 160000;
 constexpr std::int64_t kFrames = kTinySegmentationFrames;
 
-// Columns: Hann-windowed cosines of the bins, then the sines.
-const std::vector<float>& spectrumBasis() {
-    static const std::vector<float> basis = [] {
-        std::vector<float> values(static_cast<std::size_t>(kWindow * 2 * kBins));
-        for (std::int64_t i = 0; i < kWindow; ++i) {
-            const double hann =
-                0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / (kWindow - 1));
-            for (std::int64_t k = 0; k < kBins; ++k) {
-                const double frequency = 60.0 + 12.5 * static_cast<double>(k);
-                const double phase = 2 * std::numbers::pi * frequency * static_cast<double>(i) / 16000;
-                values[static_cast<std::size_t>(i * 2 * kBins + k)] =
-                    static_cast<float>(hann * std::cos(phase));
-                values[static_cast<std::size_t>(i * 2 * kBins + kBins + k)] =
-                    static_cast<float>(hann * std::sin(phase));
-            }
-        }
-        return values;
-    }();
-    return basis;
-}
-
-// The features of the window starting `start` samples into `audio` (zeros outside it).
-std::vector<float> spectrumFeatures(const std::vector<float>& audio, std::int64_t start) {
-    const auto& basis = spectrumBasis();
-    std::vector<double> sums(static_cast<std::size_t>(2 * kBins), 0.0);
-    for (std::int64_t i = 0; i < kWindow; ++i) {
-        const std::int64_t at = start + i;
-        if (at < 0 || at >= static_cast<std::int64_t>(audio.size()))
-            continue;
-        const float sample = audio[static_cast<std::size_t>(at)];
-        for (std::int64_t k = 0; k < 2 * kBins; ++k)
-            sums[static_cast<std::size_t>(k)] += sample * basis[static_cast<std::size_t>(i * 2 * kBins + k)];
-    }
-    std::vector<float> features(static_cast<std::size_t>(kBins));
-    for (std::int64_t k = 0; k < kBins; ++k) {
-        const double re = sums[static_cast<std::size_t>(k)];
-        const double im = sums[static_cast<std::size_t>(kBins + k)];
-        features[static_cast<std::size_t>(k)] = static_cast<float>(std::log(re * re + im * im + 1e-6));
-    }
-    return features;
+const ToySpectrum& chunkedSpectrum() {
+    static const ToySpectrum spectrum(kWindow);
+    return spectrum;
 }
 
 // Frames of `audio` at the models' step, each labelled by whether its middle step is audible.
@@ -72,7 +33,7 @@ void spectrumFrames(const std::vector<float>& audio, std::vector<std::vector<flo
                 isAudibleSample(audio[static_cast<std::size_t>(i)]))
                 audible = true;
         }
-        (audible ? speech : silence).push_back(spectrumFeatures(audio, start));
+        (audible ? speech : silence).push_back(chunkedSpectrum().features(audio, start));
     }
 }
 
@@ -109,24 +70,7 @@ void spectrumOps(ToyMilProgram& program, const std::string& rows) {
     }
     program.op("windows", "fp32", {kFrames, kWindow},
                "concat(axis = int32(1), interleave = bool(false), values = (steps0, steps1, steps2))");
-    const std::string basis = program.constant("basis", {kWindow, 2 * kBins}, spectrumBasis());
-    program.op("spectrum2", "fp32", {kFrames, 2 * kBins},
-               fmt::format("matmul(x = windows, y = {}, transpose_x = bool(false), transpose_y = "
-                           "bool(false))",
-                           basis));
-    program.op("re", "fp32", {kFrames, kBins},
-               fmt::format("slice_by_index(x = spectrum2, begin = tensor<int32, [2]>([0, 0]), end = "
-                           "tensor<int32, [2]>([{}, {}]))",
-                           kFrames, kBins));
-    program.op("im", "fp32", {kFrames, kBins},
-               fmt::format("slice_by_index(x = spectrum2, begin = tensor<int32, [2]>([0, {}]), end = "
-                           "tensor<int32, [2]>([{}, {}]))",
-                           kBins, kFrames, 2 * kBins));
-    program.op("re2", "fp32", {kFrames, kBins}, "mul(x = re, y = re)");
-    program.op("im2", "fp32", {kFrames, kBins}, "mul(x = im, y = im)");
-    program.op("power", "fp32", {kFrames, kBins}, "add(x = re2, y = im2)");
-    program.op("floored", "fp32", {kFrames, kBins}, "add(x = power, y = fp32(1e-6))");
-    program.op("spectrum", "fp32", {kFrames, kBins}, "log(x = floored)");
+    chunkedSpectrum().ops(program, "windows", kFrames);
 }
 
 void writeSegmentation(const std::filesystem::path& folder) {

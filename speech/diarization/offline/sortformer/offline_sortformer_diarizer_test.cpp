@@ -23,6 +23,7 @@
 #include "speech/diarization/testing/two_voice_conversation.h"
 #include "speech/hub/download_config.h"
 #include "speech/hub/download_session.h"
+#include "speech/hub/hub_http.h"
 #include "speech/hub/model_registry.h"
 #include "speech/hub/testing/hub_repository_server.h"
 #include "speech/models/model_names.h"

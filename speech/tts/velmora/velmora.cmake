@@ -1,0 +1,14 @@
+# The Velmora English synthesis back end: variants, downloads, model store, synthesizer, manager.
+target_sources(speech PRIVATE
+  tts/velmora/velmora_error.cpp
+  tts/velmora/velmora_manager.cpp
+  tts/velmora/velmora_model_store.cpp
+  tts/velmora/velmora_noise.cpp
+  tts/velmora/velmora_resource_downloader.cpp
+  tts/velmora/velmora_symbols.cpp
+  tts/velmora/velmora_synthesizer.cpp
+  tts/velmora/velmora_variant.cpp)
+target_sources(speech_testing PRIVATE tts/velmora/testing/tiny_velmora_models.cpp)
+korvane_test(speech_tests tts/velmora/velmora_manager_test.cpp)
+korvane_test(speech_tests tts/velmora/velmora_model_store_test.cpp)
+korvane_test(speech_tests tts/velmora/velmora_synthesizer_test.cpp)

@@ -1,0 +1,30 @@
+#pragma once
+
+// VelmoraNoise: the seeded Gaussian noise of Velmora's prior sampling. A SplitMix64 generator
+// (state = seed, or the golden-ratio constant for seed 0) gives uniform values in (0, 1] from the
+// top 24 bits of each output; normals come in Box-Muller pairs, the cosine one returned at once
+// and the sine one kept for the next draw. Everything after the integer steps is single
+// precision, so a seed always gives the same noise. Plain value; one per synthesis.
+
+#include <cstdint>
+#include <optional>
+
+namespace korvane::speech {
+
+class VelmoraNoise {
+public:
+    static constexpr std::uint64_t kGoldenGamma = 0x9e3779b97f4a7c15ULL;
+
+    explicit VelmoraNoise(std::uint64_t seed) : state_(seed == 0 ? kGoldenGamma : seed) {}
+
+    std::uint64_t nextUInt64();
+    // (top 24 bits + 1) x 2^-24.
+    float nextUniform();
+    float nextNormal();
+
+private:
+    std::uint64_t state_;
+    std::optional<float> cachedNormal_;
+};
+
+}  // namespace korvane::speech
