@@ -9,6 +9,7 @@
 #include "island/island_model.h"
 #include "island/island_services.h"
 #include "island/notices/island_alert_service.h"
+#include "island/pages/island_reminders_window_controller.h"
 #include "island/presentation/island_presentation_engine.h"
 #include "island/presentation/sharing/island_private_content.h"
 #include "island/presentation/sharing/island_stand_in_ridud.h"
@@ -102,6 +103,7 @@ IslandScreenSharing::Windows sharingWindows(IslandComponents& c,
                 return static_cast<std::uint32_t>(window.windowId());
             },
         .recordingFrameWindow = [&frame = services.recordingFrame] { return frame.windowNumber(); },
+        .remindersWindow = [&window = services.remindersWindow] { return window.windowNumber(); },
     };
 }
 

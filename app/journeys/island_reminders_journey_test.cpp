@@ -1,7 +1,9 @@
 // The Reminders page as a user meets it: the Reminders tab opens the page over the island, which
 // asks for access first; a typed phrase shows its due while it is typed and, added, lands under
 // Tomorrow as a .ics file in the reminders folder that is still there after a restart; its check
-// circle completes it and Undo brings it back. A reminder due a minute ahead drops the due card
+// circle completes it and Undo brings it back. The page's window takes the keyboard over the
+// island: Escape there first clears what was typed, then closes the window and folds the island.
+// A reminder due a minute ahead drops the due card
 // from the folded island at its minute, and Done there completes it. The reminder shortcut,
 // held while speaking, adds a spoken reminder.
 
@@ -146,6 +148,32 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
         },
         10s, "the file says the reminder is open again"));
     note("completed and brought back with Undo");
+    finish();
+}
+
+TEST_F(IslandRemindersJourney, ThePagesWindowTakesTheKeyboardAndEscapeClosesIt) {
+    ASSERT_TRUE(openTheRemindersPage("Connect to Reminders"));
+    ASSERT_TRUE(connectToReminders());
+    // Typed on the desktop's keyboard, which the island's own panel never takes: the keys reach
+    // the field through the page's window, whose preview of the phrase shows its day.
+    ASSERT_TRUE(typeIntoTheField("buy milk tomorrow"));
+    ASSERT_TRUE(waitFor([&] { return accessibleShows(kProgram, "omorrow"); }, 10s,
+                        "the typed phrase previews its day"));
+    note("the page's window has the keyboard");
+
+    // The first Escape clears the field and leaves the window; the second closes it, and the
+    // island, which the window no longer holds open, folds.
+    input().typeOnTheDesktopKeyboard("\x1b");
+    ASSERT_TRUE(waitFor([&] { return !accessibleShows(kProgram, "omorrow"); }, 10s,
+                        "Escape clears what was typed"));
+    EXPECT_TRUE(accessibleFrame(kProgram, "New Reminder").has_value())
+        << "the window stays after the first Escape";
+    ASSERT_TRUE(alive("Escape in the field"));
+    input().typeOnTheDesktopKeyboard("\x1b");
+    ASSERT_TRUE(waitForShownNamed("New Reminder", false));
+    EXPECT_TRUE(waitFor([&] { return !islandOpen(); }, 10s, "the island folds"));
+    note("Escape closed the page's window and folded the island");
+    EXPECT_TRUE(reminderFiles().empty()) << "nothing typed was added";
     finish();
 }
 

@@ -14,7 +14,7 @@ double fadeSeconds(bool animated) {
     return animated ? IslandCompanionWindows::kFadeSeconds : 0;
 }
 
-// The ask bar takes its timing as a reveal delay, none when it shows at once.
+// The ask bar and the Reminders window take their timing as a delay, none when they show at once.
 std::optional<double> revealDelay(bool animated) {
     if (!animated)
         return std::nullopt;
@@ -108,7 +108,7 @@ void IslandCompanionWindows::dismissIslandMeetingsPanel() {
 
 void IslandCompanionWindows::updateRemindersPanel(bool animated) {
     if (const auto frame = companionFrame(IslandTab::reminders))
-        windows_.reminders.present(*frame, fadeSeconds(animated));
+        windows_.reminders.present(*frame, revealDelay(animated));
     else
         windows_.reminders.dismiss();
 }

@@ -3,23 +3,24 @@
 #include <utility>
 
 #include "core/scheduling/scheduler.h"
+#include "core/time/clock.h"
 #include "platform/windows/meetings_panel.h"
 
 namespace korvane {
 
 IslandRemindersWindow::IslandRemindersWindow(IslandRemindersWindowEnvironment environment)
-    : environment_(std::move(environment)),
-      self_(std::make_shared<IslandRemindersWindow*>(this)) {}
+    : environment_(std::move(environment)), self_(std::make_shared<IslandRemindersWindow*>(this)) {}
 
 IslandRemindersWindow::~IslandRemindersWindow() {
     *self_ = nullptr;
+    fade_.reset();
     if (panel_) {
         panel_->onCancel = nullptr;
         panel_->onResignKey = nullptr;
     }
 }
 
-void IslandRemindersWindow::present(Rect frame, double fadeDuration) {
+void IslandRemindersWindow::present(Rect frame, std::optional<double> fadeInAfter) {
     const std::optional<std::uint64_t> parent =
         environment_.islandPanel ? environment_.islandPanel() : std::nullopt;
     if (panel_ && parent && parent_ == parent) {
@@ -33,8 +34,7 @@ void IslandRemindersWindow::present(Rect frame, double fadeDuration) {
     const std::optional<IslandRemindersWorkspace> shown = workspace();
     if (!shown)
         return;
-    std::unique_ptr<platform::MeetingsPanel> made =
-        environment_.makePanel(frame, *shown, floating);
+    std::unique_ptr<platform::MeetingsPanel> made = environment_.makePanel(frame, *shown, floating);
     if (!made)
         return;
     panel_ = std::move(made);
@@ -48,11 +48,14 @@ void IslandRemindersWindow::present(Rect frame, double fadeDuration) {
         if (auto self = weak.lock(); self && *self)
             (*self)->focusLost();
     };
-    if (fadeDuration > 0)
+    if (fadeInAfter) {
         panel_->setAlpha(0);
+        fade_ = environment_.mainQueue.after(seconds(*fadeInAfter), [weak] {
+            if (auto self = weak.lock(); self && *self && (*self)->panel_)
+                (*self)->panel_->fadeIn(kFadeSeconds);
+        });
+    }
     panel_->orderFront();
-    if (fadeDuration > 0)
-        panel_->fadeIn(fadeDuration);
 }
 
 void IslandRemindersWindow::dismiss() {
@@ -62,6 +65,7 @@ void IslandRemindersWindow::dismiss() {
     std::shared_ptr<platform::MeetingsPanel> closing = std::move(panel_);
     closing->onResignKey = nullptr;
     closing->onCancel = nullptr;
+    fade_.reset();
     parent_.reset();
     closing->orderOut();
     // The window may be closing from inside its own Escape handling, which goes on using it
@@ -76,6 +80,10 @@ bool IslandRemindersWindow::isKey() const {
 void IslandRemindersWindow::makeKeyAndOrderFront() {
     if (panel_)
         panel_->makeKeyAndOrderFront();
+}
+
+std::uint32_t IslandRemindersWindow::windowNumber() const {
+    return panel_ ? panel_->windowNumber() : 0;
 }
 
 void IslandRemindersWindow::cancel() {

@@ -9,6 +9,7 @@
 //
 // Main thread: the callbacks run there.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -36,9 +37,14 @@ public:
     // Asked on Escape; true when it handled the key (the window then stays).
     std::function<bool()> escapeHandler;
 
+    // How long a window shown with a delay takes to fade in once the delay is over.
+    static constexpr double kFadeSeconds = 0.15;
+
     // Shows the window as a child of the island panel at `frame` (global points, y up), building
-    // it on first use; it fades in over `fadeDuration` seconds, at once with 0.
-    virtual void present(Rect frame, double fadeDuration) = 0;
+    // it when it is not up over that panel. A window built now stays transparent for
+    // `fadeInAfter` seconds and then fades in over kFadeSeconds; without a delay it shows whole
+    // at once. A window already up over the panel only follows `frame`.
+    virtual void present(Rect frame, std::optional<double> fadeInAfter) = 0;
     // Closes the window: drops its subscriptions, detaches it from the island panel, takes it off
     // screen and releases its content. Nothing when it is not up.
     virtual void dismiss() = 0;
@@ -48,6 +54,9 @@ public:
     virtual bool isOpen() const = 0;
     // Makes the open window the key window, in front of the others.
     virtual void makeKeyAndOrderFront() = 0;
+    // The desktop's number of the open window, which the program's own screenshots and
+    // recordings leave out; 0 while none is up.
+    virtual std::uint32_t windowNumber() const = 0;
 };
 
 }  // namespace korvane

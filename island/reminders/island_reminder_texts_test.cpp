@@ -64,6 +64,8 @@ TEST(IslandReminderTextsTest, ARowWritesItsDateAsItsSectionLeavesItUnsaid) {
         EXPECT_EQ(reminderRowDate(c.item, c.section, now, calendar, "en_US"), c.date) << c.what;
 }
 
+// The title and the due go in together, as they are: a title that reads like a placeholder is not
+// filled in, and a record with no reminder leaves the quotes empty.
 TEST(IslandReminderTextsTest, TheUndoBarSaysWhatTheLastChangeWas) {
     const ReminderCalendar calendar = berlinCalendar();
     const WallTime now = wednesday();
@@ -73,6 +75,7 @@ TEST(IslandReminderTextsTest, TheUndoBarSaysWhatTheLastChangeWas) {
     movedOn.repeats = ReminderRepeat::weekly;
     ReminderItem done = before;
     done.isCompleted = true;
+    const ReminderItem braces = open(dueAfter(now, 2, std::nullopt), "Pay {} and %@ {0}");
     const struct {
         Kind kind;
         std::optional<ReminderItem> before;
@@ -81,13 +84,19 @@ TEST(IslandReminderTextsTest, TheUndoBarSaysWhatTheLastChangeWas) {
     } cases[] = {
         {Kind::added, std::nullopt, before, "Added \u201CCall Ann\u201D"},
         {Kind::completed, before, done, "Completed \u201CCall Ann\u201D"},
-        {Kind::completed, before, movedOn, "Completed \u201CWater plants\u201D \u2014 next Jun 17, 9:00\u202FAM"},
+        {Kind::completed, before, movedOn,
+         "Completed \u201CWater plants\u201D \u2014 next Jun 17, 9:00\u202FAM"},
         {Kind::moved, before, open(dueAfter(now, 1, 17)),
          "Moved \u201CCall Ann\u201D to tomorrow, 5:00\u202FPM"},
         {Kind::moved, open(dueAfter(now, 1, 17)), before, "\u201CCall Ann\u201D has no date now"},
-        {Kind::renamed, before, open(std::nullopt, "Call Anna"), "Renamed to \u201CCall Anna\u201D"},
+        {Kind::renamed, before, open(std::nullopt, "Call Anna"),
+         "Renamed to \u201CCall Anna\u201D"},
         {Kind::deleted, before, std::nullopt, "Deleted \u201CCall Ann\u201D"},
         {Kind::reopened, done, before, "\u201CCall Ann\u201D marked as incomplete"},
+        {Kind::moved, std::nullopt, braces, "Moved \u201CPay {} and %@ {0}\u201D to Friday"},
+        {Kind::deleted, braces, std::nullopt, "Deleted \u201CPay {} and %@ {0}\u201D"},
+        {Kind::added, std::nullopt, std::nullopt, "Added \u201C\u201D"},
+        {Kind::moved, std::nullopt, std::nullopt, "\u201C\u201D has no date now"},
     };
     for (const auto& c : cases) {
         const ReminderUndo change{.kind = c.kind, .before = c.before, .after = c.after, .at = now};

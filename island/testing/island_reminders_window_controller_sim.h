@@ -15,8 +15,9 @@ namespace korvane::testing {
 
 class IslandRemindersWindowControllerSim final : public IslandRemindersWindowController {
 public:
-    void present(Rect frame, double fadeDuration) override {
-        calls.push_back("present fade " + std::to_string(fadeDuration));
+    void present(Rect frame, std::optional<double> fadeInAfter) override {
+        calls.push_back(fadeInAfter ? "present after " + std::to_string(*fadeInAfter)
+                                    : std::string("present at once"));
         shownAt = frame;
         presented = true;
     }
@@ -48,8 +49,12 @@ public:
         key = true;
     }
 
+    std::uint32_t windowNumber() const override { return presented ? number : 0; }
+
     std::vector<std::string> calls;
     std::optional<Rect> shownAt;
+    // The number the window has while it is up.
+    std::uint32_t number = 0;
     bool presented = false;
     bool key = false;
 };

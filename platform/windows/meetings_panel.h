@@ -20,6 +20,7 @@
 // (sim/meetings_panel_sim.h). Main thread. The window closes when the object is destroyed;
 // callbacks never run after that.
 
+#include <cstdint>
 #include <functional>
 
 #include "core/geometry.h"
@@ -50,6 +51,9 @@ public:
     virtual void setAlpha(double alpha) = 0;
     virtual double alpha() const = 0;
     virtual void fadeIn(double seconds) = 0;
+    // The desktop's number of the window (the X window id), which the program's own screenshots
+    // and recordings use to leave it out; 0 while it has none.
+    virtual std::uint32_t windowNumber() const = 0;
 };
 
 }  // namespace korvane::platform

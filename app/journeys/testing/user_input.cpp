@@ -146,9 +146,10 @@ void UserInput::typeOn(bool desktopKeyboard, const std::string& text) {
     X11TestInput& keyboard = desktopKeyboard ? devices_->pointer : devices_->keyboard;
     Display* display = keyboard.display();
     for (const char character : text) {
-        const KeySym keysym = character == '\n' ? XK_Return
-                              : character == '\t'
-                                  ? XK_Tab
+        const KeySym keysym = character == '\n'   ? XK_Return
+                              : character == '\t' ? XK_Tab
+                              : character == '\x1b'
+                                  ? XK_Escape
                                   : static_cast<KeySym>(static_cast<unsigned char>(character));
         const KeyCode keycode = XKeysymToKeycode(display, keysym);
         // The character is on the key's shifted level when the plain level holds another one.

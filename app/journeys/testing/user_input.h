@@ -48,7 +48,8 @@ public:
     // Presses `keys` in order and lets them go in reverse, as a combination ("Control_L", "Alt_L",
     // "h").
     void chord(std::initializer_list<const char*> keys);
-    // Types `text` key by key (ASCII; Shift where the character needs it, Return for a newline).
+    // Types `text` key by key (ASCII; Shift where the character needs it, Return for a newline,
+    // Tab for a tab, Escape for "\x1b").
     void type(const std::string& text);
     // The same on the desktop's own keyboard, the core one that a physical keyboard belongs to
     // and that a client's keyboard grab takes whole (the journey's master keyboard stands beside

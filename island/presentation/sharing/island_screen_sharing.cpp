@@ -160,6 +160,8 @@ std::vector<std::uint32_t> IslandScreenSharing::windowsToLeaveOut() const {
         add(windows_.windowNumber(*panel));
     for (const auto& window : standIns_)
         add(windows_.windowNumber(*window.panel));
+    if (windows_.remindersWindow)
+        add(windows_.remindersWindow());
     return numbers;
 }
 

@@ -70,6 +70,9 @@ public:
         std::function<std::uint32_t(const platform::IslandPanelWindow&)> windowNumber;
         // The frame drawn around an area being recorded, when it exists and shows.
         std::function<std::optional<std::uint32_t>()> recordingFrameWindow;
+        // The number of the Reminders window over the open page, which is never shared; 0 while
+        // it is not up.
+        std::function<std::uint32_t()> remindersWindow;
     };
 
     IslandScreenSharing(Island island, Windows windows, Scheduler& mainQueue);
@@ -99,7 +102,8 @@ public:
     // remains.
     void islandTornDown();
 
-    // The windows the program's screenshots leave out: the panel, then each drawn-ridud window.
+    // The windows the program's screenshots leave out: the panel, then each drawn-ridud window,
+    // then the Reminders window while it is up.
     std::vector<std::uint32_t> windowsToLeaveOut() const;
     // The same, then the recording frame when it shows.
     std::vector<std::uint32_t> recordingWindowsToLeaveOut() const;

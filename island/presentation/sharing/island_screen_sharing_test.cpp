@@ -83,6 +83,7 @@ protected:
     std::vector<WindowSharingType>& replacements = panelFake.replacements;
     int& drops = panelFake.drops;
     std::optional<std::uint32_t> recordingFrame;
+    std::uint32_t remindersWindow = 0;
     std::map<const IslandPanelWindow*, std::uint32_t> numbers;
     std::uint32_t nextNumber = 100;
 
@@ -107,6 +108,7 @@ protected:
                 },
             .windowNumber = [this](const IslandPanelWindow& window) { return number(window); },
             .recordingFrameWindow = [this] { return recordingFrame; },
+            .remindersWindow = [this] { return remindersWindow; },
         },
         mainQueue};
 };
@@ -270,7 +272,8 @@ TEST_F(IslandScreenSharingTest, TeardownDropsAHiddenPanelOnceNothingPrivateRemai
     EXPECT_EQ(drops, 1) << "no panel left to drop";
 }
 
-TEST_F(IslandScreenSharingTest, OwnCapturesLeaveOutThePanelTheDrawnRidudsAndTheRecordingFrame) {
+TEST_F(IslandScreenSharingTest,
+       OwnCapturesLeaveOutThePanelTheDrawnRidudsTheRemindersWindowAndTheRecordingFrame) {
     position = IslandPosition::bottom;
     sharing.rebuildRidudWindows();
     const std::vector<std::uint32_t> expected{number(*panel), number(standIn(0)),
@@ -281,6 +284,15 @@ TEST_F(IslandScreenSharingTest, OwnCapturesLeaveOutThePanelTheDrawnRidudsAndTheR
     auto withFrame = expected;
     withFrame.push_back(555);
     EXPECT_EQ(sharing.recordingWindowsToLeaveOut(), withFrame);
+
+    // The Reminders window over the open page, while it is up, whatever the page shows.
+    remindersWindow = 777;
+    auto withReminders = expected;
+    withReminders.push_back(777);
+    EXPECT_EQ(sharing.windowsToLeaveOut(), withReminders);
+    withReminders.push_back(555);
+    EXPECT_EQ(sharing.recordingWindowsToLeaveOut(), withReminders);
+    remindersWindow = 0;
 
     numbers[panel.get()] = 0;
     EXPECT_EQ(sharing.windowsToLeaveOut(), (std::vector<std::uint32_t>{expected[1], expected[2]}))

@@ -30,19 +30,17 @@ Item {
     }
     // Where the card of the clip `clipId` stands in the strip's parent (the menu's place).
     function cornerOf(clipId) {
-        const clips = strip.clipboard.clips
+        const i = strip.clipboard.clipIndex(clipId)
+        if (i < 0)
+            return Qt.point(0, 0)
         const perColumn = strip.clipboard.compact ? 2 : 1
-        for (let i = 0; i < clips.length; ++i) {
-            if (clips[i].id === clipId)
-                return Qt.point(strip.x + Math.floor(i / perColumn) * grid.cellWidth - strip.offset,
-                                strip.y + (i % perColumn) * grid.cellHeight)
-        }
-        return Qt.point(0, 0)
+        return Qt.point(strip.x + Math.floor(i / perColumn) * grid.cellWidth - strip.offset,
+                        strip.y + (i % perColumn) * grid.cellHeight)
     }
 
     IslandCard {
         anchors.fill: parent
-        visible: strip.clipboard.clips.length === 0
+        visible: strip.clipboard.clipCount === 0
 
         IslandClipboardMessage {
             anchors.fill: parent
@@ -57,7 +55,7 @@ Item {
 
         property real lastOffset: 0
 
-        visible: strip.clipboard.clips.length > 0
+        visible: strip.clipboard.clipCount > 0
         width: parent.width
         height: parent.height + IslandClipboardLook.gap
         clip: true
@@ -66,14 +64,14 @@ Item {
         cellWidth: IslandClipboardLook.cardWidth + IslandClipboardLook.gap
         cellHeight: strip.clipboard.compact ? IslandClipboardLook.compactHeight + IslandClipboardLook.gap
                                             : height
-        model: strip.clipboard.clips
-        // The cards are found by their clip, so a card keeps its place in the list as clips come.
+        // Only the cards in sight are made, each from its row's card.
+        model: strip.clipboard.cards
         delegate: IslandClipCard {
-            required property var modelData
+            required property var card
 
-            entry: modelData
+            entry: card
             clipboard: strip.clipboard
-            onMenuAsked: strip.menuAsked(this, modelData.id)
+            onMenuAsked: strip.menuAsked(this, card.id)
         }
         onContentXChanged: {
             if (Math.abs(strip.offset - lastOffset) > 1)

@@ -16,6 +16,7 @@
 #include "core/format/format_locale.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
+#include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
 #include "island/views/island_actions_object.h"
 #include "settings/app_settings.h"
@@ -112,7 +113,8 @@ IslandClipboardPageModel::IslandClipboardPageModel(ClipboardHistoryService& clip
       clipboard_(clipboard),
       settings_(settings),
       actions_(actions),
-      timers_(timers) {
+      timers_(timers),
+      cards_(new IslandClipCardsModel([this](const Clip& clip) { return cardOf(clip); }, this)) {
     for (const Clip& clip : clipboard_.history.get().clips)
         order_.push_back(clip.id);
     const auto follow = [this](const auto&) { refresh(); };
@@ -141,6 +143,11 @@ void IslandClipboardPageModel::refresh() {
     for (const Clip& clip : shownClips())
         if (clip.kind == ClipKind::image)
             clipboard_.loadThumbnail(clip.id);
+    redraw();
+}
+
+void IslandClipboardPageModel::redraw() {
+    cards_->show(shownClips());
     Q_EMIT changed();
 }
 
@@ -224,11 +231,16 @@ std::vector<Clip> IslandClipboardPageModel::shownClips() const {
     return applyClipFilter(filter_, clipboard_.history.get().clips);
 }
 
-QVariantList IslandClipboardPageModel::clips() const {
-    QVariantList cards;
-    for (const Clip& clip : shownClips())
-        cards.append(cardOf(clip));
-    return cards;
+QAbstractListModel* IslandClipboardPageModel::cards() const {
+    return cards_;
+}
+
+int IslandClipboardPageModel::clipCount() const {
+    return cards_->count();
+}
+
+int IslandClipboardPageModel::clipIndex(const QString& clip) const {
+    return cards_->indexOf(clip);
 }
 
 QVariantMap IslandClipboardPageModel::cardOf(const Clip& clip) const {
@@ -407,9 +419,9 @@ void IslandClipboardPageModel::askClear() {
     confirmingClear_ = true;
     clearFold_ = timers_.after(kClipPageClearFoldsAfter, [this] {
         confirmingClear_ = false;
-        Q_EMIT changed();
+        redraw();
     });
-    Q_EMIT changed();
+    redraw();
 }
 
 void IslandClipboardPageModel::confirmClear() {
@@ -418,7 +430,7 @@ void IslandClipboardPageModel::confirmClear() {
     std::set<Uuid> removed;
     clipboard_.history.update([&](ClipHistory& history) { removed = history.removeUnpinned(); });
     clipboard_.discard(removed);
-    Q_EMIT changed();
+    redraw();
 }
 
 const Clip* IslandClipboardPageModel::clipOf(const QString& id) const {
@@ -459,14 +471,14 @@ void IslandClipboardPageModel::toggleMenu(const QString& id) {
         menu_.reset();
     else
         menu_ = clip->id;
-    Q_EMIT changed();
+    redraw();
 }
 
 void IslandClipboardPageModel::closeMenu() {
     if (!menu_)
         return;
     menu_.reset();
-    Q_EMIT changed();
+    redraw();
 }
 
 void IslandClipboardPageModel::choose(const QString& row) {

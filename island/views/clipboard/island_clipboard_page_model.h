@@ -14,6 +14,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -31,6 +32,7 @@ namespace korvane {
 class AppSettings;
 class ClipboardHistoryService;
 class IslandActionsObject;
+class IslandClipCardsModel;
 class Scheduler;
 struct Clip;
 
@@ -52,7 +54,10 @@ class IslandClipboardPageModel : public QObject {
     Q_PROPERTY(bool clearEnabled READ clearEnabled NOTIFY changed)
     Q_PROPERTY(bool confirmingClear READ confirmingClear NOTIFY changed)
     // The cards shown, each a map (see cardOf in the source).
-    Q_PROPERTY(QVariantList clips READ clips NOTIFY changed)
+    // The shown clips' cards, newest first (each row's `card` is what IslandClipCard reads), and
+    // how many there are.
+    Q_PROPERTY(QAbstractListModel* cards READ cards CONSTANT)
+    Q_PROPERTY(int clipCount READ clipCount NOTIFY changed)
     Q_PROPERTY(QString emptySymbol READ emptySymbol NOTIFY changed)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
@@ -81,7 +86,11 @@ public:
     QString status() const;
     bool clearEnabled() const;
     bool confirmingClear() const { return confirmingClear_; }
-    QVariantList clips() const;
+    QAbstractListModel* cards() const;
+    IslandClipCardsModel& cardList() const { return *cards_; }
+    int clipCount() const;
+    // The strip's place of the clip's card, -1 if none shows it.
+    Q_INVOKABLE int clipIndex(const QString& clip) const;
     QString emptySymbol() const;
     QString emptyTitle() const;
     QString emptyMessage() const;
@@ -134,6 +143,8 @@ signals:
 
 private:
     void refresh();
+    // The cards and the page's properties follow a change.
+    void redraw();
     void followHistory();
     const Clip* clipOf(const QString& id) const;
     void use(const Clip& clip);
@@ -144,6 +155,7 @@ private:
     AppSettings& settings_;
     IslandActionsObject& actions_;
     Scheduler& timers_;
+    IslandClipCardsModel* cards_;
     ClipFilter filter_ = ClipFilter::all;
     bool confirmingClear_ = false;
     std::optional<Uuid> menu_;

@@ -8,6 +8,7 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "island/testing/island_requests_fake.h"
+#include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
 #include "island/views/island_actions_object.h"
 #include "platform/testing/gui_application.h"
@@ -34,9 +35,11 @@ Clip makeClip(ClipKind kind, const std::string& preview, WallTime at, bool pinne
 
 class IslandClipboardPageModelTest : public ::testing::Test {
 protected:
-    void setClips(std::vector<Clip> clips) { stand.service.history.set(ClipHistory{std::move(clips)}); }
+    void setClips(std::vector<Clip> clips) {
+        stand.service.history.set(ClipHistory{std::move(clips)});
+    }
 
-    QVariantMap card(int index) const { return page.clips().at(index).toMap(); }
+    QVariantMap card(int index) const { return page.cardList().card(index); }
     QStringList menuIds() const {
         QStringList ids;
         for (const QVariant& row : page.menuRows())
@@ -95,7 +98,7 @@ TEST_F(IslandClipboardPageModelTest, ShowsTheClipsThroughTheFilterWithTheirTexts
     files.files = {"/tmp/one.txt", "/tmp/two.txt", "/tmp/three.txt"};
     setClips({color, files, link});
 
-    ASSERT_EQ(page.clips().size(), 3);
+    ASSERT_EQ(page.clipCount(), 3);
     EXPECT_EQ(card(0).value("colorRgb").toString(), "rgb(255 128 0)");
     EXPECT_EQ(card(1).value("fileName").toString(), "one.txt");
     EXPECT_EQ(card(1).value("filesNote").toString(), "+2");
@@ -105,10 +108,10 @@ TEST_F(IslandClipboardPageModelTest, ShowsTheClipsThroughTheFilterWithTheirTexts
     EXPECT_TRUE(card(2).value("help").toString().endsWith("Click to paste, or drag into any app"));
 
     page.selectFilter("pinned");
-    ASSERT_EQ(page.clips().size(), 1);
+    ASSERT_EQ(page.clipCount(), 1);
     EXPECT_EQ(card(0).value("kind").toString(), "link");
     page.selectFilter("images");
-    EXPECT_TRUE(page.clips().isEmpty());
+    EXPECT_EQ(page.clipCount(), 0);
     EXPECT_EQ(page.emptySymbol(), "photo");
     EXPECT_EQ(page.emptyTitle(), "Nothing here yet");
     EXPECT_EQ(page.emptyMessage(), "Clipboard history is paused.");
@@ -116,7 +119,7 @@ TEST_F(IslandClipboardPageModelTest, ShowsTheClipsThroughTheFilterWithTheirTexts
     EXPECT_EQ(page.emptyMessage(), "Copy something, and it shows up here.");
     page.selectFilter("pinned");
     page.selectFilter("nonsense");
-    EXPECT_EQ(page.clips().size(), 1);
+    EXPECT_EQ(page.clipCount(), 1);
 }
 
 TEST_F(IslandClipboardPageModelTest, AClickUsesTheClipUnlessItOnlyClosesAnOpenMenu) {
@@ -317,7 +320,8 @@ TEST(IslandClipMenuPlaceTest, OpensBesideTheCardWithinTheContainer) {
         {0, -20, 800, 300, 2, {152, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(islandClipMenuPlace(c.cardX, c.cardY, 146, c.width, c.height, c.rows), c.expected);
+        EXPECT_EQ(islandClipMenuPlace(c.cardX, c.cardY, 146, c.width, c.height, c.rows),
+                  c.expected);
     EXPECT_DOUBLE_EQ(islandClipMenuHeight(2), 75);
 }
 

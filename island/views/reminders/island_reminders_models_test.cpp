@@ -582,6 +582,39 @@ TEST(IslandReminderReceiptCardModelTest, AnAddedReminderOffersTimesAndShowsThePi
     EXPECT_FALSE(receipt.hasChips());
 }
 
+// The card redraws every minute: at 16:59 it offers this evening, from 17:00 tomorrow and next
+// week, and a chip picked then sends the time it shows then.
+TEST(IslandReminderReceiptCardModelTest, AnAddedReminderRenewsItsTimesAtFive) {
+    PageHarness page;
+    AnswerLog log;
+    const std::string id = page.add("Buy milk");
+    Observable<std::optional<IslandNotice>> notice;
+    IslandReminderReceiptCardModel receipt(*page.service.service, notice, page.service.queue,
+                                           log.answer());
+    notice.set(IslandNotice(
+        Uuid::random(), IslandReminderReceipt{.kind = IslandReminderReceipt::Kind::added,
+                                              .item = *openReminder(*page.service.service, id)}));
+    const auto titles = [&] {
+        std::vector<std::string> shown;
+        for (const QVariant& chip : receipt.chips())
+            shown.push_back(chip.toMap()["title"].toString().toStdString());
+        return shown;
+    };
+    const auto titleOf = [](ReminderQuickTime::Kind kind) {
+        return reminderQuickTimeTitle(ReminderQuickTime::of(kind));
+    };
+    using Kind = ReminderQuickTime::Kind;
+    const std::string hour = reminderQuickTimeTitle(ReminderQuickTime::inHours(1));
+    page.service.queue.advanceBy(localTime(2026, 6, 10, 16, 59) - page.now());
+    EXPECT_EQ(titles(), (std::vector<std::string>{hour, titleOf(Kind::thisEvening),
+                                                  titleOf(Kind::tomorrowMorning)}));
+    page.service.queue.advanceBy(minutes(1));
+    EXPECT_EQ(titles(), (std::vector<std::string>{hour, titleOf(Kind::tomorrowMorning),
+                                                  titleOf(Kind::nextWeek)}));
+    receipt.pick(2);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"snooze " + id + " " + titleOf(Kind::nextWeek)});
+}
+
 TEST(IslandRemindersAlertModelTest, TheCardShowsBesideTheButtonOnlyWhileRemindersAlert) {
     PageHarness page;
     AnswerLog log;

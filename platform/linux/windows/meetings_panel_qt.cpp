@@ -176,4 +176,9 @@ void MeetingsPanelQt::fadeIn(double seconds) {
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+std::uint32_t MeetingsPanelQt::windowNumber() const {
+    // The window exists on the X server once it has been shown.
+    return window_->handle() ? static_cast<std::uint32_t>(window_->winId()) : 0;
+}
+
 }  // namespace korvane::platform

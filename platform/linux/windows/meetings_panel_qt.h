@@ -50,6 +50,7 @@ public:
     void setAlpha(double alpha) override;
     double alpha() const override;
     void fadeIn(double seconds) override;
+    std::uint32_t windowNumber() const override;
 
     QQuickWindow& windowForTest() const { return *window_; }
 

@@ -123,8 +123,10 @@ TEST_F(MeetingsPanelQtTest, OverTheIslandIsAnUnmanagedChildAtItsFrameAboveThePan
     island.orderFront();
     const Rect page{320, 410, 800, 380};
     MeetingsPanelQt panel(island.windowForTest(), page, nullptr);
+    EXPECT_EQ(panel.windowNumber(), 0u) << "no X window before it is first shown";
     panel.orderFront();
     const auto window = static_cast<Window>(panel.windowForTest().winId());
+    EXPECT_EQ(panel.windowNumber(), window) << "the number own captures leave out";
     const auto islandWindow = static_cast<Window>(island.windowId());
     ASSERT_TRUE(testing::processEventsUntil([&] {
         XSync(display, False);

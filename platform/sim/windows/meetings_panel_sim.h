@@ -55,6 +55,8 @@ public:
         alpha_ = 1;
     }
 
+    std::uint32_t windowNumber() const override { return number; }
+
     // Escape typed into the window: the key is handled, then the window marks it done.
     void pressEscape() {
         if (onCancel)
@@ -69,6 +71,8 @@ public:
 
     std::vector<std::string> calls;
     int escapesHandled = 0;
+    // The desktop's number the window reports.
+    std::uint32_t number = 0;
 
 private:
     Rect frame_;

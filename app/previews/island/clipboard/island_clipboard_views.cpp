@@ -9,6 +9,7 @@
 
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "platform/files/paths.h"
@@ -177,7 +178,8 @@ public:
         }
         page_ = std::make_unique<IslandClipboardPageModel>(stand_.service, settings_, actions_, clock_);
         // The cards ask for their icons as they are read; the picture shows them read.
-        page_->clips();
+        for (int row = 0; row < page_->clipCount(); ++row)
+            page_->cardList().card(row);
         clock_.runPending();
         clock_.runPending();
         if (shown == ClipboardShown::menu)

@@ -1,6 +1,7 @@
 #include "app/previews/island/reminders/island_reminders_views.h"
 
 #include <QObject>
+#include <QRectF>
 #include <QUrl>
 #include <chrono>
 #include <memory>
@@ -162,6 +163,8 @@ struct PageShown {
     PageState state;
     ReminderScope scope = ReminderScope::of(ScopeKind::all);
     ReminderUndo::Kind undo = ReminderUndo::Kind::added;
+    // The page's width; a narrow one wraps the quick-time chips of an open row.
+    int width = 804;
 };
 
 std::unique_ptr<QObject> remindersPage(const platform::PlatformPorts& ports,
@@ -382,6 +385,58 @@ private:
     std::unique_ptr<IslandHomePageModel> page_;
 };
 
+// --- The Reminders window ---------------------------------------------------------------------
+
+// The Reminders window over the island expanded on its Reminders page: the island's view, the
+// window's page over the same reminders, the page area in the island window's coordinates (y
+// down) and the window's opacity.
+class RemindersWindowPreview : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* island READ island CONSTANT)
+    Q_PROPERTY(QObject* workspace READ workspace CONSTANT)
+    Q_PROPERTY(QRectF page READ page CONSTANT)
+    Q_PROPERTY(double windowOpacity READ windowOpacity CONSTANT)
+
+public:
+    RemindersWindowPreview(const platform::PlatformPorts& ports, double opacity)
+        // A child, so that the answers of the page's actions count as the view's.
+        : picture_(*new RemindersPicture(ports)), opacity_(opacity) {
+        picture_.setParent(this);
+        picture_.load();
+        picture_.fill();
+        auto model =
+            std::make_unique<IslandModel>(pictureIslandMetrics(IslandEdge::top), picture_.queue);
+        model->show(IslandTab::reminders);
+        model->presentation.set(IslandPresentation::expanded);
+        const IslandMetrics& metrics = model->metrics.get();
+        const Rect window = metrics.windowFrame;
+        const Rect area = metrics.pageFrame(IslandTab::reminders);
+        page_ = QRectF(area.x - window.x, window.maxY() - area.maxY(), area.width, area.height);
+        island_ = std::make_unique<IslandViewModel>(
+            *model,
+            IslandViewParts{.settings = &picture_.settings, .reminders = picture_.service.get()});
+        island_->keepModel(std::move(model));
+        workspace_ = std::make_unique<IslandRemindersWorkspaceModel>(
+            IslandRemindersWorkspace{*picture_.service, picture_.navigation, picture_.settings,
+                                     picture_.actions()},
+            picture_.queue);
+        picture_.queue.runPending();
+    }
+
+    QObject* island() const { return island_.get(); }
+    QObject* workspace() const { return workspace_.get(); }
+    QRectF page() const { return page_; }
+    double windowOpacity() const { return opacity_; }
+
+private:
+    // Outlives the two models, which go before the children do.
+    RemindersPicture& picture_;
+    double opacity_;
+    QRectF page_;
+    std::unique_ptr<IslandViewModel> island_;
+    std::unique_ptr<IslandRemindersWorkspaceModel> workspace_;
+};
+
 void add(ViewRegistry& registry, ViewEntry entry) {
     if (const Result<void> added = registry.add(std::move(entry)); !added)
         Logger("app", "views").error("{}", added.error().message);
@@ -407,6 +462,8 @@ void registerIslandRemindersViews(ViewRegistry& registry) {
         {"list-empty", PageState::empty, ReminderScope::list("work")},
         {"renaming", PageState::renaming},
         {"quickTimes", PageState::quickTimes},
+        {"quickTimes-narrow", PageState::quickTimes, ReminderScope::of(ScopeKind::all),
+         ReminderUndo::Kind::added, 560},
         {"completing", PageState::completing},
         {"whenChip", PageState::phrase},
         {"refused", PageState::refused},
@@ -422,8 +479,18 @@ void registerIslandRemindersViews(ViewRegistry& registry) {
             {std::string("IslandRemindersPage-") + page.name,
              islandViewSource("IslandRemindersWorkspacePreview.qml"),
              [page](const platform::PlatformPorts& ports) { return remindersPage(ports, page); },
-             QSize(804, 268),
+             QSize(page.width, 268),
              400ms});
+
+    // The window over the open island's page: part way into its fade-in, and whole.
+    for (const auto& [name, opacity] : {std::pair{"IslandRemindersWindow-fading", 0.45},
+                                        std::pair{"IslandRemindersWindow-shown", 1.0}})
+        add(registry, {name, islandViewSource("IslandRemindersWindowPreview.qml"),
+                       [opacity = opacity](const platform::PlatformPorts& ports) {
+                           return std::make_unique<RemindersWindowPreview>(ports, opacity);
+                       },
+                       {},
+                       700ms});
 
     using Receipt = IslandReminderReceipt::Kind;
     const std::pair<const char*, IslandPicture> islands[] = {

@@ -5,7 +5,10 @@
 // - "IslandRemindersPage-<state>": the page before access is asked for, refused and while the
 //   first load runs; each scope full and empty; a row being renamed, with its quick times open,
 //   its check circle just clicked; the field with a phrase and its when chip; a refused addition;
-//   the undo bar after each kind of change ("undo-<kind>").
+//   the undo bar after each kind of change ("undo-<kind>"); a narrow page whose open row wraps its
+//   quick-time chips ("quickTimes-narrow").
+// - "IslandRemindersWindow-<state>": the Reminders window over the open island's page, fading in
+//   and whole.
 // - "IslandRemindersTab-<count>": the band's Reminders tab with nothing, 3 and more than 99 due,
 //   and on its page.
 // - "IslandReminderDueCard-<n>": the due card for 1, 2, 3 and 5 alerting reminders.

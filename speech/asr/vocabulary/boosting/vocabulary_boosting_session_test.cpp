@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "core/logger.h"
 #include "platform/ml/testing/model_folder_fixture.h"
+#include "speech/asr/vocabulary/rescorer/testing/rescorer_fixture.h"
 #include "speech/asr/vocabulary/testing/tiny_ctc_models.h"
 #include "speech/testing/sim_speech_environment.h"
 
@@ -18,26 +17,6 @@ namespace korvane::speech {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every log line of the session and its rescorer.
-class BoostingLogLines : public LogSink {
-public:
-    void write(LogLevel level, std::string_view, std::string_view category,
-               std::string_view message) override {
-        if (category != "VocabBoosting" && category != "VocabularyRescorer")
-            return;
-        std::lock_guard lock(mutex_);
-        lines_.push_back({level, std::string(message)});
-    }
-    std::vector<std::pair<LogLevel, std::string>> lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::pair<LogLevel, std::string>> lines_;
-};
 
 // A recogniser's pieces, each word one token.
 std::vector<TokenTiming> boostingTokens(
@@ -206,22 +185,24 @@ TEST_F(VocabularyBoostingSessionTest, MakingFailsClearlyAndLogsTermsPrivately) {
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().code, "vocabulary-boosting.empty-token-vocabulary");
 
-    auto sink = std::make_shared<BoostingLogLines>();
-    const auto previous = setLogSink(sink);
+    const auto sink = testing::BoostingLogLines::install();
     const auto none = make({});
     const auto session = make({CustomVocabularyTerm::make("Kubernetes")});
-    (void)session.applyRescoring(
+    const auto rescored = session.applyRescoring(
         "deploy cuber netties now",
         boostingTokens({{"deploy", 0.0, 0.4}, {"cuber", 0.6, 0.75}, {"netties", 0.75, 1.0}}),
         audioSaying({{10, 5}}));
-    setLogSink(previous);
-    int noTerms = 0;
-    for (const auto& [level, line] : sink->lines()) {
+    sink->uninstall();
+    ASSERT_TRUE(rescored && rescored->wasModified);
+    int noTerms = 0, replacementLines = 0;
+    for (const std::string& line : sink->lines()) {
         EXPECT_EQ(line.find("Kubernetes"), std::string::npos) << line;
         EXPECT_EQ(line.find("cuber"), std::string::npos) << line;
         noTerms += line == "Vocabulary boosting configured with no usable terms; rescoring will "
                            "be a no-op";
+        replacementLines += line == "  '<private>' → '<private>'";
     }
+    EXPECT_EQ(replacementLines, 1);
     EXPECT_EQ(noTerms, 1);
     EXPECT_TRUE(none.vocabulary.terms.empty());
 

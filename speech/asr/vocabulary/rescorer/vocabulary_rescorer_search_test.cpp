@@ -53,6 +53,19 @@ TEST(VocabularyRescorerSearchTest, AMisheardSpanBecomesTheTerm) {
         << output.replacements[0].reason;
     EXPECT_TRUE(output.detectedTerms.empty());
 
+    // Debug lines tell every step but name no word and no term.
+    auto debugging = rescorer;
+    debugging.debugMode = true;
+    const auto sink = testing::BoostingLogLines::install();
+    EXPECT_EQ(searchPass(debugging, words).text, "Deploy Kubernetes now");
+    sink->uninstall();
+    const auto lines = sink->lines();
+    EXPECT_GT(lines.size(), 10u);
+    for (const std::string& line : lines) {
+        for (const char* word : {"Kubernetes", "kubernetes", "cuber", "netties", "Deploy"})
+            EXPECT_EQ(line.find(word), std::string::npos) << line;
+    }
+
     // No words or no frames: the transcript as it came.
     EXPECT_EQ(rescorer.rescoreTermCentric("a  b", {}, kSearchSaidFrames, 0.1, 4.5f, 0.5, 0.5f).text,
               "a  b");

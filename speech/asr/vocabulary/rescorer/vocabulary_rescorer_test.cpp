@@ -8,7 +8,11 @@
 
 #include <cmath>
 
+#include "platform/ml/testing/model_folder_fixture.h"
+#include "platform/testing/temp_folder.h"
 #include "speech/asr/vocabulary/rescorer/testing/rescorer_fixture.h"
+#include "speech/asr/vocabulary/testing/tiny_ctc_models.h"
+#include "speech/testing/sim_speech_environment.h"
 
 namespace korvane::speech {
 namespace {
@@ -62,6 +66,31 @@ TEST(VocabularyRescorerConfigTest, EnvironmentTunesTheDefaults) {
     EXPECT_FALSE(tuned.spotterRescueEnabled);
     EXPECT_EQ(Rescorer::Config::fromEnvironment(fixedEnvironment({})), Rescorer::Config{});
     EXPECT_EQ(&Rescorer::Config::defaultConfig(), &Rescorer::Config::defaultConfig());
+}
+
+TEST(VocabularyRescorerCreateTest, TheTokenizerComesFromTheGivenOrTheDefaultFolder) {
+    const CtcKeywordSpotter spotter(CtcModels{}, testing::kRescorerBlank);
+    Rescorer::Config config;
+    config.referenceTokenCount = 5;
+    platform::testing::TempFolder folder;
+    platform::testing::writeBytes(folder.path() / "tokenizer.json",
+                                  testing::tinyCtcTokenizerJson({{"cuber", 4}}));
+    auto given = Rescorer::create(spotter, {}, config, folder.path());
+    ASSERT_TRUE(given) << given.error().message;
+    EXPECT_EQ(given->ctcTokenizer->encode("cuber"), std::vector<std::int64_t>{4});
+    EXPECT_EQ(given->config, config);
+    EXPECT_FALSE(given->debugMode);
+
+    // The default folder is the 110M model's; without a tokenizer there, no rescorer.
+    testing::SimSpeechEnvironment environment;
+    auto missing = Rescorer::create(spotter, {}, config);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code, "ctc-tokenizer.tokenizer-not-found");
+    platform::testing::writeBytes(*CtcTokenizer::defaultModelDirectory() / "tokenizer.json",
+                                  testing::tinyCtcTokenizerJson({{"netties", 5}}));
+    auto defaulted = Rescorer::create(spotter, {}, config);
+    ASSERT_TRUE(defaulted) << defaulted.error().message;
+    EXPECT_EQ(defaulted->ctcTokenizer->encode("netties"), std::vector<std::int64_t>{5});
 }
 
 TEST(VocabularyRescorerWordsTest, PiecesJoinIntoTimedWords) {

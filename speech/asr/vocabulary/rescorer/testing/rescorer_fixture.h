@@ -1,15 +1,17 @@
 #pragma once
 
 // Small fixtures of the rescorer's tests: frames of CTC log-probabilities in which chosen frames
-// say chosen tokens, a tokenizer whose words are single pieces, and rescorers over them. Test
-// code only.
+// say chosen tokens, a tokenizer whose words are single pieces, rescorers over them, and the
+// log lines of vocabulary boosting, every level included, while they are kept. Test code only.
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "core/logger.h"
 #include "core/text/unicode_text.h"
 #include "speech/asr/vocabulary/rescorer/vocabulary_rescorer.h"
 
@@ -80,5 +82,43 @@ inline std::vector<VocabularyRescorer::WordTiming> rescorerWords(
     }
     return timings;
 }
+
+// While it lives, keeps every line of the "VocabBoosting" and "VocabularyRescorer" categories,
+// debug lines included.
+class BoostingLogLines : public LogSink {
+public:
+    BoostingLogLines() = default;
+    BoostingLogLines(const BoostingLogLines&) = delete;
+    BoostingLogLines& operator=(const BoostingLogLines&) = delete;
+
+    static std::shared_ptr<BoostingLogLines> install() {
+        auto lines = std::make_shared<BoostingLogLines>();
+        lines->previous_ = setLogSink(lines);
+        setMinimumLogLevel(LogLevel::Debug);
+        return lines;
+    }
+    // Puts the previous sink and the default level back.
+    void uninstall() {
+        setMinimumLogLevel(LogLevel::Info);
+        setLogSink(previous_);
+    }
+
+    void write(LogLevel, std::string_view, std::string_view category,
+               std::string_view message) override {
+        if (category != "VocabBoosting" && category != "VocabularyRescorer")
+            return;
+        std::lock_guard lock(mutex_);
+        lines_.emplace_back(message);
+    }
+    std::vector<std::string> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+    std::shared_ptr<LogSink> previous_;
+};
 
 }  // namespace korvane::speech::testing
