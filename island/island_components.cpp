@@ -259,7 +259,7 @@ IslandComponents::IslandComponents(
       downloads(model, static_cast<IslandActionStage&>(stage), services.downloads,
                 environment.workspace, environment.pasteboard),
       wallpapers(model, stage, services.wallpaper, services.settings, environment.fileChooser,
-                 environment.paths),
+                 environment.paths, environment.workspace),
       dragOut(model, stage),
       shortcuts(model, stage, services.askBar, services.screenshot, services.microphone,
                 shortcutEffects(*this)),

@@ -35,6 +35,7 @@ class StopwatchService;
 class SystemMonitorService;
 class TimerService;
 class UpNextService;
+class WallpaperService;
 class WeatherStore;
 struct IslandActions;
 
@@ -80,6 +81,8 @@ struct IslandWidgetContext {
     CameraMirrorService* cameraMirrorService = nullptr;
     // The reminders the Reminders widget shows; none: it shows its kind alone.
     RemindersService* reminders = nullptr;
+    // The wallpapers the Wallpaper widget shows and shuffles; none: it shows its kind alone.
+    WallpaperService* wallpaper = nullptr;
     const IslandActions* actions = nullptr;
     IslandWidgetPlacement placement = IslandWidgetPlacement::home;
     // The desktop asks for less motion: the widgets' level bars stand still.

@@ -11,6 +11,7 @@
 #include "app/previews/dictation_views.h"
 #include "app/previews/island/apps/island_apps_views.h"
 #include "app/previews/island/battery/island_battery_views.h"
+#include "app/previews/island/wallpaper/island_wallpaper_views.h"
 #include "app/previews/island/weather/island_weather_views.h"
 #include "app/previews/island/assistant/island_assistant_views.h"
 #include "app/previews/island/calculator/island_calculator_views.h"
@@ -121,6 +122,7 @@ ViewRegistry allViews() {
     registerIslandClipboardViews(registry);
     registerIslandBatteryViews(registry);
     registerIslandWeatherViews(registry);
+    registerIslandWallpaperViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
     registerWelcomeViews(registry);

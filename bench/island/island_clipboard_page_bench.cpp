@@ -12,15 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/scheduling/manual_scheduler.h"
-#include "core/testing/temp_folder.h"
-#include "island/testing/island_requests_fake.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clipboard_page_model.h"
-#include "island/views/island_actions_object.h"
-#include "settings/app_settings.h"
-#include "settings/testing/settings_fixture.h"
-#include "tools/clipboard/testing/clipboard_history_stand.h"
+#include "island/views/testing/island_clipboard_rig.h"
 
 namespace korvane {
 namespace {
@@ -40,7 +34,7 @@ void guiApplication() {
     static QGuiApplication application(argc, argv);
 }
 
-struct ClipboardPageBench {
+struct ClipboardPageBench : korvane::testing::IslandClipboardRig {
     explicit ClipboardPageBench(int clips) {
         settings.clipboardHistoryEnabled.set(true);
         std::vector<Clip> history;
@@ -55,18 +49,8 @@ struct ClipboardPageBench {
             clip.digest = std::string(32, '0');
             history.push_back(std::move(clip));
         }
-        stand.service.history.set(ClipHistory{std::move(history)});
+        setClips(std::move(history));
     }
-
-    ManualScheduler main;
-    korvane::testing::TempFolder temp;
-    korvane::testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    korvane::testing::ClipboardHistoryStand stand{
-        main, temp.path() / "Clipboard",
-        ClipboardHistorySettings{settings.clipboardHistoryEnabled, settings.clipboardRetention}};
-    korvane::testing::IslandRequestsFake requests;
-    IslandActionsObject actions{requests.record()};
 };
 
 // The page opened: its model made and the cards in sight read.

@@ -7,9 +7,11 @@
 #include "core/localized.h"
 #include "island/actions/island_action_stage.h"
 #include "island/island_model.h"
+#include "island/presentation/island_fold_stage.h"
 #include "platform/files/file_chooser.h"
 #include "platform/files/paths.h"
 #include "platform/input/pasteboard.h"
+#include "platform/windows/workspace.h"
 #include "settings/tools/tool_settings.h"
 #include "tools/wallpaper/wallpaper_path_lists.h"
 #include "tools/wallpaper/wallpaper_service.h"
@@ -33,13 +35,15 @@ std::vector<std::string> fileUrls(const std::vector<std::filesystem::path>& path
 IslandWallpaperCommands::IslandWallpaperCommands(IslandModel& model, IslandActionStage& stage,
                                                WallpaperService& wallpapers, ToolSettings& settings,
                                                platform::FileChooser& chooser,
-                                               const platform::Paths& paths)
+                                               const platform::Paths& paths,
+                                               platform::Workspace& workspace)
     : model_(model),
       stage_(stage),
       wallpapers_(wallpapers),
       settings_(settings),
       chooser_(chooser),
       paths_(paths),
+      workspace_(workspace),
       self_(std::make_shared<IslandWallpaperCommands*>(this)) {}
 
 void IslandWallpaperCommands::use(const WallpaperItem& item, const WallpaperTarget& target) {
@@ -68,6 +72,11 @@ void IslandWallpaperCommands::removeFolder(const std::string& folderUrl) {
         platform::pathFromFileUrl(folderUrl) ? folderUrl : platform::fileUrl(folderUrl);
     settings_.wallpaperFolders.set(
         removingWallpaperFolder(url, settings_.wallpaperFolders.get(), paths_.home().string()));
+}
+
+void IslandWallpaperCommands::openFolder(const std::string& folderUrl) {
+    (void)workspace_.open(folderUrl);
+    foldUnlessPinned(model_, stage_);
 }
 
 void IslandWallpaperCommands::add() {

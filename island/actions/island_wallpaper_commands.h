@@ -1,8 +1,8 @@
 #pragma once
 
 // IslandWallpaperCommands: what the wallpaper page and its home widget do: use a picture or colour
-// on some displays, shuffle a collection, undo, set the placement, forget a folder, and add
-// pictures and folders that the user picks. A wallpaper that could not be set is a message in
+// on some displays, shuffle a collection, undo, set the placement, forget a folder or show it in
+// the file manager, and add pictures and folders that the user picks. A wallpaper that could not be set is a message in
 // the island's toast; the island does not fold for these, except before the picker shows.
 //
 // Adding: pictures join the "added" collection, folders become collections of their own; the
@@ -31,6 +31,7 @@ struct WallpaperTarget;
 namespace platform {
 class FileChooser;
 class Paths;
+class Workspace;
 }  // namespace platform
 
 class IslandWallpaperCommands final : public IslandWallpaperRequests {
@@ -38,7 +39,8 @@ public:
     // Everything passed outlives the actions.
     IslandWallpaperCommands(IslandModel& model, IslandActionStage& stage,
                             WallpaperService& wallpapers, ToolSettings& settings,
-                            platform::FileChooser& chooser, const platform::Paths& paths);
+                            platform::FileChooser& chooser, const platform::Paths& paths,
+                            platform::Workspace& workspace);
 
     // Sets it and records the change for undo.
     void use(const WallpaperItem& item, const WallpaperTarget& target) override;
@@ -49,6 +51,8 @@ public:
     // Forgets the folder (a file URL or a path) among the wallpaper folders; stores the setting
     // even when it was not there.
     void removeFolder(const std::string& folderUrl) override;
+    // Opens the folder in the file manager, then folds the island unless it is pinned.
+    void openFolder(const std::string& folderUrl) override;
     // Folds the open island, then lets the user pick pictures and folders of them.
     void add() override;
     // Adds picked pictures and folders (absolute paths, in the order picked).
@@ -61,6 +65,7 @@ private:
     ToolSettings& settings_;
     platform::FileChooser& chooser_;
     const platform::Paths& paths_;
+    platform::Workspace& workspace_;
     // Held weakly by the picker's answer.
     std::shared_ptr<IslandWallpaperCommands*> self_;
 };

@@ -14,6 +14,7 @@
 #include "island/testing/island_action_stage_fake.h"
 #include "platform/input/pasteboard.h"
 #include "platform/sim/files/file_chooser_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/wallpaper/testing/wallpaper_service_sim.h"
 
@@ -42,7 +43,9 @@ protected:
     testing::IslandActionStageFake stage;
     testing::WallpaperServiceSim wallpapers;
     platform::FileChooserSim chooser;
-    IslandWallpaperCommands actions{model, stage, wallpapers, settings, chooser, harness.paths};
+    platform::WorkspaceSim workspace;
+    IslandWallpaperCommands actions{model, stage,         wallpapers, settings,
+                                    chooser, harness.paths, workspace};
 };
 
 TEST_F(IslandWallpaperActionsTest, AWallpaperThatCouldNotBeSetIsSaidUnlessTheCollectionIsEmpty) {
@@ -75,6 +78,18 @@ TEST_F(IslandWallpaperActionsTest, RemovingAFolderMatchesItsStandardPathAndAlway
     actions.removeFolder("file:///home/u/Elsewhere");
     EXPECT_EQ(settings.wallpaperFolders.get(), std::vector<std::string>{"/home/u/Art"});
     EXPECT_EQ(harness.writes().size(), writesBefore + 1);
+}
+
+TEST_F(IslandWallpaperActionsTest, OpeningAFolderShowsItAndFoldsOnlyAnUnpinnedIsland) {
+    model.isPinned.set(true);
+    actions.openFolder("file:///home/u/Art");
+    EXPECT_EQ(workspace.opened(), std::vector<std::string>{"file:///home/u/Art"});
+    EXPECT_TRUE(stage.steps.empty());
+
+    model.isPinned.set(false);
+    actions.openFolder("file:///home/u/Art");
+    EXPECT_EQ(workspace.opened().size(), 2u);
+    EXPECT_EQ(stage.steps, std::vector<std::string>{"fold"});
 }
 
 TEST_F(IslandWallpaperActionsTest, AddFoldsEvenAPinnedOpenIslandAndAsksForPicturesAndFolders) {
@@ -136,7 +151,8 @@ TEST_F(IslandWallpaperActionsTest, PickedPicturesAndFoldersAreAddedSelectedAndSh
         service.newFolder = c.newFolder;
         stage.steps.clear();
         settings.wallpaperCollection.set("pictures");
-        IslandWallpaperCommands adding{model, stage, service, settings, chooser, harness.paths};
+        IslandWallpaperCommands adding{model,   stage,         service,  settings,
+                                       chooser, harness.paths, workspace};
         adding.add();
         chooser.answer(c.paths);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // IslandWallpaperRequests: what the Wallpaper page asks: use a picture, shuffle a collection, undo,
-// set the placement, add pictures and folders, and forget a folder. IslandWallpaperCommands carries
+// set the placement, add pictures and folders, forget a folder and show one in the file manager. IslandWallpaperCommands carries
 // them out; the views reach it through IslandActions::wallpaper(). Main thread only.
 
 #include <string>
@@ -23,6 +23,8 @@ public:
     virtual void setPlacement(WallpaperPlacement placement, const WallpaperTarget& target) = 0;
     virtual void add() = 0;
     virtual void removeFolder(const std::string& folderUrl) = 0;
+    // Shows the folder (a file URL) in the file manager.
+    virtual void openFolder(const std::string& folderUrl) = 0;
 };
 
 }  // namespace korvane

@@ -151,8 +151,8 @@ struct ActionsRig {
     IslandClipActions clips{model, actionStage, sims.clipboard};
     IslandDownloadActions downloadActions{model, actionStage, sims.downloads, workspace,
                                           pasteboard};
-    IslandWallpaperCommands wallpaperActions{model,    actionStage, sims.wallpaper,
-                                             settings, chooser,     settingsHarness.paths};
+    IslandWallpaperCommands wallpaperActions{model,   actionStage,           sims.wallpaper, settings,
+                                             chooser, settingsHarness.paths, workspace};
     IslandDragOut dragOut{model, actionStage};
     IslandStripActions strip{
         model,
@@ -382,6 +382,9 @@ std::vector<Row> everyRequest() {
         {"wallpaper().removeFolder",
          ask(&IslandActions::wallpaper, [](auto& h) { h.removeFolder("/home/u/Art"); }),
          [](R& r) { return count(r.settings.wallpaperFolders.get()); }, "0"},
+        {"wallpaper().openFolder",
+         ask(&IslandActions::wallpaper, [](auto& h) { h.openFolder("file:///home/u/Art"); }),
+         [](R& r) { return count(r.workspace.opened()); }, "1"},
         {"settings().openWallpaperSettings",
          ask(&IslandActions::settings, [](auto& h) { h.openWallpaperSettings(); }), pane,
          R::pane(SystemSettingsPane::wallpaper)},

@@ -12,3 +12,9 @@ target_sources(speech PRIVATE
   vad/vad_manager_segmentation.cpp)
 target_sources(speech_testing PRIVATE vad/testing/tiny_vad_model.cpp)
 korvane_test(speech_tests vad/vad_manager_test.cpp)
+# The FSMN detector over its preprocessor and scorer, and their scripted stand-ins.
+target_sources(speech PRIVATE
+  vad/fsmn_vad_manager.cpp
+  vad/fsmn_vad_models.cpp)
+target_sources(speech_testing PRIVATE vad/testing/tiny_fsmn_models.cpp)
+korvane_test(speech_tests vad/fsmn_vad_manager_test.cpp)

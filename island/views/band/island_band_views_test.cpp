@@ -380,26 +380,17 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
     EXPECT_EQ(rig.requests.calls, std::vector<std::string>{"press timer"});
 }
 
-TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
+TEST_F(IslandContentViewsTest, EveryTabShowsItsOwnPageInThePageSlot) {
     ModelRig rig;
-    rig.model.show(IslandTab::wallpaper);
     IslandContentViewModel content(rig.model, rig.actions);
+    for (IslandTab tab : kAllIslandTabs) {
+        rig.model.show(tab);
+        EXPECT_FALSE(content.pageSource().isEmpty()) << islandTabRawValue(tab);
+        EXPECT_FALSE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"))
+            << islandTabRawValue(tab);
+    }
+    rig.model.show(IslandTab::wallpaper);
     EXPECT_EQ(content.pageView(), "IslandWallpaperPage");
-    EXPECT_TRUE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"));
-    testing::QmlScene scene;
-    const auto problem = scene.load("import Korvane.Island\nIslandPageSlot {}\n", {300, 200},
-                                    {{"viewModel", QVariant::fromValue(&content)}});
-    ASSERT_TRUE(problem.empty()) << problem;
-    auto shownTitle = [&] {
-        for (QQuickItem* item : scene.root->findChildren<QQuickItem*>()) {
-            const QVariant text = item->property("text");
-            if (text.isValid() && !text.toString().isEmpty())
-                return text.toString();
-        }
-        return QString();
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
-    EXPECT_EQ(shownTitle(), content.pageTitle());
     EXPECT_TRUE(content.pageScrolls());
     rig.model.show(IslandTab::weather);
     EXPECT_FALSE(content.pageScrolls());

@@ -7,10 +7,10 @@
 
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
-#include "island/testing/island_requests_fake.h"
 #include "island/views/clipboard/island_clip_cards_model.h"
 #include "island/views/clipboard/island_clip_menu_items.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/testing/island_clipboard_rig.h"
 #include "platform/testing/gui_application.h"
 #include "settings/app_settings.h"
 #include "settings/testing/settings_fixture.h"
@@ -33,12 +33,9 @@ Clip makeClip(ClipKind kind, const std::string& preview, WallTime at, bool pinne
     return clip;
 }
 
-class IslandClipboardPageModelTest : public ::testing::Test {
+class IslandClipboardPageModelTest : public ::testing::Test,
+                                     protected korvane::testing::IslandClipboardRig {
 protected:
-    void setClips(std::vector<Clip> clips) {
-        stand.service.history.set(ClipHistory{std::move(clips)});
-    }
-
     QVariantMap card(int index) const { return page.cardList().card(index); }
     QStringList menuIds() const {
         QStringList ids;
@@ -47,15 +44,6 @@ protected:
         return ids;
     }
 
-    ManualScheduler main;
-    korvane::testing::TempFolder temp;
-    korvane::testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    korvane::testing::ClipboardHistoryStand stand{
-        main, temp.path() / "Clipboard",
-        ClipboardHistorySettings{settings.clipboardHistoryEnabled, settings.clipboardRetention}};
-    korvane::testing::IslandRequestsFake requests;
-    IslandActionsObject actions{requests.record()};
     IslandClipboardPageModel page{stand.service, settings, actions, main};
 };
 

@@ -24,6 +24,7 @@
 #include "island/views/shell/island_module_view.h"
 #include "island/views/system_monitor/island_system_monitor_page_model.h"
 #include "island/views/timer/island_timer_page_model.h"
+#include "island/views/wallpaper/island_wallpaper_page_model.h"
 #include "island/views/weather/island_weather_page_model.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/weather/weather_store.h"
@@ -148,6 +149,12 @@ void IslandContentViewModel::showMicrophoneOf(
     microphone_ = std::make_unique<IslandMicrophonePageModel>(microphone, settings, actions_,
                                                               std::move(iconOf));
     Q_EMIT microphoneChanged();
+}
+
+void IslandContentViewModel::showWallpaperOf(WallpaperService& wallpapers, AppSettings& settings) {
+    wallpaper_ = std::make_unique<IslandWallpaperPageModel>(wallpapers, settings,
+                                                            islandWallpaperActions(actions_), true);
+    Q_EMIT wallpaperChanged();
 }
 
 void IslandContentViewModel::showDisplaysOf(DisplaysService& displays) {

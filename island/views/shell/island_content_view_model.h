@@ -42,6 +42,8 @@ class IslandMicrophonePageModel;
 class MicrophoneService;
 struct DictationSettings;
 struct IslandQuickControlsSources;
+class IslandWallpaperPageModel;
+class WallpaperService;
 class WeatherStore;
 class IslandNotificationsPageModel;
 class PinnedAppLauncherService;
@@ -206,6 +208,10 @@ private:
     Q_PROPERTY(korvane::IslandMicrophonePageModel* microphone READ microphone NOTIFY
                    microphoneChanged)
     Q_MOC_INCLUDE("island/views/microphone/island_microphone_page_model.h")
+    // The Wallpaper page's model; none until the island hands it the wallpaper service.
+    Q_PROPERTY(
+        korvane::IslandWallpaperPageModel* wallpaper READ wallpaper NOTIFY wallpaperChanged)
+    Q_MOC_INCLUDE("island/views/wallpaper/island_wallpaper_page_model.h")
 
 public:
     // `model` and `actions` outlive the view model.
@@ -278,6 +284,9 @@ public:
     // the view model. `iconOf` finds a listening program's icon file (empty: none).
     void showMicrophoneOf(MicrophoneService& microphone, DictationSettings& settings,
                           std::function<std::string(const std::string&)> iconOf);
+    IslandWallpaperPageModel* wallpaper() const { return wallpaper_.get(); }
+    // The Wallpaper page follows `wallpapers` and the settings; both outlive the view model.
+    void showWallpaperOf(WallpaperService& wallpapers, AppSettings& settings);
 
 signals:
     void contentChanged();
@@ -292,6 +301,7 @@ signals:
     void weatherChanged();
     void quickControlsChanged();
     void microphoneChanged();
+    void wallpaperChanged();
 
 private:
     static QRectF rect(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -322,6 +332,7 @@ private:
     std::unique_ptr<IslandWeatherPageModel> weather_;
     std::unique_ptr<IslandQuickControlsPageModel> quickControls_;
     std::unique_ptr<IslandMicrophonePageModel> microphone_;
+    std::unique_ptr<IslandWallpaperPageModel> wallpaper_;
 };
 
 // A tool of a tool group: id (the tool's stored name), symbol, title and the button that stands for

@@ -61,6 +61,7 @@ IslandWidgetContext homeContextOf(IslandModel& model, const IslandServices& serv
                                .cameraMirror = &services.cameraMirror,
                                .cameraMirrorService = services.cameraMirrorService,
                                .reminders = &services.reminders,
+                               .wallpaper = &services.wallpaper,
                                .placement = IslandWidgetPlacement::home};
 }
 
@@ -103,6 +104,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .banners = &services.banners,
                                .home = homeContextOf(model, services),
                                .displays = &services.displays,
+                               .wallpaper = &services.wallpaper,
                                .describeRecordingTarget = services.describeRecordingTarget,
                                .quickControls = services.quickControls,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});

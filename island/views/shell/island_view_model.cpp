@@ -168,6 +168,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     }
     if (parts_.displays)
         content_->showDisplaysOf(*parts_.displays);
+    if (parts_.wallpaper && parts_.settings)
+        content_->showWallpaperOf(*parts_.wallpaper, *parts_.settings);
     if (parts_.battery)
         content_->showBatteryOf(*parts_.battery);
     if (parts_.home.weather && parts_.settings)

@@ -46,6 +46,7 @@ class StopwatchService;
 class SystemMonitorService;
 class TimerService;
 class KeyboardLockService;
+class WallpaperService;
 struct ScreenRecordingTarget;
 struct IslandQuickControlsSources;
 
@@ -118,6 +119,8 @@ struct IslandViewParts {
     IslandWidgetContext home{};
     // None: the Displays page shows nothing.
     DisplaysService* displays = nullptr;
+    // None (or no settings): the Wallpaper page shows nothing.
+    WallpaperService* wallpaper = nullptr;
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};

@@ -107,8 +107,14 @@ std::vector<float> VelmoraSynthesizer::finish(std::vector<float> samples, std::i
             samples[n - 1 - j] *= gain;
         }
     }
-    for (float& sample : samples)
-        sample = std::fmin(1.0f, std::fmax(-1.0f, sample));
+    // maxNum(-1, s) then minNum(1, ...): a NaN sample becomes -1. Written out so that it stays
+    // inline over half a million samples.
+    for (float& sample : samples) {
+        if (!(sample >= -1.0f))
+            sample = -1.0f;
+        else if (sample > 1.0f)
+            sample = 1.0f;
+    }
     return samples;
 }
 
@@ -168,15 +174,22 @@ Result<std::vector<float>> VelmoraSynthesizer::synthesize(std::span<const std::i
     std::vector<float> latent(static_cast<std::size_t>(channels) * bucket, 0.0f);
     std::vector<float> frameMask(static_cast<std::size_t>(bucket), 0.0f);
     std::fill_n(frameMask.begin(), total, 1.0f);
+    // The deviation of each channel and token, once: a token's frames share it.
+    std::vector<float> deviation(static_cast<std::size_t>(channels) * n);
+    for (int k = 0; k < channels; ++k) {
+        for (std::size_t i = 0; i < n; ++i)
+            deviation[static_cast<std::size_t>(k) * n + i] =
+                std::exp((*logDeviation)[static_cast<std::size_t>(k) * width + i]);
+    }
     VelmoraNoise noise(seed);
     std::size_t t = 0;
     for (std::size_t i = 0; i < n; ++i) {
         for (std::int64_t repeat = 0; repeat < (*frames)[i]; ++repeat, ++t) {
             for (int k = 0; k < channels; ++k) {
-                const std::size_t prior = static_cast<std::size_t>(k) * width + i;
                 const float epsilon = noise.nextNormal();
                 latent[static_cast<std::size_t>(k) * bucket + t] =
-                    (*mean)[prior] + noiseScale * (epsilon * std::exp((*logDeviation)[prior]));
+                    (*mean)[static_cast<std::size_t>(k) * width + i] +
+                    noiseScale * (epsilon * deviation[static_cast<std::size_t>(k) * n + i]);
             }
         }
     }

@@ -44,6 +44,10 @@ Item {
     readonly property bool showsReminders: tile.widget === "reminders" && tile.medium
                                            && tile.face.connected === true
 
+    // The Wallpaper widget shows its picture in the small layout's value place.
+    readonly property bool showsWallpaper: tile.widget === "wallpaper"
+                                           && tile.face.showsWallpaper === true
+
     // The layout of its own that the tile's widget shows now, or null for the small layout.
     readonly property Component ownLayout: {
         if (showsSong)
@@ -68,6 +72,8 @@ Item {
             return downloadsLayout
         if (showsReminders)
             return remindersLayout
+        if (showsWallpaper)
+            return wallpaperLayout
         return null
     }
 
@@ -80,6 +86,13 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: content.ownLayout
+    }
+
+    Component {
+        id: wallpaperLayout
+        IslandWallpaperWidgetLayout {
+            face: content.tile.face
+        }
     }
 
     Component {

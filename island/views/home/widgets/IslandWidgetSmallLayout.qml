@@ -11,6 +11,8 @@ Item {
     id: layout
 
     property IslandWidgetFaceModel face
+    // A view of the widget's own in the value's place (the wallpaper's picture); none: the value.
+    property Component valueView: null
 
     Column {
         anchors.fill: parent
@@ -102,6 +104,11 @@ Item {
             width: parent.width
             spacing: 0
 
+            Loader {
+                active: layout.valueView !== null
+                visible: active
+                sourceComponent: layout.valueView
+            }
             Rectangle {
                 width: parent.width
                 height: IslandHomeTheme.swatchHeight

@@ -34,6 +34,7 @@
 #include "island/views/home/widgets/tools/island_emoji_widget_model.h"
 #include "island/views/home/widgets/voice/island_voice_widget_models.h"
 #include "island/views/island_actions_object.h"
+#include "island/views/testing/island_clipboard_rig.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/input/calculator_keyboard_capturing_sim.h"
 #include "platform/sim/media/camera_capture_sim.h"
@@ -110,15 +111,27 @@ TEST(IslandSystemMonitorWidgetFace, MetersShowTheLoadAndTheMemoryInThePressuresC
         const char* help;
     } cases[] = {
         {{16 * kGiB, 4 * kGiB, 2 * kGiB, 2 * kGiB, 5 * kGiB, 1 * kGiB, MemoryPressure::normal},
-         "50%", 0.5, Colour::green, "8 GB of 16 GB used, pressure Normal"},
+         "50%",
+         0.5,
+         Colour::green,
+         "8 GB of 16 GB used, pressure Normal"},
         {{16 * kGiB, 8 * kGiB, 4 * kGiB, 0, 0, 0, MemoryPressure::warning},
-         "75%", 0.75, Colour::amber, "12 GB of 16 GB used, pressure High"},
+         "75%",
+         0.75,
+         Colour::amber,
+         "12 GB of 16 GB used, pressure High"},
         // More in use than there is fills the bar and no more.
         {{8 * kGiB, 8 * kGiB, 2 * kGiB, 0, 0, 0, MemoryPressure::critical},
-         "100%", 1.0, Colour::red, "10 GB of 8 GB used, pressure Critical"},
+         "100%",
+         1.0,
+         Colour::red,
+         "10 GB of 8 GB used, pressure Critical"},
         // No physical memory read: nothing to divide by.
         {{0, 1 * kGiB, 0, 0, 0, 0, MemoryPressure::normal},
-         "0%", 0.0, Colour::green, "1 GB of 0 bytes used, pressure Normal"},
+         "0%",
+         0.0,
+         Colour::green,
+         "1 GB of 0 bytes used, pressure Normal"},
     };
     for (const auto& c : cases) {
         const auto face = islandSystemMonitorWidgetFace(snapshotWith(0.456, c.memory), "en_US");
@@ -198,9 +211,9 @@ TEST_F(IslandToolWidgetModelsTest, TheMonitorWidgetReadsTheMachineOnlyWhileItSho
     EXPECT_EQ(monitor.heldRuns, 0);
     {
         korvane::testing::QmlScene scene;
-        const auto problem = scene.load(
-            "import Korvane.Island\nIslandSystemMonitorWidgetLayout { medium: true }\n",
-            {264, 128}, {{"face", QVariant::fromValue(&widget)}});
+        const auto problem =
+            scene.load("import Korvane.Island\nIslandSystemMonitorWidgetLayout { medium: true }\n",
+                       {264, 128}, {{"face", QVariant::fromValue(&widget)}});
         ASSERT_TRUE(problem.empty()) << problem;
         EXPECT_EQ(monitor.heldRuns, 1);
         QSignalSpy redrawn(&widget, &IslandSystemMonitorWidgetModel::readingChanged);
@@ -218,7 +231,8 @@ TEST_F(IslandToolWidgetModelsTest, TheMonitorWidgetReadsTheMachineOnlyWhileItSho
     EXPECT_FALSE(widget.isMonitoring());
 }
 
-class IslandClipboardWidgetModelTest : public IslandToolWidgetModelsTest {
+class IslandClipboardWidgetModelTest : public IslandToolWidgetModelsTest,
+                                       protected korvane::testing::IslandClipboardRig {
 protected:
     Clip clipOf(const std::string& preview, WallTime at) {
         Clip clip;
@@ -230,19 +244,6 @@ protected:
         clip.digest = std::string(32, '0');
         return clip;
     }
-    void setClips(std::vector<Clip> clips) {
-        stand.service.history.set(ClipHistory{std::move(clips)});
-    }
-
-    ManualScheduler main;
-    korvane::testing::TempFolder temp;
-    korvane::testing::SettingsHarness harness;
-    AppSettings& settings = harness.load();
-    korvane::testing::ClipboardHistoryStand stand{
-        main, temp.path() / "Clipboard",
-        ClipboardHistorySettings{settings.clipboardHistoryEnabled, settings.clipboardRetention}};
-    korvane::testing::IslandRequestsFake requests;
-    IslandActionsObject actions{requests.record()};
     IslandClipboardWidgetModel widget{stand.service, settings, actions, main};
 };
 
@@ -258,15 +259,13 @@ TEST_F(IslandClipboardWidgetModelTest, AClickPastesOrCopiesTheClipAsTheSettingSa
 
     settings.clipboardClickPastes.set(true);
     widget.use(id);
-    EXPECT_EQ(requests.calls.back(),
-              "useClip " + newest.id.toString() + " " +
-                  std::to_string(static_cast<int>(ClipUse::paste)));
+    EXPECT_EQ(requests.calls.back(), "useClip " + newest.id.toString() + " " +
+                                         std::to_string(static_cast<int>(ClipUse::paste)));
     settings.clipboardClickPastes.set(false);
     EXPECT_TRUE(widget.clips().front().toMap()["help"].toString().endsWith("Click to copy"));
     widget.use(id);
-    EXPECT_EQ(requests.calls.back(),
-              "useClip " + newest.id.toString() + " " +
-                  std::to_string(static_cast<int>(ClipUse::copy)));
+    EXPECT_EQ(requests.calls.back(), "useClip " + newest.id.toString() + " " +
+                                         std::to_string(static_cast<int>(ClipUse::copy)));
     // An id that is none does nothing.
     const auto before = requests.calls.size();
     widget.use("not an id");
@@ -443,12 +442,12 @@ protected:
               .store = &store,
               .keyboardIsTaken = [] { return false; },
               .canPostKeys = [] { return true; },
-              .type = [this](const std::string& text,
-                             std::function<void()> done) {
-                  typed.push_back(text);
-                  if (done)
-                      done();
-              },
+              .type =
+                  [this](const std::string& text, std::function<void()> done) {
+                      typed.push_back(text);
+                      if (done)
+                          done();
+                  },
               .writeClipboard = [this](const std::string& text) { clipboard = text; },
               .frontApp = [] { return std::optional<CalculatorTarget>(); },
               .loadCatalog =
@@ -551,8 +550,7 @@ TEST_F(IslandEmojiWidgetModelTest, TheKeysHeldChooseWhatAClickDoesInTheChosenTon
         if (picks[i].toMap()["text"] == "e5c")
             toned = i;
     ASSERT_GE(toned, 0);
-    EXPECT_EQ(picks[toned].toMap()["name"].toString().toStdString(),
-              catalogue->name("e5"));
+    EXPECT_EQ(picks[toned].toMap()["name"].toString().toStdString(), catalogue->name("e5"));
     widget.use(toned, false, true);
     EXPECT_EQ(clipboard, "e5c");
 }
@@ -616,8 +614,7 @@ TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsSendTheirOneActionAndFollowThei
     EXPECT_EQ(mute.value(), "On");
     mute.pressButton();
     ASSERT_EQ(requests.assistant.microphones.size(), 1u);
-    EXPECT_EQ(requests.assistant.microphones.back().kind,
-              IslandMicrophoneAction::Kind::toggleMute);
+    EXPECT_EQ(requests.assistant.microphones.back().kind, IslandMicrophoneAction::Kind::toggleMute);
     microphone.isMuted.set(true);
     EXPECT_EQ(mute.value(), "Muted");
 
@@ -625,14 +622,14 @@ TEST_F(IslandButtonWidgetModelsTest, VoiceWidgetsSendTheirOneActionAndFollowThei
     IslandAssistantWidgetModel assistant(glance, actions, main);
     assistant.pressButton();
     ASSERT_EQ(requests.assistant.actions.size(), 1u);
-    EXPECT_EQ(requests.assistant.actions.back(),
-              (IslandAssistantAction{IslandAssistantAction::Kind::listen,
-                                     AssistantMode::liveAnswers}));
+    EXPECT_EQ(
+        requests.assistant.actions.back(),
+        (IslandAssistantAction{IslandAssistantAction::Kind::listen, AssistantMode::liveAnswers}));
     glance.modes.set({AssistantMode::meetingNotes, AssistantMode::liveAnswers});
     assistant.pressButton();
-    EXPECT_EQ(requests.assistant.actions.back(),
-              (IslandAssistantAction{IslandAssistantAction::Kind::stop,
-                                     AssistantMode::meetingNotes}));
+    EXPECT_EQ(
+        requests.assistant.actions.back(),
+        (IslandAssistantAction{IslandAssistantAction::Kind::stop, AssistantMode::meetingNotes}));
     EXPECT_EQ(assistant.value(), "Listening");
 }
 

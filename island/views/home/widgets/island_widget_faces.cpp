@@ -25,6 +25,8 @@
 #include "island/views/home/widgets/tools/island_color_picker_widget_model.h"
 #include "island/views/home/widgets/tools/island_downloads_widget_model.h"
 #include "island/views/home/widgets/tools/island_emoji_widget_model.h"
+#include "island/views/home/widgets/tools/island_wallpaper_widget_model.h"
+#include "island/views/wallpaper/island_wallpaper_page_model.h"
 #include "island/views/home/widgets/reminders/island_reminders_widget_model.h"
 #include "island/views/home/widgets/voice/island_voice_widget_models.h"
 #include "island/views/island_actions_object.h"
@@ -112,6 +114,9 @@ std::unique_ptr<IslandWidgetFaceModel> makeIslandWidgetFace(IslandWidget widget,
         return std::make_unique<IslandCameraMirrorWidgetModel>(*context.cameraMirror,
                                                                context.cameraMirrorService,
                                                                actions);
+    if (widget == IslandWidget::wallpaper && context.wallpaper && context.settings)
+        return std::make_unique<IslandWallpaperWidgetModel>(*context.wallpaper, *context.settings,
+                                                            islandWallpaperActions(actions));
     if (widget == IslandWidget::battery && context.battery)
         return std::make_unique<IslandBatteryWidgetModel>(
             *context.battery, [] { return userFormatLocale(); });

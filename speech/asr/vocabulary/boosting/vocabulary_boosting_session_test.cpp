@@ -1,6 +1,7 @@
 // The boosting session over scripted CTC models in the variant's default folder: making it (the
 // tokenized vocabulary, the size tiers, the refused empty token vocabulary), the default
-// configuration from the environment, and rescoring transcripts with the terms the models hear.
+// configuration from the environment, and rescoring transcripts with the terms the models hear
+// (or with models that fail, which leave the transcript to the caller).
 
 #include "speech/asr/vocabulary/boosting/vocabulary_boosting_session.h"
 
@@ -8,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ml/model.h"
 #include "platform/ml/testing/model_folder_fixture.h"
+#include "platform/ml/testing/test_model_backend.h"
 #include "speech/asr/vocabulary/rescorer/testing/rescorer_fixture.h"
 #include "speech/asr/vocabulary/testing/tiny_ctc_models.h"
 #include "speech/testing/sim_speech_environment.h"
@@ -158,6 +161,46 @@ TEST(VocabularyBoostingDetectedTermsTest, EachTermOnceAsHeardFirst) {
     }
 }
 
+TEST_F(VocabularyBoostingSessionTest, AFailingModelLeavesTheTranscriptToTheCaller) {
+    // An encoder without either CTC output.
+    namespace ml = platform::ml;
+    ml::ModelDescription description;
+    description.outputs = {ml::FeatureDescription{}};
+    description.outputs[0].name = "embedding";
+    description.outputs[0].dataType = ml::MultiArrayDataType::Float32;
+    description.outputs[0].shape = {1, 4};
+    ml::registerTestModelForTest(
+        "tiny_ctc_encoder_without_head", description,
+        [](const ml::FeatureProvider&,
+           ml::ModelState::Buffers&) -> Result<ml::DictionaryFeatureProvider::Features> {
+            auto array = ml::MultiArray::create({1, 4}, ml::MultiArrayDataType::Float32);
+            return ml::DictionaryFeatureProvider::Features{
+                {"embedding", ml::FeatureValue::fromMultiArray(*array)}};
+        });
+    const fs::path encoder = folder_.parent_path() / "broken" / "AudioEncoder.mlmodelc";
+    platform::testing::writeCompiledModelFolder(
+        encoder, platform::testing::metadataFor("tiny_ctc_encoder_without_head"));
+    auto loaded = ml::Model::load(encoder);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    CtcModels broken = models_;
+    broken.encoder = *loaded;
+    auto session = VocabularyBoostingSession::make({{CustomVocabularyTerm::make("Kubernetes")}},
+                                                   broken);
+    ASSERT_TRUE(session) << session.error().message;
+
+    const auto sink = testing::BoostingLogLines::install();
+    const auto output = session->applyRescoring(
+        "deploy cuber netties now", boostingTokens({{"deploy", 0.0, 0.4}, {"cuber", 0.6, 1.0}}),
+        audioSaying({{10, 5}}));
+    sink->uninstall();
+    ml::unregisterTestModelForTest("tiny_ctc_encoder_without_head");
+    EXPECT_FALSE(output);
+    const auto lines = sink->lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("Vocabulary rescoring failed: ");
+    }));
+}
+
 TEST_F(VocabularyBoostingSessionTest, TheFloorAndBoostFollowTheVocabularySize) {
     struct Case {
         std::size_t terms;
@@ -178,10 +221,14 @@ TEST_F(VocabularyBoostingSessionTest, TheFloorAndBoostFollowTheVocabularySize) {
 }
 
 TEST_F(VocabularyBoostingSessionTest, MakingFailsClearlyAndLogsTermsPrivately) {
-    // vocab.json of numbers: no token vocabulary, so no blank to spot with.
-    CtcModels empty = models_;
-    empty.vocabulary.clear();
-    auto refused = VocabularyBoostingSession::make({}, empty);
+    // A vocab.json of numbers loads as no token vocabulary, so there is no blank to spot with.
+    const fs::path numbers = folder_.parent_path() / "numbers";
+    testing::writeTinyCtcFolder(numbers, testing::tinyCtcTokenizerJson({}));
+    platform::testing::writeBytes(numbers / "vocab.json", R"({"0": 1, "1": 2})");
+    auto empty = CtcModels::loadDirect(numbers, CtcModelVariant::ctc110m);
+    ASSERT_TRUE(empty) << empty.error().message;
+    ASSERT_TRUE(empty->vocabulary.empty());
+    auto refused = VocabularyBoostingSession::make({}, *empty);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().code, "vocabulary-boosting.empty-token-vocabulary");
 

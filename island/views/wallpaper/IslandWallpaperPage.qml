@@ -1,0 +1,114 @@
+// The island's Wallpaper page, 208 points high: the toolbar, the displays column beside the
+// picture area (a folder's note, the pictures, a message or nothing), the footer, and the
+// placement menu over all of it. While the page shows it holds its view model, which keeps the
+// service watching the displays; every decision and text comes from the model.
+// Qt 6.4's qmllint takes ids used in this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import Korvane.Island
+
+Item {
+    id: pageView
+
+    // The island content's view model (or a preview's), which hands the page its wallpaper model.
+    property var viewModel
+    readonly property IslandWallpaperPageModel wallpaper: viewModel ? viewModel.wallpaper : null
+    property IslandWallpaperPageModel held: null
+
+    implicitWidth: 784
+    implicitHeight: 208
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Wallpaper")
+
+    onWallpaperChanged: {
+        if (held)
+            held.release()
+        held = wallpaper
+        if (held)
+            held.hold()
+    }
+    Component.onCompleted: {
+        if (!held && wallpaper) {
+            held = wallpaper
+            held.hold()
+        }
+    }
+    Component.onDestruction: if (held) held.release()
+
+    IslandWallpaperToolbar {
+        id: toolbar
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 26
+        page: pageView.wallpaper
+    }
+    Row {
+        id: band
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: toolbar.bottom
+        anchors.topMargin: IslandWallpaperLook.gap8
+        height: 148
+        spacing: IslandWallpaperLook.gap12
+
+        IslandWallpaperDisplays {
+            width: 176
+            height: parent.height
+            page: pageView.wallpaper
+        }
+        Item {
+            id: pictureArea
+
+            width: parent.width - 176 - parent.spacing
+            height: parent.height
+            readonly property string shows: pageView.wallpaper ? pageView.wallpaper.area : "none"
+
+            IslandWallpaperNote {
+                anchors.fill: parent
+                visible: pictureArea.shows === "note" || pictureArea.shows === "message"
+                page: pageView.wallpaper
+            }
+            Loader {
+                id: gridLoader
+
+                width: parent.width + 8
+                height: parent.height
+                active: pictureArea.shows === "grid"
+                sourceComponent: gridView
+            }
+            Component {
+                id: gridView
+
+                IslandWallpaperGrid {
+                    page: pageView.wallpaper
+                    areaWidth: pictureArea.width
+                }
+            }
+            // A new collection makes a new grid, scrolled to its top.
+            Connections {
+                target: pageView.wallpaper
+
+                function onGridKeyChanged() {
+                    gridLoader.sourceComponent = null
+                    gridLoader.sourceComponent = gridView
+                }
+            }
+        }
+    }
+    IslandWallpaperFooter {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: band.bottom
+        anchors.topMargin: IslandWallpaperLook.gap6
+        height: 20
+        page: pageView.wallpaper
+    }
+    IslandWallpaperPlacementMenu {
+        anchors.fill: parent
+        page: pageView.wallpaper
+        anchorRect: toolbar.anchorRect
+    }
+}
