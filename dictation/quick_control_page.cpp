@@ -15,7 +15,8 @@
 namespace korvane {
 namespace {
 
-bool quickDownloaded(const std::map<std::string, ModelDownloadState>& states, const std::string& id) {
+bool quickDownloaded(const std::map<std::string, ModelDownloadState>& states,
+                     const std::string& id) {
     const auto state = states.find(id);
     return state != states.end() && state->second.kind == ModelDownloadState::Kind::downloaded;
 }
@@ -64,7 +65,8 @@ QuickControlContext makeQuickControlContext(const AppSettings& settings,
     context.cleanupReady = quickEngineReady(readings, settings.cleanupEngineID.get());
     context.translationReady = quickEngineReady(readings, settings.translationEngineID.get());
     context.speechModelReady = quickDownloaded(readings.speechStates, model.id);
-    context.usesRemoteCleanup = !PolishEngineChoice::fromID(settings.cleanupEngineID.get()).isBuiltin();
+    context.usesRemoteCleanup =
+        !PolishEngineChoice::fromID(settings.cleanupEngineID.get()).isBuiltin();
     context.usesRemoteTranslation =
         !PolishEngineChoice::fromID(settings.translationEngineID.get()).isBuiltin();
     context.supportsSpokenLanguage = model.engine == ModelEngine::parakeetUltra;
@@ -80,18 +82,18 @@ QuickControlContext makeQuickControlContext(const AppSettings& settings,
 
 std::optional<Shortcut> quickControlShortcut(const AppSettings& settings, QuickControl control) {
     switch (control) {
-    case QuickControl::dictate:
-        return settings.shortcut.get();
-    case QuickControl::translateDictation:
-        return settings.translateShortcut.get();
-    case QuickControl::cleanup:
-        return std::nullopt;
-    case QuickControl::correctSelection:
-        return settings.correctSelectionShortcut.get();
-    case QuickControl::editSelection:
-        return settings.editSelectionShortcut.get();
-    case QuickControl::translateSelection:
-        break;
+        case QuickControl::dictate:
+            return settings.shortcut.get();
+        case QuickControl::translateDictation:
+            return settings.translateShortcut.get();
+        case QuickControl::cleanup:
+            return std::nullopt;
+        case QuickControl::correctSelection:
+            return settings.correctSelectionShortcut.get();
+        case QuickControl::editSelection:
+            return settings.editSelectionShortcut.get();
+        case QuickControl::translateSelection:
+            break;
     }
     return settings.translateSelectionShortcut.get();
 }
@@ -115,38 +117,38 @@ bool quickTilePressable(QuickControl control, const QuickControlState& state) {
 QuickTilePress pressQuickTile(AppSettings& settings, QuickControl control,
                               const QuickControlState& state) {
     if (!state.isAvailable) {
-        const char* page = "cleanup";
+        DictationSettingsPage page = DictationSettingsPage::cleanup;
         if (control == QuickControl::dictate)
-            page = "speechModel";
+            page = DictationSettingsPage::speechModel;
         else if (control == QuickControl::translateDictation ||
                  control == QuickControl::translateSelection)
-            page = "translation";
+            page = DictationSettingsPage::translation;
         return {SettingsDestination{SettingsPane::dictation, page}, std::nullopt};
     }
     switch (control) {
-    case QuickControl::dictate:
-        if (!state.chip.empty() && state.chip.front().picker)
-            return {std::nullopt, state.chip.front().picker};
-        return {};
-    case QuickControl::translateDictation:
-        if (settings.translateShortcut.get())
-            settings.translateShortcut.set(std::nullopt);
-        else
-            settings.translateShortcut.set(
-                settings.lastTranslateShortcut.get().value_or(DefaultShortcuts::translate()));
-        return {};
-    case QuickControl::cleanup:
-        settings.cleanupEnabled.set(!settings.cleanupEnabled.get());
-        return {};
-    case QuickControl::correctSelection:
-        settings.correctSelectionEnabled.set(!settings.correctSelectionEnabled.get());
-        return {};
-    case QuickControl::editSelection:
-        settings.editSelectionEnabled.set(!settings.editSelectionEnabled.get());
-        return {};
-    case QuickControl::translateSelection:
-        settings.translateSelectionEnabled.set(!settings.translateSelectionEnabled.get());
-        return {};
+        case QuickControl::dictate:
+            if (!state.chip.empty() && state.chip.front().picker)
+                return {std::nullopt, state.chip.front().picker};
+            return {};
+        case QuickControl::translateDictation:
+            if (settings.translateShortcut.get())
+                settings.translateShortcut.set(std::nullopt);
+            else
+                settings.translateShortcut.set(
+                    settings.lastTranslateShortcut.get().value_or(DefaultShortcuts::translate()));
+            return {};
+        case QuickControl::cleanup:
+            settings.cleanupEnabled.set(!settings.cleanupEnabled.get());
+            return {};
+        case QuickControl::correctSelection:
+            settings.correctSelectionEnabled.set(!settings.correctSelectionEnabled.get());
+            return {};
+        case QuickControl::editSelection:
+            settings.editSelectionEnabled.set(!settings.editSelectionEnabled.get());
+            return {};
+        case QuickControl::translateSelection:
+            settings.translateSelectionEnabled.set(!settings.translateSelectionEnabled.get());
+            return {};
     }
     return {};
 }
@@ -156,32 +158,31 @@ std::vector<QuickChoice> quickChoices(const AppSettings& settings, QuickPicker p
                                       const QuickControlReadings& readings) {
     const std::vector<std::string>& pinned = settings.pinnedLanguages.get();
     switch (picker) {
-    case QuickPicker::spokenLanguage:
-        return QuickChoice::languageChoices(
-            quickCodesOf(ASRModel::model(settings.selectedModelID.get()).languagesByName()),
-            settings.dictationLanguage.get(), true, pinnedWhenOpened, pinned);
-    case QuickPicker::translationTarget:
-        return QuickChoice::languageChoices(quickCodesOf(TranslationLanguage::all()),
-                                            settings.translationTargetLanguage.get(), false,
-                                            pinnedWhenOpened, pinned);
-    case QuickPicker::selectionTranslationTarget:
-        return QuickChoice::languageChoices(quickCodesOf(TranslationLanguage::all()),
-                                            settings.selectionTranslationTargetLanguage.get(),
-                                            false, pinnedWhenOpened, pinned);
-    case QuickPicker::speechModel:
-        return QuickChoice::speechModelChoices(ASRModel::all(), settings.selectedModelID.get(),
-                                               readings.speechStates);
-    case QuickPicker::cleanupEngine:
-    case QuickPicker::translationEngine:
-        break;
+        case QuickPicker::spokenLanguage:
+            return QuickChoice::languageChoices(
+                quickCodesOf(ASRModel::model(settings.selectedModelID.get()).languagesByName()),
+                settings.dictationLanguage.get(), true, pinnedWhenOpened, pinned);
+        case QuickPicker::translationTarget:
+            return QuickChoice::languageChoices(quickCodesOf(TranslationLanguage::all()),
+                                                settings.translationTargetLanguage.get(), false,
+                                                pinnedWhenOpened, pinned);
+        case QuickPicker::selectionTranslationTarget:
+            return QuickChoice::languageChoices(quickCodesOf(TranslationLanguage::all()),
+                                                settings.selectionTranslationTargetLanguage.get(),
+                                                false, pinnedWhenOpened, pinned);
+        case QuickPicker::speechModel:
+            return QuickChoice::speechModelChoices(ASRModel::all(), settings.selectedModelID.get(),
+                                                   readings.speechStates);
+        case QuickPicker::cleanupEngine:
+        case QuickPicker::translationEngine:
+            break;
     }
     const std::string& engineID = picker == QuickPicker::cleanupEngine
                                       ? settings.cleanupEngineID.get()
                                       : settings.translationEngineID.get();
-    return QuickChoice::engineChoices(quickEngineOptions(engineID, settings.polishModelID.get(),
-                                                         PolishModel::all(),
-                                                         settings.remoteModels.get(),
-                                                         readings.polish));
+    return QuickChoice::engineChoices(
+        quickEngineOptions(engineID, settings.polishModelID.get(), PolishModel::all(),
+                           settings.remoteModels.get(), readings.polish));
 }
 
 std::string quickEngineName(const AppSettings& settings, const std::string& engineID) {

@@ -14,8 +14,13 @@ TEST(QuickLanguageLabelTest, IsTheWholeLanguageSubtagUpperCased) {
         const char* code;
         const char* label;
     } cases[] = {
-        {"de", "DE"},      {"pt-BR", "PT"},      {"fil", "FIL"},      {"zh_Hant", "ZH"},
-        {"", "?"},         {"-BR", "?"},         {"x", "X"},
+        {"de", "DE"},
+        {"pt-BR", "PT"},
+        {"fil", "FIL"},
+        {"zh_Hant", "ZH"},
+        {"", "?"},
+        {"-BR", "?"},
+        {"x", "X"},
         // A letter beyond ASCII is upper-cased whole, never cut in two.
         {"\u00e9s", "\u00c9S"},
     };
@@ -39,14 +44,22 @@ TEST(QuickTileKeyTest, KeyCapsOfEachShortcutMode) {
         const char* shown;
     } cases[] = {
         {.name = "none", .shortcut = std::nullopt, .key = {"None", std::nullopt}, .shown = "None"},
-        {.name = "combination", .shortcut = combo, .key = {"Ctrl+Alt+D", std::nullopt},
+        {.name = "combination",
+         .shortcut = combo,
+         .key = {"Ctrl+Alt+D", std::nullopt},
          .shown = "Ctrl+Alt+D"},
-        {.name = "hold right Command", .shortcut = DefaultShortcuts::recording(),
-         .key = {"R Ctrl", QuickTileKey::Mark::held}, .shown = "R Ctrl"},
-        {.name = "double tap right Command", .shortcut = DefaultShortcuts::translate(),
-         .key = {"R Ctrl", QuickTileKey::Mark::twice}, .shown = "R Ctrl\u00D72"},
-        {.name = "double tap either Command", .shortcut = Shortcut::doubleTapCommand(),
-         .key = {"Ctrl", QuickTileKey::Mark::twice}, .shown = "Ctrl\u00D72"},
+        {.name = "hold right Command",
+         .shortcut = DefaultShortcuts::recording(),
+         .key = {"R Ctrl", QuickTileKey::Mark::held},
+         .shown = "R Ctrl"},
+        {.name = "double tap right Command",
+         .shortcut = DefaultShortcuts::translate(),
+         .key = {"R Ctrl", QuickTileKey::Mark::twice},
+         .shown = "R Ctrl\u00D72"},
+        {.name = "double tap either Command",
+         .shortcut = Shortcut::doubleTapCommand(),
+         .key = {"Ctrl", QuickTileKey::Mark::twice},
+         .shown = "Ctrl\u00D72"},
     };
     for (const auto& test : cases) {
         const QuickTileKey key = QuickTileKey::of(test.shortcut);
@@ -114,8 +127,9 @@ TEST_F(QuickControlPageTest, TranslateDictationTileTogglesItsShortcutAndRemember
     settings.translateShortcut.set(own);
     pressQuickTile(settings, QuickControl::translateDictation, available);
     EXPECT_EQ(settings.translateShortcut.get(), std::nullopt);
-    EXPECT_EQ(QuickTileKey::of(quickControlShortcut(settings, QuickControl::translateDictation)).caps,
-              "None");
+    EXPECT_EQ(
+        QuickTileKey::of(quickControlShortcut(settings, QuickControl::translateDictation)).caps,
+        "None");
     pressQuickTile(settings, QuickControl::translateDictation, available);
     EXPECT_EQ(settings.translateShortcut.get(), own);
 }
@@ -127,11 +141,14 @@ TEST_F(QuickControlPageTest, APressFlipsASwitchOrLeadsWhereTheControlIsSetUp) {
     unavailable.unavailableReason = "Download the cleanup model first.";
     const struct {
         QuickControl control;
-        const char* page;
+        DictationSettingsPage page;
     } leads[] = {
-        {QuickControl::dictate, "speechModel"},      {QuickControl::translateDictation, "translation"},
-        {QuickControl::cleanup, "cleanup"},          {QuickControl::correctSelection, "cleanup"},
-        {QuickControl::editSelection, "cleanup"},    {QuickControl::translateSelection, "translation"},
+        {QuickControl::dictate, DictationSettingsPage::speechModel},
+        {QuickControl::translateDictation, DictationSettingsPage::translation},
+        {QuickControl::cleanup, DictationSettingsPage::cleanup},
+        {QuickControl::correctSelection, DictationSettingsPage::cleanup},
+        {QuickControl::editSelection, DictationSettingsPage::cleanup},
+        {QuickControl::translateSelection, DictationSettingsPage::translation},
     };
     for (const auto& lead : leads) {
         EXPECT_EQ(pressQuickTile(settings, lead.control, unavailable).settings,

@@ -1,6 +1,7 @@
 #include "app/previews/all_views.h"
 
 #include "app/about/about_views.h"
+#include "app/onboarding/onboarding_views.h"
 #include "app/previews/assistant/assistant_sidebar_views.h"
 #include "app/previews/assistant/assistant_template_editor_views.h"
 #include "app/previews/assistant/assistant_views.h"
@@ -59,7 +60,7 @@
 #include "app/settings_window/general/general_settings_views.h"
 #include "app/settings_window/history/history_settings_views.h"
 #include "app/settings_window/island/island_settings_previews.h"
-#include "app/welcome/welcome_views.h"
+#include "app/settings_window/settings_pages_views.h"
 #include "app/windows/tools/screen_cleaning_views.h"
 
 namespace korvane::app {
@@ -77,6 +78,7 @@ ViewRegistry allViews() {
     registerCalendarSettingsViews(registry);
     registerGeneralSettingsViews(registry);
     registerIslandSettingsViews(registry);
+    registerSettingsPagesViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);
     registerScreenshotViewerViews(registry);
@@ -127,7 +129,7 @@ ViewRegistry allViews() {
     registerIslandWallpaperViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
-    registerWelcomeViews(registry);
+    registerOnboardingViews(registry);
     return registry;
 }
 

@@ -121,16 +121,16 @@ ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngi
 ProgramRoot::Island::~Island() = default;
 
 IslandServices ProgramRoot::Island::islandServices(ProgramRoot& root) {
-    IslandServices made = products.services(root.settings(), root.dictationIndicator(),
-                                            root.appNotifications(), root.assistantSessions(),
-                                            root.reminders(),
-                                            {
-                                                .askBar = askBar,
-                                                .assistantPanel = *assistantPanel,
-                                                .meetingsCoordinator = root.meetingsAssistant(),
-                                                .panelCoordinator = root.panelAssistant(),
-                                                .chatCoordinator = root.chatAssistant(),
-                                            });
+    IslandServices made =
+        products.services(root.settings(), root.dictationIndicator(), root.appNotifications(),
+                          root.assistantSessions(), root.reminders(),
+                          {
+                              .askBar = askBar,
+                              .assistantPanel = *assistantPanel,
+                              .meetingsCoordinator = root.meetingsAssistant(),
+                              .panelCoordinator = root.panelAssistant(),
+                              .chatCoordinator = root.chatAssistant(),
+                          });
     made.dictationLevel = &root.recorder().level;
     PolishModelManager& polish = root.polishModels();
     made.quickControls = std::make_shared<IslandQuickControlsSources>(IslandQuickControlsSources{
@@ -208,7 +208,7 @@ ProgramRoot::Shortcuts::Shortcuts(std::weak_ptr<ProgramWindows> windows, Program
              programShortcutRoutes(root.assistantPanel(),
                                    [windows = std::move(windows)] {
                                        if (auto shown = windows.lock())
-                                           shown->settings().show(SettingsPane::calendar);
+                                           shown->settings().show();
                                    })),
       polishModelChanges(root.polishModels().states.subscribe(
           [&dictation = root.dictation()](const auto&) { dictation.refreshEngineReadiness(); })) {}

@@ -13,7 +13,8 @@ namespace korvane::app {
 namespace {
 
 PlaceServiceAddresses placeAddresses(const AppSettings& settings) {
-    return {settings.islandWeatherPlacesAddress.get(), settings.islandWeatherPlaceNamesAddress.get(),
+    return {settings.islandWeatherPlacesAddress.get(),
+            settings.islandWeatherPlaceNamesAddress.get(),
             settings.islandWeatherServiceAddress.get()};
 }
 
@@ -21,7 +22,8 @@ PlaceServiceAddresses placeAddresses(const AppSettings& settings) {
 
 ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& settings)
     : stats(ports.paths, ports.mainQueue.clock()),
-      weeklyReport(ports.mainQueue, ports.defaults.standard(), ports.notifications),
+      weeklyReport(ports.mainQueue, ports.defaults.standard(), ports.notifications,
+                   {settings.weeklyReportEnabled, settings.onboardingCompleted, stats}),
       notificationMonitor("", ports.mainQueue),
       appNotifications(ports.mainQueue, ports.workspace) {
     appNotifications.mirrorThrough(AppNotificationMirror{
@@ -42,8 +44,7 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
             for (const platform::DesktopApplication& app : notificationSenders.installed())
                 senders.emplace_back(app.file, std::vector<std::string>{app.name});
             const auto sender = NotificationSenderApp::first(appName, senders);
-            std::optional<std::string> file =
-                sender ? std::optional(sender->appURL) : std::nullopt;
+            std::optional<std::string> file = sender ? std::optional(sender->appURL) : std::nullopt;
             if (sendersByName.size() < 256)
                 sendersByName.emplace(folded, file);
             return file;
@@ -67,22 +68,24 @@ ProgramRoot::Tools::Tools(const platform::PlatformPorts& ports, AppSettings& set
       weatherAddress(settings.islandWeatherServiceAddress.subscribe(
           [this](const std::string& address) { weatherService.setAddress(address); })),
       weatherPlaces(weatherWeb, placeAddresses(settings)),
-      weather(settings, ports.mainQueue,
-              WeatherStoreEnvironment{
-                  .provider = IslandFeatures::weatherEntitled() ? &weatherService : nullptr,
-                  .work = &weatherWork,
-                  .location = std::make_unique<DesktopLocationAccess>(
-                      ports.location, weatherPlaces, weatherWork, ports.mainQueue,
-                      LocationConsent{
-                          .given = [&settings] { return settings.islandWeatherLocationAllowed.get(); },
-                          .give = [&settings] { settings.islandWeatherLocationAllowed.set(true); },
-                      }),
-              }),
+      weather(
+          settings, ports.mainQueue,
+          WeatherStoreEnvironment{
+              .provider = IslandFeatures::weatherEntitled() ? &weatherService : nullptr,
+              .work = &weatherWork,
+              .location = std::make_unique<DesktopLocationAccess>(
+                  ports.location, weatherPlaces, weatherWork, ports.mainQueue,
+                  LocationConsent{
+                      .given = [&settings] { return settings.islandWeatherLocationAllowed.get(); },
+                      .give = [&settings] { settings.islandWeatherLocationAllowed.set(true); },
+                  }),
+          }),
       reminders(ports, settings) {
     const auto readAgain = [this, &settings](const std::string&) {
         weatherPlaces.setAddresses(placeAddresses(settings));
     };
-    weatherPlacesAddresses.push_back(settings.islandWeatherPlacesAddress.subscribe(readAgain, false));
+    weatherPlacesAddresses.push_back(
+        settings.islandWeatherPlacesAddress.subscribe(readAgain, false));
     weatherPlacesAddresses.push_back(
         settings.islandWeatherPlaceNamesAddress.subscribe(readAgain, false));
     weatherPlacesAddresses.push_back(

@@ -6,13 +6,13 @@
 #include "app/about/about_window_controller.h"
 #include "app/about/acknowledgements/model_credits.h"
 #include "app/about/program_privacy.h"
+#include "app/onboarding/onboarding_window.h"
 #include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/general/general_settings_view_model.h"
 #include "app/settings_window/settings_window.h"
 #include "app/view_registry/view_loader.h"
-#include "app/welcome/welcome_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_controller.h"
 #include "assistant/privacy/privacy_report.h"
@@ -111,10 +111,18 @@ AboutWindowController& ProgramWindows::about() {
     return *about_;
 }
 
-WelcomeWindow& ProgramWindows::welcome() {
-    if (!welcome_)
-        welcome_ = std::make_unique<WelcomeWindow>(engine(), AppSettings::shared());
-    return *welcome_;
+OnboardingWindow& ProgramWindows::onboarding(
+    const std::function<OnboardingEnvironment()>& makeEnvironment) {
+    if (!onboarding_)
+        onboarding_ = std::make_unique<OnboardingWindow>(engine(), makeEnvironment);
+    return *onboarding_;
+}
+
+platform::LoginItem& ProgramWindows::loginItem() {
+    if (!loginItem_)
+        loginItem_ = std::make_unique<platform::LoginItemAutostart>(
+            ports_.paths.configHome(), platform::LoginItemAutostart::runningExecutable());
+    return *loginItem_;
 }
 
 TranslationResultController& ProgramWindows::translationResult() {
@@ -153,10 +161,7 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::downloadsPage() const 
 }
 
 std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
-    if (!loginItem_)
-        loginItem_ = std::make_unique<platform::LoginItemAutostart>(
-            ports_.paths.configHome(), platform::LoginItemAutostart::runningExecutable());
-    return [&loginItem = *loginItem_, &ports = ports_]() -> std::unique_ptr<QObject> {
+    return [&loginItem = loginItem(), &ports = ports_]() -> std::unique_ptr<QObject> {
         AppSettings& settings = AppSettings::shared();
         return std::make_unique<GeneralSettingsViewModel>(GeneralSettingsEnvironment{
             .settings = settings,
@@ -170,17 +175,19 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
                         return SystemAudioTapEngine(ports.audio, ports.defaults.standard())
                             .probeAccess();
                     },
-                .calendarAuthorization =
-                    [] { return sharedCalendarStore().authorization.get(); },
+                .calendarAuthorization = [] { return sharedCalendarStore().authorization.get(); },
                 .requestCalendarAccess =
                     [](std::function<void()> done) {
                         sharedCalendarStore().requestAccess(
                             [done = std::move(done)](bool) { done(); });
                     },
-                .notificationServiceRunning = [&ports] { return ports.notifications.serviceRunning(); },
+                .notificationServiceRunning =
+                    [&ports] { return ports.notifications.serviceRunning(); },
             }),
             .mainQueue = ports.mainQueue,
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
+            .languageDefaults = &ports.defaults.standard(),
+            .workspace = &ports.workspace,
         });
     };
 }
@@ -207,7 +214,11 @@ SettingsWindow& ProgramWindows::settings() {
                             open({SettingsPane::engineModels, std::nullopt});
                     },
             },
-            downloadsPage(), generalPage());
+            downloadsPage(), generalPage(),
+            notifications_
+                ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
+                : std::nullopt,
+            islandSettings_);
     }
     return *settings_;
 }

@@ -143,6 +143,10 @@ std::optional<std::string_view> settingsPanelName(SystemSettingsPane pane) {
             return "usage";
         case SystemSettingsPane::locationPrivacy:
             return "location";
+        case SystemSettingsPane::sound:
+            return "sound";
+        case SystemSettingsPane::notifications:
+            return "notifications";
         case SystemSettingsPane::screenCapturePrivacy:
         case SystemSettingsPane::remindersPrivacy:
             return std::nullopt;
@@ -170,7 +174,6 @@ Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningI
     }
     return std::unique_ptr<ProcessHandle>(std::make_unique<PidfdHandle>(instance.pid, fd));
 }
-
 
 Result<void> WorkspacePosix::open(std::string_view target) {
     auto arguments = openerArguments(opener_, target);

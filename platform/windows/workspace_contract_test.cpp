@@ -60,8 +60,9 @@ struct SimBackend {
         if (workspace.isRunning(instance.pid))
             return Ending::other;
         const auto& sent = workspace.sentSignals();
-        const auto last = std::find_if(sent.rbegin(), sent.rend(),
-                                       [&](const auto& entry) { return entry.pid == instance.pid; });
+        const auto last = std::find_if(sent.rbegin(), sent.rend(), [&](const auto& entry) {
+            return entry.pid == instance.pid;
+        });
         if (last == sent.rend())
             return Ending::other;
         return last->signal == WorkspaceSim::Signal::Quit ? Ending::quit : Ending::killed;
@@ -193,7 +194,8 @@ TYPED_TEST(WorkspaceContractTest, OpenRefusesEmptyTargetsAndNulBytes) {
 
 TYPED_TEST(WorkspaceContractTest, OpensTheSettingsPagesTheDesktopHasAndRefusesTheOthers) {
     for (auto pane : {SystemSettingsPane::displays, SystemSettingsPane::wallpaper,
-                      SystemSettingsPane::filesPrivacy, SystemSettingsPane::locationPrivacy})
+                      SystemSettingsPane::filesPrivacy, SystemSettingsPane::locationPrivacy,
+                      SystemSettingsPane::sound, SystemSettingsPane::notifications})
         EXPECT_TRUE(this->port().openSystemSettings(pane).ok()) << static_cast<int>(pane);
     for (auto pane :
          {SystemSettingsPane::screenCapturePrivacy, SystemSettingsPane::remindersPrivacy}) {

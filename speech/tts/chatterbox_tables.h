@@ -43,8 +43,10 @@ struct ChatterboxTables {
     // Every table 1024 wide with at least 2454 text, 8194 speech, 256 text-position and 1024
     // speech-position rows ("tables dimensions mismatch"); then a 1024-wide conditioning
     // embedding, 80-wide prompt features with at most 1000 rows and two rows per prompt token,
-    // and a 192-value speaker embedding ("voice dimensions mismatch").
-    static Result<void> validateDimensions(const ChatterboxTables& tables, const Voice& voice);
+    // and a 192-value speaker embedding ("voice dimensions mismatch"). `width` is the row width
+    // of the model's embeddings (1024; smaller only for the tiny models of tests).
+    static Result<void> validateDimensions(const ChatterboxTables& tables, const Voice& voice,
+                                           std::int64_t width = 1024);
 
     bool operator==(const ChatterboxTables&) const = default;
 };

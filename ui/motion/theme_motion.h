@@ -1,11 +1,11 @@
 #pragma once
 
 // ThemeMotion (QML singleton): the springs the views animate with, each handing an animation its
-// `duration` and `easing` (ui/motion/spring_object.h), and the durations that are no spring. The island's
-// shared spring bounces a little (response 0.38 s, damping fraction 0.82); the others are named by
-// their response and settle without bounce, with the springs named by role beside them. Part of
-// the program's look (ui/theme/) with ThemeColours, ThemeType and ThemeMetrics; it is made here
-// because the theme's QML objects name no type of their own module: a second singleton of
+// `duration` and `easing` (ui/motion/spring_object.h), and the durations that are no spring. The
+// island's shared spring bounces a little (response 0.38 s, damping fraction 0.82); the others are
+// named by their response and settle without bounce, with the springs named by role beside them.
+// Part of the program's look (ui/theme/) with ThemeColours, ThemeType and ThemeMetrics; it is made
+// here because the theme's QML objects name no type of their own module: a second singleton of
 // Korvane.Ui importing the module would depend on every other one, and they on it. One instance
 // per engine; constants only. Main thread.
 
@@ -49,6 +49,12 @@ class ThemeMotion : public QObject {
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListClickSpring READ spring015 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListHistorySpring READ spring018 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListScrollSpring READ spring020 CONSTANT)
+    // The first-run window: its pages sliding in and out, the progress capsules, and a set-up
+    // row turning done.
+    Q_PROPERTY(korvane::SpringObject* onboardingPageSpring MEMBER onboardingPageSpring_ CONSTANT)
+    Q_PROPERTY(
+        korvane::SpringObject* onboardingProgressSpring MEMBER onboardingProgressSpring_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* onboardingRowSpring MEMBER onboardingRowSpring_ CONSTANT)
 
 public:
     explicit ThemeMotion(QObject* parent = nullptr);
@@ -71,6 +77,9 @@ private:
     SpringObject* spring025_;
     SpringObject* spring030_;
     SpringObject* spring035_;
+    SpringObject* onboardingPageSpring_;
+    SpringObject* onboardingProgressSpring_;
+    SpringObject* onboardingRowSpring_;
     int islandStripFade_ = 200;
     int islandLeaveFade_ = 120;
     int islandComeInDelay_ = 50;

@@ -1,11 +1,15 @@
 #include "app/settings_window/general/general_settings_view_model.h"
 
+#include <fmt/format.h>
+
 #include <QGuiApplication>
 #include <chrono>
 #include <utility>
 
+#include "app/process/app_language.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
+#include "platform/files/defaults_store.h"
 #include "platform/system/login_item.h"
 #include "settings/app_settings.h"
 #include "tools/system/login_item_switch.h"
@@ -72,11 +76,11 @@ GeneralSettingsViewModel::GeneralSettingsViewModel(GeneralSettingsEnvironment en
       env_(std::move(environment)),
       self_(std::make_shared<GeneralSettingsViewModel*>(this)) {
     // Every change of the wish, from the switch or from a refresh, goes to the login item.
-    watches_.push_back(env_.settings.launchAtLogin.subscribe(
-        [weak = std::weak_ptr(self_)](const bool& on) {
+    watches_.push_back(
+        env_.settings.launchAtLogin.subscribe([weak = std::weak_ptr(self_)](const bool& on) {
             if (auto self = weak.lock()) {
                 setLoginItemEnabled((*self)->env_.loginItem, on);
-                emit (*self)->changed();
+                emit(*self)->changed();
             }
         }));
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -131,13 +135,68 @@ QList<PermissionRowData> GeneralSettingsViewModel::permissions() const {
     return rows;
 }
 
+QStringList GeneralSettingsViewModel::languages() const {
+    QStringList names;
+    for (const auto& language : app::AppLanguage::all()) {
+        // The system default row is the program's own text; the others are their own names.
+        names.append(language.code.empty()
+                         ? ui::qtString(localized("GeneralSettings", "System Default"))
+                         : ui::qtString(language.endonym));
+    }
+    return names;
+}
+
+int GeneralSettingsViewModel::languageIndex() const {
+    if (!env_.languageDefaults)
+        return 0;
+    const auto all = app::AppLanguage::all();
+    const auto& current = app::AppLanguage::current(*env_.languageDefaults);
+    for (std::size_t index = 0; index < all.size(); ++index)
+        if (all[index] == current)
+            return static_cast<int>(index);
+    return 0;
+}
+
+void GeneralSettingsViewModel::setLanguageIndex(int index) {
+    const auto all = app::AppLanguage::all();
+    if (!env_.languageDefaults || index < 0 || index >= static_cast<int>(all.size()))
+        return;
+    // The language already stored changes nothing and asks nothing.
+    if (!app::AppLanguage::select(*env_.languageDefaults,
+                                  all[static_cast<std::size_t>(index)].code))
+        return;
+    confirmingRelaunch_ = true;
+    emit changed();
+}
+
+QString GeneralSettingsViewModel::relaunchMessage() const {
+    if (!env_.languageDefaults)
+        return {};
+    const auto& current = app::AppLanguage::current(*env_.languageDefaults);
+    const std::string name =
+        current.code.empty() ? localized("GeneralSettings", "System Default") : current.endonym;
+    return ui::qtString(fmt::format(
+        fmt::runtime(localized("GeneralSettings", "Korvane will reopen in {}.")), name));
+}
+
+void GeneralSettingsViewModel::relaunchNow() {
+    confirmingRelaunch_ = false;
+    emit changed();
+    if (env_.languageDefaults && env_.workspace)
+        (void)app::AppLanguage::relaunch(*env_.languageDefaults, *env_.workspace);
+}
+
+void GeneralSettingsViewModel::relaunchLater() {
+    confirmingRelaunch_ = false;
+    emit changed();
+}
+
 void GeneralSettingsViewModel::refresh() {
     for (const AppPermission permission : listedAppPermissions())
         statuses_[permission] = env_.permissions.status(permission);
     // The desktop answers at once here; the standing is kept for every other reader.
     NotificationAccess::setCurrent(env_.permissions.notificationStanding());
-    statuses_[AppPermission::notifications] =
-        env_.permissions.status(AppPermission::notifications);
+    statuses_[AppPermission::notifications] = env_.permissions.status(AppPermission::notifications);
     const bool itemOn = loginItemIsOn(env_.loginItem.status());
     if (itemOn != launchAtLogin())
         env_.settings.launchAtLogin.set(itemOn);
@@ -156,11 +215,10 @@ void GeneralSettingsViewModel::grant(const QString& name) {
         if (asked == AppPermission::accessibility && model.env_.startShortcuts)
             model.env_.startShortcuts();
         model.refresh();
-        model.secondRefresh_ = model.env_.mainQueue.after(
-            std::chrono::milliseconds(600), [weak] {
-                if (auto again = weak.lock())
-                    (*again)->refresh();
-            });
+        model.secondRefresh_ = model.env_.mainQueue.after(std::chrono::milliseconds(600), [weak] {
+            if (auto again = weak.lock())
+                (*again)->refresh();
+        });
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/sim/audio/audio_devices_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/system/login_item_sim.h"
+#include "platform/windows/workspace.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {
@@ -18,7 +19,8 @@ namespace {
 class GeneralSettingsPreview : public QObject {
 public:
     GeneralSettingsPreview(const platform::PlatformPorts& ports, bool setUp)
-        : settings(defaults.standard(), AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+        : settings(defaults.standard(),
+                   AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
           shortcutsLive(setUp) {
         audio.authorization = setUp ? platform::MicrophoneAuthorization::authorized
                                     : platform::MicrophoneAuthorization::notDetermined;
@@ -59,6 +61,8 @@ void addGeneralSettingsView(ViewRegistry& registry, const char* name, bool setUp
                      .notificationServiceRunning = [setUp] { return setUp; },
                  }),
                  .mainQueue = ports.mainQueue,
+                 .languageDefaults = &shown->defaults.standard(),
+                 .workspace = &ports.workspace,
              });
              preview.release()->setParent(viewModel.get());
              return viewModel;

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "core/observable.h"
-#include "island/actions/island_settings_page.h"
 #include "island/island_features.h"
 #include "platform/system/desktop_applications.h"
 #include "settings/settings_router.h"
+#include "settings/window/island_settings_page.h"
 
 namespace korvane {
 

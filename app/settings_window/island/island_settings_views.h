@@ -8,7 +8,7 @@
 #include <QString>
 #include <memory>
 
-#include "island/actions/island_settings_page.h"
+#include "settings/window/island_settings_page.h"
 
 class QObject;
 

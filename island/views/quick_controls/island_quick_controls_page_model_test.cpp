@@ -106,7 +106,7 @@ TEST_F(IslandQuickControlsPageModelTest, PressesWriteTheSettingsOrLeadToThem) {
     quick.press(static_cast<int>(QuickControl::editSelection));
     ASSERT_EQ(requests.assistant.settings.size(), 1U);
     EXPECT_EQ(requests.assistant.settings.back(),
-              (SettingsDestination{SettingsPane::dictation, "cleanup"}));
+              (SettingsDestination{SettingsPane::dictation, DictationSettingsPage::cleanup}));
 
     // Dictate opens the spoken-language list.
     quick.press(static_cast<int>(QuickControl::dictate));
@@ -131,8 +131,8 @@ TEST_F(IslandQuickControlsPageModelTest, APickWritesAndClosesTheListAPinKeepsIts
     EXPECT_FALSE(quick.listScrolls()) << "29 targets fill six rows";
     EXPECT_EQ(quick.listDetail(), "Translate Dictation");
     QList<IslandQuickChoiceRow> rows = quick.choices();
-    const auto german = std::find_if(rows.begin(), rows.end(),
-                                     [](const IslandQuickChoiceRow& row) { return row.id == "de"; });
+    const auto german = std::find_if(
+        rows.begin(), rows.end(), [](const IslandQuickChoiceRow& row) { return row.id == "de"; });
     ASSERT_NE(german, rows.end());
     const auto place = german - rows.begin();
 
@@ -170,7 +170,7 @@ TEST_F(IslandQuickControlsPageModelTest, AModelNotDownloadedOpensItsSettingsAndT
     EXPECT_EQ(settings.selectedModelID.get(), "parakeet-ultra-0.6b-int8");
     ASSERT_EQ(requests.assistant.settings.size(), 1U);
     EXPECT_EQ(requests.assistant.settings.back(),
-              (SettingsDestination{SettingsPane::dictation, "speechModel"}));
+              (SettingsDestination{SettingsPane::dictation, DictationSettingsPage::speechModel}));
     EXPECT_TRUE(quick.listOpen());
     quick.closeList();
     EXPECT_FALSE(quick.listOpen());

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "island/actions/island_settings_page.h"
 #include "island/island_features.h"
+#include "settings/window/island_settings_page.h"
 
 namespace korvane {
 

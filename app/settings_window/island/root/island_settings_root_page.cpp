@@ -5,8 +5,8 @@
 #include "app/settings_window/island/root/island_settings_page_value.h"
 #include "core/localized.h"
 #include "core/scheduling/executor.h"
-#include "island/actions/island_settings_catalogue.h"
 #include "settings/app_settings.h"
+#include "settings/window/island_settings_page.h"
 #include "tools/apps/pinned_app_launcher_service.h"
 #include "tools/downloads/downloads_service.h"
 #include "tools/reminders/reminders_service.h"
@@ -64,6 +64,19 @@ std::string appearanceFooter(IslandPosition position, const Shortcut& shortcut) 
                 joinedKeycaps(shortcut));
     }
     return {};
+}
+
+// The three groups of page rows, fixed by the page's place in the catalogue: Home to
+// Notifications are "Pages", Screenshots to Keep Awake "Tools", Live Activities and Alerts a group
+// without a heading.
+enum class PageGroup { pages, tools, untitled };
+
+PageGroup groupOf(IslandSettingsPage page) {
+    if (page <= IslandSettingsPage::notifications)
+        return PageGroup::pages;
+    if (page <= IslandSettingsPage::keepAwake)
+        return PageGroup::tools;
+    return PageGroup::untitled;
 }
 
 }  // namespace
@@ -187,19 +200,22 @@ void IslandSettingsRootPage::buildPages(SettingsForm& form, const IslandFeatures
         .locale = services_.locale,
     };
     const struct {
-        IslandSettingsPageGroup group;
+        PageGroup group;
         const char* header;
     } groups[] = {
-        {IslandSettingsPageGroup::pages, localizable(kIslandSettingsViewContext, "Pages")},
-        {IslandSettingsPageGroup::tools, localizable(kIslandSettingsViewContext, "Tools")},
-        {IslandSettingsPageGroup::untitled, ""},
+        {PageGroup::pages, localizable(kIslandSettingsViewContext, "Pages")},
+        {PageGroup::tools, localizable(kIslandSettingsViewContext, "Tools")},
+        {PageGroup::untitled, ""},
     };
     for (const auto& group : groups) {
         form.section(*group.header ? localized(kIslandSettingsViewContext, group.header)
                                    : std::string());
-        for (IslandSettingsPage page : islandSettingsPagesOf(group.group, features)) {
+        for (IslandSettingsPage page : availableIslandSettingsPages(features.weather)) {
+            if (groupOf(page) != group.group)
+                continue;
             const IslandSettingsPageValue value = islandSettingsPageValue(page, features, sources);
-            form.pageLink(std::string(rawValue(page)), islandSettingsPageTitle(page),
+            form.pageLink(std::string(rawValue(page)),
+                          localized("SettingsWindow", islandSettingsPageTitle(page)),
                           islandSettingsPageSymbol(page), kIslandTint, value.text, value.attention,
                           [open = services_.openPage, page] {
                               if (open)

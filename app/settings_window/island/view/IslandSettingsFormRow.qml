@@ -533,6 +533,8 @@ Loader {
         Item {
             id: widgetItem
 
+            width: rowLoader.width
+            implicitWidth: widgetContent.implicitWidth
             implicitHeight: widgetContent.implicitHeight
             opacity: rowLoader.row.attention ? 0.6 : 1
             Accessible.role: Accessible.ListItem
@@ -651,7 +653,7 @@ Loader {
                     id: visibility
 
                     checked: rowLoader.row.on
-                    Accessible.name: rowLoader.row.title
+                    Accessible.name: qsTr("Show %1").arg(rowLoader.row.title)
                     Accessible.onToggleAction: {
                         visibility.toggle()
                         visibility.toggled()
