@@ -1,6 +1,7 @@
 #include "core/sha256.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <fstream>

@@ -50,8 +50,8 @@ TEST(QuickControlModelTest, ControlsAreOnByTheirSwitchAndDictateAlways) {
         EXPECT_EQ(off.state(control).isOn, control == QuickControl::dictate)
             << quickControlTitle(control);
     QuickControlContext on;
-    on.translateEnabled = on.cleanupEnabled = on.correctSelectionEnabled = on.editSelectionEnabled =
-        on.translateSelectionEnabled = true;
+    on.translateEnabled = on.cleanupEnabled = on.correctSelectionEnabled =
+        on.editSelectionEnabled = on.translateSelectionEnabled = true;
     for (QuickControl control : kAllQuickControls)
         EXPECT_TRUE(on.state(control).isOn) << quickControlTitle(control);
 }
@@ -95,14 +95,14 @@ TEST(QuickControlModelTest, LanguageRowsPutTheAutomaticRowAndThePinnedRunFirst) 
     EXPECT_EQ(ids(target), codes) << "a translation picker has no automatic row";
 
     // Pinning "ja" while the list is open flips its flag but keeps its place.
-    const auto pinnedMeanwhile =
-        QuickChoice::languageChoices(codes, "de", false, {"fr"}, {"fr", "ja"});
+    const auto pinnedMeanwhile = QuickChoice::languageChoices(codes, "de", false, {"fr"},
+                                                              {"fr", "ja"});
     EXPECT_EQ(ids(pinnedMeanwhile), (std::vector<std::string>{"fr", "en", "de", "ja"}));
     EXPECT_EQ(pinnedMeanwhile[3].isPinned, std::optional<bool>(true));
     EXPECT_EQ(pinnedMeanwhile[1].isPinned, std::optional<bool>(false));
     EXPECT_TRUE(pinnedMeanwhile[2].isSelected);
-    const auto reopened =
-        QuickChoice::languageChoices(codes, "de", false, {"fr", "ja"}, {"fr", "ja"});
+    const auto reopened = QuickChoice::languageChoices(codes, "de", false, {"fr", "ja"},
+                                                       {"fr", "ja"});
     EXPECT_EQ(ids(reopened), (std::vector<std::string>{"fr", "ja", "en", "de"}));
 
     // The name in its own language only where it differs.
@@ -127,8 +127,8 @@ TEST(QuickControlModelTest, ASpeechModelNotDownloadedOpensItsSettingsPage) {
     EXPECT_FALSE(rows[0].isSelected);
     for (std::size_t i : {std::size_t{1}, std::size_t{2}}) {
         EXPECT_EQ(rows[i].detail, models[i].vendor + " \u00B7 Not downloaded") << models[i].id;
-        EXPECT_EQ(rows[i].pick, QuickPick::settings(
-                                    {SettingsPane::dictation, DictationSettingsPage::speechModel}));
+        EXPECT_EQ(rows[i].pick,
+                  QuickPick::settings({SettingsPane::dictation, DictationSettingsPage::speechModel}));
         EXPECT_EQ(rows[i].isPinned, std::nullopt);
     }
     EXPECT_TRUE(rows[1].isSelected) << "a downloading selection stays selected";
@@ -232,7 +232,8 @@ TEST(QuickControlPickTest, APickedRowWritesItsSettingOrOpensTheSettings) {
         {QuickPicker::selectionTranslationTarget, QuickPick::language("ja"),
          [&] { return settings.selectionTranslationTargetLanguage.get(); }, "ja", std::nullopt},
         {QuickPicker::speechModel, QuickPick::speechModel("parakeet-ultra-0.6b-int8"),
-         [&] { return settings.selectedModelID.get(); }, "parakeet-ultra-0.6b-int8", std::nullopt},
+         [&] { return settings.selectedModelID.get(); }, "parakeet-ultra-0.6b-int8",
+         std::nullopt},
         {QuickPicker::translationEngine, QuickPick::engineRow(QuickEnginePick::remote(remote)),
          [&] { return settings.translationEngineID.get(); }, "remote:" + remote.toString(),
          std::nullopt},
@@ -242,8 +243,7 @@ TEST(QuickControlPickTest, APickedRowWritesItsSettingOrOpensTheSettings) {
         {QuickPicker::cleanupEngine, QuickPick::engineRow(QuickEnginePick::remote(remote)),
          [&] { return settings.cleanupEngineID.get(); }, "remote:" + remote.toString(),
          std::nullopt},
-        {QuickPicker::speechModel,
-         QuickPick::settings({SettingsPane::dictation, DictationSettingsPage::speechModel}),
+        {QuickPicker::speechModel, QuickPick::settings({SettingsPane::dictation, DictationSettingsPage::speechModel}),
          [&] { return settings.selectedModelID.get(); }, "parakeet-ultra-0.6b-int8",
          SettingsDestination{SettingsPane::dictation, DictationSettingsPage::speechModel}},
         {QuickPicker::cleanupEngine, QuickPick::engineRow(QuickEnginePick::download()),

@@ -150,9 +150,8 @@ TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce)
     auto target = startApplication({"mousepad"}, "Mousepad");
     ASSERT_TRUE(target);
     input().chord({"Control_L", "Alt_L", "k"});
-    EXPECT_TRUE(
-        waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
-                "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
+    EXPECT_TRUE(waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+                        "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
     finish();
 }
 

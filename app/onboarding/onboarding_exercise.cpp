@@ -19,14 +19,10 @@ bool isBlank(std::string_view text) {
 
 std::string_view onboardingExerciseName(OnboardingExercise exercise) {
     switch (exercise) {
-        case OnboardingExercise::dictate:
-            return "dictate";
-        case OnboardingExercise::translate:
-            return "translate";
-        case OnboardingExercise::correct:
-            return "correct";
-        case OnboardingExercise::edit:
-            return "edit";
+        case OnboardingExercise::dictate: return "dictate";
+        case OnboardingExercise::translate: return "translate";
+        case OnboardingExercise::correct: return "correct";
+        case OnboardingExercise::edit: return "edit";
     }
     return "dictate";
 }
@@ -66,8 +62,7 @@ std::string onboardingExerciseSample(OnboardingExercise exercise) {
                              "I just wanted to quickly let you know that I unfortunately won't be "
                              "able to make it to the meeting tomorrow afternoon.");
         case OnboardingExercise::dictate:
-        case OnboardingExercise::translate:
-            return {};
+        case OnboardingExercise::translate: return {};
     }
     return {};
 }
@@ -93,12 +88,11 @@ std::string onboardingExerciseInstruction(OnboardingExercise exercise, ShortcutM
     };
     switch (exercise) {
         case OnboardingExercise::dictate:
-            return pick(
-                localizable(kExerciseContext,
-                            "Press the keys, say a sentence, then press them again."),
-                localizable(kExerciseContext,
-                            "Double-tap the key, say a sentence, then double-tap again."),
-                localizable(kExerciseContext, "Hold the key, say a sentence, then let go."));
+            return pick(localizable(kExerciseContext,
+                                    "Press the keys, say a sentence, then press them again."),
+                        localizable(kExerciseContext,
+                                    "Double-tap the key, say a sentence, then double-tap again."),
+                        localizable(kExerciseContext, "Hold the key, say a sentence, then let go."));
         case OnboardingExercise::translate:
             return pick(localizable(kExerciseContext,
                                     "Press the keys, speak, then press them again — the "
@@ -111,10 +105,10 @@ std::string onboardingExerciseInstruction(OnboardingExercise exercise, ShortcutM
                                     "for you."));
         case OnboardingExercise::correct:
             // A hold of the correction shortcut acts as one press.
-            return pick(
-                localizable(kExerciseContext, "With the text selected, press the keys."),
-                localizable(kExerciseContext, "With the text selected, double-tap the key."),
-                localizable(kExerciseContext, "With the text selected, press the key."));
+            return pick(localizable(kExerciseContext, "With the text selected, press the keys."),
+                        localizable(kExerciseContext,
+                                    "With the text selected, double-tap the key."),
+                        localizable(kExerciseContext, "With the text selected, press the key."));
         case OnboardingExercise::edit:
             return pick(localizable(kExerciseContext,
                                     "With the text selected, press the keys, say “make it "
@@ -150,12 +144,9 @@ Shortcut onboardingExerciseShortcut(const AppSettings& settings, OnboardingExerc
             if (const auto translate = settings.translateShortcut.get())
                 return *translate;
             break;
-        case OnboardingExercise::correct:
-            return settings.correctSelectionShortcut.get();
-        case OnboardingExercise::edit:
-            return settings.editSelectionShortcut.get();
-        case OnboardingExercise::dictate:
-            break;
+        case OnboardingExercise::correct: return settings.correctSelectionShortcut.get();
+        case OnboardingExercise::edit: return settings.editSelectionShortcut.get();
+        case OnboardingExercise::dictate: break;
     }
     return settings.shortcut.get();
 }

@@ -20,8 +20,8 @@ OnboardingKeySheet::OnboardingKeySheet(const std::vector<Action>& actions) {
         if (key != keys.end())
             key->actions.push_back(action);
         else
-            keys.push_back(
-                {action.shortcut.doubleTapModifier, action.shortcut.doubleTapSide, {action}});
+            keys.push_back({action.shortcut.doubleTapModifier, action.shortcut.doubleTapSide,
+                            {action}});
     }
 }
 

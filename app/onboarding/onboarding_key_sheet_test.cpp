@@ -24,8 +24,7 @@ Shortcut combo(std::string key) {
 }
 
 TEST(OnboardingKeySheetTest, TapsAndHoldsShareTheirKeysRowAndCombinationsStandApart) {
-    const auto holdRight =
-        tapOrHold(ShortcutMode::hold, HotKeyModifier::command, ModifierSide::right);
+    const auto holdRight = tapOrHold(ShortcutMode::hold, HotKeyModifier::command, ModifierSide::right);
     const auto tapRight =
         tapOrHold(ShortcutMode::doubleTap, HotKeyModifier::command, ModifierSide::right);
     const auto holdLeftOption =
@@ -48,7 +47,7 @@ TEST(OnboardingKeySheetTest, TapsAndHoldsShareTheirKeysRowAndCombinationsStandAp
     EXPECT_EQ(sheet.keys[2].side, ModifierSide::right);
     EXPECT_EQ(sheet.keys[2].modifier, HotKeyModifier::option);
     EXPECT_EQ(sheet.combos, (std::vector<OnboardingKeySheet::Action>{{"Ask", combo("A")},
-                                                                     {"Island", combo("I")}}));
+                                                                      {"Island", combo("I")}}));
     EXPECT_TRUE(OnboardingKeySheet({}).keys.empty());
     EXPECT_TRUE(OnboardingKeySheet({}).combos.empty());
 }
@@ -70,9 +69,9 @@ TEST(OnboardingKeySheetTest, ActionsFollowTheSwitchesOfTheSelectionActions) {
                                                   "AI Assistant", "Quick Controls"}));
     settings.editSelectionEnabled.set(true);
     settings.correctSelectionEnabled.set(true);
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Dictate", "Correct Selection", "Edit Selection",
-                                                  "Ask Korvane", "Island", "AI Assistant",
-                                                  "Quick Controls"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Dictate", "Correct Selection",
+                                                  "Edit Selection", "Ask Korvane", "Island",
+                                                  "AI Assistant", "Quick Controls"}));
     EXPECT_EQ(onboardingKeySheetActions(settings).front().shortcut, settings.shortcut.get());
 }
 

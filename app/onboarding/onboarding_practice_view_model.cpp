@@ -66,13 +66,10 @@ QString OnboardingPracticeViewModel::instruction() const {
 
 int OnboardingPracticeViewModel::status() const {
     switch (env_.phase.get().kind) {
-        case DictationIndicator::Phase::Kind::recording:
-            return Listening;
-        case DictationIndicator::Phase::Kind::processing:
-            return Working;
+        case DictationIndicator::Phase::Kind::recording: return Listening;
+        case DictationIndicator::Phase::Kind::processing: return Working;
         case DictationIndicator::Phase::Kind::idle:
-        case DictationIndicator::Phase::Kind::succeeded:
-            return Quiet;
+        case DictationIndicator::Phase::Kind::succeeded: return Quiet;
     }
     return Quiet;
 }

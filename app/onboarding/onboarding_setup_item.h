@@ -80,7 +80,8 @@ using PermissionStatuses = std::map<AppPermission, PermissionStatus>;
 // no button, an asked one keeps "Allow", the only way left to ask.
 OnboardingSetupItem permissionSetupItem(AppPermission permission,
                                         const PermissionStatuses& statuses,
-                                        const std::set<AppPermission>& asked, bool hasSettingsPage);
+                                        const std::set<AppPermission>& asked,
+                                        bool hasSettingsPage);
 
 // The row of the selected speech model in `state`; the system analyser's has no size note.
 OnboardingSetupItem speechModelSetupItem(const ASRModel& model, const ModelDownloadState& state);

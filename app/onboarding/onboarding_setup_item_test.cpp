@@ -121,8 +121,7 @@ TEST(OnboardingSetupItemTest, ModelRowsFollowTheirDownloadState) {
     EXPECT_EQ(speechModelSetupItem(downloadable, ModelDownloadState::downloading(0.25)).fraction,
               0.25);
     EXPECT_TRUE(speechModelSetupItem(downloadable, {}).action->prominent);
-    EXPECT_FALSE(
-        speechModelSetupItem(downloadable, ModelDownloadState::failed("x")).action->prominent);
+    EXPECT_FALSE(speechModelSetupItem(downloadable, ModelDownloadState::failed("x")).action->prominent);
     // The system analyser's assets are the system's: no size to download.
     EXPECT_FALSE(speechModelSetupItem(ASRModel::model(kSystemSpeechModelID), {}).note);
     // A language model that can run otherwise (a remote engine, an update over the installed

@@ -162,11 +162,11 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(bool returnContinues READ returnContinues NOTIFY changed)
     Q_PROPERTY(QList<int> capsules READ capsules NOTIFY stepChanged)
     Q_PROPERTY(QString progressLabel READ progressLabel NOTIFY stepChanged)
-    Q_PROPERTY(
-        QList<korvane::app::OnboardingSetupRowData> requiredRows READ requiredRows NOTIFY changed)
+    Q_PROPERTY(QList<korvane::app::OnboardingSetupRowData> requiredRows READ requiredRows
+                   NOTIFY changed)
     Q_PROPERTY(QList<korvane::app::OnboardingSetupRowData> modelRows READ modelRows NOTIFY changed)
-    Q_PROPERTY(
-        QList<korvane::app::OnboardingSetupRowData> optionalRows READ optionalRows NOTIFY changed)
+    Q_PROPERTY(QList<korvane::app::OnboardingSetupRowData> optionalRows READ optionalRows
+                   NOTIFY changed)
     Q_PROPERTY(bool showsOptional READ showsOptional NOTIFY changed)
     Q_PROPERTY(QString blockedNote READ blockedNote NOTIFY changed)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY changed)

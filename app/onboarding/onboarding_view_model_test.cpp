@@ -75,8 +75,8 @@ protected:
 
     const ASRModel& downloadable() const { return ASRModel::all().back(); }
     OnboardingSetupItem row(const OnboardingViewModel& window, AppPermission permission) const {
-        for (const auto need :
-             {PermissionNeed::required, PermissionNeed::recommended, PermissionNeed::optional})
+        for (const auto need : {PermissionNeed::required, PermissionNeed::recommended,
+                                PermissionNeed::optional})
             for (const auto& item : window.setupItems(need))
                 if (item.id == appPermissionRawValue(permission))
                     return item;
@@ -106,7 +106,8 @@ protected:
 class StoredStepTest : public OnboardingViewModelTest,
                        public ::testing::WithParamInterface<std::pair<platform::PlistValue, int>> {
 protected:
-    StoredStepTest() : OnboardingViewModelTest({{"onboardingStep", GetParam().first}}) {}
+    StoredStepTest()
+        : OnboardingViewModelTest({{"onboardingStep", GetParam().first}}) {}
 };
 
 TEST_P(StoredStepTest, TheWindowOpensAtTheStoredStepOrAtTheStart) {
@@ -168,7 +169,7 @@ TEST_F(OnboardingViewModelTest, TheFooterFollowsTheStep) {
         for (int index = 0; index < kOnboardingStepCount; ++index) {
             const int expected = index < rawValue(c.step)    ? OnboardingViewModel::PassedCapsule
                                  : index == rawValue(c.step) ? OnboardingViewModel::CurrentCapsule
-                                                             : OnboardingViewModel::AheadCapsule;
+                                                              : OnboardingViewModel::AheadCapsule;
             EXPECT_EQ(capsules[index], expected) << index;
         }
     }

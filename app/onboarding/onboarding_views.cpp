@@ -33,8 +33,7 @@ struct OnboardingScene {
 class OnboardingPreview : public QObject {
 public:
     OnboardingPreview(const platform::PlatformPorts& ports, const OnboardingScene& scene)
-        : settings(defaults.standard(),
-                   AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+        : settings(defaults.standard(), AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
           shortcutsLive(scene.granted) {
         audio.authorization = scene.granted ? platform::MicrophoneAuthorization::authorized
                                             : platform::MicrophoneAuthorization::notDetermined;
@@ -106,9 +105,9 @@ void addOnboardingView(ViewRegistry& registry, const std::string& name, Onboardi
 
 void registerOnboardingViews(ViewRegistry& registry) {
     const std::pair<const char*, OnboardingStep> steps[] = {
-        {"welcome", OnboardingStep::welcome},     {"voice", OnboardingStep::voice},
+        {"welcome", OnboardingStep::welcome},   {"voice", OnboardingStep::voice},
         {"selection", OnboardingStep::selection}, {"assistant", OnboardingStep::assistant},
-        {"island", OnboardingStep::island},       {"practice", OnboardingStep::practice},
+        {"island", OnboardingStep::island},     {"practice", OnboardingStep::practice},
         {"ready", OnboardingStep::ready},
     };
     for (const auto& [name, step] : steps)

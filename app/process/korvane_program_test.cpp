@@ -91,8 +91,7 @@ protected:
         // of an allocation, which the suppressions of their caches match. It walks each frame of
         // every allocation and free, so it walks the first ten only (the default is 30): the
         // library that allocates sits at the top, and the program's tests take half the processor
-        // time. Every check stays; a report shows ten frames of where a block was allocated or
-        // freed.
+        // time. Every check stays; a report shows ten frames of where a block was allocated or freed.
         const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
@@ -331,8 +330,8 @@ TEST_F(KorvaneProgramTest, ASigtermWhileTheLoaderOpensTheLibrariesEndsWithZero) 
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int spawned =
-            ::posix_spawn(&start.pid, program.c_str(), &actions, nullptr, argv, envp.data());
+        const int spawned = ::posix_spawn(&start.pid, program.c_str(), &actions, nullptr, argv,
+                                          envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0)
             return;
@@ -371,8 +370,8 @@ TEST_F(KorvaneProgramTest, ASigtermWhileTheLoaderOpensTheLibrariesEndsWithZero) 
                           << "\n"
                           << log;
         endedWithZero += zero ? 1 : 0;
-        const auto settings =
-            readFile(start.folder / "XDG_CONFIG_HOME" / "Korvane" / "app.korvane.Korvane.json");
+        const auto settings = readFile(
+            start.folder / "XDG_CONFIG_HOME" / "Korvane" / "app.korvane.Korvane.json");
         ASSERT_TRUE(settings.ok());
         const auto parsed = parseJson(*settings);
         ASSERT_TRUE(parsed.ok()) << *settings;

@@ -89,9 +89,7 @@ OnboardingWindow::MakeEnvironment programOnboardingEnvironment(const platform::P
                 [&polishModels] { polishModels.download(polishModels.selectedModel(), false); },
             .requestShortcutAccess = [&dictation] { (void)dictation.requestShortcutAccess(); },
             .hasSettingsPage =
-                [](AppPermission permission) {
-                    return onboardingSettingsPageOf(permission).has_value();
-                },
+                [](AppPermission permission) { return onboardingSettingsPageOf(permission).has_value(); },
             .openSettings =
                 [&ports](AppPermission permission) {
                     if (const auto page = onboardingSettingsPageOf(permission))

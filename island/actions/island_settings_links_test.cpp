@@ -71,8 +71,7 @@ TEST_F(IslandSettingsLinksTest, SettingsOfThePageOnShowOpenAfterEvenAPinnedIslan
 
 TEST_F(IslandSettingsLinksTest, SettingsAtAPlaceFoldFirstOnlyWhileTheIslandRuns) {
     const SettingsDestination calendar{SettingsPane::calendar, std::nullopt};
-    const SettingsDestination dictation{SettingsPane::dictation,
-                                        DictationSettingsPage::speechModel};
+    const SettingsDestination dictation{SettingsPane::dictation, DictationSettingsPage::speechModel};
     stage.onStep = [this](const std::string& step) { journal.push_back(step); };
 
     links.openSettingsAt(dictation);
@@ -211,8 +210,8 @@ TEST_F(IslandSettingsLinksTest, TheDesktopSaysWhetherItHasARemindersAppAndWhereA
     EXPECT_EQ(journal, (std::vector<std::string>{"fold after 0", "reminders folder"}))
         << "the island folds first, as for the privacy pages";
     EXPECT_TRUE(workspace.settingsRequests().empty()) << "no privacy page asked for";
-    IslandSettingsLinks noApp{model,       stage,      workspace,
-                              screenshots, recordings, IslandSettingsLinkEffects{}};
+    IslandSettingsLinks noApp{model, stage, workspace, screenshots, recordings,
+                              IslandSettingsLinkEffects{}};
     EXPECT_FALSE(noApp.hasRemindersApp());
 }
 

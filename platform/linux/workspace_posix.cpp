@@ -175,6 +175,7 @@ Result<std::unique_ptr<ProcessHandle>> WorkspacePosix::takeHandle(const RunningI
     return std::unique_ptr<ProcessHandle>(std::make_unique<PidfdHandle>(instance.pid, fd));
 }
 
+
 Result<void> WorkspacePosix::open(std::string_view target) {
     auto arguments = openerArguments(opener_, target);
     if (!arguments)

@@ -60,9 +60,8 @@ struct SimBackend {
         if (workspace.isRunning(instance.pid))
             return Ending::other;
         const auto& sent = workspace.sentSignals();
-        const auto last = std::find_if(sent.rbegin(), sent.rend(), [&](const auto& entry) {
-            return entry.pid == instance.pid;
-        });
+        const auto last = std::find_if(sent.rbegin(), sent.rend(),
+                                       [&](const auto& entry) { return entry.pid == instance.pid; });
         if (last == sent.rend())
             return Ending::other;
         return last->signal == WorkspaceSim::Signal::Quit ? Ending::quit : Ending::killed;

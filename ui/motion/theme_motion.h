@@ -1,11 +1,11 @@
 #pragma once
 
 // ThemeMotion (QML singleton): the springs the views animate with, each handing an animation its
-// `duration` and `easing` (ui/motion/spring_object.h), and the durations that are no spring. The
-// island's shared spring bounces a little (response 0.38 s, damping fraction 0.82); the others are
-// named by their response and settle without bounce, with the springs named by role beside them.
-// Part of the program's look (ui/theme/) with ThemeColours, ThemeType and ThemeMetrics; it is made
-// here because the theme's QML objects name no type of their own module: a second singleton of
+// `duration` and `easing` (ui/motion/spring_object.h), and the durations that are no spring. The island's
+// shared spring bounces a little (response 0.38 s, damping fraction 0.82); the others are named by
+// their response and settle without bounce, with the springs named by role beside them. Part of
+// the program's look (ui/theme/) with ThemeColours, ThemeType and ThemeMetrics; it is made here
+// because the theme's QML objects name no type of their own module: a second singleton of
 // Korvane.Ui importing the module would depend on every other one, and they on it. One instance
 // per engine; constants only. Main thread.
 

@@ -1,9 +1,8 @@
 #include "app/settings_window/general/general_settings_view_model.h"
 
-#include <fmt/format.h>
-
 #include <QGuiApplication>
 #include <chrono>
+#include <fmt/format.h>
 #include <utility>
 
 #include "app/process/app_language.h"
@@ -76,11 +75,11 @@ GeneralSettingsViewModel::GeneralSettingsViewModel(GeneralSettingsEnvironment en
       env_(std::move(environment)),
       self_(std::make_shared<GeneralSettingsViewModel*>(this)) {
     // Every change of the wish, from the switch or from a refresh, goes to the login item.
-    watches_.push_back(
-        env_.settings.launchAtLogin.subscribe([weak = std::weak_ptr(self_)](const bool& on) {
+    watches_.push_back(env_.settings.launchAtLogin.subscribe(
+        [weak = std::weak_ptr(self_)](const bool& on) {
             if (auto self = weak.lock()) {
                 setLoginItemEnabled((*self)->env_.loginItem, on);
-                emit(*self)->changed();
+                emit (*self)->changed();
             }
         }));
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -162,8 +161,7 @@ void GeneralSettingsViewModel::setLanguageIndex(int index) {
     if (!env_.languageDefaults || index < 0 || index >= static_cast<int>(all.size()))
         return;
     // The language already stored changes nothing and asks nothing.
-    if (!app::AppLanguage::select(*env_.languageDefaults,
-                                  all[static_cast<std::size_t>(index)].code))
+    if (!app::AppLanguage::select(*env_.languageDefaults, all[static_cast<std::size_t>(index)].code))
         return;
     confirmingRelaunch_ = true;
     emit changed();
@@ -173,10 +171,10 @@ QString GeneralSettingsViewModel::relaunchMessage() const {
     if (!env_.languageDefaults)
         return {};
     const auto& current = app::AppLanguage::current(*env_.languageDefaults);
-    const std::string name =
-        current.code.empty() ? localized("GeneralSettings", "System Default") : current.endonym;
-    return ui::qtString(fmt::format(
-        fmt::runtime(localized("GeneralSettings", "Korvane will reopen in {}.")), name));
+    const std::string name = current.code.empty() ? localized("GeneralSettings", "System Default")
+                                                  : current.endonym;
+    return ui::qtString(
+        fmt::format(fmt::runtime(localized("GeneralSettings", "Korvane will reopen in {}.")), name));
 }
 
 void GeneralSettingsViewModel::relaunchNow() {
@@ -196,7 +194,8 @@ void GeneralSettingsViewModel::refresh() {
         statuses_[permission] = env_.permissions.status(permission);
     // The desktop answers at once here; the standing is kept for every other reader.
     NotificationAccess::setCurrent(env_.permissions.notificationStanding());
-    statuses_[AppPermission::notifications] = env_.permissions.status(AppPermission::notifications);
+    statuses_[AppPermission::notifications] =
+        env_.permissions.status(AppPermission::notifications);
     const bool itemOn = loginItemIsOn(env_.loginItem.status());
     if (itemOn != launchAtLogin())
         env_.settings.launchAtLogin.set(itemOn);
@@ -215,10 +214,11 @@ void GeneralSettingsViewModel::grant(const QString& name) {
         if (asked == AppPermission::accessibility && model.env_.startShortcuts)
             model.env_.startShortcuts();
         model.refresh();
-        model.secondRefresh_ = model.env_.mainQueue.after(std::chrono::milliseconds(600), [weak] {
-            if (auto again = weak.lock())
-                (*again)->refresh();
-        });
+        model.secondRefresh_ = model.env_.mainQueue.after(
+            std::chrono::milliseconds(600), [weak] {
+                if (auto again = weak.lock())
+                    (*again)->refresh();
+            });
     });
 }
 

@@ -18,9 +18,7 @@ using platform::LoginItemStatus;
 
 class GeneralSettingsViewModelTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        NotificationAccess::setCurrent(NotificationAccess::Standing::notAsked);
-    }
+    void TearDown() override { NotificationAccess::setCurrent(NotificationAccess::Standing::notAsked); }
 
     // The row of `permission`; the test fails without one.
     PermissionRowData row(const char* permission) const {
@@ -157,7 +155,8 @@ TEST_F(GeneralSettingsViewModelTest, ANewInterfaceLanguageIsStoredAndAsksToRelau
     page->relaunchNow();
     EXPECT_FALSE(page->confirmingRelaunch());
     ASSERT_EQ(workspace.launches().size(), 1U);
-    EXPECT_EQ(workspace.launches().front(), (std::vector<std::string>{"-AppleLanguages", "(de)"}));
+    EXPECT_EQ(workspace.launches().front(),
+              (std::vector<std::string>{"-AppleLanguages", "(de)"}));
 
     // "Later" keeps the choice for the next start; System Default is named as such.
     page->setLanguageIndex(0);

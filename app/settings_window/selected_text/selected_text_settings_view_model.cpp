@@ -37,15 +37,16 @@ SelectedTextSettingsViewModel::SelectedTextSettingsViewModel(AppSettings& settin
     for (const Kind owner : {Kind::correctSelection, Kind::editSelection, Kind::translateSelection})
         follows_.push_back(
             settings.followShortcut(owner, [this](const std::optional<Shortcut>&) { refresh(); }));
-    for (Setting<bool>* enabled :
-         {&settings.correctSelectionEnabled, &settings.editSelectionEnabled,
-          &settings.translateSelectionEnabled})
+    for (Setting<bool>* enabled : {&settings.correctSelectionEnabled,
+                                   &settings.editSelectionEnabled,
+                                   &settings.translateSelectionEnabled})
         follows_.push_back(enabled->subscribe([this](bool) { refresh(); }));
-    for (Setting<std::string>* text : {&settings.selectionTranslationTargetLanguage,
-                                       &settings.cleanupEngineID, &settings.translationEngineID,
-                                       static_cast<Setting<std::string>*>(&settings.polishModelID)})
+    for (Setting<std::string>* text :
+         {&settings.selectionTranslationTargetLanguage, &settings.cleanupEngineID,
+          &settings.translationEngineID, static_cast<Setting<std::string>*>(&settings.polishModelID)})
         follows_.push_back(text->subscribe([this](const std::string&) { refresh(); }));
-    follows_.push_back(settings.remoteModels.subscribe([this](const auto&) { refresh(); }));
+    follows_.push_back(
+        settings.remoteModels.subscribe([this](const auto&) { refresh(); }));
 }
 
 SelectedTextSettingsViewModel::~SelectedTextSettingsViewModel() = default;
