@@ -600,20 +600,31 @@ Loader {
                     symbol: rowLoader.row.symbol
                     color: rowLoader.row.tint
                 }
+                // The title lets this column take the row's spare width. Were none of its
+                // items free to grow, the row would spread that width around its content and
+                // each row would sit at its own offset instead of filling the list.
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: ThemeMetrics.spacingHairline
 
                     Text {
+                        Layout.fillWidth: true
                         text: rowLoader.row.title
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         font.pixelSize: ThemeType.fontBody
                         color: ThemeColours.textPrimary
                     }
+                    // A long caption is cut short before the size menu and the switch; a short
+                    // one keeps its own width, with its link beside it.
                     RowLayout {
+                        Layout.fillWidth: true
                         spacing: 4
 
                         Text {
+                            Layout.fillWidth: true
+                            // Whole pixels: a width rounded below the text's own would cut it.
+                            Layout.maximumWidth: Math.ceil(implicitWidth)
                             text: rowLoader.row.caption
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
