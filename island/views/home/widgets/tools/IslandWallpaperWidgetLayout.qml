@@ -10,7 +10,9 @@ import Korvane.Ui
 IslandWidgetSmallLayout {
     id: layout
 
-    readonly property IslandWallpaperWidgetModel wallpaper: face as IslandWallpaperWidgetModel
+    // The face is the Wallpaper widget's model (a typed cast here would not compile ahead of
+    // time).
+    readonly property var wallpaper: face
 
     Component.onCompleted: if (wallpaper) wallpaper.setShown(true)
     Component.onDestruction: if (wallpaper) wallpaper.setShown(false)
