@@ -10,9 +10,9 @@ import Korvane.Ui
 IslandWidgetSmallLayout {
     id: layout
 
-    // The face is the Wallpaper widget's model (a typed cast here would not compile ahead of
-    // time).
-    readonly property var wallpaper: face
+    // The face as an IslandWallpaperWidgetModel, or null for a face without the wallpaper
+    // service. Held untyped: Qt 6.4's compiled bindings cannot cast a face with `as`.
+    readonly property var wallpaper: face && face.pictureUrl !== undefined ? face : null
 
     Component.onCompleted: if (wallpaper) wallpaper.setShown(true)
     Component.onDestruction: if (wallpaper) wallpaper.setShown(false)
