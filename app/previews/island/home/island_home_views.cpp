@@ -488,7 +488,7 @@ void registerIslandHomeViews(ViewRegistry& registry) {
         {"editor-drag-shelf", editorDragShelf, QSize(784, 560)},
         {"editor-everything", editorEverything, QSize(784, 700)},
         {"live", live, QSize(784, 420)},
-        {"everything", everything, QSize(784, 960)},
+        {"everything", everything, QSize(784, 850)},
         {"up-next-empty", upNextEmpty, QSize(784, 284)},
     };
     for (const auto& entry : entries) {
