@@ -34,7 +34,8 @@ Result<void> moveIntoState(const ml::MultiArray& keys, const ml::MultiArray& val
     }
     std::vector<float> layer(static_cast<std::size_t>(valuesPerLayer));
     for (int i = 0; i < layerCount; ++i) {
-        for (const auto& [array, prefix] : {std::pair{&keys, "kv_k_"}, std::pair{&values, "kv_v_"}}) {
+        for (const auto& [array, prefix] :
+             {std::pair{&keys, "kv_k_"}, std::pair{&values, "kv_v_"}}) {
             if (auto read = ChatterboxMultiArray::floatRange(*array, i * valuesPerLayer, layer);
                 !read)
                 return read;

@@ -19,7 +19,7 @@ const AppLogger& nanoManagerLogger() {
 ChatterboxNanoManager::ChatterboxNanoManager(ChatterboxNanoOutputCapacity outputCapacity,
                                              std::optional<std::filesystem::path> baseFolder,
                                              HubContext context, ChatterboxGeometry geometry,
-                                             const Clock& clock)
+                                             const korvane::Clock& clock)
     : outputCapacity_(outputCapacity),
       baseFolder_(std::move(baseFolder)),
       context_(std::move(context)),
@@ -67,10 +67,10 @@ Result<ChatterboxNanoManager::Audio> ChatterboxNanoManager::synthesize(
     if (!output)
         return fail(output.error());
     nanoManagerLogger().info(
-        "{}", chatterbox_timing::line({output->samples.size(), output->speechTokenCount,
-                                       output->prefillSeconds, output->decodeSeconds,
-                                       output->decodeSteps, output->flowSeconds,
-                                       output->vocoderSeconds}));
+        "{}",
+        chatterbox_timing::line({output->samples.size(), output->speechTokenCount,
+                                 output->prefillSeconds, output->decodeSeconds, output->decodeSteps,
+                                 output->flowSeconds, output->vocoderSeconds}));
     return Audio{std::move(output->samples), 24000};
 }
 

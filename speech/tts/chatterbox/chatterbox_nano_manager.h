@@ -39,7 +39,7 @@ public:
         ChatterboxNanoOutputCapacity outputCapacity = ChatterboxNanoOutputCapacity::standard,
         std::optional<std::filesystem::path> baseFolder = std::nullopt, HubContext context = {},
         ChatterboxGeometry geometry = ChatterboxGeometry::nano(),
-        const Clock& clock = systemClock());
+        const korvane::Clock& clock = systemClock());
 
     Result<void> initialize(const DownloadProgressHandler& progressHandler = {});
 
@@ -58,7 +58,7 @@ private:
     const std::optional<std::filesystem::path> baseFolder_;
     const HubContext context_;
     const ChatterboxGeometry geometry_;
-    const Clock& clock_;
+    const korvane::Clock& clock_;
     mutable std::mutex mutex_;
     std::optional<ChatterboxNanoModels> models_;
 };

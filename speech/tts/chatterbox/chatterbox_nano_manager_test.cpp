@@ -29,8 +29,8 @@ protected:
 
     static Result<ChatterboxNanoManager::Audio> speak(ChatterboxNanoManager& manager,
                                                       std::uint64_t seed) {
-        return manager.synthesize("Hi", N::defaultTopK, seed, N::defaultTemperature,
-                                  N::defaultTopP, N::defaultRepetitionPenalty);
+        return manager.synthesize("Hi", N::defaultTopK, seed, N::defaultTemperature, N::defaultTopP,
+                                  N::defaultRepetitionPenalty);
     }
 
     int logged(const std::string& prefix) const {
@@ -75,8 +75,8 @@ TEST_F(ChatterboxNanoManagerTest, SpeaksInEitherCapacityReproduciblyAndLoadsOnce
 
 class ChatterboxNanoSynthesizerTest : public ::testing::Test {
 protected:
-    Result<ChatterboxNanoSynthesizer::Output> speak(const testing::TinyChatterboxNanoOptions& options,
-                                                    std::string_view text) {
+    Result<ChatterboxNanoSynthesizer::Output> speak(
+        const testing::TinyChatterboxNanoOptions& options, std::string_view text) {
         const fs::path base = environment_.paths().dataHome() / "models";
         fs::remove_all(base);
         testing::writeTinyChatterboxNanoRepository(base / "chatterbox-nano", options);
@@ -115,7 +115,8 @@ TEST_F(ChatterboxNanoSynthesizerTest, LogitsOutsideTheSpeechTableAreRefused) {
     for (const int logits : {6562, 6600}) {
         auto spoken = speak({.prefillLogits = logits}, "Hi");
         ASSERT_FALSE(spoken.ok()) << logits;
-        EXPECT_THAT(spoken.error().message, HasSubstr("prefill logits hold " + std::to_string(logits)));
+        EXPECT_THAT(spoken.error().message,
+                    HasSubstr("prefill logits hold " + std::to_string(logits)));
     }
 }
 

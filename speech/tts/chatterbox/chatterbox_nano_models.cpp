@@ -81,8 +81,8 @@ Result<ChatterboxNanoModels::AuxAssets> ChatterboxNanoModels::loadAuxAssets(
 Result<void> ChatterboxNanoModels::fetchAuxAssets(const fs::path& repoDir,
                                                   const HubContext& context) {
     return chatterbox_repository::fetchAuxFiles(repoDir, kNanoRepositoryId, "chatterbox-nano",
-                                                ModelNames::ChatterboxNano::auxiliaryFiles,
-                                                context, nanoModelsLogger());
+                                                ModelNames::ChatterboxNano::auxiliaryFiles, context,
+                                                nanoModelsLogger());
 }
 
 Result<ChatterboxNanoModels> ChatterboxNanoModels::load(
@@ -107,9 +107,9 @@ Result<ChatterboxNanoModels> ChatterboxNanoModels::load(
         nanoModelsLogger().info("Downloading Chatterbox Nano CoreML assets from HuggingFace\u2026");
         const std::optional<std::string_view> variant =
             isExtended(capacity) ? std::optional<std::string_view>("extended") : std::nullopt;
-        auto downloaded = ModelHub::downloadRepo(Repo::chatterboxNano, base, variant, {},
-                                                 DownloadConfig::defaults(), progressHandler,
-                                                 context);
+        auto downloaded =
+            ModelHub::downloadRepo(Repo::chatterboxNano, base, variant, {},
+                                   DownloadConfig::defaults(), progressHandler, context);
         if (!downloaded)
             return fail(downloaded.error().toError());
         if (auto fetched = fetchAuxAssets(repoDir, context); !fetched)
@@ -128,15 +128,14 @@ Result<ChatterboxNanoModels> ChatterboxNanoModels::load(
         std::string_view file;
         ModelPointer* model;
     };
-    for (const Slot slot :
-         {Slot{ModelNames::ChatterboxNano::prefillFile, &bundle.prefill},
-          Slot{ModelNames::ChatterboxNano::decodeFile, &bundle.decode},
-          Slot{extended ? ModelNames::ChatterboxNano::flowExtendedFile
-                        : ModelNames::ChatterboxNano::flowFile,
-               &bundle.flow},
-          Slot{extended ? ModelNames::ChatterboxNano::hiftExtendedFile
-                        : ModelNames::ChatterboxNano::hiftFile,
-               &bundle.vocoder}}) {
+    for (const Slot slot : {Slot{ModelNames::ChatterboxNano::prefillFile, &bundle.prefill},
+                            Slot{ModelNames::ChatterboxNano::decodeFile, &bundle.decode},
+                            Slot{extended ? ModelNames::ChatterboxNano::flowExtendedFile
+                                          : ModelNames::ChatterboxNano::flowFile,
+                                 &bundle.flow},
+                            Slot{extended ? ModelNames::ChatterboxNano::hiftExtendedFile
+                                          : ModelNames::ChatterboxNano::hiftFile,
+                                 &bundle.vocoder}}) {
         auto model = chatterbox_repository::loadModel(repoDir / slot.file);
         if (!model)
             return fail(model.error());

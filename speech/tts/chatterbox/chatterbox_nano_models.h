@@ -57,11 +57,12 @@ struct ChatterboxNanoModels {
     static Result<ChatterboxNanoModels> load(
         const std::optional<std::filesystem::path>& baseFolder,
         ChatterboxNanoOutputCapacity capacity, const DownloadProgressHandler& progressHandler = {},
-        const HubContext& context = {}, const ChatterboxGeometry& geometry = ChatterboxGeometry::nano());
+        const HubContext& context = {},
+        const ChatterboxGeometry& geometry = ChatterboxGeometry::nano());
 
-    static Result<AuxAssets> loadAuxAssets(const std::filesystem::path& repoDir,
-                                           const ChatterboxGeometry& geometry =
-                                               ChatterboxGeometry::nano());
+    static Result<AuxAssets> loadAuxAssets(
+        const std::filesystem::path& repoDir,
+        const ChatterboxGeometry& geometry = ChatterboxGeometry::nano());
     static Result<void> fetchAuxAssets(const std::filesystem::path& repoDir,
                                        const HubContext& context = {});
 };

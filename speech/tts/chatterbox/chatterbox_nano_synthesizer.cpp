@@ -55,9 +55,9 @@ Result<std::vector<float>> readNanoLogits(const ml::MultiArray& array, std::int6
         return logits;
     const auto count = static_cast<std::int64_t>(logits->size());
     if (count <= N::stopSpeechToken || count > tableRows)
-        return fail(nanoFailed(fmt::format(
-            "{} logits hold {} values, expected more than {} and at most {}", what, count,
-            N::stopSpeechToken, tableRows)));
+        return fail(
+            nanoFailed(fmt::format("{} logits hold {} values, expected more than {} and at most {}",
+                                   what, count, N::stopSpeechToken, tableRows)));
     return logits;
 }
 
@@ -69,7 +69,7 @@ void copyRow(const ChatterboxTable& table, std::int64_t row, float* into) {
 }  // namespace
 
 ChatterboxNanoSynthesizer::ChatterboxNanoSynthesizer(ChatterboxNanoModels models,
-                                                     const Clock& clock)
+                                                     const korvane::Clock& clock)
     : models_(std::move(models)), clock_(clock) {}
 
 Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
@@ -92,7 +92,8 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
         return fail(
             ChatterboxError::textTooLong(textCount, N::prefillWindow - 1 - conditioning).toError());
 
-    auto inputsEmbeds = makeNanoArray({1, N::prefillWindow, hidden}, ml::MultiArrayDataType::Float32);
+    auto inputsEmbeds =
+        makeNanoArray({1, N::prefillWindow, hidden}, ml::MultiArrayDataType::Float32);
     auto inputLength = makeNanoArray({1}, ml::MultiArrayDataType::Int32);
     if (!inputsEmbeds || !inputLength)
         return fail(!inputsEmbeds ? inputsEmbeds.error() : inputLength.error());
@@ -125,9 +126,8 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     auto state = models_.decode->makeState();
     if (!state)
         return fail(state.error());
-    if (auto moved = ChatterboxMemoryTransfer::moveIntoState(*keys, *values, **state,
-                                                             geometry.layerCount,
-                                                             geometry.kvValuesPerLayer(1));
+    if (auto moved = ChatterboxMemoryTransfer::moveIntoState(
+            *keys, *values, **state, geometry.layerCount, geometry.kvValuesPerLayer(1));
         !moved)
         return fail(moved.error());
 
@@ -140,8 +140,8 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     if (!stepEmbeds || !currentLength)
         return fail(!stepEmbeds ? stepEmbeds.error() : currentLength.error());
 
-    const std::int64_t stepLimit = std::min<std::int64_t>(
-        N::maxNewTokens, geometry.kvCacheLength - 1 - prefillLength);
+    const std::int64_t stepLimit =
+        std::min<std::int64_t>(N::maxNewTokens, geometry.kvCacheLength - 1 - prefillLength);
     const auto prompt = static_cast<std::int64_t>(voice.promptTokens.size());
     const std::int64_t budget =
         std::max<std::int64_t>(flowTokens - prompt, N::tailTokenCount) - N::tailTokenCount;
@@ -161,9 +161,9 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
         if (token < N::speechCodebookSize)
             kept.push_back(static_cast<std::int32_t>(token));
         if (static_cast<std::int64_t>(kept.size()) > budget)
-            return fail(ChatterboxError::generationTooLong(static_cast<std::int64_t>(kept.size()),
-                                                           budget)
-                            .toError());
+            return fail(
+                ChatterboxError::generationTooLong(static_cast<std::int64_t>(kept.size()), budget)
+                    .toError());
         copyRow(tables.speechEmb, token, (*stepEmbeds)->dataAs<float>());
         (*currentLength)->dataAs<std::int32_t>()[0] =
             static_cast<std::int32_t>(prefillLength + step);
@@ -200,7 +200,8 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     auto promptFeat = makeNanoArray({1, frames, kNanoMelBins}, ml::MultiArrayDataType::Float32);
     auto embedding = makeNanoArray({1, kNanoSpeakerEmbedding}, ml::MultiArrayDataType::Float32);
     auto noise = makeNanoArray({1, kNanoMelBins, frames}, ml::MultiArrayDataType::Float32);
-    for (const auto* made : {&tokens, &tokenLength, &promptLength, &promptFeat, &embedding, &noise}) {
+    for (const auto* made :
+         {&tokens, &tokenLength, &promptLength, &promptFeat, &embedding, &noise}) {
         if (!*made)
             return fail(made->error());
     }
@@ -215,8 +216,8 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
         std::copy(voice.embedding.begin(), voice.embedding.end(), (*embedding)->dataAs<float>());
         float* z = (*noise)->dataAs<float>();
         for (int bin = 0; bin < kNanoMelBins; ++bin)
-            random.fillGaussian(
-                std::span<float>(z + std::int64_t{bin} * frames, static_cast<std::size_t>(2 * total)));
+            random.fillGaussian(std::span<float>(z + std::int64_t{bin} * frames,
+                                                 static_cast<std::size_t>(2 * total)));
     }
     auto flowed = models_.flow->prediction(ml::DictionaryFeatureProvider(
         {{"tokens", ml::FeatureValue::fromMultiArray(*tokens)},

@@ -43,14 +43,14 @@ public:
     };
 
     explicit ChatterboxNanoSynthesizer(ChatterboxNanoModels models,
-                                       const Clock& clock = systemClock());
+                                       const korvane::Clock& clock = systemClock());
 
     Result<Output> synthesize(std::string_view text, std::int64_t topK, std::uint64_t seed,
                               float temperature, float topP, float repetitionPenalty) const;
 
 private:
     ChatterboxNanoModels models_;
-    const Clock& clock_;
+    const korvane::Clock& clock_;
 };
 
 }  // namespace korvane::speech

@@ -85,7 +85,7 @@ std::vector<float> guidedLogits(std::span<const float> logits, float cfgWeight) 
 
 }  // namespace
 
-ChatterboxSynthesizer::ChatterboxSynthesizer(ChatterboxModels models, const Clock& clock)
+ChatterboxSynthesizer::ChatterboxSynthesizer(ChatterboxModels models, const korvane::Clock& clock)
     : models_(std::move(models)), clock_(clock) {}
 
 Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
@@ -161,9 +161,8 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
     auto state = models_.decode->makeState();
     if (!state)
         return fail(state.error());
-    if (auto moved = ChatterboxMemoryTransfer::moveIntoState(*keys, *values, **state,
-                                                             geometry.layerCount,
-                                                             geometry.kvValuesPerLayer(2));
+    if (auto moved = ChatterboxMemoryTransfer::moveIntoState(
+            *keys, *values, **state, geometry.layerCount, geometry.kvValuesPerLayer(2));
         !moved)
         return fail(moved.error());
 
