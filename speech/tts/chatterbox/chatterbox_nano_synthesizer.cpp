@@ -81,7 +81,6 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     const std::int64_t hidden = geometry.hiddenSize;
     const int flowTokens = speech::flowTokens(models_.capacity);
     const int frames = melFrames(models_.capacity);
-    const std::int64_t noiseSamples = std::int64_t{frames} * N::samplesPerMelFrame;
 
     const std::vector<std::int64_t> textIds =
         models_.tokenizer->encode(ChatterboxNanoTokenizer::prepareText(text));
@@ -241,40 +240,16 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     if (static_cast<std::int64_t>(melValues->size()) < std::int64_t{kNanoMelBins} * frames)
         return fail(nanoFailed(fmt::format("flow mel holds {} values, expected at least {}",
                                            melValues->size(), kNanoMelBins * frames)));
-    auto vocoderMel = makeNanoArray({1, kNanoMelBins, frames}, ml::MultiArrayDataType::Float32);
-    auto phases = makeNanoArray({1, N::harmonicChannels, 1}, ml::MultiArrayDataType::Float32);
-    auto harmonicNoise = ml::MultiArray::create({1, N::harmonicChannels, noiseSamples},
-                                                ml::MultiArrayDataType::Float32, std::nullopt,
-                                                ml::InitialContents::Uninitialized);
-    for (const auto* made : {&vocoderMel, &phases, &harmonicNoise}) {
-        if (!*made)
-            return fail(made->error());
-    }
-    {
-        float* out = (*vocoderMel)->dataAs<float>();
-        for (int bin = 0; bin < kNanoMelBins; ++bin) {
-            const float* from = melValues->data() + std::int64_t{bin} * frames + 2 * prompt;
-            std::copy(from, from + generatedFrames, out + std::int64_t{bin} * frames);
-        }
-        chatterbox_audio::fillPhases(
-            std::span<float>((*phases)->dataAs<float>(), N::harmonicChannels), random);
-        random.fillGaussian(std::span<float>((*harmonicNoise)->dataAs<float>(),
-                                             static_cast<std::size_t>(N::harmonicChannels) *
-                                                 static_cast<std::size_t>(noiseSamples)));
-    }
-    auto vocoded = models_.vocoder->prediction(ml::DictionaryFeatureProvider(
-        {{"mel", ml::FeatureValue::fromMultiArray(*vocoderMel)},
-         {"phase_vec", ml::FeatureValue::fromMultiArray(*phases)},
-         {"noise", ml::FeatureValue::fromMultiArray(*harmonicNoise)}}));
-    if (!vocoded)
-        return fail(vocoded.error());
-    const NanoArray audio = nanoOutput(**vocoded, "audio");
-    if (!audio)
-        return fail(nanoFailed("vocoder output missing"));
-    auto samples = ChatterboxMultiArray::floatArray(*audio);
+    auto samples = chatterbox_audio::vocode(*models_.vocoder,
+                                            {.mel = *melValues,
+                                             .melBins = kNanoMelBins,
+                                             .melFrames = frames,
+                                             .promptFrames = 2 * prompt,
+                                             .generatedFrames = generatedFrames,
+                                             .harmonicChannels = N::harmonicChannels},
+                                            random);
     if (!samples)
         return fail(samples.error());
-    chatterbox_audio::finish(*samples, generatedFrames);
     output.samples = std::move(*samples);
     output.vocoderSeconds = nanoSeconds(vocoderStart, clock_.monotonicNow());
     return output;

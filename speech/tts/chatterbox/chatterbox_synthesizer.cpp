@@ -33,7 +33,6 @@ using SynthesisArray = std::shared_ptr<ml::MultiArray>;
 constexpr int kSynthesisMelBins = 80;
 constexpr int kSynthesisSpeakerEmbedding = 192;
 constexpr int kAlignmentHeads = 3;
-constexpr int kSynthesisNoiseSamples = C::flowMelFrames * C::samplesPerMelFrame;
 
 Error synthesisFailed(std::string message) {
     return ChatterboxError::processingFailed(std::move(message)).toError();
@@ -307,41 +306,16 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
     auto melValues = readSynthesisOutput(*mel, kSynthesisMelBins * C::flowMelFrames, "flow mel");
     if (!melValues)
         return fail(melValues.error());
-    auto vocoderMel = makeSynthesisArray({1, kSynthesisMelBins, C::flowMelFrames},
-                                         ml::MultiArrayDataType::Float32);
-    auto phases = makeSynthesisArray({1, C::harmonicChannels, 1}, ml::MultiArrayDataType::Float32);
-    auto harmonicNoise = ml::MultiArray::create({1, C::harmonicChannels, kSynthesisNoiseSamples},
-                                                ml::MultiArrayDataType::Float32, std::nullopt,
-                                                ml::InitialContents::Uninitialized);
-    for (const auto* made : {&vocoderMel, &phases, &harmonicNoise}) {
-        if (!*made)
-            return fail(made->error());
-    }
-    {
-        float* out = (*vocoderMel)->dataAs<float>();
-        for (int bin = 0; bin < kSynthesisMelBins; ++bin) {
-            const float* from = melValues->data() + bin * C::flowMelFrames + 2 * prompt;
-            std::copy(from, from + generatedFrames, out + bin * C::flowMelFrames);
-        }
-        chatterbox_audio::fillPhases(
-            std::span<float>((*phases)->dataAs<float>(), C::harmonicChannels), random);
-        random.fillGaussian(std::span<float>(
-            (*harmonicNoise)->dataAs<float>(),
-            static_cast<std::size_t>(C::harmonicChannels) * kSynthesisNoiseSamples));
-    }
-    auto vocoded = models_.vocoder->prediction(ml::DictionaryFeatureProvider(
-        {{"mel", ml::FeatureValue::fromMultiArray(*vocoderMel)},
-         {"phase_vec", ml::FeatureValue::fromMultiArray(*phases)},
-         {"noise", ml::FeatureValue::fromMultiArray(*harmonicNoise)}}));
-    if (!vocoded)
-        return fail(vocoded.error());
-    const SynthesisArray audio = synthesisOutput(**vocoded, "audio");
-    if (!audio)
-        return fail(synthesisFailed("vocoder output missing"));
-    auto samples = ChatterboxMultiArray::floatArray(*audio);
+    auto samples = chatterbox_audio::vocode(*models_.vocoder,
+                                            {.mel = *melValues,
+                                             .melBins = kSynthesisMelBins,
+                                             .melFrames = C::flowMelFrames,
+                                             .promptFrames = 2 * prompt,
+                                             .generatedFrames = generatedFrames,
+                                             .harmonicChannels = C::harmonicChannels},
+                                            random);
     if (!samples)
         return fail(samples.error());
-    chatterbox_audio::finish(*samples, generatedFrames);
     output.samples = std::move(*samples);
     output.vocoderSeconds = stageSeconds(vocoderStart, clock_.monotonicNow());
     return output;
