@@ -8,7 +8,7 @@
 #include "platform/ml/model.h"
 #include "platform/ml/multi_array.h"
 #include "speech/tts/chatterbox/chatterbox_multi_array.h"
-#include "speech/tts/chatterbox_error.h"
+#include "speech/tts/chatterbox/internal/chatterbox_model_io.h"
 
 namespace korvane::speech::chatterbox_audio {
 
@@ -49,10 +49,10 @@ void finish(std::vector<float>& samples, std::int64_t generatedFrames) {
 Result<std::vector<float>> vocode(ml::Model& vocoder, const VocoderInput& input,
                                   ChatterboxRandom& random) {
     const std::int64_t noiseSamples = input.melFrames * kFinishSamplesPerFrame;
-    auto mel = ml::MultiArray::create({1, input.melBins, input.melFrames},
-                                      ml::MultiArrayDataType::Float32);
+    auto mel = chatterbox_io::makeArray({1, input.melBins, input.melFrames},
+                                        ml::MultiArrayDataType::Float32);
     auto phases =
-        ml::MultiArray::create({1, input.harmonicChannels, 1}, ml::MultiArrayDataType::Float32);
+        chatterbox_io::makeArray({1, input.harmonicChannels, 1}, ml::MultiArrayDataType::Float32);
     auto harmonicNoise = ml::MultiArray::create({1, input.harmonicChannels, noiseSamples},
                                                 ml::MultiArrayDataType::Float32, std::nullopt,
                                                 ml::InitialContents::Uninitialized);
@@ -81,11 +81,10 @@ Result<std::vector<float>> vocode(ml::Model& vocoder, const VocoderInput& input,
          {"noise", ml::FeatureValue::fromMultiArray(*harmonicNoise)}}));
     if (!vocoded)
         return fail(vocoded.error());
-    const auto audio = (*vocoded)->featureValue("audio");
-    const auto array = audio ? audio->multiArrayValue() : nullptr;
-    if (!array)
-        return fail(ChatterboxError::processingFailed("vocoder output missing").toError());
-    auto samples = ChatterboxMultiArray::floatArray(*array);
+    const chatterbox_io::Array audio = chatterbox_io::namedOutput(**vocoded, "audio");
+    if (!audio)
+        return fail(chatterbox_io::processingFailed("vocoder output missing"));
+    auto samples = ChatterboxMultiArray::floatArray(*audio);
     if (!samples)
         return fail(samples.error());
     finish(*samples, input.generatedFrames);
