@@ -32,6 +32,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/display/desktop_appearance.h"
 #include "platform/files/paths.h"
+#include "platform/linux/audio/named_sounds_pulse.h"
 #include "platform/linux/system/login_item_autostart.h"
 #include "platform/platform_ports.h"
 #include "platform/system/user_notifications.h"
@@ -170,19 +171,29 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
                         return SystemAudioTapEngine(ports.audio, ports.defaults.standard())
                             .probeAccess();
                     },
-                .calendarAuthorization =
-                    [] { return sharedCalendarStore().authorization.get(); },
+                .calendarAuthorization = [] { return sharedCalendarStore().authorization.get(); },
                 .requestCalendarAccess =
                     [](std::function<void()> done) {
                         sharedCalendarStore().requestAccess(
                             [done = std::move(done)](bool) { done(); });
                     },
-                .notificationServiceRunning = [&ports] { return ports.notifications.serviceRunning(); },
+                .notificationServiceRunning =
+                    [&ports] { return ports.notifications.serviceRunning(); },
             }),
             .mainQueue = ports.mainQueue,
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
         });
     };
+}
+
+std::optional<DictationSettingsServices> ProgramWindows::dictationSettings() {
+    if (!textEngines_)
+        return std::nullopt;
+    if (!previewSounds_)
+        previewSounds_ = std::make_unique<platform::NamedSoundsPulse>();
+    return DictationSettingsServices{
+        ports_, *textEngines_, *previewSounds_,
+        [this](const RemoteModel& model, bool isNew) { remoteModelEdit().show(model, isNew); }};
 }
 
 SettingsWindow& ProgramWindows::settings() {
@@ -208,9 +219,10 @@ SettingsWindow& ProgramWindows::settings() {
                     },
             },
             downloadsPage(), generalPage(),
-            notifications_ ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors,
-                                                                      *notifications_})
-                           : std::nullopt);
+            notifications_
+                ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
+                : std::nullopt,
+            dictationSettings());
     }
     return *settings_;
 }
