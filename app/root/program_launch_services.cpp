@@ -3,13 +3,13 @@
 #include <QApplication>
 
 #include "app/about/about_window_controller.h"
+#include "app/root/program_onboarding.h"
 #include "app/root/program_root.h"
 #include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tray/menu_bar_controller.h"
 #include "app/tray/tray_icon.h"
-#include "app/welcome/welcome_window.h"
 #include "app/windows/assistant/assistant_panel_window.h"
 #include "app/windows/onboarding_window_controller.h"
 #include "app/windows/program_windows.h"
@@ -146,12 +146,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                 .stopMeetingNotes =
                     [&root] { root.meetingsAssistant().stopCapture(AssistantMode::meetingNotes); },
                 .showIsland = [&root] { root.island().openIsland(); },
-                // The small welcome window the first start shows, until the full one is built.
-                .openWelcome =
-                    [&root, windows] {
-                        root.onboarding().show();
-                        windows->welcome().show();
-                    },
+                .openWelcome = [&root] { root.onboarding().show(); },
                 .checkForUpdates = [&root] { root.updater().checkForUpdates(); },
             },
             ports.desktopAppearance, root.dictation().state);
@@ -170,12 +165,14 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.showOnboardingAtStartup = [&root] {
         return root.settings().showOnboardingAtStartup.get();
     };
-    // Until the full welcome window is built, the first start shows a small one: where Korvane
-    // is and how to dictate.
-    services.showOnboarding = [&root, windows] {
-        root.onboarding().show();
-        windows->welcome().show();
-    };
+    // The controller lives on in the root after the windows have gone before the application:
+    // it holds them weakly.
+    root.onboarding().useWindow([&ports, &root, weak = std::weak_ptr(windows)] {
+        if (const auto windows = weak.lock())
+            windows->onboarding(programOnboardingEnvironment(ports, root, windows->loginItem()))
+                .show();
+    });
+    services.showOnboarding = [&root] { root.onboarding().show(); };
 
     services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [&root] { root.vocabulary().flushPendingSave(); };

@@ -2,8 +2,7 @@
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
 // the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
-// engine; the session template editor; the settings window; the welcome window of the first
-// start), each made on first use over the
+// engine; the session template editor; the settings window; the first-run window), each made on first use over the
 // program's ports, with one QML engine for all of them. Owned by what opens them (the menu bar's
 // actions, the dictation coordinator's translation card); it and its windows go before the
 // QApplication. Main thread.
@@ -40,9 +39,10 @@ class AboutWindowController;
 class AssistantTemplateEditWindow;
 class RemoteModelEditWindow;
 class SettingsWindow;
-class WelcomeWindow;
+class OnboardingWindow;
 struct DictationSettingsServices;
 struct AboutEnvironment;
+struct OnboardingEnvironment;
 
 class ProgramWindows {
 public:
@@ -57,7 +57,10 @@ public:
     RemoteModelEditWindow& remoteModelEdit();
     AssistantTemplateEditWindow& templateEditor();
     SettingsWindow& settings();
-    WelcomeWindow& welcome();
+    // The first-run window, made on first use over the environment `makeEnvironment` makes.
+    OnboardingWindow& onboarding(const std::function<OnboardingEnvironment()>& makeEnvironment);
+    // The program's entry in the session's autostart folder, made on first use.
+    platform::LoginItem& loginItem();
 
     // The assistant panel the About window's pillar row opens; built after the windows, it
     // outlives them.
@@ -116,7 +119,7 @@ private:
     std::unique_ptr<RemoteModelEditWindow> remoteModelEdit_;
     std::unique_ptr<AssistantTemplateEditWindow> templateEditor_;
     std::unique_ptr<SettingsWindow> settings_;
-    std::unique_ptr<WelcomeWindow> welcome_;
+    std::unique_ptr<OnboardingWindow> onboarding_;
 };
 
 }  // namespace korvane::app
