@@ -1,5 +1,7 @@
 #include "app/settings_window/dictation/dictation_settings_views.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/settings_window/dictation/dictation_settings_view_model.h"
 #include "app/settings_window/engine_models/engine_models_view_model.h"
 #include "assistant/claude/claude_code_config.h"

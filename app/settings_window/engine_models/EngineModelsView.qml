@@ -131,6 +131,7 @@ ScrollView {
                                     spacing: 2
 
                                     Text {
+                                        Layout.fillWidth: true
                                         text: remoteRow.modelData.name
                                         textFormat: Text.PlainText
                                         font.pixelSize: ThemeType.fontBody
@@ -138,6 +139,7 @@ ScrollView {
                                         color: ThemeColours.textPrimary
                                     }
                                     Text {
+                                        Layout.fillWidth: true
                                         text: remoteRow.modelData.detail === "" ? remoteRow.modelData.address
                                               : remoteRow.modelData.address + "  \u00B7  " + remoteRow.modelData.detail
                                         textFormat: Text.PlainText

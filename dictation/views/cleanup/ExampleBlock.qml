@@ -22,7 +22,7 @@ ColumnLayout {
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: sentenceText.implicitHeight + 2 * SettingsWindowTheme.examplePadding
+        Layout.preferredHeight: sentenceText.implicitHeight + 2 * SettingsWindowTheme.examplePadding
         radius: SettingsWindowTheme.exampleRadius
         color: block.isResult ? SettingsWindowTheme.exampleResultFill
                               : SettingsWindowTheme.exampleInputFill
@@ -30,8 +30,9 @@ ColumnLayout {
         Text {
             id: sentenceText
 
-            anchors.fill: parent
-            anchors.margins: SettingsWindowTheme.examplePadding
+            x: SettingsWindowTheme.examplePadding
+            y: SettingsWindowTheme.examplePadding
+            width: parent.width - 2 * SettingsWindowTheme.examplePadding
             text: block.sentence
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
