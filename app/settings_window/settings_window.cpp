@@ -10,6 +10,8 @@
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
 #include "app/settings_window/dictation/dictation_settings_view_model.h"
 #include "app/settings_window/engine_models/engine_models_view_model.h"
+#include "app/settings_window/island/island_settings_services.h"
+#include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/selected_text/selected_text_settings_view_model.h"
 #include "app/settings_window/settings_window_frame.h"
 #include "app/settings_window/settings_window_view_model.h"
@@ -200,7 +202,8 @@ void addDictationPages(std::vector<SettingsWindowViewModel::Page>& pages,
 
 std::vector<SettingsWindowViewModel::Page> programSettingsPages(
     const std::function<std::unique_ptr<QObject>()>& downloadsPage,
-    const std::optional<DictationSettingsServices>& dictation, SettingsRouter& router) {
+    const std::optional<DictationSettingsServices>& dictation, SettingsRouter& router,
+    const IslandSettingsServices* island) {
     std::vector<SettingsWindowViewModel::Page> pages;
     if (dictation)
         addDictationPages(pages, *dictation, router);
@@ -214,6 +217,16 @@ std::vector<SettingsWindowViewModel::Page> programSettingsPages(
         pages.push_back({IslandSettingsPage::downloads,
                          QStringLiteral("qrc:/qt/qml/Korvane/App/DownloadsSettingsView.qml"),
                          downloadsPage});
+    if (island)
+        for (IslandSettingsPage page : allIslandSettingsPages) {
+            // The Downloads page has a view of its own.
+            if (page == IslandSettingsPage::downloads)
+                continue;
+            pages.push_back(
+                {page, islandSettingsFormSource(), [island, page]() -> std::unique_ptr<QObject> {
+                     return makeIslandSettingsPage(page, *island);
+                 }});
+        }
     return pages;
 }
 
@@ -250,6 +263,7 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                                std::function<std::unique_ptr<QObject>()> downloadsPage,
                                std::function<std::unique_ptr<QObject>()> generalPage,
                                std::optional<ShortcutCaptureEnvironment> shortcutCapture,
+                               const IslandSettingsServices* island,
                                std::optional<DictationSettingsServices> dictation)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
@@ -257,12 +271,27 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
     const auto openPane = [this](SettingsPane pane) {
         QTimer::singleShot(0, viewModel_.get(), [this, pane] { router_.open(pane); });
     };
-    viewModel_ = std::make_unique<SettingsWindowViewModel>(
-        router_,
+    std::vector<SettingsWindowViewModel::Pane> panes =
         programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane, generalPage,
-                     shortcutCapture, shortcutCapture ? dictation : std::nullopt, router_),
-        programSettingsPages(downloadsPage, dictation, router_), programSettingsCatalogue(),
-        localizedSettingsString);
+                     shortcutCapture, shortcutCapture ? dictation : std::nullopt, router_);
+    if (island) {
+        island_ = std::make_unique<IslandSettingsServices>(*island);
+        island_->openPane = openPane;
+        // A row pushes its page once the root's own call has returned.
+        island_->openPage = [this](IslandSettingsPage page) {
+            QTimer::singleShot(0, viewModel_.get(), [this, page] {
+                router_.open(SettingsDestination{SettingsPane::island, SettingsPage(page)});
+            });
+        };
+        panes.push_back({SettingsPane::island, islandSettingsFormSource(),
+                         [services = island_.get()]() -> std::unique_ptr<QObject> {
+                             return makeIslandSettingsRoot(*services);
+                         }});
+    }
+    viewModel_ = std::make_unique<SettingsWindowViewModel>(
+        router_, std::move(panes),
+        programSettingsPages(downloadsPage, dictation, router_, island_.get()),
+        programSettingsCatalogue(), localizedSettingsString);
 }
 
 SettingsWindow::~SettingsWindow() {

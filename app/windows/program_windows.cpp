@@ -6,12 +6,12 @@
 #include "app/about/about_window_controller.h"
 #include "app/about/acknowledgements/model_credits.h"
 #include "app/about/program_privacy.h"
+#include "app/onboarding/onboarding_window.h"
 #include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/general/general_settings_view_model.h"
 #include "app/settings_window/settings_window.h"
-#include "app/onboarding/onboarding_window.h"
 #include "app/view_registry/view_loader.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_controller.h"
@@ -229,7 +229,7 @@ SettingsWindow& ProgramWindows::settings() {
             notifications_
                 ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
                 : std::nullopt,
-            dictationSettings());
+            islandSettings_, dictationSettings());
     }
     return *settings_;
 }
