@@ -56,6 +56,7 @@
 #include "app/settings_window/calendar_settings_views.h"
 #include "app/onboarding/onboarding_views.h"
 #include "app/settings_window/general/general_settings_views.h"
+#include "app/settings_window/history/dictation_history_views.h"
 #include "app/settings_window/history/history_settings_views.h"
 #include "app/settings_window/settings_pages_views.h"
 #include "app/windows/tools/screen_cleaning_views.h"
@@ -80,6 +81,7 @@ ViewRegistry allViews() {
     registerScreenshotViewerViews(registry);
     registerDictationViews(registry);
     registerHistorySettingsViews(registry);
+    registerDictationHistoryViews(registry);
     registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerIslandBandViews(registry);

@@ -10,8 +10,8 @@
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
 #include "app/settings_window/selected_text/selected_text_settings_view_model.h"
 #include "app/settings_window/settings_window_frame.h"
-#include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/settings_window_view_model.h"
+#include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/statistics/stats_settings_view_model.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
@@ -96,13 +96,12 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
          }});
     if (shortcutCapture) {
         const ShortcutCaptureEnvironment capture = *shortcutCapture;
-        panes.push_back(
-            {SettingsPane::selectedText,
-             QStringLiteral("qrc:/qt/qml/Korvane/App/SelectedTextSettingsView.qml"),
-             [capture, &router]() -> std::unique_ptr<QObject> {
-                 return std::make_unique<SelectedTextSettingsViewModel>(AppSettings::shared(),
-                                                                        router, capture);
-             }});
+        panes.push_back({SettingsPane::selectedText,
+                         QStringLiteral("qrc:/qt/qml/Korvane/App/SelectedTextSettingsView.qml"),
+                         [capture, &router]() -> std::unique_ptr<QObject> {
+                             return std::make_unique<SelectedTextSettingsViewModel>(
+                                 AppSettings::shared(), router, capture);
+                         }});
         panes.push_back({SettingsPane::shortcut,
                          QStringLiteral("qrc:/qt/qml/Korvane/App/ShortcutSettingsView.qml"),
                          [capture]() -> std::unique_ptr<QObject> {
@@ -114,8 +113,13 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
 }
 
 std::vector<SettingsWindowViewModel::Page> programSettingsPages(
-    const std::function<std::unique_ptr<QObject>()>& downloadsPage) {
+    const std::function<std::unique_ptr<QObject>()>& downloadsPage,
+    const std::function<std::unique_ptr<QObject>()>& dictationHistoryPage) {
     std::vector<SettingsWindowViewModel::Page> pages;
+    if (dictationHistoryPage)
+        pages.push_back({DictationSettingsPage::history,
+                         QStringLiteral("qrc:/qt/qml/Korvane/App/DictationHistoryView.qml"),
+                         dictationHistoryPage});
     pages.push_back({DictationSettingsPage::statistics,
                      QStringLiteral("qrc:/qt/qml/Korvane/App/StatsSettingsView.qml"),
                      []() -> std::unique_ptr<QObject> {
@@ -161,7 +165,8 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                                AssistantPaneLinks assistantLinks,
                                std::function<std::unique_ptr<QObject>()> downloadsPage,
                                std::function<std::unique_ptr<QObject>()> generalPage,
-                               std::optional<ShortcutCaptureEnvironment> shortcutCapture)
+                               std::optional<ShortcutCaptureEnvironment> shortcutCapture,
+                               std::function<std::unique_ptr<QObject>()> dictationHistoryPage)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
@@ -172,7 +177,8 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
         router_,
         programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane, generalPage,
                      shortcutCapture, router_),
-        programSettingsPages(downloadsPage), programSettingsCatalogue(), localizedSettingsString);
+        programSettingsPages(downloadsPage, dictationHistoryPage), programSettingsCatalogue(),
+        localizedSettingsString);
 }
 
 SettingsWindow::~SettingsWindow() {

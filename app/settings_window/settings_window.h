@@ -46,13 +46,15 @@ public:
     // shared settings, calendar store and saved sessions; `downloadsPage` makes the page of the
     // island's Downloads settings and `generalPage` the General pane's (none: the window has no
     // such page). With `shortcutCapture`, the keys the shortcut recorders take and the hot keys'
-    // notices, the window has the Shortcut and Selected Text panes.
+    // notices, the window has the Shortcut and Selected Text panes. `dictationHistoryPage` makes
+    // the dictation settings' History page (none: no such page).
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                    platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                    AssistantPaneLinks assistantLinks,
                    std::function<std::unique_ptr<QObject>()> downloadsPage = {},
                    std::function<std::unique_ptr<QObject>()> generalPage = {},
-                   std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt);
+                   std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt,
+                   std::function<std::unique_ptr<QObject>()> dictationHistoryPage = {});
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

@@ -6,12 +6,13 @@
 #include "app/about/about_window_controller.h"
 #include "app/about/acknowledgements/model_credits.h"
 #include "app/about/program_privacy.h"
+#include "app/onboarding/onboarding_window.h"
 #include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/general/general_settings_view_model.h"
+#include "app/settings_window/history/dictation_history_page_model.h"
 #include "app/settings_window/settings_window.h"
-#include "app/onboarding/onboarding_window.h"
 #include "app/view_registry/view_loader.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_controller.h"
@@ -22,6 +23,8 @@
 #include "core/wiring_fault.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/history/history_reinsertion.h"
+#include "dictation/history/history_store.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation/translation_result_controller.h"
@@ -175,19 +178,36 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
                         return SystemAudioTapEngine(ports.audio, ports.defaults.standard())
                             .probeAccess();
                     },
-                .calendarAuthorization =
-                    [] { return sharedCalendarStore().authorization.get(); },
+                .calendarAuthorization = [] { return sharedCalendarStore().authorization.get(); },
                 .requestCalendarAccess =
                     [](std::function<void()> done) {
                         sharedCalendarStore().requestAccess(
                             [done = std::move(done)](bool) { done(); });
                     },
-                .notificationServiceRunning = [&ports] { return ports.notifications.serviceRunning(); },
+                .notificationServiceRunning =
+                    [&ports] { return ports.notifications.serviceRunning(); },
             }),
             .mainQueue = ports.mainQueue,
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
             .languageDefaults = &ports.defaults.standard(),
             .workspace = &ports.workspace,
+            .updateDefaults = &ports.defaults.standard(),
+        });
+    };
+}
+
+std::function<std::unique_ptr<QObject>()> ProgramWindows::dictationHistoryPage() const {
+    return [&ports = ports_]() -> std::unique_ptr<QObject> {
+        return std::make_unique<DictationHistoryPageModel>(DictationHistoryPageModel::Environment{
+            .settings = AppSettings::shared(),
+            .history = HistoryStore::shared(),
+            .fileChooser = ports.fileChooser,
+            .pasteboard = ports.pasteboard,
+            .mainQueue = ports.mainQueue,
+            .insertIntoPreviousApp =
+                [](std::string text) {
+                    HistoryReinsertion::shared().insertIntoPreviousApp(std::move(text));
+                },
         });
     };
 }
@@ -215,9 +235,10 @@ SettingsWindow& ProgramWindows::settings() {
                     },
             },
             downloadsPage(), generalPage(),
-            notifications_ ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors,
-                                                                      *notifications_})
-                           : std::nullopt);
+            notifications_
+                ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
+                : std::nullopt,
+            dictationHistoryPage());
     }
     return *settings_;
 }

@@ -2,10 +2,10 @@
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
 // the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
-// engine; the session template editor; the settings window; the first-run window), each made on first use over the
-// program's ports, with one QML engine for all of them. Owned by what opens them (the menu bar's
-// actions, the dictation coordinator's translation card); it and its windows go before the
-// QApplication. Main thread.
+// engine; the session template editor; the settings window; the first-run window), each made on
+// first use over the program's ports, with one QML engine for all of them. Owned by what opens them
+// (the menu bar's actions, the dictation coordinator's translation card); it and its windows go
+// before the QApplication. Main thread.
 
 #include <functional>
 #include <memory>
@@ -88,6 +88,8 @@ private:
     std::function<std::unique_ptr<QObject>()> downloadsPage() const;
     // The maker of the settings window's General page.
     std::function<std::unique_ptr<QObject>()> generalPage();
+    // The maker of the dictation history page, over the shared history and its re-insert.
+    std::function<std::unique_ptr<QObject>()> dictationHistoryPage() const;
     QQmlEngine& engine();
 
     const platform::PlatformPorts& ports_;
