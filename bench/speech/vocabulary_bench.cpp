@@ -80,18 +80,19 @@ void BM_LoadArpaMillionBigrams(benchmark::State& state) {
 BENCHMARK(BM_LoadArpaMillionBigrams)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 using korvane::speech::BKTree;
-using korvane::speech::CtcDPAlgorithm;
+namespace CtcDPAlgorithm = korvane::speech::CtcDPAlgorithm;
 using korvane::speech::CustomVocabularyTerm;
 using korvane::speech::VocabularyRescorer;
 
-// Invented product names: syllables picked by the index, so that terms differ from one another.
+// Invented product names of 6 to 12 letters, drawn from a fixed seed, so that terms differ the
+// way names do.
 std::string termName(int i) {
-    static const char* const syllables[] = {"ka", "ro",  "vel", "mi",  "ta", "zen", "lo",  "dra",
-                                            "nu", "ser", "bo",  "qui", "fa", "ly",  "tor", "pe"};
+    std::mt19937 random(static_cast<unsigned>(i) * 2654435761u + 17u);
+    const int length = 6 + static_cast<int>(random() % 7);
     std::string name;
-    for (int k = 0, n = i + 17; k < 3; ++k, n /= 16)
-        name += syllables[n % 16];
-    return name + std::to_string(i % 7);
+    for (int k = 0; k < length; ++k)
+        name += static_cast<char>('a' + random() % 26);
+    return name;
 }
 
 // 200 words of 0.3 s, every fifth a misspelling of a term (its second letter changed), the rest

@@ -19,6 +19,15 @@ namespace korvane::speech {
 struct ChatterboxTables {
     using Table = ChatterboxTable;
 
+    // The Nano model's text and speech embedding tables ("text_emb", "speech_emb"); it has no
+    // position tables. Its bundle reads and checks them itself.
+    struct Nano {
+        Table textEmb;
+        Table speechEmb;
+
+        bool operator==(const Nano&) const = default;
+    };
+
     struct Voice {
         Table condEmb;
         std::vector<std::int32_t> promptTokens;

@@ -18,7 +18,7 @@ const AppLogger& managerLogger() {
 
 ChatterboxManager::ChatterboxManager(std::optional<std::filesystem::path> baseFolder,
                                      HubContext context, ChatterboxGeometry geometry,
-                                     const Clock& clock)
+                                     const korvane::Clock& clock)
     : baseFolder_(std::move(baseFolder)),
       context_(std::move(context)),
       geometry_(geometry),

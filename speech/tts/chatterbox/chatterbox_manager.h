@@ -36,7 +36,7 @@ public:
     // `baseFolder`: where the repository folder lies; none means the synthesis models folder.
     explicit ChatterboxManager(std::optional<std::filesystem::path> baseFolder = std::nullopt,
                                HubContext context = {}, ChatterboxGeometry geometry = {},
-                               const Clock& clock = systemClock());
+                               const korvane::Clock& clock = systemClock());
 
     Result<void> initialize(const DownloadProgressHandler& progressHandler = {});
 
@@ -54,7 +54,7 @@ private:
     const std::optional<std::filesystem::path> baseFolder_;
     const HubContext context_;
     const ChatterboxGeometry geometry_;
-    const Clock& clock_;
+    const korvane::Clock& clock_;
     mutable std::mutex mutex_;
     std::optional<ChatterboxModels> models_;
 };

@@ -14,6 +14,7 @@
 #include "platform/ml/multi_array.h"
 #include "speech/tts/chatterbox/chatterbox_alignment_analyzer.h"
 #include "speech/tts/chatterbox/chatterbox_constants.h"
+#include "speech/tts/chatterbox/chatterbox_memory_transfer.h"
 #include "speech/tts/chatterbox/chatterbox_multi_array.h"
 #include "speech/tts/chatterbox/chatterbox_random.h"
 #include "speech/tts/chatterbox/chatterbox_sampler.h"
@@ -84,7 +85,7 @@ std::vector<float> guidedLogits(std::span<const float> logits, float cfgWeight) 
 
 }  // namespace
 
-ChatterboxSynthesizer::ChatterboxSynthesizer(ChatterboxModels models, const Clock& clock)
+ChatterboxSynthesizer::ChatterboxSynthesizer(ChatterboxModels models, const korvane::Clock& clock)
     : models_(std::move(models)), clock_(clock) {}
 
 Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
@@ -160,41 +161,10 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
     auto state = models_.decode->makeState();
     if (!state)
         return fail(state.error());
-    const std::int64_t perLayer = geometry.kvValuesPerLayer(2);
-    {
-        const std::int64_t needed = perLayer * geometry.layerCount;
-        for (const auto& [array, name] : {std::pair{keys, "kv_k"}, std::pair{values, "kv_v"}}) {
-            if (array->count() < needed || array->shape().empty())
-                return fail(
-                    synthesisFailed(fmt::format("prefill {} holds {} values, expected at least {}",
-                                                name, array->count(), needed)));
-        }
-        std::vector<float> layer(static_cast<std::size_t>(perLayer));
-        for (int i = 0; i < geometry.layerCount; ++i) {
-            for (const auto& [array, prefix] :
-                 {std::pair{keys, "kv_k_"}, std::pair{values, "kv_v_"}}) {
-                if (auto read = ChatterboxMultiArray::floatRange(*array, i * perLayer, layer);
-                    !read)
-                    return fail(read.error());
-                const std::string name = prefix + std::to_string(i);
-                std::optional<Error> bufferFault;
-                const bool found = (*state)->withMultiArray(name, [&](ml::MultiArray& buffer) {
-                    if (buffer.dataType() != ml::MultiArrayDataType::Float16 ||
-                        buffer.count() != perLayer || !buffer.isDense()) {
-                        bufferFault = synthesisFailed(fmt::format(
-                            "decode state {} holds {} {} values, expected {} dense float16", name,
-                            buffer.count(), ml::dataTypeName(buffer.dataType()), perLayer));
-                        return;
-                    }
-                    ChatterboxMultiArray::storeFloat16(buffer, layer);
-                });
-                if (!found)
-                    return fail(synthesisFailed("decode state " + name + " missing"));
-                if (bufferFault)
-                    return fail(*bufferFault);
-            }
-        }
-    }
+    if (auto moved = ChatterboxMemoryTransfer::moveIntoState(
+            *keys, *values, **state, geometry.layerCount, geometry.kvValuesPerLayer(2));
+        !moved)
+        return fail(moved.error());
 
     const MonotonicTime decodeStart = clock_.monotonicNow();
     ChatterboxAlignmentAnalyzer analyzer(conditioning, conditioning + framed, C::stopSpeechToken);

@@ -43,7 +43,8 @@ public:
         double vocoderSeconds = 0;
     };
 
-    explicit ChatterboxSynthesizer(ChatterboxModels models, const Clock& clock = systemClock());
+    explicit ChatterboxSynthesizer(ChatterboxModels models,
+                                   const korvane::Clock& clock = systemClock());
 
     Result<Output> synthesize(std::string_view text, std::string_view language, std::uint64_t seed,
                               float cfgWeight, float temperature, float repetitionPenalty,
@@ -51,7 +52,7 @@ public:
 
 private:
     ChatterboxModels models_;
-    const Clock& clock_;
+    const korvane::Clock& clock_;
 };
 
 }  // namespace korvane::speech
