@@ -8,6 +8,8 @@
 
 #include "app/settings_window/assistant/assistant_settings_view_model.h"
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
+#include "app/settings_window/island/island_settings_services.h"
+#include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/selected_text/selected_text_settings_view_model.h"
 #include "app/settings_window/settings_window_frame.h"
 #include "app/settings_window/settings_window_view_model.h"
@@ -114,6 +116,7 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
 
 std::vector<SettingsWindowViewModel::Page> programSettingsPages(
     const std::function<std::unique_ptr<QObject>()>& downloadsPage,
+    const IslandSettingsServices* island,
     const std::function<std::unique_ptr<QObject>()>& dictationHistoryPage) {
     std::vector<SettingsWindowViewModel::Page> pages;
     if (dictationHistoryPage)
@@ -130,6 +133,16 @@ std::vector<SettingsWindowViewModel::Page> programSettingsPages(
         pages.push_back({IslandSettingsPage::downloads,
                          QStringLiteral("qrc:/qt/qml/Korvane/App/DownloadsSettingsView.qml"),
                          downloadsPage});
+    if (island)
+        for (IslandSettingsPage page : allIslandSettingsPages) {
+            // The Downloads page has a view of its own.
+            if (page == IslandSettingsPage::downloads)
+                continue;
+            pages.push_back(
+                {page, islandSettingsFormSource(), [island, page]() -> std::unique_ptr<QObject> {
+                     return makeIslandSettingsPage(page, *island);
+                 }});
+        }
     return pages;
 }
 
@@ -166,6 +179,7 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                                std::function<std::unique_ptr<QObject>()> downloadsPage,
                                std::function<std::unique_ptr<QObject>()> generalPage,
                                std::optional<ShortcutCaptureEnvironment> shortcutCapture,
+                               const IslandSettingsServices* island,
                                std::function<std::unique_ptr<QObject>()> dictationHistoryPage)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
@@ -173,12 +187,26 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
     const auto openPane = [this](SettingsPane pane) {
         QTimer::singleShot(0, viewModel_.get(), [this, pane] { router_.open(pane); });
     };
-    viewModel_ = std::make_unique<SettingsWindowViewModel>(
-        router_,
+    std::vector<SettingsWindowViewModel::Pane> panes =
         programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane, generalPage,
-                     shortcutCapture, router_),
-        programSettingsPages(downloadsPage, dictationHistoryPage), programSettingsCatalogue(),
-        localizedSettingsString);
+                     shortcutCapture, router_);
+    if (island) {
+        island_ = std::make_unique<IslandSettingsServices>(*island);
+        island_->openPane = openPane;
+        // A row pushes its page once the root's own call has returned.
+        island_->openPage = [this](IslandSettingsPage page) {
+            QTimer::singleShot(0, viewModel_.get(), [this, page] {
+                router_.open(SettingsDestination{SettingsPane::island, SettingsPage(page)});
+            });
+        };
+        panes.push_back({SettingsPane::island, islandSettingsFormSource(),
+                         [services = island_.get()]() -> std::unique_ptr<QObject> {
+                             return makeIslandSettingsRoot(*services);
+                         }});
+    }
+    viewModel_ = std::make_unique<SettingsWindowViewModel>(
+        router_, std::move(panes), programSettingsPages(downloadsPage, island_.get(), dictationHistoryPage),
+        programSettingsCatalogue(), localizedSettingsString);
 }
 
 SettingsWindow::~SettingsWindow() {

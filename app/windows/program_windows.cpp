@@ -238,7 +238,7 @@ SettingsWindow& ProgramWindows::settings() {
             notifications_
                 ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
                 : std::nullopt,
-            dictationHistoryPage());
+            islandSettings_, dictationHistoryPage());
     }
     return *settings_;
 }

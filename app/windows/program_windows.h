@@ -25,6 +25,7 @@ struct PlatformPorts;
 namespace korvane {
 class AssistantDiagrams;
 class DownloadsService;
+struct IslandSettingsServices;
 class NotificationCenter;
 class AssistantPanelController;
 class TranslationResultController;
@@ -76,6 +77,9 @@ public:
     // The downloads service whose folders the settings window's Downloads page lists, built after
     // the windows; it outlives them. Without it the window has no Downloads page.
     void useDownloads(DownloadsService& downloads) { downloads_ = &downloads; }
+    // What the settings window's Island pane and its pages are made over, built after the
+    // windows; it outlives them. Without it the window has no Island pane.
+    void useIslandSettings(const IslandSettingsServices& island) { islandSettings_ = &island; }
     // The program's in-app notifications, through which the settings window's shortcut
     // recorders tell the hot keys to stand aside; built after the windows, it outlives them.
     // Without it the window has no Shortcut and Selected Text panes.
@@ -98,6 +102,7 @@ private:
     LoadSpeechLanguages speechLanguages_;
     AssistantDiagrams* diagrams_ = nullptr;
     DownloadsService* downloads_ = nullptr;
+    const IslandSettingsServices* islandSettings_ = nullptr;
     NotificationCenter* notifications_ = nullptr;
     // The program's entry in the session's autostart folder, made on first use.
     std::unique_ptr<platform::LoginItem> loginItem_;

@@ -10,6 +10,8 @@
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/colors/island_color_picker_button_model.h"
+#include "island/views/microphone/island_microphone_button_model.h"
+#include "island/views/microphone/island_microphone_page_model.h"
 #include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/system_tools/island_focus_view_model.h"
 #include "island/views/system_tools/island_keep_awake_view_model.h"
@@ -103,9 +105,12 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     if (parts_.cameraMirror)
         cameraMirrorButton_ =
             std::make_unique<IslandCameraMirrorButtonModel>(*parts_.cameraMirror, actions_);
-    if (parts_.microphone)
+    if (parts_.microphone) {
         microphoneStrip_ = std::make_unique<IslandMicrophoneStripModel>(*parts_.microphone,
                                                                         parts_.listeningAppIcon);
+        microphoneButton_ =
+            std::make_unique<IslandMicrophoneButtonModel>(model_, *parts_.microphone, actions_);
+    }
     if (parts_.keepAwake)
         keepAwake_ = std::make_unique<IslandKeepAwakeViewModel>(model_, *parts_.keepAwake, actions_);
     if (parts_.keyboardLock) {
@@ -169,6 +174,10 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showBatteryOf(*parts_.battery);
     if (parts_.home.weather && parts_.settings)
         content_->showWeatherOf(*parts_.home.weather, *parts_.settings);
+    if (parts_.microphone && parts_.settings)
+        content_->showMicrophoneOf(*parts_.microphone, *parts_.settings, parts_.listeningAppIcon);
+    if (parts_.quickControls && parts_.settings)
+        content_->showQuickControlsOf(*parts_.settings, *parts_.quickControls);
     if (parts_.home.weather)
         band_->showWeatherOf(*parts_.home.weather, model_.scheduler());
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());

@@ -172,6 +172,8 @@ TEST_F(ChatterboxSynthesizerTest, ShortOrMissingModelOutputsFailNamingThem) {
              Case{{.shortPrefillLogits = true}, "prefill logits holds 200 values"},
              Case{{.shortStateBuffers = true}, "decode state kv_k_0 holds 2048"},
              Case{{.decodeWithoutAlignment = true}, "decode outputs missing"},
+             Case{{.shortDecodeAlignment = true}, "decode align_attn holds 300 values"},
+             Case{{.shortMel = true}, "flow mel holds 40000 values"},
          }) {
         auto spoken = speak(c.options, "Hi");
         ASSERT_FALSE(spoken.ok()) << c.message;
