@@ -65,8 +65,8 @@ ColumnLayout {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: ThemeType.fontBody
                 color: ThemeColours.textPrimary
-                // Three lines at most; the rest is cut below.
-                Layout.maximumHeight: 3 * font.pixelSize * 1.4
+                // As tall as its lines at the row's width, three at most; the rest is cut below.
+                Layout.preferredHeight: Math.min(contentHeight, 3 * font.pixelSize * 1.4)
                 clip: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
