@@ -99,8 +99,9 @@ Loader {
             size: ThemeType.fontBody
             color: ThemeColours.warning
         }
+        // Beside its sign; a long one wraps.
         Text {
-            Layout.fillWidth: true
+            Layout.maximumWidth: 280
             text: valueText.text
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -533,7 +534,6 @@ Loader {
         Item {
             id: widgetItem
 
-            width: rowLoader.width
             implicitWidth: widgetContent.implicitWidth
             implicitHeight: widgetContent.implicitHeight
             opacity: rowLoader.row.attention ? 0.6 : 1
