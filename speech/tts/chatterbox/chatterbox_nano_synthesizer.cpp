@@ -16,6 +16,7 @@
 #include "speech/tts/chatterbox/chatterbox_nano_sampler.h"
 #include "speech/tts/chatterbox/chatterbox_random.h"
 #include "speech/tts/chatterbox/internal/chatterbox_audio_finish.h"
+#include "speech/tts/chatterbox/internal/chatterbox_flow_stage.h"
 #include "speech/tts/chatterbox/internal/chatterbox_model_io.h"
 #include "speech/tts/chatterbox_error.h"
 
@@ -179,44 +180,15 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     output.speechTokenCount = speechCount;
 
     const MonotonicTime flowStart = clock_.monotonicNow();
-    const std::int64_t total = prompt + speechCount;
-    auto tokens = makeArray({1, flowTokens}, ml::MultiArrayDataType::Int32);
-    auto tokenLength = makeArray({1}, ml::MultiArrayDataType::Int32);
-    auto promptLength = makeArray({1}, ml::MultiArrayDataType::Int32);
-    auto promptFeat = makeArray({1, frames, kNanoMelBins}, ml::MultiArrayDataType::Float32);
-    auto embedding = makeArray({1, kNanoSpeakerEmbedding}, ml::MultiArrayDataType::Float32);
-    auto noise = makeArray({1, kNanoMelBins, frames}, ml::MultiArrayDataType::Float32);
-    for (const auto* made :
-         {&tokens, &tokenLength, &promptLength, &promptFeat, &embedding, &noise}) {
-        if (!*made)
-            return fail(made->error());
-    }
-    {
-        std::int32_t* ids = (*tokens)->dataAs<std::int32_t>();
-        std::copy(voice.promptTokens.begin(), voice.promptTokens.end(), ids);
-        std::copy(kept.begin(), kept.end(), ids + prompt);
-        (*tokenLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(total);
-        (*promptLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(prompt);
-        std::copy(voice.promptFeat.values.begin(), voice.promptFeat.values.end(),
-                  (*promptFeat)->dataAs<float>());
-        std::copy(voice.embedding.begin(), voice.embedding.end(), (*embedding)->dataAs<float>());
-        float* z = (*noise)->dataAs<float>();
-        for (int bin = 0; bin < kNanoMelBins; ++bin)
-            random.fillGaussian(std::span<float>(z + std::int64_t{bin} * frames,
-                                                 static_cast<std::size_t>(2 * total)));
-    }
-    auto flowed = models_.flow->prediction(ml::DictionaryFeatureProvider(
-        {{"tokens", ml::FeatureValue::fromMultiArray(*tokens)},
-         {"token_len", ml::FeatureValue::fromMultiArray(*tokenLength)},
-         {"prompt_len", ml::FeatureValue::fromMultiArray(*promptLength)},
-         {"prompt_feat", ml::FeatureValue::fromMultiArray(*promptFeat)},
-         {"embedding", ml::FeatureValue::fromMultiArray(*embedding)},
-         {"z", ml::FeatureValue::fromMultiArray(*noise)}}));
+    auto flowed = chatterbox_flow::run(*models_.flow, voice, kept,
+                                       {.tokens = flowTokens,
+                                        .melBins = kNanoMelBins,
+                                        .melFrames = frames,
+                                        .speakerEmbedding = kNanoSpeakerEmbedding},
+                                       random);
     if (!flowed)
         return fail(flowed.error());
-    const Array mel = namedOutput(**flowed, "mel");
-    if (!mel)
-        return fail(processingFailed("flow output missing"));
+    const Array mel = *flowed;
     output.flowSeconds = stageSeconds(flowStart, clock_.monotonicNow());
 
     const MonotonicTime vocoderStart = clock_.monotonicNow();

@@ -19,6 +19,7 @@
 #include "speech/tts/chatterbox/chatterbox_random.h"
 #include "speech/tts/chatterbox/chatterbox_sampler.h"
 #include "speech/tts/chatterbox/internal/chatterbox_audio_finish.h"
+#include "speech/tts/chatterbox/internal/chatterbox_flow_stage.h"
 #include "speech/tts/chatterbox/internal/chatterbox_model_io.h"
 #include "speech/tts/chatterbox_error.h"
 
@@ -242,46 +243,15 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
 
     // Flow: prompt and speech tokens to mel frames.
     const MonotonicTime flowStart = clock_.monotonicNow();
-    const std::int64_t total = prompt + keptCount;
-    auto tokens = makeArray({1, C::flowTokens}, ml::MultiArrayDataType::Int32);
-    auto tokenLength = makeArray({1}, ml::MultiArrayDataType::Int32);
-    auto promptLength = makeArray({1}, ml::MultiArrayDataType::Int32);
-    auto promptFeat =
-        makeArray({1, C::flowMelFrames, kSynthesisMelBins}, ml::MultiArrayDataType::Float32);
-    auto embedding = makeArray({1, kSynthesisSpeakerEmbedding}, ml::MultiArrayDataType::Float32);
-    auto noise =
-        makeArray({1, kSynthesisMelBins, C::flowMelFrames}, ml::MultiArrayDataType::Float32);
-    for (const auto* made :
-         {&tokens, &tokenLength, &promptLength, &promptFeat, &embedding, &noise}) {
-        if (!*made)
-            return fail(made->error());
-    }
-    {
-        std::int32_t* ids = (*tokens)->dataAs<std::int32_t>();
-        std::copy(voice.promptTokens.begin(), voice.promptTokens.end(), ids);
-        std::copy(kept.begin(), kept.end(), ids + prompt);
-        (*tokenLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(total);
-        (*promptLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(prompt);
-        std::copy(voice.promptFeat.values.begin(), voice.promptFeat.values.end(),
-                  (*promptFeat)->dataAs<float>());
-        std::copy(voice.embedding.begin(), voice.embedding.end(), (*embedding)->dataAs<float>());
-        float* z = (*noise)->dataAs<float>();
-        for (int bin = 0; bin < kSynthesisMelBins; ++bin)
-            random.fillGaussian(
-                std::span<float>(z + bin * C::flowMelFrames, static_cast<std::size_t>(2 * total)));
-    }
-    auto flowed = models_.flow->prediction(ml::DictionaryFeatureProvider(
-        {{"tokens", ml::FeatureValue::fromMultiArray(*tokens)},
-         {"token_len", ml::FeatureValue::fromMultiArray(*tokenLength)},
-         {"prompt_len", ml::FeatureValue::fromMultiArray(*promptLength)},
-         {"prompt_feat", ml::FeatureValue::fromMultiArray(*promptFeat)},
-         {"embedding", ml::FeatureValue::fromMultiArray(*embedding)},
-         {"z", ml::FeatureValue::fromMultiArray(*noise)}}));
+    auto flowed = chatterbox_flow::run(*models_.flow, voice, kept,
+                                       {.tokens = C::flowTokens,
+                                        .melBins = kSynthesisMelBins,
+                                        .melFrames = C::flowMelFrames,
+                                        .speakerEmbedding = kSynthesisSpeakerEmbedding},
+                                       random);
     if (!flowed)
         return fail(flowed.error());
-    const Array mel = namedOutput(**flowed, "mel");
-    if (!mel)
-        return fail(processingFailed("flow output missing"));
+    const Array mel = *flowed;
     output.flowSeconds = stageSeconds(flowStart, clock_.monotonicNow());
 
     // Vocoder: the generated frames only, then trimmed and faded in.
