@@ -58,6 +58,7 @@
 #include "app/settings_window/assistant/assistant_settings_views.h"
 #include "app/settings_window/calendar_settings_views.h"
 #include "app/settings_window/general/general_settings_views.h"
+#include "app/settings_window/history/dictation_history_views.h"
 #include "app/settings_window/history/history_settings_views.h"
 #include "app/settings_window/island/island_settings_previews.h"
 #include "app/settings_window/settings_pages_views.h"
@@ -84,6 +85,7 @@ ViewRegistry allViews() {
     registerScreenshotViewerViews(registry);
     registerDictationViews(registry);
     registerHistorySettingsViews(registry);
+    registerDictationHistoryViews(registry);
     registerIslandChatViews(registry);
     registerIslandViews(registry);
     registerIslandBandViews(registry);

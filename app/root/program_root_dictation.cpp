@@ -8,6 +8,7 @@
 
 #include "app/root/program_root_text_engines.h"
 #include "app/root/program_root_tools.h"
+#include "app/windows/previous_window.h"
 #include "app/windows/program_qml_engines.h"
 #include "app/windows/program_windows.h"
 #include "core/notification_center.h"
@@ -84,7 +85,14 @@ ProgramRoot::Recording::Recording(const platform::PlatformPorts& ports, ProgramQ
     : caretReader(ports.accessibility),
       coordinator(environment(ports, settings, dictation, usage, textEngines, notifications,
                               root.reminders(), dictationTargets(std::move(windows), root),
-                              recordingHudPanel(ports, engines, dictation.recorder))) {}
+                              recordingHudPanel(ports, engines, dictation.recorder))),
+      historyReinsertion(HistoryReinsertionEnvironment{
+          .mainQueue = ports.mainQueue,
+          .settings = settings,
+          .insertion = dictation.insertion,
+          .caretReader = caretReader,
+          .leaveProgram = [&desktop = ports.desktopWindows] { leaveForPreviousWindow(desktop); },
+      }) {}
 
 RecordingCoordinatorEnvironment ProgramRoot::Recording::environment(
     const platform::PlatformPorts& ports, AppSettings& settings, Dictation& dictation, Usage& usage,

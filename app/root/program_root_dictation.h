@@ -12,6 +12,7 @@
 #include "core/program_instance.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/history/history_reinsertion.h"
 #include "dictation/history/history_store.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/injection/injected_text_insertion.h"
@@ -84,6 +85,10 @@ struct ProgramRoot::Recording {
     RecordingCoordinator coordinator;
     ProgramInstance<RecordingCoordinator>::Registration coordinatorAccessor{
         coordinator, "RecordingCoordinator::shared()"};
+    // The history page's re-insert, over the same caret reading and insertion as a dictation.
+    HistoryReinsertion historyReinsertion;
+    ProgramInstance<HistoryReinsertion>::Registration historyReinsertionAccessor{
+        historyReinsertion, "HistoryReinsertion::shared()"};
 };
 
 }  // namespace korvane::app

@@ -159,7 +159,7 @@ QString dictationPageSource(const char* file) {
     return QStringLiteral("qrc:/qt/qml/Korvane/Dictation/") + QLatin1String(file);
 }
 
-// The pages the Dictation pane pushes (the history's is still to come).
+// The pages the Dictation pane pushes (its History page comes with the window's maker).
 void addDictationPages(std::vector<SettingsWindowViewModel::Page>& pages,
                        const DictationSettingsServices& services, SettingsRouter& router) {
     pages.push_back({DictationSettingsPage::speechModel,
@@ -203,10 +203,15 @@ void addDictationPages(std::vector<SettingsWindowViewModel::Page>& pages,
 std::vector<SettingsWindowViewModel::Page> programSettingsPages(
     const std::function<std::unique_ptr<QObject>()>& downloadsPage,
     const std::optional<DictationSettingsServices>& dictation, SettingsRouter& router,
-    const IslandSettingsServices* island) {
+    const IslandSettingsServices* island,
+    const std::function<std::unique_ptr<QObject>()>& dictationHistoryPage) {
     std::vector<SettingsWindowViewModel::Page> pages;
     if (dictation)
         addDictationPages(pages, *dictation, router);
+    if (dictationHistoryPage)
+        pages.push_back({DictationSettingsPage::history,
+                         QStringLiteral("qrc:/qt/qml/Korvane/App/DictationHistoryView.qml"),
+                         dictationHistoryPage});
     pages.push_back({DictationSettingsPage::statistics,
                      QStringLiteral("qrc:/qt/qml/Korvane/App/StatsSettingsView.qml"),
                      []() -> std::unique_ptr<QObject> {
@@ -264,7 +269,8 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                                std::function<std::unique_ptr<QObject>()> generalPage,
                                std::optional<ShortcutCaptureEnvironment> shortcutCapture,
                                const IslandSettingsServices* island,
-                               std::optional<DictationSettingsServices> dictation)
+                               std::optional<DictationSettingsServices> dictation,
+                               std::function<std::unique_ptr<QObject>()> dictationHistoryPage)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
@@ -290,7 +296,8 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
     }
     viewModel_ = std::make_unique<SettingsWindowViewModel>(
         router_, std::move(panes),
-        programSettingsPages(downloadsPage, dictation, router_, island_.get()),
+        programSettingsPages(downloadsPage, dictation, router_, island_.get(),
+                             dictationHistoryPage),
         programSettingsCatalogue(), localizedSettingsString);
 }
 

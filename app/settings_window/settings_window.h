@@ -64,7 +64,8 @@ public:
     // such page). With `shortcutCapture`, the keys the shortcut recorders take and the hot keys'
     // notices, the window has the Shortcut and Selected Text panes; with `island` (which outlives
     // the window), the Island pane and its pages; with both the capture and `dictation`, the
-    // Dictation pane and its pages and the Engine Models pane.
+    // Dictation pane and its pages and the Engine Models pane. `dictationHistoryPage` makes the
+    // dictation settings' History page (none: no such page).
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                    platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                    AssistantPaneLinks assistantLinks,
@@ -72,7 +73,8 @@ public:
                    std::function<std::unique_ptr<QObject>()> generalPage = {},
                    std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt,
                    const IslandSettingsServices* island = nullptr,
-                   std::optional<DictationSettingsServices> dictation = std::nullopt);
+                   std::optional<DictationSettingsServices> dictation = std::nullopt,
+                   std::function<std::unique_ptr<QObject>()> dictationHistoryPage = {});
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;

@@ -11,6 +11,7 @@
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/general/general_settings_view_model.h"
+#include "app/settings_window/history/dictation_history_page_model.h"
 #include "app/settings_window/settings_window.h"
 #include "app/view_registry/view_loader.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -22,6 +23,8 @@
 #include "core/wiring_fault.h"
 #include "dictation/capture/system_audio_tap_engine.h"
 #include "dictation/coordinator/recording_coordinator.h"
+#include "dictation/history/history_reinsertion.h"
+#include "dictation/history/history_store.h"
 #include "dictation/polish_models/polish_model_manager.h"
 #include "dictation/speech_models/asr_model.h"
 #include "dictation/views/translation/translation_result_controller.h"
@@ -189,6 +192,23 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
             .languageDefaults = &ports.defaults.standard(),
             .workspace = &ports.workspace,
+            .updateDefaults = &ports.defaults.standard(),
+        });
+    };
+}
+
+std::function<std::unique_ptr<QObject>()> ProgramWindows::dictationHistoryPage() const {
+    return [&ports = ports_]() -> std::unique_ptr<QObject> {
+        return std::make_unique<DictationHistoryPageModel>(DictationHistoryPageModel::Environment{
+            .settings = AppSettings::shared(),
+            .history = HistoryStore::shared(),
+            .fileChooser = ports.fileChooser,
+            .pasteboard = ports.pasteboard,
+            .mainQueue = ports.mainQueue,
+            .insertIntoPreviousApp =
+                [](std::string text) {
+                    HistoryReinsertion::shared().insertIntoPreviousApp(std::move(text));
+                },
         });
     };
 }
@@ -229,7 +249,7 @@ SettingsWindow& ProgramWindows::settings() {
             notifications_
                 ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
                 : std::nullopt,
-            islandSettings_, dictationSettings());
+            islandSettings_, dictationSettings(), dictationHistoryPage());
     }
     return *settings_;
 }

@@ -100,6 +100,8 @@ private:
     std::function<std::unique_ptr<QObject>()> downloadsPage() const;
     // The maker of the settings window's General page.
     std::function<std::unique_ptr<QObject>()> generalPage();
+    // The maker of the dictation history page, over the shared history and its re-insert.
+    std::function<std::unique_ptr<QObject>()> dictationHistoryPage() const;
     // What the settings window's Dictation pane is made over; none without the text engines.
     std::optional<DictationSettingsServices> dictationSettings();
     QQmlEngine& engine();

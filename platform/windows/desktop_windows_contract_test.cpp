@@ -185,6 +185,21 @@ TYPED_TEST(DesktopWindowsContractTest, TheListHoldsTheShownWindowsFrontFirstWith
                                          {0, {5, 400, 50, 50}, id(2)}}));
 }
 
+// A panel and the desktop's background window are the desktop's own: the list leaves them out.
+TEST(DesktopWindowsX11Test, PanelsAndTheDesktopAreNotListed) {
+    X11Backend backend;
+    ASSERT_EQ(backend.problem(), "");
+    backend.show({{7, {0, 0, 800, 30}}, {8, {0, 0, 1920, 1080}}, {9, {100, 100, 400, 300}}}, 2);
+    backend.set(backend.made()[0], "_NET_WM_WINDOW_TYPE", XA_ATOM,
+                {backend.atom("_NET_WM_WINDOW_TYPE_DOCK")});
+    backend.set(backend.made()[1], "_NET_WM_WINDOW_TYPE", XA_ATOM,
+                {backend.atom("_NET_WM_WINDOW_TYPE_DESKTOP")});
+    XSync(backend.display(), False);
+    EXPECT_EQ(backend.port().onScreenWindows(),
+              (std::vector<ListedWindow>{
+                  {9, {100, 100, 400, 300}, static_cast<std::uint32_t>(backend.made()[2])}}));
+}
+
 // What a window manager may leave behind: a window that closed but is still named active, a
 // state of the wrong type, a window listed but not shown.
 TEST(DesktopWindowsX11Test, MalformedOrStaleHintsReadAsAbsent) {

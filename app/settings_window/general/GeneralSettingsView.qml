@@ -100,6 +100,102 @@ Rectangle {
                 }
             }
 
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.offersUpdates
+                header: qsTr("Software Update")
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Version")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                    }
+                    Text {
+                        text: page.viewModel.version
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textSecondary
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Automatically Check for Updates")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                        Accessible.ignored: true
+                    }
+                    Switch {
+                        id: checksToggle
+
+                        Accessible.name: qsTr("Automatically Check for Updates")
+                        Accessible.onToggleAction: {
+                            checksToggle.toggle()
+                            checksToggle.toggled()
+                        }
+                        checked: page.viewModel.automaticUpdateChecks
+                        onToggled: page.viewModel.automaticUpdateChecks = checked
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Automatically Download Updates")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: page.viewModel.automaticUpdateChecks ? ThemeColours.textPrimary
+                                                                    : ThemeColours.textQuaternary
+                        Accessible.ignored: true
+                    }
+                    Switch {
+                        id: downloadsToggle
+
+                        enabled: page.viewModel.automaticUpdateChecks
+                        // Qt Quick 6.4 tells assistive tools nothing of a disabled control: left
+                        // out meanwhile.
+                        Accessible.ignored: !enabled
+                        Accessible.name: qsTr("Automatically Download Updates")
+                        Accessible.onToggleAction: {
+                            downloadsToggle.toggle()
+                            downloadsToggle.toggled()
+                        }
+                        checked: page.viewModel.automaticUpdateDownloads
+                        onToggled: page.viewModel.automaticUpdateDownloads = checked
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Text {
+                        Layout.fillWidth: true
+                        visible: page.viewModel.updateCheckNote !== ""
+                        text: page.viewModel.updateCheckNote
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        visible: page.viewModel.updateCheckNote === ""
+                    }
+                    PushButton {
+                        text: qsTr("Check for Updates…")
+                        onClicked: page.viewModel.checkForUpdates()
+                    }
+                }
+            }
+
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: ThemeMetrics.spacingS

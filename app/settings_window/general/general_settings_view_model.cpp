@@ -1,11 +1,13 @@
 #include "app/settings_window/general/general_settings_view_model.h"
 
+#include <fmt/format.h>
+
 #include <QGuiApplication>
 #include <chrono>
-#include <fmt/format.h>
 #include <utility>
 
 #include "app/process/app_language.h"
+#include "app/process/bundle_info.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
 #include "platform/files/defaults_store.h"
@@ -75,11 +77,11 @@ GeneralSettingsViewModel::GeneralSettingsViewModel(GeneralSettingsEnvironment en
       env_(std::move(environment)),
       self_(std::make_shared<GeneralSettingsViewModel*>(this)) {
     // Every change of the wish, from the switch or from a refresh, goes to the login item.
-    watches_.push_back(env_.settings.launchAtLogin.subscribe(
-        [weak = std::weak_ptr(self_)](const bool& on) {
+    watches_.push_back(
+        env_.settings.launchAtLogin.subscribe([weak = std::weak_ptr(self_)](const bool& on) {
             if (auto self = weak.lock()) {
                 setLoginItemEnabled((*self)->env_.loginItem, on);
-                emit (*self)->changed();
+                emit(*self)->changed();
             }
         }));
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -88,6 +90,12 @@ GeneralSettingsViewModel::GeneralSettingsViewModel(GeneralSettingsEnvironment en
                     if (state == Qt::ApplicationActive)
                         refresh();
                 });
+    if (env_.updateDefaults) {
+        automaticUpdateChecks_ =
+            env_.updateDefaults->boolFor(kAutomaticUpdateChecksKey).value_or(false);
+        automaticUpdateDownloads_ =
+            env_.updateDefaults->boolFor(kAutomaticUpdateDownloadsKey).value_or(false);
+    }
 }
 
 GeneralSettingsViewModel::~GeneralSettingsViewModel() {
@@ -161,7 +169,8 @@ void GeneralSettingsViewModel::setLanguageIndex(int index) {
     if (!env_.languageDefaults || index < 0 || index >= static_cast<int>(all.size()))
         return;
     // The language already stored changes nothing and asks nothing.
-    if (!app::AppLanguage::select(*env_.languageDefaults, all[static_cast<std::size_t>(index)].code))
+    if (!app::AppLanguage::select(*env_.languageDefaults,
+                                  all[static_cast<std::size_t>(index)].code))
         return;
     confirmingRelaunch_ = true;
     emit changed();
@@ -171,10 +180,10 @@ QString GeneralSettingsViewModel::relaunchMessage() const {
     if (!env_.languageDefaults)
         return {};
     const auto& current = app::AppLanguage::current(*env_.languageDefaults);
-    const std::string name = current.code.empty() ? localized("GeneralSettings", "System Default")
-                                                  : current.endonym;
-    return ui::qtString(
-        fmt::format(fmt::runtime(localized("GeneralSettings", "Korvane will reopen in {}.")), name));
+    const std::string name =
+        current.code.empty() ? localized("GeneralSettings", "System Default") : current.endonym;
+    return ui::qtString(fmt::format(
+        fmt::runtime(localized("GeneralSettings", "Korvane will reopen in {}.")), name));
 }
 
 void GeneralSettingsViewModel::relaunchNow() {
@@ -189,13 +198,39 @@ void GeneralSettingsViewModel::relaunchLater() {
     emit changed();
 }
 
+QString GeneralSettingsViewModel::version() const {
+    return ui::qtString(app::bundleShortVersion(app::Bundle::main()));
+}
+
+void GeneralSettingsViewModel::setAutomaticUpdateChecks(bool on) {
+    if (!env_.updateDefaults || on == automaticUpdateChecks_)
+        return;
+    automaticUpdateChecks_ = on;
+    env_.updateDefaults->set(kAutomaticUpdateChecksKey, on);
+    emit changed();
+}
+
+void GeneralSettingsViewModel::setAutomaticUpdateDownloads(bool on) {
+    if (!env_.updateDefaults || on == automaticUpdateDownloads_)
+        return;
+    automaticUpdateDownloads_ = on;
+    env_.updateDefaults->set(kAutomaticUpdateDownloadsKey, on);
+    emit changed();
+}
+
+void GeneralSettingsViewModel::checkForUpdates() {
+    updateCheckNote_ = ui::qtString(localized("GeneralSettings",
+                                              "No update found. Korvane's updates come with this "
+                                              "computer's other software updates."));
+    emit changed();
+}
+
 void GeneralSettingsViewModel::refresh() {
     for (const AppPermission permission : listedAppPermissions())
         statuses_[permission] = env_.permissions.status(permission);
     // The desktop answers at once here; the standing is kept for every other reader.
     NotificationAccess::setCurrent(env_.permissions.notificationStanding());
-    statuses_[AppPermission::notifications] =
-        env_.permissions.status(AppPermission::notifications);
+    statuses_[AppPermission::notifications] = env_.permissions.status(AppPermission::notifications);
     const bool itemOn = loginItemIsOn(env_.loginItem.status());
     if (itemOn != launchAtLogin())
         env_.settings.launchAtLogin.set(itemOn);
@@ -214,11 +249,10 @@ void GeneralSettingsViewModel::grant(const QString& name) {
         if (asked == AppPermission::accessibility && model.env_.startShortcuts)
             model.env_.startShortcuts();
         model.refresh();
-        model.secondRefresh_ = model.env_.mainQueue.after(
-            std::chrono::milliseconds(600), [weak] {
-                if (auto again = weak.lock())
-                    (*again)->refresh();
-            });
+        model.secondRefresh_ = model.env_.mainQueue.after(std::chrono::milliseconds(600), [weak] {
+            if (auto again = weak.lock())
+                (*again)->refresh();
+        });
     });
 }
 

@@ -18,7 +18,9 @@ using platform::LoginItemStatus;
 
 class GeneralSettingsViewModelTest : public ::testing::Test {
 protected:
-    void TearDown() override { NotificationAccess::setCurrent(NotificationAccess::Standing::notAsked); }
+    void TearDown() override {
+        NotificationAccess::setCurrent(NotificationAccess::Standing::notAsked);
+    }
 
     // The row of `permission`; the test fails without one.
     PermissionRowData row(const char* permission) const {
@@ -46,6 +48,7 @@ protected:
             .startShortcuts = [this] { ++shortcutStarts; },
             .languageDefaults = &defaults,
             .workspace = &workspace,
+            .updateDefaults = &defaults,
         });
     }
 
@@ -155,8 +158,7 @@ TEST_F(GeneralSettingsViewModelTest, ANewInterfaceLanguageIsStoredAndAsksToRelau
     page->relaunchNow();
     EXPECT_FALSE(page->confirmingRelaunch());
     ASSERT_EQ(workspace.launches().size(), 1U);
-    EXPECT_EQ(workspace.launches().front(),
-              (std::vector<std::string>{"-AppleLanguages", "(de)"}));
+    EXPECT_EQ(workspace.launches().front(), (std::vector<std::string>{"-AppleLanguages", "(de)"}));
 
     // "Later" keeps the choice for the next start; System Default is named as such.
     page->setLanguageIndex(0);
@@ -165,6 +167,29 @@ TEST_F(GeneralSettingsViewModelTest, ANewInterfaceLanguageIsStoredAndAsksToRelau
     EXPECT_FALSE(page->confirmingRelaunch());
     EXPECT_EQ(page->languageIndex(), 0);
     EXPECT_EQ(workspace.launches().size(), 1U);
+}
+
+// Updates come with the system's packages: the switches are kept for the next page, greyed
+// downloads keep their value, and the check says that no update was found.
+TEST_F(GeneralSettingsViewModelTest, TheUpdateSwitchesAreKeptAndTheCheckFindsNoUpdate) {
+    auto page = makePage();
+    ASSERT_TRUE(page->offersUpdates());
+    EXPECT_FALSE(page->automaticUpdateChecks());
+    EXPECT_FALSE(page->automaticUpdateDownloads());
+    EXPECT_FALSE(page->version().isEmpty());
+    page->setAutomaticUpdateChecks(true);
+    page->setAutomaticUpdateDownloads(true);
+    page->setAutomaticUpdateChecks(false);
+    EXPECT_TRUE(page->automaticUpdateDownloads()) << "greyed, it keeps its value";
+    EXPECT_EQ(defaults.boolFor(GeneralSettingsViewModel::kAutomaticUpdateChecksKey), false);
+    EXPECT_EQ(defaults.boolFor(GeneralSettingsViewModel::kAutomaticUpdateDownloadsKey), true);
+
+    auto again = makePage();
+    EXPECT_FALSE(again->automaticUpdateChecks());
+    EXPECT_TRUE(again->automaticUpdateDownloads());
+    EXPECT_TRUE(again->updateCheckNote().isEmpty());
+    again->checkForUpdates();
+    EXPECT_TRUE(again->updateCheckNote().startsWith("No update found."));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "app/settings_window/general/general_settings_view_model.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
-#include "platform/windows/workspace.h"
 #include "platform/sim/audio/audio_devices_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/system/login_item_sim.h"
+#include "platform/windows/workspace.h"
 #include "settings/app_settings.h"
 
 namespace korvane::app {
@@ -19,7 +19,8 @@ namespace {
 class GeneralSettingsPreview : public QObject {
 public:
     GeneralSettingsPreview(const platform::PlatformPorts& ports, bool setUp)
-        : settings(defaults.standard(), AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+        : settings(defaults.standard(),
+                   AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
           shortcutsLive(setUp) {
         audio.authorization = setUp ? platform::MicrophoneAuthorization::authorized
                                     : platform::MicrophoneAuthorization::notDetermined;
@@ -62,6 +63,7 @@ void addGeneralSettingsView(ViewRegistry& registry, const char* name, bool setUp
                  .mainQueue = ports.mainQueue,
                  .languageDefaults = &shown->defaults.standard(),
                  .workspace = &ports.workspace,
+                 .updateDefaults = &shown->defaults.standard(),
              });
              preview.release()->setParent(viewModel.get());
              return viewModel;

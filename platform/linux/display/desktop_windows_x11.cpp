@@ -102,6 +102,14 @@ std::optional<std::vector<ListedWindow>> DesktopWindowsX11::onScreenWindows() {
             if (!XGetWindowAttributes(display, window, &attributes) ||
                 attributes.map_state != IsViewable)
                 continue;
+            // Panels and the desktop's background are the desktop's own, not an application's.
+            if (const auto types = windowProperty32(
+                    display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM);
+                types && std::ranges::any_of(*types, [&](unsigned long type) {
+                    return type == XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False) ||
+                           type == XInternAtom(display, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
+                }))
+                continue;
             if (const auto frame = frameOf(display, window))
                 list->push_back({processOf(display, window), *frame,
                                  static_cast<std::uint32_t>(window),

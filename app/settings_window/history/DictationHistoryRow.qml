@@ -1,0 +1,153 @@
+// One stored dictation on the dictation history page: its text (at most three lines) over its meta
+// line, the buttons pin, insert into the previous application, copy, show the original (only when
+// one is kept) and delete, and, opened, the text before clean-up in a quiet box.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+ColumnLayout {
+    id: row
+
+    // A row of the dictation history page (dictation_history_page_model.h).
+    required property var item
+
+    signal pinPressed()
+    signal insertPressed()
+    signal copyPressed()
+    signal originalPressed()
+    signal deletePressed()
+
+    // A borderless button showing one symbol, 18 points wide.
+    component SymbolButton: ToolButton {
+        id: symbolButton
+
+        property string symbol
+        property string help
+        property color tint: ThemeColours.textSecondary
+
+        flat: true
+        implicitWidth: 18
+        ToolTip.visible: hovered
+        ToolTip.text: symbolButton.help
+        Accessible.name: symbolButton.help
+        Accessible.onPressAction: symbolButton.clicked()
+
+        contentItem: SymbolIcon {
+            symbol: symbolButton.symbol
+            size: 12
+            color: symbolButton.tint
+        }
+    }
+
+    Layout.topMargin: ThemeMetrics.historyRowInset
+    Layout.bottomMargin: ThemeMetrics.historyRowInset
+    spacing: ThemeMetrics.spacingS
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: ThemeMetrics.spacingL
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: ThemeMetrics.spacingXs
+
+            TextEdit {
+                Layout.fillWidth: true
+                text: row.item.text
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+                // As tall as its lines at the row's width, three at most; the rest is cut below.
+                Layout.preferredHeight: Math.min(contentHeight, 3 * font.pixelSize * 1.4)
+                clip: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.item.metaLine
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textTertiary
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: ThemeMetrics.spacingXxs
+
+            SymbolButton {
+                symbol: row.item.pinned ? "pin.fill" : "pin"
+                tint: row.item.pinned ? ThemeColours.link : ThemeColours.textSecondary
+                help: row.item.pinned ? qsTr("Unpin") : qsTr("Pin")
+                onClicked: row.pinPressed()
+            }
+            SymbolButton {
+                symbol: "text.insert"
+                help: qsTr("Insert into the previous app")
+                onClicked: row.insertPressed()
+            }
+            SymbolButton {
+                symbol: row.item.copied ? "checkmark" : "doc.on.doc"
+                tint: row.item.copied ? ThemeColours.success : ThemeColours.textSecondary
+                help: qsTr("Copy")
+                onClicked: row.copyPressed()
+            }
+            SymbolButton {
+                visible: row.item.hasOriginal
+                symbol: row.item.showingOriginal ? "chevron.up" : "chevron.down"
+                help: row.item.showingOriginal ? qsTr("Hide original")
+                                               : qsTr("Show original (before cleanup)")
+                onClicked: row.originalPressed()
+            }
+            SymbolButton {
+                symbol: "trash"
+                help: qsTr("Delete")
+                onClicked: row.deletePressed()
+            }
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: row.item.showingOriginal
+        spacing: ThemeMetrics.spacingXxs
+
+        Text {
+            text: qsTr("ORIGINAL")
+            textFormat: Text.PlainText
+            font.pixelSize: ThemeType.fontCaption
+            font.weight: Font.DemiBold
+            color: ThemeColours.textTertiary
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: original.implicitHeight + 2 * ThemeMetrics.spacingM
+            radius: ThemeMetrics.radiusSmall
+            color: ThemeColours.quietFill
+
+            TextEdit {
+                id: original
+
+                anchors.fill: parent
+                anchors.margins: ThemeMetrics.spacingM
+                text: row.item.original
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+}

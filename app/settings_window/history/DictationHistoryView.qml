@@ -1,0 +1,236 @@
+// The dictation history page: whether dictations are kept and for how long, the pinned ones, then
+// the search, one page of the others with its pager, "Export…" and "Clear All" with its question,
+// and the reason when an export failed.
+// Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
+// qmllint disable unqualified
+// Qt 6.4's qmllint does not find the roles DialogButtonBox takes from its dialog helper: the lines
+// that use them turn its type check off.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Dictation
+import Korvane.Ui
+
+Rectangle {
+    id: page
+
+    required property DictationHistoryPageModel viewModel
+
+    implicitWidth: 560
+    implicitHeight: 720
+    color: ThemeColours.windowBackground
+
+    // One row, as both lists draw it.
+    Component {
+        id: rowDelegate
+
+        DictationHistoryRow {
+            required property var modelData
+
+            Layout.fillWidth: true
+            item: modelData
+            onPinPressed: page.viewModel.togglePin(modelData.id)
+            onInsertPressed: page.viewModel.insertIntoPreviousApp(modelData.id)
+            onCopyPressed: page.viewModel.copyText(modelData.id)
+            onOriginalPressed: page.viewModel.toggleOriginal(modelData.id)
+            onDeletePressed: page.viewModel.deleteRecord(modelData.id)
+        }
+    }
+
+    ScrollView {
+        id: scroll
+
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxxl
+
+            Item {
+                implicitHeight: ThemeMetrics.spacingXs
+            }
+            SettingsSection {
+                Layout.fillWidth: true
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: ThemeMetrics.spacingXxs
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("Save Transcription History")
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontBody
+                            color: ThemeColours.textPrimary
+                            Accessible.ignored: true
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("Kept only on this computer and never uploaded. A cloud engine you picked for Cleanup or Translation still gets the text it works on.")
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textSecondary
+                        }
+                    }
+                    Switch {
+                        id: enabledToggle
+
+                        Accessible.name: qsTr("Save Transcription History")
+                        Accessible.onToggleAction: {
+                            enabledToggle.toggle()
+                            enabledToggle.toggled()
+                        }
+                        checked: page.viewModel.historyEnabled
+                        onToggled: page.viewModel.historyEnabled = checked
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Keep Transcriptions For")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: page.viewModel.historyEnabled ? ThemeColours.textPrimary
+                                                             : ThemeColours.textQuaternary
+                        Accessible.ignored: true
+                    }
+                    ComboBox {
+                        enabled: page.viewModel.historyEnabled
+                        // Qt Quick 6.4 tells assistive tools nothing of a disabled control: left
+                        // out meanwhile.
+                        Accessible.ignored: !enabled
+                        model: page.viewModel.retentionLabels
+                        currentIndex: page.viewModel.retentionIndex
+                        Accessible.name: qsTr("Keep Transcriptions For")
+                        onActivated: index => page.viewModel.retentionIndex = index
+                    }
+                }
+            }
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.pinnedRows.length > 0
+                header: qsTr("Pinned")
+
+                Repeater {
+                    model: page.viewModel.pinnedRows
+                    delegate: rowDelegate
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: ThemeMetrics.spacingS
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: ThemeMetrics.spacingM
+
+                    Text {
+                        text: qsTr("Transcriptions")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        font.weight: Font.DemiBold
+                        color: ThemeColours.textPrimary
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    PushButton {
+                        visible: page.viewModel.hasRecords
+                        flat: true
+                        text: qsTr("Export…")
+                        font.pixelSize: ThemeType.fontCaption
+                        onClicked: page.viewModel.exportHistory()
+                    }
+                    PushButton {
+                        visible: page.viewModel.hasRecords
+                        flat: true
+                        text: qsTr("Clear All")
+                        font.pixelSize: ThemeType.fontCaption
+                        palette.buttonText: ThemeColours.failure
+                        onClicked: page.viewModel.askClear()
+                    }
+                }
+                SettingsSection {
+                    Layout.fillWidth: true
+
+                    HistoryEmptyState {
+                        visible: page.viewModel.emptyState === DictationHistoryPageModel.NoRecords
+                        title: qsTr("No Transcriptions Yet")
+                        symbol: "clock"
+                        detail: qsTr("Your dictations will appear here so you can find and copy them again.")
+                    }
+                    HistorySearchField {
+                        visible: page.viewModel.hasRecords
+                        prompt: qsTr("Search transcriptions")
+                        query: page.viewModel.query
+                        onEdited: query => page.viewModel.query = query
+                    }
+                    HistoryEmptyState {
+                        visible: page.viewModel.emptyState === DictationHistoryPageModel.NoResults
+                        title: qsTr("No Results")
+                        symbol: "magnifyingglass"
+                        detail: page.viewModel.noResultsDetail
+                    }
+                    Repeater {
+                        model: page.viewModel.pageRows
+                        delegate: rowDelegate
+                    }
+                    HistoryPager {
+                        visible: page.viewModel.showsPager
+                        text: page.viewModel.pagerText
+                        canGoBack: page.viewModel.canGoBack
+                        canGoForward: page.viewModel.canGoForward
+                        onBack: page.viewModel.previousPage()
+                        onForward: page.viewModel.nextPage()
+                    }
+                }
+            }
+            Item {
+                implicitHeight: ThemeMetrics.spacingXs
+            }
+        }
+    }
+
+    HistoryQuestion {
+        visible: page.viewModel.confirmingClear
+        title: qsTr("Clear all transcriptions?")
+        message: page.viewModel.clearMessage
+        onClosed: page.viewModel.dismissClear()
+
+        footer: DialogButtonBox {
+            PushButton {
+                text: qsTr("Clear All")
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole // qmllint disable type
+                onClicked: page.viewModel.clearAll()
+            }
+            PushButton {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
+                onClicked: page.viewModel.dismissClear()
+            }
+        }
+    }
+    HistoryQuestion {
+        visible: page.viewModel.exportError !== ""
+        title: qsTr("The history could not be exported")
+        message: page.viewModel.exportError
+        onClosed: page.viewModel.dismissExportError()
+
+        footer: DialogButtonBox {
+            PushButton {
+                text: qsTr("OK")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
+                onClicked: page.viewModel.dismissExportError()
+            }
+        }
+    }
+}
