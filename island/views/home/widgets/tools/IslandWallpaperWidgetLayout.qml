@@ -10,7 +10,7 @@ import Korvane.Ui
 IslandWidgetSmallLayout {
     id: layout
 
-    readonly property IslandWallpaperWidgetModel wallpaper: face as IslandWallpaperWidgetModel
+    readonly property IslandWallpaperWidgetModel wallpaper: layout.face
 
     Component.onCompleted: if (wallpaper) wallpaper.setShown(true)
     Component.onDestruction: if (wallpaper) wallpaper.setShown(false)
