@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "core/testing/temp_folder.h"
@@ -42,6 +44,10 @@ TEST(Sha256Test, AnUnreadableFileHasNoDigestRatherThanAWrongOne) {
     EXPECT_EQ(sha256Hex(folder.path() / "missing"), std::nullopt);
     // A folder opens for reading but every read fails (EISDIR): a read error, not empty content.
     EXPECT_EQ(sha256Hex(folder.path()), std::nullopt);
+    // A FIFO with no writer answers at once instead of waiting for one.
+    const auto fifo = folder.path() / "model.gguf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(sha256Hex(fifo), std::nullopt);
 }
 
 TEST(Sha256Test, ACancelledTokenStopsBeforeTheNextRead) {

@@ -145,7 +145,7 @@ std::vector<QuickChoice> QuickChoice::speechModelChoices(
         } else {
             row.detail = fmt::format(fmt::runtime(localized("QuickChoice", "{} · Not downloaded")),
                                      model.vendor);
-            row.pick = QuickPick::settings({SettingsPane::dictation, "speechModel"});
+            row.pick = QuickPick::settings({SettingsPane::dictation, DictationSettingsPage::speechModel});
         }
         rows.push_back(std::move(row));
     }

@@ -128,7 +128,7 @@ TEST(QuickControlModelTest, ASpeechModelNotDownloadedOpensItsSettingsPage) {
     for (std::size_t i : {std::size_t{1}, std::size_t{2}}) {
         EXPECT_EQ(rows[i].detail, models[i].vendor + " \u00B7 Not downloaded") << models[i].id;
         EXPECT_EQ(rows[i].pick,
-                  QuickPick::settings({SettingsPane::dictation, std::string("speechModel")}));
+                  QuickPick::settings({SettingsPane::dictation, DictationSettingsPage::speechModel}));
         EXPECT_EQ(rows[i].isPinned, std::nullopt);
     }
     EXPECT_TRUE(rows[1].isSelected) << "a downloading selection stays selected";
@@ -243,9 +243,9 @@ TEST(QuickControlPickTest, APickedRowWritesItsSettingOrOpensTheSettings) {
         {QuickPicker::cleanupEngine, QuickPick::engineRow(QuickEnginePick::remote(remote)),
          [&] { return settings.cleanupEngineID.get(); }, "remote:" + remote.toString(),
          std::nullopt},
-        {QuickPicker::speechModel, QuickPick::settings({SettingsPane::dictation, "speechModel"}),
+        {QuickPicker::speechModel, QuickPick::settings({SettingsPane::dictation, DictationSettingsPage::speechModel}),
          [&] { return settings.selectedModelID.get(); }, "parakeet-ultra-0.6b-int8",
-         SettingsDestination{SettingsPane::dictation, "speechModel"}},
+         SettingsDestination{SettingsPane::dictation, DictationSettingsPage::speechModel}},
         {QuickPicker::cleanupEngine, QuickPick::engineRow(QuickEnginePick::download()),
          [&] { return settings.cleanupEngineID.get(); }, "remote:" + remote.toString(),
          SettingsDestination{SettingsPane::engineModels, std::nullopt}},

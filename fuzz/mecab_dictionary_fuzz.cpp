@@ -2,8 +2,9 @@
 // the four files (sys.dic, unk.dic, char.bin, matrix.bin) the rest of the input replaces in an
 // otherwise sound small dictionary; the files are checked one by one and loaded, and a loaded
 // dictionary answers prefix searches over the input's own bytes, exact lookups of its category
-// names, features, character classes and connection costs. Nothing may crash or read outside a
-// file, and every word found must lie within the searched text. Build it with
+// names, features, character classes and connection costs, and the tokenizer splits the input's
+// bytes over it. Nothing may crash or read outside a file, every word found must lie within the
+// searched text, and the tokenizer's words can hold no more bytes than the text. Build it with
 // fuzz/CMakeLists.txt and run it with `make fuzz`.
 
 #include <stdlib.h>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "speech/tts/japanese/japanese_mecab_dictionary.h"
+#include "speech/tts/japanese/japanese_tokenizer.h"
 #include "speech/tts/japanese/testing/mecab_dictionary_builder.h"
 
 namespace fs = std::filesystem;
@@ -96,5 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < text.size() && i < 64; i += 2)
         (void)(*dictionary)->charInfo(static_cast<char32_t>(text[i] << 8 | text[i + 1]));
     (void)(*dictionary)->charInfo(0x10FFFF);
+    const std::string_view raw(reinterpret_cast<const char*>(text.data()), text.size());
+    std::size_t bytes = 0;
+    for (const auto& word : korvane::speech::JapaneseTokenizer(*dictionary).tokenize(raw))
+        bytes += word.surface.size();
+    // Invalid bytes come back as U+FFFD (three bytes for one).
+    if (bytes > 3 * raw.size())
+        std::abort();
     return 0;
 }

@@ -1,38 +1,34 @@
 #pragma once
 
-// SettingsRouter: where the settings window stands: its pane and the path of pages opened inside
-// that pane (empty: the pane's root). Pages that lead elsewhere set it ("Open Engine Models" sets
-// the pane to engineModels and the path to empty); the window follows it. Main thread only.
+// SettingsRouter: where the settings window stands: its pane and the pages pushed on it, the last
+// one on top (empty: the pane's root). There is one, made with the settings window and kept for
+// the life of the process, so the window reopens where the user left it. Pages that lead
+// elsewhere write it ("Open Engine Models" sets the pane to engineModels and the path to empty);
+// the window follows it, also while it is shown. The router does not check that the pages belong
+// to the pane: the window keeps them in step. Main thread only.
 
-#include <string>
 #include <vector>
 
 #include "core/observable.h"
+#include "settings/settings_destination.h"
 
 namespace korvane {
-
-enum class SettingsPane {
-    general,
-    island,
-    dictation,
-    selectedText,
-    assistant,
-    calendar,
-    history,
-    engineModels,
-    shortcut,
-};
 
 class SettingsRouter {
 public:
     Observable<SettingsPane> pane{SettingsPane::general};
-    // The pages opened inside the pane, outermost first, by name.
-    Observable<std::vector<std::string>> path;
+    Observable<std::vector<SettingsPage>> path;
 
     // Shows `target` at its root.
-    void open(SettingsPane target) {
-        pane.set(target);
-        path.set({});
+    void open(SettingsPane target) { open(SettingsDestination{target, std::nullopt}); }
+    // Sets the pane, then the path to the destination's one page or to none; both are set every
+    // time, so observers hear of both even when nothing changes.
+    void open(const SettingsDestination& destination) {
+        pane.assign(destination.pane);
+        if (destination.page)
+            path.assign({*destination.page});
+        else
+            path.assign({});
     }
 };
 

@@ -27,17 +27,21 @@ std::size_t editDistance(const std::vector<T>& a, const std::vector<T>& b) {
         return n;
     if (n == 0)
         return m;
-    std::vector<std::vector<std::size_t>> d(m + 1, std::vector<std::size_t>(n + 1));
+    // One row of the table at a time: the row above is all each cell needs.
+    std::vector<std::size_t> row(n + 1);
     for (std::size_t j = 0; j <= n; ++j)
-        d[0][j] = j;
+        row[j] = j;
     for (std::size_t i = 1; i <= m; ++i) {
-        d[i][0] = i;
+        std::size_t diagonal = row[0];
+        row[0] = i;
         for (std::size_t j = 1; j <= n; ++j) {
-            const std::size_t substitution = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, substitution});
+            const std::size_t above = row[j];
+            const std::size_t substitution = diagonal + (a[i - 1] == b[j - 1] ? 0 : 1);
+            row[j] = std::min({above + 1, row[j - 1] + 1, substitution});
+            diagonal = above;
         }
     }
-    return d[m][n];
+    return row[n];
 }
 
 inline std::size_t editDistance(std::string_view a, std::string_view b) {

@@ -31,4 +31,13 @@ enum Base { White, Black, Accent, StopRed };
 Q_ENUM_NS(Base)
 }  // namespace PanelColourBase
 
+// OnboardingColourRole.Orange, ...: the tints of the first-run window's row icons and page tiles.
+namespace OnboardingColourRole {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum Tint { Orange, Blue, Teal, Cyan, Indigo, Red, Purple, Pink };
+Q_ENUM_NS(Tint)
+}  // namespace OnboardingColourRole
+
 }  // namespace korvane

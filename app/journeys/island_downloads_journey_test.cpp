@@ -104,7 +104,7 @@ TEST_F(IslandDownloadsJourney, AFileWrittenInPiecesGrowsArrivesOnceAndLeavesThro
 
     // The gear's link opens the Downloads settings with the watched folder.
     ASSERT_TRUE(clickNamed("Downloads Settings\u2026"));
-    EXPECT_TRUE(waitFor([&] { return windowTitled("Settings").has_value(); }, 20s,
+    EXPECT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
                         "the Downloads settings link opens the settings window"));
     EXPECT_TRUE(waitForText("~/Downloads"));
     EXPECT_TRUE(waitForText("Show Progress on the Island"));

@@ -1,6 +1,7 @@
 // What a new user reaches from the tray menu, each entry found by its name as a screen reader
 // finds it: the AI Assistant panel, and About with its Privacy Details opened after it, which come
-// in front of the panel; the settings window's Calendar pane, which says where it looks for
+// in front of the panel; the settings window's search, which finds "recording" on four panes with
+// a hint each and says when it finds nothing; its Calendar pane, which says where it looks for
 // calendars and that it found none there; the History pane's export of a saved session, headed
 // by the session's title, which the pane says it saved; and the AI Assistant pane's way to Engine
 // Models, which says that pane is not there yet.
@@ -85,10 +86,23 @@ TEST_F(SettingsJourney, WindowsOpenedAfterTheAssistantPanelComeInFrontOfIt) {
 
 TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
     ASSERT_TRUE(pickFromTray("Settings\u2026"));
-    ASSERT_TRUE(waitFor([&] { return windowTitled("Settings").has_value(); }, 20s,
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
                         "Settings… in the tray menu opens the settings window"));
 
+    // The search finds a setting by a word, with a hint naming it, in the order of the panes.
+    ASSERT_TRUE(clickNamed("Search"));
+    input().type("recording");
+    for (const char* found : {"General, Screen Recording", "Island, Screen Recording",
+                              "Dictation, Start Recording", "Shortcut, Start Recording"})
+        EXPECT_TRUE(waitForShownNamed(found)) << found;
+    EXPECT_TRUE(waitForShownNamed("Calendar", false)) << "a pane without the word is still listed";
+    input().type("xyzzy");
+    EXPECT_TRUE(waitForText("No Results"));
+    ASSERT_TRUE(clickNamed("Clear"));
+    ASSERT_TRUE(waitForShownNamed("Calendar"));
+
     // No sync tool keeps calendars on this desktop: the pane says where it looked.
+    ASSERT_TRUE(clickNamed("Calendar"));
     ASSERT_TRUE(clickNamed("Connect my calendar\u2026"));
     ASSERT_TRUE(clickNamed("Continue"));
     EXPECT_TRUE(waitForText("No calendar folder was found in"));
@@ -113,9 +127,31 @@ TEST_F(SettingsJourney, CalendarHistoryAndEngineModelsSayWhatIsThere) {
         << fileText(exported);
 
     // Engine Models is not built yet: the window says so where the user asked for it.
-    ASSERT_TRUE(clickNamed("Assistant"));
+    ASSERT_TRUE(clickNamed("AI Assistant"));
     ASSERT_TRUE(clickNamed("Open Engine Models"));
     EXPECT_TRUE(waitForText("The Engine Models settings are not in this version of Korvane yet."));
+    finish();
+}
+
+TEST_F(SettingsJourney, AShortcutRecordedInItsWellFiresOverAnotherProgramAtOnce) {
+    ASSERT_TRUE(pickFromTray("Settings\u2026"));
+    ASSERT_TRUE(waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
+                        "Settings… in the tray menu opens the settings window"));
+    ASSERT_TRUE(clickNamed("Shortcut"));
+    ASSERT_TRUE(clickNamed("AI Assistant Shortcut"));
+    ASSERT_TRUE(clickNamed("Record Shortcut"));
+    ASSERT_TRUE(waitForShownNamed("Press keys\u2026"));
+    input().chord({"Control_L", "Alt_L", "k"});
+    EXPECT_TRUE(waitForShownNamed("Available")) << "Ctrl+Alt+K is free";
+    // Escape closes the editor and keeps what was recorded.
+    input().tap("Escape");
+    ASSERT_TRUE(waitForShownNamed("Available", false));
+
+    auto target = startApplication({"mousepad"}, "Mousepad");
+    ASSERT_TRUE(target);
+    input().chord({"Control_L", "Alt_L", "k"});
+    EXPECT_TRUE(waitFor([&] { return windowTitled("AI Assistant").has_value(); }, 20s,
+                        "the newly recorded Ctrl+Alt+K shows the AI Assistant panel over mousepad"));
     finish();
 }
 
@@ -132,7 +168,7 @@ TEST_F(SettingsJourney, LaunchAtLoginWritesTheAutostartEntryAndStaysOnAfterARest
     const fs::path entry = home() / ".config/autostart/korvane.desktop";
     const auto openGeneral = [&] {
         return pickFromTray("Settings\u2026") &&
-               waitFor([&] { return windowTitled("Settings").has_value(); }, 20s,
+               waitFor([&] { return windowTitled("Korvane Settings").has_value(); }, 20s,
                        "Settings\u2026 in the tray menu opens the settings window") &&
                clickNamed("General") && waitForText("Launch at Login");
     };

@@ -1,5 +1,5 @@
 // The tray menu as a new user goes through it: "Open Island" opens the island, and "Welcome to
-// Korvane…" brings the welcome window back, which "Got It" closes again.
+// Korvane…" brings the first-run window back, which closes again.
 
 #include "app/journeys/testing/journey.h"
 

@@ -54,9 +54,10 @@
 #include "app/previews/platform_views.h"
 #include "app/settings_window/assistant/assistant_settings_views.h"
 #include "app/settings_window/calendar_settings_views.h"
+#include "app/onboarding/onboarding_views.h"
 #include "app/settings_window/general/general_settings_views.h"
 #include "app/settings_window/history/history_settings_views.h"
-#include "app/welcome/welcome_views.h"
+#include "app/settings_window/settings_pages_views.h"
 #include "app/windows/tools/screen_cleaning_views.h"
 
 namespace korvane::app {
@@ -73,6 +74,7 @@ ViewRegistry allViews() {
     registerAssistantTemplateEditorViews(registry);
     registerCalendarSettingsViews(registry);
     registerGeneralSettingsViews(registry);
+    registerSettingsPagesViews(registry);
     registerClaudeCodeViews(registry);
     registerDiagramViewerViews(registry);
     registerScreenshotViewerViews(registry);
@@ -121,7 +123,7 @@ ViewRegistry allViews() {
     registerIslandWallpaperViews(registry);
     registerPlatformViews(registry);
     registerScreenCleaningViews(registry);
-    registerWelcomeViews(registry);
+    registerOnboardingViews(registry);
     return registry;
 }
 

@@ -545,7 +545,7 @@ TEST_F(KorvaneProgramTest, OpensTheSettingsWindowFromTheTrayMenu) {
     platform::testing::StatusNotifierHost tray(QString::fromStdString(desktop.busAddress()));
     ASSERT_TRUE(tray.ready());
 
-    ASSERT_NO_FATAL_FAILURE(openFromTheTray(desktop, tray, "Settings\u2026", "Settings"));
+    ASSERT_NO_FATAL_FAILURE(openFromTheTray(desktop, tray, "Settings\u2026", "Korvane Settings"));
     EXPECT_FALSE(errors.contains("did not load")) << errors.toStdString();
 
     EXPECT_EQ(stopWith(SIGTERM), 0) << errors.toStdString();
@@ -584,7 +584,7 @@ TEST_F(KorvaneProgramTest, ExportsTheSavedSessionsFromTheHistoryPane) {
     const std::filesystem::path home = folder.filePath("home").toStdString();
     std::filesystem::create_directories(home);
 
-    ASSERT_NO_FATAL_FAILURE(openFromTheTray(desktop, tray, "Settings\u2026", "Settings",
+    ASSERT_NO_FATAL_FAILURE(openFromTheTray(desktop, tray, "Settings\u2026", "Korvane Settings",
                                             {{"HOME", QString::fromStdString(home.string())},
                                              {"TZ", "UTC"},
                                              {"LANG", "en_US.UTF-8"},

@@ -3,13 +3,13 @@
 #include <QApplication>
 
 #include "app/about/about_window_controller.h"
+#include "app/root/program_onboarding.h"
 #include "app/root/program_root.h"
 #include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/settings_window.h"
 #include "app/tray/menu_bar_controller.h"
 #include "app/tray/tray_icon.h"
-#include "app/welcome/welcome_window.h"
 #include "app/windows/assistant/assistant_panel_window.h"
 #include "app/windows/onboarding_window_controller.h"
 #include "app/windows/program_windows.h"
@@ -90,23 +90,24 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
             auto windows = shownOn.lock();
             if (!windows)
                 return;
-            if (at.pane == SettingsPane::engineModels && !windows->settings().lists(at.pane)) {
+            if (at.pane == SettingsPane::engineModels && !windows->settings().has(at)) {
                 if (auto engine = claudeCodeEngineToEdit(root.settings())) {
                     windows->remoteModelEdit().show(*engine);
                     return;
                 }
             }
-            windows->settings().show(at.pane, at.page);
+            windows->settings().show(at);
         };
         root.panelAssistant().onOpenSettings = openSettingsAt;
         root.chatAssistant().onOpenSettings = openSettingsAt;
         root.meetingsAssistant().onOpenSettings = openSettingsAt;
         root.dictation().onOpenSettings = openSettingsAt;
         root.island().onOpenSettings = openSettingsAt;
+        root.weeklyReport().onOpenSettings = openSettingsAt;
         // The island links only to places the window has (its Island pane is still to come).
         root.island().hasSettingsAt = [shownOn](const SettingsDestination& at) {
             const auto windows = shownOn.lock();
-            return windows && windows->settings().has(at.pane, at.page);
+            return windows && windows->settings().has(at);
         };
         const auto openPane = [openSettingsAt](SettingsPane pane) {
             openSettingsAt({pane, std::nullopt});
@@ -124,7 +125,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                             panel.show();
                     },
                 .assistantShown = [&root] { return root.assistantPanel().isShown(); },
-                .openSettings = [windows] { windows->settings().show(SettingsPane::calendar); },
+                .openSettings = [windows] { windows->settings().show(); },
                 .openAbout = [windows] { windows->about().show(); },
                 .quit = std::move(quit),
                 .state =
@@ -170,12 +171,7 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
                 .stopMeetingNotes =
                     [&root] { root.meetingsAssistant().stopCapture(AssistantMode::meetingNotes); },
                 .showIsland = [&root] { root.island().openIsland(); },
-                // The small welcome window the first start shows, until the full one is built.
-                .openWelcome =
-                    [&root, windows] {
-                        root.onboarding().show();
-                        windows->welcome().show();
-                    },
+                .openWelcome = [&root] { root.onboarding().show(); },
                 .checkForUpdates = [&root] { root.updater().checkForUpdates(); },
             },
             ports.desktopAppearance, root.dictation().state);
@@ -194,12 +190,14 @@ LaunchServices programLaunchServices(const platform::PlatformPorts& ports, Progr
     services.showOnboardingAtStartup = [&root] {
         return root.settings().showOnboardingAtStartup.get();
     };
-    // Until the full welcome window is built, the first start shows a small one: where Korvane
-    // is and how to dictate.
-    services.showOnboarding = [&root, windows] {
-        root.onboarding().show();
-        windows->welcome().show();
-    };
+    // The controller lives on in the root after the windows have gone before the application:
+    // it holds them weakly.
+    root.onboarding().useWindow([&ports, &root, weak = std::weak_ptr(windows)] {
+        if (const auto windows = weak.lock())
+            windows->onboarding(programOnboardingEnvironment(ports, root, windows->loginItem()))
+                .show();
+    });
+    services.showOnboarding = [&root] { root.onboarding().show(); };
 
     services.flushSessions = [&root] { root.assistantSessions().flushOnQuit(); };
     services.flushVocabulary = [&root] { root.vocabulary().flushPendingSave(); };

@@ -197,7 +197,7 @@ ProgramRoot::Shortcuts::Shortcuts(std::weak_ptr<ProgramWindows> windows, Program
              programShortcutRoutes(root.assistantPanel(),
                                    [windows = std::move(windows)] {
                                        if (auto shown = windows.lock())
-                                           shown->settings().show(SettingsPane::calendar);
+                                           shown->settings().show();
                                    })),
       polishModelChanges(root.polishModels().states.subscribe(
           [&dictation = root.dictation()](const auto&) { dictation.refreshEngineReadiness(); })) {}

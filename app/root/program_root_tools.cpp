@@ -21,7 +21,8 @@ PlaceServiceAddresses placeAddresses(const AppSettings& settings) {
 
 ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& settings)
     : stats(ports.paths, ports.mainQueue.clock()),
-      weeklyReport(ports.mainQueue, ports.defaults.standard(), ports.notifications),
+      weeklyReport(ports.mainQueue, ports.defaults.standard(), ports.notifications,
+                   {settings.weeklyReportEnabled, settings.onboardingCompleted, stats}),
       notificationMonitor("", ports.mainQueue),
       appNotifications(ports.mainQueue, ports.workspace) {
     appNotifications.mirrorThrough(AppNotificationMirror{

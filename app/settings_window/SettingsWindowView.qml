@@ -1,4 +1,5 @@
-// The settings window: the list of panes on the leading side and the chosen pane's page beside it.
+// The settings window: the search field and the list of panes (or what a search found) on the
+// leading side; beside it the chosen pane or page under a bar with Back and its title.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -12,61 +13,184 @@ Rectangle {
 
     required property SettingsWindowViewModel viewModel
 
-    implicitWidth: SettingsWindowTheme.settingsSidebarWidth + 560
-    implicitHeight: 720
+    implicitWidth: 755
+    implicitHeight: 620
     color: ThemeColours.windowBackground
+
+    // Back pops one page; at a pane's root it does nothing.
+    Shortcut {
+        sequence: "Ctrl+["
+        enabled: window.viewModel.canGoBack
+        onActivated: window.viewModel.back()
+    }
 
     RowLayout {
         anchors.fill: parent
         spacing: 0
 
-        ListView {
-            id: paneList
-
+        ColumnLayout {
             Layout.preferredWidth: SettingsWindowTheme.settingsSidebarWidth
             Layout.fillHeight: true
-            topMargin: ThemeMetrics.spacingXxl
-            leftMargin: ThemeMetrics.spacingM
-            rightMargin: ThemeMetrics.spacingM
-            spacing: ThemeMetrics.spacingXxs
-            model: window.viewModel.panes
-            currentIndex: window.viewModel.currentIndex
-            Accessible.role: Accessible.List
-            Accessible.name: qsTr("Settings")
+            spacing: ThemeMetrics.spacingXs
 
-            delegate: ItemDelegate {
-                id: paneRow
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.leftMargin: ThemeMetrics.spacingL
+                Layout.rightMargin: ThemeMetrics.spacingL
+                Layout.topMargin: ThemeMetrics.spacingL
+                implicitHeight: searchRow.implicitHeight + 2 * SettingsWindowTheme.settingsSearchPaddingY
+                radius: SettingsWindowTheme.settingsSearchRadius
+                color: SettingsWindowTheme.settingsSearchFill
 
-                required property var modelData
-                required property int index
+                RowLayout {
+                    id: searchRow
 
-                width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-                highlighted: ListView.isCurrentItem
-                Accessible.name: paneRow.modelData.title
-                Accessible.selected: paneRow.highlighted
-                Accessible.onPressAction: window.viewModel.currentIndex = paneRow.index
-                onClicked: window.viewModel.currentIndex = paneRow.index
-
-                background: Rectangle {
-                    radius: ThemeMetrics.radiusSmall
-                    color: paneRow.highlighted ? ThemeColours.activeRowFill
-                                               : paneRow.hovered ? ThemeColours.hoverFill : "transparent"
-                }
-                contentItem: RowLayout {
-                    spacing: ThemeMetrics.spacingM
+                    anchors.fill: parent
+                    anchors.leftMargin: SettingsWindowTheme.settingsSearchPaddingX
+                    anchors.rightMargin: SettingsWindowTheme.settingsSearchPaddingX
+                    spacing: SettingsWindowTheme.settingsSearchSpacing
 
                     SymbolIcon {
-                        symbol: paneRow.modelData.symbol
+                        symbol: "magnifyingglass"
+                        size: SettingsWindowTheme.settingsSearchGlyph
+                        color: ThemeColours.textSecondary
+                    }
+                    TextField {
+                        id: searchField
+
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Search")
+                        text: window.viewModel.query
+                        font.pixelSize: ThemeType.fontCallout
+                        background: null
+                        leftPadding: 0
+                        rightPadding: 0
+                        topPadding: 0
+                        bottomPadding: 0
+                        Accessible.name: qsTr("Search")
+                        onTextEdited: window.viewModel.query = text
+                    }
+                    ToolButton {
+                        visible: window.viewModel.query !== ""
+                        flat: true
+                        padding: 0
+                        Accessible.name: qsTr("Clear")
+                        Accessible.onPressAction: window.viewModel.query = ""
+                        onClicked: window.viewModel.query = ""
+
+                        contentItem: SymbolIcon {
+                            symbol: "xmark.circle.fill"
+                            size: SettingsWindowTheme.settingsSearchGlyph
+                            color: ThemeColours.textSecondary
+                        }
+                    }
+                }
+            }
+            ListView {
+                id: paneList
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                leftMargin: ThemeMetrics.spacingM
+                rightMargin: ThemeMetrics.spacingM
+                topMargin: ThemeMetrics.spacingXs
+                spacing: ThemeMetrics.spacingXxs
+                clip: true
+                model: window.viewModel.rows
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Settings")
+
+                delegate: ItemDelegate {
+                    id: paneRow
+
+                    required property var modelData
+                    required property int index
+
+                    width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                    highlighted: paneRow.modelData.selected
+                    topPadding: ThemeMetrics.spacingXs
+                    bottomPadding: ThemeMetrics.spacingXs
+                    Accessible.name: [paneRow.modelData.title, paneRow.modelData.hintPage,
+                                      paneRow.modelData.hint].filter(part => part !== "").join(", ")
+                    Accessible.selected: paneRow.highlighted
+                    Accessible.onPressAction: window.viewModel.chooseRow(paneRow.index)
+                    onClicked: window.viewModel.chooseRow(paneRow.index)
+
+                    background: Rectangle {
+                        radius: ThemeMetrics.radiusSmall
+                        color: paneRow.highlighted ? ThemeColours.activeRowFill
+                                                   : paneRow.hovered ? ThemeColours.hoverFill : "transparent"
+                    }
+                    contentItem: RowLayout {
+                        spacing: SettingsWindowTheme.settingsSidebarRowSpacing
+
+                        SettingsTile {
+                            symbol: paneRow.modelData.symbol
+                            tint: paneRow.modelData.tint
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: SettingsWindowTheme.settingsHintLineSpacing
+
+                            Text {
+                                Layout.fillWidth: true
+                                text: paneRow.modelData.title
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: ThemeType.fontBody
+                                color: ThemeColours.textPrimary
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                visible: paneRow.modelData.hint !== ""
+                                spacing: SettingsWindowTheme.settingsHintSpacing
+
+                                Text {
+                                    visible: paneRow.modelData.hintPage !== ""
+                                    text: paneRow.modelData.hintPage
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: ThemeType.fontCaption2
+                                    color: ThemeColours.textSecondary
+                                }
+                                SymbolIcon {
+                                    visible: paneRow.modelData.hintPage !== ""
+                                    symbol: "chevron.forward"
+                                    size: SettingsWindowTheme.settingsHintChevron
+                                    color: ThemeColours.textSecondary
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: paneRow.modelData.hint
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                    font.pixelSize: ThemeType.fontCaption2
+                                    color: ThemeColours.textSecondary
+                                }
+                            }
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    visible: window.viewModel.noResults
+                    spacing: ThemeMetrics.spacingXs
+
+                    SymbolIcon {
+                        Layout.alignment: Qt.AlignHCenter
+                        symbol: "magnifyingglass"
                         size: ThemeType.fontBody
-                        color: paneRow.highlighted ? ThemeColours.link : ThemeColours.textSecondary
+                        color: ThemeColours.textTertiary
                     }
                     Text {
-                        Layout.fillWidth: true
-                        text: paneRow.modelData.title
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTr("No Results")
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: ThemeType.fontBody
-                        color: ThemeColours.textPrimary
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -79,43 +203,82 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumWidth: SettingsWindowTheme.settingsDetailMinWidth
             spacing: 0
 
-            Rectangle {
+            RowLayout {
                 Layout.fillWidth: true
-                visible: window.viewModel.missingPaneNotice !== ""
-                implicitHeight: notice.implicitHeight + 2 * ThemeMetrics.spacingL
-                color: ThemeColours.hoverFill
+                Layout.margins: ThemeMetrics.spacingM
+                spacing: ThemeMetrics.spacingM
 
-                RowLayout {
-                    id: notice
+                ToolButton {
+                    enabled: window.viewModel.canGoBack
+                    flat: true
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Back")
+                    Accessible.name: qsTr("Back")
+                    // At a pane's root there is nothing to go back to.
+                    Accessible.ignored: !enabled
+                    Accessible.onPressAction: window.viewModel.back()
+                    onClicked: window.viewModel.back()
 
-                    anchors.fill: parent
-                    anchors.margins: ThemeMetrics.spacingL
-                    spacing: ThemeMetrics.spacingM
-
-                    SymbolIcon {
-                        symbol: "info.circle"
+                    contentItem: SymbolIcon {
+                        symbol: "chevron.left"
                         size: ThemeType.fontBody
-                        color: ThemeColours.textSecondary
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: window.viewModel.missingPaneNotice
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.pixelSize: ThemeType.fontBody
                         color: ThemeColours.textPrimary
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                        opacity: parent.enabled ? 1 : 0.35
                     }
                 }
+                Text {
+                    Layout.fillWidth: true
+                    text: window.viewModel.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: ThemeType.fontTitle3
+                    font.weight: Font.DemiBold
+                    color: ThemeColours.textPrimary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: ThemeMetrics.spacingHairline
+                color: ThemeColours.separator
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: ThemeMetrics.spacingXl
+                visible: window.viewModel.missingNotice !== ""
+                spacing: ThemeMetrics.spacingM
+
+                SymbolIcon {
+                    symbol: "info.circle"
+                    size: ThemeType.fontBody
+                    color: ThemeColours.textSecondary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: window.viewModel.missingNotice
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textPrimary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: window.viewModel.missingNotice !== ""
             }
             Loader {
                 id: pageLoader
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                visible: window.viewModel.missingNotice === ""
 
                 function load() {
                     if (window.viewModel.page)

@@ -96,31 +96,51 @@ void addCalendarSettingsView(ViewRegistry& registry, const char* name,
         Logger("app", "views").error("{}", added.error().message);
 }
 
-// The settings window over a connected preview, which it owns as its QObject child; `asked`,
-// when set, a pane the window does not have, which it was asked for.
+// What a previewed settings window shows: the search text typed and where it was sent.
+struct SettingsWindowPreviewCase {
+    const char* query = "";
+    std::optional<SettingsDestination> destination;
+};
+
+// The router of a previewed window, with the preview its calendar pane is drawn over.
+class SettingsWindowPreview : public QObject {
+public:
+    explicit SettingsWindowPreview(const platform::PlatformPorts& ports)
+        : calendar(ports, CalendarSettingsPreviewCase{CalendarAuthorization::granted, true, true}) {
+    }
+
+    SettingsRouter router;
+    CalendarSettingsPreview calendar;
+};
+
+// The settings window with its Calendar pane, owning its preview as its QObject child.
 void addSettingsWindowView(ViewRegistry& registry, const char* name,
-                           std::optional<SettingsPane> asked) {
+                           SettingsWindowPreviewCase shown) {
     auto added = registry.add(
         {name, QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")),
-         [asked](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-             auto preview = std::make_unique<CalendarSettingsPreview>(
-                 ports, CalendarSettingsPreviewCase{CalendarAuthorization::granted, true, true});
-             CalendarSettingsPreview* shown = preview.get();
+         [shown](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<SettingsWindowPreview>(ports);
+             SettingsWindowPreview* held = preview.get();
              std::vector<SettingsWindowViewModel::Pane> panes;
-             panes.push_back({SettingsPane::calendar, localizable("SettingsWindow", "Calendar"),
-                              "calendar",
+             panes.push_back({SettingsPane::calendar,
                               QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
-                              [shown]() -> std::unique_ptr<QObject> {
+                              [held]() -> std::unique_ptr<QObject> {
                                   return std::make_unique<CalendarSettingsViewModel>(
-                                      shown->settings, shown->store, shown->sessions);
+                                      held->calendar.settings, held->calendar.store,
+                                      held->calendar.sessions);
                               }});
-             auto viewModel = std::make_unique<SettingsWindowViewModel>(std::move(panes));
+             held->router.open(SettingsPane::calendar);
+             auto viewModel = std::make_unique<SettingsWindowViewModel>(
+                 held->router, std::move(panes), std::vector<SettingsWindowViewModel::Page>{},
+                 SettingsPageCatalogue{.speechModels = {{"Parakeet Ultra", "NVIDIA"}}},
+                 [](const std::string& key) { return localized("SettingsWindow", key.c_str()); });
              preview.release()->setParent(viewModel.get());
-             if (asked)
-                 viewModel->open(*asked);
+             if (shown.destination)
+                 held->router.open(*shown.destination);
+             viewModel->setQuery(QString::fromUtf8(shown.query));
              return viewModel;
          },
-         QSize(740, 720)});
+         QSize(755, 620)});
     if (!added)
         Logger("app", "views").error("{}", added.error().message);
 }
@@ -128,8 +148,13 @@ void addSettingsWindowView(ViewRegistry& registry, const char* name,
 }  // namespace
 
 void registerCalendarSettingsViews(ViewRegistry& registry) {
-    addSettingsWindowView(registry, "SettingsWindowView", std::nullopt);
-    addSettingsWindowView(registry, "SettingsWindowView-paneNotThereYet", SettingsPane::island);
+    addSettingsWindowView(registry, "SettingsWindowView", {});
+    addSettingsWindowView(
+        registry, "SettingsWindowView-paneNotThereYet",
+        {.destination = SettingsDestination{SettingsPane::shortcut, std::nullopt}});
+    addSettingsWindowView(registry, "SettingsWindowView-searchRecording", {.query = "recording"});
+    addSettingsWindowView(registry, "SettingsWindowView-searchPageTerm", {.query = "fillers"});
+    addSettingsWindowView(registry, "SettingsWindowView-noResults", {.query = "xyzzy"});
     addCalendarSettingsView(registry, "notDetermined",
                             {CalendarAuthorization::notDetermined, false, false}, 420);
     addCalendarSettingsView(registry, "explainer",

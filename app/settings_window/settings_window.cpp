@@ -1,12 +1,18 @@
 #include "app/settings_window/settings_window.h"
 
+#include <QGuiApplication>
 #include <QQuickView>
+#include <QScreen>
 #include <QTimer>
 #include <set>
 
 #include "app/settings_window/assistant/assistant_settings_view_model.h"
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
+#include "app/settings_window/selected_text/selected_text_settings_view_model.h"
+#include "app/settings_window/settings_window_frame.h"
+#include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/settings_window_view_model.h"
+#include "app/settings_window/statistics/stats_settings_view_model.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
 #include "assistant/views/history/history_settings_view_model.h"
@@ -14,9 +20,12 @@
 #include "core/logger.h"
 #include "dictation/capture/audio_recorder.h"
 #include "dictation/polish_models/polish_model_manager.h"
+#include "dictation/speech_models/asr_model.h"
+#include "island/island_features.h"
 #include "meetings/calendar/calendar_store.h"
 #include "platform/audio/audio_system.h"
 #include "settings/app_settings.h"
+#include "settings/statistics/stats_store.h"
 #include "ui/text/qt_string.h"
 
 namespace korvane::app {
@@ -37,15 +46,15 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
     platform::FileChooser& fileChooser, platform::AudioDevices& devices,
     const LoadSpeechLanguages& speechLanguages, const AssistantPaneLinks& assistantLinks,
     const std::function<void(SettingsPane)>& openPane,
-    const std::function<std::unique_ptr<QObject>()>& downloadsPage,
-    const std::function<std::unique_ptr<QObject>()>& generalPage) {
+    const std::function<std::unique_ptr<QObject>()>& generalPage,
+    const std::optional<ShortcutCaptureEnvironment>& shortcutCapture, SettingsRouter& router) {
     std::vector<SettingsWindowViewModel::Pane> panes;
     if (generalPage)
-        panes.push_back({SettingsPane::general, localizable("SettingsWindow", "General"), "gearshape",
+        panes.push_back({SettingsPane::general,
                          QStringLiteral("qrc:/qt/qml/Korvane/App/GeneralSettingsView.qml"),
                          generalPage});
     panes.push_back(
-        {SettingsPane::assistant, localizable("SettingsWindow", "Assistant"), "wand.and.stars",
+        {SettingsPane::assistant,
          QStringLiteral("qrc:/qt/qml/Korvane/App/AssistantSettingsView.qml"),
          [&devices, speechLanguages, assistantLinks, openPane]() -> std::unique_ptr<QObject> {
              AudioRecorder& recorder = AudioRecorder::shared();
@@ -63,7 +72,7 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
                  .editTemplate = assistantLinks.editTemplate,
              });
          }});
-    panes.push_back({SettingsPane::calendar, localizable("SettingsWindow", "Calendar"), "calendar",
+    panes.push_back({SettingsPane::calendar,
                      QStringLiteral("qrc:/qt/qml/Korvane/App/CalendarSettingsView.qml"),
                      []() -> std::unique_ptr<QObject> {
                          return std::make_unique<CalendarSettingsViewModel>(
@@ -71,8 +80,7 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
                              AssistantSessionStore::shared().sessions);
                      }});
     panes.push_back(
-        {SettingsPane::history, localizable("SettingsWindow", "History"), "clock",
-         QStringLiteral("qrc:/qt/qml/Korvane/App/HistorySettingsView.qml"),
+        {SettingsPane::history, QStringLiteral("qrc:/qt/qml/Korvane/App/HistorySettingsView.qml"),
          [&fileChooser]() -> std::unique_ptr<QObject> {
              return std::make_unique<HistorySettingsViewModel>(HistorySettingsEnvironment{
                  .settings = AppSettings::shared(),
@@ -86,12 +94,64 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
                  .place = {},
              });
          }});
-    if (downloadsPage)
-        panes.push_back({SettingsPane::island, localizable("SettingsWindow", "Downloads"),
-                         "arrow.down.circle",
-                         QStringLiteral("qrc:/qt/qml/Korvane/App/DownloadsSettingsView.qml"),
-                         downloadsPage, "downloads"});
+    if (shortcutCapture) {
+        const ShortcutCaptureEnvironment capture = *shortcutCapture;
+        panes.push_back(
+            {SettingsPane::selectedText,
+             QStringLiteral("qrc:/qt/qml/Korvane/App/SelectedTextSettingsView.qml"),
+             [capture, &router]() -> std::unique_ptr<QObject> {
+                 return std::make_unique<SelectedTextSettingsViewModel>(AppSettings::shared(),
+                                                                        router, capture);
+             }});
+        panes.push_back({SettingsPane::shortcut,
+                         QStringLiteral("qrc:/qt/qml/Korvane/App/ShortcutSettingsView.qml"),
+                         [capture]() -> std::unique_ptr<QObject> {
+                             return std::make_unique<ShortcutSettingsViewModel>(
+                                 AppSettings::shared(), capture);
+                         }});
+    }
     return panes;
+}
+
+std::vector<SettingsWindowViewModel::Page> programSettingsPages(
+    const std::function<std::unique_ptr<QObject>()>& downloadsPage) {
+    std::vector<SettingsWindowViewModel::Page> pages;
+    pages.push_back({DictationSettingsPage::statistics,
+                     QStringLiteral("qrc:/qt/qml/Korvane/App/StatsSettingsView.qml"),
+                     []() -> std::unique_ptr<QObject> {
+                         return std::make_unique<StatsSettingsViewModel>(
+                             StatsStore::shared(), AppSettings::shared().weeklyReportEnabled);
+                     }});
+    if (downloadsPage)
+        pages.push_back({IslandSettingsPage::downloads,
+                         QStringLiteral("qrc:/qt/qml/Korvane/App/DownloadsSettingsView.qml"),
+                         downloadsPage});
+    return pages;
+}
+
+SettingsPageCatalogue programSettingsCatalogue() {
+    SettingsPageCatalogue catalogue{.weatherAvailable = IslandFeatures::weatherEntitled()};
+    for (const ASRModel& model : ASRModel::all())
+        catalogue.speechModels.push_back({model.name, model.vendor});
+    return catalogue;
+}
+
+std::string localizedSettingsString(const std::string& key) {
+    return localized("SettingsWindow", key.c_str());
+}
+
+std::vector<SettingsWindowFrame> settingsScreenAreas() {
+    std::vector<SettingsWindowFrame> areas;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const SettingsWindowFrame frame{area.x(), area.y(), area.width(), area.height()};
+        if (screen == primary)
+            areas.insert(areas.begin(), frame);
+        else
+            areas.push_back(frame);
+    }
+    return areas;
 }
 
 }  // namespace
@@ -100,16 +160,19 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                                platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                                AssistantPaneLinks assistantLinks,
                                std::function<std::unique_ptr<QObject>()> downloadsPage,
-                               std::function<std::unique_ptr<QObject>()> generalPage)
+                               std::function<std::unique_ptr<QObject>()> generalPage,
+                               std::optional<ShortcutCaptureEnvironment> shortcutCapture)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
     const auto openPane = [this](SettingsPane pane) {
-        QTimer::singleShot(0, viewModel_.get(), [this, pane] { viewModel_->open(pane); });
+        QTimer::singleShot(0, viewModel_.get(), [this, pane] { router_.open(pane); });
     };
-    viewModel_ = std::make_unique<SettingsWindowViewModel>(programPanes(
-        fileChooser, devices, speechLanguages, assistantLinks, openPane, downloadsPage,
-        generalPage));
+    viewModel_ = std::make_unique<SettingsWindowViewModel>(
+        router_,
+        programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane, generalPage,
+                     shortcutCapture, router_),
+        programSettingsPages(downloadsPage), programSettingsCatalogue(), localizedSettingsString);
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -117,26 +180,47 @@ SettingsWindow::~SettingsWindow() {
     window_.reset();
 }
 
-bool SettingsWindow::lists(SettingsPane pane) const {
-    return viewModel_->lists(pane);
+bool SettingsWindow::has(const SettingsDestination& destination) const {
+    return viewModel_->has(destination);
 }
 
-bool SettingsWindow::has(SettingsPane pane, const std::optional<std::string>& page) const {
-    return viewModel_->has(pane, page);
+void SettingsWindow::makeWindow() {
+    window_ = std::make_unique<QQuickView>(&engine_, nullptr);
+    window_->setTitle(ui::qtString(localized("SettingsWindow", "Korvane Settings")));
+    window_->setResizeMode(QQuickView::SizeRootObjectToView);
+    // Only the height is the user's.
+    window_->setMinimumSize(QSize(kSettingsWindowWidth, kSettingsWindowMinHeight));
+    // Qt's largest window size: no limit on the height.
+    constexpr int kAnyHeight = (1 << 24) - 1;
+    window_->setMaximumSize(QSize(kSettingsWindowWidth, kAnyHeight));
+    window_->setInitialProperties(
+        {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(viewModel_.get())}});
+    window_->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")));
+    if (window_->status() == QQuickView::Error)
+        Logger("app", "SettingsWindow").error("The settings window did not load");
+
+    platform::DefaultsDomain& defaults = AppSettings::shared().defaults();
+    const SettingsWindowFrame frame = settingsWindowOpeningFrame(
+        settingsWindowFrameFromStored(defaults.get(kSettingsWindowFrameKey)),
+        settingsScreenAreas());
+    window_->setGeometry(frame.x, frame.y, frame.width, frame.height);
+
+    const auto save = [this, &defaults] {
+        if (!window_->isVisible())
+            return;
+        const QRect at = window_->geometry();
+        defaults.set(kSettingsWindowFrameKey,
+                     storedSettingsWindowFrame({at.x(), at.y(), at.width(), at.height()}));
+    };
+    for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::heightChanged})
+        QObject::connect(window_.get(), changed, window_.get(), save);
 }
 
-void SettingsWindow::show(SettingsPane pane, const std::optional<std::string>& page) {
-    if (!window_) {
-        window_ = std::make_unique<QQuickView>(&engine_, nullptr);
-        window_->setTitle(ui::qtString(localized("SettingsWindow", "Settings")));
-        window_->setResizeMode(QQuickView::SizeRootObjectToView);
-        window_->setInitialProperties(
-            {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(viewModel_.get())}});
-        window_->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/SettingsWindowView.qml")));
-        if (window_->status() == QQuickView::Error)
-            Logger("app", "SettingsWindow").error("The settings window did not load");
-    }
-    viewModel_->open(pane, page);
+void SettingsWindow::show(const std::optional<SettingsDestination>& destination) {
+    if (!window_)
+        makeWindow();
+    if (destination)
+        router_.open(*destination);
     window_->show();
     window_->raise();
     window_->requestActivate();

@@ -1,14 +1,17 @@
 #pragma once
 
-// SettingsWindow: the program's settings window (SettingsWindowView). show() makes it on first use
-// and keeps it for the life of the process (closing only hides it), opens the asked pane with a new
-// page and brings the window to the front. Main thread.
+// SettingsWindow: the program's settings window (SettingsWindowView). It holds the one settings
+// router, made with it. show() makes the window on first use (on the General pane, at the frame
+// saved under "KorvaneSettings" or 755 by 620 in the middle of the screen) and keeps it for the
+// life of the process: closing only hides it, and it comes back where the user left it unless a
+// destination is given. Every move and resize is saved. The desktop's title bar says "Korvane
+// Settings"; the pane's or page's title heads the window's own bar. Main thread.
 
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
+#include "app/settings_window/shortcuts/shortcut_capture.h"
 #include "island/meetings/session/island_meeting_speech_languages.h"
 #include "settings/settings_router.h"
 
@@ -42,28 +45,32 @@ public:
     // `speechLanguages` loads the languages the Assistant pane offers. The pages are made over the
     // shared settings, calendar store and saved sessions; `downloadsPage` makes the page of the
     // island's Downloads settings and `generalPage` the General pane's (none: the window has no
-    // such page).
+    // such page). With `shortcutCapture`, the keys the shortcut recorders take and the hot keys'
+    // notices, the window has the Shortcut and Selected Text panes.
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                    platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                    AssistantPaneLinks assistantLinks,
                    std::function<std::unique_ptr<QObject>()> downloadsPage = {},
-                   std::function<std::unique_ptr<QObject>()> generalPage = {});
+                   std::function<std::unique_ptr<QObject>()> generalPage = {},
+                   std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt);
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;
 
-    // `page`: the page inside the pane (the island's "downloads").
-    void show(SettingsPane pane, const std::optional<std::string>& page = std::nullopt);
-    // Whether the window has a page for `pane`.
-    bool lists(SettingsPane pane) const;
-    // Whether the window has the place (a pane it lists, or the pane's page it lists).
-    bool has(SettingsPane pane, const std::optional<std::string>& page) const;
+    // Routes the window to `destination` when one is given, then shows it in front.
+    void show(const std::optional<SettingsDestination>& destination = std::nullopt);
+    // Whether the window has a view for that place (the pane's root, or the page named).
+    bool has(const SettingsDestination& destination) const;
 
+    SettingsRouter& router() { return router_; }
     // The window once shown; null before the first show().
     QQuickView* window() const { return window_.get(); }
 
 private:
+    void makeWindow();
+
     QQmlEngine& engine_;
+    SettingsRouter router_;
     std::unique_ptr<SettingsWindowViewModel> viewModel_;
     std::unique_ptr<QQuickView> window_;
 };

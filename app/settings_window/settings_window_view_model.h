@@ -1,10 +1,13 @@
 #pragma once
 
-// SettingsWindowViewModel: the settings window's list of panes and the page of the chosen one.
-// The list holds the panes whose page exists (AI Assistant, Calendar, History); the program asking
-// for another one (the island's settings links) gets the window saying that pane is not there
-// yet. Each time a pane is chosen its page is made afresh, so the page's own flags start cleared.
-// Main thread.
+// SettingsWindowViewModel: the settings window's sidebar, search and detail stack. The sidebar
+// lists the nine panes, or while a search text is typed the panes it finds, each with a hint
+// naming the setting and the page it is on; choosing a found setting opens its pane and pushes
+// that page. The detail column shows the chosen pane's page with the pages pushed on it; Back
+// pops one. The window keeps its own pane and path in step with the shared router both ways, so
+// the program moves the window while it is open, and a page of another pane never stays pushed.
+// A pane or page the window has no view for yet says so in its place. Each view object is made
+// afresh when its pane or page is shown, so its own flags start cleared. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -14,25 +17,36 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "core/observable.h"
 #include "settings/settings_router.h"
+#include "settings/window/settings_search.h"
 
 namespace korvane {
 
-// One pane of the window's list: its title and its symbol.
-struct SettingsPaneRow {
+// One entry of the sidebar: the pane's tile and title, and under it the hint of a search.
+struct SettingsSidebarRow {
     Q_GADGET
     QML_ANONYMOUS
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString tint MEMBER tint)
+    // The page the hint is on, before a chevron; empty when the hint is the page's own title or
+    // a keyword of the pane.
+    Q_PROPERTY(QString hintPage MEMBER hintPage)
+    Q_PROPERTY(QString hint MEMBER hint)
+    Q_PROPERTY(bool selected MEMBER selected)
 
 public:
     QString title;
     QString symbol;
+    QString tint;
+    QString hintPage;
+    QString hint;
+    bool selected = false;
 
-    bool operator==(const SettingsPaneRow&) const = default;
+    bool operator==(const SettingsSidebarRow&) const = default;
 };
 
 class SettingsWindowViewModel : public QObject {
@@ -40,66 +54,100 @@ class SettingsWindowViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings window")
 
-    // In list order.
-    Q_PROPERTY(QList<korvane::SettingsPaneRow> panes READ panes CONSTANT)
-    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY pageChanged)
-    // The chosen pane's page, for its QML file ("CalendarSettingsView.qml").
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QList<korvane::SettingsSidebarRow> rows READ rows NOTIFY rowsChanged)
+    // Whether a search found nothing ("No Results" over the empty list).
+    Q_PROPERTY(bool noResults READ noResults NOTIFY rowsChanged)
+    // The pane's title at its root, else the top page's.
+    Q_PROPERTY(QString title READ title NOTIFY pageChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY pageChanged)
+    // The view object of the top of the stack and its QML file; null and empty when the window
+    // has no view for it yet, and then `missingNotice` says so.
     Q_PROPERTY(QObject* page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString pageSource READ pageSource NOTIFY pageChanged)
-    // Over the page, after the program asked for a pane the window does not have yet ("The
-    // Island settings are not in this version of Korvane yet."); empty otherwise. Choosing a
-    // pane clears it.
-    Q_PROPERTY(QString missingPaneNotice READ missingPaneNotice NOTIFY noticeChanged)
+    Q_PROPERTY(QString missingNotice READ missingNotice NOTIFY pageChanged)
 
 public:
-    // One pane the window lists, with the maker of its page.
+    using MakeView = std::function<std::unique_ptr<QObject>()>;
+    // The view of a pane's root.
     struct Pane {
         SettingsPane pane;
-        const char* title;  // English, looked up under the "SettingsWindow" context
-        const char* symbol;
         QString source;
-        std::function<std::unique_ptr<QObject>()> makePage;
-        // The one page of the pane it stands for ("downloads" of the island's); null: the whole
-        // pane.
-        const char* page = nullptr;
-
-        bool stands(SettingsPane asked, const std::optional<std::string>& askedPage) const;
+        MakeView makePage;
+    };
+    // The view of a pushed page.
+    struct Page {
+        SettingsPage page;
+        QString source;
+        MakeView makePage;
     };
 
-    // Opens on the first pane.
-    explicit SettingsWindowViewModel(std::vector<Pane> panes, QObject* parent = nullptr);
+    // Starts where `router` stands. `localize` looks the search's English keys up in the
+    // interface language. The router outlives the view model.
+    SettingsWindowViewModel(SettingsRouter& router, std::vector<Pane> panes,
+                            std::vector<Page> pages, SettingsPageCatalogue catalogue,
+                            SettingsLocalizer localize, QObject* parent = nullptr);
     ~SettingsWindowViewModel() override;
 
-    QList<SettingsPaneRow> panes() const;
-    int currentIndex() const { return current_; }
-    void setCurrentIndex(int index);
-    QObject* page() const { return page_.get(); }
+    QString query() const { return query_; }
+    void setQuery(const QString& query);
+    QList<SettingsSidebarRow> rows() const;
+    bool noResults() const { return results_.empty(); }
+    QString title() const;
+    bool canGoBack() const { return !path_.empty(); }
+    QObject* page() const;
     QString pageSource() const;
+    QString missingNotice() const;
 
-    QString missingPaneNotice() const { return missingPaneNotice_; }
+    SettingsPane selection() const { return selection_; }
+    const std::vector<SettingsPage>& path() const { return path_; }
 
-    // Shows `pane` with a new page; a pane the window does not list keeps the current one and
-    // says that the pane is not there yet.
-    void open(SettingsPane pane, const std::optional<std::string>& page = std::nullopt);
-    // Whether the window lists `pane`.
-    bool lists(SettingsPane pane) const;
-    // Whether the window has that place: a pane it lists whole, or the pane's page it lists.
-    bool has(SettingsPane pane, const std::optional<std::string>& page) const;
+    // A click on the sidebar's row at `index`: selects its pane, then pushes the page the search
+    // found the setting on.
+    Q_INVOKABLE void chooseRow(int index);
+    // Pops the top page; nothing at a pane's root.
+    Q_INVOKABLE void back();
+
+    // Whether the window has a view for that place: the pane's root, and the page when one is
+    // named.
+    bool has(const SettingsDestination& destination) const;
 
 signals:
+    void queryChanged();
+    void rowsChanged();
     void pageChanged();
-    void noticeChanged();
 
 private:
-    void makePage(int index);
+    struct Shown {
+        std::optional<SettingsPage> page;
+        std::unique_ptr<QObject> view;
+    };
 
+    std::vector<SettingsSearchResult> searchResults() const;
+    void select(SettingsPane pane);
+    void setPath(std::vector<SettingsPage> path);
+    // Makes the views of the root and of the pages pushed, keeping those of an unchanged start.
+    void rebuildStack(bool paneChanged);
+    const Pane* paneView(SettingsPane pane) const;
+    const Page* pageView(const SettingsPage& page) const;
+
+    SettingsRouter& router_;
     std::vector<Pane> panes_;
-    int current_ = -1;
-    std::unique_ptr<QObject> page_;
-    QString missingPaneNotice_;
+    std::vector<Page> pages_;
+    SettingsPageCatalogue catalogue_;
+    SettingsLocalizer localize_;
+
+    SettingsPane selection_;
+    std::vector<SettingsPage> path_;
+    QString query_;
+    std::vector<SettingsSearchResult> results_;
+    std::vector<Shown> stack_;
+    Subscription onRouterPane_;
+    Subscription onRouterPath_;
 };
 
-// What the window says when asked for `pane` without having it, in the interface language.
-std::string settingsPaneMissingText(SettingsPane pane);
+// What the window says in place of a pane or page it has no view for yet, in the interface
+// language.
+std::string settingsViewMissingText(SettingsPane pane, const std::optional<SettingsPage>& page);
 
 }  // namespace korvane

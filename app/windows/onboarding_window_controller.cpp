@@ -12,7 +12,9 @@ OnboardingWindowController& OnboardingWindowController::shared() {
 void OnboardingWindowController::show() {
     static const Logger log("app.korvane", "OnboardingWindowController");
     ++shown_;
-    log.info("Opening the welcome window");
+    log.info("Opening the onboarding window");
+    if (open_)
+        open_();
 }
 
 }  // namespace korvane::app

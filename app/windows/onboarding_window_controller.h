@@ -1,9 +1,12 @@
 #pragma once
 
-// OnboardingWindowController: holds the welcome window shown to a new user; the onboarding
-// subsystem fills out the window and its pages. Main thread.
+// OnboardingWindowController: the one holder of the first-run window for the life of the
+// program. Start-up asks it to show the window when "showOnboardingAtStartup" is on, as does the
+// tray's "Welcome to Korvane…"; what shows it is handed in by the composition root once the
+// windows exist. Main thread.
 
 #include <cstddef>
+#include <functional>
 
 namespace korvane::app {
 
@@ -15,11 +18,15 @@ public:
 
     OnboardingWindowController() = default;
 
-    // Opens the welcome window afresh (closing one that is open) and brings it to the front.
+    // What opens the window afresh (closing one that is open) and brings it to the front.
+    void useWindow(std::function<void()> open) { open_ = std::move(open); }
+
+    // Opens the first-run window; without a window handed in, only logs that it was asked for.
     void show();
     std::size_t shownCount() const { return shown_; }
 
 private:
+    std::function<void()> open_;
     std::size_t shown_ = 0;
 };
 

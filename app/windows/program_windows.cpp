@@ -11,8 +11,8 @@
 #include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/general/general_settings_view_model.h"
 #include "app/settings_window/settings_window.h"
+#include "app/onboarding/onboarding_window.h"
 #include "app/view_registry/view_loader.h"
-#include "app/welcome/welcome_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_controller.h"
 #include "assistant/privacy/privacy_report.h"
@@ -111,10 +111,18 @@ AboutWindowController& ProgramWindows::about() {
     return *about_;
 }
 
-WelcomeWindow& ProgramWindows::welcome() {
-    if (!welcome_)
-        welcome_ = std::make_unique<WelcomeWindow>(engine(), AppSettings::shared());
-    return *welcome_;
+OnboardingWindow& ProgramWindows::onboarding(
+    const std::function<OnboardingEnvironment()>& makeEnvironment) {
+    if (!onboarding_)
+        onboarding_ = std::make_unique<OnboardingWindow>(engine(), makeEnvironment);
+    return *onboarding_;
+}
+
+platform::LoginItem& ProgramWindows::loginItem() {
+    if (!loginItem_)
+        loginItem_ = std::make_unique<platform::LoginItemAutostart>(
+            ports_.paths.configHome(), platform::LoginItemAutostart::runningExecutable());
+    return *loginItem_;
 }
 
 TranslationResultController& ProgramWindows::translationResult() {
@@ -153,10 +161,7 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::downloadsPage() const 
 }
 
 std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
-    if (!loginItem_)
-        loginItem_ = std::make_unique<platform::LoginItemAutostart>(
-            ports_.paths.configHome(), platform::LoginItemAutostart::runningExecutable());
-    return [&loginItem = *loginItem_, &ports = ports_]() -> std::unique_ptr<QObject> {
+    return [&loginItem = loginItem(), &ports = ports_]() -> std::unique_ptr<QObject> {
         AppSettings& settings = AppSettings::shared();
         return std::make_unique<GeneralSettingsViewModel>(GeneralSettingsEnvironment{
             .settings = settings,
@@ -181,6 +186,8 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
             }),
             .mainQueue = ports.mainQueue,
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
+            .languageDefaults = &ports.defaults.standard(),
+            .workspace = &ports.workspace,
         });
     };
 }
@@ -207,7 +214,10 @@ SettingsWindow& ProgramWindows::settings() {
                             open({SettingsPane::engineModels, std::nullopt});
                     },
             },
-            downloadsPage(), generalPage());
+            downloadsPage(), generalPage(),
+            notifications_ ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors,
+                                                                      *notifications_})
+                           : std::nullopt);
     }
     return *settings_;
 }

@@ -2,8 +2,7 @@
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
 // the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
-// engine; the session template editor; the settings window; the welcome window of the first
-// start), each made on first use over the
+// engine; the session template editor; the settings window; the first-run window), each made on first use over the
 // program's ports, with one QML engine for all of them. Owned by what opens them (the menu bar's
 // actions, the dictation coordinator's translation card); it and its windows go before the
 // QApplication. Main thread.
@@ -26,6 +25,7 @@ struct PlatformPorts;
 namespace korvane {
 class AssistantDiagrams;
 class DownloadsService;
+class NotificationCenter;
 class AssistantPanelController;
 class TranslationResultController;
 }  // namespace korvane
@@ -36,8 +36,9 @@ class AboutWindowController;
 class AssistantTemplateEditWindow;
 class RemoteModelEditWindow;
 class SettingsWindow;
-class WelcomeWindow;
+class OnboardingWindow;
 struct AboutEnvironment;
+struct OnboardingEnvironment;
 
 class ProgramWindows {
 public:
@@ -52,7 +53,10 @@ public:
     RemoteModelEditWindow& remoteModelEdit();
     AssistantTemplateEditWindow& templateEditor();
     SettingsWindow& settings();
-    WelcomeWindow& welcome();
+    // The first-run window, made on first use over the environment `makeEnvironment` makes.
+    OnboardingWindow& onboarding(const std::function<OnboardingEnvironment()>& makeEnvironment);
+    // The program's entry in the session's autostart folder, made on first use.
+    platform::LoginItem& loginItem();
 
     // The assistant panel the About window's pillar row opens; built after the windows, it
     // outlives them.
@@ -72,6 +76,10 @@ public:
     // The downloads service whose folders the settings window's Downloads page lists, built after
     // the windows; it outlives them. Without it the window has no Downloads page.
     void useDownloads(DownloadsService& downloads) { downloads_ = &downloads; }
+    // The program's in-app notifications, through which the settings window's shortcut
+    // recorders tell the hot keys to stand aside; built after the windows, it outlives them.
+    // Without it the window has no Shortcut and Selected Text panes.
+    void useNotifications(NotificationCenter& notifications) { notifications_ = &notifications; }
 
 private:
     // The About window's environment with its island entries.
@@ -88,6 +96,7 @@ private:
     LoadSpeechLanguages speechLanguages_;
     AssistantDiagrams* diagrams_ = nullptr;
     DownloadsService* downloads_ = nullptr;
+    NotificationCenter* notifications_ = nullptr;
     // The program's entry in the session's autostart folder, made on first use.
     std::unique_ptr<platform::LoginItem> loginItem_;
     std::unique_ptr<QQmlEngine> engine_;
@@ -97,7 +106,7 @@ private:
     std::unique_ptr<RemoteModelEditWindow> remoteModelEdit_;
     std::unique_ptr<AssistantTemplateEditWindow> templateEditor_;
     std::unique_ptr<SettingsWindow> settings_;
-    std::unique_ptr<WelcomeWindow> welcome_;
+    std::unique_ptr<OnboardingWindow> onboarding_;
 };
 
 }  // namespace korvane::app

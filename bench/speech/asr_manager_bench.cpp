@@ -1,17 +1,23 @@
 // Pipeline overhead of the batch recogniser on one 15-second window with the tiny stand-in models
 // (preprocessor, encoder, prediction and joint networks written as test programs), and what a warm
 // window allocates: heap allocations in all, model arrays in all, and the 15-second input arrays
-// (which must come from the array pool, so none once it is warm).
+// (which must come from the array pool, so none once it is warm). Also the sliding-window
+// engine's buffer over an hour of live audio: the largest it grows (it must stay bounded by two
+// chunks and the contexts) and the time its windows take to cut.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "bench/testing/allocation_counter.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "platform/ml/multi_array.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_manager.h"
+#include "speech/asr/sliding_window/sliding_window_asr_config.h"
+#include "speech/asr/sliding_window/sliding_window_buffer.h"
 #include "speech/asr/testing/tiny_parakeet_programs.h"
 
 namespace {
@@ -85,5 +91,31 @@ void BM_OneWindowTranscription(benchmark::State& state) {
         static_cast<double>(windowInputAllocations) / iterations;
 }
 BENCHMARK(BM_OneWindowTranscription)->Unit(benchmark::kMillisecond);
+
+void BM_SlidingWindowBufferHourSoak(benchmark::State& state) {
+    const auto& preset = korvane::speech::SlidingWindowAsrConfig::defaultPreset();
+    const std::vector<float> block(1600, 0.1f);  // 100 ms, the way audio arrives
+    std::size_t largest = 0;
+    std::int64_t windows = 0;
+    for (auto _ : state) {
+        korvane::speech::SlidingWindowBuffer buffer(
+            preset.chunkSamples(), preset.leftContextSamples(), preset.rightContextSamples());
+        for (int i = 0; i < 36000; ++i) {
+            buffer.append(block);
+            while (auto window = buffer.nextStreamingWindow()) {
+                benchmark::DoNotOptimize(window->samples.data());
+                ++windows;
+            }
+            largest = std::max(largest, buffer.bufferedSamples());
+        }
+    }
+    state.counters["largest_buffer_s"] = static_cast<double>(largest) / 16000.0;
+    state.counters["bound_s"] =
+        static_cast<double>(preset.leftContextSamples() + 2 * preset.chunkSamples() +
+                            preset.rightContextSamples() + 1600) /
+        16000.0;
+    state.counters["windows"] = static_cast<double>(windows) / state.iterations();
+}
+BENCHMARK(BM_SlidingWindowBufferHourSoak)->Unit(benchmark::kMillisecond);
 
 }  // namespace

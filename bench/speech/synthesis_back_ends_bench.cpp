@@ -1,11 +1,12 @@
-// The Velmora and Supertonic 3 back ends' own work beside their models, measured around scripted
-// stand-ins that fill their outputs at the real tensor sizes and do nothing else (their time is
-// counted apart as `model_ms`; `host_ms` is the rest of a call): Velmora speaking 512 tokens of
-// 4 frames each, 2048 frames through the largest decoder; Supertonic 3 speaking one 70-character
-// chunk at 16 denoising steps (a 4-second latent of 144 channels). Beside them: one million
-// half/single conversions each way, and the cached model checks of both back ends, which must
-// ask the hub nothing (a request would fail: no hub is reachable here). The figures ask for host
-// work under 5 ms, conversions under 1 ms and a cached check under 1 ms.
+// The Velmora, Supertonic 3 and Kokoro back ends' own work beside their models, measured around
+// scripted stand-ins that fill their outputs at the real tensor sizes and do nothing else (their
+// time is counted apart as `model_ms`; `host_ms` is the rest of a call): Velmora speaking 512
+// tokens of 4 frames each, 2048 frames through the largest decoder; Supertonic 3 speaking one
+// 70-character chunk at 16 denoising steps (a 4-second latent of 144 channels); Kokoro's seven
+// stages over 512 ids and 2000 frames (its half-precision hand-overs included). Beside them: one
+// million half/single conversions each way, and the cached model checks of both back ends, which
+// must ask the hub nothing (a request would fail: no hub is reachable here). The figures ask for
+// host work under 5 ms, conversions under 1 ms and a cached check under 1 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/files/atomic_file.h"
 #include "platform/ml/float16.h"
 #include "platform/ml/multi_array.h"
 #include "platform/ml/testing/model_folder_fixture.h"
@@ -20,6 +22,10 @@
 #include "platform/testing/temp_folder.h"
 #include "speech/models/model_names_tts.h"
 #include "speech/testing/sim_speech_environment.h"
+#include "speech/tts/kokoro/kokoro_ane_model_store.h"
+#include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
+#include "speech/tts/kokoro/kokoro_ane_synthesizer.h"
+#include "speech/tts/kokoro/testing/tiny_kokoro_models.h"
 #include "speech/tts/supertonic3/supertonic3_model_store.h"
 #include "speech/tts/supertonic3/supertonic3_resource_downloader.h"
 #include "speech/tts/supertonic3/supertonic3_synthesizer.h"
@@ -203,6 +209,109 @@ void BM_Supertonic3Chunk70CharactersAt16Steps(benchmark::State& state) {
 }
 BENCHMARK(BM_Supertonic3Chunk70CharactersAt16Steps)->Unit(benchmark::kMillisecond);
 
+ml::FeatureValue filledHalf(std::vector<std::int64_t> shape, float value) {
+    auto array = ml::MultiArray::create(std::move(shape), ml::MultiArrayDataType::Float16).value();
+    ml::Float16* data = array->dataAs<ml::Float16>();
+    std::fill(data, data + array->count(), ml::Float16::fromFloat(value));
+    return ml::FeatureValue::fromMultiArray(array);
+}
+
+// The stages' outputs at Kokoro-82M's sizes: T ids, 2000 frames, 600 samples a frame.
+struct KokoroChain {
+    static constexpr std::int64_t kFrames = 2000;
+    korvane::speech::testing::SimSpeechEnvironment environment;
+    korvane::platform::testing::TempFolder folder;
+    std::unique_ptr<KokoroAneModelStore> store;
+
+    KokoroChain() {
+        standIn("bench-kokoro-albert", {"input_ids", "attention_mask"}, {"bert_dur"},
+                [](const ml::FeatureProvider& input) {
+                    const auto t = input.featureValue("input_ids")->multiArrayValue()->shape()[1];
+                    return Features{{"bert_dur", filledHalf({1, t, 768}, 0.1f)}};
+                });
+        standIn("bench-kokoro-post-albert",
+                {"bert_dur", "input_ids", "style_s", "speed", "attention_mask"},
+                {"duration", "d", "t_en"}, [](const ml::FeatureProvider& input) {
+                    const auto t = input.featureValue("input_ids")->multiArrayValue()->shape()[1];
+                    // 2000 frames over the ids: 3 or 4 each.
+                    auto duration =
+                        ml::MultiArray::create({1, t}, ml::MultiArrayDataType::Float32).value();
+                    for (std::int64_t i = 0; i < t; ++i)
+                        duration->dataAs<float>()[i] = i < kFrames - 3 * t ? 4.0f : 3.0f;
+                    return Features{{"duration", ml::FeatureValue::fromMultiArray(duration)},
+                                    {"d", filledHalf({1, t, 640}, 0.2f)},
+                                    {"t_en", filledHalf({1, 512, t}, 0.3f)}};
+                });
+        standIn("bench-kokoro-alignment", {"pred_dur", "d", "t_en"}, {"en", "asr"},
+                [](const ml::FeatureProvider&) {
+                    return Features{{"en", filledHalf({1, 640, kFrames}, 0.1f)},
+                                    {"asr", filledHalf({1, 512, kFrames}, 0.1f)}};
+                });
+        standIn("bench-kokoro-prosody", {"en", "style_s"}, {"F0", "N"},
+                [](const ml::FeatureProvider&) {
+                    return Features{{"F0", filledHalf({1, 2 * kFrames}, 120.0f)},
+                                    {"N", filledHalf({1, 2 * kFrames}, 0.1f)}};
+                });
+        standIn("bench-kokoro-noise", {"F0_curve", "style_timbre"}, {"x_source_0", "x_source_1"},
+                [](const ml::FeatureProvider&) {
+                    return Features{{"x_source_0", filled({1, 22, 120 * kFrames / 10}, 0.1f)},
+                                    {"x_source_1", filled({1, 22, 120 * kFrames / 10 * 2}, 0.1f)}};
+                });
+        standIn("bench-kokoro-vocoder",
+                {"asr", "F0_curve", "N_pred", "x_source_0", "x_source_1", "style_timbre"},
+                {"x_pre"}, [](const ml::FeatureProvider&) {
+                    return Features{{"x_pre", filledHalf({1, 22, 60 * kFrames}, 0.1f)}};
+                });
+        standIn("bench-kokoro-tail", {"x_pre"}, {"audio"}, [](const ml::FeatureProvider&) {
+            return Features{{"audio", filled({1, 600 * kFrames}, 0.2f)}};
+        });
+        const fs::path repo = folder.path() / "kokoro-82m-coreml/ANE";
+        const char* programs[] = {"bench-kokoro-albert",    "bench-kokoro-post-albert",
+                                  "bench-kokoro-alignment", "bench-kokoro-prosody",
+                                  "bench-kokoro-noise",     "bench-kokoro-vocoder",
+                                  "bench-kokoro-tail"};
+        for (std::size_t i = 0; i < allKokoroAneStages.size(); ++i) {
+            const fs::path bundle = repo / modelFileName(allKokoroAneStages[i]);
+            writeStandIn(bundle, programs[i]);
+            // Current bundles carry the flexible-shape attribute, so the cache migration leaves
+            // them alone.
+            std::string program = korvane::readFile(bundle / "model.mil").value();
+            const std::string signature = "x) {";
+            program.replace(program.find(signature), signature.size(),
+                            "x) [FlexibleShapeInformation = string(\"x\")] {");
+            korvane::platform::testing::writeBytes(bundle / "model.mil", program);
+        }
+        korvane::platform::testing::writeBytes(repo / "vocab.json",
+                                               korvane::speech::testing::tinyKokoroVocabJson());
+        korvane::platform::testing::writeBytes(
+            repo / "af_heart.bin", korvane::speech::testing::tinyKokoroVoiceBinary(0.1f));
+        store = std::make_unique<KokoroAneModelStore>(
+            folder.path(), KokoroAneComputeUnits::cpuOnly(), KokoroAneVariant::english);
+        (void)store->loadIfNeeded();
+    }
+};
+
+void BM_Kokoro512Ids2000Frames(benchmark::State& state) {
+    static KokoroChain chain;
+    std::vector<std::int32_t> ids(512, 5);
+    ids.front() = 0;
+    ids.back() = 0;
+    const std::vector<float> style(128, 0.1f);
+    gModelSeconds = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto result = KokoroAneSynthesizer::synthesize(ids, style, style, 1.0f, *chain.store);
+        total += std::chrono::duration<double>(Clock::now() - start).count();
+        if (!result || result->acousticFrames != KokoroChain::kFrames) {
+            state.SkipWithError(result ? "unexpected frames" : result.error().message.c_str());
+            return;
+        }
+    }
+    reportHostTime(state, total);
+}
+BENCHMARK(BM_Kokoro512Ids2000Frames)->Unit(benchmark::kMillisecond);
+
 void BM_HalfSingleConversionsOneMillion(benchmark::State& state) {
     std::vector<float> singles(1'000'000);
     for (std::size_t i = 0; i < singles.size(); ++i)
@@ -224,22 +333,26 @@ BENCHMARK(BM_HalfSingleConversionsOneMillion)->Arg(0)->Arg(1)->Unit(benchmark::k
 void BM_CachedEnsureModels(benchmark::State& state) {
     static VelmoraChain velmora;
     static Supertonic3Chain supertonic;
-    const bool isVelmora = state.range(0) == 0;
+    static KokoroChain kokoro;
+    const auto backEnd = state.range(0);
     for (auto _ : state) {
-        const bool found = isVelmora ? VelmoraResourceDownloader::ensureModels(
-                                           VelmoraVariant::micro, velmora.folder.path())
-                                           .ok()
-                                     : Supertonic3ResourceDownloader::ensureModels(
-                                           supertonic.folder.path(), std::nullopt)
-                                           .ok();
+        const bool found = backEnd == 0 ? VelmoraResourceDownloader::ensureModels(
+                                              VelmoraVariant::micro, velmora.folder.path())
+                                              .ok()
+                           : backEnd == 1 ? Supertonic3ResourceDownloader::ensureModels(
+                                                supertonic.folder.path(), std::nullopt)
+                                                .ok()
+                                          : KokoroAneResourceDownloader::ensureModels(
+                                                KokoroAneVariant::english, kokoro.folder.path())
+                                                .ok();
         if (!found) {
             state.SkipWithError("the cache was not complete");
             return;
         }
     }
-    state.SetLabel(isVelmora ? "Velmora" : "Supertonic 3");
+    state.SetLabel(backEnd == 0 ? "Velmora" : backEnd == 1 ? "Supertonic 3" : "Kokoro");
 }
-BENCHMARK(BM_CachedEnsureModels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CachedEnsureModels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

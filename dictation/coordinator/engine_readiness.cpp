@@ -38,7 +38,7 @@ bool EngineReadiness::speechModelMissing(const SpeechModelChoice& model) {
         return false;
     env_.feedback.showError(
         fmt::format(fmt::runtime(localized("Coordinator", "Download {} first.")), model.name));
-    env_.feedback.openSettings({SettingsPane::dictation, "speechModel"});
+    env_.feedback.openSettings({SettingsPane::dictation, DictationSettingsPage::speechModel});
     return true;
 }
 
@@ -46,7 +46,7 @@ bool EngineReadiness::ensureCleanupReady(bool passAvailable) {
     if (passAvailable && cleanupReady())
         return true;
     env_.feedback.showError(cleanupUnavailableMessage());
-    env_.feedback.openSettings({SettingsPane::dictation, "cleanup"});
+    env_.feedback.openSettings({SettingsPane::dictation, DictationSettingsPage::cleanup});
     return false;
 }
 
@@ -54,7 +54,7 @@ bool EngineReadiness::ensureTranslationReady() {
     if (translationReady())
         return true;
     env_.feedback.showError(translationUnavailableMessage());
-    env_.feedback.openSettings({SettingsPane::dictation, "translation"});
+    env_.feedback.openSettings({SettingsPane::dictation, DictationSettingsPage::translation});
     return false;
 }
 

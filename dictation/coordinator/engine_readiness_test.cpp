@@ -26,24 +26,24 @@ TEST_F(EngineReadinessTest, AnActionWhoseEngineOrModelIsMissingSaysWhatToDoAndOp
         bool modelDownloaded;
         ReminderAccessStanding reminders;
         std::string message;
-        std::optional<std::string> page;
+        std::optional<SettingsPage> page;
     };
     const auto granted = ReminderAccessStanding::granted;
     const std::vector<Row> rows = {
         {"correct, local", &Keys::onCorrectSelection, "builtin", "builtin", true, granted,
-         "Download the cleanup model first.", "cleanup"},
+         "Download the cleanup model first.", DictationSettingsPage::cleanup},
         {"correct, remote", &Keys::onCorrectSelection, remote, "builtin", true, granted,
-         "Can't reach the LLM server. Is it running?", "cleanup"},
+         "Can't reach the LLM server. Is it running?", DictationSettingsPage::cleanup},
         {"edit", &Keys::onEditSelectionToggle, "builtin", "builtin", true, granted,
-         "Download the cleanup model first.", "cleanup"},
+         "Download the cleanup model first.", DictationSettingsPage::cleanup},
         {"edit, no speech model", &Keys::onEditSelectionHoldBegin, "builtin", "builtin", false,
-         granted, "Download Parakeet first.", "speechModel"},
+         granted, "Download Parakeet first.", DictationSettingsPage::speechModel},
         {"translate selection", &Keys::onTranslateSelection, "builtin", "builtin", true, granted,
-         "Download the translation model first.", "translation"},
+         "Download the translation model first.", DictationSettingsPage::translation},
         {"translated dictation", &Keys::onTranslateToggle, "builtin", remote, true, granted,
-         "Can't reach the LLM server. Is it running?", "translation"},
+         "Can't reach the LLM server. Is it running?", DictationSettingsPage::translation},
         {"reminder, no speech model", &Keys::onReminderToggle, "builtin", "builtin", false, granted,
-         "Download Parakeet first.", "speechModel"},
+         "Download Parakeet first.", DictationSettingsPage::speechModel},
         {"reminder, not connected", &Keys::onReminderHoldBegin, "builtin", "builtin", true,
          ReminderAccessStanding::denied, "Connect Korvane to Reminders first.", std::nullopt},
     };

@@ -499,6 +499,27 @@ TEST_F(PolishModelManagerTest, StartUpReadsTheDiskIdentifiesAdoptedFilesAndWarms
     EXPECT_EQ(loads, loadsBefore + 1);
 }
 
+// A pass that ends before its digest is applied (the program quitting) leaves the file adopted, to
+// be identified at the next start, never recorded from a digest it did not finish.
+TEST_F(PolishModelManagerTest, AnIdentificationCutShortLeavesTheFileAdopted) {
+    writeFile(manager().modelDirectory(alpha()) / "found.gguf", alphaBytes);
+    manager().refresh();
+    ASSERT_EQ(manager().installedRecord("alpha")->revision, kAdoptedRevision);
+    harness->manager.reset();
+    mainQueue().runPending();
+    const auto records = readInstalledModelRecords(harness->settings.store.standard());
+    ASSERT_TRUE(records.contains("alpha"));
+    EXPECT_EQ(records.at("alpha").revision, kAdoptedRevision);
+    EXPECT_TRUE(records.at("alpha").sha256.empty());
+    EXPECT_FALSE(records.at("alpha").verified);
+
+    // The next start identifies it.
+    harness->make();
+    manager().refresh();
+    ASSERT_TRUE(runUntil([&] { return !manager().needsIdentification(alpha()); }));
+    EXPECT_EQ(manager().installedRecord("alpha")->revision, kRevisionA);
+}
+
 TEST_F(PolishModelManagerTest, TheNetworkPathSaysWhenADownloadWouldCost) {
     mainQueue().runPending();
     EXPECT_FALSE(manager().isNetworkExpensive.get());

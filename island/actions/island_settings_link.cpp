@@ -1,15 +1,14 @@
 #include "island/actions/island_settings_link.h"
 
 #include "core/localized.h"
-#include "island/actions/island_settings_page.h"
+#include "settings/window/island_settings_page.h"
 
 namespace korvane {
 
 namespace {
 
 IslandSettingsLink islandPageLink(const char* title, IslandSettingsPage page) {
-    return {{SettingsPane::island, std::string(rawValue(page))},
-            localized("IslandSettingsLink", title)};
+    return {{SettingsPane::island, page}, localized("IslandSettingsLink", title)};
 }
 
 IslandSettingsLink paneLink(const char* title, SettingsPane pane) {

@@ -71,7 +71,7 @@ TEST_F(IslandSettingsLinksTest, SettingsOfThePageOnShowOpenAfterEvenAPinnedIslan
 
 TEST_F(IslandSettingsLinksTest, SettingsAtAPlaceFoldFirstOnlyWhileTheIslandRuns) {
     const SettingsDestination calendar{SettingsPane::calendar, std::nullopt};
-    const SettingsDestination dictation{SettingsPane::dictation, "models"};
+    const SettingsDestination dictation{SettingsPane::dictation, DictationSettingsPage::speechModel};
     stage.onStep = [this](const std::string& step) { journal.push_back(step); };
 
     links.openSettingsAt(dictation);

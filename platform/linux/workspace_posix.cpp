@@ -143,6 +143,10 @@ std::optional<std::string_view> settingsPanelName(SystemSettingsPane pane) {
             return "usage";
         case SystemSettingsPane::locationPrivacy:
             return "location";
+        case SystemSettingsPane::sound:
+            return "sound";
+        case SystemSettingsPane::notifications:
+            return "notifications";
         case SystemSettingsPane::screenCapturePrivacy:
         case SystemSettingsPane::remindersPrivacy:
             return std::nullopt;

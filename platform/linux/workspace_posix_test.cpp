@@ -120,6 +120,8 @@ TEST_F(WorkspaceOpenTest, OpensEachSettingsPageAsTheSettingsApplicationsPanel) {
         {SystemSettingsPane::displays, "display"},
         {SystemSettingsPane::wallpaper, "background"},
         {SystemSettingsPane::filesPrivacy, "usage"},
+        {SystemSettingsPane::sound, "sound"},
+        {SystemSettingsPane::notifications, "notifications"},
     };
     for (const auto& [pane, panel] : cases) {
         std::filesystem::remove(folder_ / "args");

@@ -57,6 +57,10 @@ enum class SystemSettingsPane {
     remindersPrivacy,
     // Whether programs may use the computer's location.
     locationPrivacy,
+    // The sound settings, where the microphone and the output are chosen and turned up.
+    sound,
+    // Which programs may show notifications.
+    notifications,
 };
 
 class Workspace {

@@ -193,7 +193,8 @@ TYPED_TEST(WorkspaceContractTest, OpenRefusesEmptyTargetsAndNulBytes) {
 
 TYPED_TEST(WorkspaceContractTest, OpensTheSettingsPagesTheDesktopHasAndRefusesTheOthers) {
     for (auto pane : {SystemSettingsPane::displays, SystemSettingsPane::wallpaper,
-                      SystemSettingsPane::filesPrivacy, SystemSettingsPane::locationPrivacy})
+                      SystemSettingsPane::filesPrivacy, SystemSettingsPane::locationPrivacy,
+                      SystemSettingsPane::sound, SystemSettingsPane::notifications})
         EXPECT_TRUE(this->port().openSystemSettings(pane).ok()) << static_cast<int>(pane);
     for (auto pane :
          {SystemSettingsPane::screenCapturePrivacy, SystemSettingsPane::remindersPrivacy}) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/result.h"
@@ -67,5 +68,10 @@ private:
 
 // Where live audio comes from.
 enum class AudioSource { microphone, system };
+
+// "microphone", "system".
+inline std::string_view audioSourceName(AudioSource source) {
+    return source == AudioSource::microphone ? "microphone" : "system";
+}
 
 }  // namespace korvane::speech

@@ -11,7 +11,6 @@ namespace korvane::speech {
 namespace {
 
 // Widths and minimum row counts the multilingual model's inputs are built for.
-constexpr std::int64_t kModelWidth = 1024;
 constexpr std::int64_t kTextVocabularyRows = 2454;
 constexpr std::int64_t kSpeechVocabularyRows = 8194;
 constexpr std::int64_t kTextPositionRows = 256;
@@ -71,10 +70,11 @@ Result<ChatterboxTables::Voice> ChatterboxTables::Voice::load(const std::filesys
 }
 
 Result<void> ChatterboxTables::validateDimensions(const ChatterboxTables& tables,
-                                                  const Voice& voice) {
+                                                  const Voice& voice, std::int64_t width) {
+    const std::int64_t modelWidth = width;
     const bool tablesFit =
-        tables.textEmb.cols == kModelWidth && tables.speechEmb.cols == kModelWidth &&
-        tables.textPos.cols == kModelWidth && tables.speechPos.cols == kModelWidth &&
+        tables.textEmb.cols == modelWidth && tables.speechEmb.cols == modelWidth &&
+        tables.textPos.cols == modelWidth && tables.speechPos.cols == modelWidth &&
         tables.textEmb.rows >= kTextVocabularyRows &&
         tables.speechEmb.rows >= kSpeechVocabularyRows &&
         tables.textPos.rows >= kTextPositionRows && tables.speechPos.rows >= kSpeechPositionRows;
@@ -82,7 +82,7 @@ Result<void> ChatterboxTables::validateDimensions(const ChatterboxTables& tables
         return fail(ChatterboxError::malformedAsset("tables dimensions mismatch").toError());
 
     const auto promptTokenCount = static_cast<std::int64_t>(voice.promptTokens.size());
-    const bool voiceFits = voice.condEmb.cols == kModelWidth && voice.promptFeat.cols == kMelBins &&
+    const bool voiceFits = voice.condEmb.cols == modelWidth && voice.promptFeat.cols == kMelBins &&
                            voice.promptFeat.rows <= kMaxPromptFeatureRows &&
                            voice.promptFeat.rows == 2 * promptTokenCount &&
                            voice.embedding.size() == kSpeakerEmbeddingSize;

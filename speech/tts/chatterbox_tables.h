@@ -19,6 +19,15 @@ namespace korvane::speech {
 struct ChatterboxTables {
     using Table = ChatterboxTable;
 
+    // The Nano model's text and speech embedding tables ("text_emb", "speech_emb"); it has no
+    // position tables. Its bundle reads and checks them itself.
+    struct Nano {
+        Table textEmb;
+        Table speechEmb;
+
+        bool operator==(const Nano&) const = default;
+    };
+
     struct Voice {
         Table condEmb;
         std::vector<std::int32_t> promptTokens;
@@ -43,8 +52,10 @@ struct ChatterboxTables {
     // Every table 1024 wide with at least 2454 text, 8194 speech, 256 text-position and 1024
     // speech-position rows ("tables dimensions mismatch"); then a 1024-wide conditioning
     // embedding, 80-wide prompt features with at most 1000 rows and two rows per prompt token,
-    // and a 192-value speaker embedding ("voice dimensions mismatch").
-    static Result<void> validateDimensions(const ChatterboxTables& tables, const Voice& voice);
+    // and a 192-value speaker embedding ("voice dimensions mismatch"). `width` is the row width
+    // of the model's embeddings (1024; smaller only for the tiny models of tests).
+    static Result<void> validateDimensions(const ChatterboxTables& tables, const Voice& voice,
+                                           std::int64_t width = 1024);
 
     bool operator==(const ChatterboxTables&) const = default;
 };

@@ -10,6 +10,8 @@ target_sources(speech PRIVATE
   tts/frontend/tts_compute_unit_preset.cpp
   tts/frontend/tts_error.cpp
   tts/g2p/g2p_model.cpp
+  tts/g2p/multilingual_g2p_language.cpp
+  tts/g2p/multilingual_g2p_model.cpp
   tts/kokoro/normalized_lexicon_key.cpp
   tts/styletts2/styletts2_diffusion_schedule.cpp
   tts/styletts2/styletts2_error.cpp
@@ -31,8 +33,10 @@ korvane_test(speech_tests tts/styletts2/styletts2_signal_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_text_cleaner_test.cpp)
 # The tiny stand-in synthesis models the synthesis tests and benchmarks run through the runtime.
 target_sources(speech_testing PRIVATE
-  tts/g2p/testing/tiny_g2p_models.cpp)
+  tts/g2p/testing/tiny_g2p_models.cpp
+  tts/g2p/testing/tiny_multilingual_g2p_models.cpp)
 korvane_test(speech_tests tts/g2p/g2p_model_test.cpp)
+korvane_test(speech_tests tts/g2p/multilingual_g2p_model_test.cpp)
 korvane_test(speech_tests tts/styletts2/styletts2_phonemizer_test.cpp)
 target_sources(speech PRIVATE
   tts/frontend/text_chunking.cpp

@@ -7,6 +7,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/testing/log_capture.h"
+#include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/espeak_speech.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/asr_error.h"

@@ -14,6 +14,7 @@
 #include "speech/models/model_names.h"
 #include "speech/models/models_directory.h"
 #include "speech/speech_environment.h"
+#include "speech/vad/vad_error.h"
 
 namespace korvane::speech {
 

@@ -21,6 +21,9 @@ ThemeMotion::ThemeMotion(QObject* parent)
       spring022_(springOf(this, 0.22)),
       spring025_(springOf(this, 0.25)),
       spring030_(springOf(this, 0.3)),
-      spring035_(springOf(this, 0.35)) {}
+      spring035_(springOf(this, 0.35)),
+      onboardingPageSpring_(springOf(this, 0.45, 0.88)),
+      onboardingProgressSpring_(springOf(this, 0.4, 0.8)),
+      onboardingRowSpring_(springOf(this, 0.4, 0.7)) {}
 
 }  // namespace korvane

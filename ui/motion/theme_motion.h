@@ -49,6 +49,12 @@ class ThemeMotion : public QObject {
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListClickSpring READ spring015 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListHistorySpring READ spring018 CONSTANT)
     Q_PROPERTY(korvane::SpringObject* islandMeetingsListScrollSpring READ spring020 CONSTANT)
+    // The first-run window: its pages sliding in and out, the progress capsules, and a set-up
+    // row turning done.
+    Q_PROPERTY(korvane::SpringObject* onboardingPageSpring MEMBER onboardingPageSpring_ CONSTANT)
+    Q_PROPERTY(
+        korvane::SpringObject* onboardingProgressSpring MEMBER onboardingProgressSpring_ CONSTANT)
+    Q_PROPERTY(korvane::SpringObject* onboardingRowSpring MEMBER onboardingRowSpring_ CONSTANT)
 
 public:
     explicit ThemeMotion(QObject* parent = nullptr);
@@ -71,6 +77,9 @@ private:
     SpringObject* spring025_;
     SpringObject* spring030_;
     SpringObject* spring035_;
+    SpringObject* onboardingPageSpring_;
+    SpringObject* onboardingProgressSpring_;
+    SpringObject* onboardingRowSpring_;
     int islandStripFade_ = 200;
     int islandLeaveFade_ = 120;
     int islandComeInDelay_ = 50;

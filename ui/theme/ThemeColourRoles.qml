@@ -29,4 +29,16 @@ QtObject {
             base = ThemeColours.stopRed
         return ThemeColours.withAlpha(base, colour.opacity)
     }
+
+    // A tint of the first-run window by the role its view model names (OnboardingColourRole).
+    function onboardingTint(tint) {
+        return tint === OnboardingColourRole.Orange ? "#ff9500"
+             : tint === OnboardingColourRole.Teal ? "#30b0c7"
+             : tint === OnboardingColourRole.Cyan ? "#32ade6"
+             : tint === OnboardingColourRole.Indigo ? "#5856d6"
+             : tint === OnboardingColourRole.Red ? "#ff3b30"
+             : tint === OnboardingColourRole.Purple ? "#af52de"
+             : tint === OnboardingColourRole.Pink ? "#ff2d55"
+             : "#007aff"
+    }
 }

@@ -156,6 +156,22 @@ unsigned long DesktopView::keyboardFocus() {
     return static_cast<unsigned long>(focus);
 }
 
+void DesktopView::closeWindow(unsigned long window) {
+    if (!display_)
+        return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window);
+    event.xclient.message_type = XInternAtom(display_, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    // Source indication 2: a pager or task bar, which the user works through.
+    event.xclient.data.l[1] = 2;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+}
+
 ScreenImage DesktopView::capture(const std::optional<ScreenRect>& area) {
     auto* display = display_;
     ScreenImage image;

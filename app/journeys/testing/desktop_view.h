@@ -71,6 +71,10 @@ public:
     // and the window manager set); 0 when none, 1 when it follows the pointer.
     unsigned long keyboardFocus();
 
+    // Asks the window manager to close `window`, as its close button or a task bar does
+    // (_NET_CLOSE_WINDOW).
+    void closeWindow(unsigned long window);
+
     // The pixels of `area` (the whole screen when none).
     ScreenImage capture(const std::optional<ScreenRect>& area = std::nullopt);
 

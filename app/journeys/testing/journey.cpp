@@ -153,7 +153,7 @@ bool Journey::restartProgram(Clock::duration away, const std::function<void()>& 
         whileAway();
     std::this_thread::sleep_for(away);
     note("the program starts again");
-    return startProgram();
+    return startProgram() && (!closesWelcomeAtStart() || dismissWelcome());
 }
 
 void Journey::TearDown() {
@@ -258,7 +258,9 @@ bool Journey::restartProgram() {
                    return (resting_ = restingIsland()).has_value() &&
                           (restingShape_ = restingIslandShape()).has_value();
                },
-               30s, "the island shows at the top of the screen again");
+               30s, "the island shows at the top of the screen again") &&
+           // A first-run window closed early opens again at every start.
+           (!closesWelcomeAtStart() || dismissWelcome());
 }
 
 std::vector<ShownWindow> Journey::programWindows() {

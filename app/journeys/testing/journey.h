@@ -74,7 +74,7 @@ public:
     // Ends the program with SIGTERM and expects exit 0 and no sanitizer report.
     void finish();
     // Ends the program as finish() does and starts it again from the same file, in the same home,
-    // waiting until it runs with its tray icon and island (no welcome: it is no first start).
+    // waiting until it runs with its tray icon and island.
     bool restartProgram();
     // Expects that the program has ended by itself with exit 0 and no sanitizer report.
     void expectCleanExit(const std::string& how);
@@ -205,8 +205,8 @@ public:
     // its name on the accessibility bus as a screen reader finds it.
     bool pickFromTray(const std::string& entry);
 
-    // The welcome window of a first start: waits for it ("Welcome to Korvane") and presses
-    // "Got It"; true once it has closed.
+    // The first-run window of a first start: waits for it ("Welcome to Korvane") and closes it
+    // through the window manager; true once it has closed.
     bool dismissWelcome();
 
     // --- The Clipboard page (journey_clipboard_steps.cpp) ---------------------------------------
@@ -236,8 +236,9 @@ protected:
     virtual void prepareHome() {}
     // The program's log level (KORVANE_LOG_LEVEL); "debug" adds the dictation's own timings.
     virtual std::string logLevel() const { return "info"; }
-    // Every journey is a first start: SetUp closes the welcome window before the journey goes on,
-    // unless the journey meets it itself.
+    // Every journey is a first start: SetUp closes the first-run window before the journey goes
+    // on (and every restart again, as it opens until finished), unless the journey meets it
+    // itself.
     virtual bool closesWelcomeAtStart() const { return true; }
     // Variables the program starts with besides the desktop's ("NAME=value"): stand-ins of the
     // journey's own desktop, such as a camera or a battery; one the desktop sets too (PATH) takes

@@ -1,5 +1,6 @@
-// The General pane of the settings window: starting Korvane at login, and the system permissions
-// it needs, each with its state and, while it is not determined, "Grant".
+// The General pane of the settings window: the interface language (a change asks whether to
+// relaunch), starting Korvane at login, and the system permissions it needs, each with its state
+// and, while it is not determined, "Grant".
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -33,6 +34,39 @@ Rectangle {
 
             Item {
                 implicitHeight: ThemeMetrics.spacingXs
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                visible: page.viewModel.offersLanguage
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Interface Language")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                        // The picker beside it carries the name.
+                        Accessible.ignored: true
+                    }
+                    ComboBox {
+                        model: page.viewModel.languages
+                        currentIndex: page.viewModel.languageIndex
+                        Accessible.name: qsTr("Interface Language")
+                        onActivated: index => page.viewModel.languageIndex = index
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Choose the language Korvane's interface is shown in. System Default follows your computer's language. Changing this relaunches Korvane.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
+                }
             }
 
             SettingsSection {
@@ -166,6 +200,45 @@ Rectangle {
                             }
                         }
                     }
+                }
+            }
+        }
+    }
+
+    // Asked once a new language is stored: relaunch now, or let it take effect at the next start.
+    Dialog {
+        id: relaunchDialog
+
+        anchors.centerIn: parent
+        width: SettingsWindowTheme.relaunchDialogWidth
+        modal: true
+        visible: page.viewModel.confirmingRelaunch
+        title: qsTr("Relaunch Korvane to change the language?")
+        closePolicy: Popup.NoAutoClose
+
+        contentItem: ColumnLayout {
+            spacing: ThemeMetrics.spacingXl
+
+            Text {
+                Layout.fillWidth: true
+                text: page.viewModel.relaunchMessage
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: ThemeMetrics.spacingM
+
+                PushButton {
+                    text: qsTr("Later")
+                    onClicked: page.viewModel.relaunchLater()
+                }
+                PushButton {
+                    text: qsTr("Relaunch Now")
+                    highlighted: true
+                    onClicked: page.viewModel.relaunchNow()
                 }
             }
         }

@@ -2,10 +2,13 @@
 
 #include <QGuiApplication>
 #include <chrono>
+#include <fmt/format.h>
 #include <utility>
 
+#include "app/process/app_language.h"
 #include "core/localized.h"
 #include "core/scheduling/scheduler.h"
+#include "platform/files/defaults_store.h"
 #include "platform/system/login_item.h"
 #include "settings/app_settings.h"
 #include "tools/system/login_item_switch.h"
@@ -129,6 +132,61 @@ QList<PermissionRowData> GeneralSettingsViewModel::permissions() const {
         rows.append(row);
     }
     return rows;
+}
+
+QStringList GeneralSettingsViewModel::languages() const {
+    QStringList names;
+    for (const auto& language : app::AppLanguage::all()) {
+        // The system default row is the program's own text; the others are their own names.
+        names.append(language.code.empty()
+                         ? ui::qtString(localized("GeneralSettings", "System Default"))
+                         : ui::qtString(language.endonym));
+    }
+    return names;
+}
+
+int GeneralSettingsViewModel::languageIndex() const {
+    if (!env_.languageDefaults)
+        return 0;
+    const auto all = app::AppLanguage::all();
+    const auto& current = app::AppLanguage::current(*env_.languageDefaults);
+    for (std::size_t index = 0; index < all.size(); ++index)
+        if (all[index] == current)
+            return static_cast<int>(index);
+    return 0;
+}
+
+void GeneralSettingsViewModel::setLanguageIndex(int index) {
+    const auto all = app::AppLanguage::all();
+    if (!env_.languageDefaults || index < 0 || index >= static_cast<int>(all.size()))
+        return;
+    // The language already stored changes nothing and asks nothing.
+    if (!app::AppLanguage::select(*env_.languageDefaults, all[static_cast<std::size_t>(index)].code))
+        return;
+    confirmingRelaunch_ = true;
+    emit changed();
+}
+
+QString GeneralSettingsViewModel::relaunchMessage() const {
+    if (!env_.languageDefaults)
+        return {};
+    const auto& current = app::AppLanguage::current(*env_.languageDefaults);
+    const std::string name = current.code.empty() ? localized("GeneralSettings", "System Default")
+                                                  : current.endonym;
+    return ui::qtString(
+        fmt::format(fmt::runtime(localized("GeneralSettings", "Korvane will reopen in {}.")), name));
+}
+
+void GeneralSettingsViewModel::relaunchNow() {
+    confirmingRelaunch_ = false;
+    emit changed();
+    if (env_.languageDefaults && env_.workspace)
+        (void)app::AppLanguage::relaunch(*env_.languageDefaults, *env_.workspace);
+}
+
+void GeneralSettingsViewModel::relaunchLater() {
+    confirmingRelaunch_ = false;
+    emit changed();
 }
 
 void GeneralSettingsViewModel::refresh() {

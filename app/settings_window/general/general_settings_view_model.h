@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,8 +28,10 @@ namespace korvane {
 class AppSettings;
 class Scheduler;
 namespace platform {
+class DefaultsDomain;
 class LoginItem;
-}
+class Workspace;
+}  // namespace platform
 
 // One permission row: its case name, title and detail, the state's label and look
 // (GeneralSettingsViewModel.Granted, ...), and whether "Grant" is offered.
@@ -62,6 +65,10 @@ struct GeneralSettingsEnvironment {
     // After the accessibility permission was asked for: the global shortcuts start as soon as
     // it is given. Empty: nothing.
     std::function<void()> startShortcuts = {};
+    // The program's own defaults domain, where the interface language is chosen, and what opens
+    // a new copy of the program in it; without them the page offers no language.
+    platform::DefaultsDomain* languageDefaults = nullptr;
+    platform::Workspace* workspace = nullptr;
 };
 
 class GeneralSettingsViewModel : public QObject {
@@ -70,6 +77,11 @@ class GeneralSettingsViewModel : public QObject {
     QML_UNCREATABLE("Made by the settings window")
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY changed)
     Q_PROPERTY(QList<korvane::PermissionRowData> permissions READ permissions NOTIFY changed)
+    Q_PROPERTY(bool offersLanguage READ offersLanguage CONSTANT)
+    Q_PROPERTY(QStringList languages READ languages CONSTANT)
+    Q_PROPERTY(int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY changed)
+    Q_PROPERTY(bool confirmingRelaunch READ confirmingRelaunch NOTIFY changed)
+    Q_PROPERTY(QString relaunchMessage READ relaunchMessage NOTIFY changed)
 
 public:
     // The looks of a permission's state, as QML compares them.
@@ -83,6 +95,20 @@ public:
     bool launchAtLogin() const;
     void setLaunchAtLogin(bool on);
     QList<PermissionRowData> permissions() const;
+
+    // The interface language: the twelve choices by their own names, the stored one, and the
+    // question whether to relaunch now that a new one was picked.
+    bool offersLanguage() const { return env_.languageDefaults && env_.workspace; }
+    QStringList languages() const;
+    int languageIndex() const;
+    void setLanguageIndex(int index);
+    bool confirmingRelaunch() const { return confirmingRelaunch_; }
+    // "Korvane will reopen in Deutsch."
+    QString relaunchMessage() const;
+    // "Relaunch Now": a new copy in the chosen language, which ends this one as it starts.
+    Q_INVOKABLE void relaunchNow();
+    // "Later": the choice stays stored and takes effect at the next start.
+    Q_INVOKABLE void relaunchLater();
 
     // Reads every permission's state and the login item's again.
     Q_INVOKABLE void refresh();
@@ -98,6 +124,7 @@ private:
     std::map<AppPermission, PermissionStatus> statuses_;
     std::vector<Subscription> watches_;
     Subscription secondRefresh_;
+    bool confirmingRelaunch_ = false;
     std::shared_ptr<GeneralSettingsViewModel*> self_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/sim/audio/audio_devices_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/system/login_item_sim.h"
+#include "platform/sim/windows/workspace_sim.h"
 #include "settings/testing/settings_fixture.h"
 
 namespace korvane {
@@ -43,6 +44,8 @@ protected:
             }),
             .mainQueue = queue,
             .startShortcuts = [this] { ++shortcutStarts; },
+            .languageDefaults = &defaults,
+            .workspace = &workspace,
         });
     }
 
@@ -52,6 +55,7 @@ protected:
     platform::AudioDevicesSim audio;
     platform::DefaultsDomainSim defaults{"test"};
     ManualScheduler queue;
+    platform::WorkspaceSim workspace;
     bool shortcutsLive = false;
     int shortcutStarts = 0;
     std::unique_ptr<GeneralSettingsViewModel> page = makePage();
@@ -131,6 +135,36 @@ TEST_F(GeneralSettingsViewModelTest, GrantAsksThenReadsAgainAtOnceAndOnceMoreLat
     page->grant("nonsense");
     page->grant("microphone");
     EXPECT_EQ(shortcutStarts, 1);
+}
+
+TEST_F(GeneralSettingsViewModelTest, ANewInterfaceLanguageIsStoredAndAsksToRelaunch) {
+    const QStringList languages = page->languages();
+    ASSERT_EQ(languages.size(), 12);
+    EXPECT_EQ(page->languageIndex(), 0) << "nothing stored: the system default";
+    const int german = static_cast<int>(languages.indexOf(QStringLiteral("Deutsch")));
+    ASSERT_GT(german, 0);
+
+    // The stored language again changes nothing and asks nothing.
+    page->setLanguageIndex(0);
+    EXPECT_FALSE(page->confirmingRelaunch());
+
+    page->setLanguageIndex(german);
+    EXPECT_EQ(page->languageIndex(), german);
+    EXPECT_TRUE(page->confirmingRelaunch());
+    EXPECT_EQ(page->relaunchMessage(), "Korvane will reopen in Deutsch.");
+    page->relaunchNow();
+    EXPECT_FALSE(page->confirmingRelaunch());
+    ASSERT_EQ(workspace.launches().size(), 1U);
+    EXPECT_EQ(workspace.launches().front(),
+              (std::vector<std::string>{"-AppleLanguages", "(de)"}));
+
+    // "Later" keeps the choice for the next start; System Default is named as such.
+    page->setLanguageIndex(0);
+    EXPECT_EQ(page->relaunchMessage(), "Korvane will reopen in System Default.");
+    page->relaunchLater();
+    EXPECT_FALSE(page->confirmingRelaunch());
+    EXPECT_EQ(page->languageIndex(), 0);
+    EXPECT_EQ(workspace.launches().size(), 1U);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/settings_window/general/general_settings_view_model.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
+#include "platform/windows/workspace.h"
 #include "platform/sim/audio/audio_devices_sim.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "platform/sim/system/login_item_sim.h"
@@ -59,6 +60,8 @@ void addGeneralSettingsView(ViewRegistry& registry, const char* name, bool setUp
                      .notificationServiceRunning = [setUp] { return setUp; },
                  }),
                  .mainQueue = ports.mainQueue,
+                 .languageDefaults = &shown->defaults.standard(),
+                 .workspace = &ports.workspace,
              });
              preview.release()->setParent(viewModel.get());
              return viewModel;

@@ -49,7 +49,7 @@ TEST(ScreenRecordingSelectorPanelsQtTest, AnAreaDraggedWithTheMouseAndConfirmedI
     platform::ScreensSim screens;
     screens.setScreens({{{0, 0, 640, 480}, {0, 0, 640, 480}}});
     platform::DesktopWindowsSim windows;
-    testing::SettingsHarness settings;
+    korvane::testing::SettingsHarness settings;
     ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
     OverlayScreenRecordingSelector selector(panels);
 
@@ -118,7 +118,7 @@ TEST(ScreenRecordingSelectorPanelsQtTest, ClosingActivatesTheWindowThatHadTheFoc
         windows.setOnScreenWindows(
             std::vector<platform::ListedWindow>{{4242, frame, 0x500001}, {own, frame, 0x500002}});
         windows.setFocusedWindow(c.focused);
-        testing::SettingsHarness settings;
+        korvane::testing::SettingsHarness settings;
         ScreenRecordingSelectorPanelsQt panels(screens, windows, settings.load());
         OverlayScreenRecordingSelector selector(panels);
         int answers = 0;

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/localized.h"
-#include "island/actions/island_settings_page.h"
+#include "settings/window/island_settings_page.h"
 
 namespace korvane {
 namespace {
@@ -23,7 +23,7 @@ std::string_view recordModeSymbol(ScreenRecordingMode mode) {
 }  // namespace
 
 IslandSettingsLink islandRecordSettingsLink() {
-    return {{SettingsPane::island, std::string(rawValue(IslandSettingsPage::screenRecording))},
+    return {{SettingsPane::island, IslandSettingsPage::screenRecording},
             localized("IslandRecordMenu", "Screen Recording Settings…")};
 }
 

@@ -115,7 +115,7 @@ TEST(IslandRecordMenuTest, TheTilesStartEachModeAndTheTogglesNameTheirState) {
     const IslandSettingsLink link = islandRecordSettingsLink();
     EXPECT_EQ(link.title, "Screen Recording Settings…");
     EXPECT_EQ(link.destination,
-              (SettingsDestination{SettingsPane::island, std::string("screenRecording")}));
+              (SettingsDestination{SettingsPane::island, IslandSettingsPage::screenRecording}));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "core/localized.h"
-#include "island/actions/island_settings_page.h"
 #include "island/tools/duration_text.h"
 #include "island/tools/island_duration_titles.h"
+#include "settings/window/island_settings_page.h"
 
 namespace korvane {
 namespace {
@@ -74,7 +74,7 @@ std::string islandKeepAwakeMenuTimeText(const std::optional<KeepAwakeSession>& s
 }
 
 IslandSettingsLink islandKeepAwakeSettingsLink() {
-    return {{SettingsPane::island, std::string(rawValue(IslandSettingsPage::keepAwake))},
+    return {{SettingsPane::island, IslandSettingsPage::keepAwake},
             localized("IslandKeepAwakeMenu", "Keep Awake Settings…")};
 }
 

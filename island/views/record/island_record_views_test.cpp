@@ -284,7 +284,8 @@ TEST_F(IslandRecordViewsTest, TheMenuStartsARecordingOrOpensTheSettingsClosingIt
     record.openRecordingSettings();
     EXPECT_FALSE(model.isRecordMenuOpen.get());
     EXPECT_EQ(requests.assistant.settings,
-              (std::vector<SettingsDestination>{{SettingsPane::island, "screenRecording"}}));
+              (std::vector<SettingsDestination>{
+                  {SettingsPane::island, IslandSettingsPage::screenRecording}}));
     EXPECT_EQ(record.settingsTitle(), "Screen Recording Settings…");
 
     record.openMenu();

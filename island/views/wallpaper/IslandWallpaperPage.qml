@@ -17,6 +17,8 @@ Item {
 
     implicitWidth: 784
     implicitHeight: 208
+    // Without the wallpaper service there is nothing to ask: no control answers a press.
+    enabled: wallpaper !== null
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Wallpaper")
 

@@ -62,7 +62,7 @@ public:
 
     std::string displayName() const override;
     Result<void> appendAudio(const PcmBuffer& buffer) override;
-    // 16 kHz mono samples.
+    // 16 kHz mono samples; samples that are not finite numbers are refused and none appended.
     Result<void> appendSamples(std::span<const float> samples);
     Result<void> processBufferedAudio() override;
     Result<std::string> finish() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "platform/testing/espeak_speech.h"
@@ -166,6 +167,12 @@ TEST_F(StreamingUnifiedAsrManagerTest, WithoutModelsTheStreamIsRefusedButKept) {
     auto unfinished = bare.finish();
     ASSERT_FALSE(unfinished);
     EXPECT_EQ(unfinished.error(), ASRError::notInitialized().toError());
+    EXPECT_EQ(bare.bufferedSampleCountForTest(), 20000u);
+    std::vector<float> broken = noise(100);
+    broken[3] = std::numeric_limits<float>::infinity();
+    auto refused = bare.appendSamples(broken);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), ASRError::invalidAudioData().toError());
     EXPECT_EQ(bare.bufferedSampleCountForTest(), 20000u);
 
     auto manager = loaded();

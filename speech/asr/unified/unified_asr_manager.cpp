@@ -1,6 +1,7 @@
 #include "speech/asr/unified/unified_asr_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ml/dictionary_feature_provider.h"
 #include "speech/asr/asr_error.h"
@@ -100,6 +101,8 @@ Result<std::vector<TokenRecord>> UnifiedAsrManager::decodeWindow(std::span<const
 }
 
 Result<std::vector<TokenRecord>> UnifiedAsrManager::decodeWindows(std::span<const float> samples) {
+    if (!std::all_of(samples.begin(), samples.end(), [](float v) { return std::isfinite(v); }))
+        return fail(ASRError::invalidAudioData().toError());
     const auto total = static_cast<std::int64_t>(samples.size());
     const ArrayAudioSampleSource source(std::vector<float>(samples.begin(), samples.end()));
     const ChunkProcessor processor(source, total, AppLogger("ChunkProcessor"), 2.0, 1280, 0);

@@ -6,7 +6,8 @@
 // decoder, and the windows' timed tokens are joined with the batch recogniser's chunk merge, which
 // keeps one copy of what an overlap heard twice. Through the streaming interface it only buffers:
 // everything is transcribed at finish(), which consumes the buffer only when it succeeds, so a
-// failed finish can be retried on the same audio.
+// failed finish can be retried on the same audio. Samples that are not finite numbers are
+// refused (ASRError::invalidAudioData) before any window runs.
 //
 // Model folder "parakeet-unified-en-0.6b": "parakeet_unified_encoder_int8.mlmodelc" (int8) or
 // "parakeet_unified_encoder.mlmodelc" (fp16), "parakeet_unified_decoder.mlmodelc",

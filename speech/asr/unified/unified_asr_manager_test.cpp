@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "core/files/atomic_file.h"
@@ -177,6 +178,13 @@ TEST_F(UnifiedAsrManagerTest, WithoutModelsEveryTranscriptionIsRefused) {
         EXPECT_EQ(refused.error(), ASRError::notInitialized().toError());
     }
     auto manager = loaded();
+    // Samples that are not numbers are refused before any window runs.
+    std::vector<float> broken = quietNoise(1000);
+    broken[10] = std::numeric_limits<float>::quiet_NaN();
+    auto refused = manager->transcribe(broken);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), ASRError::invalidAudioData().toError());
+    EXPECT_EQ(testing::tinyUnifiedCalls().encoder, 0);
     manager->cleanup();
     auto after = manager->transcribe(quietNoise(100));
     ASSERT_FALSE(after);

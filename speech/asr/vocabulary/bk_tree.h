@@ -39,7 +39,9 @@ public:
 
 private:
     struct Node;
+    struct CharacterKeys;
     std::shared_ptr<const Node> root_;
+    std::shared_ptr<const CharacterKeys> keys_;
     std::size_t termCount_ = 0;
 };
 

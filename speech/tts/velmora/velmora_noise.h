@@ -4,10 +4,13 @@
 // (state = seed, or the golden-ratio constant for seed 0) gives uniform values in (0, 1] from the
 // top 24 bits of each output; normals come in Box-Muller pairs, the cosine one returned at once
 // and the sine one kept for the next draw. Everything after the integer steps is single
-// precision, so a seed always gives the same noise. Plain value; one per synthesis.
+// precision, so a seed always gives the same noise (fillNormals() does the pairs' maths in vector
+// blocks, agreeing with nextNormal() to a few units in the last place). Plain value; one per
+// synthesis.
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace korvane::speech {
 
@@ -21,6 +24,9 @@ public:
     // (top 24 bits + 1) x 2^-24.
     float nextUniform();
     float nextNormal();
+    // The next out.size() normals, the same sequence as that many nextNormal() calls (a kept
+    // normal first, an odd count keeping the last sine), with the pairs' maths done in blocks.
+    void fillNormals(std::span<float> out);
 
 private:
     std::uint64_t state_;

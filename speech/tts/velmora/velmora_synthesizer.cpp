@@ -181,12 +181,16 @@ Result<std::vector<float>> VelmoraSynthesizer::synthesize(std::span<const std::i
             deviation[static_cast<std::size_t>(k) * n + i] =
                 std::exp((*logDeviation)[static_cast<std::size_t>(k) * width + i]);
     }
-    VelmoraNoise noise(seed);
+    // The noise in drawing order, frame by frame and channel by channel within a frame, made in
+    // one block so that its maths runs in vectors.
+    std::vector<float> epsilons(static_cast<std::size_t>(total) * channels);
+    VelmoraNoise(seed).fillNormals(epsilons);
     std::size_t t = 0;
     for (std::size_t i = 0; i < n; ++i) {
         for (std::int64_t repeat = 0; repeat < (*frames)[i]; ++repeat, ++t) {
             for (int k = 0; k < channels; ++k) {
-                const float epsilon = noise.nextNormal();
+                const float epsilon =
+                    epsilons[t * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)];
                 latent[static_cast<std::size_t>(k) * bucket + t] =
                     (*mean)[static_cast<std::size_t>(k) * width + i] +
                     noiseScale * (epsilon * deviation[static_cast<std::size_t>(k) * n + i]);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "speech/asr/testing/loopback_hub.h"
 #include "speech/testing/sim_speech_environment.h"
@@ -46,6 +48,20 @@ TEST(VelmoraNoiseTest, FollowsSplitMix64AndDrawsNormalsInPairs) {
     EXPECT_NEAR(n1 * n1 + n2 * n2, -2.0f * std::log(u1), 1e-4f);
     EXPECT_NEAR(n3 * n3 + n4 * n4, -2.0f * std::log(u3), 1e-4f);
     EXPECT_NE(n1, n2);
+
+    // Blocks give the same sequence as single draws, a kept sine first and an odd count keeping
+    // the last one for the next draw.
+    VelmoraNoise single(99), block(99);
+    std::vector<float> expected(12);
+    for (float& value : expected)
+        value = single.nextNormal();
+    std::vector<float> drawn(12);
+    drawn[0] = block.nextNormal();
+    block.fillNormals(std::span(drawn).subspan(1, 6));
+    block.fillNormals(std::span(drawn).subspan(7, 5));
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_NEAR(drawn[i], expected[i], 1e-5f) << i;
+    EXPECT_NEAR(block.nextNormal(), single.nextNormal(), 1e-5f);
 }
 
 TEST(VelmoraDurationsTest, RoundsUpAndRefusesWhatIsNoNumberOrTooLong) {

@@ -11,7 +11,93 @@ QtObject {
     readonly property int historyDigestIndent: 18
 
     // The settings window's list of panes.
-    readonly property int settingsSidebarWidth: 180
+    readonly property int settingsSidebarWidth: 215
+    // The search field: its inset, corner and fill (the text colour at 6 %).
+    readonly property int settingsSearchPaddingX: 7
+    readonly property int settingsSearchPaddingY: 5
+    readonly property int settingsSearchRadius: 7
+    readonly property color settingsSearchFill: Qt.rgba(ThemeColours.textPrimary.r,
+                                                        ThemeColours.textPrimary.g,
+                                                        ThemeColours.textPrimary.b, 0.06)
+    readonly property int settingsSearchSpacing: 5
+    readonly property int settingsSearchGlyph: 11
+    // A sidebar row: tile, then the title over the hint (the page, a chevron, the setting).
+    readonly property int settingsSidebarRowSpacing: 8
+    readonly property int settingsHintLineSpacing: 1
+    readonly property int settingsHintSpacing: 3
+    readonly property int settingsHintChevron: 7
+    readonly property int settingsDetailMinWidth: 540
+
+    // The shared rows of every settings page: the tinted tiles (22 in the sidebar, 24 in a page
+    // row), a label's title over its caption, a page row and a folder row.
+    readonly property int settingsTileRadius: 6
+    readonly property int settingsTileSide: 22
+    readonly property int settingsTileGlyph: 11
+    readonly property int settingsRowTileSide: 24
+    readonly property int settingsRowTileGlyph: 12
+    readonly property int settingsLabelSpacing: 2
+    readonly property int settingsPageRowSpacing: 10
+    readonly property int settingsPageRowValueGap: 8
+    readonly property int settingsFolderSpacing: 6
+    readonly property int settingsFolderIcon: 16
+    readonly property int settingsAppIcon: 18
+    function settingsTileTop(tint) {
+        return Qt.lighter(tint, 1.15)
+    }
+
+    // The shortcut settings: key caps, the recorders, the well, its editor and the info popup.
+    readonly property int keycapSpacing: 5
+    readonly property int keycapMinWidth: 24
+    readonly property int keycapHeight: 26
+    readonly property int keycapPadding: 6
+    readonly property int keycapRadius: 6
+    readonly property int keycapFont: 13
+    readonly property color keycapFill: "#ffffff"
+    readonly property color keycapEdge: Qt.rgba(ThemeColours.textPrimary.r, ThemeColours.textPrimary.g,
+                                                ThemeColours.textPrimary.b, 0.12)
+    readonly property int recorderMinWidth: 150
+    readonly property int recorderHeight: 24
+    readonly property int wellSpacing: 6
+    readonly property int editorWidth: 340
+    readonly property int editorPadding: 14
+    readonly property int editorSpacing: 12
+    readonly property int modifierRowSpacing: 10
+    readonly property int shortcutRowSpacing: 12
+    readonly property int shortcutRowMargin: 2
+    readonly property int shortcutTitleSpacing: 2
+    readonly property int shortcutLabelSpacing: 4
+    readonly property int panelHeadingFirstTop: 6
+    readonly property int panelHeadingTop: 14
+    readonly property int panelHeadingBottom: 2
+    readonly property int panelNoteSpacing: 8
+    readonly property int infoWidth: 320
+    readonly property int infoPadding: 14
+
+    // The statistics page: the empty state, the cards (badge, value, detail), the chart.
+    readonly property int statsEmptySpacing: 6
+    readonly property int statsEmptyMargin: 28
+    readonly property int statsEmptyGlyph: 26
+    readonly property int statsCardSpacing: 10
+    readonly property int statsCardInnerSpacing: 8
+    readonly property int statsCardPadding: 12
+    readonly property int statsCardRadius: 10
+    readonly property int statsCardHeaderSpacing: 6
+    readonly property int statsCardBadge: 20
+    readonly property int statsCardBadgeRadius: 10
+    readonly property int statsCardGlyph: 11
+    readonly property int statsValueSpacing: 1
+    readonly property int statsValueFont: 22
+    readonly property int statsChartHeight: 140
+    readonly property int statsChartMargin: 6
+    readonly property int statsChartLabelHeight: 14
+    readonly property int statsChartAxisWidth: 36
+    readonly property int statsChartLabelGap: 2
+    readonly property int statsBarRadius: 3
+    readonly property color statsBarTop: Qt.lighter(ThemeColours.link, 1.25)
+    readonly property color statsBarBottom: ThemeColours.link
+    function statsBadgeFill(tint) {
+        return Qt.rgba(tint.r, tint.g, tint.b, 0.12)
+    }
 
     readonly property int calendarExplainerSpacing: 14
     readonly property int calendarExplainerTitleFont: 17
@@ -26,4 +112,7 @@ QtObject {
     readonly property real assistantSettingsBadgeSymbol: 8.5
     readonly property int assistantSettingsBadgeFont: 10
     readonly property real assistantSettingsBackgroundMinHeight: 70
+
+    // The General page's question whether to relaunch in a new interface language.
+    readonly property real relaunchDialogWidth: 380
 }

@@ -60,10 +60,9 @@ Result<VocabularyBoostingSession> VocabularyBoostingSession::make(
     // The tokenizer of the variant's default folder, wherever the models were loaded from.
     const auto folder = CtcModels::defaultCacheDirectory(ctcModels.variant);
     std::shared_ptr<const CtcTokenizer> tokenizer;
-    const bool needsTokens =
-        std::any_of(vocabulary.terms.begin(), vocabulary.terms.end(), [](const auto& term) {
-            return !term.ctcTokenIds || term.ctcTokenIds->empty();
-        });
+    const bool needsTokens = std::any_of(
+        vocabulary.terms.begin(), vocabulary.terms.end(),
+        [](const auto& term) { return !term.ctcTokenIds || term.ctcTokenIds->empty(); });
     if (needsTokens) {
         auto loaded = boostingTokenizer(folder);
         if (!loaded)
@@ -78,13 +77,14 @@ Result<VocabularyBoostingSession> VocabularyBoostingSession::make(
         vocabulary = std::move(tokenized.context);
     }
     if (vocabulary.terms.empty())
-        logger.warning("Vocabulary boosting configured with no usable terms; rescoring will be a "
-                       "no-op");
+        logger.warning(
+            "Vocabulary boosting configured with no usable terms; rescoring will be a "
+            "no-op");
     CtcKeywordSpotter spotter(ctcModels, static_cast<std::int64_t>(ctcModels.vocabulary.size()));
     const VocabularyRescorer::Config config =
         rescorerConfig.value_or(VocabularyRescorer::Config::defaultConfig());
-    const auto sizeConfig =
-        ContextBiasingConstants::vocabSizeConfig(static_cast<std::int64_t>(vocabulary.terms.size()));
+    const auto sizeConfig = ContextBiasingConstants::vocabSizeConfig(
+        static_cast<std::int64_t>(vocabulary.terms.size()));
     if (!tokenizer) {
         auto loaded = boostingTokenizer(folder);
         if (!loaded)
@@ -128,8 +128,8 @@ std::optional<VocabularyRescorer::RescoreOutput> VocabularyBoostingSession::appl
     const auto words = VocabularyRescorer::wordTimings(tokenTimings);
     const float floor = std::max(vocabulary.minSimilarity, vocabSizeConfig.minSimilarity);
     VocabularyRescorer::RescoreOutput output =
-        rescorer.rescoreTermCentric(text, words, spotted->logProbs, spotted->frameDuration,
-                                    vocabSizeConfig.cbw, 0.5, floor);
+        rescorer.runPass(text, words, spotted->logProbs, spotted->frameDuration,
+                         vocabSizeConfig.cbw, 0.5, floor, nullptr);
 
     std::vector<std::string> detected = detectedTermTexts(std::move(spotted->detections));
 

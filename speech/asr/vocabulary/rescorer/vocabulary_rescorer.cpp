@@ -46,8 +46,7 @@ float VocabularyRescorer::Config::effectiveBoost(std::int64_t tokenCount, float 
         return cbw * std::pow(std::max(n, 1.0f) / static_cast<float>(shortTermCbwTaperPivot),
                               shortTermCbwTaperExponent);
     if (tokenCount > referenceTokenCount)
-        return cbw *
-               (1.0f + 0.3f * std::log2(n / static_cast<float>(referenceTokenCount)));
+        return cbw * (1.0f + 0.3f * std::log2(n / static_cast<float>(referenceTokenCount)));
     return cbw;
 }
 
@@ -144,8 +143,19 @@ VocabularyRescorer::RescoreOutput VocabularyRescorer::rescore(
     std::string_view transcript, const std::vector<TokenTiming>& tokenTimings,
     const CtcDPAlgorithm::LogProbMatrix& logProbs, double frameDuration, float cbw, double margin,
     float minSimilarity) const {
-    return rescoreTermCentric(transcript, wordTimings(tokenTimings), logProbs, frameDuration, cbw,
-                              margin, minSimilarity);
+    return runPass(transcript, wordTimings(tokenTimings), logProbs, frameDuration, cbw, margin,
+                   minSimilarity, nullptr);
+}
+
+VocabularyRescorer::RescoreOutput VocabularyRescorer::runPass(
+    std::string_view transcript, const std::vector<WordTiming>& words,
+    const CtcDPAlgorithm::LogProbMatrix& logProbs, double frameDuration, float cbw, double margin,
+    float minSimilarity, EvidenceCollector* evidence) const {
+    if (useBKTree)
+        return rescoreWordCentric(transcript, words, logProbs, evidence, frameDuration, cbw, margin,
+                                  minSimilarity);
+    return rescoreTermCentric(transcript, words, logProbs, frameDuration, cbw, margin,
+                              minSimilarity, evidence);
 }
 
 }  // namespace korvane::speech

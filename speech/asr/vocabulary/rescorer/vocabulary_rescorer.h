@@ -25,6 +25,7 @@
 #include "core/result.h"
 #include "speech/app_logger.h"
 #include "speech/asr/asr_result.h"
+#include "speech/asr/vocabulary/bk_tree.h"
 #include "speech/asr/vocabulary/ctc_keyword_spotter.h"
 #include "speech/asr/vocabulary/ctc_tokenizer.h"
 #include "speech/asr/vocabulary/custom_vocabulary_context.h"
@@ -72,7 +73,24 @@ struct VocabularyRescorer {
         bool operator==(const WordTiming&) const = default;
     };
 
-    enum class CandidateOrigin { wordCentric, termCentricSingleWord, termCentricMultiWord, spotterRescue };
+    enum class CandidateOrigin {
+        wordCentric,
+        termCentricSingleWord,
+        termCentricMultiWord,
+        spotterRescue
+    };
+    // What became of a candidate that reached the comparison.
+    enum class LegacyApplicationOutcome {
+        applied,
+        rejectedByComparison,
+        unavailableEvidence,
+        supersededByOverlap
+    };
+    // "wordCentric", "applied", ...: each case's own name, and back.
+    static std::string_view text(CandidateOrigin origin);
+    static std::string_view text(LegacyApplicationOutcome outcome);
+    static std::optional<CandidateOrigin> candidateOriginFromText(std::string_view text);
+    static std::optional<LegacyApplicationOutcome> legacyOutcomeFromText(std::string_view text);
 
     struct CTCMatchCandidate {
         CandidateOrigin origin = CandidateOrigin::termCentricSingleWord;
@@ -136,6 +154,55 @@ struct VocabularyRescorer {
         bool operator==(const RescoreOutput&) const = default;
     };
 
+    // One candidate as the comparison judged it, for callers that show or audit the decisions.
+    struct CandidateEvidence {
+        // Its position in the pass's list, from 0.
+        std::int64_t candidateID = 0;
+        CandidateOrigin origin = CandidateOrigin::termCentricSingleWord;
+        std::string basePhrase;
+        std::string canonicalTerm;
+        std::optional<std::string> matchedAlias;
+        float similarity = 0;
+        std::optional<float> rawVocabularyCTCScore;
+        std::optional<float> rawOriginalCTCScore;
+        std::optional<float> effectiveBoost;
+        // The span's words; 0..<0 when they do not run without gaps.
+        IndexRange wordRange;
+        std::optional<IndexRange> tokenRange;
+        // Byte offsets of the span's words in the transcript, when they could be placed.
+        std::optional<IndexRange> baseTextUTF8Range;
+        std::optional<double> startTime;
+        std::optional<double> endTime;
+        bool comparisonPassed = false;
+        LegacyApplicationOutcome legacyOutcome = LegacyApplicationOutcome::unavailableEvidence;
+        std::string reason;
+        bool operator==(const CandidateEvidence&) const = default;
+    };
+
+    struct CandidateEvidenceOutput {
+        std::string baseText;
+        std::vector<std::string> baseWords;
+        // In recording order.
+        std::vector<CandidateEvidence> candidates;
+        bool operator==(const CandidateEvidenceOutput&) const = default;
+    };
+
+    // What a pass collects while evidence is asked for; a pass given none collects nothing.
+    struct EvidenceCollector {
+        std::string transcript;
+        std::vector<std::string> words;
+        std::vector<std::optional<IndexRange>> wordRanges;
+        std::vector<CandidateEvidence> records;
+    };
+
+    // A term the word-centric lookup found for a word and its following words.
+    struct CandidateMatch {
+        CustomVocabularyTerm term;
+        float similarity = 0;
+        std::int64_t spanLength = 1;
+        bool operator==(const CandidateMatch&) const = default;
+    };
+
     struct NormalizedForm {
         std::string normalized;
         std::int64_t wordCount = 0;
@@ -153,6 +220,12 @@ struct VocabularyRescorer {
     CustomVocabularyContext vocabulary;
     std::shared_ptr<const CtcTokenizer> ctcTokenizer;
     bool debugMode = false;
+    // The word-centric pass in place of the term-centric one; it searches `bkTree` when there is
+    // one, else scans the terms.
+    bool useBKTree = false;
+    std::optional<BKTree> bkTree;
+    // The largest edit-distance radius of a tree search (phrases one more).
+    std::int64_t bkTreeMaxDistance = 3;
     Config config;
 
     // The tokenizer loaded from `ctcModelDirectory` (none: CtcTokenizer::defaultModelDirectory());
@@ -166,20 +239,81 @@ struct VocabularyRescorer {
     // spaces and tabs and dropped when empty. "▁new", "▁york", "er" give new and yorker.
     static std::vector<WordTiming> wordTimings(const std::vector<TokenTiming>& tokenTimings);
 
-    // The word timings of the tokens, then the term-centric pass. The frame duration must be
-    // positive and the times finite.
+    // The word timings of the tokens, then the word-centric pass when `useBKTree` is set, else
+    // the term-centric pass. The frame duration must be positive and the times finite.
     RescoreOutput rescore(std::string_view transcript, const std::vector<TokenTiming>& tokenTimings,
                           const CtcDPAlgorithm::LogProbMatrix& logProbs, double frameDuration,
                           float cbw, double margin, float minSimilarity) const;
 
+    // The same pass with every candidate that reached the comparison reported (the pass's own
+    // output is not returned).
+    CandidateEvidenceOutput candidateEvidence(std::string_view transcript,
+                                              const std::vector<TokenTiming>& tokenTimings,
+                                              const CtcDPAlgorithm::LogProbMatrix& logProbs,
+                                              double frameDuration, float cbw, double margin,
+                                              float minSimilarity) const;
+
     // For each term: multi-word spans, then single words (merged with one or two following
     // words for long terms); then, for at most 10 terms, the spotter's rescue; then the winners
-    // applied. No words or no frames: the transcript unchanged.
+    // applied. No words or no frames: the transcript unchanged. With a collector, every compared
+    // candidate is recorded there.
     RescoreOutput rescoreTermCentric(std::string_view transcript,
                                      const std::vector<WordTiming>& words,
                                      const CtcDPAlgorithm::LogProbMatrix& logProbs,
                                      double frameDuration, float cbw, double margin,
-                                     float minSimilarity) const;
+                                     float minSimilarity,
+                                     EvidenceCollector* evidence = nullptr) const;
+
+    // The word-centric pass, or the term-centric one.
+    RescoreOutput runPass(std::string_view transcript, const std::vector<WordTiming>& words,
+                          const CtcDPAlgorithm::LogProbMatrix& logProbs, double frameDuration,
+                          float cbw, double margin, float minSimilarity,
+                          EvidenceCollector* evidence) const;
+
+    // --- Word-centric pass (vocabulary_rescorer_word_centric.cpp) ---
+
+    // The terms that resemble a normalised word alone and merged with or followed by up to three
+    // following words (normalised, none empty), each at its own threshold (the term's minimum
+    // similarity, else `defaultMinSimilarity`): through the tree when the pass uses one, else by
+    // scanning the terms' canonical texts. Highest similarity first, then the longer span.
+    std::vector<CandidateMatch> findCandidates(std::string_view word,
+                                               const std::vector<std::string>& following,
+                                               float minSimilarity,
+                                               float defaultMinSimilarity) const;
+    // For each word, its matches through the filters of the term-centric pass, compared and
+    // applied; no spotter rescue. No words or no frames: the transcript unchanged.
+    RescoreOutput rescoreWordCentric(std::string_view transcript,
+                                     const std::vector<WordTiming>& words,
+                                     const CtcDPAlgorithm::LogProbMatrix& logProbs,
+                                     EvidenceCollector* evidence, double frameDuration, float cbw,
+                                     double margin, float minSimilarity) const;
+
+    // --- Evidence (vocabulary_rescorer_evidence.cpp) ---
+
+    // Records one compared candidate; its id, or none when nothing is collected.
+    static std::optional<std::int64_t> recordEvidence(const CTCMatchCandidate& candidate,
+                                                      const CTCMatchResult& result,
+                                                      EvidenceCollector* evidence);
+    // A comparison's reason that quotes scores ("... > ..." or "... <= ...") told in words when
+    // a score was missing; any other reason as it is.
+    static std::string evidenceReason(std::string_view reason, bool comparisonPerformed,
+                                      bool passed);
+    // Passed records become applied when their id was applied, else superseded by an overlap.
+    static void markEvidenceOutcomes(std::vector<CandidateEvidence>& records,
+                                     const std::set<std::int64_t>& appliedIDs);
+    // Where each word stands in `text` (its core, without quotes and clause punctuation), when
+    // the words can be placed in order in exactly one way with nothing but non-letters and
+    // non-numbers between them; else no range for any word.
+    static std::vector<std::optional<IndexRange>> wordUTF8Ranges(
+        std::string_view text, const std::vector<std::string>& words);
+    // The placed word without opening quotes before and closing quotes or clause punctuation
+    // after; none when nothing is left or it does not begin and end with a word character.
+    static std::optional<IndexRange> coreUTF8Range(IndexRange placed, std::string_view text);
+    // A letter or number; one of # . @ % & * / \ _ - ` ' ’ ^; or marks with math or currency
+    // symbols (at least one symbol). `character` is one user-perceived character.
+    static bool isWordCharacter(std::string_view character);
+    // The bytes [lower, upper) of `text` when both offsets lie on character boundaries inside it.
+    static std::optional<std::string_view> substring(std::string_view text, IndexRange utf8Range);
 
     // --- Spelling (vocabulary_rescorer_spelling.cpp) ---
 
@@ -190,8 +324,8 @@ struct VocabularyRescorer {
     // empty texts.
     static float similarity(std::string_view a, std::string_view b);
     // The normalised canonical text, then each alias, empty and repeated forms dropped.
-    static std::vector<NormalizedForm> normalizedForms(
-        std::string_view text, const std::vector<std::string>& aliases);
+    static std::vector<NormalizedForm> normalizedForms(std::string_view text,
+                                                       const std::vector<std::string>& aliases);
     // The aliases of every vocabulary entry spelled like the term (lower-cased), in order.
     std::vector<NormalizedForm> normalizedForms(const CustomVocabularyTerm& term) const;
     // Every normalised text and alias of the vocabulary.
@@ -219,7 +353,7 @@ struct VocabularyRescorer {
                        const CtcDPAlgorithm::LogProbMatrix& logProbs,
                        const std::set<std::string, std::less<>>& vocabularyForms,
                        std::vector<PendingReplacement>& pending, double frameDuration, float cbw,
-                       double margin) const;
+                       double margin, EvidenceCollector* evidence = nullptr) const;
 
     // --- Comparison and application (vocabulary_rescorer_comparison.cpp) ---
 
@@ -235,9 +369,11 @@ struct VocabularyRescorer {
     // The pending replacements in priority order, those whose words are taken dropped.
     static std::vector<PendingReplacement> resolveOverlaps(std::vector<PendingReplacement> pending,
                                                            std::set<std::int64_t>& usedWords);
-    // The accepted replacements written into the words and the text rebuilt from them.
+    // The accepted replacements written into the words and the text rebuilt from them; with a
+    // collector, its passed records are marked applied or superseded.
     RescoreOutput applyReplacements(std::vector<PendingReplacement> pending,
-                                    const std::vector<WordTiming>& words) const;
+                                    const std::vector<WordTiming>& words,
+                                    EvidenceCollector* evidence = nullptr) const;
 };
 
 }  // namespace korvane::speech

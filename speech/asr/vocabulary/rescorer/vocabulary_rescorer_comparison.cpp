@@ -69,9 +69,15 @@ VocabularyRescorer::CTCMatchResult VocabularyRescorer::compareCTC(
     if (!ctcTokenizer) {
         if (debugMode)
             logger.debug("  [WARN] No tokenizer - skipping CTC comparison for '{}'", phrase);
-        return {false,      false,       -std::numeric_limits<float>::infinity(),
-                vocabScore, rescorerFinite(vocabScore), std::nullopt,
-                std::nullopt, candidate.vocabTerm, "No tokenizer available"};
+        return {false,
+                false,
+                -std::numeric_limits<float>::infinity(),
+                vocabScore,
+                rescorerFinite(vocabScore),
+                std::nullopt,
+                std::nullopt,
+                candidate.vocabTerm,
+                "No tokenizer available"};
     }
     // The term's own spelling without the leading mark counts when it fits better.
     std::vector<std::int64_t> tokens = candidate.vocabTokens;
@@ -86,9 +92,15 @@ VocabularyRescorer::CTCMatchResult VocabularyRescorer::compareCTC(
     if (original.empty()) {
         if (debugMode)
             logger.debug("  [WARN] Empty tokens for '{}' - skipping", phrase);
-        return {false,      false,       -std::numeric_limits<float>::infinity(),
-                vocabScore, rescorerFinite(vocabScore), std::nullopt,
-                std::nullopt, candidate.vocabTerm, "Empty tokens for original phrase"};
+        return {false,
+                false,
+                -std::numeric_limits<float>::infinity(),
+                vocabScore,
+                rescorerFinite(vocabScore),
+                std::nullopt,
+                std::nullopt,
+                candidate.vocabTerm,
+                "Empty tokens for original phrase"};
     }
     const float originalScore = score(original);
     const float boost = config.effectiveBoost(static_cast<std::int64_t>(tokens.size()), cbw);
@@ -110,13 +122,13 @@ VocabularyRescorer::CTCMatchResult VocabularyRescorer::compareCTC(
     result.replacement = matchLeadingCase(firstWord, candidate.vocabTerm);
     result.reason = fmt::format("{}: '{}'={:.2f} {} '{}'={:.2f}",
                                 candidate.spanLength > 1 ? "CTC-vs-CTC (multi-word)" : "CTC-vs-CTC",
-                                candidate.vocabTerm, boosted, replace ? ">" : "<=",
-                                candidate.originalPhrase, originalScore);
+                                candidate.vocabTerm, boosted,
+                                replace ? ">" : "<=", candidate.originalPhrase, originalScore);
     if (debugMode) {
         const auto term = privateValue(candidate.vocabTerm);
         logger.debug("  {}'{}' vs '{}' (sim={:.2f}, span={})",
-                     candidate.spanLength > 1 ? "[MULTI] " : "", phrase, term,
-                     candidate.similarity, candidate.spanLength);
+                     candidate.spanLength > 1 ? "[MULTI] " : "", phrase, term, candidate.similarity,
+                     candidate.spanLength);
         logger.debug("    TDT span: [{:.2f}-{:.2f}s]", candidate.spanStartTime,
                      candidate.spanEndTime);
         logger.debug("    CTC('{}'): {:.2f}", phrase, originalScore);
@@ -149,14 +161,18 @@ std::vector<VocabularyRescorer::PendingReplacement> VocabularyRescorer::resolveO
 }
 
 VocabularyRescorer::RescoreOutput VocabularyRescorer::applyReplacements(
-    std::vector<PendingReplacement> pending, const std::vector<WordTiming>& words) const {
+    std::vector<PendingReplacement> pending, const std::vector<WordTiming>& words,
+    EvidenceCollector* evidence) const {
     std::vector<std::string> texts;
     texts.reserve(words.size());
     for (const WordTiming& word : words)
         texts.push_back(word.word);
     std::set<std::int64_t> usedWords;
+    std::set<std::int64_t> appliedIDs;
     RescoreOutput output;
     for (const auto& accepted : resolveOverlaps(std::move(pending), usedWords)) {
+        if (accepted.candidateID)
+            appliedIDs.insert(*accepted.candidateID);
         const auto& span = accepted.candidate.spanIndices;
         if (span.empty())
             continue;
@@ -179,6 +195,8 @@ VocabularyRescorer::RescoreOutput VocabularyRescorer::applyReplacements(
         output.text += text;
     }
     output.wasModified = !output.replacements.empty();
+    if (evidence)
+        markEvidenceOutcomes(evidence->records, appliedIDs);
     if (debugMode) {
         logger.debug("Final: {}", privateValue(output.text));
         logger.debug("Replacements: {}", output.replacements.size());

@@ -22,8 +22,7 @@ struct BestForm {
 };
 
 // The form most like `text` (from 0; only a strictly higher similarity replaces).
-BestForm rescorerBestForm(std::string_view text, const Forms& forms,
-                          BestForm best = BestForm{}) {
+BestForm rescorerBestForm(std::string_view text, const Forms& forms, BestForm best = BestForm{}) {
     for (const auto& form : forms) {
         const float similarity = VocabularyRescorer::similarity(text, form.normalized);
         if (similarity > best.similarity)
@@ -94,8 +93,7 @@ std::optional<std::pair<std::int64_t, double>> VocabularyRescorer::nearestWord(
     double centre, const std::vector<WordTiming>& words) {
     std::optional<std::pair<std::int64_t, double>> nearest;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const double distance =
-            std::fabs((words[i].startTime + words[i].endTime) / 2.0 - centre);
+        const double distance = std::fabs((words[i].startTime + words[i].endTime) / 2.0 - centre);
         if (!nearest || distance < nearest->second)
             nearest = {static_cast<std::int64_t>(i), distance};
     }
@@ -141,7 +139,7 @@ std::vector<std::int64_t> VocabularyRescorer::wordIndices(
 VocabularyRescorer::RescoreOutput VocabularyRescorer::rescoreTermCentric(
     std::string_view transcript, const std::vector<WordTiming>& words,
     const CtcDPAlgorithm::LogProbMatrix& logProbs, double frameDuration, float cbw, double margin,
-    float minSimilarity) const {
+    float minSimilarity, EvidenceCollector* evidence) const {
     if (words.empty() || logProbs.empty())
         return {std::string(transcript), {}, false, {}};
     if (debugMode) {
@@ -160,12 +158,15 @@ VocabularyRescorer::RescoreOutput VocabularyRescorer::rescoreTermCentric(
     std::vector<PendingReplacement> pending;
     const auto evaluate = [&](CTCMatchCandidate candidate) {
         candidate.tokenRange = tokenRange(candidate.spanIndices, words);
-        candidate.spanStartTime = words[static_cast<std::size_t>(candidate.spanIndices.front())].startTime;
-        candidate.spanEndTime = words[static_cast<std::size_t>(candidate.spanIndices.back())].endTime;
+        candidate.spanStartTime =
+            words[static_cast<std::size_t>(candidate.spanIndices.front())].startTime;
+        candidate.spanEndTime =
+            words[static_cast<std::size_t>(candidate.spanIndices.back())].endTime;
         CTCMatchResult result = compareCTC(candidate, logProbs, frameDuration, cbw, margin);
+        const auto id = recordEvidence(candidate, result, evidence);
         if (result.shouldReplace) {
             const float similarity = candidate.similarity;
-            pending.push_back({std::nullopt, std::move(candidate), std::move(result), similarity});
+            pending.push_back({id, std::move(candidate), std::move(result), similarity});
         }
     };
 
@@ -192,8 +193,7 @@ VocabularyRescorer::RescoreOutput VocabularyRescorer::rescoreTermCentric(
         }
         const float floor = term.minSimilarity.value_or(minSimilarity);
         const auto candidateFor = [&](CandidateOrigin origin, std::string phrase,
-                                      const BestForm& best, std::int64_t from,
-                                      std::int64_t span) {
+                                      const BestForm& best, std::int64_t from, std::int64_t span) {
             CTCMatchCandidate candidate;
             candidate.origin = origin;
             candidate.originalPhrase = std::move(phrase);
@@ -228,9 +228,10 @@ VocabularyRescorer::RescoreOutput VocabularyRescorer::rescoreTermCentric(
                     const BestForm best = rescorerBestForm(p, multiWord);
                     if (rescorerBelongsToOtherTerm(p, forms, own)) {
                         if (debugMode)
-                            logger.debug("  [MULTI] Skipping '{}': phrase '{}' matches another "
-                                         "vocab term",
-                                         privateValue(term.text), privateValue(phrase));
+                            logger.debug(
+                                "  [MULTI] Skipping '{}': phrase '{}' matches another "
+                                "vocab term",
+                                privateValue(term.text), privateValue(phrase));
                         continue;
                     }
                     const float threshold = floor <= 0.55f ? 0.55f : floor;
@@ -256,10 +257,10 @@ VocabularyRescorer::RescoreOutput VocabularyRescorer::rescoreTermCentric(
             }
             BestForm best = rescorerBestForm(w, singleWord);
             std::int64_t span = 1;
-            const std::string* u = k + 1 < wordCount ? &normalized[static_cast<std::size_t>(k + 1)]
-                                                     : nullptr;
-            const std::string* z = k + 2 < wordCount ? &normalized[static_cast<std::size_t>(k + 2)]
-                                                     : nullptr;
+            const std::string* u =
+                k + 1 < wordCount ? &normalized[static_cast<std::size_t>(k + 1)] : nullptr;
+            const std::string* z =
+                k + 2 < wordCount ? &normalized[static_cast<std::size_t>(k + 2)] : nullptr;
             if (u && !u->empty()) {
                 const bool uIsForm = rescorerAnyFormAtLeast(*u, singleWord, 0.9f);
                 if (termCharacters >= 4 && !uIsForm) {
@@ -295,12 +296,12 @@ VocabularyRescorer::RescoreOutput VocabularyRescorer::rescoreTermCentric(
                 if (hasStopword) {
                     threshold = std::max(threshold, 0.85f);
                     if (debugMode)
-                        logger.debug("    [STOPWORD] span '{}' contains stopword, raising "
-                                     "threshold to {:.2f}",
-                                     privateValue(rescorerJoined(normalized,
-                                                                 static_cast<std::size_t>(k),
-                                                                 static_cast<std::size_t>(span))),
-                                     threshold);
+                        logger.debug(
+                            "    [STOPWORD] span '{}' contains stopword, raising "
+                            "threshold to {:.2f}",
+                            privateValue(rescorerJoined(normalized, static_cast<std::size_t>(k),
+                                                        static_cast<std::size_t>(span))),
+                            threshold);
                 }
             }
             if (best.similarity < threshold)
@@ -312,17 +313,17 @@ VocabularyRescorer::RescoreOutput VocabularyRescorer::rescoreTermCentric(
         }
     }
 
-    if (config.spotterRescueEnabled &&
-        static_cast<std::int64_t>(vocabulary.terms.size()) <= 10)
-        spotterRescue(words, logProbs, forms, pending, frameDuration, cbw, margin);
-    return applyReplacements(std::move(pending), words);
+    if (config.spotterRescueEnabled && static_cast<std::int64_t>(vocabulary.terms.size()) <= 10)
+        spotterRescue(words, logProbs, forms, pending, frameDuration, cbw, margin, evidence);
+    return applyReplacements(std::move(pending), words, evidence);
 }
 
 void VocabularyRescorer::spotterRescue(const std::vector<WordTiming>& words,
                                        const CtcDPAlgorithm::LogProbMatrix& logProbs,
                                        const FormSet& vocabularyForms,
                                        std::vector<PendingReplacement>& pending,
-                                       double frameDuration, float cbw, double margin) const {
+                                       double frameDuration, float cbw, double margin,
+                                       EvidenceCollector* evidence) const {
     auto detections = spotter.spotKeywords(logProbs, frameDuration, vocabulary, -10.0f).detections;
     if (detections.empty())
         return;
@@ -336,8 +337,8 @@ void VocabularyRescorer::spotterRescue(const std::vector<WordTiming>& words,
         const auto indices = wordIndices(detection.startTime, detection.endTime, words);
         if (indices.empty() || indices.size() > 4)
             continue;
-        if (!seen.insert(fmt::format("{}:{}:{}", term.textLowercased, indices.front(),
-                                     indices.size()))
+        if (!seen.insert(
+                     fmt::format("{}:{}:{}", term.textLowercased, indices.front(), indices.size()))
                  .second)
             continue;
         std::vector<std::string> texts, normalized;
@@ -364,15 +365,17 @@ void VocabularyRescorer::spotterRescue(const std::vector<WordTiming>& words,
                                 : std::all_of(normalized.begin(), normalized.end(), isStopword))
             continue;
         const BestForm best = rescorerBestForm(p, termForms);
-        const float floor = std::max(indices.size() == 1 ? config.spotterRescueMinSimilarity
-                                                         : config.spotterRescueMultiWordMinSimilarity,
-                                     term.minSimilarity.value_or(0.0f));
+        const float floor =
+            std::max(indices.size() == 1 ? config.spotterRescueMinSimilarity
+                                         : config.spotterRescueMultiWordMinSimilarity,
+                     term.minSimilarity.value_or(0.0f));
         if (best.similarity < floor) {
             if (debugMode)
-                logger.debug("  [SPOTTER-RESCUE] Skipping '{}' over '{}': similarity {:.2f} < "
-                             "floor {:.2f} (span={})",
-                             privateValue(term.text), privateValue(phrase), best.similarity, floor,
-                             indices.size());
+                logger.debug(
+                    "  [SPOTTER-RESCUE] Skipping '{}' over '{}': similarity {:.2f} < "
+                    "floor {:.2f} (span={})",
+                    privateValue(term.text), privateValue(phrase), best.similarity, floor,
+                    indices.size());
             continue;
         }
         CTCMatchCandidate candidate;
@@ -388,13 +391,14 @@ void VocabularyRescorer::spotterRescue(const std::vector<WordTiming>& words,
         candidate.spanStartTime = words[static_cast<std::size_t>(indices.front())].startTime;
         candidate.spanEndTime = words[static_cast<std::size_t>(indices.back())].endTime;
         CTCMatchResult result = compareCTC(candidate, logProbs, frameDuration, cbw, margin);
+        const auto id = recordEvidence(candidate, result, evidence);
         if (!result.shouldReplace)
             continue;
         if (debugMode)
             logger.debug("  [SPOTTER-RESCUE] '{}' → '{}' spotter={:.2f}, sim={:.2f}",
                          privateValue(phrase), privateValue(term.text), detection.score,
                          best.similarity);
-        pending.push_back({std::nullopt, std::move(candidate), std::move(result), best.similarity});
+        pending.push_back({id, std::move(candidate), std::move(result), best.similarity});
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 #include "core/text/text_characters.h"
 #include "core/text/unicode_text.h"
 #include "core/text/utf8_sequence.h"
@@ -50,6 +52,26 @@ std::int64_t rescorerWordCount(std::string_view normalized) {
 std::string VocabularyRescorer::normalize(std::string_view text) {
     std::string result;
     bool lastWasSeparator = false;
+    // Plain ASCII needs no Unicode case mapping: the same rules over bytes, much faster.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (char c : text) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+            if (c == '\t' || c == '\n' || c == ' ') {
+                if (!result.empty() && !lastWasSeparator) {
+                    result.push_back(' ');
+                    lastWasSeparator = true;
+                }
+            } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'' || c == '-') {
+                result.push_back(c);
+                lastWasSeparator = false;
+            }
+        }
+        if (!result.empty() && result.back() == ' ')
+            result.pop_back();
+        return result;
+    }
     for (const char32_t scalar : rescorerScalars(lowerCased(text))) {
         if (scalar == U'\t' || scalar == U'\n' || scalar == U' ') {
             if (!result.empty() && !lastWasSeparator) {

@@ -183,4 +183,60 @@ void writeSmallMecabDictionary(const std::filesystem::path& folder) {
     writeMecabFile(folder / "matrix.bin", mecabMatrixFile(4, 4));
 }
 
+std::map<std::string, std::string> japaneseFrontEndAssets() {
+    const std::map<std::string, std::vector<MecabToken>> words{
+        {"\u65E5\u672C", {{1, 1, 100, "\u540D\u8A5E,\u30CB\u30DB\u30F3,\u30CB\u30DB\u30F3"}}},
+        {"\u8A9E", {{1, 1, 200, "\u540D\u8A5E,\u30B4,\u30B4"}}},
+        {"\u306F", {{2, 2, 50, "\u52A9\u8A5E,\u30EF,\u30CF"}}},
+        {"\u3053\u3093\u306B\u3061\u306F",
+         {{1, 1, 100,
+           "\u611F\u52D5\u8A5E,\u30B3\u30F3\u30CB\u30C1\u30EF,"
+           "\u30B3\u30F3\u30CB\u30C1\u30CF"}}},
+        {"\u6642", {{1, 1, 100, "\u540D\u8A5E,\u30B8,\u30B8"}}},
+        {"\u5B66\u6821",
+         {{1, 1, 100, "\u540D\u8A5E,\u30AC\u30C3\u30B3\u30FC,\u30AC\u30C3\u30B3\u30A6"}}},
+        {"\u6771\u4EAC",
+         {{1, 1, 100,
+           "\u540D\u8A5E,\u30C8\u30FC\u30AD\u30E7\u30FC,"
+           "\u30C8\u30A6\u30AD\u30E7\u30A6"}}},
+    };
+    const std::map<std::string, std::vector<MecabToken>> unknown{
+        {"DEFAULT", {{0, 0, 3000, "\u8A18\u53F7"}}},  {"KANJI", {{1, 1, 4000, "\u540D\u8A5E"}}},
+        {"SYMBOL", {{0, 0, 1000, "\u8A18\u53F7"}}},   {"NUMERIC", {{1, 1, 1000, "\u540D\u8A5E"}}},
+        {"ALPHA", {{1, 1, 1000, "\u540D\u8A5E"}}},    {"HIRAGANA", {{1, 1, 2000, "\u540D\u8A5E"}}},
+        {"KATAKANA", {{1, 1, 2000, "\u540D\u8A5E"}}},
+    };
+    std::map<char32_t, std::uint32_t> classes;
+    const auto range = [&](char32_t first, char32_t last, std::uint32_t category,
+                           std::uint32_t length, bool group, bool invoke) {
+        for (char32_t c = first; c <= last; ++c)
+            classes[c] = mecabClassWord(1u << category, category, length, group, invoke);
+    };
+    range(U'\u4E00', U'\u9FFF', 2, 2, false, false);
+    range(U'\u3000', U'\u303F', 3, 0, false, true);
+    range(U'\uFF01', U'\uFF0F', 3, 0, false, true);
+    range(U'\u30FB', U'\u30FB', 3, 0, false, true);
+    range(U'!', U'/', 3, 0, false, true);
+    range(U'0', U'9', 4, 0, true, true);
+    range(U'A', U'Z', 5, 0, true, true);
+    range(U'a', U'z', 5, 0, true, true);
+    range(U'\u3041', U'\u309F', 6, 2, true, false);
+    range(U'\u30A1', U'\u30FA', 7, 2, true, true);
+    range(U'\u30FC', U'\u30FC', 7, 2, true, true);
+    return {
+        {"sys.dic", mecabDictionaryFile(words, 3, 3)},
+        {"unk.dic", mecabDictionaryFile(unknown, 3, 3)},
+        {"char.bin", mecabCharFile({"DEFAULT", "SPACE", "KANJI", "SYMBOL", "NUMERIC", "ALPHA",
+                                    "HIRAGANA", "KATAKANA"},
+                                   classes)},
+        {"matrix.bin", mecabMatrixFile(3, 3)},
+        {"ja_words.txt", "\u65E5\u672C\u8A9E\r\n  \n"},
+    };
+}
+
+void writeJapaneseFrontEndAssets(const std::filesystem::path& folder) {
+    for (const auto& [name, bytes] : japaneseFrontEndAssets())
+        writeMecabFile(folder / name, bytes);
+}
+
 }  // namespace korvane::speech::testing

@@ -40,4 +40,12 @@ std::string mecabMatrixFile(std::uint16_t left, std::uint16_t right);
 // into `folder`.
 void writeSmallMecabDictionary(const std::filesystem::path& folder);
 
+// The Japanese front end's assets for tests and benchmarks, written into `folder`: a dictionary
+// with the categories DEFAULT, SPACE, KANJI, SYMBOL, NUMERIC, ALPHA, HIRAGANA, KATAKANA (0-7;
+// kana and letters grouped, symbols one by one) and the words 日本 (ニホン), 語, は (read ワ),
+// こんにちは, 時, 学校 (ガッコー) and 東京 (トーキョー); and "ja_words.txt" holding 日本語.
+void writeJapaneseFrontEndAssets(const std::filesystem::path& folder);
+// The same files by name, for a hub.
+std::map<std::string, std::string> japaneseFrontEndAssets();
+
 }  // namespace korvane::speech::testing

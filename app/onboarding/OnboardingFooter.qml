@@ -1,0 +1,98 @@
+// The bar under every onboarding page: Back (kept in place but invisible on the first step), Skip
+// Tour on the tour steps, Continue at the trailing edge, and the progress capsules in the middle.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+Item {
+    id: footer
+
+    required property OnboardingViewModel viewModel
+
+    implicitHeight: buttons.implicitHeight + OnboardingTheme.footerTop + OnboardingTheme.footerBottom
+
+    Row {
+        id: progress
+
+        anchors.centerIn: buttons
+        spacing: OnboardingTheme.capsuleSpacing
+        Accessible.role: Accessible.StaticText
+        Accessible.name: footer.viewModel.progressLabel
+
+        Repeater {
+            model: footer.viewModel.capsules
+
+            Rectangle {
+                id: capsule
+
+                required property int modelData
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: capsule.modelData === OnboardingViewModel.CurrentCapsule
+                       ? OnboardingTheme.capsuleLong : OnboardingTheme.capsuleShort
+                height: OnboardingTheme.capsuleShort
+                radius: height / 2
+                color: capsule.modelData === OnboardingViewModel.CurrentCapsule
+                       ? ThemeColours.activeFill
+                       : capsule.modelData === OnboardingViewModel.PassedCapsule
+                         ? ThemeColours.withAlpha(ThemeColours.activeFill,
+                                                  OnboardingTheme.capsulePassedOpacity)
+                         : ThemeColours.withAlpha(ThemeColours.textPrimary,
+                                                  OnboardingTheme.capsuleAheadOpacity)
+                Accessible.ignored: true
+
+                Behavior on width {
+                    NumberAnimation {
+                        duration: ThemeMotion.onboardingProgressSpring.duration
+                        easing: ThemeMotion.onboardingProgressSpring.easing
+                    }
+                }
+                Behavior on color {
+                    ColorAnimation {
+                        duration: ThemeMotion.onboardingProgressSpring.duration
+                        easing: ThemeMotion.onboardingProgressSpring.easing
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        id: buttons
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: OnboardingTheme.footerSide
+        anchors.rightMargin: OnboardingTheme.footerSide
+        anchors.topMargin: OnboardingTheme.footerTop
+        spacing: OnboardingTheme.footerSpacing
+
+        PushButton {
+            text: qsTr("Back")
+            opacity: footer.viewModel.backShown ? 1 : 0
+            enabled: footer.viewModel.backShown
+            onClicked: footer.viewModel.back()
+        }
+        LinkText {
+            visible: footer.viewModel.skipShown
+            text: qsTr("Skip Tour")
+            color: ThemeColours.textSecondary
+            onActivated: footer.viewModel.skip()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        PushButton {
+            Layout.minimumWidth: OnboardingTheme.continueMinWidth
+            text: footer.viewModel.continueTitle
+            highlighted: true
+            enabled: footer.viewModel.canContinue
+            onClicked: footer.viewModel.next()
+        }
+    }
+}

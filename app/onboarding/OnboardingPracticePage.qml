@@ -1,0 +1,316 @@
+// The practice step: chips of the exercises (a check mark on those done), the user's keys for the
+// current one with its instruction and what the dictation is doing, the language to translate to,
+// and the editor the dictation types into, or, for an exercise that needs the AI model while it is
+// not there, a block offering it. The editor is the program's own text item, so a dictation
+// started with the real shortcut lands in it.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+Item {
+    id: page
+
+    required property OnboardingViewModel viewModel
+    readonly property OnboardingPracticeViewModel practice: page.viewModel.practice
+    readonly property color tint: ThemeColourRoles.onboardingTint(page.practice.tint)
+
+    Component.onCompleted: page.practice.shown()
+
+    Connections {
+        target: page.practice
+
+        function onResetRequested(selectAll) {
+            if (!editor)
+                return
+            editor.text = page.practice.text
+            if (selectAll)
+                editor.selectAll()
+            editor.forceActiveFocus()
+        }
+    }
+
+    ColumnLayout {
+        x: OnboardingTheme.setupSide
+        y: OnboardingTheme.setupTop
+        width: page.width - 2 * OnboardingTheme.setupSide
+        spacing: 0
+
+        OnboardingPageHeader {
+            Layout.fillWidth: true
+            Layout.bottomMargin: OnboardingTheme.headerBottom
+            symbol: page.viewModel.pageSymbol
+            tint: page.viewModel.pageTint
+            title: page.viewModel.pageTitle
+            subtitle: page.viewModel.pageSubtitle
+        }
+        Row {
+            spacing: ThemeMetrics.spacingM
+
+            Repeater {
+                model: page.practice.chips
+
+                Rectangle {
+                    id: chip
+
+                    required property var modelData
+                    readonly property color chipTint: ThemeColourRoles.onboardingTint(chip.modelData.tint)
+
+                    width: chipRow.implicitWidth + 2 * ThemeMetrics.spacingXl
+                    height: OnboardingTheme.chipHeight
+                    radius: height / 2
+                    color: chip.modelData.current
+                           ? chip.chipTint
+                           : ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.chipFillOpacity)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: chip.modelData.title
+                    Accessible.onPressAction: page.practice.choose(chip.modelData.id)
+
+                    Row {
+                        id: chipRow
+
+                        anchors.centerIn: parent
+                        spacing: OnboardingTheme.keyActionSpacing
+
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            symbol: chip.modelData.symbol
+                            size: ThemeType.fontBody
+                            weight: Font.DemiBold
+                            color: chip.modelData.current ? ThemeColours.onAccent : chip.chipTint
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: chip.modelData.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontBody
+                            font.weight: Font.DemiBold
+                            color: chip.modelData.current ? ThemeColours.onAccent : ThemeColours.textPrimary
+                        }
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: chip.modelData.practiced
+                            symbol: "checkmark"
+                            size: ThemeType.fontCaption
+                            weight: Font.Black
+                            color: chip.modelData.current ? ThemeColours.onAccent : ThemeColours.success
+                        }
+                    }
+                    TapHandler {
+                        onTapped: page.practice.choose(chip.modelData.id)
+                    }
+                }
+            }
+        }
+        Rectangle {
+            id: card
+
+            Layout.fillWidth: true
+            Layout.topMargin: OnboardingTheme.cardInset
+            implicitHeight: cardColumn.implicitHeight + 2 * OnboardingTheme.cardInset
+            radius: OnboardingTheme.cardRadius
+            color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+
+            ColumnLayout {
+                id: cardColumn
+
+                x: OnboardingTheme.cardInset
+                y: OnboardingTheme.cardInset
+                width: card.width - 2 * OnboardingTheme.cardInset
+                spacing: ThemeMetrics.spacingXl
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: ThemeMetrics.spacingXl
+
+                    Row {
+                        spacing: ThemeMetrics.spacingXxs
+
+                        Repeater {
+                            model: page.practice.keycaps
+
+                            Rectangle {
+                                id: cap
+
+                                required property string modelData
+
+                                width: Math.max(capText.implicitWidth + 2 * ThemeMetrics.spacingM, height)
+                                height: OnboardingTheme.keycapHeight
+                                radius: ThemeMetrics.radiusSmall
+                                color: page.practice.status === OnboardingPracticeViewModel.Listening
+                                       ? ThemeColours.withAlpha(page.tint, OnboardingTheme.rowIconFillOpacity)
+                                       : ThemeColours.windowBackground
+                                border.color: page.tint
+                                border.width: ThemeMetrics.spacingHairline
+
+                                Text {
+                                    id: capText
+
+                                    anchors.centerIn: parent
+                                    text: cap.modelData
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: ThemeType.fontCallout
+                                    font.weight: Font.DemiBold
+                                    color: page.tint
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: page.practice.instruction
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                    }
+                    Text {
+                        visible: page.practice.status !== OnboardingPracticeViewModel.Quiet
+                        text: page.practice.status === OnboardingPracticeViewModel.Listening
+                              ? qsTr("Listening…") : qsTr("Working…")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.textSecondary
+                    }
+                }
+                RowLayout {
+                    visible: page.practice.showsLanguage
+                    spacing: ThemeMetrics.spacingM
+
+                    Text {
+                        text: qsTr("Translate to")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.textSecondary
+                    }
+                    ComboBox {
+                        Layout.preferredWidth: OnboardingTheme.languageWidth
+                        model: page.practice.languages
+                        currentIndex: page.practice.languageIndex
+                        Accessible.name: qsTr("Translate to")
+                        onActivated: index => page.practice.languageIndex = index
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    visible: page.practice.available
+                    implicitHeight: OnboardingTheme.editorHeight
+                    radius: ThemeMetrics.radiusMedium
+                    color: ThemeColours.onAccent
+                    border.color: page.practice.done
+                                  ? ThemeColours.withAlpha(ThemeColours.success, OnboardingTheme.editorDoneEdgeOpacity)
+                                  : ThemeColours.separator
+                    border.width: page.practice.done ? OnboardingTheme.editorDoneEdge : ThemeMetrics.spacingHairline
+
+                    ScrollView {
+                        anchors.fill: parent
+                        anchors.margins: ThemeMetrics.spacingL
+
+                        TextArea {
+                            id: editor
+
+                            wrapMode: TextEdit.Wrap
+                            font.pixelSize: OnboardingTheme.rowTitleFont
+                            color: ThemeColours.textPrimary
+                            background: Item {}
+                            Accessible.name: qsTr("Practice editor")
+                            onTextChanged: page.practice.text = editor.text
+                        }
+                    }
+                    ToolButton {
+                        id: tryAgain
+
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        visible: page.practice.tryAgainShown
+                        flat: true
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Try Again")
+                        Accessible.name: qsTr("Try Again")
+                        Accessible.onPressAction: tryAgain.clicked()
+                        onClicked: page.practice.tryAgain()
+
+                        contentItem: SymbolIcon {
+                            symbol: "arrow.counterclockwise"
+                            size: ThemeType.fontBody
+                            color: ThemeColours.textSecondary
+                        }
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    visible: !page.practice.available
+                    implicitHeight: OnboardingTheme.editorHeight
+                    radius: ThemeMetrics.radiusMedium
+                    color: "transparent"
+                    border.color: ThemeColours.separator
+                    border.width: ThemeMetrics.spacingHairline
+
+                    ColumnLayout {
+                        anchors.centerIn: parent
+                        spacing: ThemeMetrics.spacingL
+
+                        SymbolIcon {
+                            Layout.alignment: Qt.AlignHCenter
+                            symbol: "sparkles"
+                            size: OnboardingTheme.headerSymbol
+                            weight: Font.DemiBold
+                            color: ThemeColourRoles.onboardingTint(OnboardingColourRole.Pink)
+                        }
+                        Text {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: qsTr("This one needs the AI model.")
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontBody
+                            font.weight: Font.Medium
+                            color: ThemeColours.textPrimary
+                        }
+                        RowLayout {
+                            Layout.alignment: Qt.AlignHCenter
+                            spacing: ThemeMetrics.spacingM
+
+                            Text {
+                                visible: page.practice.aiNote !== ""
+                                text: page.practice.aiNote
+                                textFormat: Text.PlainText
+                                font.pixelSize: ThemeType.fontCallout
+                                color: ThemeColours.textSecondary
+                            }
+                            ProgressBar {
+                                visible: page.practice.aiWorking
+                                Layout.preferredWidth: OnboardingTheme.rowProgressWidth
+                                value: page.practice.aiFraction
+                                Accessible.name: qsTr("AI Model")
+                            }
+                            PushButton {
+                                visible: !page.practice.aiWorking && page.practice.aiActionTitle !== ""
+                                text: page.practice.aiActionTitle
+                                onClicked: page.practice.performAI()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        RowLayout {
+            Layout.topMargin: ThemeMetrics.spacingXl
+            visible: page.practice.done
+            spacing: ThemeMetrics.spacingS
+
+            SymbolIcon {
+                symbol: "checkmark.circle.fill"
+                size: ThemeType.fontBody
+                color: ThemeColours.success
+            }
+            Text {
+                text: page.practice.doneMessage
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontCallout
+                color: ThemeColours.textPrimary
+            }
+        }
+    }
+}

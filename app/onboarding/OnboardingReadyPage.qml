@@ -1,0 +1,253 @@
+// The last step: the check mark, "You're all set!", the sheet of the user's keys (one row per key
+// with what each tap or hold of it does, then the key combinations) and the launch-at-login row.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+Item {
+    id: page
+
+    required property OnboardingViewModel viewModel
+
+    component Keycap: Rectangle {
+        id: cap
+
+        property string label
+
+        implicitWidth: Math.max(capText.implicitWidth + 2 * ThemeMetrics.spacingM, implicitHeight)
+        implicitHeight: OnboardingTheme.keycapHeight
+        radius: ThemeMetrics.radiusSmall
+        color: ThemeColours.windowBackground
+        border.color: ThemeColours.withAlpha(ThemeColours.activeFill, OnboardingTheme.keycapEdgeOpacity)
+        border.width: ThemeMetrics.spacingHairline
+
+        Text {
+            id: capText
+
+            anchors.centerIn: parent
+            text: cap.label
+            textFormat: Text.PlainText
+            font.pixelSize: ThemeType.fontCallout
+            font.weight: Font.DemiBold
+            color: ThemeColours.activeFill
+        }
+    }
+
+    component Badge: Rectangle {
+        id: badge
+
+        property string label
+
+        visible: badge.label !== ""
+        implicitWidth: Math.max(badgeText.implicitWidth + 2 * ThemeMetrics.spacingS,
+                                OnboardingTheme.badgeMinWidth)
+        implicitHeight: OnboardingTheme.badgeHeight
+        radius: height / 2
+        color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.tagFillOpacity)
+
+        Text {
+            id: badgeText
+
+            anchors.centerIn: parent
+            text: badge.label
+            textFormat: Text.PlainText
+            font.pixelSize: ThemeType.fontCaption
+            font.bold: true
+            color: ThemeColours.textSecondary
+        }
+    }
+
+    ColumnLayout {
+        x: OnboardingTheme.setupSide
+        y: OnboardingTheme.setupTop
+        width: page.width - 2 * OnboardingTheme.setupSide
+        spacing: 0
+
+        SymbolIcon {
+            Layout.alignment: Qt.AlignHCenter
+            symbol: "checkmark.circle.fill"
+            size: OnboardingTheme.readyCheck
+            color: ThemeColours.success
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: ThemeMetrics.spacingL
+            text: page.viewModel.pageTitle
+            textFormat: Text.PlainText
+            font.pixelSize: OnboardingTheme.readyTitleFont
+            font.bold: true
+            color: ThemeColours.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.topMargin: ThemeMetrics.spacingXs
+            horizontalAlignment: Text.AlignHCenter
+            text: page.viewModel.pageSubtitle
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: OnboardingTheme.headerSubtitleFont
+            color: ThemeColours.textSecondary
+        }
+        Rectangle {
+            id: sheet
+
+            Layout.fillWidth: true
+            Layout.topMargin: OnboardingTheme.readySheetTop
+            implicitHeight: sheetColumn.implicitHeight + 2 * ThemeMetrics.spacingXxl
+            radius: OnboardingTheme.cardRadius
+            color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+
+            ColumnLayout {
+                id: sheetColumn
+
+                x: ThemeMetrics.spacingXxl
+                y: ThemeMetrics.spacingXxl
+                width: sheet.width - 2 * ThemeMetrics.spacingXxl
+                spacing: ThemeMetrics.spacingL
+
+                Repeater {
+                    model: page.viewModel.keyRows
+
+                    RowLayout {
+                        id: keyRow
+
+                        required property var modelData
+
+                        spacing: OnboardingTheme.keyRowSpacing
+
+                        Keycap {
+                            label: keyRow.modelData.key
+                        }
+                        Repeater {
+                            model: keyRow.modelData.titles.length
+
+                            RowLayout {
+                                id: keyAction
+
+                                required property int index
+
+                                spacing: OnboardingTheme.keyActionSpacing
+
+                                Badge {
+                                    label: keyRow.modelData.badges[keyAction.index]
+                                }
+                                Text {
+                                    text: keyRow.modelData.titles[keyAction.index]
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: ThemeType.fontBody
+                                    font.weight: Font.Medium
+                                    color: ThemeColours.textPrimary
+                                }
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    visible: page.viewModel.combos.length > 0
+                    implicitHeight: ThemeMetrics.spacingHairline
+                    color: ThemeColours.separator
+                }
+                GridLayout {
+                    Layout.fillWidth: true
+                    visible: page.viewModel.combos.length > 0
+                    columns: Math.min(3, Math.max(1, page.viewModel.combos.length))
+                    columnSpacing: ThemeMetrics.spacingXl
+                    rowSpacing: ThemeMetrics.spacingL
+
+                    Repeater {
+                        model: page.viewModel.combos
+
+                        RowLayout {
+                            id: comboCell
+
+                            required property var modelData
+
+                            Layout.fillWidth: true
+                            spacing: ThemeMetrics.spacingM
+
+                            Row {
+                                spacing: ThemeMetrics.spacingXxs
+
+                                Repeater {
+                                    model: comboCell.modelData.keycaps
+
+                                    Keycap {
+                                        required property string modelData
+
+                                        label: modelData
+                                    }
+                                }
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: comboCell.modelData.title
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: ThemeType.fontBody
+                                font.weight: Font.Medium
+                                color: ThemeColours.textPrimary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: ThemeMetrics.spacingXl
+            implicitHeight: loginRow.implicitHeight + 2 * ThemeMetrics.spacingL
+            radius: OnboardingTheme.cardRadius
+            color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+
+            RowLayout {
+                id: loginRow
+
+                x: ThemeMetrics.spacingXxl
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * ThemeMetrics.spacingXxl
+                spacing: ThemeMetrics.spacingXl
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: ThemeMetrics.spacingHairline
+
+                    Text {
+                        text: qsTr("Launch at Login")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                        // The switch beside it carries the name.
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTr("Your shortcuts are ready as soon as you log in.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.textSecondary
+                    }
+                }
+                Switch {
+                    id: launchToggle
+
+                    Accessible.name: qsTr("Launch at Login")
+                    // Assistive tools flip it as a click does.
+                    Accessible.onToggleAction: {
+                        launchToggle.toggle()
+                        launchToggle.toggled()
+                    }
+                    checked: page.viewModel.launchAtLogin
+                    onToggled: page.viewModel.launchAtLogin = checked
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,262 @@
+// The set-up step: the header, the card of required permissions, the card of the two models, the
+// note while Continue is blocked, and the folded section of optional permissions, which scrolls
+// into view when it opens.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+ScrollView {
+    id: page
+
+    required property OnboardingViewModel viewModel
+
+    contentWidth: availableWidth
+
+    component Card: Rectangle {
+        id: card
+
+        property var rows: []
+
+        Layout.fillWidth: true
+        implicitHeight: cardRows.implicitHeight + 2 * ThemeMetrics.spacingXs
+        radius: OnboardingTheme.cardRadius
+        color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+
+        ColumnLayout {
+            id: cardRows
+
+            x: OnboardingTheme.cardInset
+            y: ThemeMetrics.spacingXs
+            width: card.width - 2 * OnboardingTheme.cardInset
+            spacing: 0
+
+            Repeater {
+                model: card.rows
+
+                ColumnLayout {
+                    id: entry
+
+                    required property var modelData
+                    required property int index
+
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        visible: entry.index > 0
+                        implicitHeight: ThemeMetrics.spacingHairline
+                        color: ThemeColours.separator
+                    }
+                    OnboardingSetupRow {
+                        Layout.fillWidth: true
+                        row: entry.modelData
+                        viewModel: page.viewModel
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: content
+
+        x: OnboardingTheme.setupSide
+        width: page.availableWidth - 2 * OnboardingTheme.setupSide
+        spacing: 0
+
+        Item {
+            implicitHeight: OnboardingTheme.setupTop
+        }
+        OnboardingPageHeader {
+            Layout.fillWidth: true
+            Layout.bottomMargin: OnboardingTheme.headerBottom
+            symbol: page.viewModel.pageSymbol
+            tint: page.viewModel.pageTint
+            title: page.viewModel.pageTitle
+            subtitle: page.viewModel.pageSubtitle
+        }
+        Card {
+            rows: page.viewModel.requiredRows
+        }
+        Card {
+            Layout.topMargin: ThemeMetrics.spacingXl
+            rows: page.viewModel.modelRows
+        }
+        RowLayout {
+            Layout.topMargin: ThemeMetrics.spacingXl
+            visible: page.viewModel.blockedNote !== ""
+            spacing: ThemeMetrics.spacingS
+
+            SymbolIcon {
+                symbol: "arrow.up.circle"
+                size: ThemeType.fontCallout
+                color: ThemeColours.textSecondary
+            }
+            Text {
+                text: page.viewModel.blockedNote
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontCallout
+                color: ThemeColours.textSecondary
+            }
+        }
+        Rectangle {
+            id: optional
+
+            Layout.fillWidth: true
+            Layout.topMargin: ThemeMetrics.spacingXxl
+            visible: page.viewModel.optionalRows.length > 0
+            implicitHeight: optionalColumn.implicitHeight
+            radius: OnboardingTheme.cardRadius
+            color: ThemeColours.withAlpha(ThemeColours.textPrimary, OnboardingTheme.cardFillOpacity)
+            clip: true
+
+            ColumnLayout {
+                id: optionalColumn
+
+                width: optional.width
+                spacing: 0
+
+                Item {
+                    id: optionalToggle
+
+                    function toggle() {
+                        page.viewModel.toggleOptional()
+                        if (page.viewModel.showsOptional)
+                            scrollDown.restart()
+                    }
+
+                    Layout.fillWidth: true
+                    implicitHeight: toggleRow.implicitHeight + 2 * OnboardingTheme.optionalVertical
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Optional")
+                    Accessible.onPressAction: optionalToggle.toggle()
+
+                    TapHandler {
+                        onTapped: optionalToggle.toggle()
+                    }
+
+                    RowLayout {
+                        id: toggleRow
+
+                        x: OnboardingTheme.cardInset
+                        width: optionalToggle.width - 2 * OnboardingTheme.cardInset
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: ThemeMetrics.spacingXl
+
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: ThemeMetrics.spacingXxs
+
+                            Text {
+                                text: qsTr("Optional")
+                                textFormat: Text.PlainText
+                                font.pixelSize: OnboardingTheme.rowTitleFont
+                                font.weight: Font.DemiBold
+                                color: ThemeColours.textPrimary
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: qsTr("Asked for when a feature first needs them — or allow them now.")
+                                textFormat: Text.PlainText
+                                wrapMode: Text.WordWrap
+                                font.pixelSize: ThemeType.fontCallout
+                                color: ThemeColours.textSecondary
+                            }
+                        }
+                        Row {
+                            spacing: ThemeMetrics.spacingXs
+
+                            Repeater {
+                                model: page.viewModel.optionalRows
+
+                                Rectangle {
+                                    id: smallIcon
+
+                                    required property var modelData
+
+                                    width: OnboardingTheme.optionalIcon
+                                    height: OnboardingTheme.optionalIcon
+                                    radius: OnboardingTheme.optionalIconRadius
+                                    color: smallIcon.modelData.state === OnboardingViewModel.Done
+                                           ? ThemeColourRoles.onboardingTint(smallIcon.modelData.tint)
+                                           : ThemeColours.withAlpha(
+                                                 ThemeColourRoles.onboardingTint(smallIcon.modelData.tint),
+                                                 OnboardingTheme.rowIconFillOpacity)
+
+                                    SymbolIcon {
+                                        anchors.centerIn: parent
+                                        symbol: smallIcon.modelData.symbol
+                                        size: OnboardingTheme.optionalSymbol
+                                        weight: Font.DemiBold
+                                        color: smallIcon.modelData.state === OnboardingViewModel.Done
+                                               ? ThemeColours.onAccent
+                                               : ThemeColourRoles.onboardingTint(smallIcon.modelData.tint)
+                                    }
+                                    ToolTip.visible: hover.hovered
+                                    ToolTip.text: smallIcon.modelData.title
+
+                                    HoverHandler {
+                                        id: hover
+                                    }
+                                }
+                            }
+                        }
+                        SymbolIcon {
+                            symbol: "chevron.down"
+                            size: ThemeType.fontCallout
+                            weight: Font.DemiBold
+                            color: ThemeColours.textSecondary
+                            rotation: page.viewModel.showsOptional ? 180 : 0
+                        }
+                    }
+                }
+                Repeater {
+                    model: page.viewModel.showsOptional ? page.viewModel.optionalRows : []
+
+                    ColumnLayout {
+                        id: optionalEntry
+
+                        required property var modelData
+
+                        Layout.fillWidth: true
+                        Layout.leftMargin: OnboardingTheme.cardInset
+                        Layout.rightMargin: OnboardingTheme.cardInset
+                        spacing: 0
+
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: ThemeMetrics.spacingHairline
+                            color: ThemeColours.separator
+                        }
+                        OnboardingSetupRow {
+                            Layout.fillWidth: true
+                            row: optionalEntry.modelData
+                            viewModel: page.viewModel
+                        }
+                    }
+                }
+                Item {
+                    implicitHeight: ThemeMetrics.spacingXs
+                }
+            }
+        }
+        Item {
+            implicitHeight: OnboardingTheme.setupBottom
+        }
+    }
+
+    // The opened section comes fully into view once it has been laid out.
+    Timer {
+        id: scrollDown
+
+        interval: 80
+        onTriggered: page.ScrollBar.vertical.position = Math.max(
+                         0, 1 - page.ScrollBar.vertical.size)
+    }
+}

@@ -1,0 +1,154 @@
+// The first-run window: the page of the current step above the footer with Back, Skip Tour,
+// Continue and the progress capsules. Pages slide in from the side the move goes to (a cross-fade
+// when the desktop asks for less motion); the window is dragged by its background and Return
+// presses Continue where the view model says it does.
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Korvane.App
+import Korvane.Ui
+
+Rectangle {
+    id: root
+
+    required property OnboardingViewModel viewModel
+
+    width: OnboardingTheme.windowWidth
+    height: OnboardingTheme.windowHeight
+    color: ThemeColours.windowBackground
+    focus: true
+
+    Component.onCompleted: root.viewModel.appeared()
+    Keys.onReturnPressed: root.viewModel.pressReturn()
+    Keys.onEnterPressed: root.viewModel.pressReturn()
+
+    // Dragging anywhere on the background moves the window.
+    DragHandler {
+        target: null
+        onActiveChanged: {
+            if (active && root.Window.window)
+                root.Window.window.startSystemMove()
+        }
+    }
+
+    Component {
+        id: headerPage
+
+        Item {
+            id: shownPage
+
+            // The page keeps the texts of its own step while it slides out.
+            OnboardingPageHeader {
+                id: shownHeader
+
+                x: OnboardingTheme.setupSide
+                y: OnboardingTheme.setupTop
+                width: shownPage.width - 2 * OnboardingTheme.setupSide
+                Component.onCompleted: {
+                    shownHeader.symbol = root.viewModel.pageSymbol
+                    shownHeader.tint = root.viewModel.pageTint
+                    shownHeader.title = root.viewModel.pageTitle
+                    shownHeader.subtitle = root.viewModel.pageSubtitle
+                }
+            }
+        }
+    }
+    Component {
+        id: practicePage
+
+        OnboardingPracticePage {
+            viewModel: root.viewModel
+        }
+    }
+    Component {
+        id: readyPage
+
+        OnboardingReadyPage {
+            viewModel: root.viewModel
+        }
+    }
+    Component {
+        id: setupPage
+
+        OnboardingSetupPage {
+            viewModel: root.viewModel
+        }
+    }
+
+    StackView {
+        id: pages
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: footer.top
+        clip: true
+
+        readonly property real slide: root.viewModel.reduceMotion ? 0 : OnboardingTheme.pageSlide
+        readonly property real direction: root.viewModel.forward ? 1 : -1
+
+        initialItem: pages.pageFor(root.viewModel.page)
+
+        function pageFor(page) {
+            return page === OnboardingViewModel.SetupPage ? setupPage
+                 : page === OnboardingViewModel.PracticePage ? practicePage
+                 : page === OnboardingViewModel.ReadyPage ? readyPage
+                 : headerPage
+        }
+
+        replaceEnter: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: ThemeMotion.onboardingPageSpring.duration
+                    easing: ThemeMotion.onboardingPageSpring.easing
+                }
+                NumberAnimation {
+                    property: "x"
+                    from: pages.slide * pages.direction
+                    to: 0
+                    duration: ThemeMotion.onboardingPageSpring.duration
+                    easing: ThemeMotion.onboardingPageSpring.easing
+                }
+            }
+        }
+        replaceExit: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 1
+                    to: 0
+                    duration: ThemeMotion.onboardingPageSpring.duration
+                    easing: ThemeMotion.onboardingPageSpring.easing
+                }
+                NumberAnimation {
+                    property: "x"
+                    from: 0
+                    to: -pages.slide * pages.direction
+                    duration: ThemeMotion.onboardingPageSpring.duration
+                    easing: ThemeMotion.onboardingPageSpring.easing
+                }
+            }
+        }
+
+        Connections {
+            target: root.viewModel
+
+            function onStepChanged() {
+                pages.replace(pages.pageFor(root.viewModel.page))
+            }
+        }
+    }
+
+    OnboardingFooter {
+        id: footer
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        viewModel: root.viewModel
+    }
+}

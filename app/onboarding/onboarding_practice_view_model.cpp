@@ -1,0 +1,190 @@
+#include "app/onboarding/onboarding_practice_view_model.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/notification_center.h"
+#include "settings/app_settings.h"
+#include "settings/dictation/translation_language.h"
+#include "ui/text/qt_string.h"
+
+namespace korvane::app {
+
+OnboardingPracticeViewModel::OnboardingPracticeViewModel(OnboardingPracticeEnvironment environment,
+                                                         QObject* parent)
+    : QObject(parent), env_(std::move(environment)) {
+    lastAIReady_ = env_.aiReady && env_.aiReady();
+    watches_.push_back(env_.phase.subscribe([this](const auto&) { emit changed(); }));
+    if (env_.notifications) {
+        const auto signal = [this](OnboardingExercise heard) {
+            return [this, heard](const Notification&) {
+                if (exercise_ != heard || signalled_)
+                    return;
+                const bool wasDone = done();
+                signalled_ = true;
+                noteDone(wasDone);
+            };
+        };
+        watches_.push_back(env_.notifications->observe("korvane.didCorrectSelection",
+                                                       signal(OnboardingExercise::correct)));
+        watches_.push_back(env_.notifications->observe("korvane.didEditSelection",
+                                                       signal(OnboardingExercise::edit)));
+    }
+}
+
+QList<OnboardingExerciseChipData> OnboardingPracticeViewModel::chips() const {
+    QList<OnboardingExerciseChipData> chips;
+    for (const OnboardingExercise exercise : onboardingExercises(env_.settings)) {
+        const OnboardingExerciseLook look = onboardingExerciseLook(exercise);
+        OnboardingExerciseChipData chip;
+        chip.id = ui::qtString(std::string(onboardingExerciseName(exercise)));
+        chip.symbol = ui::qtString(std::string(look.symbol));
+        chip.tint = static_cast<int>(look.tint);
+        chip.title = ui::qtString(look.title);
+        chip.current = exercise == exercise_;
+        chip.practiced = practiced_.contains(exercise);
+        chips.append(chip);
+    }
+    return chips;
+}
+
+int OnboardingPracticeViewModel::tint() const {
+    return static_cast<int>(onboardingExerciseLook(exercise_).tint);
+}
+
+QStringList OnboardingPracticeViewModel::keycaps() const {
+    QStringList caps;
+    for (const auto& cap : onboardingExerciseShortcut(env_.settings, exercise_).keycaps())
+        caps.append(ui::qtString(cap));
+    return caps;
+}
+
+QString OnboardingPracticeViewModel::instruction() const {
+    return ui::qtString(onboardingExerciseInstruction(
+        exercise_, onboardingExerciseShortcut(env_.settings, exercise_).mode));
+}
+
+int OnboardingPracticeViewModel::status() const {
+    switch (env_.phase.get().kind) {
+        case DictationIndicator::Phase::Kind::recording: return Listening;
+        case DictationIndicator::Phase::Kind::processing: return Working;
+        case DictationIndicator::Phase::Kind::idle:
+        case DictationIndicator::Phase::Kind::succeeded: return Quiet;
+    }
+    return Quiet;
+}
+
+bool OnboardingPracticeViewModel::available() const {
+    return !onboardingExerciseNeedsAI(exercise_) || (env_.aiReady && env_.aiReady());
+}
+
+bool OnboardingPracticeViewModel::done() const {
+    return signalled_ || onboardingExerciseDone(exercise_, text_.toStdString());
+}
+
+QString OnboardingPracticeViewModel::doneMessage() const {
+    return ui::qtString(onboardingExerciseDoneMessage(exercise_));
+}
+
+bool OnboardingPracticeViewModel::tryAgainShown() const {
+    return done() && !onboardingExerciseSample(exercise_).empty();
+}
+
+void OnboardingPracticeViewModel::setText(const QString& text) {
+    if (text == text_)
+        return;
+    const bool wasDone = done();
+    text_ = text;
+    emit textChanged();
+    noteDone(wasDone);
+}
+
+QStringList OnboardingPracticeViewModel::languages() const {
+    QStringList names;
+    for (const auto& language : TranslationLanguage::all())
+        names.append(ui::qtString(language.displayName()));
+    return names;
+}
+
+int OnboardingPracticeViewModel::languageIndex() const {
+    const auto& all = TranslationLanguage::all();
+    const std::string& code = env_.settings.translationTargetLanguage.get();
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [&](const TranslationLanguage& l) { return l.code == code; });
+    return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+}
+
+void OnboardingPracticeViewModel::setLanguageIndex(int index) {
+    const auto& all = TranslationLanguage::all();
+    if (index < 0 || index >= static_cast<int>(all.size()) || index == languageIndex())
+        return;
+    env_.settings.translationTargetLanguage.set(all[static_cast<std::size_t>(index)].code);
+    emit changed();
+}
+
+QString OnboardingPracticeViewModel::aiNote() const {
+    const auto note = env_.aiItem().note;
+    return note ? ui::qtString(*note) : QString();
+}
+
+QString OnboardingPracticeViewModel::aiActionTitle() const {
+    const auto item = env_.aiItem();
+    return item.action ? ui::qtString(item.action->title) : QString();
+}
+
+bool OnboardingPracticeViewModel::aiWorking() const {
+    return env_.aiItem().state == OnboardingSetupItem::State::working;
+}
+
+double OnboardingPracticeViewModel::aiFraction() const {
+    return env_.aiItem().fraction.value_or(0);
+}
+
+void OnboardingPracticeViewModel::shown() {
+    reset();
+}
+
+void OnboardingPracticeViewModel::choose(const QString& id) {
+    const auto chosen = onboardingExerciseNamed(id.toStdString());
+    if (!chosen || *chosen == exercise_)
+        return;
+    exercise_ = *chosen;
+    reset();
+}
+
+void OnboardingPracticeViewModel::tryAgain() {
+    reset();
+}
+
+void OnboardingPracticeViewModel::performAI() {
+    if (env_.performAI)
+        env_.performAI();
+}
+
+void OnboardingPracticeViewModel::refresh() {
+    // A language model that became usable puts a fresh editor in the block's place.
+    const bool ready = env_.aiReady && env_.aiReady();
+    if (ready != lastAIReady_) {
+        lastAIReady_ = ready;
+        reset();
+        return;
+    }
+    emit changed();
+}
+
+void OnboardingPracticeViewModel::reset() {
+    signalled_ = false;
+    const std::string sample = onboardingExerciseSample(exercise_);
+    text_ = ui::qtString(sample);
+    emit textChanged();
+    emit changed();
+    emit resetRequested(!sample.empty());
+}
+
+void OnboardingPracticeViewModel::noteDone(bool wasDone) {
+    if (!wasDone && done())
+        practiced_.insert(exercise_);
+    emit changed();
+}
+
+}  // namespace korvane::app

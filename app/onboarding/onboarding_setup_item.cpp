@@ -1,0 +1,184 @@
+#include "app/onboarding/onboarding_setup_item.h"
+
+#include "core/localized.h"
+#include "dictation/polish_models/polish_model.h"
+#include "dictation/speech_models/asr_model.h"
+
+namespace korvane::app {
+
+namespace {
+
+constexpr const char* kSetupContext = "OnboardingSetup";
+
+struct SetupPermissionLook {
+    const char* symbol;
+    OnboardingTint tint;
+    const char* title;
+};
+
+SetupPermissionLook setupPermissionLook(AppPermission permission) {
+    switch (permission) {
+        case AppPermission::microphone:
+            return {"mic", OnboardingColourRole::Orange, localizable(kSetupContext, "Microphone")};
+        case AppPermission::accessibility:
+            return {"accessibility", OnboardingColourRole::Blue, localizable(kSetupContext, "Accessibility")};
+        case AppPermission::pasteboard:
+            return {"doc.on.clipboard", OnboardingColourRole::Teal,
+                    localizable(kSetupContext, "Paste from Other Apps")};
+        case AppPermission::systemAudio:
+            return {"speaker.wave.2", OnboardingColourRole::Cyan, localizable(kSetupContext, "System Audio")};
+        case AppPermission::screenRecording:
+            return {"camera.viewfinder", OnboardingColourRole::Indigo,
+                    localizable(kSetupContext, "Screen Recording")};
+        case AppPermission::calendar:
+            return {"calendar", OnboardingColourRole::Red, localizable(kSetupContext, "Calendar")};
+        case AppPermission::notifications:
+            return {"bell.badge", OnboardingColourRole::Orange, localizable(kSetupContext, "Notifications")};
+    }
+    return {"", OnboardingColourRole::Blue, ""};
+}
+
+std::optional<PermissionStatus> setupStatusOf(const PermissionStatuses& statuses,
+                                         AppPermission permission) {
+    const auto found = statuses.find(permission);
+    if (found == statuses.end())
+        return std::nullopt;
+    return found->second;
+}
+
+OnboardingSetupItem::Action setupOpenSettingsAction() {
+    return {localized(kSetupContext, "Open Settings…"), false, OnboardingSetupItem::Effect::openSettings};
+}
+
+// The state and button of a model row that is not ready by other means.
+void applySetupModelState(OnboardingSetupItem& item, const ModelDownloadState& state,
+                     OnboardingSetupItem::Action get, OnboardingSetupItem::Effect effect) {
+    switch (state.kind) {
+        case ModelDownloadState::Kind::downloading:
+            item.state = OnboardingSetupItem::State::working;
+            item.fraction = state.fraction;
+            break;
+        case ModelDownloadState::Kind::failed:
+            item.state = OnboardingSetupItem::State::attention;
+            item.action = OnboardingSetupItem::Action{localized(kSetupContext, "Retry"), false, effect};
+            break;
+        case ModelDownloadState::Kind::notDownloaded:
+            item.state = OnboardingSetupItem::State::needed;
+            item.action = std::move(get);
+            break;
+        case ModelDownloadState::Kind::downloaded:
+            item.state = OnboardingSetupItem::State::done;
+            break;
+    }
+}
+
+}  // namespace
+
+PermissionNeed permissionNeed(AppPermission permission) {
+    switch (permission) {
+        case AppPermission::microphone:
+        case AppPermission::accessibility:
+            return PermissionNeed::required;
+        case AppPermission::pasteboard:
+            return PermissionNeed::recommended;
+        case AppPermission::systemAudio:
+        case AppPermission::screenRecording:
+        case AppPermission::calendar:
+        case AppPermission::notifications:
+            return PermissionNeed::optional;
+    }
+    return PermissionNeed::optional;
+}
+
+OnboardingSetupItem permissionSetupItem(AppPermission permission,
+                                        const PermissionStatuses& statuses,
+                                        const std::set<AppPermission>& asked,
+                                        bool hasSettingsPage) {
+    const SetupPermissionLook look = setupPermissionLook(permission);
+    OnboardingSetupItem item;
+    item.id = std::string(appPermissionRawValue(permission));
+    item.symbol = look.symbol;
+    item.tint = look.tint;
+    item.title = localized(kSetupContext, look.title);
+    item.detail = appPermissionExplanation(permission);
+    switch (permissionNeed(permission)) {
+        case PermissionNeed::required:
+            item.tag = localized(kSetupContext, "Required");
+            break;
+        case PermissionNeed::recommended:
+            item.tag = localized(kSetupContext, "Recommended");
+            break;
+        case PermissionNeed::optional:
+            break;
+    }
+    const auto status = setupStatusOf(statuses, permission);
+    if (status == PermissionStatus::granted) {
+        item.state = OnboardingSetupItem::State::done;
+        return item;
+    }
+    if (status == PermissionStatus::denied) {
+        item.state = OnboardingSetupItem::State::attention;
+        if (hasSettingsPage)
+            item.action = setupOpenSettingsAction();
+        return item;
+    }
+    item.state = OnboardingSetupItem::State::needed;
+    if (asked.contains(permission) && permission != AppPermission::microphone && hasSettingsPage) {
+        item.action = setupOpenSettingsAction();
+        return item;
+    }
+    const bool prominent = permissionNeed(permission) != PermissionNeed::optional;
+    item.action = OnboardingSetupItem::Action{localized(kSetupContext, "Allow"), prominent,
+                                              OnboardingSetupItem::Effect::request};
+    return item;
+}
+
+OnboardingSetupItem speechModelSetupItem(const ASRModel& model, const ModelDownloadState& state) {
+    OnboardingSetupItem item;
+    item.id = "speech";
+    item.symbol = "waveform";
+    item.tint = OnboardingColourRole::Purple;
+    item.title = localized(kSetupContext, "Speech Model");
+    item.detail = localized(kSetupContext, "Turns your voice into text, on this computer.");
+    if (model.id != ASRModel::model(kSystemSpeechModelID).id)
+        item.note = model.sizeDescription;
+    applySetupModelState(item, state,
+                    {localized(kSetupContext, "Install"), true,
+                     OnboardingSetupItem::Effect::downloadSpeechModel},
+                    OnboardingSetupItem::Effect::downloadSpeechModel);
+    return item;
+}
+
+OnboardingSetupItem aiModelSetupItem(const PolishModel& model, const ModelDownloadState& state,
+                                     bool aiReady) {
+    OnboardingSetupItem item;
+    item.id = "ai";
+    item.symbol = "sparkles";
+    item.tint = OnboardingColourRole::Pink;
+    item.title = localized(kSetupContext, "AI Model");
+    item.detail = localized(kSetupContext, "Powers translation, text fixes and the AI Assistant.");
+    item.tag = localized(kSetupContext, "Optional");
+    item.note = model.sizeDescription;
+    if (aiReady) {
+        item.state = OnboardingSetupItem::State::done;
+        return item;
+    }
+    applySetupModelState(item, state,
+                    {localized(kSetupContext, "Download"), false,
+                     OnboardingSetupItem::Effect::downloadAIModel},
+                    OnboardingSetupItem::Effect::downloadAIModel);
+    return item;
+}
+
+bool setupAllowsContinuing(const PermissionStatuses& statuses,
+                           const ModelDownloadState& speechModel) {
+    const auto granted = [&](AppPermission permission) {
+        return setupStatusOf(statuses, permission) == PermissionStatus::granted;
+    };
+    const bool modelOnItsWay = speechModel.kind == ModelDownloadState::Kind::downloaded ||
+                               speechModel.kind == ModelDownloadState::Kind::downloading;
+    return granted(AppPermission::microphone) && granted(AppPermission::accessibility) &&
+           modelOnItsWay;
+}
+
+}  // namespace korvane::app

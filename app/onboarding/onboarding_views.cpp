@@ -1,0 +1,131 @@
+#include "app/onboarding/onboarding_views.h"
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "app/onboarding/onboarding_view_model.h"
+#include "app/view_registry/preview_links.h"
+#include "app/view_registry/view_registry.h"
+#include "core/logger.h"
+#include "dictation/polish_models/polish_model.h"
+#include "dictation/speech_models/asr_model.h"
+#include "platform/platform_ports.h"
+#include "platform/sim/audio/audio_devices_sim.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/system/login_item_sim.h"
+#include "settings/app_settings.h"
+
+namespace korvane::app {
+namespace {
+
+// How the previewed desktop stands.
+struct OnboardingScene {
+    OnboardingStep step = OnboardingStep::welcome;
+    // The microphone and accessibility are granted.
+    bool granted = false;
+    ModelDownloadState speech = ModelDownloadState::notDownloaded();
+    bool showsOptional = false;
+};
+
+// The settings, desktop and model states a previewed window is drawn over, owned by the view
+// model as its QObject child.
+class OnboardingPreview : public QObject {
+public:
+    OnboardingPreview(const platform::PlatformPorts& ports, const OnboardingScene& scene)
+        : settings(defaults.standard(), AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+          shortcutsLive(scene.granted) {
+        audio.authorization = scene.granted ? platform::MicrophoneAuthorization::authorized
+                                            : platform::MicrophoneAuthorization::notDetermined;
+        settings.onboardingStep.set(rawValue(scene.step));
+        settings.selectedModelID.set(ASRModel::all().back().id);
+        speechStates.set({{ASRModel::all().back().id, scene.speech}});
+    }
+
+    platform::DefaultsStoreSim defaults;
+    AppSettings settings;
+    platform::LoginItemSim loginItem;
+    platform::AudioDevicesSim audio;
+    Observable<std::map<std::string, ModelDownloadState>> speechStates;
+    Observable<std::map<std::string, ModelDownloadState>> polishStates;
+    Observable<DictationIndicator::Phase> phase{DictationIndicator::Phase::idle()};
+    bool shortcutsLive;
+};
+
+void addOnboardingView(ViewRegistry& registry, const std::string& name, OnboardingScene scene) {
+    auto added = registry.add(
+        {"OnboardingView-" + name,
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/OnboardingView.qml")),
+         [scene](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             auto preview = std::make_unique<OnboardingPreview>(ports, scene);
+             OnboardingPreview* shown = preview.get();
+             auto* links = new PreviewLinks(preview.get());
+             auto viewModel = std::make_unique<OnboardingViewModel>(
+                 OnboardingEnvironment{
+                     .settings = shown->settings,
+                     .mainQueue = ports.mainQueue,
+                     .permissions = AppPermissions(AppPermissionEnvironment{
+                         .audio = shown->audio,
+                         .defaults = shown->defaults.standard(),
+                         .shortcutsLive = [shown] { return shown->shortcutsLive; },
+                         .probeSystemAudio = [] { return false; },
+                         .calendarAuthorization =
+                             [] { return CalendarAccess::Authorization::notDetermined; },
+                         .requestCalendarAccess = [](std::function<void()> done) { done(); },
+                         .notificationServiceRunning = [] { return false; },
+                     }),
+                     .loginItem = shown->loginItem,
+                     .speechModelStates = shown->speechStates,
+                     .downloadSpeechModel = links->link<const ASRModel&>(),
+                     .refreshSpeechModels = {},
+                     .polishModelStates = shown->polishStates,
+                     .selectedPolishModel = [] { return PolishModel::defaultModel(); },
+                     .aiReady = [] { return false; },
+                     .downloadAIModel = links->link(),
+                     .requestShortcutAccess = {},
+                     .hasSettingsPage =
+                         [](AppPermission permission) {
+                             return permission == AppPermission::microphone;
+                         },
+                     .openSettings = links->link<AppPermission>(),
+                     .dictationPhase = shown->phase,
+                 },
+                 links->link());
+             if (scene.showsOptional)
+                 viewModel->toggleOptional();
+             preview.release()->setParent(viewModel.get());
+             return viewModel;
+         },
+         QSize(720, 580), std::chrono::milliseconds(600)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
+}  // namespace
+
+void registerOnboardingViews(ViewRegistry& registry) {
+    const std::pair<const char*, OnboardingStep> steps[] = {
+        {"welcome", OnboardingStep::welcome},   {"voice", OnboardingStep::voice},
+        {"selection", OnboardingStep::selection}, {"assistant", OnboardingStep::assistant},
+        {"island", OnboardingStep::island},     {"practice", OnboardingStep::practice},
+        {"ready", OnboardingStep::ready},
+    };
+    for (const auto& [name, step] : steps)
+        addOnboardingView(registry, name, {.step = step});
+    addOnboardingView(registry, "setup-needed", {.step = OnboardingStep::setup});
+    addOnboardingView(registry, "setup-granted",
+                      {.step = OnboardingStep::setup,
+                       .granted = true,
+                       .speech = ModelDownloadState::downloaded()});
+    addOnboardingView(registry, "setup-downloading",
+                      {.step = OnboardingStep::setup,
+                       .granted = true,
+                       .speech = ModelDownloadState::downloading(0.42)});
+    addOnboardingView(registry, "setup-failed",
+                      {.step = OnboardingStep::setup,
+                       .speech = ModelDownloadState::failed("The download stopped.")});
+    addOnboardingView(registry, "setup-optional",
+                      {.step = OnboardingStep::setup, .showsOptional = true});
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,62 @@
+#include "app/onboarding/onboarding_window.h"
+
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QScreen>
+#include <QTimer>
+#include <utility>
+
+#include "core/localized.h"
+#include "platform/linux/windows/every_desktop_hints.h"
+#include "ui/text/qt_string.h"
+
+namespace korvane::app {
+
+namespace {
+
+constexpr QSize kOnboardingWindowSize(720, 580);
+
+}  // namespace
+
+OnboardingWindow::OnboardingWindow(QQmlEngine& engine, MakeEnvironment makeEnvironment)
+    : makeEnvironment_(std::move(makeEnvironment)), sheet_(engine) {}
+
+void OnboardingWindow::show() {
+    sheet_.show(
+        [this](std::function<void()> dismiss) {
+            return std::make_unique<OnboardingViewModel>(makeEnvironment_(), std::move(dismiss));
+        },
+        [](const QObject&) {
+            return EditSheetWindow::Look{
+                .title = ui::qtString(localized("Onboarding", "Welcome to Korvane")),
+                .source = QUrl(QStringLiteral("qrc:/qt/qml/Korvane/App/OnboardingView.qml")),
+                // A titled window with only its close button, kept above the others.
+                .flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint,
+                .fixedSize = kOnboardingWindowSize,
+                .logName = "OnboardingWindow",
+                .sizedByView = false,
+            };
+        });
+    QQuickView* shown = sheet_.window();
+    if (!shown)
+        return;
+    // Closed with its close button: the view model and its reads go with the window (after the
+    // close has been handled).
+    QObject::connect(shown, &QWindow::visibleChanged, &closings_, [this, shown](bool visible) {
+        if (!visible)
+            QTimer::singleShot(0, &closings_, [this, shown] {
+                if (sheet_.window() == shown && !shown->isVisible())
+                    sheet_.close();
+            });
+    });
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        platform::askToKeepAboveOnEveryDesktop(*shown);
+    // In the middle of the screen's free area, where a new user looks first.
+    QScreen* screen = shown->screen() ? shown->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        shown->setPosition(area.center() - QPoint(shown->width() / 2, shown->height() / 2));
+    }
+}
+
+}  // namespace korvane::app

@@ -1,0 +1,39 @@
+#pragma once
+
+// OnboardingWindow: the first-run window (OnboardingView.qml over OnboardingViewModel): 720 × 580,
+// not resizable, without a minimise button, above other windows on every desktop, centred on the
+// screen's free area and brought to the front. show() replaces a window that is open with a fresh
+// one, which starts at the stored step; closing the window drops its view model (and its once-a-
+// second reads) and stores nothing, so the next start opens it again at the same step. Finishing
+// the onboarding closes it. Main thread.
+
+#include <functional>
+
+#include "app/onboarding/onboarding_view_model.h"
+#include "app/settings_window/assistant/edit_sheet_window.h"
+
+class QQmlEngine;
+class QQuickView;
+
+namespace korvane::app {
+
+class OnboardingWindow {
+public:
+    // The services the window's view model works on, made afresh for each window.
+    using MakeEnvironment = std::function<OnboardingEnvironment()>;
+
+    // `engine` (configured with configureQmlEngine) outlives the window.
+    OnboardingWindow(QQmlEngine& engine, MakeEnvironment makeEnvironment);
+
+    void show();
+
+    // The window while it is open; null otherwise.
+    QQuickView* window() const { return sheet_.window(); }
+
+private:
+    MakeEnvironment makeEnvironment_;
+    EditSheetWindow sheet_;
+    QObject closings_;
+};
+
+}  // namespace korvane::app

@@ -1,0 +1,38 @@
+// A recorder: a bordered button showing the shortcut (or its modifier) as key caps, or while it
+// captures the prompt to press keys. `toggled` starts or stops the capture.
+import QtQuick
+import QtQuick.Controls
+import Korvane.Ui
+
+Button {
+    id: recorder
+
+    property bool capturing
+    property var caps: []
+    property string prompt
+
+    signal toggled
+
+    implicitWidth: Math.max(SettingsWindowTheme.recorderMinWidth, contentItem.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(SettingsWindowTheme.recorderHeight, contentItem.implicitHeight + topPadding + bottomPadding)
+    highlighted: recorder.capturing
+    Accessible.name: recorder.capturing ? recorder.prompt : qsTr("Record Shortcut")
+    Accessible.onPressAction: recorder.toggled()
+    onClicked: recorder.toggled()
+
+    contentItem: Row {
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: recorder.capturing
+            text: recorder.prompt
+            textFormat: Text.PlainText
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textSecondary
+        }
+        KeycapView {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !recorder.capturing
+            caps: recorder.caps
+        }
+    }
+}

@@ -1,0 +1,104 @@
+// One shortcut row: the feature's name with its information button, the caption under it, and at
+// the end the well; a switchable row ends in its switch and shows the well only while on; a panel
+// row offers to put the action's default back while its shortcut differs from it.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+RowLayout {
+    id: row
+
+    required property ShortcutRowModel model
+
+    spacing: SettingsWindowTheme.shortcutRowSpacing
+    Layout.fillWidth: true
+    Layout.topMargin: SettingsWindowTheme.shortcutRowMargin
+    Layout.bottomMargin: SettingsWindowTheme.shortcutRowMargin
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: SettingsWindowTheme.shortcutTitleSpacing
+
+        RowLayout {
+            spacing: SettingsWindowTheme.shortcutLabelSpacing
+
+            Text {
+                text: row.model.label
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textPrimary
+            }
+            ToolButton {
+                id: infoButton
+
+                visible: row.model.info !== ""
+                flat: true
+                padding: 0
+                Accessible.name: qsTr("About") + " " + row.model.label
+                Accessible.onPressAction: infoPopup.open()
+                onClicked: infoPopup.open()
+
+                contentItem: SymbolIcon {
+                    symbol: "info.circle"
+                    size: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
+                }
+
+                Popup {
+                    id: infoPopup
+
+                    y: infoButton.height
+                    width: SettingsWindowTheme.infoWidth
+                    padding: SettingsWindowTheme.infoPadding
+
+                    contentItem: Text {
+                        text: row.model.info
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.textPrimary
+                    }
+                }
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            visible: row.model.caption !== ""
+            text: row.model.caption
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
+        }
+    }
+    ToolButton {
+        visible: row.model.restorable
+        flat: true
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Restore the default shortcut")
+        Accessible.name: qsTr("Restore the default shortcut")
+        Accessible.onPressAction: row.model.restore()
+        onClicked: row.model.restore()
+
+        contentItem: SymbolIcon {
+            symbol: "arrow.uturn.backward"
+            size: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
+        }
+    }
+    ShortcutWell {
+        visible: row.model.isOn
+        model: row.model.well
+        name: row.model.label
+    }
+    Switch {
+        visible: row.model.kind === "toggle"
+        checked: row.model.isOn
+        Accessible.name: row.model.label
+        Accessible.onToggleAction: row.model.isOn = !row.model.isOn
+        onToggled: row.model.isOn = checked
+    }
+}

@@ -1,0 +1,157 @@
+// The Shortcut pane: every global shortcut of the program in eleven sections, the assistant
+// panel's own shortcuts in a group that opens on demand.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+ScrollView {
+    id: page
+
+    required property ShortcutSettingsViewModel viewModel
+
+    contentWidth: availableWidth
+    clip: true
+
+    ColumnLayout {
+        width: page.availableWidth
+        spacing: ThemeMetrics.spacingXl
+
+        Repeater {
+            model: page.viewModel.sections
+
+            delegate: ColumnLayout {
+                id: section
+
+                required property var modelData
+
+                Layout.fillWidth: true
+                Layout.leftMargin: ThemeMetrics.spacingXl
+                Layout.rightMargin: ThemeMetrics.spacingXl
+                spacing: ThemeMetrics.spacingS
+
+                Text {
+                    text: section.modelData.header
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontBody
+                    font.weight: Font.DemiBold
+                    color: ThemeColours.textPrimary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Repeater {
+                    model: section.modelData.rows
+
+                    delegate: ShortcutRowView {
+                        required property var modelData
+
+                        model: modelData
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: section.modelData.panelGroup
+                    spacing: SettingsWindowTheme.shortcutTitleSpacing
+
+                    AbstractButton {
+                        Layout.fillWidth: true
+                        implicitHeight: disclosure.implicitHeight
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Panel shortcuts")
+                        Accessible.checked: page.viewModel.panelExpanded
+                        Accessible.onPressAction: page.viewModel.panelExpanded = !page.viewModel.panelExpanded
+                        onClicked: page.viewModel.panelExpanded = !page.viewModel.panelExpanded
+
+                        RowLayout {
+                            id: disclosure
+
+                            width: parent.width
+                            spacing: ThemeMetrics.spacingS
+
+                            SymbolIcon {
+                                symbol: page.viewModel.panelExpanded ? "chevron.down" : "chevron.forward"
+                                size: ThemeType.fontCaption
+                                color: ThemeColours.textSecondary
+                            }
+                            SettingsLabel {
+                                Layout.fillWidth: true
+                                title: qsTr("Panel shortcuts")
+                                caption: qsTr("Work while the assistant panel is focused, and on the Meetings page in the Island.")
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: page.viewModel.panelExpanded ? page.viewModel.panelGroups : []
+
+                        delegate: ColumnLayout {
+                            id: group
+
+                            required property var modelData
+                            required property int index
+
+                            Layout.fillWidth: true
+                            spacing: 0
+
+                            Text {
+                                Layout.fillWidth: true
+                                Layout.topMargin: group.index === 0 ? SettingsWindowTheme.panelHeadingFirstTop
+                                                                    : SettingsWindowTheme.panelHeadingTop
+                                Layout.bottomMargin: SettingsWindowTheme.panelHeadingBottom
+                                text: group.modelData.heading
+                                textFormat: Text.PlainText
+                                font.pixelSize: ThemeType.fontBody
+                                font.weight: Font.DemiBold
+                                color: ThemeColours.textSecondary
+                                Accessible.role: Accessible.Heading
+                                Accessible.name: text
+                            }
+                            Repeater {
+                                model: group.modelData.rows
+
+                                delegate: ShortcutRowView {
+                                    required property var modelData
+
+                                    model: modelData
+                                }
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.topMargin: SettingsWindowTheme.panelHeadingFirstTop
+                        visible: page.viewModel.panelExpanded
+                        spacing: SettingsWindowTheme.panelNoteSpacing
+
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("A global hotkey using the same keys takes priority over the panel.")
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textSecondary
+                        }
+                        PushButton {
+                            text: qsTr("Restore Panel Defaults")
+                            enabled: page.viewModel.canRestorePanelDefaults
+                            onClicked: page.viewModel.restorePanelDefaults()
+                        }
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    visible: section.modelData.footer !== ""
+                    text: section.modelData.footer
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
+                }
+            }
+        }
+        Item {
+            implicitHeight: ThemeMetrics.spacingXl
+        }
+    }
+}

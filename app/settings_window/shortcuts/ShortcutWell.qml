@@ -1,0 +1,175 @@
+// A shortcut's well: its key caps with a warning mark when something is wrong, and under it, once
+// clicked, the editor: the caption, the trigger picker, the recorder or the modifier controls,
+// and the availability badge. Every change is stored at once; closing the editor keeps it.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+AbstractButton {
+    id: well
+
+    required property ShortcutWellModel model
+    // The feature's name, which the well's accessible name carries.
+    property string name
+
+    implicitWidth: wellRow.implicitWidth
+    implicitHeight: wellRow.implicitHeight
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("%1 Shortcut").arg(well.name)
+    // A click opens the editor, or closes it when it is open.
+    Accessible.onPressAction: well.model.editing = !well.model.editing
+    onClicked: well.model.editing = !well.model.editing
+
+    Row {
+        id: wellRow
+
+        spacing: SettingsWindowTheme.wellSpacing
+
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: well.model.warns
+            symbol: "exclamationmark.triangle.fill"
+            size: ThemeType.fontCaption
+            color: ThemeColours.warning
+        }
+        KeycapView {
+            anchors.verticalCenter: parent.verticalCenter
+            caps: well.model.caps
+        }
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "chevron.up.chevron.down"
+            size: ThemeType.fontCaption2
+            color: ThemeColours.textSecondary
+        }
+    }
+
+    Popup {
+        id: editor
+
+        y: well.height
+        x: well.width - width
+        width: SettingsWindowTheme.editorWidth
+        padding: SettingsWindowTheme.editorPadding
+        // Kept inside the window: near its bottom edge the editor opens above the well.
+        margins: ThemeMetrics.spacingS
+        visible: well.model.editing
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: well.model.editing = false
+
+        contentItem: ColumnLayout {
+            spacing: SettingsWindowTheme.editorSpacing
+
+            Text {
+                Layout.fillWidth: true
+                text: well.model.caption
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font.pixelSize: ThemeType.fontCaption
+                color: ThemeColours.textSecondary
+            }
+            Row {
+                visible: well.model.modeTitles.length > 1
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: qsTr("Trigger")
+
+                Repeater {
+                    model: well.model.modeTitles
+
+                    delegate: Button {
+                        required property string modelData
+                        required property int index
+
+                        text: modelData
+                        leftPadding: ThemeMetrics.spacingL
+                        rightPadding: ThemeMetrics.spacingL
+                        checkable: true
+                        checked: well.model.modeIndex === index
+                        Accessible.name: modelData
+                        Accessible.onPressAction: well.model.chooseMode(index)
+                        onClicked: well.model.chooseMode(index)
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: well.model.recordsKeys
+
+                Text {
+                    text: qsTr("Shortcut")
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textPrimary
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                ShortcutRecorderButton {
+                    capturing: well.model.capturingKeys
+                    caps: well.model.caps
+                    prompt: qsTr("Press keys…")
+                    onToggled: well.model.toggleKeyCapture()
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: !well.model.recordsKeys
+                spacing: SettingsWindowTheme.modifierRowSpacing
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Text {
+                        text: qsTr("Modifier")
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    ShortcutRecorderButton {
+                        capturing: well.model.capturingModifier
+                        caps: [well.model.modifierCap]
+                        prompt: qsTr("Press a modifier key…")
+                        onToggled: well.model.toggleModifierCapture()
+                    }
+                }
+                Switch {
+                    text: qsTr("Trigger on either side")
+                    checked: well.model.eitherSide
+                    Accessible.name: qsTr("Trigger on either side")
+                    Accessible.onToggleAction: well.model.eitherSide = !well.model.eitherSide
+                    onToggled: well.model.eitherSide = checked
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: ThemeMetrics.spacingXs
+                Accessible.role: Accessible.StaticText
+                Accessible.name: well.model.badgeText
+
+                SymbolIcon {
+                    symbol: well.model.badgeSymbol
+                    size: ThemeType.fontCaption
+                    color: well.model.badgeTone === "warning" ? ThemeColours.warning
+                           : well.model.badgeTone === "success" ? ThemeColours.success
+                                                                 : ThemeColours.textSecondary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: well.model.badgeText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: ThemeType.fontCaption
+                    color: well.model.badgeTone === "warning" ? ThemeColours.warning
+                           : well.model.badgeTone === "success" ? ThemeColours.success
+                                                                 : ThemeColours.textSecondary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+#include "app/settings_window/shortcuts/shortcut_availability.h"
+
+#include <fmt/core.h>
+
+#include "core/localized.h"
+#include "settings/shortcuts/shortcut_conflicts.h"
+
+namespace korvane {
+namespace {
+
+bool isPanelOwner(const ShortcutOwner& owner) {
+    return owner.kind() == ShortcutOwner::Kind::assistantPanel;
+}
+
+}  // namespace
+
+ShortcutAvailability shortcutAvailability(const Shortcut& shortcut, const ShortcutOwner& owner,
+                                          const std::optional<std::string>& conflict) {
+    constexpr const char* kWarning = "exclamationmark.triangle.fill";
+    if (shortcut.mode == ShortcutMode::keyCombo) {
+        if (shortcut.keyCode < 0)
+            return {localized("ShortcutAvailability", "Click the field and press your shortcut"),
+                    "keyboard", ShortcutBadgeTone::secondary};
+        if (!isPanelOwner(owner)) {
+            if (const auto reserved = reservedShortcutName(shortcut))
+                return {fmt::format(fmt::runtime(localized("ShortcutAvailability",
+                                                           "Already used by the desktop · {}")),
+                                    *reserved),
+                        kWarning, ShortcutBadgeTone::warning};
+        }
+        if (shortcut.modifiers.empty())
+            return {localized("ShortcutAvailability",
+                              "Add a modifier (Ctrl/Alt/Super) to avoid clashing with typing"),
+                    kWarning, ShortcutBadgeTone::warning};
+    }
+    if (conflict)
+        return {fmt::format(fmt::runtime(localized("ShortcutAvailability", "Already used by {}")),
+                            *conflict),
+                kWarning, ShortcutBadgeTone::warning};
+    if (shortcut.mode == ShortcutMode::hold && shortcut.doubleTapSide == ModifierSide::either)
+        return {fmt::format(fmt::runtime(localized(
+                                "ShortcutAvailability",
+                                "Tip: pick one side (e.g. Right {}) so holding the key in "
+                                "everyday shortcuts never starts a recording")),
+                            symbol(shortcut.doubleTapModifier)),
+                "lightbulb", ShortcutBadgeTone::secondary};
+    return {localized("ShortcutAvailability", "Available"), "checkmark.circle.fill",
+            ShortcutBadgeTone::success};
+}
+
+bool shortcutWellWarns(const Shortcut& shortcut, const ShortcutOwner& owner,
+                       const std::optional<std::string>& conflict) {
+    if (conflict)
+        return true;
+    if (shortcut.mode != ShortcutMode::keyCombo)
+        return false;
+    if (shortcut.keyCode < 0)
+        return true;
+    if (!isPanelOwner(owner) && reservedShortcutName(shortcut))
+        return true;
+    return shortcut.modifiers.empty();
+}
+
+}  // namespace korvane

@@ -1,0 +1,196 @@
+#include "app/settings_window/shortcuts/shortcut_row_maker.h"
+
+#include "core/localized.h"
+#include "settings/app_settings.h"
+#include "settings/app_settings_shortcuts.h"
+
+namespace korvane {
+namespace {
+
+const std::vector<ShortcutMode> kEveryMode{ShortcutMode::keyCombo, ShortcutMode::doubleTap,
+                                           ShortcutMode::hold};
+
+}  // namespace
+
+std::string shortcutText(const char* english) {
+    return localized("ShortcutSettings", english);
+}
+
+std::string withHoldNote(const char* english, const std::optional<Shortcut>& shortcut) {
+    std::string text = shortcutText(english);
+    if (shortcut && shortcut->mode == ShortcutMode::hold)
+        text += shortcutText(" (Hold acts as a single press here.)");
+    return text;
+}
+
+ShortcutRowMaker::ShortcutRowMaker(AppSettings& settings, ShortcutCaptureEnvironment capture)
+    : settings_(settings), capture_(capture) {}
+
+std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::plain(Kind owner, RowTexts texts,
+                                                          std::function<std::string()> caption) {
+    AppSettings& settings = settings_;
+    ShortcutWellBinding binding{
+        .get = [&settings, owner] { return settings.shortcutOf(owner).value_or(Shortcut{}); },
+        .set = [&settings, owner](const Shortcut& s) { settings.setShortcutOf(owner, s); },
+        .conflict = conflict(),
+        .caption = caption,
+    };
+    return std::make_unique<ShortcutRowModel>(
+        ShortcutRowModel::Kind::plain, shortcutText(texts.label),
+        texts.info ? shortcutText(texts.info) : std::string(),
+        ShortcutRowModel::Behaviour{.caption = caption}, well(std::move(binding), owner));
+}
+
+// A row whose switch stores the setting's shortcut or `fallback()` and clears it when off.
+std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::optional(
+    Kind owner, RowTexts texts, std::function<Shortcut()> fallback,
+    std::function<std::string()> caption, std::function<std::string()> editorCaption) {
+    AppSettings& settings = settings_;
+    const auto shown = [&settings, owner, fallback] {
+        return settings.shortcutOf(owner).value_or(fallback());
+    };
+    ShortcutWellBinding binding{
+        .get = shown,
+        .set = [&settings, owner](const Shortcut& s) { settings.setShortcutOf(owner, s); },
+        .conflict = conflict(),
+        .caption = std::move(editorCaption),
+    };
+    return std::make_unique<ShortcutRowModel>(
+        ShortcutRowModel::Kind::toggle, shortcutText(texts.label),
+        texts.info ? shortcutText(texts.info) : std::string(),
+        ShortcutRowModel::Behaviour{
+            .caption = std::move(caption),
+            .isOn = [&settings, owner] { return settings.shortcutOf(owner).has_value(); },
+            .setIsOn =
+                [&settings, owner, shown](bool on) {
+                    // Off forgets the recorded shortcut; on brings the suggested one back.
+                    settings.setShortcutOf(owner, on ? std::optional(shown()) : std::nullopt);
+                },
+        },
+        well(std::move(binding), owner));
+}
+
+// A selection feature: its switch and its shortcut are two settings; off keeps the shortcut.
+std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::selection(Kind owner, Setting<bool>& enabled,
+                                                              RowTexts texts,
+                                                              const char* holdEditorCaption) {
+    AppSettings& settings = settings_;
+    const auto get = [&settings, owner] { return settings.shortcutOf(owner).value_or(Shortcut{}); };
+    ShortcutWellBinding binding{
+        .get = get,
+        .set = [&settings, owner](const Shortcut& s) { settings.setShortcutOf(owner, s); },
+        .conflict = conflict(),
+        .caption =
+            [get, texts, holdEditorCaption] {
+                return shortcutText(get().mode == ShortcutMode::hold ? holdEditorCaption
+                                                                     : texts.editorCaption);
+            },
+    };
+    const std::string caption = shortcutText(texts.caption);
+    return std::make_unique<ShortcutRowModel>(
+        ShortcutRowModel::Kind::toggle, shortcutText(texts.label), shortcutText(texts.info),
+        ShortcutRowModel::Behaviour{
+            .caption = [caption] { return caption; },
+            .isOn = [&enabled] { return enabled.get(); },
+            .setIsOn = [&enabled](bool on) { enabled.set(on); },
+        },
+        well(std::move(binding), owner));
+}
+
+std::unique_ptr<ShortcutRowModel> ShortcutRowMaker::panel(AssistantPanelAction action) {
+    AppSettings& settings = settings_;
+    ShortcutWellBinding binding{
+        .get = [&settings, action] { return panelShortcut(settings, action); },
+        .set = [&settings, action](const Shortcut& s) { setPanelShortcut(settings, s, action); },
+        .conflict = conflict(),
+        .caption =
+            [] {
+                return shortcutText("This shortcut works while the assistant panel is focused.");
+            },
+    };
+    return std::make_unique<ShortcutRowModel>(
+        ShortcutRowModel::Kind::panel, title(action), std::string(),
+        ShortcutRowModel::Behaviour{
+            .restorable =
+                [&settings, action] {
+                    return panelShortcut(settings, action) != defaultShortcut(action);
+                },
+            .restore = [&settings,
+                        action] { setPanelShortcut(settings, defaultShortcut(action), action); },
+        },
+        std::make_unique<ShortcutWellModel>(
+            std::move(binding), ShortcutOwner::assistantPanel(action),
+            std::vector<ShortcutMode>{ShortcutMode::keyCombo}, capture_));
+}
+
+std::function<std::optional<std::string>(const Shortcut&, const ShortcutOwner&)>
+ShortcutRowMaker::conflict() {
+    AppSettings& settings = settings_;
+    return [&settings](const Shortcut& candidate, const ShortcutOwner& owner) {
+        return shortcutConflict(settings, candidate, owner);
+    };
+}
+
+std::unique_ptr<ShortcutWellModel> ShortcutRowMaker::well(ShortcutWellBinding binding, Kind owner) {
+    return std::make_unique<ShortcutWellModel>(std::move(binding), ShortcutOwner(owner), kEveryMode,
+                                               capture_);
+}
+
+SelectionShortcutRows makeSelectionShortcutRows(ShortcutRowMaker& make, AppSettings& settings) {
+    using Kind = ShortcutOwner::Kind;
+    SelectionShortcutRows rows;
+    rows.translate = make.selection(
+        Kind::translateSelection, settings.translateSelectionEnabled,
+        {localizable("ShortcutSettings", "Translate Selection"),
+         localizable("ShortcutSettings",
+                     "Select any text and press this hotkey to see its translation — your text "
+                     "is never changed."),
+         localizable("ShortcutSettings",
+                     "Translates the text you've selected in any app and shows it on a card from "
+                     "the Island — in a window of its own when dictation doesn't show there — "
+                     "already copied to the clipboard. The original is never touched. Pick the "
+                     "language to translate into in Settings ▸ Selected Text. It uses the "
+                     "Translation engine; with the on-device model nothing leaves this computer. "
+                     "If no text is selected, nothing happens."),
+         localizable("ShortcutSettings", "Press to translate the currently selected text.")},
+        localizable("ShortcutSettings",
+                    "Press to translate the currently selected text. (Hold acts as a single "
+                    "press here.)"));
+    rows.correct = make.selection(
+        Kind::correctSelection, settings.correctSelectionEnabled,
+        {localizable("ShortcutSettings", "Correct Selection"),
+         localizable("ShortcutSettings",
+                     "Select any text and press this hotkey to fix its grammar, spelling, and "
+                     "punctuation in place."),
+         localizable("ShortcutSettings",
+                     "Corrects the text you've selected in any app — fixing grammar, spelling, "
+                     "punctuation, and capitalization — and replaces it in place. The language is "
+                     "detected automatically and never changed; only clear mistakes are touched, "
+                     "your wording is kept, and a single Undo (Ctrl+Z) reverts it. It uses the "
+                     "same engine as Cleanup; with the on-device model nothing leaves this "
+                     "computer. If no text is selected, nothing happens."),
+         localizable("ShortcutSettings", "Press to correct the currently selected text.")},
+        localizable("ShortcutSettings",
+                    "Press to correct the currently selected text. (Hold acts as a single press "
+                    "here.)"));
+    rows.edit = make.selection(
+        Kind::editSelection, settings.editSelectionEnabled,
+        {localizable("ShortcutSettings", "Edit Selection"),
+         localizable("ShortcutSettings",
+                     "Select any text, press this hotkey, and say what to change — the rewrite "
+                     "replaces your selection."),
+         localizable("ShortcutSettings",
+                     "Rewrites the text you've selected in any app following your spoken "
+                     "instruction — “make it shorter”, “turn into bullet points”, “reply saying I "
+                     "can't make Tuesday”. The result replaces the selection in place, and a "
+                     "single Undo (Ctrl+Z) reverts it. It uses the same engine as Cleanup; with "
+                     "the on-device model nothing leaves this computer. If no text is selected, "
+                     "nothing happens."),
+         localizable("ShortcutSettings",
+                     "Press, speak your instruction, then press again to apply it.")},
+        localizable("ShortcutSettings",
+                    "Hold while speaking your instruction; release to apply it."));
+    return rows;
+}
+
+}  // namespace korvane

@@ -1,0 +1,69 @@
+#pragma once
+
+// ShortcutRowMaker: makes the shortcut rows every settings page shows alike, each bound to the
+// shared settings: an always-present shortcut, a switchable optional one (the switch stores the
+// setting's shortcut or a suggested one, and clears it when off), a selection action (its switch
+// and its shortcut are two settings, so off keeps the shortcut) and an assistant panel action.
+// And the three selection rows, which the Shortcut and Selected Text panes both show. Main
+// thread; the settings and the capture's ports outlive the rows.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/settings_window/shortcuts/shortcut_capture.h"
+#include "app/settings_window/shortcuts/shortcut_row_model.h"
+#include "settings/shortcuts/assistant_panel_action.h"
+#include "settings/shortcuts/shortcut_owner.h"
+#include "settings/storage/setting.h"
+
+namespace korvane {
+
+class AppSettings;
+
+// A text of the shortcut settings in the interface language.
+std::string shortcutText(const char* english);
+// `english`, and for a held shortcut the note that holding acts as one press.
+std::string withHoldNote(const char* english, const std::optional<Shortcut>& shortcut);
+
+// The texts of a row: English, each looked up when shown.
+struct RowTexts {
+    const char* label;
+    const char* caption;
+    const char* info = nullptr;
+    const char* editorCaption = nullptr;
+};
+
+class ShortcutRowMaker {
+public:
+    using Kind = ShortcutOwner::Kind;
+
+    ShortcutRowMaker(AppSettings& settings, ShortcutCaptureEnvironment capture);
+
+    std::unique_ptr<ShortcutRowModel> plain(Kind owner, RowTexts texts,
+                                            std::function<std::string()> caption);
+    std::unique_ptr<ShortcutRowModel> optional(Kind owner, RowTexts texts,
+                                               std::function<Shortcut()> fallback,
+                                               std::function<std::string()> caption,
+                                               std::function<std::string()> editorCaption);
+    std::unique_ptr<ShortcutRowModel> selection(Kind owner, Setting<bool>& enabled, RowTexts texts,
+                                                const char* holdEditorCaption);
+    std::unique_ptr<ShortcutRowModel> panel(AssistantPanelAction action);
+
+private:
+    std::function<std::optional<std::string>(const Shortcut&, const ShortcutOwner&)> conflict();
+    std::unique_ptr<ShortcutWellModel> well(ShortcutWellBinding binding, Kind owner);
+
+    AppSettings& settings_;
+    ShortcutCaptureEnvironment capture_;
+};
+
+struct SelectionShortcutRows {
+    std::unique_ptr<ShortcutRowModel> translate;
+    std::unique_ptr<ShortcutRowModel> correct;
+    std::unique_ptr<ShortcutRowModel> edit;
+};
+SelectionShortcutRows makeSelectionShortcutRows(ShortcutRowMaker& make, AppSettings& settings);
+
+}  // namespace korvane

@@ -1,0 +1,424 @@
+#include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
+
+#include <QVariantMap>
+
+#include "app/settings_window/shortcuts/shortcut_row_maker.h"
+#include "core/localized.h"
+#include "settings/app_settings.h"
+#include "settings/app_settings_shortcuts.h"
+#include "settings/shortcuts/default_shortcuts.h"
+#include "ui/text/qt_string.h"
+
+namespace korvane {
+namespace {
+
+using Kind = ShortcutOwner::Kind;
+using enum HotKeyModifier;
+
+Shortcut suggestedCombo(std::int64_t keyCode, const char* key,
+                        std::vector<HotKeyModifier> modifiers) {
+    Shortcut shortcut;
+    shortcut.mode = ShortcutMode::keyCombo;
+    shortcut.keyCode = keyCode;
+    shortcut.modifiers = std::move(modifiers);
+    shortcut.keyDisplay = key;
+    shortcut.doubleTapModifier = command;
+    shortcut.doubleTapSide = ModifierSide::either;
+    return shortcut;
+}
+
+// A switchable feature with an optional shortcut and the shortcut switching it on suggests.
+struct OptionalRow {
+    Kind owner;
+    RowTexts texts;
+    Shortcut suggested;
+    // The editor caption gains the hold note.
+    bool editorHoldNote = false;
+};
+
+}  // namespace
+
+ShortcutSettingsViewModel::ShortcutSettingsViewModel(AppSettings& settings,
+                                                     ShortcutCaptureEnvironment capture,
+                                                     QObject* parent)
+    : QObject(parent), settings_(settings) {
+    ShortcutRowMaker make(settings, capture);
+    const auto keep = [this](std::unique_ptr<ShortcutRowModel> row) {
+        rows_.push_back(std::move(row));
+        return rows_.back().get();
+    };
+    const auto section = [this](const char* header, std::vector<ShortcutRowModel*> rows,
+                                const char* footer = nullptr, bool panelGroup = false) {
+        sections_.push_back({ui::qtString(shortcutText(header)),
+                             footer ? ui::qtString(shortcutText(footer)) : QString(),
+                             std::move(rows), panelGroup});
+    };
+    const auto shortcutOf = [&settings](Kind owner) { return settings.shortcutOf(owner); };
+
+    // Dictation.
+    ShortcutRowModel* startRecording = keep(make.plain(
+        Kind::recording, {localizable("ShortcutSettings", "Start Recording"), nullptr},
+        [shortcutOf] {
+            return shortcutText(shortcutOf(Kind::recording).value_or(Shortcut{}).mode ==
+                                        ShortcutMode::hold
+                                    ? localizable("ShortcutSettings",
+                                                  "Hold the modifier to record, push-to-talk "
+                                                  "style; release to stop and insert the text.")
+                                    : localizable("ShortcutSettings",
+                                                  "Press your shortcut to start recording; press "
+                                                  "it again to stop."));
+        }));
+    section(localizable("ShortcutSettings", "Dictation"), {startRecording});
+
+    SelectionShortcutRows selection = makeSelectionShortcutRows(make, settings);
+    ShortcutRowModel* translateSelection = keep(std::move(selection.translate));
+    ShortcutRowModel* correct = keep(std::move(selection.correct));
+    ShortcutRowModel* edit = keep(std::move(selection.edit));
+
+    // Translation.
+    const auto translateShown = [&settings, shortcutOf] {
+        if (auto current = shortcutOf(Kind::translate))
+            return *current;
+        return settings.lastTranslateShortcut.get().value_or(DefaultShortcuts::translate());
+    };
+    ShortcutRowModel* translateDictation = keep(make.optional(
+        Kind::translate,
+        {localizable("ShortcutSettings", "Translate Dictation"), nullptr,
+         localizable("ShortcutSettings",
+                     "Translation needs a ready engine — set one up in Settings ▸ Dictation ▸ "
+                     "Translation, where you also pick the language to translate into.")},
+        translateShown,
+        [] {
+            return shortcutText(localizable("ShortcutSettings",
+                                            "A separate hotkey that records and translates into "
+                                            "your target language, instead of transcribing."));
+        },
+        [shortcutOf] {
+            const auto current = shortcutOf(Kind::translate);
+            return shortcutText(
+                current && current->mode == ShortcutMode::hold
+                    ? localizable("ShortcutSettings",
+                                  "Hold to record a translation; release to insert it.")
+                    : localizable("ShortcutSettings",
+                                  "Press to record and translate into your target language."));
+        }));
+    section(localizable("ShortcutSettings", "Translation"),
+            {translateDictation, translateSelection});
+
+    // Selected text.
+    section(localizable("ShortcutSettings", "Selected Text"), {correct, edit});
+
+    // The switchable features, each with the shortcut switching it on suggests.
+    const auto optionalRow = [&](const OptionalRow& row) {
+        const Kind owner = row.owner;
+        const RowTexts texts = row.texts;
+        const bool note = row.editorHoldNote;
+        const Shortcut suggested = row.suggested;
+        return keep(make.optional(
+            owner, texts, [suggested] { return suggested; },
+            [texts] { return shortcutText(texts.caption); },
+            [shortcutOf, owner, texts, note] {
+                return note ? withHoldNote(texts.editorCaption, shortcutOf(owner))
+                            : shortcutText(texts.editorCaption);
+            }));
+    };
+    // Reminders: the caption follows the mode.
+    const Shortcut reminderSuggested = suggestedCombo(15, "R", {control, option, command});
+    ShortcutRowModel* reminder = keep(make.optional(
+        Kind::reminder,
+        {localizable("ShortcutSettings", "Add a Reminder"), nullptr,
+         localizable("ShortcutSettings",
+                     "Say what to remember and when — “call Tolvi tomorrow at 5”, “in 20 minutes "
+                     "take the laundry out” — and it goes to your reminders. The Island shows what "
+                     "it understood, with Undo and a click to another time. It works once Korvane "
+                     "can reach your reminders: connect on the Reminders page in the Island.")},
+        [reminderSuggested] { return reminderSuggested; },
+        [shortcutOf] {
+            const auto current = shortcutOf(Kind::reminder);
+            const ShortcutMode mode = current ? current->mode : ShortcutMode::keyCombo;
+            if (mode == ShortcutMode::doubleTap)
+                return shortcutText(
+                    localizable("ShortcutSettings", "Double-tap, say it, double-tap again."));
+            if (mode == ShortcutMode::hold)
+                return shortcutText(
+                    localizable("ShortcutSettings", "Hold while you say it, and let go."));
+            return shortcutText(localizable(
+                "ShortcutSettings", "Press, say it, press again — or hold while you speak."));
+        },
+        [] {
+            return shortcutText(
+                localizable("ShortcutSettings",
+                            "Press to start, press again to set it — or hold while you speak."));
+        }));
+    section(localizable("ShortcutSettings", "Reminders"), {reminder});
+
+    // The always-present shortcuts of the assistant, the Island and the settings: the caption
+    // gains the hold note, and is the editor's caption too.
+    const auto plainRow = [&](Kind owner, RowTexts texts) {
+        return keep(make.plain(owner, texts, [shortcutOf, owner, texts] {
+            return withHoldNote(texts.caption, shortcutOf(owner));
+        }));
+    };
+
+    // AI Assistant.
+    ShortcutRowModel* assistant = plainRow(
+        Kind::assistant,
+        {localizable("ShortcutSettings", "AI Assistant"),
+         localizable("ShortcutSettings", "Press to show or hide the AI Assistant panel."),
+         localizable("ShortcutSettings",
+                     "Shows or hides the AI Assistant panel — the same as choosing “Show AI "
+                     "Assistant” in the tray menu.")});
+    ShortcutRowModel* answer = optionalRow(
+        {Kind::assistantAnswer,
+         {localizable("ShortcutSettings", "Answer"),
+          localizable("ShortcutSettings",
+                      "Press to answer the last question without leaving the call."),
+          localizable("ShortcutSettings",
+                      "Works from any app, so you never have to click into the panel to get an "
+                      "answer — the thing most likely to give the assistant away on camera. The "
+                      "panel appears if it was hidden."),
+          localizable("ShortcutSettings", "Press to answer the last question from any app.")},
+         suggestedCombo(0, "A", {option, command}),
+         true});
+    ShortcutRowModel* listen = optionalRow(
+        {Kind::assistantListen,
+         {localizable("ShortcutSettings", "Start or Stop Listening"),
+          localizable("ShortcutSettings",
+                      "Press to start or stop the assistant's listening from any app."),
+          localizable("ShortcutSettings",
+                      "Starts or stops the transcription of the call without focusing the panel. "
+                      "The panel appears so the listening state is visible."),
+          localizable("ShortcutSettings", "Press to start listening; press again to stop.")},
+         suggestedCombo(37, "L", {option, command}),
+         true});
+    ShortcutRowModel* meeting = optionalRow(
+        {Kind::meetingRecord,
+         {localizable("ShortcutSettings", "Record a Meeting"),
+          localizable("ShortcutSettings",
+                      "Press to record a meeting from any app; press again to stop."),
+          localizable("ShortcutSettings",
+                      "Records a meeting nobody scheduled and opens it on the Meetings page in "
+                      "the Island — or, while a meeting is being recorded, stops it and writes it "
+                      "up."),
+          localizable("ShortcutSettings", "Press to record a meeting; press again to stop.")},
+         suggestedCombo(15, "R", {option, shift, command}),
+         true});
+    section(
+        localizable("ShortcutSettings", "AI Assistant"), {assistant, answer, listen, meeting},
+        localizable("ShortcutSettings", "These work from any app, even while the panel is hidden."),
+        true);
+
+    // Screenshots and recordings, colour picker, camera mirror, microphone.
+    ShortcutRowModel* area = optionalRow(
+        {Kind::screenshot,
+         {localizable("ShortcutSettings", "Capture Area"),
+          localizable("ShortcutSettings",
+                      "Press to take a screenshot of part of the screen from any app."),
+          localizable("ShortcutSettings",
+                      "Opens the selector — drag across what you want, or press Space and click a "
+                      "window. The screenshot goes where Settings ▸ Island sends it, and drops "
+                      "out of the Island. It's the way to capture a menu that's open: clicking "
+                      "the Island would close it."),
+          localizable("ShortcutSettings", "Press to take a screenshot of part of the screen.")},
+         suggestedCombo(21, "4", {option, shift, command})});
+    ShortcutRowModel* text = optionalRow(
+        {Kind::screenshotText,
+         {localizable("ShortcutSettings", "Capture Text"),
+          localizable("ShortcutSettings",
+                      "Press, then drag across any text on the screen to copy it."),
+          localizable("ShortcutSettings",
+                      "Reads the words in the part of the screen you select — in a picture, a "
+                      "video, a window that won't let you select them — and puts them on the "
+                      "clipboard. Everything is read on this computer."),
+          localizable("ShortcutSettings", "Press, then drag across text to copy it.")},
+         suggestedCombo(17, "T", {option, shift, command})});
+    ShortcutRowModel* recording = optionalRow(
+        {Kind::screenRecording,
+         {localizable("ShortcutSettings", "Start or Stop Screen Recording"),
+          localizable("ShortcutSettings",
+                      "Press to record the screen from any app; press again to stop and save."),
+          localizable("ShortcutSettings",
+                      "Opens the recording selector — drag across an area or click a window, then "
+                      "press Enter. While it records, the same keys stop it, and the recording "
+                      "drops out of the Island, saved where Settings ▸ Island says."),
+          localizable("ShortcutSettings", "Press to start recording; press again to stop.")},
+         suggestedCombo(23, "5", {option, shift, command})});
+    section(localizable("ShortcutSettings", "Screenshots and Recordings"), {area, text, recording});
+    ShortcutRowModel* color = optionalRow(
+        {Kind::colorPicker,
+         {localizable("ShortcutSettings", "Pick Color"),
+          localizable("ShortcutSettings", "Press to pick a color from anywhere on the screen."),
+          localizable("ShortcutSettings",
+                      "Puts up the magnifier wherever you are — click a pixel to copy its color, "
+                      "or press Esc. It's the way to pick a color from a menu that's open: "
+                      "clicking the Island would close it."),
+          localizable("ShortcutSettings", "Press to pick a color.")},
+         suggestedCombo(8, "C", {option, shift, command})});
+    section(localizable("ShortcutSettings", "Color Picker"), {color});
+    ShortcutRowModel* mirror = optionalRow(
+        {Kind::cameraMirror,
+         {localizable("ShortcutSettings", "Show Camera Mirror"),
+          localizable("ShortcutSettings",
+                      "Press to see yourself in a floating mirror from any app; press again to "
+                      "close it."),
+          localizable("ShortcutSettings",
+                      "Opens the camera mirror under the Island, or wherever you last left it. "
+                      "Drag it anywhere, resize it by its edges, and point at it for its options. "
+                      "The camera turns off the moment the mirror closes."),
+          localizable("ShortcutSettings", "Press to show or close the mirror.")},
+         suggestedCombo(22, "6", {option, shift, command})});
+    section(localizable("ShortcutSettings", "Camera Mirror"), {mirror});
+    ShortcutRowModel* mute = optionalRow(
+        {Kind::microphoneMute,
+         {localizable("ShortcutSettings", "Mute Microphone"),
+          localizable("ShortcutSettings",
+                      "Press to mute every microphone at once; press again to unmute."),
+          localizable("ShortcutSettings",
+                      "Mutes every microphone this computer has, so every app — a video call, a "
+                      "browser tab — hears silence, whichever one you're in. The Island shows the "
+                      "microphone crossed out until you unmute it. Dictation hears the silence "
+                      "too."),
+          localizable("ShortcutSettings", "Press to mute or unmute every microphone.")},
+         suggestedCombo(46, "M", {option, shift, command})});
+    section(localizable("ShortcutSettings", "Microphone"), {mute});
+
+    // The Island and the program.
+    ShortcutRowModel* island = plainRow(
+        Kind::island,
+        {localizable("ShortcutSettings", "Open Island"),
+         localizable("ShortcutSettings", "Press to open or close the Island from any app."),
+         localizable("ShortcutSettings",
+                     "Opens the Island on the screen you're working on, on the page it was last "
+                     "on — the same as choosing “Open Island” in the tray menu. Press again to "
+                     "close it.")});
+    ShortcutRowModel* quick = plainRow(
+        Kind::quickPanel,
+        {localizable("ShortcutSettings", "Quick Controls"),
+         localizable("ShortcutSettings", "Press to show or hide Quick Controls in the Island."),
+         localizable("ShortcutSettings",
+                     "Opens the Island on its Quick Controls page, with every Korvane feature as "
+                     "one tile — switch each on or off, and change the language you dictate in "
+                     "or translate into, or the model, without opening Settings. Holding the "
+                     "Dictate button in the Island opens it too.")});
+    ShortcutRowModel* ask = plainRow(
+        Kind::askBar,
+        {localizable("ShortcutSettings", "Ask Korvane"),
+         localizable("ShortcutSettings", "Press to ask Korvane a question from any app."),
+         localizable("ShortcutSettings",
+                     "Opens the Island on its Chat page, ready for a question. Type — or dictate "
+                     "with your recording shortcut — and press Enter: the answer appears right "
+                     "under it, in the conversation you had going. New Chat starts a fresh one. "
+                     "A call the assistant is recording keeps running.")});
+    section(localizable("ShortcutSettings", "Island"), {island, quick, ask});
+    ShortcutRowModel* openSettings = plainRow(
+        Kind::openSettings,
+        {localizable("ShortcutSettings", "Open Settings"),
+         localizable("ShortcutSettings", "Press to open Korvane Settings from any app."),
+         localizable("ShortcutSettings",
+                     "Opens the Korvane Settings window from anywhere — the same as choosing "
+                     "“Settings…” in the tray menu, but it works while another app is active.")});
+    section(localizable("ShortcutSettings", "App"), {openSettings});
+
+    // The assistant panel's own shortcuts, by group.
+    for (const AssistantPanelActionGroup group : allAssistantPanelActionGroups) {
+        const char* heading = group == AssistantPanelActionGroup::actions
+                                  ? localizable("ShortcutSettings", "Actions")
+                              : group == AssistantPanelActionGroup::navigation
+                                  ? localizable("ShortcutSettings", "Navigation")
+                                  : localizable("ShortcutSettings", "Display");
+        PanelGroup shown{ui::qtString(shortcutText(heading)), {}};
+        for (const AssistantPanelAction action : actions(group))
+            shown.rows.push_back(keep(make.panel(action)));
+        panelGroups_.push_back(std::move(shown));
+    }
+
+    // Every change of the settings shown redraws the rows.
+    for (const Kind owner : {Kind::recording,
+                             Kind::translate,
+                             Kind::correctSelection,
+                             Kind::editSelection,
+                             Kind::translateSelection,
+                             Kind::assistant,
+                             Kind::askBar,
+                             Kind::quickPanel,
+                             Kind::openSettings,
+                             Kind::assistantAnswer,
+                             Kind::assistantListen,
+                             Kind::meetingRecord,
+                             Kind::screenshot,
+                             Kind::screenshotText,
+                             Kind::screenRecording,
+                             Kind::colorPicker,
+                             Kind::cameraMirror,
+                             Kind::microphoneMute,
+                             Kind::reminder,
+                             Kind::island})
+        follows_.push_back(
+            settings.followShortcut(owner, [this](const std::optional<Shortcut>&) { refresh(); }));
+    for (Setting<bool>* enabled :
+         {&settings.correctSelectionEnabled, &settings.editSelectionEnabled,
+          &settings.translateSelectionEnabled})
+        follows_.push_back(enabled->subscribe([this](bool) { refresh(); }));
+    follows_.push_back(
+        settings.assistantPanelShortcuts.subscribe([this](const PanelShortcuts&) { refresh(); }));
+}
+
+ShortcutSettingsViewModel::~ShortcutSettingsViewModel() = default;
+
+QVariantList ShortcutSettingsViewModel::sections() const {
+    QVariantList list;
+    for (const Section& section : sections_) {
+        QVariantList rows;
+        for (ShortcutRowModel* row : section.rows)
+            rows.append(QVariant::fromValue<QObject*>(row));
+        list.append(QVariantMap{{QStringLiteral("header"), section.header},
+                                {QStringLiteral("footer"), section.footer},
+                                {QStringLiteral("rows"), rows},
+                                {QStringLiteral("panelGroup"), section.panelGroup}});
+    }
+    return list;
+}
+
+QVariantList ShortcutSettingsViewModel::panelGroups() const {
+    QVariantList list;
+    for (const PanelGroup& group : panelGroups_) {
+        QVariantList rows;
+        for (ShortcutRowModel* row : group.rows)
+            rows.append(QVariant::fromValue<QObject*>(row));
+        list.append(QVariantMap{{QStringLiteral("heading"), group.heading},
+                                {QStringLiteral("rows"), rows}});
+    }
+    return list;
+}
+
+void ShortcutSettingsViewModel::setPanelExpanded(bool expanded) {
+    if (expanded == panelExpanded_)
+        return;
+    panelExpanded_ = expanded;
+    emit changed();
+}
+
+bool ShortcutSettingsViewModel::canRestorePanelDefaults() const {
+    return !settings_.assistantPanelShortcuts.get().empty();
+}
+
+void ShortcutSettingsViewModel::restorePanelDefaults() {
+    settings_.assistantPanelShortcuts.set({});
+}
+
+ShortcutRowModel* ShortcutSettingsViewModel::row(const QString& label) const {
+    for (const auto& row : rows_)
+        if (row->label() == label)
+            return row.get();
+    return nullptr;
+}
+
+void ShortcutSettingsViewModel::refresh() {
+    for (const auto& row : rows_)
+        row->refresh();
+    emit changed();
+}
+
+}  // namespace korvane
+
+#include "moc_shortcut_settings_view_model.cpp"

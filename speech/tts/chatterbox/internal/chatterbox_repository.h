@@ -1,0 +1,42 @@
+#pragma once
+
+// The steps both Chatterbox bundles take over their repository folder: whether any needed file
+// is missing, the one-by-one fetch of the auxiliary files (one GET each from the hub's file
+// address at revision "main", written atomically; a file already there is kept), their removal
+// before a repair, and the load of one compiled model for the CPU and GPU. Blocking; any thread.
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "speech/app_logger.h"
+#include "speech/hub/hub_http.h"
+
+namespace korvane::platform::ml {
+class Model;
+}
+
+namespace korvane::speech::chatterbox_repository {
+
+// True when every name exists below `folder` (a folder counts).
+bool allPresent(const std::filesystem::path& folder, const std::vector<std::string>& names);
+
+// Fetches each missing path of `paths` from `repoId`; errors name "<prefix> <path>".
+Result<void> fetchAuxFiles(const std::filesystem::path& folder, std::string_view repoId,
+                           std::string_view descriptionPrefix,
+                           std::span<const std::string_view> paths, const HubContext& context,
+                           const AppLogger& logger);
+
+// Deletes the files; failures are ignored.
+void removeFiles(const std::filesystem::path& folder, std::span<const std::string_view> paths);
+
+Result<std::shared_ptr<platform::ml::Model>> loadModel(const std::filesystem::path& file);
+
+// True for a cancelled transfer or task.
+bool isCancellation(const Error& error);
+
+}  // namespace korvane::speech::chatterbox_repository

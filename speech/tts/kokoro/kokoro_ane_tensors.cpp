@@ -1,0 +1,151 @@
+#include "speech/tts/kokoro/kokoro_ane_tensors.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/ml/float16.h"
+
+namespace korvane::speech::KokoroAneTensors {
+
+namespace ml = platform::ml;
+using ml::MultiArrayDataType;
+
+namespace {
+
+Error kokoroTensorCountMismatch(std::size_t values, std::int64_t elements) {
+    return Error{std::string(ml::kInvalidShapeError),
+                 "expected " + std::to_string(elements) + " values, got " + std::to_string(values)};
+}
+
+// Element by element through double, for any layout and element type.
+void kokoroTensorCopyElements(const ml::MultiArray& source, ml::MultiArray& destination,
+                              std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i)
+        (void)destination.setValue(i, source.value(i).valueOr(0.0));
+}
+
+Result<ArrayPointer> kokoroTensorCopyInto(const Shape& shape, const ml::MultiArray& source,
+                                          MultiArrayDataType type) {
+    auto made = makeArray(shape, type);
+    if (!made)
+        return made;
+    ml::MultiArray& destination = **made;
+    const std::int64_t count = destination.count();
+    if (source.count() < count)
+        return fail(kokoroTensorCountMismatch(static_cast<std::size_t>(source.count()), count));
+    const auto n = static_cast<std::size_t>(count);
+    if (isContiguous(source)) {
+        if (source.dataType() == type) {
+            std::memcpy(destination.data(), source.data(), n * destination.elementSize());
+            return made;
+        }
+        if (source.dataType() == MultiArrayDataType::Float32 &&
+            type == MultiArrayDataType::Float16) {
+            ml::convertToFloat16({source.dataAs<float>(), n},
+                                 {destination.dataAs<ml::Float16>(), n});
+            return made;
+        }
+        if (source.dataType() == MultiArrayDataType::Float16 &&
+            type == MultiArrayDataType::Float32) {
+            ml::convertToFloat32({source.dataAs<ml::Float16>(), n},
+                                 {destination.dataAs<float>(), n});
+            return made;
+        }
+    }
+    kokoroTensorCopyElements(source, destination, count);
+    return made;
+}
+
+}  // namespace
+
+Result<ArrayPointer> makeArray(const Shape& shape, MultiArrayDataType type) {
+    auto strides = ml::denseStrides(shape);
+    if (!strides)
+        return fail(Error{std::string(ml::kInvalidShapeError), "invalid tensor shape"});
+    std::int64_t count = shape.empty() ? 0 : 1;
+    for (const std::int64_t dimension : shape)
+        count *= dimension;
+    const std::size_t bytes =
+        static_cast<std::size_t>(count) * ml::bytesPerElement(type) + kSpareBytes;
+    const std::size_t alignment = ml::MultiArray::kStorageAlignment;
+    const std::size_t rounded = (bytes + alignment - 1) / alignment * alignment;
+    void* buffer = std::aligned_alloc(alignment, rounded);
+    if (!buffer)
+        return fail(Error{std::string(ml::kAllocationFailedError), "tensor allocation failed"});
+    std::memset(buffer, 0, rounded);
+    auto array = ml::MultiArray::wrap(buffer, rounded, shape, type, std::move(*strides),
+                                      [](void* data) { std::free(data); });
+    if (!array)
+        std::free(buffer);
+    return array;
+}
+
+Result<ArrayPointer> int32Array(const Shape& shape, std::span<const std::int32_t> values) {
+    auto made = makeArray(shape, MultiArrayDataType::Int32);
+    if (!made)
+        return made;
+    if (static_cast<std::int64_t>(values.size()) != (*made)->count())
+        return fail(kokoroTensorCountMismatch(values.size(), (*made)->count()));
+    std::memcpy((*made)->data(), values.data(), values.size_bytes());
+    return made;
+}
+
+Result<ArrayPointer> float16Array(const Shape& shape, std::span<const float> values) {
+    auto made = makeArray(shape, MultiArrayDataType::Float16);
+    if (!made)
+        return made;
+    if (static_cast<std::int64_t>(values.size()) != (*made)->count())
+        return fail(kokoroTensorCountMismatch(values.size(), (*made)->count()));
+    ml::convertToFloat16(values, {(*made)->dataAs<ml::Float16>(), values.size()});
+    return made;
+}
+
+Result<ArrayPointer> float32Array(const Shape& shape, std::span<const float> values) {
+    auto made = makeArray(shape, MultiArrayDataType::Float32);
+    if (!made)
+        return made;
+    if (static_cast<std::int64_t>(values.size()) != (*made)->count())
+        return fail(kokoroTensorCountMismatch(values.size(), (*made)->count()));
+    std::memcpy((*made)->data(), values.data(), values.size_bytes());
+    return made;
+}
+
+Result<ArrayPointer> float16Copy(const Shape& shape, const ml::MultiArray& source) {
+    return kokoroTensorCopyInto(shape, source, MultiArrayDataType::Float16);
+}
+
+Result<ArrayPointer> float32Copy(const Shape& shape, const ml::MultiArray& source) {
+    return kokoroTensorCopyInto(shape, source, MultiArrayDataType::Float32);
+}
+
+std::vector<float> floatValues(const ml::MultiArray& source) {
+    const auto n = static_cast<std::size_t>(source.count());
+    std::vector<float> values(n);
+    if (isContiguous(source) && source.dataType() == MultiArrayDataType::Float32) {
+        std::memcpy(values.data(), source.data(), n * sizeof(float));
+    } else if (isContiguous(source) && source.dataType() == MultiArrayDataType::Float16) {
+        ml::convertToFloat32({source.dataAs<ml::Float16>(), n}, values);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            values[i] = static_cast<float>(source.value(static_cast<std::int64_t>(i)).valueOr(0.0));
+    }
+    return values;
+}
+
+bool isContiguous(const ml::MultiArray& array) {
+    const auto& shape = array.shape();
+    const auto& strides = array.strides();
+    if (shape.size() != strides.size())
+        return false;
+    std::int64_t expected = 1;
+    for (std::size_t i = shape.size(); i-- > 0;) {
+        const std::int64_t size = shape[i] <= 1 ? 1 : shape[i];
+        if (shape[i] > 1 && strides[i] != expected)
+            return false;
+        expected *= size;
+    }
+    return true;
+}
+
+}  // namespace korvane::speech::KokoroAneTensors

@@ -1,0 +1,28 @@
+// A warning: the orange triangle and the text beside it.
+import QtQuick
+import QtQuick.Layouts
+import Korvane.Ui
+
+RowLayout {
+    id: attention
+
+    property string text
+
+    spacing: ThemeMetrics.spacingXs
+    Accessible.role: Accessible.StaticText
+    Accessible.name: attention.text
+
+    SymbolIcon {
+        symbol: "exclamationmark.triangle.fill"
+        size: ThemeType.fontBody
+        color: ThemeColours.warning
+    }
+    Text {
+        Layout.fillWidth: true
+        text: attention.text
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: ThemeType.fontBody
+        color: ThemeColours.textPrimary
+    }
+}

@@ -1,0 +1,6 @@
+// The warning that a permission is missing.
+import Korvane.Ui
+
+SettingsAttention {
+    text: qsTr("Needs Access")
+}

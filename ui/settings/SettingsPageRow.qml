@@ -1,0 +1,62 @@
+// A row that pushes a page of the settings window: the page's tinted tile, its title and, at the
+// trailing end, its current value in the secondary colour. `activated` asks the page's view model
+// to push the page.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.Ui
+
+ItemDelegate {
+    id: row
+
+    property string title
+    property string symbol
+    property color tint
+    property string value
+
+    signal activated
+
+    Layout.fillWidth: true
+    padding: ThemeMetrics.spacingXs
+    Accessible.role: Accessible.Link
+    Accessible.name: row.value === "" ? row.title : row.title + ", " + row.value
+    Accessible.onPressAction: row.activated()
+    onClicked: row.activated()
+
+    background: Rectangle {
+        radius: ThemeMetrics.radiusSmall
+        color: row.hovered ? ThemeColours.hoverFill : "transparent"
+    }
+    contentItem: RowLayout {
+        spacing: SettingsWindowTheme.settingsPageRowSpacing
+
+        SettingsTile {
+            symbol: row.symbol
+            tint: row.tint
+            side: SettingsWindowTheme.settingsRowTileSide
+            symbolSize: SettingsWindowTheme.settingsRowTileGlyph
+        }
+        Text {
+            text: row.title
+            textFormat: Text.PlainText
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: SettingsWindowTheme.settingsPageRowValueGap
+        }
+        Text {
+            text: row.value
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textSecondary
+        }
+        SymbolIcon {
+            symbol: "chevron.forward"
+            size: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
+        }
+    }
+}

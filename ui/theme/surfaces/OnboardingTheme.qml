@@ -1,0 +1,75 @@
+// OnboardingTheme: the look of the first-run window, which no other surface uses (ui/theme/).
+// What views share is in ThemeColours, ThemeType, ThemeMetrics and ThemeMotion.
+pragma Singleton
+
+import QtQuick
+
+QtObject {
+    // The window's fixed size.
+    readonly property int windowWidth: 720
+    readonly property int windowHeight: 580
+    // How far a page slides in and out as the steps change.
+    readonly property real pageSlide: 70
+
+    // A page's header: the tile with its symbol, the title and the line under it.
+    readonly property real headerTile: 46
+    readonly property real headerTileRadius: 12
+    readonly property real headerSymbol: 21
+    readonly property int headerTitleFont: 26
+    readonly property int headerSubtitleFont: 15
+    readonly property int headerSpacing: 14
+    readonly property int headerBottom: 18
+    readonly property int headerLineSpacing: 3
+
+    // The footer under every page, its buttons and the progress capsules.
+    readonly property int footerSide: 24
+    readonly property int footerTop: 12
+    readonly property int footerBottom: 20
+    readonly property int footerSpacing: 14
+    readonly property real continueMinWidth: 88
+    readonly property real capsuleLong: 20
+    readonly property real capsuleShort: 7
+    readonly property int capsuleSpacing: 6
+    readonly property real capsulePassedOpacity: 0.35
+    readonly property real capsuleAheadOpacity: 0.14
+
+    // The set-up page: its margins, the cards and their rows.
+    readonly property int setupSide: 44
+    readonly property int setupTop: 34
+    readonly property int setupBottom: 16
+    readonly property real cardRadius: 12
+    readonly property real cardFillOpacity: 0.04
+    readonly property int cardInset: 14
+    readonly property int rowVertical: 9
+    readonly property real rowIcon: 34
+    readonly property real rowIconRadius: 9
+    readonly property real rowSymbol: 15
+    readonly property real rowIconFillOpacity: 0.14
+    readonly property int rowTitleFont: 14
+    readonly property real rowCheck: 20
+    readonly property real rowProgressWidth: 96
+    readonly property real tagFillOpacity: 0.07
+    readonly property real optionalIcon: 24
+    readonly property real optionalIconRadius: 7
+    readonly property real optionalSymbol: 11
+    readonly property int optionalVertical: 11
+
+    // The ready page: its check mark and title, the key sheet's caps, badges and rows.
+    readonly property real readyCheck: 50
+    readonly property int readyTitleFont: 28
+    readonly property int readySheetTop: 22
+    readonly property real keycapHeight: 24
+    readonly property real keycapEdgeOpacity: 0.45
+    readonly property real badgeMinWidth: 30
+    readonly property real badgeHeight: 17
+    readonly property int keyRowSpacing: 18
+    readonly property int keyActionSpacing: 7
+
+    // The practice page: its exercise chips, the language picker and the editor.
+    readonly property real chipHeight: 30
+    readonly property real chipFillOpacity: 0.06
+    readonly property real languageWidth: 200
+    readonly property real editorHeight: 140
+    readonly property real editorDoneEdge: 1.5
+    readonly property real editorDoneEdgeOpacity: 0.7
+}
