@@ -114,6 +114,7 @@ int main(int argc, char* argv[]) {
     windows->useAssistantPanel(root.assistantPanel());
     windows->useSpeechLanguages(root.speechLanguages());
     windows->useDownloads(root.downloads());
+    windows->useIslandSettings(root.islandSettings());
     windows->useNotifications(root.notifications());
     // Diagrams in answers draw through the program's one renderer, copy to the clipboard and
     // open full size in the one diagram viewer.

@@ -6,6 +6,7 @@
 // outlives the controller. Main thread.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,7 @@ class StopwatchService;
 class SystemMonitorService;
 class TimerService;
 class WallpaperService;
+struct IslandQuickControlsSources;
 
 // The assistant's side of the island where its real forms are at hand: the ask bar, the panel
 // and the three coordinators.
@@ -159,6 +161,9 @@ struct IslandServices {
     // The icon file of the application a program recording from a microphone belongs to (the
     // muted-microphone strip shows it); none, or empty: no icon.
     std::function<std::string(const std::string& program)> listeningAppIcon{};
+    // What the Quick Controls page reads besides the settings (the model managers' states and
+    // the text engines' readiness); none: the page shows nothing.
+    std::shared_ptr<const IslandQuickControlsSources> quickControls{};
 };
 
 }  // namespace korvane

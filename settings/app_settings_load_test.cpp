@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "settings/app_settings.h"
@@ -49,7 +50,11 @@ TEST(AppSettingsLoad, EmptyStoreGivesEveryDefaultAndWritesNothing) {
     EXPECT_EQ(s.islandHomeWidgets.get(), IslandHomeWidgets::standard());
     EXPECT_FALSE(s.islandWeatherPlace.get());
     EXPECT_EQ(s.clipboardExcludedApps.get(), defaultClipboardExcludedApps());
-    EXPECT_EQ(s.clipboardExcludedApps.get().size(), 8u);
+    // The eight password managers, and those with Linux packages again by desktop-file id.
+    EXPECT_EQ(s.clipboardExcludedApps.get().size(), 13u);
+    EXPECT_NE(std::find(s.clipboardExcludedApps.get().begin(), s.clipboardExcludedApps.get().end(),
+                        "org.keepassxc.KeePassXC"),
+              s.clipboardExcludedApps.get().end());
     EXPECT_EQ(s.wallpaperCollection.get(), "pictures");
     EXPECT_EQ(s.wallpaperShuffleSource.get(), "pictures");
     EXPECT_EQ(s.wallpaperPlacement.get(), WallpaperPlacement::fill);

@@ -1,9 +1,13 @@
 // The island's microphone mute as a user meets it: with a USB microphone plugged in, the
 // Microphone tool mutes it (the virtual microphone of the desktop is no device and stays as it
 // is), a second microphone plugged in while muted is muted too, pressing the tool again unmutes
-// both, and muted once more the folded island's strip says the microphone is muted.
+// both, and muted once more the folded island's strip says the microphone is muted. Holding the
+// tool opens the Microphone page, whose "Dictate With" list picks the USB microphone for dictation
+// (stored at once) and whose big button unmutes again.
 
 #include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/journeys/testing/accessible_reader.h"
@@ -29,27 +33,40 @@ protected:
         const auto module = desktop().audio().loadModule(
             "module-remap-source", std::string("master=") + PulseAudioServer::kMonitor +
                                        " source_name=" + name +
-                                       " source_properties=device.bus=usb");
+                                       " source_properties='device.bus=usb device.description=" +
+                                       name + "'");
         if (module)
             plugged_.push_back(*module);
         return module.has_value();
     }
-    // Clicks the open island's Microphone tool: of the objects named so (the folded island's
+    // The open island's Microphone tool: of the objects named so (the folded island's
     // muted-microphone strip is one too), the lowest on the screen, in the tools row.
-    bool clickTheMicrophoneTool() {
+    std::optional<ScreenRect> microphoneTool() {
         std::optional<ScreenRect> tool;
-        if (!waitFor(
-                [&] {
-                    for (const ShownObject& shown :
-                         accessibleObjectsNamed("Korvane", {"Microphone"}))
-                        if (shown.name == "Microphone" && (!tool || shown.frame.y > tool->y))
-                            tool = shown.frame;
-                    return tool.has_value();
-                },
-                20s, "the island shows its Microphone tool"))
+        waitFor(
+            [&] {
+                for (const ShownObject& shown : accessibleObjectsNamed("Korvane", {"Microphone"}))
+                    if (shown.name == "Microphone" && (!tool || shown.frame.y > tool->y))
+                        tool = shown.frame;
+                return tool.has_value();
+            },
+            20s, "the island shows its Microphone tool");
+        return tool;
+    }
+    bool clickTheMicrophoneTool() {
+        const std::optional<ScreenRect> tool = microphoneTool();
+        if (!tool)
             return false;
         input().clickAt(tool->centreX(), tool->centreY());
         return alive("a click on the Microphone tool");
+    }
+    // The text the program stored under `key`, empty when none.
+    std::string storedText(const std::string& key) {
+        std::ifstream in(home() / ".config" / "Korvane" / "app.korvane.Korvane.json");
+        const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+        if (!settings.is_object() || !settings.contains(key) || !settings[key].is_string())
+            return {};
+        return settings[key].get<std::string>();
     }
     bool sourceMuted(const std::string& name) {
         std::string answer;
@@ -91,6 +108,34 @@ TEST_F(IslandMicrophoneJourney, TheMuteReachesEveryMicrophoneAndOnePluggedInLate
             return std::find(values.begin(), values.end(), "Muted") != values.end();
         },
         10s, "the folded island's strip says the microphone is muted"));
+    finish();
+}
+
+TEST_F(IslandMicrophoneJourney, HoldingTheToolOpensThePageThatPicksTheDictationMicrophone) {
+    ASSERT_TRUE(plugUsbMicrophone("journey_usb_mic"));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(hoverIslandOpen());
+    const std::optional<ScreenRect> tool = microphoneTool();
+    ASSERT_TRUE(tool);
+    input().holdAt(tool->centreX(), tool->centreY(), 900ms);
+    ASSERT_TRUE(waitForText("Dictate With"));
+    EXPECT_TRUE(waitForText("Listening Now"));
+    EXPECT_TRUE(waitForShownNamed("System Default"));
+    EXPECT_FALSE(sourceMuted("journey_usb_mic")) << "the hold opened the page, it did not mute";
+
+    ASSERT_TRUE(clickNamed("journey_usb_mic"));
+    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID") == "journey_usb_mic"; }, 10s,
+                        "the USB microphone is stored as the dictation's input"));
+    ASSERT_TRUE(clickNamed("Mute"));
+    EXPECT_TRUE(waitFor([&] { return sourceMuted("journey_usb_mic"); }, 10s,
+                        "the page's button mutes the microphone"));
+    EXPECT_TRUE(waitForText("Microphone Muted"));
+    ASSERT_TRUE(clickNamed("Unmute"));
+    EXPECT_TRUE(waitFor([&] { return !sourceMuted("journey_usb_mic"); }, 10s,
+                        "and unmutes it again"));
+    ASSERT_TRUE(clickNamed("System Default"));
+    EXPECT_TRUE(waitFor([&] { return storedText("inputDeviceUID").empty(); }, 10s,
+                        "System Default stores the empty UID"));
     finish();
 }
 

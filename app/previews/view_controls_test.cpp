@@ -404,6 +404,10 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"MeetingCountdownView", "Keep recording", "answers the countdown's meeting service"},
     {"MeetingCountdownView", "Settings", "leads to the settings window"},
     {"CameraMirrorView", "*", "acts on the mirror's panel and camera, which the preview has not"},
+    {"IslandSettingsView", "Open Island", "opens the island, which the preview has not"},
+    {"IslandSettingsPage-reminders", "Connect to Reminders",
+     "asks the reminders service, which the preview has not"},
+
     {"IslandCameraMirrorButton", "Camera Mirror",
      "presses the island's tool, which the preview has not"},
 };

@@ -9,6 +9,7 @@
 #include "app/root/internal/program_island_service_set.h"
 #include "app/root/program_clipboard_environment.h"
 #include "app/root/program_emoji_catalogue.h"
+#include "app/settings_window/island/island_settings_services.h"
 #include "app/windows/island/program_meetings_window.h"
 #include "app/windows/island/program_reminders_window.h"
 #include "assistant/coordinator/assistant_coordinator.h"
@@ -171,6 +172,16 @@ std::string programEntryIcon(platform::DesktopApplications& applications,
     return entry ? entry->icon : std::string();
 }
 
+// The Name= of that entry; none without one.
+std::optional<std::string> programEntryName(platform::DesktopApplications& applications,
+                                            const std::string& program) {
+    const std::string name = std::filesystem::path(program).filename().string();
+    if (name.empty())
+        return std::nullopt;
+    const auto entry = applications.entry(name);
+    return entry ? std::optional(entry->name) : std::nullopt;
+}
+
 platform::CameraCaptureGStreamer::Options cameraOptions(platform::DefaultsDomain& defaults) {
     static constexpr std::string_view kPickedCamera = "cameraMirrorCamera";
     platform::CameraCaptureGStreamer::Options options;
@@ -309,7 +320,9 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
       }),
       assistant(AssistantCoordinator::panel(), AssistantCoordinator::meetings(), ports.mainQueue),
       microphoneInputs(ports.mainQueue),
-      microphone(microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid()),
+      microphone(
+          microphoneInputs, ports.defaults.standard(), ports.mainQueue, ::getpid(),
+          [this](const std::string& program) { return programEntryName(applications, program); }),
       meetingSoon(ports.mainQueue, sharedCalendarStore()),
       alertPowerSupplies(powerSupplyRoot(), &powerSaverProfile, &batteryEstimate),
       headphoneOutputs(ports.mainQueue),
@@ -408,11 +421,33 @@ ProgramIslandServices::ProgramIslandServices(const platform::PlatformPorts& port
 
 ProgramIslandServices::~ProgramIslandServices() = default;
 
-void ProgramIslandServices::finishBackgroundWork() { set_->finishBackgroundWork(); }
+void ProgramIslandServices::finishBackgroundWork() {
+    set_->finishBackgroundWork();
+}
 
-ScreenshotShelfService& ProgramIslandServices::screenshot() { return set_->screenshot; }
+ScreenshotShelfService& ProgramIslandServices::screenshot() {
+    return set_->screenshot;
+}
 
-DownloadsService& ProgramIslandServices::downloads() { return set_->downloads; }
+DownloadsService& ProgramIslandServices::downloads() {
+    return set_->downloads;
+}
+
+void ProgramIslandServices::lendToIslandSettings(IslandSettingsServices& services) {
+    ProgramIslandServiceSet& set = *set_;
+    services.launcher = &set.apps;
+    services.clipboard = &set.clipboard;
+    services.wallpaper = &set.wallpaper;
+    services.screenshots = &set.screenshot;
+    services.colorPicker = &set.colorPicker;
+    services.camera = &set.cameraMirrorService;
+    services.nowPlaying = &set.nowPlaying;
+    services.resetCameraMirrorPlace = [&set] { set.cameraMirror.resetPlace(); };
+    services.cameraDenied = [&set] {
+        return set.camera.authorization() == platform::CameraAuthorization::denied;
+    };
+    services.application = [&set](const std::string& id) { return set.applications.entry(id); };
+}
 
 MeetingCountdownController& ProgramIslandServices::meetingCountdown() {
     return set_->meetingCountdown;
@@ -424,18 +459,19 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
                                                RemindersService& reminders,
                                                const IslandAssistantSide& assistantSide) {
     ProgramIslandServiceSet& set = *set_;
-    IslandServices made = islandServicesFrom(
-        set, {settings, dictation, notifications, sessions, sharedCalendarStore(), reminders,
-              assistantSide});
+    IslandServices made =
+        islandServicesFrom(set, {settings, dictation, notifications, sessions,
+                                 sharedCalendarStore(), reminders, assistantSide});
     made.clipboardHistory = &set.clipboard;
     made.appLauncher = &set.apps;
     made.calculatorPage = &set.calculator;
     made.emojiPage = &set.emoji;
     made.timerKeyboard = &set.timerKeyboard;
-    made.describeRecordingTarget = [&screens = set.ports.screens, &windows = set.ports.desktopWindows](
-                                       const ScreenRecordingTarget& target) {
-        return screenRecordingTargetDetail(target, screens, windows);
-    };
+    made.describeRecordingTarget =
+        [&screens = set.ports.screens,
+         &windows = set.ports.desktopWindows](const ScreenRecordingTarget& target) {
+            return screenRecordingTargetDetail(target, screens, windows);
+        };
     made.outputVolume = &set.outputVolume;
     made.upNext = &UpNextService::shared();
     made.weather = &WeatherStore::shared();

@@ -20,6 +20,7 @@ class QWindow;
 
 namespace korvane {
 class ScreenshotShelfService;
+struct IslandSettingsServices;
 namespace platform {
 struct PlatformPorts;
 }
@@ -49,14 +50,17 @@ public:
 
     IslandServices services(AppSettings& settings, DictationIndicator& dictation,
                             AppNotificationService& notifications, AssistantSessionStore& sessions,
-                            RemindersService& reminders,
-                            const IslandAssistantSide& assistantSide);
+                            RemindersService& reminders, const IslandAssistantSide& assistantSide);
 
     // What the root hands on besides the island: the screenshot tool to the markup windows, the
     // downloads to the settings window, the meeting countdown to the meeting services.
     ScreenshotShelfService& screenshot();
     DownloadsService& downloads();
     MeetingCountdownController& meetingCountdown();
+    // Hands the island pane of the settings window the tools it shows: the launcher, the
+    // clipboard history, the wallpapers, the screenshots, the colour picker, the camera mirror,
+    // the music and the desktop's applications.
+    void lendToIslandSettings(IslandSettingsServices& services);
 
 private:
     std::unique_ptr<ProgramIslandServiceSet> set_;

@@ -1,6 +1,7 @@
 #include "app/root/program_root.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,11 +13,17 @@
 #include "app/root/program_root_settings.h"
 #include "app/root/program_root_text_engines.h"
 #include "app/root/program_root_tools.h"
+#include "app/settings_window/island/island_settings_services.h"
 #include "assistant/panel/assistant_panel_window_controller.h"
+#include "core/format/format_locale.h"
 #include "core/logger.h"
 #include "core/notification_center.h"
 #include "core/wiring_fault.h"
+#include "island/island_model.h"
+#include "platform/files/file_viewer.h"
+#include "platform/files/paths.h"
 #include "platform/platform_ports.h"
+#include "platform/windows/workspace.h"
 #include "speech/speech_services.h"
 
 namespace korvane::app {
@@ -55,7 +62,8 @@ ProgramRoot::ProgramRoot(const platform::PlatformPorts& ports, ProgramQmlEngines
                                              *dictation_, *usage_, *textEngines_, *notifications_,
                                              *this)),
       island_(std::make_unique<Island>(ports, engines, *this)),
-      shortcuts_(std::make_unique<Shortcuts>(std::move(windows), *this)) {}
+      shortcuts_(std::make_unique<Shortcuts>(std::move(windows), *this)),
+      ports_(ports) {}
 
 ProgramRoot::~ProgramRoot() = default;
 
@@ -229,6 +237,36 @@ AssistantPanelController& ProgramRoot::assistantPanel() {
 
 DownloadsService& ProgramRoot::downloads() {
     return built(island_, "island").products.downloads();
+}
+
+const IslandSettingsServices& ProgramRoot::islandSettings() {
+    if (islandSettings_)
+        return *islandSettings_;
+    Island& island = built(island_, "island");
+    const platform::PlatformPorts& ports = ports_;
+    islandSettings_ = std::make_unique<IslandSettingsServices>(IslandSettingsServices{
+        .settings = settings(),
+        .mainQueue = ports.mainQueue,
+        .features = island.controller.model().features,
+        .shortcutReady = dictation().shortcutReady,
+        .weather = &weather(),
+        .downloads = &downloads(),
+        .reminders = &reminders(),
+        .calendar = &calendar(),
+        .fileChooser = &ports.fileChooser,
+        .startShortcuts = [this] { (void)dictation().requestShortcutAccess(); },
+        .openIsland = [&island] { island.controller.openIsland(); },
+        .openUrl = [&ports](const std::string& url) { (void)ports.workspace.open(url); },
+        .revealFolder =
+            [&ports](const std::string& path) {
+                (void)ports.fileViewer.revealFiles({std::filesystem::path(path)});
+            },
+        .home = ports.paths.home().string(),
+        .picturesFolder = ports.paths.userDirectory(platform::UserDirectory::Pictures).string(),
+        .locale = userFormatLocale(),
+    });
+    island.products.lendToIslandSettings(*islandSettings_);
+    return *islandSettings_;
 }
 
 }  // namespace korvane::app

@@ -59,6 +59,7 @@ class VocabularyStore;
 class WeatherStore;
 class WeeklyReportService;
 struct IslandRemindersDesktop;
+struct IslandSettingsServices;
 namespace dictation {
 class InjectedTextInsertion;
 class SelectionService;
@@ -179,6 +180,10 @@ public:
     AssistantPanelController& assistantPanel();
     // The downloads service the island shows, for the settings window's Downloads page.
     DownloadsService& downloads();
+    // What the settings window's island pane shows and acts on: the settings, the island's
+    // features, the tools' services and the desktop's acts; made on first use. The settings
+    // window adds where its own rows lead.
+    const IslandSettingsServices& islandSettings();
 
     // Last, the global shortcuts of the other features, routed through the dictation
     // coordinator's hot-key manager (app/shortcuts/program_shortcut_routes.h); they fire once
@@ -216,6 +221,8 @@ private:
     std::unique_ptr<Recording> recording_;
     std::unique_ptr<Island> island_;
     std::unique_ptr<Shortcuts> shortcuts_;
+    std::unique_ptr<IslandSettingsServices> islandSettings_;
+    const platform::PlatformPorts& ports_;
 };
 
 }  // namespace korvane::app

@@ -24,10 +24,12 @@
 #include "dictation/coordinator/recording_coordinator.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "dictation/polish_models/polish_model_manager.h"
+#include "dictation/speech_models/model_manager.h"
 #include "island/island_components.h"
 #include "island/island_model.h"
 #include "island/meetings/session/island_meeting_notes_writer.h"
 #include "island/views/dictation/island_translation_card.h"
+#include "island/views/quick_controls/island_quick_controls_page_model.h"
 #include "island/views/shell/island_view_loader.h"
 #include "meetings/services/meeting_nudge_service.h"
 #include "meetings/services/meeting_stop_service.h"
@@ -119,17 +121,26 @@ ProgramRoot::Island::Island(const platform::PlatformPorts& ports, ProgramQmlEngi
 ProgramRoot::Island::~Island() = default;
 
 IslandServices ProgramRoot::Island::islandServices(ProgramRoot& root) {
-    IslandServices made = products.services(root.settings(), root.dictationIndicator(),
-                                            root.appNotifications(), root.assistantSessions(),
-                                            root.reminders(),
-                                            {
-                                                .askBar = askBar,
-                                                .assistantPanel = *assistantPanel,
-                                                .meetingsCoordinator = root.meetingsAssistant(),
-                                                .panelCoordinator = root.panelAssistant(),
-                                                .chatCoordinator = root.chatAssistant(),
-                                            });
+    IslandServices made =
+        products.services(root.settings(), root.dictationIndicator(), root.appNotifications(),
+                          root.assistantSessions(), root.reminders(),
+                          {
+                              .askBar = askBar,
+                              .assistantPanel = *assistantPanel,
+                              .meetingsCoordinator = root.meetingsAssistant(),
+                              .panelCoordinator = root.panelAssistant(),
+                              .chatCoordinator = root.chatAssistant(),
+                          });
     made.dictationLevel = &root.recorder().level;
+    PolishModelManager& polish = root.polishModels();
+    made.quickControls = std::make_shared<IslandQuickControlsSources>(IslandQuickControlsSources{
+        .speechStates = root.speechModels().states,
+        .polishStates = polish.states,
+        .polishUpdates = polish.updatesAvailable,
+        .polishUpdating = polish.updatingIDs,
+        .engineReady =
+            [&root](std::string_view engineID) { return root.textEngines().isReady(engineID); },
+    });
     root.meetingStop().countdown = &products.meetingCountdown();
     root.meetingNudge().setCountdown(&products.meetingCountdown());
     return made;

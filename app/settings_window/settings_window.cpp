@@ -8,10 +8,12 @@
 
 #include "app/settings_window/assistant/assistant_settings_view_model.h"
 #include "app/settings_window/calendar/calendar_settings_view_model.h"
+#include "app/settings_window/island/island_settings_services.h"
+#include "app/settings_window/island/island_settings_views.h"
 #include "app/settings_window/selected_text/selected_text_settings_view_model.h"
 #include "app/settings_window/settings_window_frame.h"
-#include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/settings_window_view_model.h"
+#include "app/settings_window/shortcuts/shortcut_settings_view_model.h"
 #include "app/settings_window/statistics/stats_settings_view_model.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/sessions/assistant_session_store.h"
@@ -96,13 +98,12 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
          }});
     if (shortcutCapture) {
         const ShortcutCaptureEnvironment capture = *shortcutCapture;
-        panes.push_back(
-            {SettingsPane::selectedText,
-             QStringLiteral("qrc:/qt/qml/Korvane/App/SelectedTextSettingsView.qml"),
-             [capture, &router]() -> std::unique_ptr<QObject> {
-                 return std::make_unique<SelectedTextSettingsViewModel>(AppSettings::shared(),
-                                                                        router, capture);
-             }});
+        panes.push_back({SettingsPane::selectedText,
+                         QStringLiteral("qrc:/qt/qml/Korvane/App/SelectedTextSettingsView.qml"),
+                         [capture, &router]() -> std::unique_ptr<QObject> {
+                             return std::make_unique<SelectedTextSettingsViewModel>(
+                                 AppSettings::shared(), router, capture);
+                         }});
         panes.push_back({SettingsPane::shortcut,
                          QStringLiteral("qrc:/qt/qml/Korvane/App/ShortcutSettingsView.qml"),
                          [capture]() -> std::unique_ptr<QObject> {
@@ -114,7 +115,8 @@ std::vector<SettingsWindowViewModel::Pane> programPanes(
 }
 
 std::vector<SettingsWindowViewModel::Page> programSettingsPages(
-    const std::function<std::unique_ptr<QObject>()>& downloadsPage) {
+    const std::function<std::unique_ptr<QObject>()>& downloadsPage,
+    const IslandSettingsServices* island) {
     std::vector<SettingsWindowViewModel::Page> pages;
     pages.push_back({DictationSettingsPage::statistics,
                      QStringLiteral("qrc:/qt/qml/Korvane/App/StatsSettingsView.qml"),
@@ -126,6 +128,16 @@ std::vector<SettingsWindowViewModel::Page> programSettingsPages(
         pages.push_back({IslandSettingsPage::downloads,
                          QStringLiteral("qrc:/qt/qml/Korvane/App/DownloadsSettingsView.qml"),
                          downloadsPage});
+    if (island)
+        for (IslandSettingsPage page : allIslandSettingsPages) {
+            // The Downloads page has a view of its own.
+            if (page == IslandSettingsPage::downloads)
+                continue;
+            pages.push_back(
+                {page, islandSettingsFormSource(), [island, page]() -> std::unique_ptr<QObject> {
+                     return makeIslandSettingsPage(page, *island);
+                 }});
+        }
     return pages;
 }
 
@@ -161,18 +173,34 @@ SettingsWindow::SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileCh
                                AssistantPaneLinks assistantLinks,
                                std::function<std::unique_ptr<QObject>()> downloadsPage,
                                std::function<std::unique_ptr<QObject>()> generalPage,
-                               std::optional<ShortcutCaptureEnvironment> shortcutCapture)
+                               std::optional<ShortcutCaptureEnvironment> shortcutCapture,
+                               const IslandSettingsServices* island)
     : engine_(engine) {
     // A page that leads to another pane is replaced by it, so the switch waits until the page's
     // own call has returned.
     const auto openPane = [this](SettingsPane pane) {
         QTimer::singleShot(0, viewModel_.get(), [this, pane] { router_.open(pane); });
     };
-    viewModel_ = std::make_unique<SettingsWindowViewModel>(
-        router_,
+    std::vector<SettingsWindowViewModel::Pane> panes =
         programPanes(fileChooser, devices, speechLanguages, assistantLinks, openPane, generalPage,
-                     shortcutCapture, router_),
-        programSettingsPages(downloadsPage), programSettingsCatalogue(), localizedSettingsString);
+                     shortcutCapture, router_);
+    if (island) {
+        island_ = std::make_unique<IslandSettingsServices>(*island);
+        island_->openPane = openPane;
+        // A row pushes its page once the root's own call has returned.
+        island_->openPage = [this](IslandSettingsPage page) {
+            QTimer::singleShot(0, viewModel_.get(), [this, page] {
+                router_.open(SettingsDestination{SettingsPane::island, SettingsPage(page)});
+            });
+        };
+        panes.push_back({SettingsPane::island, islandSettingsFormSource(),
+                         [services = island_.get()]() -> std::unique_ptr<QObject> {
+                             return makeIslandSettingsRoot(*services);
+                         }});
+    }
+    viewModel_ = std::make_unique<SettingsWindowViewModel>(
+        router_, std::move(panes), programSettingsPages(downloadsPage, island_.get()),
+        programSettingsCatalogue(), localizedSettingsString);
 }
 
 SettingsWindow::~SettingsWindow() {

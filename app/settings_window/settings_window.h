@@ -21,6 +21,7 @@ class QQuickView;
 
 namespace korvane {
 class SettingsWindowViewModel;
+struct IslandSettingsServices;
 struct AssistantTemplate;
 namespace platform {
 class AudioDevices;
@@ -46,13 +47,15 @@ public:
     // shared settings, calendar store and saved sessions; `downloadsPage` makes the page of the
     // island's Downloads settings and `generalPage` the General pane's (none: the window has no
     // such page). With `shortcutCapture`, the keys the shortcut recorders take and the hot keys'
-    // notices, the window has the Shortcut and Selected Text panes.
+    // notices, the window has the Shortcut and Selected Text panes; with `island` (which outlives
+    // the window), the Island pane and its pages.
     SettingsWindow(QQmlEngine& engine, platform::FileChooser& fileChooser,
                    platform::AudioDevices& devices, LoadSpeechLanguages speechLanguages,
                    AssistantPaneLinks assistantLinks,
                    std::function<std::unique_ptr<QObject>()> downloadsPage = {},
                    std::function<std::unique_ptr<QObject>()> generalPage = {},
-                   std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt);
+                   std::optional<ShortcutCaptureEnvironment> shortcutCapture = std::nullopt,
+                   const IslandSettingsServices* island = nullptr);
     ~SettingsWindow();
     SettingsWindow(const SettingsWindow&) = delete;
     SettingsWindow& operator=(const SettingsWindow&) = delete;
@@ -71,6 +74,9 @@ private:
 
     QQmlEngine& engine_;
     SettingsRouter router_;
+    // What the Island pane is made over, with where its rows lead in this window; before the
+    // view model, whose pages use it.
+    std::unique_ptr<IslandSettingsServices> island_;
     std::unique_ptr<SettingsWindowViewModel> viewModel_;
     std::unique_ptr<QQuickView> window_;
 };

@@ -6,12 +6,12 @@
 #include "app/about/about_window_controller.h"
 #include "app/about/acknowledgements/model_credits.h"
 #include "app/about/program_privacy.h"
+#include "app/onboarding/onboarding_window.h"
 #include "app/settings_window/assistant/assistant_template_edit_window.h"
 #include "app/settings_window/assistant/remote_model_edit_window.h"
 #include "app/settings_window/downloads/downloads_settings_view_model.h"
 #include "app/settings_window/general/general_settings_view_model.h"
 #include "app/settings_window/settings_window.h"
-#include "app/onboarding/onboarding_window.h"
 #include "app/view_registry/view_loader.h"
 #include "assistant/coordinator/assistant_coordinator.h"
 #include "assistant/panel/assistant_panel_controller.h"
@@ -175,14 +175,14 @@ std::function<std::unique_ptr<QObject>()> ProgramWindows::generalPage() {
                         return SystemAudioTapEngine(ports.audio, ports.defaults.standard())
                             .probeAccess();
                     },
-                .calendarAuthorization =
-                    [] { return sharedCalendarStore().authorization.get(); },
+                .calendarAuthorization = [] { return sharedCalendarStore().authorization.get(); },
                 .requestCalendarAccess =
                     [](std::function<void()> done) {
                         sharedCalendarStore().requestAccess(
                             [done = std::move(done)](bool) { done(); });
                     },
-                .notificationServiceRunning = [&ports] { return ports.notifications.serviceRunning(); },
+                .notificationServiceRunning =
+                    [&ports] { return ports.notifications.serviceRunning(); },
             }),
             .mainQueue = ports.mainQueue,
             .startShortcuts = [] { (void)RecordingCoordinator::shared().requestShortcutAccess(); },
@@ -215,9 +215,10 @@ SettingsWindow& ProgramWindows::settings() {
                     },
             },
             downloadsPage(), generalPage(),
-            notifications_ ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors,
-                                                                      *notifications_})
-                           : std::nullopt);
+            notifications_
+                ? std::optional(ShortcutCaptureEnvironment{ports_.eventMonitors, *notifications_})
+                : std::nullopt,
+            islandSettings_);
     }
     return *settings_;
 }

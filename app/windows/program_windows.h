@@ -2,10 +2,10 @@
 
 // ProgramWindows: the program's windows that open on request (the About window, and through it
 // the Acknowledgements; the card of a translated selection; the edit sheet of a Claude Code
-// engine; the session template editor; the settings window; the first-run window), each made on first use over the
-// program's ports, with one QML engine for all of them. Owned by what opens them (the menu bar's
-// actions, the dictation coordinator's translation card); it and its windows go before the
-// QApplication. Main thread.
+// engine; the session template editor; the settings window; the first-run window), each made on
+// first use over the program's ports, with one QML engine for all of them. Owned by what opens them
+// (the menu bar's actions, the dictation coordinator's translation card); it and its windows go
+// before the QApplication. Main thread.
 
 #include <functional>
 #include <memory>
@@ -25,6 +25,7 @@ struct PlatformPorts;
 namespace korvane {
 class AssistantDiagrams;
 class DownloadsService;
+struct IslandSettingsServices;
 class NotificationCenter;
 class AssistantPanelController;
 class TranslationResultController;
@@ -76,6 +77,9 @@ public:
     // The downloads service whose folders the settings window's Downloads page lists, built after
     // the windows; it outlives them. Without it the window has no Downloads page.
     void useDownloads(DownloadsService& downloads) { downloads_ = &downloads; }
+    // What the settings window's Island pane and its pages are made over, built after the
+    // windows; it outlives them. Without it the window has no Island pane.
+    void useIslandSettings(const IslandSettingsServices& island) { islandSettings_ = &island; }
     // The program's in-app notifications, through which the settings window's shortcut
     // recorders tell the hot keys to stand aside; built after the windows, it outlives them.
     // Without it the window has no Shortcut and Selected Text panes.
@@ -96,6 +100,7 @@ private:
     LoadSpeechLanguages speechLanguages_;
     AssistantDiagrams* diagrams_ = nullptr;
     DownloadsService* downloads_ = nullptr;
+    const IslandSettingsServices* islandSettings_ = nullptr;
     NotificationCenter* notifications_ = nullptr;
     // The program's entry in the session's autostart folder, made on first use.
     std::unique_ptr<platform::LoginItem> loginItem_;

@@ -113,6 +113,19 @@ void IslandActionsObject::dictation(const QString& action) const {
         assistant->dictation(*requested);
 }
 
+void IslandActionsObject::microphone(const QString& action, const QString& deviceID) const {
+    using Kind = IslandMicrophoneAction::Kind;
+    std::optional<Kind> kind;
+    if (action == QLatin1String("toggleMute"))
+        kind = Kind::toggleMute;
+    else if (action == QLatin1String("showPage"))
+        kind = Kind::showPage;
+    else if (action == QLatin1String("select"))
+        kind = Kind::selectForDictation;
+    if (auto* assistant = actions_.assistant(); assistant && kind)
+        assistant->microphone({*kind, deviceID.toStdString()});
+}
+
 void IslandActionsObject::appsDragging(bool dragging) const {
     if (auto* strip = actions_.strip())
         strip->appsDragging(dragging);

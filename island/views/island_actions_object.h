@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void expandIsland() const;
     // "toggle", "stop", "cancel" or "quickControls".
     Q_INVOKABLE void dictation(const QString& action) const;
+    // "toggleMute", "showPage", or "select" with the UID of the input dictation records from
+    // (empty: the system's default).
+    Q_INVOKABLE void microphone(const QString& action, const QString& deviceID = {}) const;
     Q_INVOKABLE void appsDragging(bool dragging) const;
     Q_INVOKABLE void moveIsland() const;
 

@@ -15,10 +15,22 @@ bool islandDownloadsEnabledOf(const SettingsReader& read) {
 }  // namespace
 
 const std::vector<std::string>& defaultClipboardExcludedApps() {
+    // The same password managers by their identifiers elsewhere, then by the desktop-file ids
+    // their Linux packages install, which name the windows copies come from here.
     static const std::vector<std::string> apps{
-        "com.apple.Passwords",        "com.apple.keychainaccess", "com.1password.1password",
-        "com.agilebits.onepassword7", "com.bitwarden.desktop",    "org.keepassxc.keepassxc",
-        "com.lastpass.LastPass",      "in.sinew.Enpass-Desktop",
+        "com.apple.Passwords",
+        "com.apple.keychainaccess",
+        "com.1password.1password",
+        "com.agilebits.onepassword7",
+        "com.bitwarden.desktop",
+        "org.keepassxc.keepassxc",
+        "com.lastpass.LastPass",
+        "in.sinew.Enpass-Desktop",
+        "org.gnome.seahorse.Application",
+        "1password",
+        "bitwarden",
+        "org.keepassxc.KeePassXC",
+        "enpass",
     };
     return apps;
 }

@@ -26,8 +26,13 @@ std::string levelKey(const platform::MicrophoneInput& microphone) {
 
 DeviceMicrophoneService::DeviceMicrophoneService(platform::MicrophoneInputs& inputs,
                                                  platform::DefaultsDomain& defaults,
-                                                 Scheduler& main, int ownProcess)
-    : inputs_(inputs), defaults_(defaults), main_(main), ownProcess_(ownProcess) {}
+                                                 Scheduler& main, int ownProcess,
+                                                 EntryName entryName)
+    : inputs_(inputs),
+      defaults_(defaults),
+      main_(main),
+      ownProcess_(ownProcess),
+      entryName_(std::move(entryName)) {}
 
 DeviceMicrophoneService::~DeviceMicrophoneService() {
     *alive_ = false;
@@ -101,6 +106,12 @@ void DeviceMicrophoneService::unmute() {
 }
 
 void DeviceMicrophoneService::refresh() {
+    std::vector<InputDevice> listed;
+    for (const platform::MicrophoneInput& input : inputs_.inputs()) {
+        if (input.uid && !input.uid->empty())
+            listed.push_back({input.id, *input.uid, input.name});
+    }
+    devices.set(std::move(listed));
     std::vector<platform::MicrophoneInput> current = microphones();
     std::set<std::uint32_t> ids;
     for (const platform::MicrophoneInput& microphone : current)
@@ -161,6 +172,14 @@ std::vector<MicrophoneService::ListeningApp> DeviceMicrophoneService::currentLis
         app.bundleID =
             process.executable.empty() ? std::to_string(process.pid) : process.executable;
         app.name = process.name.empty() ? app.bundleID : process.name;
+        // An application is named as the desktop names it, by its entry's Name=.
+        if (!process.executable.empty() && entryName_) {
+            auto found = entryNames_.find(process.executable);
+            if (found == entryNames_.end())
+                found = entryNames_.emplace(process.executable, entryName_(process.executable)).first;
+            if (found->second && !found->second->empty())
+                app.name = *found->second;
+        }
         const bool seen = std::any_of(apps.begin(), apps.end(), [&](const ListeningApp& other) {
             return other.bundleID == app.bundleID;
         });

@@ -19,7 +19,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -40,9 +43,13 @@ public:
     static constexpr float kSilentLevel = 0.001f;
     static constexpr float kRestoredLevel = 0.75f;
 
+    // The name of the desktop entry a program recording from a microphone belongs to; none: the
+    // program has no entry, and the name it gives itself stands.
+    using EntryName = std::function<std::optional<std::string>(const std::string& program)>;
+
     // `ownProcess`: this program's process id, never listed among the listening applications.
     DeviceMicrophoneService(platform::MicrophoneInputs& inputs, platform::DefaultsDomain& defaults,
-                            Scheduler& main, int ownProcess);
+                            Scheduler& main, int ownProcess, EntryName entryName = {});
     ~DeviceMicrophoneService() override;
 
     void mute() override;
@@ -51,7 +58,7 @@ public:
     Subscription trackListeningApps() override;
 
     // Re-reads the devices and the muted state.
-    void refresh();
+    void refresh() override;
     // The applications recording from a microphone now, one entry per program.
     std::vector<ListeningApp> currentListeningApps();
 
@@ -69,6 +76,9 @@ private:
     platform::DefaultsDomain& defaults_;
     Scheduler& main_;
     int ownProcess_;
+    EntryName entryName_;
+    // The entry names found, by program, so that a poll reads no file twice.
+    std::map<std::string, std::optional<std::string>> entryNames_;
     Subscription observing_;
     Subscription pendingRefresh_;
     Subscription listeningPoll_;

@@ -110,6 +110,23 @@ TEST_F(DeviceMicrophoneServiceTest, AfterALaunchTheWishIsDroppedWhenTheMicrophon
     EXPECT_FALSE(service.isMuted.get());
 }
 
+TEST_F(DeviceMicrophoneServiceTest, DevicesListEveryInputWithAUidVirtualOnesToo) {
+    MicrophoneInput noUid = microphone(5);
+    noUid.uid.reset();
+    inputs.devices.push_back(noUid);
+    service.startListening();
+    EXPECT_EQ(service.devices.get(),
+              (std::vector<MicrophoneService::InputDevice>{
+                  {1, "mic-1", "Microphone 1"}, {2, "mic-2", "Microphone 2"},
+                  {3, "mic-3", "Microphone 3"}}));
+    // A device unplugged leaves the list at the next refresh.
+    inputs.devices.erase(inputs.devices.begin());
+    inputs.changed();
+    scheduler.advanceBy(150ms);
+    ASSERT_EQ(service.devices.get().size(), 2U);
+    EXPECT_EQ(service.devices.get().front().uid, "mic-2");
+}
+
 TEST_F(DeviceMicrophoneServiceTest, ListeningAppsAreOnePerProgramAndNeverThisOne) {
     inputs.recording = {{100, "obs", "OBS Studio"},
                         {101, "obs", "OBS Studio"},
@@ -129,6 +146,25 @@ TEST_F(DeviceMicrophoneServiceTest, ListeningAppsAreOnePerProgramAndNeverThisOne
     inputs.recording = {{100, "obs", "OBS Studio"}};
     scheduler.advanceBy(4s);
     EXPECT_TRUE(service.listeningApps.get().empty()) << "not tracked while nobody looks";
+}
+
+TEST_F(DeviceMicrophoneServiceTest, AListeningProgramIsNamedByItsDesktopEntry) {
+    int reads = 0;
+    DeviceMicrophoneService named{inputs, defaults, scheduler, 4242,
+                                  [&reads](const std::string& program) -> std::optional<std::string> {
+                                      ++reads;
+                                      if (program == "obs")
+                                          return "OBS Studio";
+                                      return std::nullopt;
+                                  }};
+    const std::string markup = "<b>" + std::string(10000, 'x') + "</b>";
+    inputs.recording = {{100, "obs", "obs-studio"}, {200, "arecord", markup}, {300, "", ""}};
+    EXPECT_EQ(named.currentListeningApps(),
+              (std::vector<MicrophoneService::ListeningApp>{
+                  {"obs", "OBS Studio"}, {"arecord", markup}, {"300", "300"}}))
+        << "without an entry the program's own name stands, as it is";
+    named.currentListeningApps();
+    EXPECT_EQ(reads, 2) << "each program's entry is read once";
 }
 
 }  // namespace

@@ -109,6 +109,8 @@ void WeatherStore::requestLocationAccess() {
 void WeatherStore::useCurrentLocation(bool ask) {
     if (!weatherCapable())
         return;
+    // A town still being looked up no longer stands for what the user asked.
+    ++placeLookups_;
     settings.islandWeatherPlace.set(std::nullopt);
     if (authorization.get() != Authorization::notDetermined) {
         refresh(true);
@@ -127,13 +129,16 @@ void WeatherStore::usePlace(const std::string& text, std::function<void(bool)> d
         return;
     }
     std::weak_ptr<bool> alive = alive_;
+    // Only the newest ask may pin its town: "Lyon" typed over a slow "Paris" keeps Lyon when the
+    // answer for Paris comes last.
+    const std::uint64_t lookup = ++placeLookups_;
     // The look-up has the fetch's time limit too, so that the settings page always hears back.
     auto answered = std::make_shared<bool>(false);
-    auto finish = [this, alive, answered, done](std::optional<WeatherPlace> place) {
+    auto finish = [this, alive, answered, done, lookup](std::optional<WeatherPlace> place) {
         if (*answered || alive.expired())
             return;
         *answered = true;
-        if (!place) {
+        if (!place || lookup != placeLookups_) {
             done(false);
             return;
         }

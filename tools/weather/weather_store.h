@@ -20,6 +20,7 @@
 // requests run on `work` and come back on the main queue. Lives as long as the program; a store
 // that goes first drops the answers still on their way.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -94,7 +95,8 @@ public:
     // for the location permission.
     void useCurrentLocation(bool ask);
     // Looks `text` up as a town, makes it the fixed one and fetches for it; `done` (on the main
-    // queue) says whether a town was found. Nothing changes when none is.
+    // queue) says whether a town was found. Nothing changes when none is, nor when a later
+    // usePlace() or useCurrentLocation() came meanwhile (`done` then hears false).
     void usePlace(const std::string& text, std::function<void(bool found)> done = {});
     // Writes the reading and the named place to the settings store; removes the stored value
     // when the reading cannot be written.
@@ -134,6 +136,9 @@ private:
     bool forcedMeanwhile_ = false;  // a forced refresh came while the fetch ran
     Logger log_{"app.korvane", "Weather"};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Counts the asks for a fixed town or the current location; a town look-up pins its answer
+    // only while it is the newest.
+    std::uint64_t placeLookups_ = 0;
 };
 
 }  // namespace korvane

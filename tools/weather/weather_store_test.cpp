@@ -352,6 +352,27 @@ TEST_F(WeatherStoreTest, ATownTypedIsLookedUpStoredAndFetched) {
     EXPECT_EQ(store().snapshot.get()->place, "Porto");
 }
 
+TEST_F(WeatherStoreTest, OnlyTheNewestTownAskedForIsPinnedWhenTheAnswersCrossOver) {
+    location.towns["Paris"] = WeatherPlace{"Paris", 48.86, 2.35, "Europe/Paris"};
+    location.towns["Lyon"] = WeatherPlace{"Lyon", 45.76, 4.83, "Europe/Paris"};
+    answerSunny();
+    location.holdGeocodes = true;
+    std::vector<std::pair<std::string, bool>> heard;
+    store().usePlace("Paris", [&](bool found) { heard.emplace_back("Paris", found); });
+    store().usePlace("Lyon", [&](bool found) { heard.emplace_back("Lyon", found); });
+    ASSERT_EQ(location.waitingGeocodes.size(), 2u);
+    location.waitingGeocodes[1]();
+    location.waitingGeocodes[0]();
+    EXPECT_EQ(settings.islandWeatherPlace.get()->name, "Lyon");
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"Lyon", true}, {"Paris", false}}));
+
+    // Following this computer again outranks a town still being looked up.
+    store().usePlace("Paris", {});
+    store().useCurrentLocation(false);
+    location.waitingGeocodes.back()();
+    EXPECT_FALSE(settings.islandWeatherPlace.get());
+}
+
 TEST_F(WeatherStoreTest, AFixedTownGetsItsTimeZoneUnlessItWasReplacedMeanwhile) {
     const WeatherPlace unzoned{"Lisbon", 38.72, -9.14, std::nullopt};
     settings.islandWeatherPlace.set(unzoned);

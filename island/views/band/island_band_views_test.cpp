@@ -333,15 +333,15 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
               QStringList({"screenshot", "screenRecording", "colorPicker", "cameraMirror"}));
     EXPECT_EQ(toolIds(groups[3]),
               QStringList({"keepAwake", "keyboardLock", "focus", "lockScreen"}));
-    // The Dictate, record, screenshot, colour picker, camera mirror, keep-awake, keyboard-lock
-    // and Focus tools have buttons of their own.
+    // The Dictate, microphone, record, screenshot, colour picker, camera mirror, keep-awake,
+    // keyboard-lock and Focus tools have buttons of their own.
     const struct {
         int group;
         int tool;
         IslandContentViewModel::ToolView view;
     } views[] = {
         {0, 0, IslandContentViewModel::DictateView},
-        {0, 1, IslandContentViewModel::PlainToolView},
+        {0, 1, IslandContentViewModel::MicrophoneView},
         {2, 0, IslandContentViewModel::ScreenshotView},
         {2, 1, IslandContentViewModel::RecordView},
         {2, 2, IslandContentViewModel::ColorPickerView},
@@ -380,31 +380,17 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
     EXPECT_EQ(rig.requests.calls, std::vector<std::string>{"press timer"});
 }
 
-TEST_F(IslandContentViewsTest, ThePageSlotShowsThePlaceholderOfAPageNotBuilt) {
+TEST_F(IslandContentViewsTest, EveryTabShowsItsOwnPageInThePageSlot) {
     ModelRig rig;
-    rig.model.show(IslandTab::microphone);
     IslandContentViewModel content(rig.model, rig.actions);
-    EXPECT_EQ(content.pageView(), "IslandMicrophonePage");
-    EXPECT_TRUE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"));
-    testing::QmlScene scene;
-    const auto problem = scene.load("import Korvane.Island\nIslandPageSlot {}\n", {300, 200},
-                                    {{"viewModel", QVariant::fromValue(&content)}});
-    ASSERT_TRUE(problem.empty()) << problem;
-    auto shownTitle = [&] {
-        for (QQuickItem* item : scene.root->findChildren<QQuickItem*>()) {
-            const QVariant text = item->property("text");
-            if (text.isValid() && !text.toString().isEmpty())
-                return text.toString();
-        }
-        return QString();
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTitle().isEmpty(); }, 5000));
-    EXPECT_EQ(shownTitle(), content.pageTitle());
-    rig.model.show(IslandTab::quickControls);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTitle() == content.pageTitle(); }, 5000))
-        << content.pageTitle().toStdString();
+    for (IslandTab tab : kAllIslandTabs) {
+        rig.model.show(tab);
+        EXPECT_FALSE(content.pageSource().isEmpty()) << islandTabRawValue(tab);
+        EXPECT_FALSE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"))
+            << islandTabRawValue(tab);
+    }
     rig.model.show(IslandTab::wallpaper);
-    EXPECT_FALSE(content.pageSource().toString().endsWith("/IslandPagePlaceholder.qml"));
+    EXPECT_EQ(content.pageView(), "IslandWallpaperPage");
     EXPECT_TRUE(content.pageScrolls());
     rig.model.show(IslandTab::weather);
     EXPECT_FALSE(content.pageScrolls());

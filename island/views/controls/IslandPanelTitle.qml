@@ -5,6 +5,8 @@ import Korvane.Ui
 
 Text {
     textFormat: Text.PlainText
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     font.pixelSize: IslandControlsTheme.popoutTitleFont
     font.bold: true
     font.letterSpacing: IslandControlsTheme.popoutTitleTracking

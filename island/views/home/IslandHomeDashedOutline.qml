@@ -1,5 +1,6 @@
-// A dashed rounded outline (5 on, 4 off) drawn inside its frame, for the Edit Widgets tile, the
-// editor's empty page and the drop area over the shelf. It takes no pointer input.
+// A dashed rounded outline (5 on, 4 off unless given) drawn inside its frame, for the Edit Widgets
+// tile, the editor's empty page, the drop area over the shelf and the icon of a quick control that
+// cannot run. It takes no pointer input.
 import QtQuick
 import QtQuick.Shapes
 import Korvane.Ui
@@ -9,6 +10,8 @@ Shape {
 
     property color edge: IslandHomeTheme.dashedEdge
     property real cornerRadius: ThemeMetrics.islandHomeTileRadius
+    property real dashOn: 5
+    property real dashOff: 4
     readonly property real inset: 0.75
 
     Accessible.ignored: true
@@ -22,7 +25,7 @@ Shape {
         strokeWidth: 1.5
         fillColor: "transparent"
         strokeStyle: ShapePath.DashLine
-        dashPattern: [5 / 1.5, 4 / 1.5]
+        dashPattern: [outline.dashOn / 1.5, outline.dashOff / 1.5]
         capStyle: ShapePath.FlatCap
         startX: outline.inset + outline.cornerRadius
         startY: outline.inset

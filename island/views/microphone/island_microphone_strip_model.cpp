@@ -1,13 +1,24 @@
 #include "island/views/microphone/island_microphone_strip_model.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/format/format_locale.h"
+#include "core/format/list_text.h"
+#include "core/localized.h"
 #include "island/layout/tool_looks/island_microphone_strip_look.h"
 #include "tools/system/microphone_service.h"
+#include "ui/text/qt_string.h"
 
 namespace korvane {
 
 IslandMicrophoneStripModel::IslandMicrophoneStripModel(MicrophoneService& microphone, IconOf iconOf,
-                                                       QObject* parent)
-    : QObject(parent), microphone_(microphone), iconOf_(std::move(iconOf)) {
+                                                       QObject* parent, std::string locale)
+    : QObject(parent),
+      microphone_(microphone),
+      iconOf_(std::move(iconOf)),
+      locale_(std::move(locale)) {
     apps_ = microphone_.listeningApps.subscribe(
         [this](const std::vector<MicrophoneService::ListeningApp>&) { follow(); });
     follow();
@@ -26,10 +37,26 @@ void IslandMicrophoneStripModel::follow() {
         if (!found->second.empty())
             icon = QUrl::fromLocalFile(QString::fromStdString(found->second));
     }
-    if (icon == appIcon_)
-        return;
     appIcon_ = icon;
     emit appIconChanged();
+}
+
+QString IslandMicrophoneStripModel::peekSubtitle() const {
+    const auto& apps = microphone_.listeningApps.get();
+    if (apps.empty())
+        return ui::qtString(localized("IslandMicrophonePeek", "Every app hears silence"));
+    if (apps.size() == 1) {
+        return ui::qtString(fmt::format(
+            fmt::runtime(localized("IslandMicrophonePeek", "{} hears silence")), apps.front().name));
+    }
+    // Those past the third are not named.
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < std::min<std::size_t>(apps.size(), 3); ++i)
+        names.push_back(apps[i].name);
+    const std::string list =
+        conjunctionList(names, locale_.empty() ? userFormatLocale() : locale_);
+    return ui::qtString(
+        fmt::format(fmt::runtime(localized("IslandMicrophonePeek", "{} hear silence")), list));
 }
 
 double IslandMicrophoneStripModel::symbolSize(double height) const {

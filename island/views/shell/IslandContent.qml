@@ -31,6 +31,8 @@ Item {
     property IslandKeepAwakeViewModel keepAwake: null
     property IslandKeyboardLockViewModel keyboardLock: null
     property IslandFocusViewModel focusTool: null
+    // The model behind the microphone's button; null: the plain tool button.
+    property IslandMicrophoneButtonModel microphone: null
     // The model behind the timer's button and its alert card; null: the plain tool button, no
     // card.
     property IslandTimerViewModel timer: null
@@ -82,6 +84,7 @@ Item {
                 keepAwake: content.keepAwake
                 keyboardLock: content.keyboardLock
                 focusTool: content.focusTool
+                microphone: content.microphone
                 timer: content.timer
                 timerSpace: content
                 onColorPickerShown: button => content.colorPickerButton = button

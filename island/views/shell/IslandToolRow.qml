@@ -29,6 +29,8 @@ Rectangle {
     property IslandKeepAwakeViewModel keepAwake: null
     property IslandKeyboardLockViewModel keyboardLock: null
     property IslandFocusViewModel focusTool: null
+    // The model behind the microphone's button; null: the plain tool button.
+    property IslandMicrophoneButtonModel microphone: null
     // The model behind the timer's button; null: the plain tool button.
     property IslandTimerViewModel timer: null
     // The item the timer's alert card is laid over.
@@ -77,6 +79,8 @@ Rectangle {
                                  && row.keyboardLock ? keyboardLockButton
                                  : modelData.view === IslandContentViewModel.FocusView
                                  && row.focusTool ? focusButton
+                                 : modelData.view === IslandContentViewModel.MicrophoneView
+                                 && row.microphone ? microphoneButton
                                  : plain
 
                 Component {
@@ -149,6 +153,13 @@ Rectangle {
 
                     IslandFocusButton {
                         focusTool: row.focusTool
+                    }
+                }
+                Component {
+                    id: microphoneButton
+
+                    IslandMicrophoneButton {
+                        microphone: row.microphone
                     }
                 }
                 Component {

@@ -328,6 +328,7 @@ Item {
                         keepAwake: root.viewModel.keepAwake
                         keyboardLock: root.viewModel.keyboardLock
                         focusTool: root.viewModel.focus
+                        microphone: root.viewModel.microphoneButton
                         timer: root.viewModel.timer
                         colorResult: root.viewModel.colorResult
                     }

@@ -17,6 +17,8 @@
 #include "island/views/home/island_home_page_model.h"
 #include "island/views/music/island_music_page_model.h"
 #include "island/views/notifications/island_notifications_page_model.h"
+#include "island/views/microphone/island_microphone_page_model.h"
+#include "island/views/quick_controls/island_quick_controls_page_model.h"
 #include "island/views/screenshots/island_screenshots_page_model.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_module_view.h"
@@ -54,6 +56,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::FocusView;
         case IslandTool::timer:
             return IslandContentViewModel::TimerView;
+        case IslandTool::microphone:
+            return IslandContentViewModel::MicrophoneView;
         default:
             return IslandContentViewModel::PlainToolView;
     }
@@ -130,6 +134,21 @@ void IslandContentViewModel::showWeatherOf(WeatherStore& weather, AppSettings& s
         weather, settings, model_.scheduler(), islandWeatherActions(weather, actions_),
         [] { return QLocale().name().toStdString(); });
     Q_EMIT weatherChanged();
+}
+
+void IslandContentViewModel::showQuickControlsOf(AppSettings& settings,
+                                                 const IslandQuickControlsSources& sources) {
+    quickControls_ =
+        std::make_unique<IslandQuickControlsPageModel>(model_, settings, sources, actions_);
+    Q_EMIT quickControlsChanged();
+}
+
+void IslandContentViewModel::showMicrophoneOf(
+    MicrophoneService& microphone, DictationSettings& settings,
+    std::function<std::string(const std::string&)> iconOf) {
+    microphone_ = std::make_unique<IslandMicrophonePageModel>(microphone, settings, actions_,
+                                                              std::move(iconOf));
+    Q_EMIT microphoneChanged();
 }
 
 void IslandContentViewModel::showWallpaperOf(WallpaperService& wallpapers, AppSettings& settings) {

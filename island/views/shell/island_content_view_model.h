@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ class DownloadsService;
 class IslandAppsPageModel;
 class IslandBatteryPageModel;
 class IslandWeatherPageModel;
+class IslandQuickControlsPageModel;
+class IslandMicrophonePageModel;
+class MicrophoneService;
+struct DictationSettings;
+struct IslandQuickControlsSources;
 class IslandWallpaperPageModel;
 class WallpaperService;
 class WeatherStore;
@@ -109,7 +115,8 @@ public:
         TimerView,
         KeepAwakeView,
         KeyboardLockView,
-        FocusView
+        FocusView,
+        MicrophoneView
     };
     Q_ENUM(ToolView)
 
@@ -193,6 +200,14 @@ private:
     // The Weather page's model; none until the island hands it the weather store.
     Q_PROPERTY(korvane::IslandWeatherPageModel* weather READ weather NOTIFY weatherChanged)
     Q_MOC_INCLUDE("island/views/weather/island_weather_page_model.h")
+    // The Quick Controls page's model; none until the island hands it the model managers.
+    Q_PROPERTY(korvane::IslandQuickControlsPageModel* quickControls READ quickControls NOTIFY
+                   quickControlsChanged)
+    Q_MOC_INCLUDE("island/views/quick_controls/island_quick_controls_page_model.h")
+    // The Microphone page's model; none until the island hands it the microphone service.
+    Q_PROPERTY(korvane::IslandMicrophonePageModel* microphone READ microphone NOTIFY
+                   microphoneChanged)
+    Q_MOC_INCLUDE("island/views/microphone/island_microphone_page_model.h")
     // The Wallpaper page's model; none until the island hands it the wallpaper service.
     Q_PROPERTY(
         korvane::IslandWallpaperPageModel* wallpaper READ wallpaper NOTIFY wallpaperChanged)
@@ -260,6 +275,15 @@ public:
     IslandWeatherPageModel* weather() const { return weather_.get(); }
     // The Weather page follows `weather` and the settings; both outlive the view model.
     void showWeatherOf(WeatherStore& weather, AppSettings& settings);
+    IslandQuickControlsPageModel* quickControls() const { return quickControls_.get(); }
+    // The Quick Controls page follows the settings and what `sources` names; all outlive the
+    // view model.
+    void showQuickControlsOf(AppSettings& settings, const IslandQuickControlsSources& sources);
+    IslandMicrophonePageModel* microphone() const { return microphone_.get(); }
+    // The Microphone page follows `microphone` and the dictation's input setting; both outlive
+    // the view model. `iconOf` finds a listening program's icon file (empty: none).
+    void showMicrophoneOf(MicrophoneService& microphone, DictationSettings& settings,
+                          std::function<std::string(const std::string&)> iconOf);
     IslandWallpaperPageModel* wallpaper() const { return wallpaper_.get(); }
     // The Wallpaper page follows `wallpapers` and the settings; both outlive the view model.
     void showWallpaperOf(WallpaperService& wallpapers, AppSettings& settings);
@@ -275,6 +299,8 @@ signals:
     void homeChanged();
     void batteryChanged();
     void weatherChanged();
+    void quickControlsChanged();
+    void microphoneChanged();
     void wallpaperChanged();
 
 private:
@@ -304,6 +330,8 @@ private:
     std::unique_ptr<IslandHomePageModel> home_;
     std::unique_ptr<IslandBatteryPageModel> battery_;
     std::unique_ptr<IslandWeatherPageModel> weather_;
+    std::unique_ptr<IslandQuickControlsPageModel> quickControls_;
+    std::unique_ptr<IslandMicrophonePageModel> microphone_;
     std::unique_ptr<IslandWallpaperPageModel> wallpaper_;
 };
 

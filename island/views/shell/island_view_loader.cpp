@@ -108,6 +108,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .displays = &services.displays,
                                .wallpaper = &services.wallpaper,
                                .describeRecordingTarget = services.describeRecordingTarget,
+                               .quickControls = services.quickControls,
                                .reduceMotion = IslandAccessibility::of(engine).reduceMotion});
     viewModel->setActions(std::move(actions));
     IslandViewModel* shown = viewModel.get();

@@ -4,35 +4,37 @@
 #include "core/format/format_locale.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
-#include "island/layout/arrangement/island_band_layout.h"
 #include "island/meetings/island_meeting_requests.h"
 #include "island/views/assistant/island_assistant_view_model.h"
+#include "island/layout/arrangement/island_band_layout.h"
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/camera_mirror/island_camera_mirror_button_model.h"
 #include "island/views/colors/island_color_picker_button_model.h"
+#include "island/views/microphone/island_microphone_button_model.h"
+#include "island/views/microphone/island_microphone_page_model.h"
+#include "island/views/microphone/island_microphone_strip_model.h"
+#include "island/views/system_tools/island_focus_view_model.h"
+#include "island/views/system_tools/island_keep_awake_view_model.h"
+#include "island/views/system_tools/island_keyboard_lock_strip_model.h"
+#include "island/views/system_tools/island_keyboard_lock_view_model.h"
 #include "island/views/colors/island_color_result_model.h"
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/downloads/island_download_activity_model.h"
 #include "island/views/meetings/prompt/island_meeting_prompt_model.h"
 #include "island/views/meetings/prompt/island_meeting_soon_model.h"
-#include "island/views/microphone/island_microphone_strip_model.h"
 #include "island/views/music/island_song_strip_model.h"
 #include "island/views/notices/island_inline_notice_view_model.h"
 #include "island/views/notices/island_notice_view_model.h"
 #include "island/views/notifications/island_notifications_page_model.h"
 #include "island/views/record/island_record_view_model.h"
-#include "island/views/record/island_recording_card_view_model.h"
 #include "island/views/reminders/island_reminder_due_card_model.h"
 #include "island/views/reminders/island_reminder_receipt_card_model.h"
 #include "island/views/reminders/island_reminders_alert_model.h"
+#include "island/views/record/island_recording_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_card_view_model.h"
 #include "island/views/screenshots/island_screenshot_view_model.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "island/views/stopwatch/island_stopwatch_view_model.h"
-#include "island/views/system_tools/island_focus_view_model.h"
-#include "island/views/system_tools/island_keep_awake_view_model.h"
-#include "island/views/system_tools/island_keyboard_lock_strip_model.h"
-#include "island/views/system_tools/island_keyboard_lock_view_model.h"
 #include "island/views/timer/island_timer_view_model.h"
 #include "meetings/countdown/meeting_countdown_controller.h"
 #include "settings/app_settings.h"
@@ -103,17 +105,19 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
     if (parts_.cameraMirror)
         cameraMirrorButton_ =
             std::make_unique<IslandCameraMirrorButtonModel>(*parts_.cameraMirror, actions_);
-    if (parts_.microphone)
+    if (parts_.microphone) {
         microphoneStrip_ = std::make_unique<IslandMicrophoneStripModel>(*parts_.microphone,
                                                                         parts_.listeningAppIcon);
+        microphoneButton_ =
+            std::make_unique<IslandMicrophoneButtonModel>(model_, *parts_.microphone, actions_);
+    }
     if (parts_.keepAwake)
-        keepAwake_ =
-            std::make_unique<IslandKeepAwakeViewModel>(model_, *parts_.keepAwake, actions_);
+        keepAwake_ = std::make_unique<IslandKeepAwakeViewModel>(model_, *parts_.keepAwake, actions_);
     if (parts_.keyboardLock) {
         keyboardLock_ =
             std::make_unique<IslandKeyboardLockViewModel>(model_, *parts_.keyboardLock, actions_);
-        keyboardLockStrip_ = std::make_unique<IslandKeyboardLockStripModel>(*parts_.keyboardLock,
-                                                                            model_.scheduler());
+        keyboardLockStrip_ =
+            std::make_unique<IslandKeyboardLockStripModel>(*parts_.keyboardLock, model_.scheduler());
     }
     if (parts_.focus)
         focus_ = std::make_unique<IslandFocusViewModel>(model_, *parts_.focus, actions_);
@@ -170,6 +174,10 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
         content_->showBatteryOf(*parts_.battery);
     if (parts_.home.weather && parts_.settings)
         content_->showWeatherOf(*parts_.home.weather, *parts_.settings);
+    if (parts_.microphone && parts_.settings)
+        content_->showMicrophoneOf(*parts_.microphone, *parts_.settings, parts_.listeningAppIcon);
+    if (parts_.quickControls && parts_.settings)
+        content_->showQuickControlsOf(*parts_.settings, *parts_.quickControls);
     if (parts_.home.weather)
         band_->showWeatherOf(*parts_.home.weather, model_.scheduler());
     inlineNotice_ = std::make_unique<IslandInlineNoticeViewModel>(model_.inlineNotice.get());
@@ -185,8 +193,8 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
             if (IslandReminderAnswerRequests* answers = actions_.record().reminderAnswers())
                 answers->answerReminder(reminderAnswer);
         };
-        reminderDueCard_ = std::make_unique<IslandReminderDueCardModel>(*parts_.reminders,
-                                                                        model_.scheduler(), answer);
+        reminderDueCard_ = std::make_unique<IslandReminderDueCardModel>(
+            *parts_.reminders, model_.scheduler(), answer);
         reminderReceiptCard_ = std::make_unique<IslandReminderReceiptCardModel>(
             *parts_.reminders, model_.notice, model_.scheduler(), answer);
         remindersAlert_ = std::make_unique<IslandRemindersAlertModel>(model_, *reminderDueCard_);

@@ -49,6 +49,7 @@ class IslandColorResultModel;
 class IslandCameraMirrorButtonModel;
 class IslandFocusViewModel;
 class IslandMicrophoneStripModel;
+class IslandMicrophoneButtonModel;
 class IslandKeepAwakeViewModel;
 class IslandKeyboardLockViewModel;
 class IslandKeyboardLockStripModel;
@@ -89,6 +90,7 @@ private:
     Q_MOC_INCLUDE("island/views/screenshots/island_screenshot_view_model.h")
     Q_MOC_INCLUDE("island/views/stopwatch/island_stopwatch_view_model.h")
     Q_MOC_INCLUDE("island/views/microphone/island_microphone_strip_model.h")
+    Q_MOC_INCLUDE("island/views/microphone/island_microphone_button_model.h")
     Q_MOC_INCLUDE("island/views/system_tools/island_focus_view_model.h")
     Q_MOC_INCLUDE("island/views/system_tools/island_keep_awake_view_model.h")
     Q_MOC_INCLUDE("island/views/system_tools/island_keyboard_lock_view_model.h")
@@ -166,6 +168,9 @@ private:
     Q_PROPERTY(
         korvane::IslandKeyboardLockStripModel* keyboardLockStrip READ keyboardLockStrip CONSTANT)
     Q_PROPERTY(korvane::IslandMicrophoneStripModel* microphoneStrip READ microphoneStrip CONSTANT)
+    // The microphone's tool button; null without the service.
+    Q_PROPERTY(
+        korvane::IslandMicrophoneButtonModel* microphoneButton READ microphoneButton CONSTANT)
     // The timer's button among the tools, its strip, its alert peek and card; null without a
     // timer.
     Q_PROPERTY(korvane::IslandTimerViewModel* timer READ timer CONSTANT)
@@ -251,6 +256,7 @@ public:
     IslandKeyboardLockViewModel* keyboardLock() const { return keyboardLock_.get(); }
     IslandFocusViewModel* focus() const { return focus_.get(); }
     IslandMicrophoneStripModel* microphoneStrip() const { return microphoneStrip_.get(); }
+    IslandMicrophoneButtonModel* microphoneButton() const { return microphoneButton_.get(); }
     IslandKeyboardLockStripModel* keyboardLockStrip() const { return keyboardLockStrip_.get(); }
     IslandTimerViewModel* timer() const { return timer_.get(); }
     IslandScreenshotCardViewModel* screenshotCard() const { return screenshotCard_.get(); }
@@ -311,6 +317,7 @@ private:
     std::unique_ptr<IslandKeyboardLockViewModel> keyboardLock_;
     std::unique_ptr<IslandFocusViewModel> focus_;
     std::unique_ptr<IslandMicrophoneStripModel> microphoneStrip_;
+    std::unique_ptr<IslandMicrophoneButtonModel> microphoneButton_;
     std::unique_ptr<IslandKeyboardLockStripModel> keyboardLockStrip_;
     std::unique_ptr<IslandTimerViewModel> timer_;
     std::unique_ptr<IslandScreenshotCardViewModel> screenshotCard_;

@@ -5,6 +5,7 @@
 // thread.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,7 @@ class TimerService;
 class KeyboardLockService;
 class WallpaperService;
 struct ScreenRecordingTarget;
+struct IslandQuickControlsSources;
 
 // What the root view reads besides the model; each outlives the view model.
 struct IslandViewParts {
@@ -122,6 +124,9 @@ struct IslandViewParts {
     // What the recording card names after a target's kind; none: the kind alone.
     std::function<std::optional<std::string>(const ScreenRecordingTarget&)>
         describeRecordingTarget{};
+    // What the Quick Controls page reads besides the settings; none (or no settings): the page
+    // shows nothing.
+    std::shared_ptr<const IslandQuickControlsSources> quickControls{};
     // The desktop asks for reduced motion (the view's engine's IslandAccessibility): the
     // assistant's, the recording card's and the meeting-soon surfaces hold still.
     bool reduceMotion = false;

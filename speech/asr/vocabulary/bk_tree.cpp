@@ -1,6 +1,8 @@
 #include "speech/asr/vocabulary/bk_tree.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -29,6 +31,74 @@ struct Entry {
 std::int64_t distance(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     return static_cast<std::int64_t>(StringUtils::editDistance(a, b));
 }
+
+// The query as the pattern of a bit-parallel edit distance (one machine word per text character
+// in place of a row of the table): for each character key, the bits of the query positions that
+// hold it. Only for queries of at most 64 characters.
+class QueryPattern {
+public:
+    explicit QueryPattern(const std::vector<std::uint32_t>& query)
+        : length_(static_cast<int>(query.size())) {
+        for (int i = 0; i < length_; ++i) {
+            const std::uint32_t key = query[static_cast<std::size_t>(i)];
+            const std::uint64_t bit = std::uint64_t{1} << i;
+            if (key < ascii_.size()) {
+                ascii_[key] |= bit;
+            } else {
+                auto found = std::find_if(others_.begin(), others_.end(),
+                                          [&](const auto& entry) { return entry.first == key; });
+                if (found == others_.end())
+                    others_.emplace_back(key, bit);
+                else
+                    found->second |= bit;
+            }
+        }
+    }
+
+    static bool fits(const std::vector<std::uint32_t>& query) { return query.size() <= 64; }
+
+    // The edit distance between the query and `text`.
+    std::int64_t distanceTo(const std::vector<std::uint32_t>& text) const {
+        if (length_ == 0)
+            return static_cast<std::int64_t>(text.size());
+        const std::uint64_t last = std::uint64_t{1} << (length_ - 1);
+        std::uint64_t pv = ~std::uint64_t{0};
+        std::uint64_t mv = 0;
+        std::int64_t score = length_;
+        for (const std::uint32_t key : text) {
+            const std::uint64_t eq = positionsOf(key);
+            const std::uint64_t xv = eq | mv;
+            const std::uint64_t xh = (((eq & pv) + pv) ^ pv) | eq;
+            std::uint64_t ph = mv | ~(xh | pv);
+            std::uint64_t mh = pv & xh;
+            if (ph & last)
+                ++score;
+            else if (mh & last)
+                --score;
+            // A whole-text distance: the row above the table starts at 0, 1, 2, ...
+            ph = (ph << 1) | 1;
+            mh <<= 1;
+            pv = mh | ~(xv | ph);
+            mv = ph & xv;
+        }
+        return score;
+    }
+
+private:
+    std::uint64_t positionsOf(std::uint32_t key) const {
+        if (key < ascii_.size())
+            return ascii_[key];
+        for (const auto& [other, bits] : others_) {
+            if (other == key)
+                return bits;
+        }
+        return 0;
+    }
+
+    int length_;
+    std::array<std::uint64_t, 256> ascii_{};
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> others_;
+};
 
 template <class Node>
 std::shared_ptr<const Node> buildNode(std::vector<Entry> entries) {
@@ -102,11 +172,23 @@ std::vector<BKTree::SearchResult> BKTree::search(std::string_view query,
     if (!root_ || maxDistance < 0)
         return results;
     const auto queryCharacters = keys_->lookUp(lowerCased(query));
+    std::optional<QueryPattern> pattern;
+    if (QueryPattern::fits(queryCharacters))
+        pattern.emplace(queryCharacters);
     std::vector<const Node*> stack{root_.get()};
     while (!stack.empty()) {
         const Node* node = stack.back();
         stack.pop_back();
-        const std::int64_t d = distance(queryCharacters, node->characters);
+        // The lengths alone may show the text too far for a result and for every child (whose
+        // keys reach at most the last one): then neither needs the distance.
+        const auto lengthGap = std::abs(static_cast<std::int64_t>(queryCharacters.size()) -
+                                        static_cast<std::int64_t>(node->characters.size()));
+        const std::int64_t reach =
+            maxDistance + (node->children.empty() ? 0 : node->children.rbegin()->first);
+        if (lengthGap > reach)
+            continue;
+        const std::int64_t d = pattern ? pattern->distanceTo(node->characters)
+                                       : distance(queryCharacters, node->characters);
         if (d <= maxDistance)
             results.push_back({node->term, node->normalizedText, d});
         // By the triangle inequality no text within the bound lies in the other subtrees.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "core/text/unicode_text.h"
 #include "speech/string_utils.h"
@@ -75,6 +76,43 @@ TEST(BKTreeTest, AnAccentedLetterIsOneEditWhateverItsEncoding) {
     EXPECT_EQ(bkFound(tree, "zoe\u0308", 0), (decltype(bkFound(tree, "", 0)){{"Zo\u00eb", 0}}));
     EXPECT_EQ(bkFound(tree, "zoe", 1),
               (decltype(bkFound(tree, "", 0)){{"Zoe", 0}, {"Zo\u00eb", 1}}));
+}
+
+}  // namespace
+}  // namespace korvane::speech
+
+namespace korvane::speech {
+namespace {
+
+TEST(BKTreeTest, ManyTermsAndLongQueriesAgreeWithAScan) {
+    // A small alphabet makes texts close to one another; some letters are accented, and some
+    // queries are longer than a machine word of characters.
+    std::mt19937 random(7);
+    const std::vector<std::string> letters{"a", "b", "c", "d", "\u00E9", "e\u0301", "\u00FC"};
+    const auto text = [&](std::size_t length) {
+        std::string made;
+        for (std::size_t i = 0; i < length; ++i)
+            made += letters[random() % letters.size()];
+        return made;
+    };
+    std::vector<CustomVocabularyTerm> terms;
+    for (int i = 0; i < 300; ++i)
+        terms.push_back(CustomVocabularyTerm::make(text(1 + random() % 70)));
+    const BKTree tree(terms);
+    for (int q = 0; q < 30; ++q) {
+        const std::string query = text(random() % 81);
+        for (std::int64_t bound : {0, 2, 5, 8}) {
+            std::vector<std::pair<std::string, std::int64_t>> expected;
+            for (const auto& term : terms) {
+                const auto d = static_cast<std::int64_t>(
+                    StringUtils::editDistance(lowerCased(query), term.textLowercased));
+                if (d <= bound)
+                    expected.emplace_back(term.text, d);
+            }
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(bkFound(tree, query, bound), expected) << query << " within " << bound;
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <thread>
 
 #include "core/testing/log_capture.h"
 #include "speech/asr/testing/loopback_hub.h"
@@ -74,6 +76,25 @@ TEST_F(ChatterboxManagerTest, SpeaksOverTheFetchedModelsReproduciblyAndLoadsOnce
     EXPECT_TRUE(chatterbox.initialize().ok());
     EXPECT_EQ(logged("Chatterbox Multilingual models ready"), 1);
     EXPECT_EQ(logged("Chatterbox assets found in cache"), 0);
+}
+
+TEST_F(ChatterboxManagerTest, OverlappingCallsEachKeepTheirOwnDecodeState) {
+    testing::publishTinyChatterbox(hub_);
+    auto chatterbox = manager();
+    ASSERT_TRUE(chatterbox.initialize().ok());
+    const auto alone = speak(chatterbox, "Hi", 3);
+    ASSERT_TRUE(alone.ok()) << alone.error().message;
+    // Two calls at once over the one loaded bundle: a shared memory would count on from the
+    // other call's steps and change the tokens, so the samples would differ.
+    std::optional<Result<ChatterboxManager::Audio>> first;
+    std::optional<Result<ChatterboxManager::Audio>> second;
+    std::thread other([&] { second.emplace(speak(chatterbox, "Hi", 3)); });
+    first.emplace(speak(chatterbox, "Hi", 3));
+    other.join();
+    ASSERT_TRUE(first->ok() && second->ok());
+    EXPECT_EQ((*first)->samples, alone->samples);
+    EXPECT_EQ((*second)->samples, alone->samples);
+    EXPECT_EQ(logged("Chatterbox Multilingual models ready"), 1);
 }
 
 TEST_F(ChatterboxManagerTest, AFailedLoadIsReportedAndRetriedOnTheNextCall) {
@@ -151,6 +172,8 @@ TEST_F(ChatterboxSynthesizerTest, ShortOrMissingModelOutputsFailNamingThem) {
              Case{{.shortPrefillLogits = true}, "prefill logits holds 200 values"},
              Case{{.shortStateBuffers = true}, "decode state kv_k_0 holds 2048"},
              Case{{.decodeWithoutAlignment = true}, "decode outputs missing"},
+             Case{{.shortDecodeAlignment = true}, "decode align_attn holds 300 values"},
+             Case{{.shortMel = true}, "flow mel holds 40000 values"},
          }) {
         auto spoken = speak(c.options, "Hi");
         ASSERT_FALSE(spoken.ok()) << c.message;

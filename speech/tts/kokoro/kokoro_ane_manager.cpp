@@ -13,6 +13,8 @@
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 #include "speech/tts/kokoro/kokoro_ane_model_store.h"
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
+#include "speech/tts/mandarin/mandarin_g2p.h"
+#include "speech/tts/mandarin/mandarin_number_normalizer.h"
 #include "speech/tts/spanish/spanish_g2p.h"
 
 namespace korvane::speech {
@@ -115,6 +117,9 @@ Result<void> KokoroAneManager::initialize(const std::vector<std::string>& preloa
             break;
         }
         case KokoroAneVariant::mandarin:
+            if (auto mandarin = store_->loadMandarinG2P(); !mandarin)
+                return fail(mandarin.error());
+            break;
         case KokoroAneVariant::japanese:
             break;
     }
@@ -200,9 +205,20 @@ Result<KokoroAneManager::Prepared> KokoroAneManager::prepare(std::string_view te
                 return fail(phonemes.error());
             return Prepared{std::move(normalized), std::move(*phonemes)};
         }
-        case KokoroAneVariant::mandarin:
-            return fail(KokoroAneError::inputProcessingFailed("Mandarin front end not available")
-                            .toError());
+        case KokoroAneVariant::mandarin: {
+            // Text without an ideograph is asked again with its numbers read as Chinese
+            // numerals; still without one it is taken as phoneme text.
+            if (!MandarinG2P::containsHan(text) &&
+                !MandarinG2P::containsHan(MandarinNumberNormalizer::normalize(text)))
+                return Prepared{std::nullopt, std::string(text)};
+            auto g2p = store_->loadMandarinG2P();
+            if (!g2p)
+                return fail(g2p.error());
+            auto phonemes = (*g2p)->phonemize(text);
+            if (!phonemes)
+                return fail(phonemes.error());
+            return Prepared{std::nullopt, std::move(*phonemes)};
+        }
         case KokoroAneVariant::spanish: {
             std::string normalized = SpanishG2P::expandNumbers(text, false);
             const KokoroAneLexicon lexicon = store_->loadSpanishLexicon();

@@ -8,8 +8,8 @@
 // phoneme string, which the vocabulary encodes; the voice pack gives the style row for the
 // string's scalar count, and the seven-stage pipeline gives 24 kHz samples, returned in detail
 // or as mono 16-bit WAV bytes. It does not split text: each call stays within 510 phoneme
-// scalars and 2000 acoustic frames. The Mandarin variant has no front end here yet: its text
-// calls fail with "Mandarin front end not available" (its phoneme calls work).
+// scalars and 2000 acoustic frames. Mandarin: text with an ideograph (also once its numbers are
+// read as Chinese numerals) through the store's Mandarin pipeline, other text taken as phonemes.
 //
 // initialize() loads the models and the default voice and prepares the variant's front end
 // (English: the shared G2P models and the lexicon); synthesis loads on demand without it. The

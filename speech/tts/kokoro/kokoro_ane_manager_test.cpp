@@ -25,6 +25,7 @@
 #include "speech/tts/kokoro/kokoro_ane_model_store.h"
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
 #include "speech/tts/kokoro/testing/tiny_kokoro_models.h"
+#include "speech/tts/mandarin/testing/mandarin_payloads.h"
 #include "speech/tts/spanish/spanish_g2p.h"
 #include "speech/tts/testing/mil_runtime_guard.h"
 
@@ -376,7 +377,7 @@ TEST_F(KokoroAneManagerTest, LexiconCachesAreFetchedOnceAndTheEnglishOneMayBeMis
     EXPECT_EQ(hub_.totalFileRequests(), requests);
 }
 
-TEST_F(KokoroAneManagerTest, SpanishSpeaksByItsRulesAndMandarinSaysItsFrontEndIsMissing) {
+TEST_F(KokoroAneManagerTest, SpanishSpeaksByItsRulesAndMandarinPhonemizesThroughItsPipeline) {
     testing::publishTinyKokoro(hub_, KokoroAneVariant::spanish);
     auto spanish = manager(KokoroAneVariant::spanish);
     EXPECT_EQ(spanish->defaultVoice(), "ef_dora");
@@ -388,9 +389,19 @@ TEST_F(KokoroAneManagerTest, SpanishSpeaksByItsRulesAndMandarinSaysItsFrontEndIs
     EXPECT_EQ(spanish->synthesize("?!").error().message,
               "KokoroAne input processing failed: G2P produced no phonemes for '?!'.");
     EXPECT_TRUE(spanish->synthesizePhonemes("ola").ok());
+    // The pinyin tables come from the hub; without Jieba or g2pW tables the pipeline reads the
+    // dictionary alone.
+    hub_.put("Tamberforge/kokoro-82m-coreml", "ANE-zh/assets/pinyin_single.bin",
+             testing::singleRecord(0x597D, {"h\u01CEo"}));
+    hub_.put("Tamberforge/kokoro-82m-coreml", "ANE-zh/assets/pinyin_phrases.bin",
+             testing::phraseRecord("\u4F60\u597D", {"n\u01D0", "h\u01CEo"}));
     auto mandarin = manager(KokoroAneVariant::mandarin);
-    EXPECT_EQ(mandarin->phonemize("\u4F60\u597D").error().message,
-              "KokoroAne input processing failed: Mandarin front end not available");
+    EXPECT_EQ(mandarin->phonemize("\u4F60\u597D\uFF0C\u597D").value(),
+              "\u310B\u31272\u310F\u31203,\u310F\u31203");
+    // Text without an ideograph, also once its numbers are read as numerals, is phoneme text;
+    // digits alone become numerals and go through the pipeline (unknown ones pass through).
+    EXPECT_EQ(mandarin->phonemize("abc").value(), "abc");
+    EXPECT_EQ(mandarin->phonemize("2").value(), "\u4E8C");
 }
 
 TEST_F(KokoroAneManagerTest, FrenchTextSpeaksThroughItsLexiconAndGivesAClearErrorForNoLetters) {

@@ -10,6 +10,7 @@
 #include "speech/tts/g2p/multilingual_g2p_model.h"
 #include "speech/tts/kokoro/kokoro_ane_error.h"
 #include "speech/tts/kokoro/kokoro_ane_resource_downloader.h"
+#include "speech/tts/mandarin/mandarin_g2pw_model.h"
 
 namespace korvane::speech {
 
@@ -169,6 +170,65 @@ Result<std::shared_ptr<JapaneseG2P>> KokoroAneModelStore::loadJapaneseG2P() {
     japaneseG2P_ = std::move(*g2p);
     logger_.info("Loaded Japanese G2P (MeCab + Cutlet)");
     return japaneseG2P_;
+}
+
+Result<std::shared_ptr<const MandarinG2P>> KokoroAneModelStore::loadMandarinG2P() {
+    std::lock_guard executor(executor_);
+    if (mandarinG2P_)
+        return mandarinG2P_;
+    if (variant_ != KokoroAneVariant::mandarin) {
+        return fail(
+            KokoroAneError::inputProcessingFailed("Mandarin G2P requested on a non-mandarin store")
+                .toError());
+    }
+    fs::path repo;
+    if (repoDirectory_) {
+        repo = *repoDirectory_;
+    } else {
+        auto folder = KokoroAneResourceDownloader::repoDirectory(variant_, directory_);
+        if (!folder)
+            return fail(folder.error());
+        repo = std::move(*folder);
+    }
+    auto tables = KokoroAneResourceDownloader::ensureMandarinAssets(repo, context_);
+    if (!tables)
+        return fail(tables.error());
+    auto dict = MandarinPinyinDict::load(*tables / KokoroAneConstants::pinyinSingleFile,
+                                         *tables / KokoroAneConstants::pinyinPhrasesFile);
+    if (!dict)
+        return fail(dict.error());
+    auto g2p = std::make_shared<MandarinG2P>();
+    g2p->dict = std::make_shared<const MandarinPinyinDict>(std::move(*dict));
+    if (const auto jieba = KokoroAneResourceDownloader::ensureJiebaHmm(repo, context_)) {
+        if (auto hmm = MandarinJiebaHmmTables::load(*jieba))
+            g2p->jiebaHmm = MandarinJiebaHmm{std::move(*hmm)};
+        else
+            logger_.warning("Jieba HMM tables failed to load ({}); every character is its own word",
+                            hmm.error().message);
+    }
+    if (const auto g2pw = KokoroAneResourceDownloader::ensureG2pW(repo, context_)) {
+        auto tokenizer = MandarinBertTokenizer::load(*g2pw / KokoroAneConstants::g2pwVocabFile);
+        auto catalog =
+            MandarinPolyphoneCatalog::load(*g2pw / KokoroAneConstants::g2pwPolyphonicCharsFile);
+        platform::ml::ModelConfiguration configuration;
+        configuration.computeUnits = platform::ml::ComputeUnits::cpuAndNeuralEngine;
+        auto model = tokenizer && catalog
+                         ? platform::ml::Model::load(*g2pw / KokoroAneConstants::g2pwModelBundle,
+                                                     configuration)
+                         : Result<std::shared_ptr<platform::ml::Model>>(
+                               fail(!tokenizer ? tokenizer.error() : catalog.error()));
+        if (model) {
+            g2p->g2pw = std::make_shared<MandarinG2pwModel>(
+                std::move(*model), std::move(*tokenizer), std::move(*catalog), 512);
+        } else {
+            logger_.info("g2pW load failed ({}) \u2014 Mandarin G2P will run dict-only",
+                         model.error().message);
+        }
+    }
+    mandarinG2P_ = std::move(g2p);
+    logger_.info("Loaded Mandarin G2P (pinyin tables{}{})", mandarinG2P_->jiebaHmm ? ", jieba" : "",
+                 mandarinG2P_->g2pw ? ", g2pW" : "");
+    return mandarinG2P_;
 }
 
 Result<std::shared_ptr<FrenchG2P>> KokoroAneModelStore::loadFrenchG2P() {

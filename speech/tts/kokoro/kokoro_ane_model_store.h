@@ -40,6 +40,7 @@
 #include "speech/tts/kokoro/kokoro_ane_variant.h"
 #include "speech/tts/kokoro/kokoro_ane_vocab.h"
 #include "speech/tts/kokoro/kokoro_ane_voice_pack.h"
+#include "speech/tts/mandarin/mandarin_g2p.h"
 
 namespace korvane::platform::ml {
 class Model;
@@ -81,6 +82,9 @@ public:
 
     Result<std::shared_ptr<JapaneseG2P>> loadJapaneseG2P();
     Result<std::shared_ptr<FrenchG2P>> loadFrenchG2P();
+    // The Mandarin pipeline over the pinyin tables, with the Jieba segmenter and the g2pW model
+    // when they can be had (logged otherwise); the tables' failures pass on.
+    Result<std::shared_ptr<const MandarinG2P>> loadMandarinG2P();
     // Never fails: the empty lexicon while the file cannot be had.
     KokoroAneLexicon loadSpanishLexicon();
 
@@ -108,6 +112,7 @@ private:
     const korvane::Clock& clock_;
     std::shared_ptr<JapaneseG2P> japaneseG2P_;
     std::shared_ptr<FrenchG2P> frenchG2P_;
+    std::shared_ptr<const MandarinG2P> mandarinG2P_;
     std::optional<KokoroAneLexicon> spanishLexiconCache_;
     std::optional<MonotonicTime> spanishLexiconRetryAfter_;
 };

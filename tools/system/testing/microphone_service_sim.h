@@ -1,7 +1,7 @@
 #pragma once
 
 // MicrophoneServiceSim: a MicrophoneService for tests whose mute and unmute set `isMuted` and are
-// recorded in `calls`, in order ("mute", "unmute", "startListening",
+// recorded in `calls`, in order ("mute", "unmute", "startListening", "refresh",
 // "trackListeningApps", and "stopTracking" when that token goes).
 
 #include <string>
@@ -22,6 +22,7 @@ public:
         isMuted.set(false);
     }
     void startListening() override { calls.emplace_back("startListening"); }
+    void refresh() override { calls.emplace_back("refresh"); }
     Subscription trackListeningApps() override {
         calls.emplace_back("trackListeningApps");
         return Subscription([this] { calls.emplace_back("stopTracking"); });

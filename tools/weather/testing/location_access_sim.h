@@ -25,6 +25,9 @@ public:
     std::optional<std::optional<LocationPlaceNames>> names;
     std::optional<std::optional<std::string>> timeZone;
     std::map<std::string, WeatherPlace> towns;
+    // While set, town look-ups wait in `waitingGeocodes` until the test answers them in any order.
+    bool holdGeocodes = false;
+    std::vector<std::function<void()>> waitingGeocodes;
 
     std::vector<std::function<void(Fix)>> waitingFixes;
     std::vector<std::function<void(std::optional<std::string>)>> waitingTimeZones;
@@ -54,6 +57,15 @@ public:
     }
     void geocode(const std::string& text,
                  std::function<void(std::optional<WeatherPlace>)> done) override {
+        if (holdGeocodes) {
+            waitingGeocodes.push_back(
+                [this, text, done = std::move(done)] { answerGeocode(text, done); });
+            return;
+        }
+        answerGeocode(text, done);
+    }
+    void answerGeocode(const std::string& text,
+                       const std::function<void(std::optional<WeatherPlace>)>& done) const {
         const auto found = towns.find(text);
         done(found == towns.end() ? std::nullopt : std::optional(found->second));
     }

@@ -57,13 +57,14 @@ public:
     QString iconFile;
 };
 
-std::unique_ptr<QObject> microphoneStripIsland(bool listening) {
+std::unique_ptr<QObject> microphoneStripIsland(bool listening, IslandPresentation presentation,
+                                               IslandEdge edge) {
     auto picture = std::make_unique<MicrophoneStripPicture>(*parseIso8601("2026-06-11T09:30:00Z"));
     picture->microphone.isMuted.set(true);
     if (listening)
-        picture->microphone.listeningApps.set({{"/usr/bin/firefox", "Firefox"}});
-    auto model =
-        std::make_unique<IslandModel>(pictureIslandMetrics(IslandEdge::top), picture->clock);
+        picture->microphone.listeningApps.set(
+            {{"/usr/bin/firefox", "Firefox"}, {"/usr/bin/obs", "OBS Studio"}});
+    auto model = std::make_unique<IslandModel>(pictureIslandMetrics(edge), picture->clock);
     const std::string icon = picture->iconFile.toStdString();
     auto viewModel = std::make_unique<IslandViewModel>(
         *model, IslandViewParts{.microphone = &picture->microphone,
@@ -72,7 +73,7 @@ std::unique_ptr<QObject> microphoneStripIsland(bool listening) {
     activity.ridudCarries = true;
     activity.microphoneMuted = true;
     viewModel->setActivity(activity);
-    model->presentation.set(IslandPresentation::compact);
+    model->presentation.set(presentation);
     viewModel->keepModel(std::move(model));
     picture.release()->setParent(viewModel.get());
     return viewModel;
@@ -81,17 +82,23 @@ std::unique_ptr<QObject> microphoneStripIsland(bool listening) {
 }  // namespace
 
 void registerIslandMicrophoneStripViews(ViewRegistry& registry) {
+    using P = IslandPresentation;
     const struct {
         const char* name;
         bool listening;
+        IslandPresentation presentation = IslandPresentation::compact;
+        IslandEdge edge = IslandEdge::top;
     } shown[] = {{"IslandMicrophoneStrip-nobody-listening", false},
-                 {"IslandMicrophoneStrip-app-listening", true}};
+                 {"IslandMicrophoneStrip-app-listening", true},
+                 {"IslandMicrophonePeek-top", true, P::peek, IslandEdge::top},
+                 {"IslandMicrophonePeek-bottom", false, P::peek, IslandEdge::bottom}};
     for (const auto& item : shown) {
         const Result<void> added =
             registry.add({item.name,
                           QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandView.qml")),
-                          [listening = item.listening](const platform::PlatformPorts&) {
-                              return microphoneStripIsland(listening);
+                          [item](const platform::PlatformPorts&) {
+                              return microphoneStripIsland(item.listening, item.presentation,
+                                                           item.edge);
                           },
                           {},
                           600ms});

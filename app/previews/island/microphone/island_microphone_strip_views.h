@@ -7,7 +7,8 @@
 namespace korvane::app {
 
 // Adds "IslandMicrophoneStrip-<look>": the compact strip while every microphone is muted, with no
-// application listening and with one whose icon shows.
+// application listening and with two (the first one's icon shows); and "IslandMicrophonePeek-top"
+// and "-bottom": its peek at either edge, naming who hears silence.
 void registerIslandMicrophoneStripViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

@@ -96,13 +96,16 @@ std::string chatterboxDecode(const TinyChatterboxOptions& options) {
         "fp32, [2, 8194]", "logits",
         "one_hot(indices = pair, one_hot_vector_size = int32(8194), axis = int32(-1), "
         "on_value = fp32(50.0), off_value = fp32(0.0))");
-    body += chatterboxLine("fp32, [3, 1024]", "align_attn",
-                           "fill(shape = tensor<int32, [2]>([3, 1024]), value = fp32(0.0))");
+    const int alignment = options.shortDecodeAlignment ? 100 : 1024;
+    body += chatterboxLine(fmt::format("fp32, [3, {}]", alignment), "align_attn",
+                           fmt::format("fill(shape = tensor<int32, [2]>([3, {}]), value = "
+                                       "fp32(0.0))",
+                                       alignment));
     return chatterboxProgram(inputs, body,
                              options.decodeWithoutAlignment ? "logits" : "logits, align_attn");
 }
 
-std::string chatterboxFlow() {
+std::string chatterboxFlow(bool shortMel) {
     std::string body;
     body += chatterboxLine("fp32, [1, 500]", "token_values",
                            "cast(x = tokens, dtype = string(\"fp32\"))");
@@ -113,7 +116,11 @@ std::string chatterboxFlow() {
     body += chatterboxLine("fp32, [1, 1]", "offset", "mul(x = token_sum, y = fp32(0.001))");
     body += chatterboxLine("fp32, [1, 1, 1]", "column",
                            "expand_dims(x = offset, axes = tensor<int32, [1]>([2]))");
-    body += chatterboxLine("fp32, [1, 80, 1000]", "mel", "add(x = z, y = column)");
+    body += chatterboxLine("fp32, [1, 80, 1000]", "full_mel", "add(x = z, y = column)");
+    body += chatterboxLine(fmt::format("fp32, [1, 80, {}]", shortMel ? 500 : 1000), "mel",
+                           fmt::format("slice_by_size(x = full_mel, begin = tensor<int32, [3]>([0, "
+                                       "0, 0]), size = tensor<int32, [3]>([1, 80, {}]))",
+                                       shortMel ? 500 : 1000));
     return chatterboxProgram(
         "tensor<int32, [1, 500]> tokens, tensor<int32, [1]> token_len, tensor<int32, [1]> "
         "prompt_len, tensor<fp32, [1, 1000, 80]> prompt_feat, tensor<fp32, [1, 192]> embedding, "
@@ -190,7 +197,7 @@ std::vector<std::pair<std::string, std::string>> tinyChatterboxFiles(
     std::vector<std::pair<std::string, std::string>> files;
     addChatterboxModel(files, ModelNames::Chatterbox::prefillFile, chatterboxPrefill(options));
     addChatterboxModel(files, ModelNames::Chatterbox::decodeFile, chatterboxDecode(options));
-    addChatterboxModel(files, ModelNames::Chatterbox::flowFile, chatterboxFlow());
+    addChatterboxModel(files, ModelNames::Chatterbox::flowFile, chatterboxFlow(options.shortMel));
     addChatterboxModel(files, ModelNames::Chatterbox::hiftFile, chatterboxVocoder());
     files.emplace_back("tables/tables.safetensors",
                        safetensors({chatterboxTable("text_emb", 2454, 0.02f),

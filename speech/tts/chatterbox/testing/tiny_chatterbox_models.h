@@ -31,8 +31,11 @@ struct TinyChatterboxOptions {
     bool shortPrefillLogits = false;
     // The decode model's state buffers hold half a layer each.
     bool shortStateBuffers = false;
-    // The decode model answers no alignment attention.
+    // The decode model answers no alignment attention, or a short one (3 x 100 values).
     bool decodeWithoutAlignment = false;
+    bool shortDecodeAlignment = false;
+    // The flow answers 500 mel frames per bin where the vocoder takes 1000.
+    bool shortMel = false;
     // Prompt tokens of the voice (two mel frames each).
     int promptTokens = 2;
     // The voice's prompt features have this many rows instead of two per prompt token.

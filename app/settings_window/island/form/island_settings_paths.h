@@ -1,0 +1,22 @@
+#pragma once
+
+// Paths, texts and colours as the island pane's rows show them. Pure; any thread.
+
+#include <string>
+
+namespace korvane {
+
+// `path` with the home folder written "~" ("/home/ana/Pictures" gives "~/Pictures"); any other
+// path as it is. A home of "/" or "" shortens nothing.
+std::string shortenedHomePath(const std::string& path, const std::string& home);
+
+// `text` without white space and line breaks at either end.
+std::string trimmedText(const std::string& text);
+
+// "#rrggbb" of sRGB components from 0 to 1 (clamped).
+std::string hexColorText(double red, double green, double blue);
+
+// The folder that holds `path` ("/a/b/c.png" gives "/a/b"); "/" for a file at the root.
+std::string parentFolderPath(const std::string& path);
+
+}  // namespace korvane

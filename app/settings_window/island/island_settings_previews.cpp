@@ -1,0 +1,274 @@
+#include "app/settings_window/island/island_settings_previews.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/settings_window/island/island_settings_services.h"
+#include "app/settings_window/island/island_settings_views.h"
+#include "app/settings_window/island/view/island_settings_form_view_model.h"
+#include "core/logger.h"
+#include "platform/platform_ports.h"
+#include "platform/sim/files/defaults_store_sim.h"
+#include "platform/sim/media/camera_capture_sim.h"
+#include "settings/app_settings.h"
+#include "tools/apps/pinned_app_launcher_service.h"
+#include "tools/camera_mirror/camera_mirror_service.h"
+#include "tools/color_picker/color_picker_service.h"
+#include "tools/downloads/downloads_service.h"
+#include "tools/wallpaper/wallpaper_service.h"
+#include "tools/weather/weather_store.h"
+
+namespace korvane::app {
+namespace {
+
+// The downloads whose folders the values read, doing nothing.
+class PreviewDownloads final : public DownloadsService {
+public:
+    void start() override {}
+    void pageShown(bool) override {}
+    bool copyFile(const DownloadItem&) override { return false; }
+    void moveToTrash(const DownloadItem&, std::function<void(bool)> done) override { done(false); }
+    void revealInFinder(const DownloadItem&) override {}
+    void thumbnail(const DownloadItem&, double, double,
+                   std::function<void(DownloadPicturePointer)> done) override {
+        done(nullptr);
+    }
+    std::optional<DownloadPicturePointer> cachedThumbnail(const DownloadItem&) override {
+        return std::nullopt;
+    }
+};
+
+// The wallpapers the Wallpaper page lists, set by the preview, doing nothing.
+class PreviewWallpapers final : public WallpaperService {
+public:
+    std::optional<WallpaperItem> addPictures(const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    std::optional<WallpaperCollection> addFolders(const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    void load(std::function<void()> done) override {
+        if (done)
+            done();
+    }
+    void thumbnail(const std::string&, const std::optional<std::string>&, int,
+                   std::function<void(WallpaperThumbnail)> done) override {
+        done(nullptr);
+    }
+    WallpaperThumbnail cachedThumbnail(const std::string&, int) override { return nullptr; }
+    Subscription watch() override { return {}; }
+    bool use(const WallpaperItem&, WallpaperTarget, bool) override { return false; }
+    void undo() override {}
+    void setPlacement(WallpaperPlacement, WallpaperTarget) override {}
+    bool shuffle(const WallpaperCollection&, WallpaperTarget) override { return false; }
+    void setSuspended(bool) override {}
+    std::optional<WallTime> lastShuffle() const override { return std::nullopt; }
+};
+
+// What one previewed page is drawn over, owned by its view model as its QObject child: settings
+// of its own and the services a state needs, each a stand-in.
+class IslandSettingsPreview : public QObject {
+public:
+    explicit IslandSettingsPreview(const platform::PlatformPorts& ports)
+        : settings(defaults.standard(),
+                   AppSettingsPlatform{defaults, ports.paths, ports.mainQueue}),
+          weather(settings, ports.mainQueue),
+          camera(cameraCapture),
+          launcher(AppLauncherEnvironment{
+              // Every application is where it was pinned but the one that was removed.
+              .locate = [](const LauncherApp& app) -> std::optional<std::string> {
+                  if (app.name == "Old Editor")
+                      return std::nullopt;
+                  return app.path;
+              },
+              .installedApps =
+                  [](std::function<void(std::vector<InstalledApp>)> done) {
+                      done({{"/usr/share/applications/org.gnome.Evolution.desktop",
+                             "org.gnome.Evolution", "Evolution"},
+                            {"/usr/share/applications/org.keepassxc.KeePassXC.desktop",
+                             "org.keepassxc.KeePassXC", "KeePassXC"},
+                            {"/usr/share/applications/org.xfce.mousepad.desktop",
+                             "org.xfce.mousepad", "Mousepad"}});
+                  },
+          }),
+          services{
+              .settings = settings,
+              .mainQueue = ports.mainQueue,
+              .features = features,
+              .shortcutReady = shortcutReady,
+              .weather = &weather,
+              .launcher = &launcher,
+              .downloads = &downloads,
+              .wallpaper = &wallpaper,
+              .colorPicker = &colorPicker,
+              .camera = &camera,
+              .application =
+                  [](const std::string& id) -> std::optional<platform::DesktopApplication> {
+                  if (id == "org.keepassxc.KeePassXC")
+                      return platform::DesktopApplication{
+                          .id = id, .name = "KeePassXC", .file = {}, .icon = {}};
+                  if (id == "org.gnome.Evolution")
+                      return platform::DesktopApplication{
+                          .id = id, .name = "Evolution", .file = {}, .icon = {}};
+                  return std::nullopt;
+              },
+              .home = "/home/ana",
+              .locale = "en_US",
+          } {}
+
+    platform::DefaultsStoreSim defaults;
+    AppSettings settings;
+    Observable<IslandFeatures> features{IslandFeatures{.weather = true, .recognizeSong = false}};
+    Observable<bool> shortcutReady{true};
+    WeatherStore weather;
+    PreviewDownloads downloads;
+    PreviewWallpapers wallpaper;
+    ColorPickerService colorPicker;
+    platform::CameraCaptureSim cameraCapture;
+    CameraMirrorService camera;
+    PinnedAppLauncherService launcher;
+    IslandSettingsServices services;
+};
+
+struct PreviewCase {
+    const char* name;
+    // The page shown; none: the root.
+    std::optional<IslandSettingsPage> page;
+    std::function<void(IslandSettingsPreview&)> setUp;
+    int height = 640;
+};
+
+std::vector<PreviewCase> previewCases() {
+    using P = IslandSettingsPage;
+    using Access = DownloadsService::FolderAccess;
+    return {
+        {"IslandSettingsView-top", std::nullopt,
+         [](IslandSettingsPreview& preview) {
+             preview.weather.authorizationDidChange(LocationAccess::Authorization::denied);
+             preview.settings.wallpaperShuffle.set(WallpaperShuffleInterval::hour);
+             preview.settings.islandDownloadsEnabled.set(true);
+             preview.downloads.access.set({{"/home/ana/Downloads", Access::denied}});
+         },
+         1180},
+        {"IslandSettingsView-bottom", std::nullopt,
+         [](IslandSettingsPreview& preview) {
+             preview.settings.islandPosition.set(IslandPosition::bottom);
+             preview.settings.islandShape.set(IslandShapeStyle::pill);
+         },
+         1180},
+        {"IslandSettingsView-free", std::nullopt,
+         [](IslandSettingsPreview& preview) {
+             preview.settings.islandPosition.set(IslandPosition::free);
+             preview.shortcutReady.set(false);
+             preview.settings.islandAppNotificationsEnabled.set(true);
+         },
+         1180},
+        {"IslandSettingsPage-liveActivities-needsAccess", P::liveActivities,
+         [](IslandSettingsPreview& preview) { preview.shortcutReady.set(false); }, 760},
+        {"IslandSettingsPage-alerts-fullChargeOff", P::alerts,
+         [](IslandSettingsPreview& preview) { preview.settings.islandAlertFullCharge.set(false); }},
+        {"IslandSettingsPage-keepAwake-needsAccess", P::keepAwake,
+         [](IslandSettingsPreview& preview) {
+             preview.settings.keepAwakeStaysActive.set(true);
+             preview.shortcutReady.set(false);
+         },
+         320},
+        {"IslandSettingsPage-music", P::music, {}, 420},
+        {"IslandSettingsPage-notifications-off", P::notifications, {}, 320},
+        {"IslandSettingsPage-notifications-keptApps", P::notifications,
+         [](IslandSettingsPreview& preview) {
+             preview.settings.islandAppNotificationsEnabled.set(true);
+             preview.settings.islandAppNotificationKeptApps.set(
+                 {"org.gnome.Evolution", "org.example.Gone"});
+             preview.shortcutReady.set(false);
+         }},
+        {"IslandSettingsPage-clipboard", P::clipboard,
+         [](IslandSettingsPreview& preview) {
+             preview.settings.clipboardHistoryEnabled.set(true);
+             auto ignored = preview.settings.clipboardExcludedApps.get();
+             ignored.push_back("org.example.Gone");
+             preview.settings.clipboardExcludedApps.set(ignored);
+         }},
+        {"IslandSettingsPage-apps-empty", P::apps, {}, 240},
+        {"IslandSettingsPage-apps-pinned", P::apps,
+         [](IslandSettingsPreview& preview) {
+             preview.launcher.setApps(
+                 {{"org.xfce.mousepad", "/usr/share/applications/org.xfce.mousepad.desktop",
+                   "Mousepad"},
+                  {"org.example.OldEditor", "/opt/old/old-editor.desktop", "Old Editor"}});
+         },
+         320},
+        {"IslandSettingsPage-weather-refused", P::weather,
+         [](IslandSettingsPreview& preview) {
+             preview.weather.authorizationDidChange(LocationAccess::Authorization::denied);
+         },
+         380},
+        {"IslandSettingsPage-weather-pinned", P::weather,
+         [](IslandSettingsPreview& preview) {
+             preview.settings.islandWeatherPlace.set(WeatherPlace{
+                 .name = "Lyon", .latitude = 45.76, .longitude = 4.83, .timeZoneIdentifier = {}});
+         },
+         380},
+        {"IslandSettingsPage-wallpaper-folders", P::wallpaper,
+         [](IslandSettingsPreview& preview) {
+             preview.settings.wallpaperShuffle.set(WallpaperShuffleInterval::day);
+             preview.settings.wallpaperShuffleSource.set("folder:/home/ana/Old Trips");
+             preview.wallpaper.added.set(
+                 {WallpaperItem{.url = "file:///home/ana/Pictures/Sea%20View.png",
+                                .thumbnail = {},
+                                .name = "Sea View",
+                                .kind = WallpaperItem::Kind::picture}});
+             preview.wallpaper.folders.set({
+                 {"file:///home/ana/Pictures/Walls", "Walls", std::vector<WallpaperItem>(12),
+                  WallpaperFolder::Access::allowed},
+                 {"file:///srv/shared/Photos", "Photos", {}, WallpaperFolder::Access::denied},
+                 {"file:///media/ana/USB/Pictures",
+                  "Pictures",
+                  {},
+                  WallpaperFolder::Access::missing},
+             });
+         },
+         900},
+        {"IslandSettingsPage-reminders-notConnected", P::reminders, {}, 760},
+        {"IslandSettingsPage-screenshots", P::screenshots, {}, 820},
+        {"IslandSettingsPage-screenRecording", P::screenRecording, {}, 720},
+        {"IslandSettingsPage-colorPicker", P::colorPicker, {}, 520},
+        {"IslandSettingsPage-cameraMirror-noCamera", P::cameraMirror, {}, 520},
+        {"IslandSettingsPage-cameraMirror-refused", P::cameraMirror,
+         [](IslandSettingsPreview& preview) {
+             preview.cameraCapture.access = platform::CameraAuthorization::denied;
+             preview.cameraCapture.list = {{"usb-cam", "USB Camera", {}}};
+             preview.camera.refreshDevices();
+             preview.settings.cameraMirrorPlace.set(CameraMirrorPlace{0.2, 0.4});
+         },
+         520},
+        {"IslandSettingsPage-home", P::home, {}, 1500},
+    };
+}
+
+}  // namespace
+
+void registerIslandSettingsViews(ViewRegistry& registry) {
+    for (PreviewCase& shown : previewCases()) {
+        auto added =
+            registry.add({shown.name, QUrl(islandSettingsFormSource()),
+                          [page = shown.page, setUp = shown.setUp](
+                              const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+                              auto preview = std::make_unique<IslandSettingsPreview>(ports);
+                              if (setUp)
+                                  setUp(*preview);
+                              std::unique_ptr<QObject> view =
+                                  page ? makeIslandSettingsPage(*page, preview->services)
+                                       : makeIslandSettingsRoot(preview->services);
+                              preview.release()->setParent(view.get());
+                              return view;
+                          },
+                          QSize(560, shown.height)});
+        if (!added)
+            Logger("app", "views").error("{}", added.error().message);
+    }
+}
+
+}  // namespace korvane::app

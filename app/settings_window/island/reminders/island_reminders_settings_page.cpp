@@ -1,0 +1,158 @@
+#include "app/settings_window/island/reminders/island_reminders_settings_page.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/settings_window/island/form/island_settings_paths.h"
+#include "core/localized.h"
+#include "settings/app_settings.h"
+#include "tools/reminders/reminders_service.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kIslandRemindersSettingsContext = "IslandRemindersSettings";
+
+}  // namespace
+
+std::vector<std::string> withListShown(std::vector<std::string> hidden, const std::string& id,
+                                       bool visible) {
+    std::set<std::string> ids(hidden.begin(), hidden.end());
+    if (visible)
+        ids.erase(id);
+    else
+        ids.insert(id);
+    return {ids.begin(), ids.end()};
+}
+
+IslandRemindersSettingsPage::IslandRemindersSettingsPage(const IslandSettingsServices& services)
+    : services_(services) {
+    AppSettings& settings = services.settings;
+    follow(settings.remindersListID);
+    follow(settings.remindersHiddenListIDs);
+    follow(settings.remindersAlertOnRidud);
+    follow(settings.remindersPlaysSound);
+    follow(settings.reminderShortcut);
+    if (services.reminders) {
+        follow(services.reminders->standing);
+        follow(services.reminders->lists);
+    }
+}
+
+void IslandRemindersSettingsPage::appeared() {
+    if (services_.reminders)
+        services_.reminders->connect();
+}
+
+void IslandRemindersSettingsPage::build(SettingsForm& form) {
+    AppSettings& settings = services_.settings;
+    RemindersService* reminders = services_.reminders;
+    const ReminderAccessStanding standing =
+        reminders ? reminders->standing.get() : ReminderAccessStanding::notDetermined;
+
+    form.section({}, localized(kIslandRemindersSettingsContext,
+                               "Korvane keeps your reminders on this computer, one file each, in "
+                               "folders that calendar programs and phones can sync."));
+    const std::string access = localized(kIslandRemindersSettingsContext, "Reminders Access");
+    switch (standing) {
+        case ReminderAccessStanding::granted:
+            form.value("access", access, localized(kIslandRemindersSettingsContext, "Allowed"));
+            break;
+        case ReminderAccessStanding::notDetermined:
+            form.valueButton("access", access,
+                             localized(kIslandRemindersSettingsContext, "Connect to Reminders"),
+                             [reminders] {
+                                 if (reminders)
+                                     reminders->connect();
+                             });
+            break;
+        case ReminderAccessStanding::denied:
+        case ReminderAccessStanding::restricted:
+            form.value("access", access,
+                       localized(kIslandRemindersSettingsContext,
+                                 "The reminders folder can't be read or written. Check that it "
+                                 "belongs to you."),
+                       true);
+            break;
+    }
+
+    if (standing == ReminderAccessStanding::granted && reminders) {
+        const std::vector<ReminderList>& lists = reminders->lists.get();
+        form.section(localized(kIslandRemindersSettingsContext, "Lists"),
+                     localized(kIslandRemindersSettingsContext,
+                               "A list switched off stays in Reminders, but the island leaves it "
+                               "out: its page, its widget and the reminders it says when they're "
+                               "due."));
+        std::vector<std::string> names{
+            localized(kIslandRemindersSettingsContext, "The Default List")};
+        std::vector<std::optional<std::string>> ids{std::nullopt};
+        for (const ReminderList& list : lists) {
+            if (!list.allowsChanges)
+                continue;
+            names.push_back(list.displayName(lists));
+            ids.push_back(list.id);
+        }
+        // A stored list that no writable list carries shows no choice and stays stored.
+        int current = -1;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] == settings.remindersListID.get())
+                current = static_cast<int>(i);
+        form.picker("newRemindersGoTo",
+                    localized(kIslandRemindersSettingsContext, "New Reminders Go To"), names,
+                    current, [&settings, ids](int index) {
+                        settings.remindersListID.set(ids[static_cast<std::size_t>(index)]);
+                    });
+        const auto& hidden = settings.remindersHiddenListIDs.get();
+        for (const ReminderList& list : lists) {
+            const bool shown = std::find(hidden.begin(), hidden.end(), list.id) == hidden.end();
+            SettingsFormRow& row =
+                form.toggle("list:" + list.id, list.title, list.account, shown,
+                            [&settings, id = list.id](bool on) {
+                                settings.remindersHiddenListIDs.set(
+                                    withListShown(settings.remindersHiddenListIDs.get(), id, on));
+                            });
+            row.tint = hexColorText(list.color.red, list.color.green, list.color.blue);
+        }
+    }
+
+    form.section(localized(kIslandRemindersSettingsContext, "When a Reminder Is Due"));
+    const bool onIsland = settings.remindersAlertOnRidud.get();
+    form.toggle("showOnIsland", localized(kIslandRemindersSettingsContext, "Show It on the Island"),
+                localized(kIslandRemindersSettingsContext, "With Done and Snooze a click away."),
+                onIsland, [&settings](bool on) { settings.remindersAlertOnRidud.set(on); });
+    form.toggle(
+        "playSound", localized(kIslandRemindersSettingsContext, "Play a Sound"),
+        localized(kIslandRemindersSettingsContext,
+                  "A short chime as the reminder drops out of the island."),
+        settings.remindersPlaysSound.get(),
+        [&settings](bool on) { settings.remindersPlaysSound.set(on); }, onIsland);
+
+    form.section(localized(kIslandRemindersSettingsContext, "Adding by Voice"),
+                 localized(kIslandRemindersSettingsContext,
+                           "Press the key, say what to remember and when, and press it again — "
+                           "or hold it while you speak. It works in every language Korvane "
+                           "speaks, and the island shows what it understood, with Undo."));
+    std::string keys;
+    if (const auto& shortcut = settings.reminderShortcut.get())
+        for (const std::string& cap : shortcut->keycaps())
+            keys += (keys.empty() ? "" : " ") + cap;
+    form.valueButton("addReminder", localized(kIslandRemindersSettingsContext, "Add a Reminder"),
+                     localized(kIslandRemindersSettingsContext, "Change…"),
+                     [open = services_.openPane] {
+                         if (open)
+                             open(SettingsPane::shortcut);
+                     })
+        .text = keys.empty() ? localized(kIslandRemindersSettingsContext, "Off") : keys;
+    static const char* const kPhrases[] = {
+        localizable(kIslandRemindersSettingsContext, "Call Mia tomorrow at 5"),
+        localizable(kIslandRemindersSettingsContext, "In 20 minutes take the laundry out"),
+        localizable(kIslandRemindersSettingsContext, "Every Monday at 9 send the report"),
+        localizable(kIslandRemindersSettingsContext, "Pay the rent on Friday"),
+    };
+    int index = 0;
+    for (const char* phrase : kPhrases)
+        form.note("phrase" + std::to_string(index++),
+                  "“" + localized(kIslandRemindersSettingsContext, phrase) + "”");
+}
+
+}  // namespace korvane

@@ -1,0 +1,129 @@
+#include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
+
+#include "app/settings_window/island/form/island_settings_paths.h"
+#include "core/localized.h"
+#include "platform/files/file_chooser.h"
+#include "settings/app_settings.h"
+#include "settings/capture/screen_recording_format.h"
+
+namespace korvane {
+namespace {
+constexpr const char* kIslandScreenRecordingSettingsContext = "IslandScreenRecordingSettings";
+constexpr std::int64_t kFrameRates[] = {30, 60};
+}  // namespace
+
+void islandScreenCaptureRow(SettingsForm& form, bool allowed) {
+    if (allowed) {
+        form.value("screenCapture",
+                   localized(kIslandScreenRecordingSettingsContext, "Screen Recording"),
+                   localized(kIslandScreenRecordingSettingsContext, "Allowed"));
+        return;
+    }
+    // The capture reads the X display itself; where it refuses, no setting can allow it.
+    form.value("screenCapture",
+               localized(kIslandScreenRecordingSettingsContext, "Screen Recording"),
+               localized(kIslandScreenRecordingSettingsContext,
+                         "This display can't be captured. Korvane captures X11 "
+                         "sessions; start one to take screenshots and recordings."),
+               true);
+}
+
+void chooseIslandFolder(const IslandSettingsServices& services, const std::string& current,
+                        std::function<void(const std::string&)> store) {
+    if (services.fileChooser == nullptr)
+        return;
+    platform::FileChooserRequest request;
+    request.chooseFiles = false;
+    request.chooseFolders = true;
+    request.canCreateFolders = true;
+    if (!current.empty())
+        request.startFolder = current;
+    request.prompt = localized(kIslandScreenRecordingSettingsContext, "Choose");
+    services.fileChooser->choose(
+        request, [store = std::move(store)](std::vector<std::filesystem::path> paths) {
+            if (!paths.empty())
+                store(paths.front().string());
+        });
+}
+
+IslandScreenRecordingSettingsPage::IslandScreenRecordingSettingsPage(
+    const IslandSettingsServices& services)
+    : services_(services), screenCaptureAllowed_(services.screenCaptureAllowed()) {
+    AppSettings& settings = services.settings;
+    follow(settings.screenRecordingMicrophone);
+    follow(settings.screenRecordingSystemAudio);
+    follow(settings.screenRecordingShowsClicks);
+    follow(settings.screenRecordingCountsDown);
+    follow(settings.screenRecordingFramesPerSecond);
+    follow(settings.screenRecordingFormat);
+    follow(settings.screenRecordingFolder);
+}
+
+void IslandScreenRecordingSettingsPage::appeared() {
+    screenCaptureAllowed_ = services_.screenCaptureAllowed();
+    changed();
+}
+
+void IslandScreenRecordingSettingsPage::build(SettingsForm& form) {
+    AppSettings& settings = services_.settings;
+    form.section({}, localized(kIslandScreenRecordingSettingsContext,
+                               "While a recording runs, the island shows a red dot and the time: "
+                               "point at it to pause, stop or discard."));
+    form.toggle("microphone",
+                localized(kIslandScreenRecordingSettingsContext, "Record the Microphone"),
+                localized(kIslandScreenRecordingSettingsContext,
+                          "Your voice over the recording — the microphone dictation uses."),
+                settings.screenRecordingMicrophone.get(),
+                [&settings](bool on) { settings.screenRecordingMicrophone.set(on); });
+    form.toggle("systemAudio",
+                localized(kIslandScreenRecordingSettingsContext, "Record System Audio"),
+                localized(kIslandScreenRecordingSettingsContext,
+                          "What this computer is playing. Korvane's own sounds are left out."),
+                settings.screenRecordingSystemAudio.get(),
+                [&settings](bool on) { settings.screenRecordingSystemAudio.set(on); });
+    form.toggle("showsClicks", localized(kIslandScreenRecordingSettingsContext, "Show Clicks"),
+                localized(kIslandScreenRecordingSettingsContext,
+                          "A ring where each click lands — for tutorials and bug reports."),
+                settings.screenRecordingShowsClicks.get(),
+                [&settings](bool on) { settings.screenRecordingShowsClicks.set(on); });
+    form.toggle("countsDown",
+                localized(kIslandScreenRecordingSettingsContext, "Count Down Before Recording"),
+                localized(kIslandScreenRecordingSettingsContext,
+                          "Three seconds to get ready, counted down on the screen and on the "
+                          "island."),
+                settings.screenRecordingCountsDown.get(),
+                [&settings](bool on) { settings.screenRecordingCountsDown.set(on); });
+    int rate = -1;
+    for (std::size_t i = 0; i < std::size(kFrameRates); ++i)
+        if (settings.screenRecordingFramesPerSecond.get() == kFrameRates[i])
+            rate = static_cast<int>(i);
+    // Format names, not looked up.
+    form.picker("frameRate", localized(kIslandScreenRecordingSettingsContext, "Frame Rate"),
+                {"30 fps", "60 fps"}, rate, [&settings](int index) {
+                    settings.screenRecordingFramesPerSecond.set(
+                        kFrameRates[static_cast<std::size_t>(index)]);
+                });
+    const auto formats = allCasesIn(kScreenRecordingFormatRawValues);
+    std::vector<std::string> formatTitles;
+    for (ScreenRecordingFormat format : formats)
+        formatTitles.push_back(screenRecordingFormatTitle(format));
+    form.picker("format", localized(kIslandScreenRecordingSettingsContext, "Format"), formatTitles,
+                static_cast<int>(settings.screenRecordingFormat.get()),
+                [&settings, formats](int index) {
+                    settings.screenRecordingFormat.set(formats[static_cast<std::size_t>(index)]);
+                });
+    const std::string folder = settings.screenRecordingFolder.get();
+    form.valueButton("folder", localized(kIslandScreenRecordingSettingsContext, "Folder"),
+                     localized(kIslandScreenRecordingSettingsContext, "Choose…"),
+                     [&services = services_, folder] {
+                         chooseIslandFolder(
+                             services, folder,
+                             [&settings = services.settings](const std::string& path) {
+                                 settings.screenRecordingFolder.set(path);
+                             });
+                     })
+        .text = shortenedHomePath(folder, services_.home);
+    islandScreenCaptureRow(form, screenCaptureAllowed_);
+}
+
+}  // namespace korvane

@@ -1,0 +1,666 @@
+// One row of an island settings page, drawn by its kind: a switch with its caption, a pop-up or
+// segments, a labelled value or button, a trailing button (asking first when it destroys), a
+// list entry, a text field, a note, a row that opens a page, or the pane's head. Every act goes
+// back to the page's view model by the row's id.
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Ui
+
+Loader {
+    id: rowLoader
+
+    required property var row
+    required property IslandSettingsFormViewModel viewModel
+
+    sourceComponent: {
+        switch (rowLoader.row.kind) {
+        case "toggle": return toggleRow
+        case "picker": return pickerRow
+        case "segmented": return segmentedRow
+        case "value": return valueRow
+        case "button": return buttonRow
+        case "entry": return entryRow
+        case "field": return fieldRow
+        case "pageLink": return pageLinkRow
+        case "hero": return heroRow
+        case "widget": return widgetRow
+        }
+        return rowLoader.row.detail !== "" ? linkRow : noteRow
+    }
+
+    // A row's title with its caption under it.
+    component Label: ColumnLayout {
+        id: label
+
+        property string title
+        property string caption
+
+        spacing: ThemeMetrics.spacingXxs
+
+        Text {
+            Layout.fillWidth: true
+            visible: label.title !== ""
+            text: label.title
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textPrimary
+        }
+        Text {
+            Layout.fillWidth: true
+            visible: label.caption !== ""
+            text: label.caption
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontCaption
+            color: ThemeColours.textSecondary
+        }
+    }
+
+    // A tinted square with a white symbol.
+    component Tile: Rectangle {
+        id: tile
+
+        property string symbol
+        property real side: 24
+
+        implicitWidth: side
+        implicitHeight: side
+        radius: side / 4
+        Accessible.ignored: true
+
+        SymbolIcon {
+            anchors.centerIn: parent
+            symbol: tile.symbol
+            size: tile.side / 2
+            weight: Font.DemiBold
+            color: "white"
+        }
+    }
+
+    // A value as text, as a warning with its triangle.
+    component ValueText: RowLayout {
+        id: valueText
+
+        property string text
+        property bool attention
+
+        spacing: ThemeMetrics.spacingXs
+        Accessible.role: Accessible.StaticText
+        Accessible.name: valueText.text
+
+        SymbolIcon {
+            visible: valueText.attention
+            symbol: "exclamationmark.triangle.fill"
+            size: ThemeType.fontBody
+            color: ThemeColours.warning
+        }
+        // Beside its sign; a long one wraps.
+        Text {
+            Layout.maximumWidth: 280
+            text: valueText.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignRight
+            font.pixelSize: ThemeType.fontBody
+            color: valueText.attention ? ThemeColours.textPrimary : ThemeColours.textSecondary
+        }
+    }
+
+    Component {
+        id: toggleRow
+
+        RowLayout {
+            spacing: ThemeMetrics.spacingM
+            enabled: rowLoader.row.enabled
+            opacity: enabled ? 1 : 0.5
+
+            // A list's colour before its name.
+            Rectangle {
+                visible: rowLoader.row.tint !== ""
+                implicitWidth: 10
+                implicitHeight: 10
+                radius: 5
+                color: rowLoader.row.tint === "" ? "transparent" : rowLoader.row.tint
+                Accessible.ignored: true
+            }
+            Label {
+                Layout.fillWidth: true
+                title: rowLoader.row.title
+                caption: rowLoader.row.caption
+            }
+            Switch {
+                id: toggle
+
+                checked: rowLoader.row.on
+                Accessible.name: rowLoader.row.title
+                // Qt Quick 6.4 tells assistive tools nothing of a disabled switch but its press.
+                Accessible.ignored: !toggle.enabled
+                Accessible.onToggleAction: {
+                    toggle.toggle()
+                    toggle.toggled()
+                }
+                onToggled: rowLoader.viewModel.toggle(rowLoader.row.id, checked)
+            }
+        }
+    }
+
+    Component {
+        id: pickerRow
+
+        RowLayout {
+            spacing: ThemeMetrics.spacingM
+            enabled: rowLoader.row.enabled
+            opacity: enabled ? 1 : 0.5
+
+            Label {
+                Layout.fillWidth: true
+                title: rowLoader.row.title
+            }
+            ComboBox {
+                id: picker
+
+                Layout.preferredWidth: Math.min(implicitWidth, 280)
+                Accessible.ignored: !picker.enabled
+                model: rowLoader.row.choices
+                currentIndex: rowLoader.row.current
+                displayText: currentIndex < 0 ? "" : currentText
+                Accessible.name: rowLoader.row.title
+                onActivated: index => rowLoader.viewModel.choose(rowLoader.row.id, index)
+            }
+        }
+    }
+
+    Component {
+        id: segmentedRow
+
+        RowLayout {
+            spacing: ThemeMetrics.spacingM
+            enabled: rowLoader.row.enabled
+
+            Label {
+                Layout.fillWidth: true
+                title: rowLoader.row.title
+            }
+            Row {
+                spacing: 0
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: rowLoader.row.title
+
+                Repeater {
+                    model: rowLoader.row.choices
+
+                    PushButton {
+                        id: segment
+
+                        required property string modelData
+                        required property int index
+
+                        text: modelData
+                        checkable: true
+                        checked: index === rowLoader.row.current
+                        flat: !checked
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: modelData
+                        Accessible.selected: checked
+                        Accessible.onPressAction: rowLoader.viewModel.choose(rowLoader.row.id, index)
+                        onClicked: rowLoader.viewModel.choose(rowLoader.row.id, index)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: valueRow
+
+        RowLayout {
+            spacing: ThemeMetrics.spacingM
+            enabled: rowLoader.row.enabled
+            opacity: enabled ? 1 : 0.5
+
+            Label {
+                Layout.fillWidth: true
+                title: rowLoader.row.title
+                caption: rowLoader.row.caption
+            }
+            ValueText {
+                Layout.maximumWidth: 300
+                visible: rowLoader.row.text !== ""
+                text: rowLoader.row.text
+                attention: rowLoader.row.attention
+            }
+            PushButton {
+                visible: rowLoader.row.button !== ""
+                text: rowLoader.row.button
+                Accessible.name: rowLoader.row.button
+                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+            }
+        }
+    }
+
+    Component {
+        id: buttonRow
+
+        RowLayout {
+            Item {
+                Layout.fillWidth: true
+            }
+            PushButton {
+                text: rowLoader.row.button
+                enabled: rowLoader.row.enabled
+                onClicked: {
+                    if (rowLoader.row.confirmTitle !== "")
+                        confirmation.open()
+                    else
+                        rowLoader.viewModel.press(rowLoader.row.id)
+                }
+            }
+            Dialog {
+                id: confirmation
+
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                title: rowLoader.row.confirmTitle
+
+                Text {
+                    width: 320
+                    text: rowLoader.row.confirmMessage
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textPrimary
+                }
+                footer: DialogButtonBox {
+                    PushButton {
+                        text: qsTr("Cancel")
+                        DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                    }
+                    PushButton {
+                        text: rowLoader.row.confirmAction
+                        palette.buttonText: ThemeColours.failure
+                        DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                        onClicked: {
+                            confirmation.close()
+                            rowLoader.viewModel.press(rowLoader.row.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: entryRow
+
+        RowLayout {
+            spacing: ThemeMetrics.spacingM
+
+            Image {
+                Layout.preferredWidth: 18
+                Layout.preferredHeight: 18
+                visible: rowLoader.row.iconFile !== ""
+                source: rowLoader.row.iconFile === "" ? "" : "file://" + rowLoader.row.iconFile
+                sourceSize.width: 36
+                sourceSize.height: 36
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+            }
+            SymbolIcon {
+                visible: rowLoader.row.iconFile === ""
+                symbol: rowLoader.row.symbol
+                size: 18
+                color: ThemeColours.textSecondary
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: ThemeMetrics.spacingHairline
+
+                Text {
+                    Layout.fillWidth: true
+                    text: rowLoader.row.title
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textPrimary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Text {
+                    Layout.fillWidth: true
+                    visible: rowLoader.row.detail !== ""
+                    text: rowLoader.row.detail
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
+                }
+            }
+            Text {
+                visible: rowLoader.row.text !== ""
+                text: rowLoader.row.text
+                textFormat: Text.PlainText
+                font.pixelSize: ThemeType.fontBody
+                color: ThemeColours.textSecondary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            PushButton {
+                visible: rowLoader.row.button !== ""
+                text: rowLoader.row.button
+                Accessible.name: rowLoader.row.button + " " + rowLoader.row.title
+                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+            }
+            PushButton {
+                visible: rowLoader.row.on
+                enabled: rowLoader.row.enabled
+                text: qsTr("Remove")
+                Accessible.name: qsTr("Remove %1").arg(rowLoader.row.title)
+                onClicked: rowLoader.viewModel.remove(rowLoader.row.id)
+            }
+        }
+    }
+
+    Component {
+        id: fieldRow
+
+        RowLayout {
+            spacing: ThemeMetrics.spacingM
+            enabled: rowLoader.row.enabled
+            opacity: enabled ? 1 : 0.5
+
+            Label {
+                title: rowLoader.row.title
+            }
+            TextField {
+                id: field
+
+                Layout.fillWidth: true
+                Accessible.ignored: !field.enabled
+                text: rowLoader.row.text
+                placeholderText: rowLoader.row.placeholder
+                Accessible.name: rowLoader.row.title
+                // Return and leaving the field both commit what it holds.
+                onAccepted: rowLoader.viewModel.commit(rowLoader.row.id, text)
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        rowLoader.viewModel.commit(rowLoader.row.id, text)
+                }
+            }
+            PushButton {
+                visible: rowLoader.row.button !== ""
+                text: rowLoader.row.button
+                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+            }
+        }
+    }
+
+    Component {
+        id: noteRow
+
+        Text {
+            text: rowLoader.row.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontBody
+            color: ThemeColours.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    Component {
+        id: linkRow
+
+        Text {
+            text: rowLoader.row.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: ThemeType.fontCaption
+            font.underline: linkArea.containsMouse
+            color: ThemeColours.link
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+            Accessible.onPressAction: rowLoader.viewModel.press(rowLoader.row.id)
+
+            MouseArea {
+                id: linkArea
+
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+            }
+        }
+    }
+
+    Component {
+        id: pageLinkRow
+
+        ItemDelegate {
+            id: link
+
+            padding: ThemeMetrics.spacingXs
+            Accessible.role: Accessible.Link
+            Accessible.name: rowLoader.row.text === "" ? rowLoader.row.title
+                                                        : rowLoader.row.title + ", " + rowLoader.row.text
+            Accessible.onPressAction: rowLoader.viewModel.press(rowLoader.row.id)
+            onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+
+            background: Rectangle {
+                radius: ThemeMetrics.radiusSmall
+                color: link.hovered ? ThemeColours.hoverFill : "transparent"
+            }
+            contentItem: RowLayout {
+                spacing: ThemeMetrics.spacingM
+
+                Tile {
+                    symbol: rowLoader.row.symbol
+                    color: rowLoader.row.tint
+                }
+                Text {
+                    text: rowLoader.row.title
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontBody
+                    color: ThemeColours.textPrimary
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: ThemeMetrics.spacingM
+                }
+                ValueText {
+                    visible: rowLoader.row.text !== ""
+                    text: rowLoader.row.text
+                    attention: rowLoader.row.attention
+                }
+                SymbolIcon {
+                    symbol: "chevron.forward"
+                    size: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
+                }
+            }
+        }
+    }
+
+    Component {
+        id: heroRow
+
+        RowLayout {
+            spacing: 12
+
+            Tile {
+                symbol: rowLoader.row.symbol
+                color: rowLoader.row.tint
+                side: 36
+                radius: 9
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: ThemeMetrics.spacingXxs
+
+                Text {
+                    text: rowLoader.row.title
+                    textFormat: Text.PlainText
+                    font.pixelSize: ThemeType.fontBody
+                    font.weight: Font.DemiBold
+                    color: ThemeColours.textPrimary
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: rowLoader.row.caption
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: ThemeType.fontCaption
+                    color: ThemeColours.textSecondary
+                }
+            }
+            PushButton {
+                text: rowLoader.row.button
+                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+            }
+        }
+    }
+
+    Component {
+        id: widgetRow
+
+        Item {
+            id: widgetItem
+
+            implicitWidth: widgetContent.implicitWidth
+            implicitHeight: widgetContent.implicitHeight
+            opacity: rowLoader.row.attention ? 0.6 : 1
+            Accessible.role: Accessible.ListItem
+            Accessible.name: rowLoader.row.title
+            // The two steps a pointer's drag stands for.
+            Accessible.onScrollUpAction: rowLoader.viewModel.commit(rowLoader.row.id, "up")
+            Accessible.onScrollDownAction: rowLoader.viewModel.commit(rowLoader.row.id, "down")
+
+            Drag.active: dragArea.drag.active
+            Drag.dragType: Drag.Automatic
+            Drag.supportedActions: Qt.MoveAction
+            Drag.mimeData: {
+                "text/plain": rowLoader.row.id
+            }
+
+            MouseArea {
+                id: dragArea
+
+                anchors.fill: parent
+                drag.target: widgetItem
+                hoverEnabled: true
+                onPressed: widgetItem.grabToImage(result => widgetItem.Drag.imageSource = result.url)
+                // The row goes back to its place; a drop rebuilds the list in its new order.
+                onReleased: {
+                    widgetItem.x = 0
+                    widgetItem.y = 0
+                }
+            }
+            DropArea {
+                id: dropArea
+
+                anchors.fill: parent
+                keys: ["text/plain"]
+                onDropped: drop => {
+                    rowLoader.viewModel.commit(rowLoader.row.id, drop.text)
+                    drop.accept()
+                }
+            }
+            // Where a dropped widget goes.
+            Rectangle {
+                visible: dropArea.containsDrag
+                width: parent.width
+                height: 3
+                radius: 1.5
+                y: -5
+                color: ThemeColours.link
+            }
+            RowLayout {
+                id: widgetContent
+
+                width: parent.width
+                spacing: 10
+
+                SymbolIcon {
+                    symbol: "line.3.horizontal"
+                    size: 11
+                    weight: Font.DemiBold
+                    color: ThemeColours.textTertiary
+                    ToolTip.visible: dragArea.containsMouse && !dragArea.pressed
+                    ToolTip.text: qsTr("Drag to reorder")
+                }
+                Tile {
+                    symbol: rowLoader.row.symbol
+                    color: rowLoader.row.tint
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: ThemeMetrics.spacingHairline
+
+                    Text {
+                        text: rowLoader.row.title
+                        textFormat: Text.PlainText
+                        font.pixelSize: ThemeType.fontBody
+                        color: ThemeColours.textPrimary
+                    }
+                    RowLayout {
+                        spacing: 4
+
+                        Text {
+                            text: rowLoader.row.caption
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.textSecondary
+                        }
+                        Text {
+                            visible: rowLoader.row.button !== ""
+                            text: rowLoader.row.button
+                            textFormat: Text.PlainText
+                            font.pixelSize: ThemeType.fontCaption
+                            color: ThemeColours.link
+                            Accessible.role: Accessible.Link
+                            Accessible.name: text
+                            Accessible.onPressAction: rowLoader.viewModel.press(rowLoader.row.id)
+
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: rowLoader.viewModel.press(rowLoader.row.id)
+                            }
+                        }
+                    }
+                }
+                ComboBox {
+                    id: sizePicker
+
+                    visible: rowLoader.row.choices.length > 1
+                    enabled: rowLoader.row.on
+                    Accessible.ignored: !sizePicker.enabled
+                    model: rowLoader.row.choices
+                    currentIndex: rowLoader.row.current
+                    Accessible.name: qsTr("Size")
+                    onActivated: index => rowLoader.viewModel.choose(rowLoader.row.id, index)
+                }
+                Switch {
+                    id: visibility
+
+                    checked: rowLoader.row.on
+                    Accessible.name: qsTr("Show %1").arg(rowLoader.row.title)
+                    Accessible.onToggleAction: {
+                        visibility.toggle()
+                        visibility.toggled()
+                    }
+                    onToggled: rowLoader.viewModel.toggle(rowLoader.row.id, checked)
+                }
+            }
+        }
+    }
+}

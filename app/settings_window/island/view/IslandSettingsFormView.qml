@@ -1,0 +1,93 @@
+// A page of the island pane: its sections in the grouped style, each row drawn by its kind
+// (IslandSettingsFormRow). The page is told when it comes on screen.
+// Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvane.App
+import Korvane.Dictation
+import Korvane.Ui
+
+Rectangle {
+    id: page
+
+    required property IslandSettingsFormViewModel viewModel
+
+    implicitWidth: 560
+    implicitHeight: 640
+    color: ThemeColours.windowBackground
+    Component.onCompleted: page.viewModel.appeared()
+
+    ScrollView {
+        id: scroll
+
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth - 2 * ThemeMetrics.spacingXxxl
+            x: ThemeMetrics.spacingXxxl
+            spacing: ThemeMetrics.spacingXxl
+
+            Item {
+                implicitHeight: ThemeMetrics.spacingXs
+            }
+            Repeater {
+                model: page.viewModel.sections
+
+                ColumnLayout {
+                    id: sectionColumn
+
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    spacing: ThemeMetrics.spacingXs
+
+                    SettingsSection {
+                        Layout.fillWidth: true
+                        header: sectionColumn.modelData.header
+
+                        Repeater {
+                            model: sectionColumn.modelData.rows
+
+                            IslandSettingsFormRow {
+                                required property var modelData
+
+                                Layout.fillWidth: true
+                                row: modelData
+                                viewModel: page.viewModel
+                            }
+                        }
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: ThemeMetrics.spacingM
+                        visible: sectionColumn.modelData.alert !== ""
+                        text: sectionColumn.modelData.alert
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.failure
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: ThemeMetrics.spacingM
+                        Layout.rightMargin: ThemeMetrics.spacingM
+                        visible: sectionColumn.modelData.footer !== ""
+                        text: sectionColumn.modelData.footer
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCaption
+                        color: ThemeColours.textSecondary
+                    }
+                }
+            }
+            Item {
+                implicitHeight: ThemeMetrics.spacingL
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+#include "app/settings_window/island/view/island_settings_form_view_model.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "app/settings_window/island/form/settings_form_page.h"
+
+namespace korvane {
+namespace {
+
+QString formText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString kindName(SettingsFormRowKind kind) {
+    switch (kind) {
+        case SettingsFormRowKind::toggle:
+            return QStringLiteral("toggle");
+        case SettingsFormRowKind::picker:
+            return QStringLiteral("picker");
+        case SettingsFormRowKind::segmented:
+            return QStringLiteral("segmented");
+        case SettingsFormRowKind::value:
+            return QStringLiteral("value");
+        case SettingsFormRowKind::button:
+            return QStringLiteral("button");
+        case SettingsFormRowKind::entry:
+            return QStringLiteral("entry");
+        case SettingsFormRowKind::field:
+            return QStringLiteral("field");
+        case SettingsFormRowKind::note:
+            return QStringLiteral("note");
+        case SettingsFormRowKind::pageLink:
+            return QStringLiteral("pageLink");
+        case SettingsFormRowKind::hero:
+            return QStringLiteral("hero");
+        case SettingsFormRowKind::widget:
+            return QStringLiteral("widget");
+    }
+    return QStringLiteral("note");
+}
+
+QVariantMap rowMap(const SettingsFormRow& row) {
+    QStringList choices;
+    for (const std::string& choice : row.choices)
+        choices.append(formText(choice));
+    return {
+        {QStringLiteral("kind"), kindName(row.kind)},
+        {QStringLiteral("id"), formText(row.id)},
+        {QStringLiteral("title"), formText(row.title)},
+        {QStringLiteral("caption"), formText(row.caption)},
+        {QStringLiteral("enabled"), row.enabled},
+        {QStringLiteral("on"), row.on},
+        {QStringLiteral("choices"), choices},
+        {QStringLiteral("current"), row.current},
+        {QStringLiteral("text"), formText(row.text)},
+        {QStringLiteral("attention"), row.attention},
+        {QStringLiteral("button"), formText(row.button)},
+        {QStringLiteral("buttonEnabled"), row.buttonEnabled},
+        {QStringLiteral("placeholder"), formText(row.placeholder)},
+        {QStringLiteral("symbol"), formText(row.symbol)},
+        {QStringLiteral("iconFile"), formText(row.iconFile)},
+        {QStringLiteral("tint"), formText(row.tint)},
+        {QStringLiteral("detail"), formText(row.detail)},
+        {QStringLiteral("confirmTitle"), formText(row.confirmTitle)},
+        {QStringLiteral("confirmMessage"), formText(row.confirmMessage)},
+        {QStringLiteral("confirmAction"), formText(row.confirmAction)},
+    };
+}
+
+}  // namespace
+
+IslandSettingsFormViewModel::IslandSettingsFormViewModel(std::unique_ptr<SettingsFormPage> page,
+                                                         QObject* parent)
+    : QObject(parent),
+      host_(std::make_unique<SettingsFormHost>(std::move(page), [this] { redraw(); })) {
+    redraw();
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        host_->becameActive();
+                });
+}
+
+IslandSettingsFormViewModel::~IslandSettingsFormViewModel() = default;
+
+void IslandSettingsFormViewModel::redraw() {
+    QVariantList sections;
+    for (const SettingsFormSection& section : host_->sections()) {
+        QVariantList rows;
+        for (const SettingsFormRow& row : section.rows)
+            rows.append(rowMap(row));
+        sections.append(QVariantMap{{QStringLiteral("header"), formText(section.header)},
+                                    {QStringLiteral("footer"), formText(section.footer)},
+                                    {QStringLiteral("alert"), formText(section.alert)},
+                                    {QStringLiteral("rows"), rows}});
+    }
+    sections_ = sections;
+    Q_EMIT sectionsChanged();
+}
+
+void IslandSettingsFormViewModel::toggle(const QString& id, bool on) {
+    host_->toggle(id.toStdString(), on);
+}
+
+void IslandSettingsFormViewModel::choose(const QString& id, int index) {
+    host_->choose(id.toStdString(), index);
+}
+
+void IslandSettingsFormViewModel::press(const QString& id) {
+    host_->press(id.toStdString());
+}
+
+void IslandSettingsFormViewModel::commit(const QString& id, const QString& text) {
+    host_->commit(id.toStdString(), text.toStdString());
+}
+
+void IslandSettingsFormViewModel::remove(const QString& id) {
+    host_->remove(id.toStdString());
+}
+
+void IslandSettingsFormViewModel::appeared() {
+    host_->appeared();
+}
+
+}  // namespace korvane
+
+#include "moc_island_settings_form_view_model.cpp"

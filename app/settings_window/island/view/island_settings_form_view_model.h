@@ -1,0 +1,54 @@
+#pragma once
+
+// IslandSettingsFormViewModel: shows one page of the island pane (a SettingsFormPage) to QML as
+// its sections of rows and hands the user's acts back by row id. The view calls appeared() when
+// the page comes on screen; the program becoming active again is heard here. Main thread; owns
+// its page.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace korvane {
+
+class SettingsFormHost;
+class SettingsFormPage;
+
+class IslandSettingsFormViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the settings window")
+    // Each a map: header, footer, alert and rows; a row is a map of its fields, `kind` by name
+    // ("toggle", "picker", "segmented", "value", "button", "entry", "field", "note", "pageLink",
+    // "hero").
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+
+public:
+    explicit IslandSettingsFormViewModel(std::unique_ptr<SettingsFormPage> page,
+                                         QObject* parent = nullptr);
+    ~IslandSettingsFormViewModel() override;
+
+    QVariantList sections() const { return sections_; }
+    SettingsFormHost& host() { return *host_; }
+
+    Q_INVOKABLE void toggle(const QString& id, bool on);
+    Q_INVOKABLE void choose(const QString& id, int index);
+    Q_INVOKABLE void press(const QString& id);
+    Q_INVOKABLE void commit(const QString& id, const QString& text);
+    Q_INVOKABLE void remove(const QString& id);
+    Q_INVOKABLE void appeared();
+
+Q_SIGNALS:
+    void sectionsChanged();
+
+private:
+    void redraw();
+
+    std::unique_ptr<SettingsFormHost> host_;
+    QVariantList sections_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,73 @@
+#include "island/views/microphone/island_microphone_button_model.h"
+
+#include "core/localized.h"
+#include "island/island_model.h"
+#include "island/views/island_actions_object.h"
+#include "tools/system/microphone_service.h"
+#include "ui/text/qt_string.h"
+
+namespace korvane {
+namespace {
+
+void sendFromMicrophoneButton(const IslandActionsObject& actions, IslandMicrophoneAction::Kind kind) {
+    if (auto* assistant = actions.record().assistant())
+        assistant->microphone({kind});
+}
+
+}  // namespace
+
+IslandMicrophoneButtonModel::IslandMicrophoneButtonModel(IslandModel& model,
+                                                         MicrophoneService& microphone,
+                                                         IslandActionsObject& actions,
+                                                         QObject* parent)
+    : QObject(parent), model_(model), microphone_(microphone), actions_(actions) {
+    const auto redraw = [this](const auto&) { Q_EMIT changed(); };
+    watches_.push_back(microphone_.isMuted.subscribe(redraw));
+    watches_.push_back(model_.tab.subscribe(redraw));
+}
+
+IslandMicrophoneButtonModel::~IslandMicrophoneButtonModel() = default;
+
+bool IslandMicrophoneButtonModel::muted() const {
+    return microphone_.isMuted.get();
+}
+
+bool IslandMicrophoneButtonModel::selected() const {
+    return model_.tab.get() == IslandTab::microphone;
+}
+
+QString IslandMicrophoneButtonModel::symbol() const {
+    return muted() ? QStringLiteral("mic.slash.fill") : QStringLiteral("mic");
+}
+
+QString IslandMicrophoneButtonModel::help() const {
+    return ui::qtString(
+        muted() ? localized("IslandMicrophoneButton", "Every microphone is muted — click to unmute")
+                : localized("IslandMicrophoneButton", "Mute every microphone — hold for more"));
+}
+
+QString IslandMicrophoneButtonModel::accessibleValue() const {
+    return ui::qtString(muted() ? localized("IslandMicrophoneButton", "Muted")
+                                : localized("IslandMicrophoneButton", "On"));
+}
+
+void IslandMicrophoneButtonModel::longPressed() {
+    longPressedAt_ = model_.scheduler().clock().monotonicNow();
+    sendFromMicrophoneButton(actions_, IslandMicrophoneAction::Kind::showPage);
+}
+
+void IslandMicrophoneButtonModel::tapped() {
+    const std::optional<MonotonicTime> pressed = longPressedAt_;
+    longPressedAt_.reset();
+    if (pressed && model_.scheduler().clock().monotonicNow() - *pressed < kTapWindow)
+        return;
+    sendFromMicrophoneButton(actions_, IslandMicrophoneAction::Kind::toggleMute);
+}
+
+void IslandMicrophoneButtonModel::showPage() {
+    sendFromMicrophoneButton(actions_, IslandMicrophoneAction::Kind::showPage);
+}
+
+}  // namespace korvane
+
+#include "moc_island_microphone_button_model.cpp"

@@ -1,0 +1,72 @@
+// A key cap of the Quick Controls page: a shortcut's caps (shrinking to 60% before it is cut)
+// and, for a hold, the hold symbol, on a small rounded plate; dimmed while its control is off.
+// It takes a click for itself, so that a click never reaches a control behind it, unless
+// `passesClicks` (inside a button, whose click it then is).
+import QtQuick
+import QtQuick.Controls
+import Korvane.Ui
+
+Rectangle {
+    id: cap
+
+    property string caps
+    property bool held: false
+    property bool dimmed: false
+    property string help
+    property bool passesClicks: false
+
+    readonly property color ink: dimmed ? IslandQuickControlsTheme.capDimmed
+                                        : IslandQuickControlsTheme.capText
+
+    implicitWidth: row.implicitWidth + 2 * IslandQuickControlsTheme.capPadding
+    implicitHeight: IslandQuickControlsTheme.capHeight
+    radius: IslandQuickControlsTheme.capRadius
+    color: IslandQuickControlsTheme.capFill
+    Accessible.role: Accessible.StaticText
+    Accessible.name: caps
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: IslandQuickControlsTheme.capGap
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: cap.caps
+            textFormat: Text.PlainText
+            font.pixelSize: IslandQuickControlsTheme.capFont
+            font.weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(IslandQuickControlsTheme.capFont * IslandQuickControlsTheme.capShrink)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: cap.ink
+        }
+        SymbolIcon {
+            id: hold
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: cap.held
+            symbol: "hand.tap.fill"
+            size: IslandQuickControlsTheme.capHold
+            weight: Font.Bold
+            color: cap.ink
+            Accessible.ignored: true
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: !cap.passesClicks
+        hoverEnabled: enabled
+        acceptedButtons: Qt.LeftButton
+        Accessible.ignored: true
+    }
+    ToolTip.visible: hoverArea.hovered && cap.help !== ""
+    ToolTip.text: cap.help
+
+    HoverHandler {
+        id: hoverArea
+    }
+}
