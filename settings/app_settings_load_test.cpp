@@ -204,7 +204,7 @@ TEST(AppSettingsLoad, ShortcutDefaultsAndOptionalShortcutsUnset) {
 
 TEST(AppSettingsLoad, ARealisticStoreLoadsEveryValueAndWritesNothing) {
     const PlistDictionary stored = testing::realisticSettingsStoreForTest();
-    ASSERT_EQ(stored.size(), 177u);
+    ASSERT_EQ(stored.size(), 178u);
     SettingsHarness harness(stored);
     AppSettings& s = harness.load();
     EXPECT_TRUE(harness.writes().empty());
@@ -219,6 +219,7 @@ TEST(AppSettingsLoad, ARealisticStoreLoadsEveryValueAndWritesNothing) {
     EXPECT_EQ(s.islandMusicPlayer.get(), "org.mpris.MediaPlayer2.rhythmbox");
     EXPECT_EQ(s.islandLyricsServiceAddress.get(), "https://lyrics.example.org");
     EXPECT_EQ(s.islandWeatherServiceAddress.get(), "https://weather.example.org");
+    EXPECT_EQ(s.islandWeatherAlertsAddress.get(), "https://alerts.example.org");
     EXPECT_TRUE(s.islandWeatherLocationAllowed.get());
     EXPECT_EQ(s.islandWeatherPlacesAddress.get(), "https://places.example.org");
     EXPECT_EQ(s.islandWeatherPlaceNamesAddress.get(), "https://names.example.org");

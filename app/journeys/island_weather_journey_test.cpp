@@ -2,20 +2,26 @@
 // of the weather service on loopback as the service; the Weather card on the island's Home page
 // asks it once and shows the conditions, the town and the day's high and low. After a restart,
 // with the service now failing every request, the card shows the same reading at once, from the
-// settings store, without asking again.
+// settings store, without asking again. The current location found through a stand-in of GeoClue
+// and named by its town; GeoClue refusing the program; "Use My Location" on the empty page of a
+// user who never answered; and a failed fetch that Try Again mends, whose reading brings the alert
+// in force with its chip and the band button's dot.
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/journeys/testing/accessible_reader.h"
 #include "app/journeys/testing/journey.h"
-#include "app/journeys/testing/observed_process.h"
 #include "app/journeys/testing/journey_desktop.h"
+#include "app/journeys/testing/observed_process.h"
 #include "core/testing/loopback_http_server.h"
 
 namespace korvane::journeys {
@@ -23,6 +29,17 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+
+// Whether a screen pixel is `rgb`, each channel within 40.
+bool nearDotColour(std::uint32_t pixel, std::uint32_t rgb) {
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((pixel >> shift) & 0xff);
+        const int b = static_cast<int>((rgb >> shift) & 0xff);
+        if (std::abs(a - b) > 40)
+            return false;
+    }
+    return true;
+}
 
 // The service's reply for now: partly cloudy, the present hour and the next two, and today.
 std::string partlyCloudyReply() {
@@ -151,12 +168,13 @@ TEST_F(IslandWeatherJourney, TheWeatherPageShowsTheTownsReadingItsHoursAndItsDay
 class CurrentLocationWeatherJourney : public Journey {
 protected:
     CurrentLocationWeatherJourney() {
-        service.server().Get("/v1/forecast", [this](const httplib::Request& request,
-                                                    httplib::Response& response) {
-            std::lock_guard lock(mutex);
-            asked = request.get_param_value("latitude") + ", " + request.get_param_value("longitude");
-            response.set_content(partlyCloudyReply(), "application/json");
-        });
+        service.server().Get("/v1/forecast",
+                             [this](const httplib::Request& request, httplib::Response& response) {
+                                 std::lock_guard lock(mutex);
+                                 asked = request.get_param_value("latitude") + ", " +
+                                         request.get_param_value("longitude");
+                                 response.set_content(partlyCloudyReply(), "application/json");
+                             });
         service.server().Get("/reverse", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"name":"Ribeira","address":{"city":"Porto"}})",
                                  "application/json");
@@ -169,26 +187,30 @@ protected:
         const json stored{
             {"islandWeatherServiceAddress", service.url("")},
             {"islandWeatherPlaceNamesAddress", service.url("")},
-            {"islandWeatherLocationAllowed", true},
+            {"islandWeatherLocationAllowed", allowed},
         };
         std::ofstream(settings / "app.korvane.Korvane.json") << stored.dump();
     }
-    std::vector<std::string> programVariables() const override {
-        return {systemBusOnSessionBus()};
-    }
+    std::vector<std::string> programVariables() const override { return {systemBusOnSessionBus()}; }
 
-    std::unique_ptr<ObservedProcess> startLocationService() {
+    // With `refuse`, GeoClue turns the program away as for one the user did not allow.
+    std::unique_ptr<ObservedProcess> startLocationService(bool refuse = false) {
         const auto serviceHome = home() / "geoclue";
         std::filesystem::create_directories(serviceHome);
         auto environment = desktop().environmentFor(serviceHome);
         environment.push_back(systemBusOnSessionBus());
-        auto daemon = std::make_unique<ObservedProcess>(
-            KORVANE_GEOCLUE_DAEMON, environment, std::vector<std::string>{"41.15", "-8.61"});
+        std::vector<std::string> arguments{"41.15", "-8.61"};
+        if (refuse)
+            arguments.emplace_back("refuse");
+        auto daemon =
+            std::make_unique<ObservedProcess>(KORVANE_GEOCLUE_DAEMON, environment, arguments);
         if (daemon->pid() <= 0 || !daemon->waitForLine("ready", 20s))
             return nullptr;
         return daemon;
     }
 
+    // The user's answer to "Use My Location" from an earlier run.
+    bool allowed = true;
     std::mutex mutex;
     std::string asked;
     testing::LoopbackHttpServer service;
@@ -200,7 +222,8 @@ TEST_F(CurrentLocationWeatherJourney, TheWeatherPageShowsTheCurrentLocationNamed
     note("GeoClue's stand-in gives Porto's coordinate");
     ASSERT_TRUE(hoverIslandOpen());
     ASSERT_TRUE(clickNamed("Weather"));
-    ASSERT_TRUE(geoclue->waitForLine("started", 20s).has_value()) << "the program asked GeoClue for no fix";
+    ASSERT_TRUE(geoclue->waitForLine("started", 20s).has_value())
+        << "the program asked GeoClue for no fix";
     ASSERT_TRUE(waitForText("Porto")) << "the current location was not named";
     ASSERT_TRUE(waitForText("Partly Cloudy"));
     {
@@ -209,6 +232,141 @@ TEST_F(CurrentLocationWeatherJourney, TheWeatherPageShowsTheCurrentLocationNamed
     }
     note("the Weather page shows Porto's weather, found through GeoClue and named by its town");
     ASSERT_TRUE(alive("the current location's weather"));
+    finish();
+}
+
+TEST_F(CurrentLocationWeatherJourney, GeoClueRefusingTheProgramSaysLocationIsOff) {
+    const auto geoclue = startLocationService(true);
+    ASSERT_TRUE(geoclue) << "the GeoClue stand-in did not start";
+    note(
+        "GeoClue's stand-in refuses the program, as its agent does for one the user did not allow");
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather"));
+    ASSERT_TRUE(waitForText("Location is off for Korvane."))
+        << "the empty state did not say the location is refused";
+    ASSERT_TRUE(waitForShownNamed("Open Privacy Settings\u2026"));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(asked, "") << "no weather is asked for without a place";
+    }
+    note("the Weather page says the location is off and offers the privacy settings");
+    ASSERT_TRUE(alive("the refused location"));
+    finish();
+}
+
+// The same desktop before the user ever answered: the weather asks nothing of GeoClue until the
+// user chooses "Use My Location".
+class UndecidedLocationWeatherJourney : public CurrentLocationWeatherJourney {
+protected:
+    UndecidedLocationWeatherJourney() { allowed = false; }
+};
+
+TEST_F(UndecidedLocationWeatherJourney, UseMyLocationOnTheEmptyPageBringsTheLocationsWeather) {
+    const auto geoclue = startLocationService();
+    ASSERT_TRUE(geoclue) << "the GeoClue stand-in did not start";
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather"));
+    ASSERT_TRUE(waitForText("Allow Korvane to use your location."))
+        << "the empty state did not ask for the location";
+    note("the Weather page asks for the location and offers Use My Location");
+    ASSERT_TRUE(clickNamed("Use My Location"));
+    ASSERT_TRUE(geoclue->waitForLine("started", 20s).has_value())
+        << "Use My Location did not ask GeoClue for a fix";
+    ASSERT_TRUE(waitForText("Porto")) << "the current location was not named";
+    ASSERT_TRUE(waitForText("Partly Cloudy"));
+    note("after Use My Location the page shows Porto's weather");
+    ASSERT_TRUE(alive("the location allowed from the page"));
+    finish();
+}
+
+// A fixed town in the United States whose weather service fails at first: the empty page offers
+// Try Again, and once the service answers, the reading comes with the alert in force there, whose
+// chip heads the forecast and whose dot marks the band's Weather button in the alert's colour.
+class AlertedTownWeatherJourney : public Journey {
+protected:
+    AlertedTownWeatherJourney() {
+        service.server().Get("/v1/forecast",
+                             [this](const httplib::Request&, httplib::Response& response) {
+                                 std::lock_guard lock(mutex);
+                                 if (failing) {
+                                     response.status = 503;
+                                     return;
+                                 }
+                                 response.set_content(partlyCloudyReply(), "application/json");
+                             });
+        service.server().Get(
+            "/alerts/active", [this](const httplib::Request& request, httplib::Response& response) {
+                note("the alerts service is asked for " + request.get_param_value("point"));
+                const json alert{{"properties",
+                                  {{"@id", "https://api.weather.gov/alerts/urn:oid:journey"},
+                                   {"event", "High Wind Warning"},
+                                   {"senderName", "NWS Seattle WA"},
+                                   {"areaDesc", "Seattle and Vicinity"},
+                                   {"severity", "Severe"},
+                                   {"status", "Actual"},
+                                   {"messageType", "Alert"}}}};
+                response.set_content(json{{"features", {alert}}}.dump(), "application/geo+json");
+            });
+    }
+
+    void prepareHome() override {
+        const auto settings = home() / ".config/Korvane";
+        std::filesystem::create_directories(settings);
+        // {"name":"Seattle","latitude":47.61,"longitude":-122.33,
+        // "timeZoneIdentifier":"America/Los_Angeles"} as the settings file keeps its bytes.
+        const json stored{
+            {"islandWeatherServiceAddress", service.url("")},
+            {"islandWeatherAlertsAddress", service.url("")},
+            {"islandWeatherPlace",
+             {{"$data",
+               "eyJuYW1lIjoiU2VhdHRsZSIsImxhdGl0dWRlIjo0Ny42MSwibG9uZ2l0dWRlIjotMTIyLjMzLCJ0aW1l"
+               "Wm9uZUlkZW50aWZpZXIiOiJBbWVyaWNhL0xvc19BbmdlbGVzIn0="}}},
+        };
+        std::ofstream(settings / "app.korvane.Korvane.json") << stored.dump();
+    }
+
+    // The pixels of `rgb` on the band's Weather button (of the objects named "Weather", the page
+    // is larger); none while it does not show.
+    int pixelsOnTheWeatherButton(std::uint32_t rgb) {
+        for (const ShownObject& object : accessibleObjectsNamed("Korvane", {"Weather"})) {
+            if (object.name != "Weather" || object.frame.width > 64 || object.frame.height > 64 ||
+                object.frame.width <= 0)
+                continue;
+            int matching = 0;
+            for (const std::uint32_t pixel : view().capture(object.frame).pixels)
+                matching += nearDotColour(pixel, rgb) ? 1 : 0;
+            return matching;
+        }
+        return 0;
+    }
+    // Its dot is 7 points across inside a dark ring.
+    bool waitForDotOnTheWeatherButton(std::uint32_t rgb) {
+        return waitFor([&] { return pixelsOnTheWeatherButton(rgb) >= 6; }, 20s,
+                       "the Weather button's dot shows");
+    }
+
+    std::mutex mutex;
+    bool failing = true;
+    testing::LoopbackHttpServer service;
+};
+
+TEST_F(AlertedTownWeatherJourney, TryAgainBringsTheReadingWithItsAlertChipAndTheButtonsDot) {
+    ASSERT_TRUE(hoverIslandOpen());
+    ASSERT_TRUE(clickNamed("Weather"));
+    ASSERT_TRUE(waitForText("Couldn't get the weather.")) << "the failed fetch was not told";
+    note("the weather service fails: the Weather page says so and offers Try Again");
+    EXPECT_EQ(pixelsOnTheWeatherButton(0xd03b3b), 0) << "a dot without a reading";
+    {
+        std::lock_guard lock(mutex);
+        failing = false;
+    }
+    ASSERT_TRUE(clickNamed("Try Again"));
+    ASSERT_TRUE(waitForText("Seattle")) << "Try Again did not bring the reading";
+    ASSERT_TRUE(waitForText("High Wind Warning")) << "the alert's chip heads the forecast";
+    ASSERT_TRUE(waitForDotOnTheWeatherButton(0xd03b3b))
+        << "the band's Weather button shows no dot in the severe alert's colour";
+    note("the reading shows with its alert, and the Weather button carries the alert's red dot");
+    ASSERT_TRUE(alive("the alerted town's weather"));
     finish();
 }
 

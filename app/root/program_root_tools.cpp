@@ -13,7 +13,8 @@ namespace korvane::app {
 namespace {
 
 PlaceServiceAddresses placeAddresses(const AppSettings& settings) {
-    return {settings.islandWeatherPlacesAddress.get(), settings.islandWeatherPlaceNamesAddress.get(),
+    return {settings.islandWeatherPlacesAddress.get(),
+            settings.islandWeatherPlaceNamesAddress.get(),
             settings.islandWeatherServiceAddress.get()};
 }
 
@@ -43,8 +44,7 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
             for (const platform::DesktopApplication& app : notificationSenders.installed())
                 senders.emplace_back(app.file, std::vector<std::string>{app.name});
             const auto sender = NotificationSenderApp::first(appName, senders);
-            std::optional<std::string> file =
-                sender ? std::optional(sender->appURL) : std::nullopt;
+            std::optional<std::string> file = sender ? std::optional(sender->appURL) : std::nullopt;
             if (sendersByName.size() < 256)
                 sendersByName.emplace(folded, file);
             return file;
@@ -67,23 +67,28 @@ ProgramRoot::Tools::Tools(const platform::PlatformPorts& ports, AppSettings& set
     : weatherService(weatherWeb, settings.islandWeatherServiceAddress.get()),
       weatherAddress(settings.islandWeatherServiceAddress.subscribe(
           [this](const std::string& address) { weatherService.setAddress(address); })),
+      weatherAlerts(weatherWeb, settings.islandWeatherAlertsAddress.get()),
+      weatherAlertsAddress(settings.islandWeatherAlertsAddress.subscribe(
+          [this](const std::string& address) { weatherAlerts.setAddress(address); })),
       weatherPlaces(weatherWeb, placeAddresses(settings)),
-      weather(settings, ports.mainQueue,
-              WeatherStoreEnvironment{
-                  .provider = IslandFeatures::weatherEntitled() ? &weatherService : nullptr,
-                  .work = &weatherWork,
-                  .location = std::make_unique<DesktopLocationAccess>(
-                      ports.location, weatherPlaces, weatherWork, ports.mainQueue,
-                      LocationConsent{
-                          .given = [&settings] { return settings.islandWeatherLocationAllowed.get(); },
-                          .give = [&settings] { settings.islandWeatherLocationAllowed.set(true); },
-                      }),
-              }),
+      weather(
+          settings, ports.mainQueue,
+          WeatherStoreEnvironment{
+              .provider = IslandFeatures::weatherEntitled() ? &weatherWithAlerts : nullptr,
+              .work = &weatherWork,
+              .location = std::make_unique<DesktopLocationAccess>(
+                  ports.location, weatherPlaces, weatherWork, ports.mainQueue,
+                  LocationConsent{
+                      .given = [&settings] { return settings.islandWeatherLocationAllowed.get(); },
+                      .give = [&settings] { settings.islandWeatherLocationAllowed.set(true); },
+                  }),
+          }),
       reminders(ports, settings) {
     const auto readAgain = [this, &settings](const std::string&) {
         weatherPlaces.setAddresses(placeAddresses(settings));
     };
-    weatherPlacesAddresses.push_back(settings.islandWeatherPlacesAddress.subscribe(readAgain, false));
+    weatherPlacesAddresses.push_back(
+        settings.islandWeatherPlacesAddress.subscribe(readAgain, false));
     weatherPlacesAddresses.push_back(
         settings.islandWeatherPlaceNamesAddress.subscribe(readAgain, false));
     weatherPlacesAddresses.push_back(

@@ -21,6 +21,8 @@
 #include "settings/statistics/weekly_report_service.h"
 #include "tools/app_notification_service.h"
 #include "tools/updater_manager.h"
+#include "tools/weather/nws/nws_weather_alerts.h"
+#include "tools/weather/nws/weather_provider_with_alerts.h"
 #include "tools/weather/open_meteo/open_meteo_places.h"
 #include "tools/weather/open_meteo/open_meteo_weather_provider.h"
 #include "tools/weather/weather_store.h"
@@ -57,6 +59,10 @@ struct ProgramRoot::Tools {
     HttpClient weatherWeb{"app.korvane.weather-web"};
     OpenMeteoWeatherProvider weatherService;
     Subscription weatherAddress;
+    // Its readings completed with the alerts in force where the alerts service covers the place.
+    NwsWeatherAlerts weatherAlerts;
+    Subscription weatherAlertsAddress;
+    WeatherProviderWithAlerts weatherWithAlerts{weatherService, weatherAlerts};
     // The services that find towns and name coordinates, at the addresses the settings name.
     OpenMeteoPlaces weatherPlaces;
     std::vector<Subscription> weatherPlacesAddresses;

@@ -75,7 +75,7 @@ void BM_WeatherPageRebuild(benchmark::State& state) {
                                 islandWeatherActions(weather, actions),
                                 [] { return std::string("en_US"); }};
     weather.status.set(WeatherStatus::ready);
-    WeatherSnapshot reading = fullReading(scheduler.now());
+    WeatherSnapshot reading = fullReading(scheduler.clock().now());
     int step = 0;
     for (auto _ : state) {
         // Each published reading differs, so that the page rebuilds every time.

@@ -12,6 +12,8 @@
 #include <memory>
 #include <tuple>
 
+#include "core/format/icu_date_formats.h"
+
 namespace korvane {
 namespace {
 
@@ -30,14 +32,10 @@ UDate clockMillis(WallTime moment) {
 std::string formatted(WallTime moment, icu::DateFormat::EStyle dateStyle,
                       icu::DateFormat::EStyle timeStyle, std::string_view locale,
                       std::string_view timeZone) {
-    const icu::Locale icuLocale =
-        locale.empty() ? icu::Locale::getDefault() : icu::Locale(std::string(locale).c_str());
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, icuLocale));
+    icu::DateFormat* format = cachedDateTimeFormat(dateStyle, timeStyle, locale);
     if (!format)
         return {};
-    if (!timeZone.empty())
-        format->adoptTimeZone(clockTimeZone(timeZone));
+    format->setTimeZone(cachedTimeZone(timeZone));
     icu::UnicodeString text;
     format->format(clockMillis(moment), text);
     std::string out;

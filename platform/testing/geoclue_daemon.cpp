@@ -2,19 +2,22 @@
 // journeys): it takes the name org.freedesktop.GeoClue2 on the bus that DBUS_SYSTEM_BUS_ADDRESS
 // names and answers as GeoclueStandIn does, with the location it is given. It prints "ready"
 // once its name is taken, then "started" at each client's Start, and runs until it is ended.
+// With "refuse" after the location, every Start is refused as for a program the user did not
+// allow.
 //
-// usage: geoclue_daemon <latitude> <longitude>
+// usage: geoclue_daemon <latitude> <longitude> [refuse]
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/testing/geoclue_stand_in.h"
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <latitude> <longitude>\n", argv[0]);
+    if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "refuse")) {
+        std::fprintf(stderr, "usage: %s <latitude> <longitude> [refuse]\n", argv[0]);
         return 2;
     }
     QCoreApplication application(argc, argv);
@@ -30,6 +33,7 @@ int main(int argc, char* argv[]) {
     }
     service.latitude = std::atof(argv[1]);
     service.longitude = std::atof(argv[2]);
+    service.refuse = argc == 4;
     std::printf("ready\n");
     std::fflush(stdout);
     int told = 0;

@@ -61,6 +61,8 @@ IslandSettings::IslandSettings(const SettingsLoad& load)
       islandWeatherEnabled(load.flag("islandWeatherEnabled", true)),
       islandWeatherServiceAddress(
           load.text("islandWeatherServiceAddress", "https://api.open-meteo.com")),
+      islandWeatherAlertsAddress(
+          load.text("islandWeatherAlertsAddress", "https://api.weather.gov")),
       islandHomeWidgets(homeWidgetsOf(load)),
       islandLockScreenWidgetsEnabled(load.flag("islandLockScreenWidgetsEnabled", true)),
       keepAwakeStaysActive(load.flag("keepAwakeStaysActive", false)),

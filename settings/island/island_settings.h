@@ -44,6 +44,8 @@ struct IslandSettings {
     Setting<bool> islandWeatherEnabled;
     // Where the weather service is: an https address (plain http only to this machine).
     Setting<std::string> islandWeatherServiceAddress;
+    // Where the weather alerts service is, likewise.
+    Setting<std::string> islandWeatherAlertsAddress;
     // A stored list read only in part is kept aside before the first write.
     KeptAsideSetting<IslandHomeWidgets> islandHomeWidgets;
     Setting<bool> islandLockScreenWidgetsEnabled;

@@ -130,6 +130,7 @@ platform::PlistDictionary realisticSettingsStoreForTest() {
         {"islandLyricsServiceAddress", "https://lyrics.example.org"},
         {"islandArtworkSearchAddress", "https://search.example.org"},
         {"islandWeatherServiceAddress", "https://weather.example.org"},
+        {"islandWeatherAlertsAddress", "https://alerts.example.org"},
         {"islandWeatherEnabled", false},
         {"islandWeatherLocationAllowed", true},
         {"islandWeatherPlacesAddress", "https://places.example.org"},

@@ -87,8 +87,21 @@ TEST(WallpaperRecordsTest, ItemsThatDifferOnlyInTheirThumbnailAreTwoItemsWithOne
 }
 
 TEST(WallpaperRecordsTest, StandardisedPathsResolveStepsAndTheLastSeparator) {
-    EXPECT_EQ(standardizedWallpaperPath("file:///a/./b/../c/"), "/a/c");
-    EXPECT_EQ(standardizedWallpaperPath("file:///"), "/");
+    const struct {
+        const char* url;
+        const char* path;
+    } cases[] = {
+        {"file:///a/./b/../c/", "/a/c"},
+        {"file:///", "/"},
+        {"file:///usr/share/Sea%20View.png", "/usr/share/Sea View.png"},
+        {"file:///a//b.png", "/a/b.png"},
+        {"file:///a/b/.", "/a/b"},
+        {"file:///a/b/..", "/a"},
+        {"file:///a/.b/..c.png", "/a/.b/..c.png"},
+        {"file:///a/b/", "/a/b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(standardizedWallpaperPath(c.url), c.path) << c.url;
     EXPECT_EQ(standardizedWallpaperPath("https://example.org/a.jpg"), "https://example.org/a.jpg");
     EXPECT_EQ(wallpaperPathExtension(".hidden"), "");
     EXPECT_EQ(wallpaperNameWithoutExtension("Sea.View.heic"), "Sea.View");

@@ -1,5 +1,6 @@
 #include "tools/wallpaper/wallpaper_urls.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/files/file_url_text.h"
@@ -18,10 +19,37 @@ std::optional<std::string> wallpaperFilePath(std::string_view url) {
     return std::move(*path).string();
 }
 
+namespace {
+
+// Whether an absolute path is already in its lexically normal form: no empty, "." or ".."
+// component and no slash at its end. Most pictures' paths are, and normalising one through
+// std::filesystem costs far more than this look at it.
+bool isLexicallyNormal(std::string_view path) {
+    if (path.empty() || path.front() != '/')
+        return false;
+    if (path.size() == 1)
+        return true;
+    if (path.back() == '/')
+        return false;
+    std::size_t start = 1;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view component = path.substr(start, end - start);
+        if (component.empty() || component == "." || component == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string standardizedWallpaperPath(std::string_view url) {
     const auto path = platform::pathFromFileUrl(url);
     if (!path)
         return std::string(url);
+    if (isLexicallyNormal(path->native()))
+        return path->native();
     std::string normal = path->lexically_normal().string();
     while (normal.size() > 1 && normal.back() == '/')
         normal.pop_back();

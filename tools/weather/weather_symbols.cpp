@@ -4,6 +4,10 @@
 #include <unicode/measunit.h>
 #include <unicode/numberformatter.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "core/format/number_text.h"
 
 namespace korvane {
@@ -24,7 +28,9 @@ std::string weatherSymbolName(std::string_view name,
     return std::string(kFallback);
 }
 
-WeatherTemperatureUnit weatherTemperatureUnit(std::string_view locale) {
+namespace {
+
+WeatherTemperatureUnit temperatureUnitOf(std::string_view locale) {
     namespace number = icu::number;
     const icu::Locale icuLocale(std::string(locale).c_str());
     UErrorCode status = U_ZERO_ERROR;
@@ -42,6 +48,20 @@ WeatherTemperatureUnit weatherTemperatureUnit(std::string_view locale) {
     freezing.toUTF8String(text);
     return text.find(thirtyTwo) != std::string::npos ? WeatherTemperatureUnit::fahrenheit
                                                      : WeatherTemperatureUnit::celsius;
+}
+
+}  // namespace
+
+WeatherTemperatureUnit weatherTemperatureUnit(std::string_view locale) {
+    // Working the unit out reads the locale's unit preferences, far more costly than the texts a
+    // weather view writes with it at every rebuild; a locale's answer does not change.
+    thread_local std::map<std::string, WeatherTemperatureUnit, std::less<>> units;
+    if (const auto found = units.find(locale); found != units.end())
+        return found->second;
+    const WeatherTemperatureUnit unit = temperatureUnitOf(locale);
+    if (units.size() < 16)
+        units.emplace(std::string(locale), unit);
+    return unit;
 }
 
 }  // namespace korvane

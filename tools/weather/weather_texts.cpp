@@ -8,9 +8,12 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/format/clock_time_text.h"
 #include "core/format/date_skeleton_text.h"
+#include "core/format/icu_date_formats.h"
 
 namespace korvane {
 namespace {
@@ -25,17 +28,13 @@ std::string utf8(const icu::UnicodeString& text) {
 
 // The minute of the hour of `moment` in `timeZone`.
 int minuteOfHour(WallTime moment, std::string_view timeZone) {
-    std::unique_ptr<icu::TimeZone> zone(
-        timeZone.empty()
-            ? icu::TimeZone::createDefault()
-            : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(
-                  icu::StringPiece(timeZone.data(), static_cast<int32_t>(timeZone.size())))));
+    const icu::TimeZone& zone = cachedTimeZone(timeZone);
     const auto millis =
         std::chrono::floor<std::chrono::milliseconds>(moment.time_since_epoch()).count();
     std::int32_t raw = 0;
     std::int32_t daylight = 0;
     UErrorCode status = U_ZERO_ERROR;
-    zone->getOffset(static_cast<UDate>(millis), false, raw, daylight, status);
+    zone.getOffset(static_cast<UDate>(millis), false, raw, daylight, status);
     const std::int64_t local = millis + (U_SUCCESS(status) ? raw + daylight : 0);
     const std::int64_t minutes = local >= 0 ? local / 60'000 : (local - 59'999) / 60'000;
     return static_cast<int>(((minutes % 60) + 60) % 60);
@@ -79,15 +78,21 @@ std::string weekdayText(WallTime moment, std::string_view timeZone, std::string_
 }
 
 std::string windSpeedText(double kilometresPerHour, std::string_view locale) {
+    // A formatter with a usage reads the locale's unit preferences when it is made: each thread
+    // keeps the last locale's.
+    thread_local std::string formatterLocale;
+    thread_local std::optional<number::LocalizedNumberFormatter> formatter;
+    if (!formatter || formatterLocale != locale) {
+        formatterLocale = std::string(locale);
+        formatter = number::NumberFormatter::withLocale(icu::Locale(formatterLocale.c_str()))
+                        .unit(icu::MeasureUnit::getKilometerPerHour())
+                        .usage("wind")
+                        .unitWidth(UNUM_UNIT_WIDTH_SHORT)
+                        .precision(number::Precision::integer());
+    }
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString text =
-        number::NumberFormatter::withLocale(icu::Locale(std::string(locale).c_str()))
-            .unit(icu::MeasureUnit::getKilometerPerHour())
-            .usage("wind")
-            .unitWidth(UNUM_UNIT_WIDTH_SHORT)
-            .precision(number::Precision::integer())
-            .formatDouble(kilometresPerHour, status)
-            .toString(status);
+        formatter->formatDouble(kilometresPerHour, status).toString(status);
     return U_SUCCESS(status) ? utf8(text) : std::string();
 }
 

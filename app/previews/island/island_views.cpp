@@ -10,11 +10,13 @@
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_battery_service.h"
 #include "app/previews/island/picture_music.h"
+#include "app/previews/island/wallpaper/picture_wallpaper_service.h"
 #include "core/localized.h"
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/island_model.h"
 #include "island/presentation/island_display.h"
 #include "island/views/notices/island_app_notification_measure.h"
+#include "island/views/shell/island_content_view_model.h"
 #include "island/views/shell/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_view_model.h"
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"
@@ -136,6 +138,25 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
         activity.stopwatchRunning = true;
     }
     viewModel->setActivity(activity);
+    if (shown.page == IslandTab::wallpaper) {
+        // The Wallpaper page over a desktop of one display showing one of three pictures.
+        static PictureWallpaperService wallpapers;
+        std::vector<WallpaperItem> pictures;
+        for (const char* name : {"Blobs", "Fold", "Sunset"})
+            pictures.push_back(
+                {.url = std::string("file:///usr/share/backgrounds/gnome/") + name + ".jpg",
+                 .name = name});
+        wallpapers.pictures.set(pictures);
+        wallpapers.displays.set({WallpaperDisplay{.id = 1,
+                                                  .name = "Built-in Display",
+                                                  .width = 1440,
+                                                  .height = 900,
+                                                  .current = pictures.front().url,
+                                                  .placement = WallpaperPlacement::fill,
+                                                  .fill = std::nullopt}});
+        wallpapers.hasLoaded.set(true);
+        viewModel->content()->showWallpaperOf(wallpapers, settings);
+    }
     viewModel->keepModel(std::move(model));
     surroundings.release()->setParent(viewModel.get());
     return viewModel;
@@ -318,4 +339,3 @@ void registerIslandViews(ViewRegistry& registry) {
 }
 
 }  // namespace korvane::app
-

@@ -1,5 +1,7 @@
 // The island's Home page: the grid of the widgets on Home, or the editor while the island edits
 // Home. The page's model comes from the island content's view model (or a preview's).
+// Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
+// qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -33,11 +35,19 @@ Item {
         }
     }
 
-    IslandHomeEditor {
+    // The editor is made the first time Home is edited and kept from then on: most opens of Home
+    // never edit it, and its board and shelf of every widget cost as much to make as the grid.
+    property bool edited: false
+    onEditingChanged: if (editing) edited = true
+
+    Loader {
         anchors.fill: parent
+        active: page.editing || page.edited
         visible: page.editing
         opacity: page.editing ? 1 : 0
-        editor: page.home ? page.home.editor : null
+        sourceComponent: IslandHomeEditor {
+            editor: page.home ? page.home.editor : null
+        }
 
         Behavior on opacity {
             NumberAnimation {

@@ -10,17 +10,24 @@ import Korvane.Ui
 Item {
     id: cell
 
-    // One of IslandHomePageModel.tiles.
+    // One of IslandHomePageModel.tiles. The grid hands a new map each time the tile moves: what
+    // the cell shows is read out of it into typed values, which tell a change only when they
+    // change, so a moving tile lays out and draws again but does not rebuild its face.
     required property var tile
+    readonly property string widget: tile.widget
+    readonly property string title: tile.title
+    readonly property bool medium: tile.medium
+    readonly property bool opens: tile.opens
+    readonly property QtObject face: tile.face
 
     signal open
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: tile.title
+    Accessible.name: cell.title
 
     IslandWidgetBackground {
         anchors.fill: parent
-        lit: cell.tile.opens && pointer.containsMouse
+        lit: cell.opens && pointer.containsMouse
     }
 
     MouseArea {
@@ -28,25 +35,27 @@ Item {
 
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: cell.tile.opens ? Qt.PointingHandCursor : Qt.ArrowCursor
+        cursorShape: cell.opens ? Qt.PointingHandCursor : Qt.ArrowCursor
         Accessible.ignored: true
-        onClicked: if (cell.tile.opens) cell.open()
+        onClicked: if (cell.opens) cell.open()
     }
 
     // A tile that opens something presses for assistive tools as a click does; one that keeps
     // its controls inside offers no press of its own.
     Loader {
         anchors.fill: parent
-        active: cell.tile.opens
+        active: cell.opens
         sourceComponent: Item {
             Accessible.role: Accessible.Button
-            Accessible.name: cell.tile.title
+            Accessible.name: cell.title
             Accessible.onPressAction: cell.open()
         }
     }
 
     IslandWidgetContent {
         anchors.fill: parent
-        tile: cell.tile
+        widget: cell.widget
+        medium: cell.medium
+        face: cell.face
     }
 }

@@ -2,9 +2,10 @@
 // Home list changes and slides to its new place on a spring, the tile the pointer carries
 // follows it at once and settles back on a spring when let go, a tile taken away fades out on
 // its spring while the others close up, and a drag held at the board's edge scrolls it on a
-// spring; with reduced motion all of these happen at once. The Home grid with one, two and three
-// rows of widgets draws nothing outside its page, at rest or scrolled, and scrolls far enough to
-// show its last row and the Edit Widgets tile whole.
+// spring; with reduced motion all of these happen at once. Tiles that move with the page's width
+// keep their faces and layouts. The Home grid with one, two and three rows of widgets draws
+// nothing outside its page, at rest or scrolled, and scrolls far enough to show its last row and
+// the Edit Widgets tile whole.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,11 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,9 +230,9 @@ TEST_F(IslandHomeViewsTest, ARemovedTileFadesOutOnItsSpringWhileTheNextSlidesInt
 
     EXPECT_TRUE(goneSoon(timer)) << "the tile goes once its spring is over";
     ASSERT_FALSE(opacities.empty());
-    EXPECT_TRUE(std::any_of(opacities.begin(), opacities.end(),
-                            [](double o) { return o > 0 && o < 1; }))
-        << "it fades out";
+    EXPECT_TRUE(std::any_of(opacities.begin(), opacities.end(), [](double o) {
+        return o > 0 && o < 1;
+    })) << "it fades out";
     EXPECT_TRUE(std::any_of(scales.begin(), scales.end(), [](double s) { return s < 1; }))
         << "and shrinks";
     EXPECT_NE(placeOf(scene.root.get(), "timer"), nullptr) << "the shelf shows it";
@@ -351,12 +354,11 @@ TEST_P(IslandHomeGridRowsTest, NothingDrawsBelowThePageAndTheEditTileScrollsInto
     const GridRows& rows = GetParam();
     settings.islandHomeWidgets.set(IslandHomeWidgets{rows.shown}.normalized());
     scene.window.setColor(Qt::black);
-    ASSERT_EQ(scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandHomeGrid.qml",
-                             {kPageWidth, kPageHeight + kBelow},
-                             {{"home", QVariant::fromValue(&page)},
-                              {"width", kPageWidth},
-                              {"height", kPageHeight}}),
-              "");
+    ASSERT_EQ(
+        scene.loadFile(
+            "qrc:/qt/qml/Korvane/Island/IslandHomeGrid.qml", {kPageWidth, kPageHeight + kBelow},
+            {{"home", QVariant::fromValue(&page)}, {"width", kPageWidth}, {"height", kPageHeight}}),
+        "");
     scene.window.show();
     ASSERT_DOUBLE_EQ(page.editY(), rows.editY) << "the rows the case means";
     const double tileHeight = IslandHomeGridMeasures::kTileHeight;
@@ -405,6 +407,50 @@ INSTANTIATE_TEST_SUITE_P(
                   shownSmall(W::emoji), shownSmall(W::displays), shownSmall(W::focus)},
                  3 * 136}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The content of every tile in `item`'s tree: the items that choose a widget's layout.
+void collectContents(QQuickItem* item, std::vector<QQuickItem*>& contents) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->metaObject()->indexOfProperty("ownLayout") >= 0)
+            contents.push_back(child);
+        collectContents(child, contents);
+    }
+}
+
+TEST_F(IslandHomeViewsTest, TilesThatMoveWithTheWidthKeepTheirFacesAndLayouts) {
+    ASSERT_EQ(
+        scene.loadFile("qrc:/qt/qml/Korvane/Island/IslandHomeGrid.qml", {784, 600},
+                       {{"home", QVariant::fromValue(&page)}, {"width", 784}, {"height", 600}}),
+        "");
+    std::vector<QQuickItem*> contents;
+    collectContents(scene.root.get(), contents);
+    ASSERT_GT(contents.size(), 3u);
+    struct Watched {
+        std::unique_ptr<QSignalSpy> faceChanges;
+        QObject* layout;
+    };
+    std::vector<Watched> watched;
+    for (QQuickItem* content : contents) {
+        ASSERT_EQ(content->childItems().size(), 1) << "one layout is made for a tile";
+        watched.push_back({std::make_unique<QSignalSpy>(content, SIGNAL(faceChanged())),
+                           content->childItems().front()->property("item").value<QObject*>()});
+        ASSERT_NE(watched.back().layout, nullptr);
+    }
+    QPointer<QQuickItem> timer = placeOf(scene.root.get(), "timer");
+    ASSERT_NE(timer, nullptr);
+    const double wideX = timer->property("targetX").toDouble();
+
+    for (const double width : {700.0, 560.0, 424.0, 784.0, 424.0})
+        scene.root->setWidth(width);
+
+    EXPECT_NE(timer->property("targetX").toDouble(), wideX) << "the tiles moved";
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        EXPECT_EQ(watched[i].faceChanges->count(), 0) << "a face handed to its layout again";
+        EXPECT_EQ(contents[i]->childItems().front()->property("item").value<QObject*>(),
+                  watched[i].layout)
+            << "a layout made again";
+    }
+}
 
 }  // namespace home_views_test
 }  // namespace korvane

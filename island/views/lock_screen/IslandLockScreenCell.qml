@@ -58,7 +58,9 @@ Item {
 
     IslandWidgetContent {
         anchors.fill: parent
-        tile: cell.tile
+        widget: cell.tile.widget
+        medium: cell.tile.medium
+        face: cell.tile.face
         visible: !cell.nothingPlaying
         opacity: cell.tile.hinted ? 0 : 1
 

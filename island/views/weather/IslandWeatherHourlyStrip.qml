@@ -15,6 +15,11 @@ Item {
 
     property IslandWeatherPageModel weather: null
     readonly property real overflow: Math.max(list.contentWidth - list.width, 0)
+    // The pointer is over the strip: its page buttons show. A picture of them sets it.
+    property bool pointerOver: hover.hovered
+    property alias contentX: list.contentX
+
+    objectName: "weatherHourlyStrip"
 
     clip: true
 
@@ -68,8 +73,8 @@ Item {
             IslandButton {
                 anchors.centerIn: parent
                 kind: IslandButtonStyle.Tool
-                opacity: hover.hovered ? 1 : 0
-                enabled: hover.hovered
+                opacity: strip.pointerOver ? 1 : 0
+                enabled: strip.pointerOver
                 Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
                 Accessible.name: edge.later ? qsTr("Later Hours") : qsTr("Earlier Hours")
                 ToolTip.visible: hovered

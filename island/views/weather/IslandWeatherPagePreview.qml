@@ -20,4 +20,29 @@ Rectangle {
         anchors.margins: ThemeMetrics.spacingL
         viewModel: preview.viewModel
     }
+
+    function stripIn(item) {
+        if (item.objectName === "weatherHourlyStrip")
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = stripIn(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // A picture of the hourly strip under the pointer, scrolled part of the way: both fades and
+    // both page buttons show. Once the strip is laid out.
+    Timer {
+        interval: 0
+        running: preview.viewModel !== undefined && preview.viewModel.stripHovered === true
+        onTriggered: {
+            const strip = preview.stripIn(page)
+            if (strip) {
+                strip.pointerOver = true
+                strip.contentX = 120
+            }
+        }
+    }
 }

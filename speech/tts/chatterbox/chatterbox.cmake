@@ -15,6 +15,7 @@ target_sources(speech PRIVATE
   tts/chatterbox/chatterbox_synthesizer.cpp
   tts/chatterbox/chatterbox_tokenizer.cpp
   tts/chatterbox/internal/chatterbox_audio_finish.cpp
+  tts/chatterbox/internal/chatterbox_flow_stage.cpp
   tts/chatterbox/internal/chatterbox_repository.cpp
   tts/chatterbox/internal/chatterbox_text_steps.cpp)
 target_sources(speech_testing PRIVATE

@@ -63,11 +63,7 @@ Result<ChatterboxManager::Audio> ChatterboxManager::synthesize(
                                          repetitionPenalty, minP, topP);
     if (!output)
         return fail(output.error());
-    managerLogger().info(
-        "{}",
-        chatterbox_timing::line({output->samples.size(), output->speechTokenCount,
-                                 output->prefillSeconds, output->decodeSeconds, output->decodeSteps,
-                                 output->flowSeconds, output->vocoderSeconds}));
+    managerLogger().info("{}", chatterbox_timing::line(*output));
     return Audio{std::move(output->samples), 24000};
 }
 

@@ -7,8 +7,6 @@
 #include <optional>
 #include <thread>
 
-#include "core/testing/log_capture.h"
-#include "speech/asr/testing/loopback_hub.h"
 #include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/chatterbox/chatterbox_constants.h"
 #include "speech/tts/chatterbox/chatterbox_synthesizer.h"
@@ -16,6 +14,7 @@
 #include "speech/tts/chatterbox/testing/tiny_chatterbox_models.h"
 #include "speech/tts/chatterbox_error.h"
 #include "speech/tts/testing/mil_runtime_guard.h"
+#include "speech/tts/testing/model_hub_fixture.h"
 
 namespace korvane::speech {
 namespace {
@@ -24,7 +23,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 namespace C = ChatterboxConstants;
 
-class ChatterboxManagerTest : public ::testing::Test {
+class ChatterboxManagerTest : public testing::ModelHubFixture {
 protected:
     ChatterboxManager manager() {
         return ChatterboxManager(std::nullopt, hub_.context(), testing::tinyChatterboxGeometry());
@@ -35,18 +34,6 @@ protected:
         return manager.synthesize(text, "en", seed, C::defaultCfgWeight, C::defaultTemperature,
                                   C::defaultRepetitionPenalty, C::defaultMinP, C::defaultTopP);
     }
-
-    int logged(const std::string& prefix) const {
-        int count = 0;
-        for (const std::string& line : logs_.messages())
-            count += line.starts_with(prefix);
-        return count;
-    }
-
-    testing::SimSpeechEnvironment environment_;
-    testing::MilRuntimeGuard runtime_;
-    testing::LoopbackHub hub_;
-    korvane::testing::LogCapture logs_;
 };
 
 TEST_F(ChatterboxManagerTest, SpeaksOverTheFetchedModelsReproduciblyAndLoadsOnce) {

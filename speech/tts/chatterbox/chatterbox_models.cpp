@@ -94,34 +94,20 @@ Result<ChatterboxModels> ChatterboxModels::load(const std::optional<fs::path>& b
     ChatterboxModels bundle;
     bundle.repoDir = repoDir;
     bundle.geometry = geometry;
-    struct Slot {
-        std::string_view file;
-        ModelPointer* model;
-    };
-    for (const Slot slot : {Slot{ModelNames::Chatterbox::prefillFile, &bundle.prefill},
-                            Slot{ModelNames::Chatterbox::decodeFile, &bundle.decode},
-                            Slot{ModelNames::Chatterbox::flowFile, &bundle.flow},
-                            Slot{ModelNames::Chatterbox::hiftFile, &bundle.vocoder}}) {
-        auto model = chatterbox_repository::loadModel(repoDir / slot.file);
-        if (!model)
-            return fail(model.error());
-        *slot.model = std::move(*model);
-    }
+    if (auto loaded = chatterbox_repository::loadModels(
+            repoDir, {{ModelNames::Chatterbox::prefillFile, &bundle.prefill},
+                      {ModelNames::Chatterbox::decodeFile, &bundle.decode},
+                      {ModelNames::Chatterbox::flowFile, &bundle.flow},
+                      {ModelNames::Chatterbox::hiftFile, &bundle.vocoder}});
+        !loaded)
+        return fail(loaded.error());
 
     auto assets = loadAuxAssets(repoDir, geometry);
     if (!assets) {
-        if (hubOfflineMode()) {
-            modelsLogger().warning(
-                "Offline mode: aux assets failed to load and re-fetch blocked. {}",
-                privateValue(assets.error().message));
-            return fail(assets.error());
-        }
-        if (chatterbox_repository::isCancellation(assets.error()))
-            return fail(assets.error());
-        modelsLogger().warning("Aux assets failed to load ({}); re-fetching",
-                               privateValue(assets.error().message));
-        chatterbox_repository::removeFiles(repoDir, ModelNames::Chatterbox::auxiliaryFiles);
-        if (auto fetched = fetchAuxAssets(repoDir, context); !fetched)
+        if (auto fetched = chatterbox_repository::refetchAuxFiles(
+                assets.error(), repoDir, ModelNames::Chatterbox::auxiliaryFiles,
+                [&] { return fetchAuxAssets(repoDir, context); }, modelsLogger());
+            !fetched)
             return fail(fetched.error());
         assets = loadAuxAssets(repoDir, geometry);
         if (!assets)

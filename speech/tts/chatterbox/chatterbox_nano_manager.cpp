@@ -66,11 +66,7 @@ Result<ChatterboxNanoManager::Audio> ChatterboxNanoManager::synthesize(
     auto output = synthesizer.synthesize(text, topK, seed, temperature, topP, repetitionPenalty);
     if (!output)
         return fail(output.error());
-    nanoManagerLogger().info(
-        "{}",
-        chatterbox_timing::line({output->samples.size(), output->speechTokenCount,
-                                 output->prefillSeconds, output->decodeSeconds, output->decodeSteps,
-                                 output->flowSeconds, output->vocoderSeconds}));
+    nanoManagerLogger().info("{}", chatterbox_timing::line(*output));
     return Audio{std::move(output->samples), 24000};
 }
 

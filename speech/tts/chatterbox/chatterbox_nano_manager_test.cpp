@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/testing/log_capture.h"
-#include "speech/asr/testing/loopback_hub.h"
 #include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/chatterbox/chatterbox_nano_constants.h"
 #include "speech/tts/chatterbox/chatterbox_nano_sampler.h"
@@ -12,6 +10,7 @@
 #include "speech/tts/chatterbox/testing/tiny_chatterbox_nano_models.h"
 #include "speech/tts/chatterbox_error.h"
 #include "speech/tts/testing/mil_runtime_guard.h"
+#include "speech/tts/testing/model_hub_fixture.h"
 
 namespace korvane::speech {
 namespace {
@@ -20,7 +19,7 @@ namespace fs = std::filesystem;
 namespace N = ChatterboxNanoConstants;
 using ::testing::HasSubstr;
 
-class ChatterboxNanoManagerTest : public ::testing::Test {
+class ChatterboxNanoManagerTest : public testing::ModelHubFixture {
 protected:
     ChatterboxNanoManager manager(ChatterboxNanoOutputCapacity capacity) {
         return ChatterboxNanoManager(capacity, std::nullopt, hub_.context(),
@@ -32,18 +31,6 @@ protected:
         return manager.synthesize("Hi", N::defaultTopK, seed, N::defaultTemperature, N::defaultTopP,
                                   N::defaultRepetitionPenalty);
     }
-
-    int logged(const std::string& prefix) const {
-        int count = 0;
-        for (const std::string& line : logs_.messages())
-            count += line.starts_with(prefix);
-        return count;
-    }
-
-    testing::SimSpeechEnvironment environment_;
-    testing::MilRuntimeGuard runtime_;
-    testing::LoopbackHub hub_;
-    korvane::testing::LogCapture logs_;
 };
 
 TEST_F(ChatterboxNanoManagerTest, SpeaksInEitherCapacityReproduciblyAndLoadsOnce) {

@@ -124,38 +124,24 @@ Result<ChatterboxNanoModels> ChatterboxNanoModels::load(
     bundle.repoDir = repoDir;
     bundle.geometry = geometry;
     const bool extended = isExtended(capacity);
-    struct Slot {
-        std::string_view file;
-        ModelPointer* model;
-    };
-    for (const Slot slot : {Slot{ModelNames::ChatterboxNano::prefillFile, &bundle.prefill},
-                            Slot{ModelNames::ChatterboxNano::decodeFile, &bundle.decode},
-                            Slot{extended ? ModelNames::ChatterboxNano::flowExtendedFile
-                                          : ModelNames::ChatterboxNano::flowFile,
-                                 &bundle.flow},
-                            Slot{extended ? ModelNames::ChatterboxNano::hiftExtendedFile
-                                          : ModelNames::ChatterboxNano::hiftFile,
-                                 &bundle.vocoder}}) {
-        auto model = chatterbox_repository::loadModel(repoDir / slot.file);
-        if (!model)
-            return fail(model.error());
-        *slot.model = std::move(*model);
-    }
+    if (auto loaded = chatterbox_repository::loadModels(
+            repoDir, {{ModelNames::ChatterboxNano::prefillFile, &bundle.prefill},
+                      {ModelNames::ChatterboxNano::decodeFile, &bundle.decode},
+                      {extended ? ModelNames::ChatterboxNano::flowExtendedFile
+                                : ModelNames::ChatterboxNano::flowFile,
+                       &bundle.flow},
+                      {extended ? ModelNames::ChatterboxNano::hiftExtendedFile
+                                : ModelNames::ChatterboxNano::hiftFile,
+                       &bundle.vocoder}});
+        !loaded)
+        return fail(loaded.error());
 
     auto assets = loadAuxAssets(repoDir, geometry);
     if (!assets) {
-        if (hubOfflineMode()) {
-            nanoModelsLogger().warning(
-                "Offline mode: aux assets failed to load and re-fetch blocked. {}",
-                privateValue(assets.error().message));
-            return fail(assets.error());
-        }
-        if (chatterbox_repository::isCancellation(assets.error()))
-            return fail(assets.error());
-        nanoModelsLogger().warning("Aux assets failed to load ({}); re-fetching",
-                                   privateValue(assets.error().message));
-        chatterbox_repository::removeFiles(repoDir, ModelNames::ChatterboxNano::auxiliaryFiles);
-        if (auto fetched = fetchAuxAssets(repoDir, context); !fetched)
+        if (auto fetched = chatterbox_repository::refetchAuxFiles(
+                assets.error(), repoDir, ModelNames::ChatterboxNano::auxiliaryFiles,
+                [&] { return fetchAuxAssets(repoDir, context); }, nanoModelsLogger());
+            !fetched)
             return fail(fetched.error());
         assets = loadAuxAssets(repoDir, geometry);
         if (!assets)

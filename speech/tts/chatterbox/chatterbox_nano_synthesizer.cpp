@@ -16,6 +16,8 @@
 #include "speech/tts/chatterbox/chatterbox_nano_sampler.h"
 #include "speech/tts/chatterbox/chatterbox_random.h"
 #include "speech/tts/chatterbox/internal/chatterbox_audio_finish.h"
+#include "speech/tts/chatterbox/internal/chatterbox_flow_stage.h"
+#include "speech/tts/chatterbox/internal/chatterbox_model_io.h"
 #include "speech/tts/chatterbox_error.h"
 
 namespace korvane::speech {
@@ -25,27 +27,14 @@ namespace N = ChatterboxNanoConstants;
 
 namespace {
 
-using NanoArray = std::shared_ptr<ml::MultiArray>;
+using chatterbox_io::Array;
+using chatterbox_io::makeArray;
+using chatterbox_io::namedOutput;
+using chatterbox_io::processingFailed;
+using chatterbox_io::stageSeconds;
 
 constexpr int kNanoMelBins = 80;
 constexpr int kNanoSpeakerEmbedding = 192;
-
-Error nanoFailed(std::string message) {
-    return ChatterboxError::processingFailed(std::move(message)).toError();
-}
-
-double nanoSeconds(MonotonicTime start, MonotonicTime end) {
-    return std::chrono::duration<double>(end - start).count();
-}
-
-Result<NanoArray> makeNanoArray(std::vector<std::int64_t> shape, ml::MultiArrayDataType type) {
-    return ml::MultiArray::create(std::move(shape), type);
-}
-
-NanoArray nanoOutput(const ml::FeatureProvider& outputs, const std::string& name) {
-    const auto value = outputs.featureValue(name);
-    return value ? value->multiArrayValue() : nullptr;
-}
 
 // Logits must name every speech id the loop uses and no id without a speech table row.
 Result<std::vector<float>> readNanoLogits(const ml::MultiArray& array, std::int64_t tableRows,
@@ -55,9 +44,9 @@ Result<std::vector<float>> readNanoLogits(const ml::MultiArray& array, std::int6
         return logits;
     const auto count = static_cast<std::int64_t>(logits->size());
     if (count <= N::stopSpeechToken || count > tableRows)
-        return fail(
-            nanoFailed(fmt::format("{} logits hold {} values, expected more than {} and at most {}",
-                                   what, count, N::stopSpeechToken, tableRows)));
+        return fail(processingFailed(
+            fmt::format("{} logits hold {} values, expected more than {} and at most {}", what,
+                        count, N::stopSpeechToken, tableRows)));
     return logits;
 }
 
@@ -81,7 +70,6 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     const std::int64_t hidden = geometry.hiddenSize;
     const int flowTokens = speech::flowTokens(models_.capacity);
     const int frames = melFrames(models_.capacity);
-    const std::int64_t noiseSamples = std::int64_t{frames} * N::samplesPerMelFrame;
 
     const std::vector<std::int64_t> textIds =
         models_.tokenizer->encode(ChatterboxNanoTokenizer::prepareText(text));
@@ -92,9 +80,8 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
         return fail(
             ChatterboxError::textTooLong(textCount, N::prefillWindow - 1 - conditioning).toError());
 
-    auto inputsEmbeds =
-        makeNanoArray({1, N::prefillWindow, hidden}, ml::MultiArrayDataType::Float32);
-    auto inputLength = makeNanoArray({1}, ml::MultiArrayDataType::Int32);
+    auto inputsEmbeds = makeArray({1, N::prefillWindow, hidden}, ml::MultiArrayDataType::Float32);
+    auto inputLength = makeArray({1}, ml::MultiArrayDataType::Int32);
     if (!inputsEmbeds || !inputLength)
         return fail(!inputsEmbeds ? inputsEmbeds.error() : inputLength.error());
     {
@@ -116,12 +103,12 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
          {"input_len", ml::FeatureValue::fromMultiArray(*inputLength)}}));
     if (!prefilled)
         return fail(prefilled.error());
-    const NanoArray prefillLogits = nanoOutput(**prefilled, "logits");
-    const NanoArray keys = nanoOutput(**prefilled, "kv_k");
-    const NanoArray values = nanoOutput(**prefilled, "kv_v");
+    const Array prefillLogits = namedOutput(**prefilled, "logits");
+    const Array keys = namedOutput(**prefilled, "kv_k");
+    const Array values = namedOutput(**prefilled, "kv_v");
     if (!prefillLogits || !keys || !values)
-        return fail(nanoFailed("prefill outputs missing"));
-    output.prefillSeconds = nanoSeconds(prefillStart, clock_.monotonicNow());
+        return fail(processingFailed("prefill outputs missing"));
+    output.prefillSeconds = stageSeconds(prefillStart, clock_.monotonicNow());
 
     auto state = models_.decode->makeState();
     if (!state)
@@ -135,8 +122,8 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     auto logits = readNanoLogits(*prefillLogits, tables.speechEmb.rows, "prefill");
     if (!logits)
         return fail(logits.error());
-    auto stepEmbeds = makeNanoArray({1, 1, hidden}, ml::MultiArrayDataType::Float32);
-    auto currentLength = makeNanoArray({1}, ml::MultiArrayDataType::Int32);
+    auto stepEmbeds = makeArray({1, 1, hidden}, ml::MultiArrayDataType::Float32);
+    auto currentLength = makeArray({1}, ml::MultiArrayDataType::Int32);
     if (!stepEmbeds || !currentLength)
         return fail(!stepEmbeds ? stepEmbeds.error() : currentLength.error());
 
@@ -174,64 +161,35 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
             **state);
         if (!decoded)
             return fail(decoded.error());
-        const NanoArray stepLogits = nanoOutput(**decoded, "logits");
+        const Array stepLogits = namedOutput(**decoded, "logits");
         if (!stepLogits)
-            return fail(nanoFailed("decode outputs missing"));
+            return fail(processingFailed("decode outputs missing"));
         logits = readNanoLogits(*stepLogits, tables.speechEmb.rows, "decode");
         if (!logits)
             return fail(logits.error());
         if (sampled >= stepLimit)
             break;
     }
-    output.decodeSeconds = nanoSeconds(decodeStart, clock_.monotonicNow());
+    output.decodeSeconds = stageSeconds(decodeStart, clock_.monotonicNow());
     output.decodeSteps = sampled;
     if (kept.empty())
-        return fail(nanoFailed("no speech tokens generated"));
+        return fail(processingFailed("no speech tokens generated"));
     for (int i = 0; i < N::tailTokenCount; ++i)
         kept.push_back(N::tailSpeechToken);
     const auto speechCount = static_cast<std::int64_t>(kept.size());
     output.speechTokenCount = speechCount;
 
     const MonotonicTime flowStart = clock_.monotonicNow();
-    const std::int64_t total = prompt + speechCount;
-    auto tokens = makeNanoArray({1, flowTokens}, ml::MultiArrayDataType::Int32);
-    auto tokenLength = makeNanoArray({1}, ml::MultiArrayDataType::Int32);
-    auto promptLength = makeNanoArray({1}, ml::MultiArrayDataType::Int32);
-    auto promptFeat = makeNanoArray({1, frames, kNanoMelBins}, ml::MultiArrayDataType::Float32);
-    auto embedding = makeNanoArray({1, kNanoSpeakerEmbedding}, ml::MultiArrayDataType::Float32);
-    auto noise = makeNanoArray({1, kNanoMelBins, frames}, ml::MultiArrayDataType::Float32);
-    for (const auto* made :
-         {&tokens, &tokenLength, &promptLength, &promptFeat, &embedding, &noise}) {
-        if (!*made)
-            return fail(made->error());
-    }
-    {
-        std::int32_t* ids = (*tokens)->dataAs<std::int32_t>();
-        std::copy(voice.promptTokens.begin(), voice.promptTokens.end(), ids);
-        std::copy(kept.begin(), kept.end(), ids + prompt);
-        (*tokenLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(total);
-        (*promptLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(prompt);
-        std::copy(voice.promptFeat.values.begin(), voice.promptFeat.values.end(),
-                  (*promptFeat)->dataAs<float>());
-        std::copy(voice.embedding.begin(), voice.embedding.end(), (*embedding)->dataAs<float>());
-        float* z = (*noise)->dataAs<float>();
-        for (int bin = 0; bin < kNanoMelBins; ++bin)
-            random.fillGaussian(std::span<float>(z + std::int64_t{bin} * frames,
-                                                 static_cast<std::size_t>(2 * total)));
-    }
-    auto flowed = models_.flow->prediction(ml::DictionaryFeatureProvider(
-        {{"tokens", ml::FeatureValue::fromMultiArray(*tokens)},
-         {"token_len", ml::FeatureValue::fromMultiArray(*tokenLength)},
-         {"prompt_len", ml::FeatureValue::fromMultiArray(*promptLength)},
-         {"prompt_feat", ml::FeatureValue::fromMultiArray(*promptFeat)},
-         {"embedding", ml::FeatureValue::fromMultiArray(*embedding)},
-         {"z", ml::FeatureValue::fromMultiArray(*noise)}}));
+    auto flowed = chatterbox_flow::run(*models_.flow, voice, kept,
+                                       {.tokens = flowTokens,
+                                        .melBins = kNanoMelBins,
+                                        .melFrames = frames,
+                                        .speakerEmbedding = kNanoSpeakerEmbedding},
+                                       random);
     if (!flowed)
         return fail(flowed.error());
-    const NanoArray mel = nanoOutput(**flowed, "mel");
-    if (!mel)
-        return fail(nanoFailed("flow output missing"));
-    output.flowSeconds = nanoSeconds(flowStart, clock_.monotonicNow());
+    const Array mel = *flowed;
+    output.flowSeconds = stageSeconds(flowStart, clock_.monotonicNow());
 
     const MonotonicTime vocoderStart = clock_.monotonicNow();
     const std::int64_t generatedFrames = 2 * speechCount;
@@ -239,44 +197,20 @@ Result<ChatterboxNanoSynthesizer::Output> ChatterboxNanoSynthesizer::synthesize(
     if (!melValues)
         return fail(melValues.error());
     if (static_cast<std::int64_t>(melValues->size()) < std::int64_t{kNanoMelBins} * frames)
-        return fail(nanoFailed(fmt::format("flow mel holds {} values, expected at least {}",
-                                           melValues->size(), kNanoMelBins * frames)));
-    auto vocoderMel = makeNanoArray({1, kNanoMelBins, frames}, ml::MultiArrayDataType::Float32);
-    auto phases = makeNanoArray({1, N::harmonicChannels, 1}, ml::MultiArrayDataType::Float32);
-    auto harmonicNoise = ml::MultiArray::create({1, N::harmonicChannels, noiseSamples},
-                                                ml::MultiArrayDataType::Float32, std::nullopt,
-                                                ml::InitialContents::Uninitialized);
-    for (const auto* made : {&vocoderMel, &phases, &harmonicNoise}) {
-        if (!*made)
-            return fail(made->error());
-    }
-    {
-        float* out = (*vocoderMel)->dataAs<float>();
-        for (int bin = 0; bin < kNanoMelBins; ++bin) {
-            const float* from = melValues->data() + std::int64_t{bin} * frames + 2 * prompt;
-            std::copy(from, from + generatedFrames, out + std::int64_t{bin} * frames);
-        }
-        chatterbox_audio::fillPhases(
-            std::span<float>((*phases)->dataAs<float>(), N::harmonicChannels), random);
-        random.fillGaussian(std::span<float>((*harmonicNoise)->dataAs<float>(),
-                                             static_cast<std::size_t>(N::harmonicChannels) *
-                                                 static_cast<std::size_t>(noiseSamples)));
-    }
-    auto vocoded = models_.vocoder->prediction(ml::DictionaryFeatureProvider(
-        {{"mel", ml::FeatureValue::fromMultiArray(*vocoderMel)},
-         {"phase_vec", ml::FeatureValue::fromMultiArray(*phases)},
-         {"noise", ml::FeatureValue::fromMultiArray(*harmonicNoise)}}));
-    if (!vocoded)
-        return fail(vocoded.error());
-    const NanoArray audio = nanoOutput(**vocoded, "audio");
-    if (!audio)
-        return fail(nanoFailed("vocoder output missing"));
-    auto samples = ChatterboxMultiArray::floatArray(*audio);
+        return fail(processingFailed(fmt::format("flow mel holds {} values, expected at least {}",
+                                                 melValues->size(), kNanoMelBins * frames)));
+    auto samples = chatterbox_audio::vocode(*models_.vocoder,
+                                            {.mel = *melValues,
+                                             .melBins = kNanoMelBins,
+                                             .melFrames = frames,
+                                             .promptFrames = 2 * prompt,
+                                             .generatedFrames = generatedFrames,
+                                             .harmonicChannels = N::harmonicChannels},
+                                            random);
     if (!samples)
         return fail(samples.error());
-    chatterbox_audio::finish(*samples, generatedFrames);
     output.samples = std::move(*samples);
-    output.vocoderSeconds = nanoSeconds(vocoderStart, clock_.monotonicNow());
+    output.vocoderSeconds = stageSeconds(vocoderStart, clock_.monotonicNow());
     return output;
 }
 

@@ -26,21 +26,14 @@
 #include "core/result.h"
 #include "core/time/clock.h"
 #include "speech/tts/chatterbox/chatterbox_nano_models.h"
+#include "speech/tts/chatterbox/chatterbox_synthesis_output.h"
 
 namespace korvane::speech {
 
 class ChatterboxNanoSynthesizer {
 public:
-    struct Output {
-        std::vector<float> samples;
-        // Tokens handed to the flow model, the three tail tokens included.
-        std::int64_t speechTokenCount = 0;
-        double prefillSeconds = 0;
-        double decodeSeconds = 0;
-        std::int64_t decodeSteps = 0;
-        double flowSeconds = 0;
-        double vocoderSeconds = 0;
-    };
+    // speechTokenCount counts the three tail tokens too.
+    using Output = ChatterboxSynthesisOutput;
 
     explicit ChatterboxNanoSynthesizer(ChatterboxNanoModels models,
                                        const korvane::Clock& clock = systemClock());

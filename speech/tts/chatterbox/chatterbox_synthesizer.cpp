@@ -19,6 +19,8 @@
 #include "speech/tts/chatterbox/chatterbox_random.h"
 #include "speech/tts/chatterbox/chatterbox_sampler.h"
 #include "speech/tts/chatterbox/internal/chatterbox_audio_finish.h"
+#include "speech/tts/chatterbox/internal/chatterbox_flow_stage.h"
+#include "speech/tts/chatterbox/internal/chatterbox_model_io.h"
 #include "speech/tts/chatterbox_error.h"
 
 namespace korvane::speech {
@@ -28,31 +30,15 @@ namespace C = ChatterboxConstants;
 
 namespace {
 
-using SynthesisArray = std::shared_ptr<ml::MultiArray>;
+using chatterbox_io::Array;
+using chatterbox_io::makeArray;
+using chatterbox_io::namedOutput;
+using chatterbox_io::processingFailed;
+using chatterbox_io::stageSeconds;
 
 constexpr int kSynthesisMelBins = 80;
 constexpr int kSynthesisSpeakerEmbedding = 192;
 constexpr int kAlignmentHeads = 3;
-constexpr int kSynthesisNoiseSamples = C::flowMelFrames * C::samplesPerMelFrame;
-
-Error synthesisFailed(std::string message) {
-    return ChatterboxError::processingFailed(std::move(message)).toError();
-}
-
-double stageSeconds(MonotonicTime start, MonotonicTime end) {
-    return std::chrono::duration<double>(end - start).count();
-}
-
-Result<SynthesisArray> makeSynthesisArray(std::vector<std::int64_t> shape,
-                                          ml::MultiArrayDataType type) {
-    return ml::MultiArray::create(std::move(shape), type);
-}
-
-// The named output as an array, else none.
-SynthesisArray synthesisOutput(const ml::FeatureProvider& outputs, const std::string& name) {
-    const auto value = outputs.featureValue(name);
-    return value ? value->multiArrayValue() : nullptr;
-}
 
 // The whole output as floats, refused when it holds fewer than `needed` values.
 Result<std::vector<float>> readSynthesisOutput(const ml::MultiArray& array, std::int64_t needed,
@@ -61,7 +47,7 @@ Result<std::vector<float>> readSynthesisOutput(const ml::MultiArray& array, std:
     if (!values)
         return values;
     if (static_cast<std::int64_t>(values->size()) < needed)
-        return fail(synthesisFailed(
+        return fail(processingFailed(
             fmt::format("{} holds {} values, expected at least {}", what, values->size(), needed)));
     return values;
 }
@@ -115,9 +101,8 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
 
     // Prefill input: per batch row the conditioning rows, the text rows (the unconditional row
     // without text embeddings) and the start-of-speech row twice.
-    auto inputsEmbeds =
-        makeSynthesisArray({2, C::prefillWindow, hidden}, ml::MultiArrayDataType::Float32);
-    auto inputLength = makeSynthesisArray({1}, ml::MultiArrayDataType::Int32);
+    auto inputsEmbeds = makeArray({2, C::prefillWindow, hidden}, ml::MultiArrayDataType::Float32);
+    auto inputLength = makeArray({1}, ml::MultiArrayDataType::Int32);
     if (!inputsEmbeds || !inputLength)
         return fail(!inputsEmbeds ? inputsEmbeds.error() : inputLength.error());
     {
@@ -148,12 +133,12 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
          {"input_len", ml::FeatureValue::fromMultiArray(*inputLength)}}));
     if (!prefilled)
         return fail(prefilled.error());
-    const SynthesisArray prefillLogits = synthesisOutput(**prefilled, "logits");
-    const SynthesisArray prefillAlign = synthesisOutput(**prefilled, "align_attn");
-    const SynthesisArray keys = synthesisOutput(**prefilled, "kv_k");
-    const SynthesisArray values = synthesisOutput(**prefilled, "kv_v");
+    const Array prefillLogits = namedOutput(**prefilled, "logits");
+    const Array prefillAlign = namedOutput(**prefilled, "align_attn");
+    const Array keys = namedOutput(**prefilled, "kv_k");
+    const Array values = namedOutput(**prefilled, "kv_v");
     if (!prefillLogits || !prefillAlign || !keys || !values)
-        return fail(synthesisFailed("prefill outputs missing"));
+        return fail(processingFailed("prefill outputs missing"));
     output.prefillSeconds = stageSeconds(prefillStart, clock_.monotonicNow());
 
     // The memory moves into the decode state one layer at a time, so at most one layer's floats
@@ -188,8 +173,8 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
             alignmentRows.push_back(std::move(row));
         }
     }
-    auto stepEmbeds = makeSynthesisArray({2, 1, hidden}, ml::MultiArrayDataType::Float32);
-    auto currentLength = makeSynthesisArray({1}, ml::MultiArrayDataType::Int32);
+    auto stepEmbeds = makeArray({2, 1, hidden}, ml::MultiArrayDataType::Float32);
+    auto currentLength = makeArray({1}, ml::MultiArrayDataType::Int32);
     if (!stepEmbeds || !currentLength)
         return fail(!stepEmbeds ? stepEmbeds.error() : currentLength.error());
 
@@ -226,10 +211,10 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
             **state);
         if (!decoded)
             return fail(decoded.error());
-        const SynthesisArray stepLogits = synthesisOutput(**decoded, "logits");
-        const SynthesisArray stepAlign = synthesisOutput(**decoded, "align_attn");
+        const Array stepLogits = namedOutput(**decoded, "logits");
+        const Array stepAlign = namedOutput(**decoded, "align_attn");
         if (!stepLogits || !stepAlign)
-            return fail(synthesisFailed("decode outputs missing"));
+            return fail(processingFailed("decode outputs missing"));
         logits = readSynthesisOutput(*stepLogits, 2 * C::speechVocabSize, "decode logits");
         if (!logits)
             return fail(logits.error());
@@ -248,7 +233,7 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
     output.decodeSeconds = stageSeconds(decodeStart, clock_.monotonicNow());
     output.decodeSteps = sampled;
     if (kept.empty())
-        return fail(synthesisFailed("no speech tokens generated"));
+        return fail(processingFailed("no speech tokens generated"));
     const auto prompt = static_cast<std::int64_t>(voice.promptTokens.size());
     const auto keptCount = static_cast<std::int64_t>(kept.size());
     if (prompt + keptCount > C::flowTokens)
@@ -258,47 +243,15 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
 
     // Flow: prompt and speech tokens to mel frames.
     const MonotonicTime flowStart = clock_.monotonicNow();
-    const std::int64_t total = prompt + keptCount;
-    auto tokens = makeSynthesisArray({1, C::flowTokens}, ml::MultiArrayDataType::Int32);
-    auto tokenLength = makeSynthesisArray({1}, ml::MultiArrayDataType::Int32);
-    auto promptLength = makeSynthesisArray({1}, ml::MultiArrayDataType::Int32);
-    auto promptFeat = makeSynthesisArray({1, C::flowMelFrames, kSynthesisMelBins},
-                                         ml::MultiArrayDataType::Float32);
-    auto embedding =
-        makeSynthesisArray({1, kSynthesisSpeakerEmbedding}, ml::MultiArrayDataType::Float32);
-    auto noise = makeSynthesisArray({1, kSynthesisMelBins, C::flowMelFrames},
-                                    ml::MultiArrayDataType::Float32);
-    for (const auto* made :
-         {&tokens, &tokenLength, &promptLength, &promptFeat, &embedding, &noise}) {
-        if (!*made)
-            return fail(made->error());
-    }
-    {
-        std::int32_t* ids = (*tokens)->dataAs<std::int32_t>();
-        std::copy(voice.promptTokens.begin(), voice.promptTokens.end(), ids);
-        std::copy(kept.begin(), kept.end(), ids + prompt);
-        (*tokenLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(total);
-        (*promptLength)->dataAs<std::int32_t>()[0] = static_cast<std::int32_t>(prompt);
-        std::copy(voice.promptFeat.values.begin(), voice.promptFeat.values.end(),
-                  (*promptFeat)->dataAs<float>());
-        std::copy(voice.embedding.begin(), voice.embedding.end(), (*embedding)->dataAs<float>());
-        float* z = (*noise)->dataAs<float>();
-        for (int bin = 0; bin < kSynthesisMelBins; ++bin)
-            random.fillGaussian(
-                std::span<float>(z + bin * C::flowMelFrames, static_cast<std::size_t>(2 * total)));
-    }
-    auto flowed = models_.flow->prediction(ml::DictionaryFeatureProvider(
-        {{"tokens", ml::FeatureValue::fromMultiArray(*tokens)},
-         {"token_len", ml::FeatureValue::fromMultiArray(*tokenLength)},
-         {"prompt_len", ml::FeatureValue::fromMultiArray(*promptLength)},
-         {"prompt_feat", ml::FeatureValue::fromMultiArray(*promptFeat)},
-         {"embedding", ml::FeatureValue::fromMultiArray(*embedding)},
-         {"z", ml::FeatureValue::fromMultiArray(*noise)}}));
+    auto flowed = chatterbox_flow::run(*models_.flow, voice, kept,
+                                       {.tokens = C::flowTokens,
+                                        .melBins = kSynthesisMelBins,
+                                        .melFrames = C::flowMelFrames,
+                                        .speakerEmbedding = kSynthesisSpeakerEmbedding},
+                                       random);
     if (!flowed)
         return fail(flowed.error());
-    const SynthesisArray mel = synthesisOutput(**flowed, "mel");
-    if (!mel)
-        return fail(synthesisFailed("flow output missing"));
+    const Array mel = *flowed;
     output.flowSeconds = stageSeconds(flowStart, clock_.monotonicNow());
 
     // Vocoder: the generated frames only, then trimmed and faded in.
@@ -307,41 +260,16 @@ Result<ChatterboxSynthesizer::Output> ChatterboxSynthesizer::synthesize(
     auto melValues = readSynthesisOutput(*mel, kSynthesisMelBins * C::flowMelFrames, "flow mel");
     if (!melValues)
         return fail(melValues.error());
-    auto vocoderMel = makeSynthesisArray({1, kSynthesisMelBins, C::flowMelFrames},
-                                         ml::MultiArrayDataType::Float32);
-    auto phases = makeSynthesisArray({1, C::harmonicChannels, 1}, ml::MultiArrayDataType::Float32);
-    auto harmonicNoise = ml::MultiArray::create({1, C::harmonicChannels, kSynthesisNoiseSamples},
-                                                ml::MultiArrayDataType::Float32, std::nullopt,
-                                                ml::InitialContents::Uninitialized);
-    for (const auto* made : {&vocoderMel, &phases, &harmonicNoise}) {
-        if (!*made)
-            return fail(made->error());
-    }
-    {
-        float* out = (*vocoderMel)->dataAs<float>();
-        for (int bin = 0; bin < kSynthesisMelBins; ++bin) {
-            const float* from = melValues->data() + bin * C::flowMelFrames + 2 * prompt;
-            std::copy(from, from + generatedFrames, out + bin * C::flowMelFrames);
-        }
-        chatterbox_audio::fillPhases(
-            std::span<float>((*phases)->dataAs<float>(), C::harmonicChannels), random);
-        random.fillGaussian(std::span<float>(
-            (*harmonicNoise)->dataAs<float>(),
-            static_cast<std::size_t>(C::harmonicChannels) * kSynthesisNoiseSamples));
-    }
-    auto vocoded = models_.vocoder->prediction(ml::DictionaryFeatureProvider(
-        {{"mel", ml::FeatureValue::fromMultiArray(*vocoderMel)},
-         {"phase_vec", ml::FeatureValue::fromMultiArray(*phases)},
-         {"noise", ml::FeatureValue::fromMultiArray(*harmonicNoise)}}));
-    if (!vocoded)
-        return fail(vocoded.error());
-    const SynthesisArray audio = synthesisOutput(**vocoded, "audio");
-    if (!audio)
-        return fail(synthesisFailed("vocoder output missing"));
-    auto samples = ChatterboxMultiArray::floatArray(*audio);
+    auto samples = chatterbox_audio::vocode(*models_.vocoder,
+                                            {.mel = *melValues,
+                                             .melBins = kSynthesisMelBins,
+                                             .melFrames = C::flowMelFrames,
+                                             .promptFrames = 2 * prompt,
+                                             .generatedFrames = generatedFrames,
+                                             .harmonicChannels = C::harmonicChannels},
+                                            random);
     if (!samples)
         return fail(samples.error());
-    chatterbox_audio::finish(*samples, generatedFrames);
     output.samples = std::move(*samples);
     output.vocoderSeconds = stageSeconds(vocoderStart, clock_.monotonicNow());
     return output;

@@ -28,20 +28,13 @@
 #include "core/result.h"
 #include "core/time/clock.h"
 #include "speech/tts/chatterbox/chatterbox_models.h"
+#include "speech/tts/chatterbox/chatterbox_synthesis_output.h"
 
 namespace korvane::speech {
 
 class ChatterboxSynthesizer {
 public:
-    struct Output {
-        std::vector<float> samples;
-        std::int64_t speechTokenCount = 0;
-        double prefillSeconds = 0;
-        double decodeSeconds = 0;
-        std::int64_t decodeSteps = 0;
-        double flowSeconds = 0;
-        double vocoderSeconds = 0;
-    };
+    using Output = ChatterboxSynthesisOutput;
 
     explicit ChatterboxSynthesizer(ChatterboxModels models,
                                    const korvane::Clock& clock = systemClock());

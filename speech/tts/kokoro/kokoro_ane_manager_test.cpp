@@ -8,12 +8,9 @@
 
 #include "core/files/atomic_file.h"
 #include "core/scheduling/manual_scheduler.h"
-#include "core/testing/log_capture.h"
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/sim/system/host_info_sim.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/asr/testing/loopback_hub.h"
-#include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/frontend/synthesis_text.h"
 #include "speech/tts/frontend/tts_cache_directory.h"
 #include "speech/tts/g2p/g2p_model.h"
@@ -27,7 +24,7 @@
 #include "speech/tts/kokoro/testing/tiny_kokoro_models.h"
 #include "speech/tts/mandarin/testing/mandarin_payloads.h"
 #include "speech/tts/spanish/spanish_g2p.h"
-#include "speech/tts/testing/mil_runtime_guard.h"
+#include "speech/tts/testing/model_hub_fixture.h"
 
 namespace korvane::speech {
 namespace {
@@ -56,10 +53,10 @@ std::vector<float> kokoroReadWav(const std::vector<std::uint8_t>& bytes, const f
     return samples;
 }
 
-class KokoroAneManagerTest : public ::testing::Test {
+class KokoroAneManagerTest : public testing::ModelHubFixture {
 protected:
     explicit KokoroAneManagerTest(std::string kernel = "6.1.0-18-amd64")
-        : environment_(host(std::move(kernel))) {}
+        : ModelHubFixture(host(std::move(kernel))) {}
 
     static platform::HostInfoSim host(std::string kernel) {
         platform::HostFacts facts = platform::HostInfoSim::defaultFacts();
@@ -93,17 +90,6 @@ protected:
         return root;
     }
 
-    int logged(const std::string& prefix) const {
-        int count = 0;
-        for (const std::string& line : logs_.messages())
-            count += line.starts_with(prefix);
-        return count;
-    }
-
-    testing::SimSpeechEnvironment environment_;
-    testing::MilRuntimeGuard runtime_;
-    testing::LoopbackHub hub_;
-    korvane::testing::LogCapture logs_;
     platform::testing::TempFolder scratch_;
     G2PModel g2p_{fixedEnvironment({})};
     MultilingualG2PModel multilingual_{fixedEnvironment({})};

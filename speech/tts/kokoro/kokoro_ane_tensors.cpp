@@ -27,7 +27,7 @@ void kokoroTensorCopyElements(const ml::MultiArray& source, ml::MultiArray& dest
 
 Result<ArrayPointer> kokoroTensorCopyInto(const Shape& shape, const ml::MultiArray& source,
                                           MultiArrayDataType type) {
-    auto made = makeArray(shape, type);
+    auto made = makeArray(shape, type, Contents::filledByCaller);
     if (!made)
         return made;
     ml::MultiArray& destination = **made;
@@ -59,7 +59,7 @@ Result<ArrayPointer> kokoroTensorCopyInto(const Shape& shape, const ml::MultiArr
 
 }  // namespace
 
-Result<ArrayPointer> makeArray(const Shape& shape, MultiArrayDataType type) {
+Result<ArrayPointer> makeArray(const Shape& shape, MultiArrayDataType type, Contents contents) {
     auto strides = ml::denseStrides(shape);
     if (!strides)
         return fail(Error{std::string(ml::kInvalidShapeError), "invalid tensor shape"});
@@ -73,7 +73,9 @@ Result<ArrayPointer> makeArray(const Shape& shape, MultiArrayDataType type) {
     void* buffer = std::aligned_alloc(alignment, rounded);
     if (!buffer)
         return fail(Error{std::string(ml::kAllocationFailedError), "tensor allocation failed"});
-    std::memset(buffer, 0, rounded);
+    // Arrays about to be filled whole need only their spare bytes zeroed.
+    const std::size_t keep = contents == Contents::zeroed ? 0 : bytes - kSpareBytes;
+    std::memset(static_cast<char*>(buffer) + keep, 0, rounded - keep);
     auto array = ml::MultiArray::wrap(buffer, rounded, shape, type, std::move(*strides),
                                       [](void* data) { std::free(data); });
     if (!array)
@@ -82,7 +84,7 @@ Result<ArrayPointer> makeArray(const Shape& shape, MultiArrayDataType type) {
 }
 
 Result<ArrayPointer> int32Array(const Shape& shape, std::span<const std::int32_t> values) {
-    auto made = makeArray(shape, MultiArrayDataType::Int32);
+    auto made = makeArray(shape, MultiArrayDataType::Int32, Contents::filledByCaller);
     if (!made)
         return made;
     if (static_cast<std::int64_t>(values.size()) != (*made)->count())
@@ -92,7 +94,7 @@ Result<ArrayPointer> int32Array(const Shape& shape, std::span<const std::int32_t
 }
 
 Result<ArrayPointer> float16Array(const Shape& shape, std::span<const float> values) {
-    auto made = makeArray(shape, MultiArrayDataType::Float16);
+    auto made = makeArray(shape, MultiArrayDataType::Float16, Contents::filledByCaller);
     if (!made)
         return made;
     if (static_cast<std::int64_t>(values.size()) != (*made)->count())
@@ -102,7 +104,7 @@ Result<ArrayPointer> float16Array(const Shape& shape, std::span<const float> val
 }
 
 Result<ArrayPointer> float32Array(const Shape& shape, std::span<const float> values) {
-    auto made = makeArray(shape, MultiArrayDataType::Float32);
+    auto made = makeArray(shape, MultiArrayDataType::Float32, Contents::filledByCaller);
     if (!made)
         return made;
     if (static_cast<std::int64_t>(values.size()) != (*made)->count())

@@ -1,7 +1,7 @@
 #pragma once
 
 // The tensors the Kokoro stage pipeline makes and hands between its stages: arrays over a
-// zero-filled, 64-byte aligned buffer with 16384 spare bytes after the data and row-major
+// 64-byte aligned buffer with 16384 spare zero bytes after the data and row-major
 // strides; filled from ids or floats, and copied into a new array of the precision the next
 // stage reads. Contiguous arrays are copied or converted in bulk (half <-> single through
 // platform/ml/float16.h); any other layout or element type goes element by element. Pure
@@ -22,7 +22,12 @@ using ArrayPointer = std::shared_ptr<platform::ml::MultiArray>;
 
 inline constexpr std::size_t kSpareBytes = 16384;
 
-Result<ArrayPointer> makeArray(const Shape& shape, platform::ml::MultiArrayDataType type);
+// What the data bytes hold at first: zeros, or whatever the allocator gave when the caller
+// writes every element next (the spare bytes are zero either way).
+enum class Contents { zeroed, filledByCaller };
+
+Result<ArrayPointer> makeArray(const Shape& shape, platform::ml::MultiArrayDataType type,
+                               Contents contents = Contents::zeroed);
 // Each needs as many values as the shape has elements.
 Result<ArrayPointer> int32Array(const Shape& shape, std::span<const std::int32_t> values);
 Result<ArrayPointer> float16Array(const Shape& shape, std::span<const float> values);

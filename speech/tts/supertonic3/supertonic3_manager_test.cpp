@@ -5,19 +5,16 @@
 
 #include <limits>
 
-#include "core/testing/log_capture.h"
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/asr/testing/loopback_hub.h"
 #include "speech/audio/audio_wav.h"
-#include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/supertonic3/supertonic3_error.h"
 #include "speech/tts/supertonic3/supertonic3_model_store.h"
 #include "speech/tts/supertonic3/supertonic3_resource_downloader.h"
 #include "speech/tts/supertonic3/supertonic3_synthesizer.h"
 #include "speech/tts/supertonic3/supertonic3_voice.h"
 #include "speech/tts/supertonic3/testing/tiny_supertonic3_models.h"
-#include "speech/tts/testing/mil_runtime_guard.h"
+#include "speech/tts/testing/model_hub_fixture.h"
 
 namespace korvane::speech {
 namespace {
@@ -34,7 +31,7 @@ Supertonic3RandomBits fixedBits(std::uint32_t seed) {
     };
 }
 
-class Supertonic3ManagerTest : public ::testing::Test {
+class Supertonic3ManagerTest : public testing::ModelHubFixture {
 protected:
     Supertonic3ManagerTest() { testing::publishTinySupertonic3Files(hub_); }
 
@@ -52,17 +49,6 @@ protected:
             .value();
     }
 
-    int logged(const std::string& prefix) const {
-        int count = 0;
-        for (const std::string& line : logs_.messages())
-            count += line.starts_with(prefix);
-        return count;
-    }
-
-    testing::SimSpeechEnvironment environment_;
-    testing::MilRuntimeGuard runtime_;
-    testing::LoopbackHub hub_;
-    korvane::testing::LogCapture logs_;
     platform::testing::TempFolder scratch_;
 };
 

@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/testing/log_capture.h"
 #include "platform/ml/model.h"
 #include "platform/ml/testing/model_folder_fixture.h"
-#include "speech/asr/testing/loopback_hub.h"
-#include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/supertonic3/supertonic3_error.h"
 #include "speech/tts/supertonic3/supertonic3_resource_downloader.h"
 #include "speech/tts/supertonic3/testing/tiny_supertonic3_models.h"
-#include "speech/tts/testing/mil_runtime_guard.h"
+#include "speech/tts/testing/model_hub_fixture.h"
 
 namespace korvane::speech {
 namespace {
@@ -18,23 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ml::ComputeUnits;
 
-class Supertonic3ModelStoreTest : public ::testing::Test {
+class Supertonic3ModelStoreTest : public testing::ModelHubFixture {
 protected:
     fs::path repo() const {
         return environment_.paths().cacheHome() / "tamberlune/Models/supertonic-3";
     }
-
-    int logged(const std::string& prefix) const {
-        int count = 0;
-        for (const std::string& line : logs_.messages())
-            count += line.starts_with(prefix);
-        return count;
-    }
-
-    testing::SimSpeechEnvironment environment_;
-    testing::MilRuntimeGuard runtime_;
-    testing::LoopbackHub hub_;
-    korvane::testing::LogCapture logs_;
 };
 
 TEST(Supertonic3BucketTest, LatentLengthsTakeTheSmallestBucket) {

@@ -5,16 +5,13 @@
 
 #include <limits>
 
-#include "core/testing/log_capture.h"
 #include "platform/ml/testing/model_folder_fixture.h"
 #include "platform/testing/temp_folder.h"
-#include "speech/asr/testing/loopback_hub.h"
 #include "speech/audio/audio_wav.h"
-#include "speech/testing/sim_speech_environment.h"
 #include "speech/tts/frontend/text_chunking.h"
 #include "speech/tts/g2p/g2p_model.h"
 #include "speech/tts/g2p/testing/tiny_g2p_models.h"
-#include "speech/tts/testing/mil_runtime_guard.h"
+#include "speech/tts/testing/model_hub_fixture.h"
 #include "speech/tts/velmora/testing/tiny_velmora_models.h"
 #include "speech/tts/velmora/velmora_error.h"
 #include "speech/tts/velmora/velmora_model_store.h"
@@ -67,7 +64,7 @@ TEST(VelmoraPauseTest, ThePreviousChunksLastMarkChoosesThePause) {
         EXPECT_EQ(VelmoraManager::pauseSamples(c.chunk), c.samples) << c.chunk;
 }
 
-class VelmoraManagerTest : public ::testing::Test {
+class VelmoraManagerTest : public testing::ModelHubFixture {
 protected:
     VelmoraManagerTest() {
         testing::publishTinyVelmoraModels(hub_, VelmoraVariant::micro,
@@ -98,17 +95,6 @@ protected:
             .value();
     }
 
-    int logged(const std::string& prefix) const {
-        int count = 0;
-        for (const std::string& line : logs_.messages())
-            count += line.starts_with(prefix);
-        return count;
-    }
-
-    testing::SimSpeechEnvironment environment_;
-    testing::MilRuntimeGuard runtime_;
-    testing::LoopbackHub hub_;
-    korvane::testing::LogCapture logs_;
     platform::testing::TempFolder scratch_;
     G2PModel g2p_{fixedEnvironment({})};
 };

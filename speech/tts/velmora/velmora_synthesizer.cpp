@@ -181,19 +181,31 @@ Result<std::vector<float>> VelmoraSynthesizer::synthesize(std::span<const std::i
             deviation[static_cast<std::size_t>(k) * n + i] =
                 std::exp((*logDeviation)[static_cast<std::size_t>(k) * width + i]);
     }
-    // The noise in drawing order, frame by frame and channel by channel within a frame, made in
-    // one block so that its maths runs in vectors.
-    std::vector<float> epsilons(static_cast<std::size_t>(total) * channels);
-    VelmoraNoise(seed).fillNormals(epsilons);
-    std::size_t t = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::int64_t repeat = 0; repeat < (*frames)[i]; ++repeat, ++t) {
-            for (int k = 0; k < channels; ++k) {
-                const float epsilon =
-                    epsilons[t * static_cast<std::size_t>(channels) + static_cast<std::size_t>(k)];
-                latent[static_cast<std::size_t>(k) * bucket + t] =
-                    (*mean)[static_cast<std::size_t>(k) * width + i] +
-                    noiseScale * (epsilon * deviation[static_cast<std::size_t>(k) * n + i]);
+    VelmoraNoise noise(seed);
+    // Each frame's token, then the latent filled row by row in tiles of frames, so that writes
+    // run along a channel's row and the tile's noise stays in cache. The noise is drawn tile by
+    // tile in drawing order (frame by frame, channel by channel within a frame), in blocks so
+    // that its maths runs in vectors.
+    std::vector<std::uint32_t> tokenOfFrame(static_cast<std::size_t>(total));
+    for (std::size_t i = 0, t = 0; i < n; ++i) {
+        for (std::int64_t repeat = 0; repeat < (*frames)[i]; ++repeat)
+            tokenOfFrame[t++] = static_cast<std::uint32_t>(i);
+    }
+    constexpr std::size_t kVelmoraFrameTile = 64;
+    const auto frameCount = static_cast<std::size_t>(total);
+    const auto channelCount = static_cast<std::size_t>(channels);
+    std::vector<float> epsilons(kVelmoraFrameTile * channelCount);
+    for (std::size_t start = 0; start < frameCount; start += kVelmoraFrameTile) {
+        const std::size_t end = std::min(frameCount, start + kVelmoraFrameTile);
+        noise.fillNormals(std::span(epsilons).first((end - start) * channelCount));
+        for (std::size_t k = 0; k < channelCount; ++k) {
+            float* row = latent.data() + k * static_cast<std::size_t>(bucket);
+            const float* meanRow = mean->data() + k * static_cast<std::size_t>(width);
+            const float* deviationRow = deviation.data() + k * n;
+            for (std::size_t t = start; t < end; ++t) {
+                const std::uint32_t i = tokenOfFrame[t];
+                row[t] = meanRow[i] +
+                         noiseScale * (epsilons[(t - start) * channelCount + k] * deviationRow[i]);
             }
         }
     }

@@ -6,9 +6,9 @@
 
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_music.h"
-#include "core/time/iso8601.h"
 #include "core/logger.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/time/iso8601.h"
 #include "island/island_model.h"
 #include "island/lock_screen/island_lock_screen_model.h"
 #include "island/views/home/editor/island_home_editor_model.h"
@@ -50,6 +50,8 @@ enum class HomePreviewState {
     live,
     // The Home list with the calendar connected and nothing on it, and a song playing.
     upNextEmpty,
+    // Every widget on Home, over the live services.
+    everything,
     // From here on the page edits.
     editor,
     editorReset,
@@ -260,11 +262,13 @@ public:
           settings_(ports.defaults.standard(),
                     AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
           calendar_(clock_,
-                    state == HomePreviewState::live || state == HomePreviewState::narrow ||
-                        state == HomePreviewState::upNextEmpty,
-                    state == HomePreviewState::live || state == HomePreviewState::narrow) {
+                    state == HomePreviewState::live || state == HomePreviewState::everything ||
+                        state == HomePreviewState::narrow || state == HomePreviewState::upNextEmpty,
+                    state == HomePreviewState::live || state == HomePreviewState::everything ||
+                        state == HomePreviewState::narrow) {
         using enum HomePreviewState;
         AppSettings& settings = settings_;
+        const bool liveServices = state == live || state == everything;
         settings.islandHomeWidgets.set(IslandHomeWidgets::standard());
         if (state == empty) {
             IslandHomeWidgets none = settings.islandHomeWidgets.get();
@@ -286,7 +290,7 @@ public:
             widgets.setSize(IslandWidgetSize::small, IslandWidget::upNext);
             settings.islandHomeWidgets.set(widgets);
         }
-        if (state == live) {
+        if (liveServices) {
             weather_.status.set(WeatherStatus::ready);
             weather_.snapshot.set(sunnyLisbonAnHourBefore(clock_.now()));
             auto widgets = settings.islandHomeWidgets.get();
@@ -302,6 +306,9 @@ public:
             settings.islandAppNotificationsEnabled.set(true);
             settings.islandAppNotificationsKeepList.set(true);
             widgets.add(IslandWidget::notifications);
+            if (state == everything)
+                for (auto& item : widgets.items)
+                    item.isVisible = true;
             settings.islandHomeWidgets.set(widgets);
             // Unread notices of two programs, one of them read already.
             notifications_.history.update([&](AppNotificationHistory& history) {
@@ -320,7 +327,7 @@ public:
         }
         page_ = std::make_unique<IslandHomePageModel>(
             model_,
-            state == live
+            liveServices
                 ? IslandWidgetContext{.settings = &settings,
                                       .nowPlaying = &music_,
                                       .keepAwake = &keepAwake_,
@@ -481,6 +488,7 @@ void registerIslandHomeViews(ViewRegistry& registry) {
         {"editor-drag-shelf", editorDragShelf, QSize(784, 560)},
         {"editor-everything", editorEverything, QSize(784, 700)},
         {"live", live, QSize(784, 420)},
+        {"everything", everything, QSize(784, 850)},
         {"up-next-empty", upNextEmpty, QSize(784, 284)},
     };
     for (const auto& entry : entries) {
@@ -495,7 +503,10 @@ void registerIslandHomeViews(ViewRegistry& registry) {
              // The tiles slide to their places on their springs (the preview changes the list
              // once the page is up, a drag reorders them): the picture waits until they stand
              // still.
-             std::chrono::milliseconds(600)});
+             std::chrono::milliseconds(600),
+             // Every widget on Home is a picture of their looks: the widgets whose services the
+             // preview has none of lead nowhere.
+             entry.state == everything});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);
     }

@@ -9,9 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "app/previews/island/wallpaper/picture_wallpaper_service.h"
 #include "core/logger.h"
-#include "island/views/island_actions_object.h"
 #include "island/views/home/widgets/tools/island_wallpaper_widget_model.h"
+#include "island/views/island_actions_object.h"
 #include "island/views/wallpaper/island_wallpaper_page_model.h"
 #include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
@@ -20,53 +21,6 @@
 
 namespace korvane::app {
 namespace {
-
-// A wallpaper service whose pictures are drawn from their names: a sky-to-ground gradient in a
-// colour of each name's own, made at once at any size.
-class PictureWallpaperService final : public WallpaperService {
-public:
-    std::optional<WallpaperItem> addPictures(const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-    std::optional<WallpaperCollection> addFolders(const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-    void load(std::function<void()> done) override {
-        if (done)
-            done();
-    }
-    void thumbnail(const std::string& url, const std::optional<std::string>&, int size,
-                   std::function<void(WallpaperThumbnail)> done) override {
-        done(cachedThumbnail(url, size));
-    }
-    WallpaperThumbnail cachedThumbnail(const std::string& url, int size) override {
-        const auto hue = static_cast<int>(std::hash<std::string>{}(url) % 360);
-        QImage image(size, size * 9 / 16, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        QLinearGradient sky(0, 0, 0, image.height());
-        sky.setColorAt(0, QColor::fromHsv(hue, 120, 240));
-        sky.setColorAt(0.6, QColor::fromHsv((hue + 40) % 360, 170, 170));
-        sky.setColorAt(1, QColor::fromHsv((hue + 80) % 360, 200, 90));
-        painter.fillRect(image.rect(), sky);
-        painter.setBrush(QColor::fromHsv((hue + 180) % 360, 90, 250));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPointF(image.width() * 0.7, image.height() * 0.35),
-                            image.height() * 0.12, image.height() * 0.12);
-        painter.end();
-        return std::make_shared<const platform::PremultipliedPixels>(platform::PremultipliedPixels{
-            {image.width(), image.height()},
-            static_cast<int>(image.bytesPerLine()),
-            std::string(reinterpret_cast<const char*>(image.constBits()),
-                        static_cast<std::size_t>(image.sizeInBytes()))});
-    }
-    Subscription watch() override { return {}; }
-    bool use(const WallpaperItem&, WallpaperTarget, bool) override { return true; }
-    void undo() override {}
-    void setPlacement(WallpaperPlacement, WallpaperTarget) override {}
-    bool shuffle(const WallpaperCollection&, WallpaperTarget) override { return true; }
-    void setSuspended(bool) override {}
-    std::optional<WallTime> lastShuffle() const override { return std::nullopt; }
-};
 
 WallpaperItem pictureNamed(const std::string& folder, const std::string& name) {
     return {.url = "file://" + folder + "/" + name + ".jpg", .name = name};
@@ -87,8 +41,8 @@ struct WallpaperPicture {
 };
 
 void fillService(PictureWallpaperService& service, const WallpaperPicture& picture) {
-    const char* names[] = {"Blobs",  "Drool",      "Fold",   "Pixels",      "Ring",
-                           "Sunset", "Mountains",  "Dunes",  "Waves",       "Morning Fog",
+    const char* names[] = {"Blobs",  "Drool",        "Fold",  "Pixels",       "Ring",
+                           "Sunset", "Mountains",    "Dunes", "Waves",        "Morning Fog",
                            "Aurora", "Desert Night", "Field", "Lake at Dusk", "Glacier"};
     std::vector<WallpaperItem> pictures;
     for (const char* name : names)
@@ -97,10 +51,10 @@ void fillService(PictureWallpaperService& service, const WallpaperPicture& pictu
         service.pictures.set(pictures);
     std::vector<WallpaperItem> colors;
     for (const char* name : {"Blue", "Teal", "Orange", "Grey"})
-        colors.push_back({.url = std::string("file:///usr/share/backgrounds/colors/") + name +
-                                 ".png",
-                          .name = name,
-                          .kind = WallpaperItem::Kind::color});
+        colors.push_back(
+            {.url = std::string("file:///usr/share/backgrounds/colors/") + name + ".png",
+             .name = name,
+             .kind = WallpaperItem::Kind::color});
     if (picture.loaded && !picture.noColors)
         service.colors.set(colors);
     service.added.set({pictureNamed("/home/ann/Pictures", "Harbour")});
@@ -226,8 +180,8 @@ void registerIslandWallpaperViews(ViewRegistry& registry) {
         const WallpaperPicture picture = entry.picture;
         auto added = registry.add(
             {.name = std::string("IslandWallpaperPage-") + entry.name,
-             .source = QUrl(QStringLiteral(
-                 "qrc:/qt/qml/Korvane/Island/IslandWallpaperPagePreview.qml")),
+             .source =
+                 QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandWallpaperPagePreview.qml")),
              .makeViewModel =
                  [picture](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                  return std::make_unique<IslandWallpaperPagePicture>(ports, picture);
@@ -239,8 +193,8 @@ void registerIslandWallpaperViews(ViewRegistry& registry) {
     }
     auto widget = registry.add(
         {.name = "IslandWallpaperWidget",
-         .source = QUrl(QStringLiteral(
-             "qrc:/qt/qml/Korvane/Island/IslandWallpaperWidgetPreview.qml")),
+         .source =
+             QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandWallpaperWidgetPreview.qml")),
          .makeViewModel = [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
              return std::make_unique<IslandWallpaperWidgetPicture>(ports);
          },

@@ -10,9 +10,9 @@
 #include "core/scheduling/manual_scheduler.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/weather/island_weather_page_model.h"
-#include "settings/app_settings.h"
 #include "platform/files/defaults_store.h"
 #include "platform/platform_ports.h"
+#include "settings/app_settings.h"
 #include "tools/weather/weather_store.h"
 
 namespace korvane::app {
@@ -26,15 +26,15 @@ constexpr WallTime kPictureNoon =
 enum class Headline { alerts, nextHour, likely, title };
 
 WeatherSnapshot pictureReading(Headline headline, bool town, std::chrono::seconds age) {
-    WeatherSnapshot reading{.place = town ? "Reykjavík" : "Lisbon",
-                            .celsius = town ? 8.4 : 21.4,
-                            .highCelsius = town ? 10 : 25,
-                            .lowCelsius = town ? 4 : 14,
-                            .symbolName = headline == Headline::nextHour ? "cloud.rain" : "cloud.sun",
-                            .conditionText = headline == Headline::nextHour ? "Light Rain"
-                                                                            : "Partly Cloudy",
-                            .capturedAt = kPictureNoon - age,
-                            .timeZoneIdentifier = town ? "Atlantic/Reykjavik" : "Europe/Lisbon"};
+    WeatherSnapshot reading{
+        .place = town ? "Reykjavík" : "Lisbon",
+        .celsius = town ? 8.4 : 21.4,
+        .highCelsius = town ? 10 : 25,
+        .lowCelsius = town ? 4 : 14,
+        .symbolName = headline == Headline::nextHour ? "cloud.rain" : "cloud.sun",
+        .conditionText = headline == Headline::nextHour ? "Light Rain" : "Partly Cloudy",
+        .capturedAt = kPictureNoon - age,
+        .timeZoneIdentifier = town ? "Atlantic/Reykjavik" : "Europe/Lisbon"};
     reading.details = WeatherDetails{.apparentCelsius = town ? 5 : 20.5,
                                      .humidity = 0.62,
                                      .dewPointCelsius = 11,
@@ -69,13 +69,15 @@ WeatherSnapshot pictureReading(Headline headline, bool town, std::chrono::second
                                           .sunrise = day + i * 24h + 6h + 12min,
                                           .sunset = day + i * 24h + 20h + 5min});
     if (headline == Headline::alerts)
-        reading.alerts = std::vector{
-            WeatherAlertInfo{.summary = "Yellow Warning for Wind", .source = "IPMA",
-                             .severity = WeatherAlertSeverity::minor,
-                             .detailsURL = "https://example.org/wind"},
-            WeatherAlertInfo{.summary = "Orange Warning for Heat", .source = "IPMA",
-                             .region = "Lisboa", .severity = WeatherAlertSeverity::severe,
-                             .detailsURL = "https://example.org/heat"}};
+        reading.alerts = std::vector{WeatherAlertInfo{.summary = "Yellow Warning for Wind",
+                                                      .source = "IPMA",
+                                                      .severity = WeatherAlertSeverity::minor,
+                                                      .detailsURL = "https://example.org/wind"},
+                                     WeatherAlertInfo{.summary = "Orange Warning for Heat",
+                                                      .source = "IPMA",
+                                                      .region = "Lisboa",
+                                                      .severity = WeatherAlertSeverity::severe,
+                                                      .detailsURL = "https://example.org/heat"}};
     if (headline == Headline::nextHour) {
         std::vector<WeatherMinute> minutes;
         for (int i = 0; i < 60; ++i) {
@@ -94,6 +96,9 @@ struct WeatherPicture {
     WeatherStatus status = WeatherStatus::ready;
     std::optional<WeatherSnapshot> reading;
     bool town = false;
+    // The hourly strip scrolled part of the way with the pointer over it: both fades and both
+    // page buttons show.
+    bool stripHovered = false;
 };
 
 // What the page reads of the island content's view model: the page model over a store holding
@@ -101,6 +106,7 @@ struct WeatherPicture {
 class IslandWeatherPagePicture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* weather READ weather CONSTANT)
+    Q_PROPERTY(bool stripHovered READ stripHovered CONSTANT)
 
 signals:
     // A button asked the store for something, which the picture's store does not carry out.
@@ -108,7 +114,8 @@ signals:
 
 public:
     IslandWeatherPagePicture(const platform::PlatformPorts& ports, const WeatherPicture& picture)
-        : scheduler_(kPictureNoon),
+        : stripHovered_(picture.stripHovered),
+          scheduler_(kPictureNoon),
           settings_(ports.defaults.standard(),
                     AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
           store_(std::make_unique<WeatherStore>(settings_, scheduler_)) {
@@ -129,14 +136,16 @@ public:
         actions.connectLocation = told(std::move(actions.connectLocation));
         actions.reload = told(std::move(actions.reload));
         actions.retry = told(std::move(actions.retry));
-        page_ = std::make_unique<IslandWeatherPageModel>(
-            *store_, settings_, scheduler_, std::move(actions),
-            [] { return std::string("en_US"); });
+        page_ = std::make_unique<IslandWeatherPageModel>(*store_, settings_, scheduler_,
+                                                         std::move(actions),
+                                                         [] { return std::string("en_US"); });
     }
 
     QObject* weather() const { return page_.get(); }
+    bool stripHovered() const { return stripHovered_; }
 
 private:
+    bool stripHovered_;
     ManualScheduler scheduler_;
     AppSettings settings_;
     IslandActionsObject actions_;
@@ -158,6 +167,8 @@ void registerIslandWeatherViews(ViewRegistry& registry) {
         {"next-hour", {WeatherStatus::ready, fresh(Headline::nextHour)}},
         {"likely-later", {WeatherStatus::ready, fresh(Headline::likely)}},
         {"hourly-title", {WeatherStatus::loading, fresh(Headline::title)}},
+        {"strip-hovered",
+         {WeatherStatus::ready, fresh(Headline::title), false, /*stripHovered=*/true}},
         {"town", {WeatherStatus::ready, pictureReading(Headline::title, true, 2h), true}},
         {"stale-failed", {WeatherStatus::failed, pictureReading(Headline::title, false, 5h)}},
         {"stale-needs-location",
@@ -171,18 +182,23 @@ void registerIslandWeatherViews(ViewRegistry& registry) {
         {"empty-needs-location", {WeatherStatus::needsLocation, std::nullopt}},
         {"empty-location-denied", {WeatherStatus::locationDenied, std::nullopt}},
         {"empty-failed", {WeatherStatus::failed, pictureReading(Headline::title, false, 7h)}},
+        {"empty-ready-stale", {WeatherStatus::ready, pictureReading(Headline::title, false, 6h)}},
         {"empty-unavailable", {WeatherStatus::unavailable, std::nullopt}},
     };
     for (const auto& entry : pictures) {
         const WeatherPicture picture = entry.picture;
         auto added = registry.add(
             {.name = std::string("IslandWeatherPage-") + entry.name,
-             .source = QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandWeatherPagePreview.qml")),
+             .source =
+                 QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandWeatherPagePreview.qml")),
              .makeViewModel =
                  [picture](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
                  return std::make_unique<IslandWeatherPagePicture>(ports, picture);
              },
              .size = QSize(804, 228),
+             // The strip scrolled in the picture eases to its place first.
+             .settle = picture.stripHovered ? std::chrono::milliseconds(600)
+                                            : std::chrono::milliseconds(0),
              .looksOnly = false});
         if (!added)
             Logger("app", "views").error("{}", added.error().message);

@@ -12,46 +12,45 @@ import Korvane.Ui
 Item {
     id: content
 
-    // A tile: widget (its stored name), medium and face.
-    required property var tile
+    // The widget (its stored name), whether its cell is medium, and its face model, each on its
+    // own rather than in the tile's map: the map is new each time the tile moves, and a face read
+    // out of it would be handed to its layout again, and every binding of the layout evaluated
+    // again, each frame the grid moves.
+    required property string widget
+    required property bool medium
+    required property var face
 
     // The Now Playing widget draws a song in a layout of its own.
-    readonly property bool showsSong: tile.widget === "nowPlaying" && tile.face.showsSong === true
+    readonly property bool showsSong: widget === "nowPlaying" && face.showsSong === true
     // The Apps widget with pinned apps shows their grid.
-    readonly property bool showsApps: tile.widget === "apps" && tile.face.hasApps === true
+    readonly property bool showsApps: widget === "apps" && face.hasApps === true
     // The Battery widget shows its readings in a layout of its own, for the size of its cell.
-    readonly property bool showsBattery: tile.widget === "battery" && tile.face !== null
-                                         && (tile.medium ? tile.face.hasMedium === true
-                                                         : tile.face.hasSmall === true)
+    readonly property bool showsBattery: widget === "battery" && face !== null
+                                         && (medium ? face.hasMedium === true
+                                                    : face.hasSmall === true)
     // The Displays widget shows its sliders once it reads the displays.
-    readonly property bool showsDisplays: tile.widget === "displays"
-                                          && tile.face.rows !== undefined
+    readonly property bool showsDisplays: widget === "displays" && face.rows !== undefined
     // The Up Next widget is its card in both sizes.
-    readonly property bool showsUpNext: tile.widget === "upNext"
-                                        && tile.face.cardState !== undefined
+    readonly property bool showsUpNext: widget === "upNext" && face.cardState !== undefined
     // The Weather widget is its card in both sizes.
-    readonly property bool showsWeather: tile.widget === "weather"
-                                         && tile.face.cardView !== undefined
+    readonly property bool showsWeather: widget === "weather" && face.cardView !== undefined
     // The System Monitor, Clipboard and Emoji widgets over their services draw their own.
-    readonly property bool showsMeters: tile.widget === "systemMonitor"
-                                        && tile.face.cpuValue !== undefined
-    readonly property bool showsClips: tile.widget === "clipboard" && tile.face.clips !== undefined
-    readonly property bool showsEmoji: tile.widget === "emoji" && tile.face.emoji !== undefined
+    readonly property bool showsMeters: widget === "systemMonitor" && face.cpuValue !== undefined
+    readonly property bool showsClips: widget === "clipboard" && face.clips !== undefined
+    readonly property bool showsEmoji: widget === "emoji" && face.emoji !== undefined
     // The Downloads widget with files to show draws them; else its caption in the small layout.
-    readonly property bool showsDownloads: tile.widget === "downloads"
-                                           && tile.face.showsFiles === true
+    readonly property bool showsDownloads: widget === "downloads" && face.showsFiles === true
     // The Reminders widget lists its reminders at the medium size once connected.
-    readonly property bool showsReminders: tile.widget === "reminders" && tile.medium
-                                           && tile.face.connected === true
+    readonly property bool showsReminders: widget === "reminders" && medium
+                                           && face.connected === true
 
     // The Wallpaper widget shows its picture in the small layout's value place.
-    readonly property bool showsWallpaper: tile.widget === "wallpaper"
-                                           && tile.face.showsWallpaper === true
+    readonly property bool showsWallpaper: widget === "wallpaper" && face.showsWallpaper === true
 
     // The layout of its own that the tile's widget shows now, or null for the small layout.
     readonly property Component ownLayout: {
         if (showsSong)
-            return tile.medium ? songCard : songLayout
+            return medium ? songCard : songLayout
         if (showsApps)
             return appsLayout
         if (showsBattery)
@@ -77,111 +76,113 @@ Item {
         return null
     }
 
-    IslandWidgetSmallLayout {
-        anchors.fill: parent
-        visible: content.ownLayout === null
-        face: content.tile.face
-    }
-
+    // One layout is made: the widget's own, or the small layout.
     Loader {
         anchors.fill: parent
-        sourceComponent: content.ownLayout
+        sourceComponent: content.ownLayout !== null ? content.ownLayout : smallLayout
+    }
+
+    Component {
+        id: smallLayout
+        IslandWidgetSmallLayout {
+            face: content.face
+        }
     }
 
     Component {
         id: wallpaperLayout
         IslandWallpaperWidgetLayout {
-            face: content.tile.face
+            face: content.face
         }
     }
 
     Component {
         id: songLayout
         IslandNowPlayingWidgetLayout {
-            face: content.tile.face
+            face: content.face
         }
     }
 
     Component {
         id: songCard
         IslandNowPlayingCard {
-            face: content.tile.face
+            face: content.face
         }
     }
 
     Component {
         id: appsLayout
         IslandAppsWidgetLayout {
-            face: content.tile.face
-            medium: content.tile.medium
+            face: content.face
+            medium: content.medium
         }
     }
 
     Component {
         id: batteryLayout
         IslandBatteryWidgetLayout {
-            face: content.tile.face
-            medium: content.tile.medium
+            face: content.face
+            medium: content.medium
         }
     }
 
     Component {
         id: displaysLayout
         IslandDisplaysWidgetLayout {
-            face: content.tile.face
-            medium: content.tile.medium
+            face: content.face
+            medium: content.medium
         }
     }
 
     Component {
         id: upNextCard
         IslandUpNextCard {
-            face: content.tile.face
+            face: content.face
         }
     }
 
     Component {
         id: weatherCard
         IslandWeatherCard {
-            face: content.tile.face
+            face: content.face
         }
     }
 
     Component {
         id: metersLayout
         IslandSystemMonitorWidgetLayout {
-            face: content.tile.face
-            medium: content.tile.medium
+            face: content.face
+            medium: content.medium
         }
     }
 
     Component {
         id: clipsLayout
         IslandClipboardWidgetLayout {
-            face: content.tile.face
-            medium: content.tile.medium
+            face: content.face
+            medium: content.medium
         }
     }
 
     Component {
         id: downloadsLayout
         IslandDownloadsWidgetLayout {
-            face: content.tile.face
-            medium: content.tile.medium
+            face: content.face
+            medium: content.medium
         }
     }
 
     Component {
         id: remindersLayout
         IslandRemindersWidgetLayout {
-            face: content.tile.face
+            face: content.face
         }
     }
 
     Component {
         id: emojiLayout
         IslandEmojiWidgetLayout {
-            face: content.tile.face
+            face: content.face
         }
     }
 }

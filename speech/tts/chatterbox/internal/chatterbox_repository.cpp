@@ -4,6 +4,7 @@
 
 #include "platform/ml/model.h"
 #include "speech/hub/asset_downloader.h"
+#include "speech/hub/download_config.h"
 #include "speech/hub/retry_policy.h"
 
 namespace korvane::speech::chatterbox_repository {
@@ -69,6 +70,31 @@ Result<std::shared_ptr<platform::ml::Model>> loadModel(const fs::path& file) {
     if (!model)
         return fail(model.error());
     return std::move(*model);
+}
+
+Result<void> loadModels(const fs::path& folder, std::initializer_list<ModelSlot> slots) {
+    for (const ModelSlot slot : slots) {
+        auto model = loadModel(folder / slot.file);
+        if (!model)
+            return fail(model.error());
+        *slot.model = std::move(*model);
+    }
+    return {};
+}
+
+Result<void> refetchAuxFiles(const Error& error, const fs::path& folder,
+                             std::span<const std::string_view> paths,
+                             const std::function<Result<void>()>& fetch, const AppLogger& logger) {
+    if (hubOfflineMode()) {
+        logger.warning("Offline mode: aux assets failed to load and re-fetch blocked. {}",
+                       privateValue(error.message));
+        return fail(error);
+    }
+    if (isCancellation(error))
+        return fail(error);
+    logger.warning("Aux assets failed to load ({}); re-fetching", privateValue(error.message));
+    removeFiles(folder, paths);
+    return fetch();
 }
 
 bool isCancellation(const Error& error) {

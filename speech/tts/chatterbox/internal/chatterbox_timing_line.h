@@ -1,14 +1,16 @@
 #pragma once
 
 // The timing line both Chatterbox managers log after a synthesis: the audio's length, the speech
-// tokens and where the time went ("Synthesized 2.35s (56 tokens): prefill 125ms, decode
-// 17.9ms/token, flow 312ms, vocoder 93ms"). Pure function.
+// tokens and where the time went, from a synthesis's output or its figures ("Synthesized 2.35s (56
+// tokens): prefill 125ms, decode 17.9ms/token, flow 312ms, vocoder 93ms"). Pure function.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+
+#include "speech/tts/chatterbox/chatterbox_synthesis_output.h"
 
 namespace korvane::speech::chatterbox_timing {
 
@@ -34,6 +36,12 @@ inline std::string line(const Figures& f) {
         static_cast<double>(f.samples) / 24000.0, f.speechTokens,
         wholeMilliseconds(f.prefillSeconds), perToken, wholeMilliseconds(f.flowSeconds),
         wholeMilliseconds(f.vocoderSeconds));
+}
+
+inline std::string line(const ChatterboxSynthesisOutput& output) {
+    return line(Figures{output.samples.size(), output.speechTokenCount, output.prefillSeconds,
+                        output.decodeSeconds, output.decodeSteps, output.flowSeconds,
+                        output.vocoderSeconds});
 }
 
 }  // namespace korvane::speech::chatterbox_timing

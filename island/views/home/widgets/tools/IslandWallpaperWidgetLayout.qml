@@ -12,7 +12,9 @@ IslandWidgetSmallLayout {
 
     // The face as an IslandWallpaperWidgetModel, or null for a face without the wallpaper
     // service. Held untyped: Qt 6.4's compiled bindings cannot cast a face with `as`.
-    readonly property var wallpaper: face && face.pictureUrl !== undefined ? face : null
+    readonly property var untypedFace: face
+    readonly property var wallpaper: untypedFace && untypedFace.pictureUrl !== undefined
+                                     ? untypedFace : null
 
     Component.onCompleted: if (wallpaper) wallpaper.setShown(true)
     Component.onDestruction: if (wallpaper) wallpaper.setShown(false)
